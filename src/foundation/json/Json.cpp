@@ -1,0 +1,202 @@
+#include "foundation/json/Json.h"
+
+#include <charconv>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+inline namespace foundation
+{
+namespace
+{
+
+/// Builds a `Json` from the parser's events.
+class Builder final : public nlohmann::json_sax<nlohmann::json>
+{
+public:
+    Json root;
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(int64_t value) override { return Add(value); }
+    bool number_unsigned(uint64_t value) override
+    {
+        return value > std::numeric_limits<int64_t>::max() ? Add(static_cast<double>(value)) : Add(value);
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Json::Object{}); }
+    bool start_array(size_t) override { return Open(Json::Array{}); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override
+    {
+        mOpen.back().AsObject().emplace_back(std::move(name), nullptr);
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override
+    {
+        throw JsonError(error.what());
+    }
+
+private:
+    bool Add(Json value)
+    {
+        if (mOpen.empty())
+            root = std::move(value);
+        else if (mOpen.back().IsArray())
+            mOpen.back().AsArray().push_back(std::move(value));
+        else
+            mOpen.back().AsObject().back().second = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container)
+    {
+        if (mOpen.size() == Json::kMaximumDepth)
+            throw JsonError("The JSON is nested too deeply");
+        mOpen.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close()
+    {
+        Json container = std::move(mOpen.back());
+        mOpen.pop_back();
+        return Add(std::move(container));
+    }
+
+    std::vector<Json> mOpen;
+};
+
+nlohmann::ordered_json ForWriting(const Json& value)
+{
+    if (value.IsObject())
+    {
+        nlohmann::ordered_json::object_t object;
+        object.reserve(value.AsObject().size());
+        for (const auto& [name, member] : value.AsObject())
+            object.emplace_back(name, ForWriting(member));
+        return object;
+    }
+    if (value.IsArray())
+    {
+        nlohmann::ordered_json::array_t array;
+        array.reserve(value.AsArray().size());
+        for (const Json& element : value.AsArray())
+            array.push_back(ForWriting(element));
+        return array;
+    }
+    if (value.IsString())
+        return value.AsString();
+    if (value.IsInteger())
+        return value.AsInteger();
+    if (value.IsNumber())
+        return value.AsDouble();
+    if (value.IsBool())
+        return value.AsBool();
+    return nullptr;
+}
+
+double ShortestDouble(float value)
+{
+    char text[32];
+    double shortest = value;
+    std::from_chars(text, std::to_chars(text, std::end(text), value).ptr, shortest);
+    return static_cast<float>(shortest) == value ? shortest : value;
+}
+
+}
+
+Json::Json() = default;
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+// clang-format off
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : mValue(value) {}
+Json::Json(Whole whole) : mValue(whole.value) {}
+Json::Json(float value) : mValue(ShortestDouble(value)) {}
+Json::Json(double value) : mValue(value) {}
+Json::Json(const char* value) : mValue(std::string(value)) {}
+Json::Json(std::string_view value) : mValue(std::string(value)) {}
+Json::Json(std::string value) : mValue(std::move(value)) {}
+Json::Json(Array value) : mValue(std::move(value)) {}
+Json::Json(Object value) : mValue(std::move(value)) {}
+
+bool Json::IsNull() const { return std::holds_alternative<std::nullptr_t>(mValue); }
+bool Json::IsBool() const { return std::holds_alternative<bool>(mValue); }
+bool Json::IsInteger() const { return std::holds_alternative<int64_t>(mValue); }
+bool Json::IsNumber() const { return IsInteger() || std::holds_alternative<double>(mValue); }
+bool Json::IsString() const { return std::holds_alternative<std::string>(mValue); }
+bool Json::IsArray() const { return std::holds_alternative<Array>(mValue); }
+bool Json::IsObject() const { return std::holds_alternative<Object>(mValue); }
+
+bool Json::AsBool() const { return As<bool>("true or false"); }
+int64_t Json::AsInteger() const { return As<int64_t>("a whole number"); }
+double Json::AsDouble() const { return IsInteger() ? static_cast<double>(AsInteger()) : As<double>("a number"); }
+const std::string& Json::AsString() const { return As<std::string>("a text"); }
+const Json::Array& Json::AsArray() const { return As<Array>("a list"); }
+Json::Array& Json::AsArray() { return const_cast<Array&>(As<Array>("a list")); }
+const Json::Object& Json::AsObject() const { return As<Object>("an object"); }
+Json::Object& Json::AsObject() { return const_cast<Object&>(As<Object>("an object")); }
+// clang-format on
+
+template <class Kind>
+const Kind& Json::As(const char* kindName) const
+{
+    if (const Kind* value = std::get_if<Kind>(&mValue))
+        return *value;
+    throw JsonError(std::string("Expected ") + kindName);
+}
+
+Json Json::Parse(std::string_view text)
+{
+    Builder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::string Json::Dump(int indent) const
+{
+    return ForWriting(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const Json* Json::Find(std::string_view name) const
+{
+    if (const Object* object = std::get_if<Object>(&mValue))
+        for (auto member = object->rbegin(); member != object->rend(); ++member)
+            if (member->first == name)
+                return &member->second;
+    return nullptr;
+}
+
+const Json& Json::operator[](std::string_view name) const
+{
+    static const Json kNull;
+    const Json* member = Find(name);
+    return member ? *member : kNull;
+}
+
+void Json::Set(std::string_view name, Json value)
+{
+    if (IsNull())
+        mValue = Object{};
+    if (const Json* member = Find(name))
+        *const_cast<Json*>(member) = std::move(value);
+    else
+        AsObject().emplace_back(name, std::move(value));
+}
+
+bool Json::operator==(const Json& other) const
+{
+    return mValue == other.mValue;
+}
+
+}
