@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/core/DateTime.h"
+
+#include <string>
+#include <string_view>
+
+// How the game writes numbers, amounts and durations. Every language uses "," between groups and "." before decimals.
+
+inline namespace foundation
+{
+
+/// Writes a number by a pattern, with halves rounded away from zero.
+///
+/// "0" is a digit that is always written and "#" one that is written when it matters. A "," between digits groups them
+/// in threes; each one just before the point divides by a thousand. "%" multiplies by a hundred. ";" separates the
+/// patterns for positive, negative and zero values, and anything else stands as it is. "F2" means two decimals, and
+/// "N2" the same with groups.
+std::string FormatNumber(double value, std::string_view pattern);
+/// Goes by the seven digits that a float holds, so 0.35f with one decimal is 0.4.
+std::string FormatNumber(float value, std::string_view pattern);
+std::string FormatNumber(int value, std::string_view pattern);
+
+}
+
+namespace GameUtility
+{
+
+enum class CurrencyMode
+{
+    Billions,
+    Millions,
+    Thousands,
+    Full,
+};
+
+/// "1st", "22nd". Above 100 the number stands alone.
+std::string FormatPosition(int position);
+std::string ConvertToNumberWithCommas(int value);
+/// "+3", "-2" or "0".
+std::string GetIntStringWithSign(float value);
+/// From ten thousand up, in thousands ("k"), millions ("m") or billions ("b") by the pattern.
+std::string GetScaledNumberString(double units, std::string_view pattern);
+
+std::string_view GetFormattingForCurrencyMode(CurrencyMode mode);
+/// "1.5k" with the suffix and "1,500" without. The amount chooses its own scale, unless it is not a number.
+std::string GetAutoScaledCurrencyString(double units, CurrencyMode mode, bool appendSuffix);
+/// "£1,234.50"
+std::string GetCurrencyString(float units);
+
+std::string GetXPIcon();
+std::string GetXPText(int amount);
+std::string GetXPChangeText(int amount);
+
+/// "1d 5h" in shorthand, and otherwise the largest fitting unit in words. Overwrites the first two number variables.
+std::string GetSimpleTimeSpanString(TimeSpan span, bool useShortHand);
+
+/// Appends a grouped number, padded with zeros to a count of digits.
+void Append(std::string& text, int value, int minDigits);
+/// With "+" before a value above zero.
+void AppendWithSign(std::string& text, int value, int minDigits);
+/// With the same sign, and "%" after it.
+void AppendWithPercent(std::string& text, int value, int minDigits);
+
+/// What the label setters of the same names write.
+namespace LabelText
+{
+
+/// "1,234"
+std::string IntValue(int value);
+/// "x3"
+std::string IntValueMultiplier(int value);
+/// "45%"
+std::string IntValueWithPercentage(int value);
+/// "+5%", "0%"
+std::string IntValueWithSignPercentage(int value);
+/// "+5", or "5+" with the sign as a suffix.
+std::string IntValueWithSign(int value, bool appendSuffix);
+/// "1,200/5,000"
+std::string Fraction(int value, int max);
+/// "21st". Nothing below 1, when the label keeps what it shows.
+std::optional<std::string> Ordinal(int value);
+/// "2.5", or "+2.5" with the sign, which zero gets too.
+std::string FloatValue(float value, int decimalPlaces, bool appendSign);
+
+}
+
+}
