@@ -5,6 +5,7 @@ namespace model
 
 struct AchievementDatabase;
 struct CareerXPDatabase;
+struct CatalogDatabase;
 struct CompetitionsDatabase;
 struct CriteriaExpressionDatabase;
 struct EOSMissionDatabase;
@@ -47,6 +48,7 @@ public:
     const CriteriaExpressionDatabase& expressionDatabase() const;
     const SpecialStringsDatabase& specialStringsDatabase() const;
     const StoreBundlesDatabase& storeBundlesDatabase() const;
+    const CatalogDatabase& catalogDatabase() const;
     const NamesDatabase& nameDatabase() const;
     const FieldingSetupDatabase& fieldingSetupDatabase() const;
     const CareerXPDatabase& careerXPDatabase() const;
