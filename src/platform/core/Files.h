@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline namespace platform
+{
+
+class FileError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A file's bytes, or nothing when there is no such file. Throws `FileError` when it is there and cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes beside the file and renames, so that a crash or a full disk leaves the former file whole.
+/// Makes the folders that are missing. Throws `FileError`.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A folder whose files are reached by relative names. A name that would lead out of it throws `FileError`.
+class Folder
+{
+public:
+    explicit Folder(std::filesystem::path root) : mRoot(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return mRoot; }
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    bool Exists(std::string_view name) const;
+    std::optional<std::string> Read(std::string_view name) const { return ReadFile(PathOf(name)); }
+    void Write(std::string_view name, std::string_view bytes) const { WriteFile(PathOf(name), bytes); }
+    /// Removes a file, or a folder with all that is in it. False when there was none.
+    bool Remove(std::string_view name) const;
+    /// Renames a damaged file to a free name that ends in ".damaged", so that nothing overwrites it.
+    void SetAside(std::string_view name) const;
+    /// The names of the files directly in this folder that begin with the prefix, sorted.
+    std::vector<std::string> List(std::string_view prefix = {}) const;
+
+private:
+    std::filesystem::path mRoot;
+};
+
+/// Where a player's data lives unless another folder is given: "zembrolt" in the XDG data home.
+std::filesystem::path DefaultDataFolder();
+
+}
