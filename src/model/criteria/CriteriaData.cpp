@@ -1,0 +1,51 @@
+#include "model/criteria/CriteriaData.h"
+
+#include "model/criteria/CriteriaResolvers.h"
+
+namespace model
+{
+namespace
+{
+
+Criteria ParseName(std::string_view text)
+{
+    const auto name = EnumFromName<Criteria>(text);
+    if (!name)
+        throw CriteriaError("Could not parse " + std::string(text) + ".");
+    if (!CriteriaEnum::IsServed(*name))
+        throw CriteriaError("Criteria value is not implemented: " + std::string(text) + ".");
+    return *name;
+}
+
+}
+
+CriteriaData CriteriaData::GetCriteriaData(std::string_view text)
+{
+    CriteriaData path{.criteriaString = std::string(text)};
+    for (size_t start = 0; start <= text.size();)
+    {
+        const size_t end = std::min(text.find('_', start), text.size());
+        path.criteria.push_back(ParseName(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return path;
+}
+
+CriteriaValue CriteriaData::GetData(const CriteriaContext& context) const
+{
+    CriteriaValue value;
+    for (const Criteria name : criteria)
+    {
+        value = context.resolvers->GetData(name, value, context);
+        if (value.IsNothing())
+            break;
+    }
+    return value;
+}
+
+CriteriaType CriteriaData::GetDataType() const
+{
+    return CriteriaEnum::GetDataType(criteria.empty() ? Criteria::Count : criteria.back());
+}
+
+}
