@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/json/Record.h"
+#include "model/databases/Rows.h"
 
 #include <algorithm>
 #include <span>
@@ -12,6 +13,11 @@ namespace model
 
 /// The image key that stands in for a picture that a row lacks.
 inline const std::string kPlaceholderImage = "Placeholders/Unknown";
+
+inline const std::string& ImageOr(const std::string& key, const std::string& fallback)
+{
+    return key.empty() ? fallback : key;
+}
 
 /// What emblems and kits have in common: a club unlocks them, some as random rewards.
 struct Cosmetic
@@ -37,7 +43,7 @@ struct CosmeticTable
 
     Entries GetEntriesForQualityLevel(int level) const
     {
-        return Matching([&](const Entry& entry) { return entry.qualityLevel == level; });
+        return RowsWhere(data, [&](const Entry& entry) { return entry.qualityLevel == level; });
     }
 
     std::vector<int> GetIDsForQualityLevel(int level) const
@@ -53,18 +59,12 @@ struct CosmeticTable
     int GetHighestID() const { return Highest(&Entry::ID); }
 
 protected:
-    Entries Matching(auto predicate) const
-    {
-        Entries entries;
-        for (const Entry& entry : data)
-            if (predicate(entry))
-                entries.push_back(&entry);
-        return entries;
-    }
+    static bool FindFunction(const Entry& entry, int id) { return entry.ID == id; }
 
     Entries LockedPoolEntries(std::span<const int> unlockedIDs) const
     {
-        return Matching([&](const Entry& entry) { return entry.isInRandomRewardPool && !entry.IsAmong(unlockedIDs); });
+        return RowsWhere(data,
+                         [&](const Entry& entry) { return entry.isInRandomRewardPool && !entry.IsAmong(unlockedIDs); });
     }
 
     /// Those of `entries` that could be a reward of the quality level or, if there is none, of a lower one.

@@ -1,0 +1,43 @@
+#include "model/databases/messages/MatchCommentaryDatabase.h"
+
+#include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
+#include "model/criteria/CriteriaExpressionDatabase.h"
+#include "model/criteria/TextVariables.h"
+#include "model/databases/LoadDatabase.h"
+
+namespace model
+{
+
+DEFINE_DATABASE(MatchCommentaryDatabase, matchCommentaryDatabase, "Databases/MatchCommentaryDatabase");
+
+std::string MatchCommentaryEntryData::GetDescription() const
+{
+    return descriptionID.empty() ? description : Localisation::Localise(descriptionID);
+}
+
+bool MatchCommentaryEntryData::Evaluate(CriteriaObject ballState, const CriteriaContext& context) const
+{
+    if (criteria.empty())
+        return true;
+
+    const ScopedVariable delivery(StringVariableParser::ballState, ballState);
+    try
+    {
+        return EvaluateCriteria(criteria, context);
+    }
+    catch (const std::exception&)
+    {
+        return true;
+    }
+}
+
+void MatchCommentaryDatabase::OnLoaded()
+{
+    dataByGroups.clear();
+    for (const CommentaryGroupType type : EnumValues<CommentaryGroupType>())
+        if (type != CommentaryGroupType::Count)
+            dataByGroups.push_back({type, Where(data, [type](const auto& line) { return line.grouptype == type; })});
+}
+
+}

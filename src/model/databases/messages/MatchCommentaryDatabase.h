@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/json/Record.h"
+#include "foundation/util/Enum.h"
+
+namespace model
+{
+
+class CriteriaObject;
+struct CriteriaContext;
+
+/// The moment of a match that calls for a line of commentary.
+ENUM(CommentaryGroupType, Delivery, DeliveryResult, Toss, PowerplayEnd, BatsmanChange, OverStart, OverEnd, InningScore,
+     InningEnd, PlayerOfTheMatch, MatchEnd, Count);
+
+/// One line of commentary.
+struct MatchCommentaryEntryData
+{
+    using GroupType = CommentaryGroupType;
+
+    int ID = 0;
+    GroupType grouptype = GroupType::Delivery;
+    /// Empty for a line that always fits.
+    std::string criteria;
+    /// The line as plain text, used when there is no `descriptionID`.
+    std::string description;
+    std::string descriptionID;
+    /// A `DeliveryResult` line with this flag is kept as the delivery's ball-by-ball line.
+    bool ballByBall = false;
+
+    RECORD(MatchCommentaryEntryData, ID, grouptype, criteria, description, descriptionID, ballByBall);
+
+    std::string GetDescription() const;
+    /// Whether the line fits the delivery, which is the engine's `BallState`. One whose criteria throw does.
+    bool Evaluate(CriteriaObject ballState, const CriteriaContext& context) const;
+};
+
+struct MatchCommentaryEntryGroup
+{
+    CommentaryGroupType groupType = CommentaryGroupType::Delivery;
+    std::vector<MatchCommentaryEntryData> entries;
+};
+
+/// Everything that the commentator can say.
+struct MatchCommentaryDatabase
+{
+    std::vector<MatchCommentaryEntryData> data;
+    /// The same lines by group. A group's position is its type.
+    std::vector<MatchCommentaryEntryGroup> dataByGroups;
+
+    RECORD(MatchCommentaryDatabase, data);
+
+    /// Sorts the lines into their groups.
+    void OnLoaded();
+};
+
+}
