@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/databases/CompetitionTypes.h"
+
+namespace model
+{
+
+/// A match as one side sees it. The number is also what it earns in a league.
+ENUM(MatchResult, Lose, Draw, Win, Count);
+
+/// The stage of a league season.
+ENUM(LeagueProgress, LeagueStart, LeagueInProgress, LeagueEnd, Playoff);
+
+/// The play-offs that a place in the table leads to.
+ENUM(PlayoffState, None, OpenChampionship, LeagueChampionship, Count);
+
+/// The play-offs' four fixtures, in the bracket's order.
+ENUM(PlayoffProgress, Qualifier1, Eliminator1, Qualifier2, Final, Count);
+
+ENUM(PositionChange, None, Up, Down);
+
+/// The teams in one play-off bracket.
+constexpr int kPlayoffTeamCount = 4;
+
+/// The top four play for the league championship and the next four for the open one. Positions count from 0.
+constexpr PlayoffState GetPlayoffState(int position)
+{
+    if (position < 0 || position >= 2 * kPlayoffTeamCount)
+        return PlayoffState::None;
+    return position < kPlayoffTeamCount ? PlayoffState::LeagueChampionship : PlayoffState::OpenChampionship;
+}
+
+constexpr PointZone GetPointZone(int position)
+{
+    return position == 0 ? PointZone::Champion : PointZone::None;
+}
+
+}
