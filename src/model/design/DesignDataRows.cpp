@@ -1,0 +1,48 @@
+#include "model/design/DesignDataRows.h"
+
+#include "model/cards/PlayerDatabase.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace model
+{
+namespace
+{
+
+int PriceOfVariant(const std::vector<int>& prices, int variant)
+{
+    return prices.at(variant >= 0 && variant < std::ssize(prices) ? variant : 0);
+}
+
+}
+
+int MarketplaceDesignData::GetQuicksellSC(int variant) const
+{
+    return PriceOfVariant(quicksellSC, variant);
+}
+
+int MarketplaceDesignData::GetStartingAuctionPrice(int variant) const
+{
+    return PriceOfVariant(startingAuctionPrice, variant);
+}
+
+int MarketplaceDesignData::GetMaxAuctionPrice(int variant) const
+{
+    return PriceOfVariant(maxAuctionPrice, variant);
+}
+
+const MarketplaceDesignData* Marketplace::GetDesignData(std::span<const MarketplaceDesignData> bands,
+                                                        const PlayerDatabaseEntry& player)
+{
+    const auto band = std::ranges::find_if(bands, [&](const auto& row) { return row.ovrBandMax01 >= player.ovr01; });
+    return band == bands.end() ? nullptr : &*band;
+}
+
+std::string EventsMatchMakingData::ToString() const
+{
+    return fmt::format("[match:{0} lowerBand:{1} upperBand:{2}]", match, lowerBand, upperBand);
+}
+
+}
