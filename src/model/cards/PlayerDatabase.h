@@ -32,12 +32,13 @@ struct PlayerDatabaseEntry
     TraitRarity traitRarity = TraitRarity::Common;
     HandDominance handDominance = HandDominance::L;
     std::vector<PlayerFlag> flags;
-    /// Set only in the stand-in for a template that this version of the game does not have.
-    bool isUnknown = false;
 
     RECORD(PlayerDatabaseEntry, id, visualID, ovr01, position, variant, stats, rarity, battingZone, battingShotPref,
            bowlType, fieldingZone, fieldingPositions, salary, trait, traitBonus, traitID, traitRarity, handDominance,
            flags);
+
+    /// Set only in the stand-in for a template that this version of the game does not have.
+    bool isUnknown = false;
 
     /// The stand-in for a missing template: a wicket-keeper whose every stat is 1.
     static PlayerDatabaseEntry Unknown(int id, Variant variant);

@@ -45,10 +45,11 @@ struct MatchCommentaryEntryGroup
 struct MatchCommentaryDatabase
 {
     std::vector<MatchCommentaryEntryData> data;
-    /// The same lines by group. A group's position is its type.
-    std::vector<MatchCommentaryEntryGroup> dataByGroups;
 
     RECORD(MatchCommentaryDatabase, data);
+
+    /// The same lines by group. A group's position is its type.
+    std::vector<MatchCommentaryEntryGroup> dataByGroups;
 
     /// Sorts the lines into their groups.
     void OnLoaded();

@@ -14,11 +14,13 @@ struct StoreBundleEntry
     std::string nameID, descriptionID;
     /// Empty for a product that is always shown.
     std::string requirementExpression;
-    /// These two are copied from the catalogue when the table is loaded, so that they cannot drift from it.
-    StoreBundleCustomData storeBundleData;
-    CatalogItem catalogItem;
 
     RECORD(StoreBundleEntry, itemID, nameID, descriptionID, requirementExpression);
+
+    /// These two are copied from the catalogue when the table is loaded, so that they cannot drift from it.
+    StoreBundleCustomData storeBundleData;
+
+    CatalogItem catalogItem;
 
     bool IsVisible(const CriteriaContext& context) const;
 };

@@ -1,0 +1,83 @@
+#include "platform/device/Purchases.h"
+
+#include "platform/core/Guid.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace device
+{
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Product, id, isoCurrencyCode, localizedPrice, localizedPriceString, receipt)
+
+constexpr std::string_view kStateName = "purchases";
+
+LocalPurchasingService::LocalPurchasingService()
+{
+    LoadState(kStateName, [this](const nlohmann::json& state) { state.get_to(mUnconfirmed); });
+}
+
+void LocalPurchasingService::Initialize(std::vector<ProductDefinition> definitions,
+                                        std::function<void(std::optional<StartFailure>)> onStarted)
+{
+    if (failingStarts > 0)
+    {
+        --failingStarts;
+        return Later([onStarted] { onStarted(StartFailure::PurchasingUnavailable); });
+    }
+
+    mProducts.clear();
+    for (const auto& [id, usCents] : definitions)
+        mProducts.push_back({id, "USD", usCents / 100.0, fmt::format("${:.2f}", usCents / 100.0)});
+    Later([onStarted] { onStarted(std::nullopt); });
+    for (const Product& product : mUnconfirmed)
+        Complete(product);
+}
+
+void LocalPurchasingService::InitiatePurchase(const std::string& productId)
+{
+    const auto product = std::ranges::find(mProducts, productId, &Product::id);
+    if (product == mProducts.end())
+        Fail(productId, PurchaseFailure::ProductUnavailable);
+    else if (mOffer || std::ranges::find(mUnconfirmed, productId, &Product::id) != mUnconfirmed.end())
+        Fail(productId, PurchaseFailure::ExistingPurchasePending);
+    else
+        mOffer = *product;
+}
+
+void LocalPurchasingService::AcceptOffer()
+{
+    auto product = std::exchange(mOffer, std::nullopt);
+    if (!product)
+        return;
+    product->receipt = NewGuid();
+    mUnconfirmed.push_back(*product);
+    if (SaveState(kStateName, mUnconfirmed))
+        return Complete(*product);
+    mUnconfirmed.pop_back();
+    Fail(product->id, PurchaseFailure::PaymentDeclined);
+}
+
+void LocalPurchasingService::CancelOffer()
+{
+    if (const auto product = std::exchange(mOffer, std::nullopt))
+        Fail(product->id, PurchaseFailure::UserCancelled);
+}
+
+void LocalPurchasingService::ConfirmPendingPurchase(const std::string& productId)
+{
+    if (std::erase_if(mUnconfirmed, [productId](const Product& product) { return product.id == productId; }))
+        SaveState(kStateName, mUnconfirmed);
+}
+
+void LocalPurchasingService::Complete(const Product& product) const
+{
+    Later([this, product] { OnPurchaseCompleted(product); });
+}
+
+void LocalPurchasingService::Fail(const std::string& productId, PurchaseFailure reason) const
+{
+    Later([this, productId, reason] { OnPurchaseFailed(productId, reason); });
+}
+
+}

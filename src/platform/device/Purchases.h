@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/device/StandIn.h"
+
+#include <optional>
+#include <vector>
+
+namespace device
+{
+
+/// A consumable product of the device's app store.
+struct Product
+{
+    std::string id;
+    std::string isoCurrencyCode;
+    double localizedPrice = 0;
+    std::string localizedPriceString;
+    /// Set in a product that has been paid for.
+    std::string receipt;
+};
+
+/// The service that sells real-money products. It answers on the main thread.
+class PurchasingService
+{
+public:
+    struct ProductDefinition
+    {
+        std::string id;
+        /// The catalogue's price, for a store that has no prices of its own.
+        int usCents = 0;
+    };
+
+    enum class StartFailure
+    {
+        PurchasingUnavailable,
+        NoProductsAvailable,
+        AppNotKnown,
+    };
+
+    enum class PurchaseFailure
+    {
+        UserCancelled,
+        ProductUnavailable,
+        ExistingPurchasePending,
+        DuplicateTransaction,
+        PaymentDeclined,
+    };
+
+    virtual ~PurchasingService() = default;
+
+    /// After a start that succeeds, every purchase that was paid for and never confirmed is completed again.
+    virtual void Initialize(std::vector<ProductDefinition> definitions,
+                            std::function<void(std::optional<StartFailure>)> onStarted) = 0;
+    virtual const std::vector<Product>& products() const = 0;
+    virtual void InitiatePurchase(const std::string& productId) = 0;
+    /// Tells the store that the product has been granted.
+    virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+
+    Signal<const Product&> OnPurchaseCompleted;
+    Signal<const std::string&, PurchaseFailure> OnPurchaseFailed;
+};
+
+/// Charges nothing. A purchase waits as an offer until whoever shows it accepts or cancels.
+class LocalPurchasingService final : public PurchasingService, StandIn
+{
+public:
+    LocalPurchasingService();
+
+    void Initialize(std::vector<ProductDefinition> definitions,
+                    std::function<void(std::optional<StartFailure>)> onStarted) override;
+    const std::vector<Product>& products() const override { return mProducts; }
+    void InitiatePurchase(const std::string& productId) override;
+    void ConfirmPendingPurchase(const std::string& productId) override;
+
+    const std::optional<Product>& offer() const { return mOffer; }
+    void AcceptOffer();
+    void CancelOffer();
+
+    /// So many starts fail before one succeeds.
+    int failingStarts = 0;
+
+private:
+    void Complete(const Product& product) const;
+    void Fail(const std::string& productId, PurchaseFailure reason) const;
+
+    std::vector<Product> mProducts;
+    std::vector<Product> mUnconfirmed;
+    std::optional<Product> mOffer;
+};
+
+}
