@@ -1,27 +1,12 @@
 #pragma once
 
+#include "foundation/text/NumberPattern.h"
 #include "platform/core/DateTime.h"
 
 #include <string>
 #include <string_view>
 
 // How the game writes numbers, amounts and durations. Every language uses "," between groups and "." before decimals.
-
-inline namespace foundation
-{
-
-/// Writes a number by a pattern, with halves rounded away from zero.
-///
-/// "0" is a digit that is always written and "#" one that is written when it matters. A "," between digits groups them
-/// in threes; each one just before the point divides by a thousand. "%" multiplies by a hundred. ";" separates the
-/// patterns for positive, negative and zero values, and anything else stands as it is. "F2" means two decimals, and
-/// "N2" the same with groups.
-std::string FormatNumber(double value, std::string_view pattern);
-/// Goes by the seven digits that a float holds, so 0.35f with one decimal is 0.4.
-std::string FormatNumber(float value, std::string_view pattern);
-std::string FormatNumber(int value, std::string_view pattern);
-
-}
 
 namespace GameUtility
 {

@@ -22,7 +22,7 @@ bool IsValidLanguage(GameLanguage language);
 
 /// The ISO 639-1 code, or that of English for a language without one.
 std::string SystemLanguageTo2LetterCode(GameLanguage language);
-/// The language of a locale name such as "fr_FR.UTF-8", when it is one of the above.
+/// The language of a locale name such as "fr_FR.UTF-8", when it is one of the above. No locale means English.
 std::optional<GameLanguage> LanguageOfLocale(std::string_view locale);
 /// The column of the sheet that holds the language's texts.
 std::string GetLanguageColumnName(GameLanguage language);
