@@ -1,9 +1,8 @@
 #include "model/criteria/CriteriaArithmetic.h"
 
-#include "model/criteria/CriteriaLiterals.h"
-
 #include <muParser.h>
 
+#include <cmath>
 #include <limits>
 
 namespace model
@@ -28,7 +27,7 @@ std::string FormulaOf(std::string_view operand, std::vector<CriteriaData>& paths
     {
         const std::string_view term = operand.substr(0, operand.find_first_of(kTermSeparators));
         const std::string_view token = term.empty() ? operand.substr(0, 1) : term;
-        if (term.empty() || ReadNumber<double>(term))
+        if (term.find_first_not_of("0123456789.") == std::string_view::npos)
             formula += token;
         else
         {

@@ -1,36 +1,11 @@
 #include "model/criteria/CriteriaLiterals.h"
 
-#include <algorithm>
+#include "foundation/text/Parsing.h"
 
 namespace model
 {
 namespace
 {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-std::optional<bool> ReadFlag(std::string_view text)
-{
-    if (EqualsIgnoringCase(text, "True"))
-        return true;
-    if (EqualsIgnoringCase(text, "False"))
-        return false;
-    return std::nullopt;
-}
-
-std::optional<CriteriaValue> ReadMember(std::string_view text, const EnumTable& enumeration)
-{
-    if (const auto number = ReadNumber<int32_t>(text))
-        return CriteriaValue::Member{&enumeration, *number};
-    for (const auto& member : enumeration.members())
-        if (EqualsIgnoringCase(member.name, text))
-            return CriteriaValue::Member{&enumeration, member.value};
-    return std::nullopt;
-}
 
 std::optional<CriteriaValue> TryReadLiteral(std::string_view text, CriteriaType type)
 {
@@ -42,17 +17,19 @@ std::optional<CriteriaValue> TryReadLiteral(std::string_view text, CriteriaType 
     switch (type.kind)
     {
     case Integer:
-        return ReadNumber<int32_t>(text);
+        return TryParseInt(text);
     case Long:
-        return ReadNumber<int64_t>(text);
+        return TryParseLong(text);
     case Float:
-        return ReadNumber<float>(text);
+        return TryParseFloat(text);
     case Bool:
-        return ReadFlag(text);
+        return TryParseBool(text);
     case Text:
         return std::string(text);
     case Enumeration:
-        return ReadMember(text, *type.enumeration);
+        if (const auto member = TryParseEnum(*type.enumeration, text, LetterCase::Ignored))
+            return CriteriaValue::Member{type.enumeration, *member};
+        break;
     case Object:
         break;
     }
@@ -63,7 +40,7 @@ std::optional<CriteriaValue> TryReadLiteral(std::string_view text, CriteriaType 
 
 std::optional<std::string_view> LiteralTextOf(std::string_view operand)
 {
-    if (ReadNumber<double>(operand) || ReadFlag(operand))
+    if (TryParseDouble(operand) || TryParseBool(operand))
         return operand;
     if (operand == "\"\"")
         throw CriteriaError("A quoted text is empty");

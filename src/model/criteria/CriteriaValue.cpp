@@ -1,6 +1,6 @@
 #include "model/criteria/CriteriaValue.h"
 
-#include "model/criteria/CriteriaLiterals.h"
+#include "foundation/text/Parsing.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +17,7 @@ double CriteriaValue::ToNumber() const
         else if constexpr (std::is_same_v<T, Member>)
             return value.value;
         else if constexpr (std::is_same_v<T, std::string>)
-            return Required(ReadNumber<double>(value), "number in the text");
+            return Required(TryParseDouble(value), "number in the text");
         else
             throw CriteriaError("An object is not a number");
     };
@@ -26,12 +26,12 @@ double CriteriaValue::ToNumber() const
 
 std::optional<int> CriteriaValue::ToInteger() const
 {
-    return ReadNumber<int>(ToString());
+    return TryParseInt(ToString());
 }
 
 std::optional<float> CriteriaValue::ToFloat() const
 {
-    return ReadNumber<float>(ToString());
+    return TryParseFloat(ToString());
 }
 
 std::string CriteriaValue::ToString() const

@@ -1,5 +1,6 @@
 #include "model/criteria/LogicStatement.h"
 
+#include "foundation/text/Parsing.h"
 #include "model/criteria/CriteriaArithmetic.h"
 #include "model/criteria/CriteriaLiterals.h"
 
@@ -94,7 +95,7 @@ void LogicStatement::ConvertLiteral()
         return;
 
     // Arithmetic over whole numbers may well be compared with a fraction.
-    if (const auto number = ReadNumber<double>(other.text); number && Measured().arithmetic)
+    if (const auto number = TryParseDouble(other.text); number && Measured().arithmetic)
         other.literal = *number;
     else
         other.literal = ReadLiteral(other.text, type);
@@ -131,7 +132,7 @@ CriteriaValue LogicStatement::GetValue(const CriteriaContext& context) const
 
 std::optional<int> LogicStatement::GetTarget() const
 {
-    return ReadNumber<int>(mLeft.paths.empty() ? mLeft.text : mRight.text);
+    return TryParseInt(mLeft.paths.empty() ? mLeft.text : mRight.text);
 }
 
 }

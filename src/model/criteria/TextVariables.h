@@ -11,12 +11,10 @@ namespace model
 struct TradeChallengeEntry;
 }
 
-/// The text variables that hold objects. Teams and people are held weakly: one that has gone reads as nothing.
+/// The text variables that hold objects. People are held weakly: one that has gone reads as nothing.
 namespace StringVariableParser
 {
 
-/// {SubjectTeam_Name}
-inline thread_local std::weak_ptr<const model::Team> subjectTeam;
 /// {Subject_Name}, {Scout_Name} and {FootballerID}
 inline thread_local std::weak_ptr<const model::Person> subject;
 /// {Subject2_Name}
@@ -24,6 +22,8 @@ inline thread_local std::weak_ptr<const model::Person> subject2;
 
 // These do not know when their object goes, so set them with `model::ScopedVariable`.
 
+/// {SubjectTeam_Name}
+inline thread_local const model::Team* subjectTeam = nullptr;
 /// {SimPlayer_Name}: the engine's `SimPlayer`.
 inline thread_local model::CriteriaObject simPlayer;
 /// {Delivery_Batter_Name}: the engine's `BallState`.

@@ -1,0 +1,126 @@
+#include "foundation/text/Formatting.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/util/FloatMath.h"
+#include "foundation/util/Random.h"
+#include "model/cards/Cricketer.h"
+#include "model/competitions/SeasonTypes.h"
+#include "model/criteria/TextVariables.h"
+#include "model/criteria/Weather.h"
+#include "model/criteria/resolvers/Registration.h"
+#include "model/databases/CompetitionTypes.h"
+#include "model/design/GlobalDataBlocks.h"
+
+namespace model
+{
+namespace
+{
+
+using enum Criteria;
+using Context = const CriteriaContext&;
+
+constexpr TextId kGameName = MainText(1884);
+
+void AddFixedValues(CriteriaResolvers& resolvers)
+{
+    for (const Criteria name :
+         {TutorialGuy, PreviousMatch, Fan, PreviousLeague, SponsorRep, KitSupplierRep, NextMatchSimData})
+        resolvers.AddRootConstant(name, nullptr);
+
+    // A delivery gives its outcome, hit and side as texts, which these compare equal to.
+    for (const Criteria name :
+         {SixRunsBoundary, FourRunsBoundary, SingleRun, DoubleRun,     TripleRun, MultipleRuns, DotBall, WicketBowled,
+          WicketCaught,    WicketRunOut,     WicketLBW, WicketStumped, Clean,     Standard,     Mishit,  NoHit,
+          GoneWrong,       Onside,           Offside,   NoBall,        Wide,      Bye,          LegBye})
+        resolvers.AddRootConstant(name, EnumName(name));
+
+    resolvers.AddRootConstant(Criteria::Weather, model::Weather::Weater::Sunny);
+    resolvers.AddRootConstant(WentToPhysio, true);
+    resolvers.AddRootConstant(NewPlayerTimerActive, false);
+    resolvers.AddRootConstant(LoginCountModulo, 0);
+    resolvers.AddRootConstant(Win, model::MatchResult::Win);
+    resolvers.AddRootConstant(Loss, model::MatchResult::Lose);
+    resolvers.AddRootConstant(Draw, model::MatchResult::Draw);
+    resolvers.AddRootConstant(Champion, PointZone::Champion);
+    resolvers.AddRootConstant(SeasonResultNone, PointZone::None);
+    resolvers.AddRoot(GameName, [] { return Localisation::Localise(kGameName); });
+}
+
+int SubjectDatabaseId()
+{
+    const auto card = std::dynamic_pointer_cast<const Cricketer>(StringVariableParser::subject.lock());
+    return Required(card, "card as the text's subject").databaseId;
+}
+
+void AddTextVariables(CriteriaResolvers& resolvers)
+{
+    namespace variables = StringVariableParser;
+    const auto add = [&](std::initializer_list<Criteria> names, auto read) {
+        for (const Criteria name : names)
+            resolvers.AddRoot(name, read);
+    };
+
+    add({Subject, Scout}, [] { return variables::subject.lock(); });
+    add({Subject2}, [] { return variables::subject2.lock(); });
+    add({SubjectTeam}, [] { return variables::subjectTeam; });
+    add({FootballerID}, SubjectDatabaseId);
+    add({SimPlayer}, [] { return variables::simPlayer; });
+    add({Delivery}, [] { return variables::ballState; });
+    add({PTC}, [] { return variables::currentChallenge; });
+    add({String1, String, Variable, TraitName, TeamName}, [] { return variables::stringValue1; });
+    add({String2, DilemmaImpact}, [] { return variables::stringValue2; });
+    add({String3}, [] { return variables::stringValue3; });
+    add({String4}, [] { return variables::stringValue4; });
+    add({Number, number}, [] { return variables::intValue1; });
+    add({Number2, number2}, [] { return variables::intValue2; });
+    add({Number3, number3}, [] { return variables::intValue3; });
+    add({FloatingPoint}, [] { return variables::floatValue1; });
+}
+
+CriteriaValue AsPercentage(const CriteriaValue& before)
+{
+    const float* fraction = before.IsNothing() ? &StringVariableParser::floatValue1 : before.GetIf<float>();
+    return FloatMath::RoundToInt(Required(fraction, "fraction to show as a percentage") * 100.0f);
+}
+
+CriteriaValue AsOrdinal(const CriteriaValue& before)
+{
+    const std::optional<int> position = before.ToInteger();
+    return GameUtility::FormatPosition(Required(position, "whole number to show as an ordinal"));
+}
+
+double DaysUntilSeasonEnds(Context context)
+{
+    const auto season = SeasonGlobalData::instance()->GetActiveSeason();
+    return TotalDays(FromTicks(season ? season->endTimeUTC : 0) - context.now);
+}
+
+void AddTime(CriteriaResolvers& resolvers)
+{
+    resolvers.AddRoot(CurrentDateTimeUTC, [](Context context) { return ToUnixMilliseconds(context.now); });
+    resolvers.AddRoot(DayOfWeek, [](Context context) { return static_cast<int>(WeekdayOf(context.now).c_encoding()); });
+    resolvers.AddRoot(HourOfDay, [](Context context) { return ComponentsOf(TimeOfDay(context.now)).hours; });
+    resolvers.AddRoot(DaysUntilSeasonReset, DaysUntilSeasonEnds);
+}
+
+void AddStore(CriteriaResolvers& resolvers)
+{
+    resolvers.AddRoot(StoreIndex, [] { return StoreGlobalData::instance()->currentStoreIndex; });
+    resolvers.AddRoot(StoreCosmeticIndex, [] { return StoreGlobalData::instance()->GetCurrentCosmeticRotation(); });
+    // The store's design data makes no product a permanent bundle.
+    resolvers.AddRootConstant(IsPermanentBundle, false);
+}
+
+}
+
+void RegisterRootCriteria(CriteriaResolvers& resolvers)
+{
+    AddFixedValues(resolvers);
+    AddTextVariables(resolvers);
+    AddTime(resolvers);
+    AddStore(resolvers);
+    resolvers.AddRoot(RandomRoll01, [] { return RandomUtility::GetRandomRange(0.0f, 1.0f); });
+    resolvers.AddFormattingOption(Percentage, AsPercentage);
+    resolvers.AddFormattingOption(Ordinal, AsOrdinal);
+}
+
+}
