@@ -53,7 +53,7 @@ struct LanguageTag
 
 // The backend client listens to these two and makes the calls.
 Signal<const LanguageTag&>& OnLanguageTag();
-/// Carries the country's number. See CountryTag.h for the tag's form.
+/// Carries the country's number, of which the model's `MakeCountryTag` makes the tag.
 Signal<int>& OnCountryTag();
 
 void UpdateLanguageTag();
