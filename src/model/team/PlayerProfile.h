@@ -34,8 +34,14 @@ struct PlayerProfile
     std::optional<DateTime> LastLogin;
     std::optional<std::vector<Location>> Locations;
     std::optional<std::vector<Tag>> Tags;
+    std::string AvatarUrl;
+    // Only the account's owner is shown these two.
+    std::optional<int> TotalValueToDateInUSD;
+    /// The push token of each registered device.
+    std::vector<std::string> PushNotificationRegistrations;
 
-    RECORD(PlayerProfile, PlayerId, DisplayName, Created, LastLogin, Locations, Tags);
+    RECORD(PlayerProfile, PlayerId, DisplayName, Created, LastLogin, Locations, Tags, AvatarUrl, TotalValueToDateInUSD,
+           PushNotificationRegistrations);
 };
 
 }
