@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/TextId.h"
 #include "model/databases/CompetitionTypes.h"
 
 namespace model
@@ -16,6 +17,13 @@ ENUM(PlayoffState, None, OpenChampionship, LeagueChampionship, Count);
 
 /// The play-offs' four fixtures, in the bracket's order.
 ENUM(PlayoffProgress, Qualifier1, Eliminator1, Qualifier2, Final, Count);
+
+constexpr std::optional<TextId> LocalisationIDOf(PlayoffProgress stage)
+{
+    if (stage < PlayoffProgress::Qualifier1 || stage > PlayoffProgress::Final)
+        return std::nullopt;
+    return TextId{"KVO_Playoff_", ToIndex(stage) + 1};
+}
 
 ENUM(PositionChange, None, Up, Down);
 

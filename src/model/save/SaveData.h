@@ -101,6 +101,12 @@ struct SaveData
         return *field;
     }
 
+    template <class T>
+    const std::shared_ptr<T>& Field() const
+    {
+        return const_cast<SaveData&>(*this).Field<T>();
+    }
+
     /// Takes every record but the cup's from the entries. One that is missing, or does not read, becomes absent.
     void Parse(const UserDataEntries& entries);
     /// The entries of the records that are present.
