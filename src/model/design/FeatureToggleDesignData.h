@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/design/MatchMode.h"
 #include "model/design/TitleData.h"
 
 #include <map>
@@ -21,7 +22,7 @@ ENUM(Features, AdTargetedIOS, AdTargetedIOSOnBoot, AdTargetedIOSDialog, OnlineCo
 struct FeatureToggleDesignData : TitleData
 {
     using Features = model::Features;
-    NESTED_ENUM(MatchMode, Live, Live_Replay, Quick);
+    using MatchMode = model::MatchMode;
 
     static constexpr TitleBlock kBlock = TitleBlock::FeatureToggleDesignData;
     static auto instance() { return GetInstance<FeatureToggleDesignData>(); }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/delivery/BallVocabulary.h"
+#include "engine/delivery/flight/BallStatePlayerData.h"
+#include "engine/delivery/physics/BallPath.h"
+#include "model/cards/CricketVocabulary.h"
+
+// The three flights of a delivery. They are worked out when the ball is decided, and the play-out acts them out.
+
+namespace engine
+{
+
+/// A flight: how it was aimed, and the path that came of it.
+struct BallTrajectoryData
+{
+    BallPath ballPath;
+    FixVector3 startPosition;
+    /// What it was aimed at.
+    FixVector3 endPosition;
+    /// The named position nearest to where a batted ball ends.
+    model::FieldingPosition endFieldPosition = model::FieldingPosition::Count;
+    /// The bounces that it was aimed with; for a ball that was not hit, all that it makes when nobody stops it.
+    int bounces = 0;
+    /// A height for a bowled ball; for a shot or a throw, a factor on the distance.
+    Fix peakHeight{0.1f};
+    Fix spinStrength;
+
+    // Of the part of the path that was kept.
+    bool reachedBoundary = false;
+    int bouncesCompleted = 0;
+    int collisionsCompleted = 0;
+    Fix timeElapsedSec;
+
+    /// The path from `startPosition` towards `endPosition`, launched as a shot or a throw is.
+    BallPath CalculateBallPositionData(PitchType pitchType, BallCollisionOptions options) const;
+    /// Ends the path at this sample, and the flight's time with it.
+    void EndAt(int index);
+
+    /// Frees what only the play-out needs.
+    void ClearCalculationsData() { ballPath = {}; }
+};
+
+/// From the bowler's hand to the batter, with where everybody stands.
+struct Bowling_BallTrajectoryData : BallTrajectoryData
+{
+    Fix firstBounceNormalized = -1;
+    /// The fielders who stand in a zone below their own.
+    int playersOutOfPosition = 0;
+    std::vector<FixVector3> fielderPositions;
+    FixVector3 batterStrikePosition;
+    FixVector3 batterStrikerRunStartPosition;
+    FixVector3 batterStrikerRunEndPosition;
+    FixVector3 batterNonStrikerRunStartPosition;
+    FixVector3 batterNonStrikerRunEndPosition;
+    FixVector3 wicketKeeperPosition;
+    FixVector3 bowlerDeliveryPosition;
+    FixVector3 bowlerDeliveryStopPosition;
+    FixVector3 bowlerStartRunPosition;
+    LegByeType legBye = LegByeType::NoLegBye;
+    ByeType bye = ByeType::NoBye;
+    /// The fielders, then the keeper, then the bowler.
+    std::vector<BallStatePlayerData> fieldingPlayersData;
+    /// The striker, then the non-striker.
+    std::vector<BallStatePlayerData> battingPlayersData;
+
+    // By the player's place among his team's players. Null for one who has no part in this ball.
+    const BallStatePlayerData* TryGetFieldingTeamPlayerData(int playerIndex) const;
+    const BallStatePlayerData* TryGetBattingTeamPlayerData(int playerIndex) const;
+
+    void ClearCalculationsData();
+};
+
+/// From the bat, or on past the batter when the ball is not hit, until it is gathered or leaves the field.
+struct Batting_BallTrajectoryData : BallTrajectoryData
+{
+    Fix fielderAvgReactionTimeSecs{0.15f};
+    /// When false, the interceptor is merely the fielder who fetches the ball.
+    bool canInterceptBall = false;
+    FixVector3 interceptPosition;
+    int interceptPlayerIndex = -1;
+    FixVector3 backupPosition;
+    int backupPlayerIndex = -1;
+    /// Where the kept path ends.
+    FixVector3 realEndPosition;
+    std::vector<FixVector3> endFielderPositions;
+    /// The interceptor, then the backup.
+    std::vector<int> activeFieldersIndexes;
+    Fix umpireDecisionTimeSec;
+};
+
+/// The throw back to the stumps.
+struct Fielding_BallTrajectoryData : BallTrajectoryData
+{};
+
+}

@@ -1,0 +1,186 @@
+#include "engine/delivery/flight/BattedFlight.h"
+
+#include "engine/delivery/flight/Interception.h"
+#include "engine/delivery/flight/ShotGeometry.h"
+#include "engine/delivery/physics/PlayerMovement.h"
+#include "engine/match/SimUtility.h"
+#include "foundation/util/Collections.h"
+
+namespace engine
+{
+namespace
+{
+
+using FixMath::Clamp01;
+using SimUtility::StraightLineDistance;
+using SimUtility::StraightLineDistanceSquared;
+
+/// The keeper and the bowler, who neither fetch a ball nor back up.
+constexpr size_t kPlayersAtTheWicket = 2;
+constexpr Fix kBackupDistance = 10;
+
+/// The fielding side running after the ball, one sample at a time.
+class Chase
+{
+public:
+    Chase(Batting_BallTrajectoryData& trajectory, std::span<BallStatePlayerData> players,
+          const BattedBallConditions& conditions)
+        : mTrajectory(trajectory), mPath(trajectory.ballPath), mPlayers(players), mConditions(conditions)
+    {}
+
+    /// Returns the last sample at which the ball was in play.
+    int Run()
+    {
+        int lastInPlay = 0;
+        for (int index = 0; mPath.Has(index); ++index)
+        {
+            const BallPathPositionData ball = mPath[index];
+            if (SimUtility::IsBallOutOfBounds(ball.position))
+            {
+                mTrajectory.reachedBoundary = true;
+                break;
+            }
+
+            for (BallStatePlayerData& player : mPlayers)
+                Pursue(player, ball, index);
+            lastInPlay = index;
+            if (mInterceptor && !mConditions.playerCollisions)
+                break;
+        }
+        return lastInPlay;
+    }
+
+    /// Null when nobody could take the ball.
+    const BallStatePlayerData* interceptor() const { return mInterceptor; }
+
+private:
+    void Pursue(BallStatePlayerData& player, const BallPathPositionData& ball, int index)
+    {
+        player.current_distance = StraightLineDistance(player.position, ball.position);
+        if (player.current_distance > SimConstants::chaseBallRadius)
+            return;
+
+        if (MayMove(player))
+            RunTowardsPath(player, index);
+        if (!CanTake(player, ball))
+            return;
+
+        if (const Fix score = Score(player, ball, index); score > mBestScore)
+        {
+            mBestScore = score;
+            mInterceptor = &player;
+            mTrajectory.interceptPosition = player.position;
+        }
+    }
+
+    bool MayMove(const BallStatePlayerData& player) const
+    {
+        return mConditions.movePlayers &&
+               (!player.maxRadius || StraightLineDistance(player.position, player.startPosition) <= *player.maxRadius);
+    }
+
+    void RunTowardsPath(BallStatePlayerData& player, int index) const
+    {
+        const FixVector3 target = GetClosestPositionData(player.position, player.catchRange, index, mPath)->position;
+        player.closest_position = target;
+        if (player.current_distance <= player.catchRange ||
+            player.current_distance < StraightLineDistance(player.position, target))
+            return;
+
+        // However long the reaction time is, it costs one step at most.
+        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
+        player.position = PlayerMovement::Move(player.position, target, player.velocity,
+                                               SimConstants::GetAccceleration(player.playerType), player.runSpeed,
+                                               FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0));
+    }
+
+    bool CanTake(const BallStatePlayerData& player, const BallPathPositionData& ball) const
+    {
+        if (ball.position.y > SimConstants::catchMaxHeight ||
+            (mConditions.isBye && player.playerType == PlayerType::WicketKeeper))
+            return false;
+        return StraightLineDistance(player.position, ball.position) <= player.catchRange;
+    }
+
+    Fix Score(const BallStatePlayerData& player, const BallPathPositionData& ball, int index) const
+    {
+        // When the chase ends at the first chance, all rivals share one sample and the path's length cannot part
+        // them. That spares flying the ball to its end.
+        const int pathLength = mConditions.playerCollisions ? mPath.size() : index + 1;
+
+        const Fix nearHisPlace = Clamp01(1 - StraightLineDistance(player.startPosition, ball.position) / 100);
+        const Fix soon = Clamp01(1 - ball.elapsedTime / 60);
+        const Fix earlyOnPath = 1 - Clamp01(Fix(index) / pathLength);
+        const Fix slowBall = Clamp01(1 - ball.velocity.sqrMagnitude() / 10000);
+        return slowBall + 2 * earlyOnPath + 3 * nearHisPlace + soon;
+    }
+
+    Batting_BallTrajectoryData& mTrajectory;
+    const BallPath& mPath;
+    std::span<BallStatePlayerData> mPlayers;
+    const BattedBallConditions& mConditions;
+    const BallStatePlayerData* mInterceptor = nullptr;
+    Fix mBestScore;
+};
+
+/// A little way on from the interception, in the direction that the ball came.
+FixVector3 CalculateBackupPosition(const BallPath& path, const FixVector3& interception)
+{
+    const FixVector3 direction = FixVector3::Normalize(path.back().position - path[0].position);
+    return ClampToBoundary(interception + direction * kBackupDistance, SimConstants::fieldRadius);
+}
+
+int GetBackupClosestPlayerIndex(const FixVector3& backupPosition, std::span<const BallStatePlayerData> fielders,
+                                const BallStatePlayerData* interceptor)
+{
+    const auto distanceOf = [&](const BallStatePlayerData& fielder) {
+        return &fielder == interceptor ? Fix::MaxValue : StraightLineDistanceSquared(fielder.position, backupPosition);
+    };
+    return std::ranges::min_element(fielders, {}, distanceOf)->playerIndex;
+}
+
+}
+
+float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span<BallStatePlayerData> fieldingPlayers,
+                               const BattedBallConditions& conditions)
+{
+    if (fieldingPlayers.size() < kPlayersAtTheWicket + SimConstants::activeFielders)
+        throw std::invalid_argument("A fielding side needs two fielders besides the keeper and the bowler");
+    const auto fielders = fieldingPlayers.first(fieldingPlayers.size() - kPlayersAtTheWicket);
+
+    if (conditions.calculateTrajectory)
+    {
+        BallCollisionOptions options{.playerCollisionsEnabled = true};
+        if (conditions.playerCollisions)
+            options.playerCollisionPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
+        trajectory.ballPath = trajectory.CalculateBallPositionData(conditions.pitchType, std::move(options));
+    }
+
+    Chase chase(trajectory, fieldingPlayers, conditions);
+    const int last = chase.Run();
+    trajectory.EndAt(last);
+    trajectory.bouncesCompleted = trajectory.ballPath.CountBounces(0, last);
+    trajectory.collisionsCompleted = trajectory.ballPath.CountCollisions(0, last, true);
+
+    const FixVector3 end = trajectory.ballPath.back().position;
+    trajectory.realEndPosition = end;
+    trajectory.endFieldPosition = SimConstants::GetNearestFieldingPosition(conditions.batterHand, {end.z, end.x});
+    trajectory.endFielderPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
+
+    const BallStatePlayerData* interceptor = chase.interceptor();
+    trajectory.canInterceptBall = interceptor != nullptr;
+    if (!interceptor)
+    {
+        interceptor = &*std::ranges::min_element(fielders, {}, &BallStatePlayerData::current_distance);
+        trajectory.interceptPosition = end;
+    }
+    trajectory.interceptPlayerIndex = interceptor->playerIndex;
+
+    trajectory.backupPosition = CalculateBackupPosition(trajectory.ballPath, trajectory.interceptPosition);
+    trajectory.backupPlayerIndex = GetBackupClosestPlayerIndex(trajectory.backupPosition, fielders, interceptor);
+    trajectory.activeFieldersIndexes = {trajectory.interceptPlayerIndex, trajectory.backupPlayerIndex};
+
+    return static_cast<float>(SimUtility::GetNormalizedPositionFromCenter(end));
+}
+
+}

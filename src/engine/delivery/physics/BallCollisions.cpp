@@ -1,0 +1,189 @@
+#include "engine/delivery/physics/BallCollisions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::BallCollisions
+{
+namespace
+{
+
+using SimConstants::playerSize;
+using SimConstants::Point;
+using SimConstants::stumpsSize;
+
+constexpr Fix stumpsVerticalRadius = stumpsSize.z / 2;
+constexpr Fix stumpsHeight = stumpsSize.y;
+constexpr Fix stumpBreakSpeedThreshold = 25;
+
+constexpr int stumpsTableMask = 7;
+constexpr std::array stumpsBreakThresholdModsTable = {0.5f, 3.5f, 1.0f, 5.0f, 1.5f, 2.5f, 2.0f, 3.0f};
+constexpr std::array stumpsPenetrationRetentionsTable = {0.55f, 0.23f, 0.4f, 0.32f, 0.17f, 0.46f, 0.2f, 0.27f};
+constexpr std::array stumpsReflectionTable = {0.59f, 0.37f, 0.62f, 0.42f, 0.48f, 0.33f, 0.51f, 0.56f};
+constexpr std::array stumpsPenetrationScatterDirOffsetsTable = {
+    Point(0, 0, 0.5f),     Point(0, 0, -0.5f), Point(0, 0, 0),        Point(0.5f, 0, 0.5f),
+    Point(-0.5f, 0, 0.5f), Point(0, 0, 0),     Point(0.5f, 0, -0.5f), Point(-0.5f, 0, -0.5f)};
+
+constexpr Fix playerWidthRadius = playerSize.x / 2;
+constexpr Fix playerLengthRadius = playerSize.z / 2;
+constexpr Fix playerHeight = playerSize.y;
+constexpr Fix minPlayerDimension = std::min({playerWidthRadius, playerLengthRadius, playerHeight});
+constexpr Fix maxPlayerDimension = std::max({playerWidthRadius, playerLengthRadius, playerHeight});
+constexpr Fix playerCollisionReflection{0.25f};
+constexpr Fix kSamplesPerPlayerDimension = 4;
+
+FixVector3 EllipseNormal(const FixVector3& offset, Fix radiusX, Fix radiusZ)
+{
+    return FixVector3::Normalize({2 * offset.x / (radiusX * radiusX), 0, 2 * offset.z / (radiusZ * radiusZ)});
+}
+
+FixVector3 CalculateStumpsNormal(const FixVector3& stumpsOrigin, const FixVector3& contact)
+{
+    return EllipseNormal(contact - stumpsOrigin, stumpsVerticalRadius, stumpsHorizontalRadius);
+}
+
+FixVector3 CalculatePlayerCollisionNormal(const FixVector3& playerOrigin, const FixVector3& contact)
+{
+    return EllipseNormal(contact - playerOrigin, playerLengthRadius, playerWidthRadius);
+}
+
+FixVector3 Reflect(const FixVector3& velocity, const FixVector3& normal)
+{
+    return velocity - normal * (2 * FixVector3::Dot(velocity, normal));
+}
+
+/// Puts the ball back at the contact and sends it on with its new velocity, for a part of the step.
+void Rebound(BallMotion& ball, const FixVector3& previous, const FixVector3& contact, const FixVector3& velocity,
+             Fix deltaTime)
+{
+    const Fix stepLength = FixVector3::DistanceStraightLine(ball.position, previous);
+    const Fix overshoot = FixVector3::DistanceStraightLine(ball.position, contact);
+    const Fix fraction = stepLength <= 0 ? Fix::one : FixMath::Clamp01(overshoot / stepLength);
+    ball.velocity = velocity;
+    ball.position = contact + velocity * (deltaTime * (1 - fraction));
+}
+
+bool TryHitStumps(const FixVector3& stumps, const FixVector3& previous, Fix deltaTime, BallMotion& ball)
+{
+    const auto contact = TryGetCollisionPosWithStumps(stumps, previous, ball.position);
+    if (contact)
+        Rebound(ball, previous, *contact, ReflectOrBreak(ball.velocity, CalculateStumpsNormal(stumps, *contact)),
+                deltaTime);
+    return contact.has_value();
+}
+
+/// The first t in 0..1 that solves at² + bt + c = 0, after a fashion: the root of the discriminant is taken as a raw
+/// value, which makes it tiny, so both solutions lie next to -b / 2a.
+std::optional<Fix> SolveWithinStep(Fix a, Fix b, Fix c)
+{
+    const auto raw = [](Fix value) { return static_cast<double>(value.Raw()); };
+    const double discriminant = raw(b) * raw(b) - 4 * raw(a) * raw(c);
+    if (a == 0 || discriminant < 0)
+        return std::nullopt;
+
+    const Fix root = Fix::FromRaw(RoundHalfEven(std::sqrt(discriminant) * 0x1p-32));
+    const Fix inverse = 1 / (a * 2);
+    for (const Fix numerator : {-b - root, root - b})
+        if (const Fix t = numerator * inverse; t >= 0 && t <= 1)
+            return t;
+    return std::nullopt;
+}
+
+}
+
+bool ApplyStumpCollisions(const BallCollisionOptions& options, const FixVector3& previous, Fix deltaTime,
+                          BallMotion& ball)
+{
+    using enum BallCollisionOptions::StumpCollision;
+    const bool hitBowlersEnd =
+        options.stumpCollision == Enabled && TryHitStumps(SimConstants::bowlerEndStumps, previous, deltaTime, ball);
+    const bool hitStrikersEnd =
+        options.stumpCollision != Disabled && TryHitStumps(SimConstants::strikerEndStumps, previous, deltaTime, ball);
+    return hitBowlersEnd || hitStrikersEnd;
+}
+
+bool ApplyPlayerCollisions(const BallCollisionOptions& options, const FixVector3& previous, Fix deltaTime,
+                           BallMotion& ball)
+{
+    bool collided = false;
+    for (const FixVector3& player : options.playerCollisionPositions)
+    {
+        const auto contact = TryGetCollisionPosWithPlayer(player, previous, ball.position);
+        if (!contact)
+            continue;
+
+        collided = true;
+        if (options.playerCollisionsEnabled)
+        {
+            const FixVector3 reflected = Reflect(ball.velocity, CalculatePlayerCollisionNormal(player, *contact));
+            Rebound(ball, previous, *contact, reflected * playerCollisionReflection, deltaTime);
+        }
+    }
+    return collided;
+}
+
+std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
+                                                       const FixVector3& position)
+{
+    // A dot product in the scale that makes the stumps a unit circle.
+    const auto scaledDot = [](const FixVector3& u, const FixVector3& v) {
+        constexpr Fix kScaleX = 1 / (stumpsVerticalRadius * stumpsVerticalRadius);
+        constexpr Fix kScaleZ = 1 / (stumpsHorizontalRadius * stumpsHorizontalRadius);
+        return u.x * v.x * kScaleX + u.z * v.z * kScaleZ;
+    };
+    const FixVector3 step = position - previous;
+    const FixVector3 offset = previous - stumpsOrigin;
+    const auto t = SolveWithinStep(scaledDot(step, step), 2 * scaledDot(step, offset), scaledDot(offset, offset) - 1);
+    if (!t)
+        return std::nullopt;
+
+    const FixVector3 contact = previous + step * *t;
+    if (contact.y < stumpsOrigin.y || contact.y > stumpsOrigin.y + stumpsHeight)
+        return std::nullopt;
+    return contact;
+}
+
+std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
+                                                       const FixVector3& position)
+{
+    // A step that starts far from the player is tested at its two ends only.
+    int steps = 1;
+    if (const Fix distance = FixVector3::Distance(previous, playerOrigin); distance <= maxPlayerDimension * 2)
+        steps =
+            std::max(1, static_cast<int>(FixMath::Ceiling(distance / minPlayerDimension * kSamplesPerPlayerDimension)));
+
+    for (int i = 0; i <= steps; ++i)
+    {
+        const FixVector3 sample =
+            FixVector3::Lerp(previous, position, Fix(static_cast<float>(i) / static_cast<float>(steps)));
+        const FixVector3 offset = sample - playerOrigin;
+        const Fix ellipse = offset.z * offset.z / (playerWidthRadius * playerWidthRadius) +
+                            offset.x * offset.x / (playerLengthRadius * playerLengthRadius);
+        if (sample.y > playerOrigin.y + playerHeight || ellipse > 1)
+            continue;
+
+        // On the player's axis there is no direction in which to push the ball out.
+        if (ellipse == 0)
+            return sample;
+        const Fix toEdge = 1 / FixMath::Sqrt(ellipse);
+        return playerOrigin + FixVector3(offset.x * toEdge, sample.y, offset.z * toEdge);
+    }
+    return std::nullopt;
+}
+
+FixVector3 ReflectOrBreak(const FixVector3& velocity, const FixVector3& normal)
+{
+    const Fix speed = velocity.magnitude();
+    const auto pick = [speed](const auto& table, int firstBit) {
+        return table[(speed.Raw() >> firstBit) & stumpsTableMask];
+    };
+
+    if (speed <= stumpBreakSpeedThreshold * Fix(pick(stumpsBreakThresholdModsTable, 0)))
+        return Reflect(velocity, normal) * Fix(pick(stumpsReflectionTable, 9));
+
+    const FixVector3 direction =
+        FixVector3::Normalize(velocity / speed + pick(stumpsPenetrationScatterDirOffsetsTable, 6));
+    return direction * (speed * Fix(pick(stumpsPenetrationRetentionsTable, 3)));
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/match/SimConstants.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine
+{
+
+/// What a ball can hit.
+struct BallCollisionOptions
+{
+    enum class StumpCollision
+    {
+        Disabled,
+        Enabled,
+        OnlyBattingSide,
+    };
+
+    StumpCollision stumpCollision = StumpCollision::Enabled;
+    /// When false, the ball passes through players and the touch is only reported.
+    bool playerCollisionsEnabled = false;
+    std::vector<FixVector3> playerCollisionPositions;
+};
+
+/// A ball's state between two steps.
+struct BallMotion
+{
+    FixVector3 position;
+    FixVector3 velocity;
+    Fix spinStrength;
+};
+
+/// The ball against stumps and players, which are upright elliptic cylinders.
+namespace BallCollisions
+{
+
+/// Half the width of the stumps.
+inline constexpr Fix stumpsHorizontalRadius = SimConstants::stumpsSize.x / 2;
+
+// Each takes a ball that has just moved on from `previous`, sends it off whatever lay in its way, and tells whether
+// anything did.
+bool ApplyStumpCollisions(const BallCollisionOptions& options, const FixVector3& previous, Fix deltaTime,
+                          BallMotion& ball);
+bool ApplyPlayerCollisions(const BallCollisionOptions& options, const FixVector3& previous, Fix deltaTime,
+                           BallMotion& ball);
+
+/// The contact lies where the step passes nearest to the stumps' axis, not on their edge.
+std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
+                                                       const FixVector3& position);
+std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
+                                                       const FixVector3& position);
+
+/// The velocity after hitting the stumps. The lowest bits of the speed choose between bouncing off and breaking
+/// through, and how much speed is lost, so that it looks random without a draw.
+FixVector3 ReflectOrBreak(const FixVector3& velocity, const FixVector3& normal);
+
+}
+
+}

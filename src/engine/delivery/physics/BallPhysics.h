@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/delivery/physics/BallCollisions.h"
+
+namespace engine
+{
+
+/// What a ball met during one step.
+struct BallContacts
+{
+    bool bounced = false;
+    bool collidedStumps = false;
+    bool collidedPlayer = false;
+};
+
+/// The one integrator behind both the flights that decide a ball and the ball that is shown. There is no air: only
+/// gravity acts above the ground, and friction, bounce and spin at it.
+namespace BallPhysics
+{
+
+/// The share of its vertical speed that a ball keeps at a bounce.
+inline constexpr Fix bounceCoefficient{0.6f};
+
+/// Throws `std::out_of_range` for a value that is no pitch.
+Fix GetPitchFriction(PitchType pitchType);
+
+/// Advances a ball by one step, collisions included.
+BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options);
+
+}
+
+}

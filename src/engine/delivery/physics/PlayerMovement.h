@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/match/MatchVocabulary.h"
+#include "foundation/fixed/FixVector.h"
+
+/// How a player runs. The decision of a ball and its play-out both use it, so they agree on who gets where when.
+namespace engine::PlayerMovement
+{
+
+/// One step towards the target: the new position, with the velocity updated. He speeds up along the ground while the
+/// target is far, and eases in to land exactly on it.
+FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
+                Fix maxSpeed, Fix deltaTime);
+
+/// The seconds that a run from rest takes: a whole number of steps.
+Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType);
+
+/// Throws `std::domain_error` for a run that never arrives.
+Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, FixVector3 velocity, Fix acceleration,
+                          Fix maxSpeed, Fix deltaTime);
+
+}
