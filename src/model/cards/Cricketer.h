@@ -13,6 +13,7 @@ namespace model
 {
 
 struct CricketerUserData;
+struct PlayerFitnessData;
 
 /// One player card: a copy of a template, in a team's squad or on its own in a pack or a listing.
 ///
@@ -51,6 +52,8 @@ public:
     static std::shared_ptr<Cricketer> Create(PlayerDatabaseEntry entry, bool unsellable = false);
     /// The card of one saved copy. The team may be null.
     static std::shared_ptr<Cricketer> Create(const CricketerUserData& userData, std::string uid, Team* team);
+    /// The cards of all its copies, without a team. They share one template and one record.
+    static std::vector<std::shared_ptr<Cricketer>> CreateCopies(const CricketerUserData& userData);
 
     /// An unknown template gives an unknown card: no names, looks or trait of its own.
     explicit Cricketer(PlayerDatabaseEntry entry, bool unsellable = false);
@@ -60,6 +63,9 @@ public:
     void CalculateFitness();
     /// Takes the focus from the team's record for a card of the user's, and has none otherwise.
     void CalculateFocus();
+    // For a squad, which looks all its cards up at once.
+    void SetFitness(const PlayerFitnessData& fitness);
+    void SetFocus(int focus) { mFocus = focus; }
 
     const PlayerDatabaseEntry& data() const { return *mData; }
     /// Throws `std::out_of_range` when the looks database lacks the row.

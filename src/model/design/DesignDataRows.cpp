@@ -45,4 +45,21 @@ std::string EventsMatchMakingData::ToString() const
     return fmt::format("[match:{0} lowerBand:{1} upperBand:{2}]", match, lowerBand, upperBand);
 }
 
+int FormationData::PlacesFor(Position position) const
+{
+    switch (position)
+    {
+    case Position::WicketKeeper:
+        return 1;
+    case Position::Batter:
+        return batterCount;
+    case Position::Bowler:
+        return bowlerCount;
+    case Position::AllRounder:
+        return allrounderCount;
+    default:
+        return 0;
+    }
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/json/Record.h"
 #include "foundation/util/Enum.h"
+#include "model/cards/CricketVocabulary.h"
 #include "model/cards/RewardItemData.h"
 #include "model/save/FreeRewardUserData.h"
 #include "model/save/TrainingLength.h"
@@ -104,6 +105,9 @@ struct FormationData
     int allrounderCount = 0;
 
     RECORD(FormationData, index, batterCount, bowlerCount, allrounderCount);
+
+    /// Every formation has one wicket-keeper.
+    int PlacesFor(Position position) const;
 };
 
 /// Who joins the league of a club in one rating band.

@@ -9,6 +9,8 @@
 namespace model
 {
 
+struct PlayerDatabaseEntry;
+
 /// One kind of card that a club owns, and its copies.
 struct CricketerUserData
 {
@@ -25,6 +27,9 @@ struct CricketerUserData
     Position position = Position::WicketKeeper;
 
     RECORD(CricketerUserData, bid, uids, unsellableUids, pid, ovr01, variant, rarity, position);
+
+    /// The entry for a first copy of a template.
+    static CricketerUserData Create(const PlayerDatabaseEntry& player, std::string uid);
 
     bool Holds(std::string_view uid) const;
     bool Unsellable(std::string_view uid) const;

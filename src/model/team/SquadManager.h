@@ -10,6 +10,7 @@ namespace model
 {
 
 class Team;
+struct FieldingSetupDatabaseEntry;
 struct FormationData;
 struct TransferMarketSearchFilter;
 
@@ -37,7 +38,7 @@ public:
         CricketerPtr entering;
     };
 
-    /// The uids that cards are marked new by until the squad screen has shown them. A rebuild keeps them.
+    /// The uids of the cards that the squad screen has yet to show. A rebuild keeps them.
     std::vector<std::string> newPlayers;
 
     explicit SquadManager(Team& team) : mTeam(team) {}
@@ -107,7 +108,7 @@ public:
     // Local swaps, which show at once and are sent together
 
     /// Puts a reserve in a starter's place in the eleven and in the saved orders. Edits the squad record.
-    void SwapPlayers(CricketerPtr swapIn, CricketerPtr swapOut);
+    void SwapPlayers(const Cricketer& reserve, const Cricketer& starter);
     /// Records the swaps that turn the starters into this eleven. The lists follow with the backend's answer.
     void SwapToEleven(const CricketerList& eleven);
     bool HasLocalSwapChanges() const { return !mLocalSwapOut.empty(); }
@@ -170,6 +171,8 @@ private:
     void RemoveFromSquadList(const CricketerPtr& player);
     void BuildOrders();
     void AddSwapPlayerLocalChange(const CricketerPtr& swapIn, const CricketerPtr& swapOut);
+    /// The layout that is chosen for a play style, or null.
+    const FieldingSetupDatabaseEntry* GetActiveLayout(Playstyle playstyle) const;
     /// The cards in the saved order of the chosen field, null for one that has left.
     CricketerList GetSavedFielders(Playstyle playstyle) const;
 

@@ -184,6 +184,7 @@ public:
 private:
     void SetupBot(int leagueID);
     int emblemID() const;
+    bool KeepsColoursBeside(const Team& userTeam) const { return isPlayerTeam || this == &userTeam; }
 
     bool mIsValid = false;
     mutable std::string mShortName;

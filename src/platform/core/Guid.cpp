@@ -24,6 +24,14 @@ std::string NewGuid()
     return TextOf(guid);
 }
 
+std::string GuidFromName(std::string_view name)
+{
+    const uuid_t noNamespace = {};
+    uuid_t guid;
+    uuid_generate_sha1(guid, noNamespace, name.data(), name.size());
+    return TextOf(guid);
+}
+
 std::optional<std::string> ParseGuid(std::string_view text)
 {
     uuid_t guid;
