@@ -16,6 +16,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// With every occurrence of one text replaced by another.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Lowers the letters A to Z, whatever the device's locale, and leaves all else.
+std::string ToLowerCase(std::string_view text);
+
 /// A blank before each capital that lacks one: "PlayerOrder" gives "Player Order", and "ABC" gives "A B C".
 std::string AddSpacesToSentence(std::string_view text);
 

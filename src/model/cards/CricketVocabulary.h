@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/TextId.h"
 #include "foundation/util/Enum.h"
 
 #include <optional>
@@ -66,6 +67,24 @@ ENUM(Variant, Base, PP, TOTS, Heatwave, Heroes, FestivalOfCricket, Celebration, 
      Snowbowl, TradeChallenge, Embers, AllRounderElite, PrimeKeepers, SuperSloggers, BowlingTitans, Invalid);
 
 ENUM(PlayerFlag, None, PTC, EVENT, Count);
+
+// What `GetText` and `Localise` show for a member. `Count`, `Variant::Base` and `Variant::Invalid` have no text.
+std::optional<TextId> LocalisationIDOf(Rarity rarity);
+std::optional<TextId> LocalisationIDOf(Position position);
+std::optional<TextId> LocalisationIDOf(StatCategory category);
+std::optional<TextId> LocalisationIDOf(Stat stat);
+std::optional<TextId> LocalisationIDOf(Fitness fitness);
+std::optional<TextId> LocalisationIDOf(TraitRarity rarity);
+std::optional<TextId> LocalisationIDOf(HandDominance hand);
+std::optional<TextId> LocalisationIDOf(FieldingZone zone);
+std::optional<TextId> LocalisationIDOf(HistoryStat stat);
+std::optional<TextId> LocalisationIDOf(BowlType bowlType);
+std::optional<TextId> LocalisationIDOf(BowlTypeSimplified bowlType);
+std::optional<TextId> LocalisationIDOf(BattingShotPref shot);
+std::optional<TextId> LocalisationIDOf(FieldingPosition position);
+std::optional<TextId> LocalisationIDOf(Variant variant);
+/// The totals that only feed other statistics are shown as nothing.
+std::optional<std::string_view> FixedTextOf(HistoryStat stat);
 
 /// "Wicket Keeper", "Batter", "Bowler" or "All Rounder", in every language. Empty for any other value.
 std::string_view GetPositionString(Position position);

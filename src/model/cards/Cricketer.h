@@ -14,6 +14,9 @@ namespace model
 
 struct CricketerUserData;
 struct PlayerFitnessData;
+struct TrainingJob;
+struct TrainingSession;
+enum class TrainingState : int32_t;
 
 /// One player card: a copy of a template, in a team's squad or on its own in a pack or a listing.
 ///
@@ -87,6 +90,12 @@ public:
     int GetStatusSort() const;
     /// Listed for auction by the user, whether the listing is running, expired or sold.
     bool IsInTransferList() const;
+
+    /// Null unless the card is training with the user's team.
+    std::shared_ptr<const TrainingJob> GetTrainingJob() const;
+    TrainingState GetTrainingState(DateTime now) const;
+    /// Null without a job.
+    std::shared_ptr<const TrainingSession> GetTrainingSession() const;
 
     Fitness fitness() const;
     int fitnessNum() const { return mFitnessNum; }

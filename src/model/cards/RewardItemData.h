@@ -17,7 +17,8 @@ ENUM(RewardItemType, SC, HC, Energy, Emblem, Kit, Pack, Cosmetic, Fitness, XP, S
 struct RewardItemData
 {
     RewardItemType itemType = RewardItemType::SC;
-    /// A pack's key, the id of an emblem, kit or cosmetic, or the rating of a player.
+    /// A pack's key or the id of an emblem, kit or cosmetic. A trade challenge names a player's edition here, and
+    /// gives his id as the amount.
     std::string itemID = {};
     int amount = 0;
     /// A player given this way cannot be sold.
