@@ -4,6 +4,7 @@
 #include "engine/delivery/balance/ListBy.h"
 #include "foundation/json/Record.h"
 #include "foundation/util/SerializablePair.h"
+#include "model/cards/CaptainBoost.h"
 #include "model/cards/CricketVocabulary.h"
 #include "model/team/TacticTypes.h"
 
@@ -117,21 +118,8 @@ struct PlayerFocusEntry
     RECORD(PlayerFocusEntry, focus, focusStatAddValue, botStatMaxChanceNormalized);
 };
 
-struct CaptaincyBoostValues
-{
-    ListBy<model::StatCategory, float> data;
-
-    RECORD(CaptaincyBoostValues, data);
-};
-
-/// What a captain of one position adds to his team's stats, by the rarity of his card.
-struct CaptainBoost
-{
-    model::Position captainPosition{};
-    ListBy<model::Rarity, CaptaincyBoostValues> data;
-
-    RECORD(CaptainBoost, captainPosition, data);
-};
+using model::CaptainBoost;
+using model::CaptaincyBoostValues;
 
 struct BattingMentalityMultiplierEntry
 {
