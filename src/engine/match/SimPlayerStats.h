@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/match/MatchVocabulary.h"
+#include "foundation/fixed/Fix.h"
+#include "model/cards/CricketVocabulary.h"
+
+#include <array>
+
+namespace engine
+{
+
+class FastRandom;
+class SimPlayer;
+
+/// A card's ten stats as one match plays them: with the form of the day, the team's boosts, fitness, focus and the
+/// captain's influence.
+class SimPlayerStats
+{
+public:
+    using Stat = model::Stat;
+    using Rarity = SimRarity;
+
+    Rarity simRarity = Rarity::Common;
+    /// Lifts the weaker side. Set at the start of each innings.
+    float simStatMultiplier = 1;
+    /// Set at the start of the match.
+    float simStatBoostMultiplier = 1;
+
+    explicit SimPlayerStats(const SimPlayer& player) : mPlayer(player) {}
+
+    /// Draws the form of the day. The player's fitness must be settled first.
+    void SetupSimStats(FastRandom& random);
+
+    /// On a scale of about 0 to 100.
+    Fix GetSimStat(Stat stat) const;
+    Fix GetSimStat01(Stat stat) const;
+    Fix GetCaptaincyBoostStat(Stat stat) const;
+    /// Throws `std::invalid_argument` for a value that is no stat.
+    static model::StatCategory GetStatCategory(Stat stat);
+    // The card's own values.
+    float GetOverall01() const;
+    float GetStat01(model::StatCategory category) const;
+
+    void ResetPlayerOutChance();
+    /// Draws whether an accurate ball bowls him. Each that does not makes the next likelier to.
+    bool CheckPlayerOutChance(FastRandom& random);
+
+    // Fielders who stand outside their own zones slow the whole side down.
+    Fix GetRunSpeed(int playersOutOfPosition, PlayerType type) const;
+    Fix GetCatchRange(int playersOutOfPosition, PlayerType type) const;
+
+private:
+    void CalculateCaptaincyBoostStats();
+    int CalculateBaseSimStat(Stat stat, float bonus, FastRandom& random) const;
+    Fix GetFielding01(int playersOutOfPosition) const;
+
+    const SimPlayer& mPlayer;
+    /// In percent.
+    Fix mOutChance;
+    std::array<int, ToIndex(Stat::Count)> mSimStats = {};
+    std::array<float, ToIndex(model::StatCategory::Count)> mCaptaincyBoostStats = {};
+    /// Kept, so that new title data cannot change a match that has begun.
+    Fix mStatScale = 1;
+};
+
+}
