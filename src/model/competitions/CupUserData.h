@@ -5,6 +5,8 @@
 namespace model
 {
 
+struct LeagueData;
+
 /// The opponent that the player has scouted.
 struct ScoutingData
 {
@@ -43,6 +45,7 @@ struct CareerCupData : CompetitionDataBase
 
     Competition GetCompetition() const { return Competition::Cup; }
     bool HasGroupStage() const { return false; }
+    const LeagueData* GetPlayerGroupStage() const { return nullptr; }
     bool IsSetup() const { return knockoutData.IsSetup(); }
     bool IsFinished() const { return knockoutData.IsFinished(); }
     bool IsFinishedForPlayer(std::string_view playerID) const { return knockoutData.IsFinished(playerID); }
