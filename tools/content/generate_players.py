@@ -119,7 +119,7 @@ HOME_GROWN = {
 TUTORIAL_PLAYERS = {21: (BATTER, 56), 22: (BATTER, 57), 23: (BATTER, 58), 7: (BOWLER, 55), 8: (BOWLER, 56),
                     9: (BOWLER, 57), 13: (ALL_ROUNDER, 58), 17: (BATTER, 55), 0: (BOWLER, 58), 3: (ALL_ROUNDER, 62)}
 CHALLENGE_BASE_REWARDS = {716: 66, 490: 76}
-FEATURED_IN_UPSELLS = {697: 91, 27: 90, 371: 89, 789: 88, 337: 87, 884: 86}
+SHOWCASE_PLAYERS = {697: 91, 27: 90, 371: 89, 789: 88, 337: 87, 884: 86}
 
 
 @dataclass(frozen=True)
@@ -128,8 +128,8 @@ class Edition:
     list_name: str
     pack_cards: int = 16
     position: str = None
-    # Ratings by id: of the cards that only a trade challenge gives, that only the event store sells, and that packs
-    # are advertised with.
+    # Ratings by id: of the cards that only a trade challenge gives, that only the event store sells, and of the stars
+    # that the event shows off.
     challenge_cards: dict = None
     event_store_cards: dict = None
     featured_cards: dict = None
@@ -151,7 +151,7 @@ EDITIONS = [
             event_store_cards={1060: 95, 697: 90, 1053: 85, 271: 80}),
     Edition("NewOver", "newOverPlayers", challenge_cards={629: 91}),
     Edition("GalaxyStars", "galaxyStarsPlayers"),
-    Edition("Supernatural", "supernaturalPlayers", challenge_cards={705: 90}, featured_cards=FEATURED_IN_UPSELLS),
+    Edition("Supernatural", "supernaturalPlayers", challenge_cards={705: 90}, featured_cards=SHOWCASE_PLAYERS),
     Edition("Snowbowl", "snowbowlPlayers", challenge_cards={393: 90},
             event_store_cards={967: 95, 723: 90, 73: 85, 439: 80}),
     Edition("TradeChallenge", "tradeChallengePlayers", 0,
@@ -159,7 +159,7 @@ EDITIONS = [
                              75: 89, 53: 90, 793: 90, 371: 92, 431: 92, 13: 93, 20: 95, 422: 96}),
     Edition("Embers", "embersPlayers", challenge_cards={957: 90}),
     Edition("AllRounderElite", "allRoundersElitePlayers", 10, ALL_ROUNDER, challenge_cards={901: 89},
-            featured_cards=FEATURED_IN_UPSELLS),
+            featured_cards=SHOWCASE_PLAYERS),
     Edition("PrimeKeepers", "primeKeepersPlayers", 10, KEEPER, challenge_cards={711: 89}),
     Edition("SuperSloggers", "superSloggersPlayers", 12, BATTER, challenge_cards={173: 89}),
     Edition("BowlingTitans", "bowlingTitansPlayers", 12, BOWLER, challenge_cards={547: 89}),

@@ -12,6 +12,8 @@
 #include "model/team/SquadUserData.h"
 #include "model/team/Team.h"
 
+#include <unordered_set>
+
 namespace model
 {
 namespace
@@ -64,6 +66,19 @@ std::shared_ptr<Cricketer> Cricketer::Create(const CricketerUserData& userData, 
     card->SetupTeam(team);
     card->SetupFromUserData(userData, std::move(uid));
     return card;
+}
+
+std::vector<std::shared_ptr<Cricketer>> Cricketer::CreateCopies(const CricketerUserData& userData)
+{
+    const auto original = Create(userData, {}, nullptr);
+    const std::unordered_set<std::string_view> unsellable(userData.unsellableUids.begin(),
+                                                          userData.unsellableUids.end());
+    return Select(userData.uids, [&](const std::string& copyUid) {
+        auto copy = std::make_shared<Cricketer>(*original);
+        copy->uid = copyUid;
+        copy->mUnsellable = unsellable.contains(copyUid);
+        return copy;
+    });
 }
 
 Cricketer::Cricketer(PlayerDatabaseEntry entry, bool unsellable)
@@ -121,9 +136,13 @@ void Cricketer::SetupTeam(Team* team)
 void Cricketer::CalculateFitness()
 {
     const FitnessUserData* record = isOwnedByPlayer() ? mTeam->fitnessUserData().get() : nullptr;
-    const PlayerFitnessData entry = record ? record->GetFitnessData(*this) : FitnessUserData::FullFitness(*this);
-    mFitnessNum = entry.fitnessNum;
-    mFitnessUTC = entry.fitnessUTC;
+    SetFitness(record ? record->GetFitnessData(*this) : FitnessUserData::FullFitness(*this));
+}
+
+void Cricketer::SetFitness(const PlayerFitnessData& fitness)
+{
+    mFitnessNum = fitness.fitnessNum;
+    mFitnessUTC = fitness.fitnessUTC;
 }
 
 void Cricketer::CalculateFocus()
