@@ -87,9 +87,13 @@ constexpr Fix Sqrt(Fix value)
     if (value <= 0)
         return 0;
 
-    const auto improve = [value](Fix guess) { return Fix::FromRaw((guess.Raw() + (value / guess).Raw() + 1) >> 1); };
+    const auto mean = [](Fix a, Fix b) { return Fix::FromRaw((a.Raw() + b.Raw() + 1) >> 1); };
     const int highestBit = 63 - std::countl_zero(static_cast<uint64_t>(value.Raw()));
-    return improve(improve(Fix::FromRaw(int64_t{1} << ((highestBit + Fix::FRACTIONAL_BITS) / 2))));
+    const int guessBit = (highestBit + Fix::FRACTIONAL_BITS) / 2;
+    // Multiplying by the reciprocal of a power of two gives the bits of the division, sooner.
+    const Fix reciprocal = Fix::FromRaw(int64_t{1} << (2 * Fix::FRACTIONAL_BITS - guessBit));
+    const Fix better = mean(Fix::FromRaw(int64_t{1} << guessBit), value * reciprocal);
+    return mean(better, value / better);
 }
 
 Fix Sin(Fix radians);

@@ -1,9 +1,11 @@
 #include "foundation/fixed/FixMath.h"
 #include "foundation/fixed/FixVector.h"
+#include "foundation/fixed/LazyRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace
@@ -53,6 +55,25 @@ TEST(FixMath, FunctionsKeepTheirApproximations)
     for (const auto& c : cases)
         EXPECT_EQ(c.function(c.argument).Raw(), c.raw) << "case " << &c - cases;
     EXPECT_NEAR(AsDouble(Sqrt(100)), 10.0030487806, 1e-10);
+}
+
+TEST(FixMath, TheShortCutsRoundRootsChangeNoResult)
+{
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 300'000; ++i)
+    {
+        const int highestBit = i % 62;
+        const Fix value = Fix::FromRaw(static_cast<int64_t>((random() | uint64_t{1} << 63) >> (63 - highestBit)));
+        Fix root = Fix::FromRaw(int64_t{1} << (highestBit + 32) / 2);
+        for (int step = 0; step < 2; ++step)
+            root = (root + value / root + Fix::Epsilon) >> 1;
+        ASSERT_EQ(Sqrt(value).Raw(), root.Raw()) << value.Raw();
+
+        // From a tenth less to a tenth more, which spans both close calls and clear ones.
+        const Fix ratio = Fix(900 + static_cast<int>(random() % 201)) / 1000;
+        ASSERT_TRUE((LazyRoot(value) <=> LazyRoot(value * ratio)) == (root <=> Sqrt(value * ratio))) << value.Raw();
+        ASSERT_TRUE((LazyRoot(value) <=> root * ratio) == (root <=> root * ratio)) << value.Raw();
+    }
 }
 
 TEST(FixMath, SineFollowsTheTrueOneAllTheWayRound)

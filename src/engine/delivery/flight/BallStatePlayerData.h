@@ -2,6 +2,7 @@
 
 #include "engine/match/MatchVocabulary.h"
 #include "foundation/fixed/FixVector.h"
+#include "foundation/fixed/LazyRoot.h"
 
 #include <optional>
 
@@ -17,7 +18,7 @@ struct BallStatePlayerData
     FixVector3 closest_position;
     FixVector3 velocity;
     /// Over the ground to the ball, before his last step.
-    Fix current_distance = -1;
+    std::optional<LazyRoot> current_distance;
     /// His place among his team's players.
     int playerIndex = -1;
     /// How far he may stray from his start, when there is a limit.

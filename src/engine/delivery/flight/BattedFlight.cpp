@@ -19,6 +19,11 @@ using SimUtility::StraightLineDistanceSquared;
 constexpr size_t kPlayersAtTheWicket = 2;
 constexpr Fix kBackupDistance = 10;
 
+LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
+{
+    return LazyRoot(StraightLineDistanceSquared(a, b));
+}
+
 /// The fielding side running after the ball, one sample at a time.
 class Chase
 {
@@ -41,8 +46,11 @@ public:
                 break;
             }
 
-            for (BallStatePlayerData& player : mPlayers)
-                Pursue(player, ball, index);
+            ChooseRunners(ball, index);
+            MoveRunners(index);
+            for (const BallStatePlayerData& player : mPlayers)
+                if (CanTake(player, ball))
+                    Consider(player, Score(player, ball, index));
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
                 break;
@@ -54,44 +62,53 @@ public:
     const BallStatePlayerData* interceptor() const { return mInterceptor; }
 
 private:
-    void Pursue(BallStatePlayerData& player, const BallPathPositionData& ball, int index)
+    /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
+    void ChooseRunners(const BallPathPositionData& ball, int index)
     {
-        player.current_distance = StraightLineDistance(player.position, ball.position);
-        if (player.current_distance > SimConstants::chaseBallRadius)
-            return;
-
-        if (MayMove(player))
-            RunTowardsPath(player, index);
-        if (!CanTake(player, ball))
-            return;
-
-        if (const Fix score = Score(player, ball, index); score > mBestScore)
+        mRunners.clear();
+        for (BallStatePlayerData& player : mPlayers)
         {
-            mBestScore = score;
-            mInterceptor = &player;
-            mTrajectory.interceptPosition = player.position;
+            const LazyRoot toBall = GroundDistance(player.position, ball.position);
+            player.current_distance = toBall;
+            if (!IsInTheChase(player) || !MayMove(player))
+                continue;
+
+            player.closest_position =
+                GetClosestPositionData(player.position, player.catchRange, index, mPath)->position;
+            if (toBall > player.catchRange && toBall >= GroundDistance(player.position, player.closest_position))
+                mRunners.push_back(&player);
         }
+    }
+
+    void MoveRunners(int index)
+    {
+        // However long the reaction time is, it costs one step at most.
+        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
+        const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
+        for (BallStatePlayerData* player : mRunners)
+            player->position =
+                PlayerMovement::Move(player->position, player->closest_position, player->velocity,
+                                     SimConstants::GetAccceleration(player->playerType), player->runSpeed, time);
+    }
+
+    void Consider(const BallStatePlayerData& player, Fix score)
+    {
+        if (score <= mBestScore)
+            return;
+        mBestScore = score;
+        mInterceptor = &player;
+        mTrajectory.interceptPosition = player.position;
+    }
+
+    static bool IsInTheChase(const BallStatePlayerData& player)
+    {
+        return *player.current_distance <= SimConstants::chaseBallRadius;
     }
 
     bool MayMove(const BallStatePlayerData& player) const
     {
         return mConditions.movePlayers &&
-               (!player.maxRadius || StraightLineDistance(player.position, player.startPosition) <= *player.maxRadius);
-    }
-
-    void RunTowardsPath(BallStatePlayerData& player, int index) const
-    {
-        const FixVector3 target = GetClosestPositionData(player.position, player.catchRange, index, mPath)->position;
-        player.closest_position = target;
-        if (player.current_distance <= player.catchRange ||
-            player.current_distance < StraightLineDistance(player.position, target))
-            return;
-
-        // However long the reaction time is, it costs one step at most.
-        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
-        player.position = PlayerMovement::Move(player.position, target, player.velocity,
-                                               SimConstants::GetAccceleration(player.playerType), player.runSpeed,
-                                               FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0));
+               (!player.maxRadius || GroundDistance(player.position, player.startPosition) <= *player.maxRadius);
     }
 
     bool CanTake(const BallStatePlayerData& player, const BallPathPositionData& ball) const
@@ -99,7 +116,7 @@ private:
         if (ball.position.y > SimConstants::catchMaxHeight ||
             (mConditions.isBye && player.playerType == PlayerType::WicketKeeper))
             return false;
-        return StraightLineDistance(player.position, ball.position) <= player.catchRange;
+        return GroundDistance(player.position, ball.position) <= player.catchRange && IsInTheChase(player);
     }
 
     Fix Score(const BallStatePlayerData& player, const BallPathPositionData& ball, int index) const
@@ -119,6 +136,7 @@ private:
     const BallPath& mPath;
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
+    std::vector<BallStatePlayerData*> mRunners;
     const BallStatePlayerData* mInterceptor = nullptr;
     Fix mBestScore;
 };
@@ -171,7 +189,7 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
     trajectory.canInterceptBall = interceptor != nullptr;
     if (!interceptor)
     {
-        interceptor = &*std::ranges::min_element(fielders, {}, &BallStatePlayerData::current_distance);
+        interceptor = &*std::ranges::min_element(fielders, std::less(), &BallStatePlayerData::current_distance);
         trajectory.interceptPosition = end;
     }
     trajectory.interceptPlayerIndex = interceptor->playerIndex;

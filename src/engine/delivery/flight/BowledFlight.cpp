@@ -56,28 +56,24 @@ void TrimBowlingBallTrajectory(Bowling_BallTrajectoryData& trajectory)
 
 Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled)
 {
-    const auto wholePath = bowled.ballPath.samples();
-    std::vector samples(wholePath.begin(), wholePath.end());
+    BallPath wholePath = bowled.ballPath;
     TrimBowlingBallTrajectory(bowled);
 
     Batting_BallTrajectoryData rest;
-    if (bowled.ballPath.size() >= std::ssize(samples))
+    const int firstAfterBatter = bowled.ballPath.size();
+    if (!wholePath.Has(firstAfterBatter))
     {
         Debug::Log(kBallStoppedShortOfBatter);
-        rest.ballPath = BallPath(std::move(samples));
+        rest.ballPath = std::move(wholePath);
         return rest;
     }
 
-    samples.erase(samples.begin(), samples.begin() + bowled.ballPath.size());
-    const Fix timeAtBatter = samples.front().elapsedTime;
-    for (BallPathPositionData& sample : samples)
-        sample.elapsedTime -= timeAtBatter;
-
-    rest.startPosition = samples.front().position;
-    rest.endPosition = samples.back().position;
-    rest.timeElapsedSec = samples.back().elapsedTime;
-    rest.ballPath = BallPath(std::move(samples));
-    rest.bounces = rest.bouncesCompleted = rest.ballPath.CountBounces(0, rest.ballPath.size() - 1);
+    rest.ballPath = wholePath.From(firstAfterBatter);
+    const BallPath::Ending ending = rest.ballPath.FindEnding();
+    rest.startPosition = rest.ballPath[0].position;
+    rest.endPosition = ending.lastSample.position;
+    rest.timeElapsedSec = ending.lastSample.elapsedTime;
+    rest.bounces = rest.bouncesCompleted = ending.bounces;
     return rest;
 }
 

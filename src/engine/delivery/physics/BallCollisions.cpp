@@ -32,6 +32,13 @@ constexpr Fix maxPlayerDimension = std::max({playerWidthRadius, playerLengthRadi
 constexpr Fix playerCollisionReflection{0.25f};
 constexpr Fix kSamplesPerPlayerDimension = 4;
 
+/// Settles most steps cheaply, by the distance along the pitch alone. No rounding of the full tests spans the margin.
+bool StaysWellClear(const FixVector3& origin, Fix radiusX, const FixVector3& previous, const FixVector3& position)
+{
+    constexpr Fix kMargin = 1;
+    return FixMath::Abs(previous.x - origin.x) > FixMath::Abs(position.x - previous.x) + radiusX + kMargin;
+}
+
 FixVector3 EllipseNormal(const FixVector3& offset, Fix radiusX, Fix radiusZ)
 {
     return FixVector3::Normalize({2 * offset.x / (radiusX * radiusX), 0, 2 * offset.z / (radiusZ * radiusZ)});
@@ -125,6 +132,9 @@ bool ApplyPlayerCollisions(const BallCollisionOptions& options, const FixVector3
 std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
                                                        const FixVector3& position)
 {
+    if (StaysWellClear(stumpsOrigin, stumpsVerticalRadius, previous, position))
+        return std::nullopt;
+
     // A dot product in the scale that makes the stumps a unit circle.
     const auto scaledDot = [](const FixVector3& u, const FixVector3& v) {
         constexpr Fix kScaleX = 1 / (stumpsVerticalRadius * stumpsVerticalRadius);
@@ -146,6 +156,9 @@ std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsO
 std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
                                                        const FixVector3& position)
 {
+    if (StaysWellClear(playerOrigin, playerLengthRadius, previous, position))
+        return std::nullopt;
+
     // A step that starts far from the player is tested at its two ends only.
     int steps = 1;
     if (const Fix distance = FixVector3::Distance(previous, playerOrigin); distance <= maxPlayerDimension * 2)

@@ -18,28 +18,62 @@ BallPath::BallPath(PitchType pitchType, const FixVector3& start, const FixVector
         mFlight = Flight{pitchType, std::move(options), maxTime};
 }
 
-BallPathPositionData BallPath::operator[](int index) const
+void BallPath::ThrowNoSample(int index)
 {
-    if (!Has(index))
-        throw std::out_of_range("The ball's path has no sample " + std::to_string(index));
-    return mSamples[index];
+    throw std::out_of_range("The ball's path has no sample " + std::to_string(index));
+}
+
+BallPathPositionData BallPath::Flight::Step(const BallPathPositionData& from) const
+{
+    // A flight carries no spin: that only moves the point at which a bowled ball is aimed.
+    BallMotion ball{from.position, from.velocity};
+    const BallContacts met = BallPhysics::ApplyForces(pitchType, ball, SimConstants::stepTime, options);
+    return {from.elapsedTime + SimConstants::stepTime,
+            ball.position,
+            ball.velocity,
+            met.bounced,
+            met.collidedStumps,
+            met.collidedPlayer};
+}
+
+bool BallPath::Flight::EndsWith(const BallPathPositionData& sample) const
+{
+    return sample.elapsedTime >= maxTime || sample.velocity == FixVector3::zero;
 }
 
 void BallPath::FlyTo(int index) const
 {
-    // A flight carries no spin: that only moves the point at which a bowled ball is aimed.
-    BallMotion ball{mSamples.back().position, mSamples.back().velocity};
-    Fix elapsed = mSamples.back().elapsedTime;
     while (mFlight && index >= std::ssize(mSamples))
     {
-        const BallContacts contacts =
-            BallPhysics::ApplyForces(mFlight->pitchType, ball, SimConstants::stepTime, mFlight->options);
-        elapsed += SimConstants::stepTime;
-        mSamples.push_back({elapsed, ball.position, ball.velocity, contacts.bounced, contacts.collidedStumps,
-                            contacts.collidedPlayer});
-        if (elapsed >= mFlight->maxTime || ball.velocity == FixVector3::zero)
+        mSamples.push_back(mFlight->Step(mSamples.back()));
+        if (mFlight->EndsWith(mSamples.back()))
             mFlight.reset();
     }
+}
+
+BallPath BallPath::From(int index) const
+{
+    const Fix startTime = (*this)[index].elapsedTime;
+    BallPath rest({mSamples.begin() + index, mSamples.end()});
+    for (BallPathPositionData& sample : rest.mSamples)
+        sample.elapsedTime -= startTime;
+
+    rest.mFlight = mFlight;
+    if (rest.mFlight)
+        rest.mFlight->maxTime -= startTime;
+    return rest;
+}
+
+BallPath::Ending BallPath::FindEnding() const
+{
+    const int lastKnown = static_cast<int>(mSamples.size()) - 1;
+    Ending ending{(*this)[lastKnown], CountBounces(0, lastKnown)};
+    for (bool isFlying = mFlight.has_value(); isFlying; isFlying = !mFlight->EndsWith(ending.lastSample))
+    {
+        ending.lastSample = mFlight->Step(ending.lastSample);
+        ending.bounces += ending.lastSample.bounced;
+    }
+    return ending;
 }
 
 void BallPath::CutAfter(int index)

@@ -42,7 +42,12 @@ public:
     bool empty() const { return mSamples.empty(); }
     bool Has(int index) const { return index >= 0 && index < std::ssize(SamplesThrough(index)); }
     /// Throws `std::out_of_range` for a sample that the path does not have.
-    BallPathPositionData operator[](int index) const;
+    BallPathPositionData operator[](int index) const
+    {
+        if (!Has(index))
+            ThrowNoSample(index);
+        return mSamples[index];
+    }
 
     /// The path from its start to at least this index, or to its end. Valid until the path is next used.
     std::span<const BallPathPositionData> SamplesThrough(int index) const
@@ -59,6 +64,17 @@ public:
     /// Makes this sample the last.
     void CutAfter(int index);
 
+    /// The path from one of its samples on, with the clock set back to zero there.
+    BallPath From(int index) const;
+
+    struct Ending
+    {
+        BallPathPositionData lastSample;
+        int bounces = 0;
+    };
+    /// How a path that is not empty ends, without keeping the samples on the way.
+    Ending FindEnding() const;
+
     // Each counts from one index to the other, both included.
     int CountBounces(int startIndex, int endIndex) const;
     int CountCollisions(int startIndex, int endIndex, bool stumps) const;
@@ -70,8 +86,12 @@ private:
         PitchType pitchType;
         BallCollisionOptions options;
         Fix maxTime;
+
+        BallPathPositionData Step(const BallPathPositionData& from) const;
+        bool EndsWith(const BallPathPositionData& sample) const;
     };
 
+    [[noreturn]] static void ThrowNoSample(int index);
     void FlyTo(int index) const;
     int Count(int startIndex, int endIndex, bool BallPathPositionData::*flag) const;
 

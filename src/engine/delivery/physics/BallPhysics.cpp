@@ -1,5 +1,7 @@
 #include "engine/delivery/physics/BallPhysics.h"
 
+#include "foundation/fixed/LazyRoot.h"
+
 namespace engine::BallPhysics
 {
 namespace
@@ -73,7 +75,7 @@ BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, c
         contacts.bounced = ApplyGroundFrictionAndBounce(pitchType, ball, deltaTime);
         ApplySpinOnBounce(ball.velocity, ball.spinStrength);
     }
-    if (ball.velocity.magnitude() < speedThreshold)
+    if (LazyRoot(ball.velocity.sqrMagnitude()) < speedThreshold)
         ball.velocity = FixVector3::zero;
 
     // Stumps are tested from where the ground left the ball, players from where the step began.

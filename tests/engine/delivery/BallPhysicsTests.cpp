@@ -1,0 +1,147 @@
+#include "engine/delivery/physics/BallLaunch.h"
+#include "engine/delivery/physics/BallPath.h"
+#include "engine/delivery/physics/BallSimTransform.h"
+#include "engine/delivery/physics/PlayerMovement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+
+using namespace SimConstants;
+using namespace BallCollisions;
+using enum BallCollisionOptions::StumpCollision;
+
+double AsDouble(Fix value)
+{
+    return static_cast<double>(value);
+}
+
+TEST(BallPath, IsTheSameHoweverItIsAskedForAndTheShownBallFollowsIt)
+{
+    const BallCollisionOptions options{Enabled, true, {{5, 0, 1}}};
+    const FixVector3 start(-30, 1, 0), velocity(40, 2, 0);
+    const BallPath whole(PitchType::Dry, start, velocity, options), piecemeal = whole;
+    BallSimTransform shown;
+    shown.SetPosition(start, velocity);
+
+    int keyFrames = 0;
+    for (int index = 1; index < whole.size(); ++index)
+    {
+        const bool isKeyFrame = shown.OnSimUpdate(PitchType::Dry, options, frameDeltaTime);
+        ASSERT_EQ(piecemeal[index], whole[index]);
+        ASSERT_EQ(shown.rawPosition(), whole[index].position);
+        ASSERT_EQ(isKeyFrame, whole[index].collidedStumps || whole[index].collidedPlayer);
+        keyFrames += isKeyFrame;
+    }
+    EXPECT_GT(keyFrames, 0);
+    EXPECT_EQ(whole.back().velocity, FixVector3::zero);
+    EXPECT_FALSE(piecemeal.Has(whole.size()));
+    EXPECT_THROW(whole[-1], std::out_of_range);
+}
+
+TEST(BallPath, EndsWhenItsTimeIsUp)
+{
+    EXPECT_EQ(BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, 0).size(), 1);
+    EXPECT_EQ(BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, 1).size(), 31);
+
+    const BallPath lastThird = BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, 1).From(20);
+    EXPECT_EQ(lastThird.FindEnding().lastSample.elapsedTime, stepTime * 10);
+    EXPECT_EQ(lastThird.size(), 11);
+}
+
+TEST(BallPhysics, TheGroundSlowsABallBeforeItBounces)
+{
+    for (const auto& [pitch, friction] : {std::pair{PitchType::Flat, 0.15}, {PitchType::Dusty, 0.7}})
+    {
+        BallMotion ball{{0, -1, 0}, {0, -10, 0}};
+        EXPECT_TRUE(BallPhysics::ApplyForces(pitch, ball, stepTime, {}).bounced);
+        EXPECT_NEAR(AsDouble(ball.velocity.y), 10 * (1 - friction / 30) * 0.6, 1e-6);
+
+        BallPhysics::ApplyForces(pitch, ball, stepTime, {});
+        EXPECT_LT(ball.velocity.y, 0) << "still below the ground, so it is turned down again";
+    }
+}
+
+TEST(BallPhysics, SpinPushesSidewaysAndWearsOff)
+{
+    BallMotion ball{{}, {8, 0, 0}, 2};
+    BallPhysics::ApplyForces(PitchType::Grass, ball, stepTime, {});
+    EXPECT_NEAR(AsDouble(ball.velocity.z), 2, 0.06);
+    EXPECT_EQ(ball.spinStrength, Fix(1.5f));
+}
+
+TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
+{
+    const auto contactAt = [](Fix y, Fix z) { return TryGetCollisionPosWithStumps({}, {-1, y, z}, {1, y, z}); };
+    EXPECT_NEAR(AsDouble(contactAt(stumpsSize.y, 0).value().x), 0, 1e-6);
+    EXPECT_FALSE(contactAt(stumpsSize.y + Fix::Epsilon, 0));
+    EXPECT_TRUE(contactAt(1, Fix(0.79f)));
+    EXPECT_FALSE(contactAt(1, Fix(0.81f)));
+    EXPECT_FALSE(TryGetCollisionPosWithStumps({}, {0, 3, 0}, {0, 1, 0})) << "a vertical drop";
+
+    for (const auto& [stumpCollision, isHit] : {std::pair{Enabled, true}, {OnlyBattingSide, false}})
+    {
+        BallMotion ball{{-24, 1, 0}, {30, 0, 0}};
+        EXPECT_EQ(ApplyStumpCollisions({stumpCollision}, {-25, 1, 0}, stepTime, ball), isHit);
+    }
+}
+
+TEST(BallCollisions, TheSpeedsLowestBitsDecideWhetherTheStumpsBreak)
+{
+    // 64 measures exactly 64, so each raw unit more picks the next threshold: 12.5, 87.5, 25, 125 and so on.
+    const bool breaks[] = {true, false, true, false, true, true, true, false};
+    for (int bits = 0; bits < 8; ++bits)
+    {
+        const FixVector3 velocity(64 + Fix::FromRaw(bits), 0, 0);
+        const int64_t picked = velocity.magnitude().Raw() & 7;
+        EXPECT_EQ(ReflectOrBreak(velocity, FixVector3::left).x > 0, breaks[picked]) << bits;
+    }
+}
+
+TEST(BallCollisions, APlayerTurnsTheBallOnlyWhenHeIsSolid)
+{
+    const BallMotion arriving{{-1, 1, 0}, {40, 0, 0}};
+    BallMotion through = arriving, turned = arriving;
+
+    EXPECT_TRUE(ApplyPlayerCollisions({Disabled, false, {{}}}, {-30, 1, 0}, stepTime, through));
+    EXPECT_TRUE(ApplyPlayerCollisions({Disabled, true, {{}}}, {-30, 1, 0}, stepTime, turned));
+
+    EXPECT_EQ(through.position, arriving.position);
+    EXPECT_EQ(through.velocity, arriving.velocity);
+    EXPECT_NEAR(AsDouble(turned.velocity.x), -10, 0.5);
+}
+
+TEST(BallCollisions, ASampleOnAPlayersAxisIsTheContact)
+{
+    EXPECT_EQ(TryGetCollisionPosWithPlayer({5, 0, 5}, {5, 2, 5}, {6, 2, 5}), FixVector3(5, 2, 5));
+    EXPECT_EQ(TryGetCollisionPosWithPlayer({5, 0, 5}, {5, 0, 5}, {6, 0, 5}), FixVector3(5, 0, 5));
+}
+
+TEST(BallLaunch, BouncesStretchTheFlight)
+{
+    const FixVector3 direct = BallLaunch::CalculateVelocity({}, {64, 0, 0}, 0, Fix(0.2f));
+    const FixVector3 bouncing = BallLaunch::CalculateVelocity({}, {64, 0, 0}, 2, Fix(-0.2f));
+
+    EXPECT_NEAR(AsDouble(direct.y), std::sqrt(9.81 * 64 * 0.2), 0.01);
+    EXPECT_EQ(bouncing.y, -direct.y);
+    EXPECT_NEAR(AsDouble(direct.x / bouncing.x), 1 + 0.6 + 0.36, 1e-6);
+    EXPECT_EQ(BallLaunch::CalculateVelocity({}, {}, 0, 1), FixVector3::zero);
+    EXPECT_EQ(BallLaunch::AddSpinEffect({16, 0, 0}, 2), FixVector3(16, 0, -2));
+}
+
+TEST(PlayerMovement, ARunEndsExactlyOnItsTargetOrFails)
+{
+    const Fix duration = PlayerMovement::CalculateMoveDuration({-22, 0, 5}, {22, 0, 5}, 10, PlayerType::Batsman);
+    EXPECT_NEAR(AsDouble(duration), 5, 0.3);
+    EXPECT_EQ(duration % stepTime, 0);
+    EXPECT_EQ(PlayerMovement::CalculateMoveDuration({1, 0, 1}, {1, 0, 1}, 10, PlayerType::Batsman), 0);
+    EXPECT_THROW(PlayerMovement::CalculateMoveDuration({}, {9, 0, 0}, 0, PlayerType::Batsman), std::domain_error);
+}
+
+}
+}

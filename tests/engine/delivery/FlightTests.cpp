@@ -1,0 +1,265 @@
+#include "engine/delivery/PracticeDelivery.h"
+#include "engine/delivery/flight/Interception.h"
+#include "engine/match/SimUtility.h"
+
+#include <gtest/gtest.h>
+
+namespace engine
+{
+namespace
+{
+
+using namespace SimConstants;
+
+/// A path with one sample at each point.
+BallPath PathThrough(const std::vector<FixVector3>& points)
+{
+    std::vector<BallPathPositionData> samples;
+    for (const FixVector3& point : points)
+        samples.push_back({stepTime * static_cast<int>(samples.size()), point});
+    return BallPath(std::move(samples));
+}
+
+/// The last two are the keeper and the bowler. Their indexes count from 20, to tell them from places in the list.
+std::vector<BallStatePlayerData> SideAt(const std::vector<FixVector3>& points)
+{
+    std::vector<BallStatePlayerData> side;
+    for (const FixVector3& point : points)
+        side.push_back({.startPosition = point,
+                        .position = point,
+                        .playerIndex = 20 + static_cast<int>(side.size()),
+                        .runSpeed = 10,
+                        .catchRange = 2});
+    side.rbegin()[1].playerType = PlayerType::WicketKeeper;
+    side.back().playerType = PlayerType::Bowler;
+    return side;
+}
+
+class Fingerprint
+{
+public:
+    void Add(int64_t number) { mValue = (mValue ^ static_cast<uint64_t>(number)) * 0x100000001B3; }
+    void Add(int number) { Add(int64_t{number}); }
+    void Add(Fix number) { Add(number.Raw()); }
+    void Add(const FixVector3& v) { AddAll(v.x, v.y, v.z); }
+    void Add(const BallStatePlayerData& p)
+    {
+        AddAll(p.position, p.velocity, p.closest_position, p.current_distance->value());
+    }
+
+    void Add(const BallTrajectoryData& flight)
+    {
+        AddAll(flight.startPosition, flight.endPosition, flight.bounces, flight.timeElapsedSec);
+        for (const BallPathPositionData& s : flight.ballPath.samples())
+            AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps + 4 * s.collidedPlayer);
+    }
+
+    template <class T>
+    void Add(const std::vector<T>& list)
+    {
+        for (const T& element : list)
+            Add(element);
+    }
+
+    void AddAll(const auto&... values) { (Add(values), ...); }
+    uint64_t value() const { return mValue; }
+
+private:
+    uint64_t mValue = 0;
+};
+
+// Saved matches replay only while this holds. Make the flights faster, but never different.
+TEST(Flights, KeepEveryBitOfFiveHundredRandomDeliveries)
+{
+    FastRandom random(1);
+    Fingerprint print;
+    for (int ball = 0; ball < 500; ++ball)
+    {
+        const PracticeDelivery delivery(random);
+        const Batting_BallTrajectoryData& batted = delivery.batted;
+        print.AddAll(delivery.bowled, batted, delivery.thrown, delivery.bowled.fieldingPlayersData, delivery.gaps,
+                     delivery.throwTime, delivery.runTimes);
+        print.AddAll(batted.reachedBoundary, batted.canInterceptBall, batted.bouncesCompleted,
+                     batted.collisionsCompleted, batted.interceptPosition, batted.backupPosition,
+                     batted.activeFieldersIndexes, ToIndex(batted.endFieldPosition));
+    }
+    EXPECT_EQ(print.value(), 8725929364260222372u);
+}
+
+TEST(BowledFlight, IsCutAtTheBatterAndTheRestStartsItsOwnClock)
+{
+    Bowling_BallTrajectoryData bowled;
+    bowled.endPosition = {20, 1, 0};
+    bowled.ballPath = PathThrough({{10, 1, 0}, {19, 9, 0}, {21, 1, 0}, {20, 1, 0}, {30, 0, 2}});
+
+    const Batting_BallTrajectoryData rest = CloneBowlingBall(bowled);
+
+    // The first of two equally near samples counts, and one that comes back after passing the batter does not.
+    EXPECT_EQ(bowled.ballPath.size(), 2);
+    EXPECT_EQ(bowled.timeElapsedSec, stepTime);
+    EXPECT_EQ(rest.startPosition, FixVector3(21, 1, 0));
+    EXPECT_EQ(rest.endPosition, FixVector3(30, 0, 2));
+    EXPECT_EQ(rest.ballPath[0].elapsedTime, 0);
+    EXPECT_EQ(rest.timeElapsedSec, stepTime * 2);
+}
+
+TEST(BowledFlight, MeetsOnlyWhatItsVerdictsPutInItsWay)
+{
+    const struct
+    {
+        LBWType lbw;
+        LegByeType legBye;
+        ByeType bye;
+        bool hitsBatter, hitsStumps;
+    } cases[] = {
+        {LBWType::NoLBW, LegByeType::NoLegBye, ByeType::NoBye, false, true},
+        {LBWType::NoLBW, LegByeType::NoLegBye, ByeType::Bye, false, false},
+        {LBWType::LBW, LegByeType::NoLegBye, ByeType::NoBye, true, false},
+        {LBWType::NoLBW, LegByeType::LegBye, ByeType::NoBye, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        Bowling_BallTrajectoryData bowled{
+            {.startPosition = {-28, 1, 0}, .endPosition = Point(20.9f, 1, 0), .bounces = 1, .peakHeight = Fix(0.5f)}};
+        bowled.firstBounceNormalized = Fix(0.7f);
+        bowled.legBye = c.legBye;
+        bowled.bye = c.bye;
+        CalculateBowlerBallData(bowled, PitchType::Grass, c.lbw, batterStrikeLeft);
+
+        const int last = bowled.ballPath.size() - 1;
+        EXPECT_EQ(bowled.ballPath.CountCollisions(0, last, false) > 0, c.hitsBatter) << &c - cases;
+        EXPECT_EQ(bowled.ballPath.CountCollisions(0, last, true) > 0, c.hitsStumps) << &c - cases;
+    }
+}
+
+TEST(ShotGeometry, AFielderCoversTheAnglesRoundHim)
+{
+    BallStatePlayerData fielder{.startPosition = {0, 0, 100}, .position = {-25, 0, 0}};
+
+    const auto gaps = GetAvailableHitAngles({}, {&fielder, 1});
+    EXPECT_EQ(gaps.size(), 33u);
+    EXPECT_EQ(gaps.front(), 20);
+    EXPECT_EQ(gaps.back(), 340);
+
+    const auto gapsAsSet = GetAvailableHitAngles({}, {&fielder, 1}, {.useStartPosition = true});
+    EXPECT_EQ(gapsAsSet.size(), 35u);
+    EXPECT_FALSE(ContainsElement(gapsAsSet, 90));
+
+    EXPECT_TRUE(GetAvailableHitAngles(fielder.position, {&fielder, 1}).empty());
+}
+
+TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
+{
+    const BallPath path = PathThrough({{-5, 9, 0}, {0, 9, 0}, {2, 1, 0}, {1, 1, 0}, {0, 4, 0}});
+    EXPECT_EQ(GetClosestPositionData({}, 2, 0, path)->position, FixVector3(1, 1, 0));
+    EXPECT_EQ(GetClosestPositionData({2, 0, 0}, 1, 0, path)->position, FixVector3(1, 1, 0))
+        << "from seven reaches away he looks at every second sample";
+    EXPECT_FALSE(GetClosestPositionData({}, 2, 0, BallPath()));
+}
+
+TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
+{
+    const FixVector3 far(0, 0, 90), keeper(30, 0, 0);
+    const struct
+    {
+        const char* claim;
+        std::vector<FixVector3> side, path;
+        bool isBye;
+        int interceptor, backup, samplesKept;
+        bool canIntercept, reachedBoundary;
+    } cases[] = {
+        {"the keeper takes it",
+         {far, {60, 0, 0}, keeper, far},
+         {{20, 1, 0}, keeper, {60, 1, 0}},
+         false,
+         22,
+         21,
+         2,
+         true,
+         false},
+        {"but not a bye",
+         {far, {60, 0, 0}, keeper, far},
+         {{20, 1, 0}, keeper, {60, 1, 0}},
+         true,
+         21,
+         20,
+         3,
+         true,
+         false},
+        {"a tie goes to the earlier",
+         {far, {0, 0, 1}, {0, 0, -1}, keeper, far},
+         {{0, 3, 0}, far},
+         false,
+         21,
+         22,
+         1,
+         true,
+         false},
+        {"over everybody, the nearest fielder fetches",
+         {far, {60, 0, 0}, keeper, far},
+         {{30, 4, 0}, {153, 0, 0}},
+         false,
+         21,
+         20,
+         1,
+         false,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.claim);
+        auto side = SideAt(c.side);
+        Batting_BallTrajectoryData batted;
+        batted.ballPath = PathThrough(c.path);
+
+        CalculateBattingBallData(batted, side, {.isBye = c.isBye, .calculateTrajectory = false, .movePlayers = false});
+
+        EXPECT_EQ(batted.activeFieldersIndexes, (std::vector{c.interceptor, c.backup}));
+        EXPECT_EQ(batted.ballPath.size(), c.samplesKept);
+        EXPECT_EQ(batted.canInterceptBall, c.canIntercept);
+        EXPECT_EQ(batted.reachedBoundary, c.reachedBoundary);
+    }
+}
+
+TEST(ThrownFlight, EndsWithinTheKeepersReach)
+{
+    const auto side = SideAt({{}, {}, {}, {}});
+    Fielding_BallTrajectoryData thrown{{.startPosition = {29, 1, 80}, .endPosition = wicketKeeperCloseIn}};
+
+    CalculateFieldingBallData(thrown, PitchType::Flat, side);
+
+    const int last = thrown.ballPath.size() - 1;
+    EXPECT_LE(SimUtility::StraightLineDistanceSquared(thrown.ballPath[last].position, wicketKeeperCloseIn), 4);
+    EXPECT_GT(SimUtility::StraightLineDistanceSquared(thrown.ballPath[last - 1].position, wicketKeeperCloseIn), 4);
+    EXPECT_EQ(CalculateBallTrajectoryTime(thrown, PitchType::Flat, side), thrown.timeElapsedSec);
+    EXPECT_EQ(GetClosestStumpsPosition({0, 0, 5}), bowlerEndStumps);
+    EXPECT_EQ(GetClosestStumpsPosition({1, 0, 5}), strikerEndStumps);
+}
+
+TEST(PlayerPlacement, SetsTheFieldAndTheBatters)
+{
+    Bowling_BallTrajectoryData bowled;
+    FieldingSide side = PracticeField();
+    side.slots[0].playersOwnZone = model::FieldingZone::B;
+    side.slots[1].zone = model::FieldingZone::C;
+    side.abilityOf = [&](int, PlayerType) { return PlayerAbility{10 - bowled.playersOutOfPosition, 2}; };
+    FastRandom animation(3), afterOneDraw(3);
+    afterOneDraw.NextLong();
+
+    bowled.fieldingPlayersData =
+        GetFieldingTeamPlayersData(side, {.bowlLeftSide = true, .isFastBall = true}, bowled, animation);
+    bowled.battingPlayersData = GetBattersTeamPlayersData({4, 9, model::HandDominance::L}, {2, 9}, true, bowled);
+
+    EXPECT_EQ(animation, afterOneDraw);
+    EXPECT_EQ(bowled.fieldingPlayersData[0].runSpeed, 9) << "one fielder stands below his zone";
+    EXPECT_EQ(bowled.fieldingPlayersData.back().startPosition, Point(-100, 0, 2.2f));
+    EXPECT_EQ(bowled.fieldingPlayersData.back().position, bowlerDeliverLeft + FixVector3(10, 0, 0));
+    EXPECT_EQ(bowled.TryGetFieldingTeamPlayerData(9)->maxRadius, Fix(10));
+    EXPECT_EQ(bowled.TryGetBattingTeamPlayerData(4)->position, strikerBatsmanLeft);
+    EXPECT_EQ(bowled.TryGetBattingTeamPlayerData(2)->position, Point(-22, 0, -5.3f));
+    EXPECT_EQ(bowled.batterStrikerRunEndPosition, Point(-22, 0, 5.3f));
+    EXPECT_EQ(bowled.TryGetBattingTeamPlayerData(3), nullptr);
+}
+
+}
+}

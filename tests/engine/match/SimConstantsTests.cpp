@@ -1,0 +1,90 @@
+#include "engine/delivery/FastRandom.h"
+#include "engine/delivery/balance/DesignSimBalanceData.h"
+#include "engine/match/SimUtility.h"
+
+#include <gtest/gtest.h>
+
+namespace engine
+{
+namespace
+{
+
+using namespace SimConstants;
+using enum BallFieldDirection;
+
+FastRandom AfterDraws(int seed, int draws)
+{
+    FastRandom random(seed);
+    while (draws-- > 0)
+        random.NextLong();
+    return random;
+}
+
+TEST(SimConstants, InexactLengthsAreThoseOfTheirFloats)
+{
+    EXPECT_EQ(bowlerEndStumps.x.Raw(), -0x18'CCCC'C000);
+    EXPECT_EQ(batterStrikeLeft.x.Raw(), 0x14'E666'6000);
+    EXPECT_EQ(stepTime.Raw(), 0x0888'8890);
+}
+
+TEST(SimConstants, AnglesOnAnEdgeBelongToTheFrontOrBehind)
+{
+    const struct
+    {
+        float angle;
+        BallFieldDirection direction, side, stance;
+    } cases[] = {{30, Front, Offside, Front},    {100, Offside, Offside, None}, {150, Behind, Offside, Behind},
+                 {180, Behind, Offside, Behind}, {210, Behind, Onside, Behind}, {210.5f, Onside, Onside, None},
+                 {330, Front, Onside, Front},    {-1, Front, Onside, Front}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(GetBallFieldDirection(c.angle), c.direction) << c.angle;
+        EXPECT_EQ(GetBallFieldSide(Fix(c.angle)), c.side) << c.angle;
+        EXPECT_EQ(GetBallStanceSide(Fix(c.angle)), c.stance) << c.angle;
+    }
+}
+
+TEST(SimConstants, RandomPlacesTakeTheirDrawsAndStayInTheirAreas)
+{
+    const DesignSimBalanceData& balance = DesignSimBalanceData::instance();
+    for (int seed = 0; seed < 50; ++seed)
+    {
+        FastRandom random(seed);
+        const FixVector3 standard =
+            GetWicketKeeperPosition(true, true, model::WicketKeeperTactic::Standard, balance, random);
+        EXPECT_TRUE(standard.x == 42 && standard.z <= 0) << standard;
+        const FixVector3 close =
+            GetWicketKeeperPosition(false, false, model::WicketKeeperTactic::Close, balance, random);
+        EXPECT_TRUE(close.x >= Fix(25.5f) && close.x <= 27 && close.z >= 0) << close;
+        ASSERT_EQ(random, AfterDraws(seed, 3));
+
+        const FixVector3 wide = GetRandomWidePosition(random);
+        EXPECT_EQ(wide.z > 0, AfterDraws(seed, 3).CoinFlip());
+        EXPECT_LE(FixMath::Abs(FixMath::Abs(wide.z) - Fix(7.5f)), 2);
+
+        for (const BallFieldDirection side : {Offside, Onside})
+            EXPECT_EQ(GetBallFieldSide(GetRandomBallAngleForFieldSide(random, side)), side);
+        for (const BallFieldDirection side : {Front, Behind})
+            EXPECT_EQ(GetBallStanceSide(GetRandomBallAngleForStanceSide(random, side)), side);
+        ASSERT_EQ(random, AfterDraws(seed, 9));
+    }
+}
+
+TEST(SimConstants, PositionsAreMirroredForARightHander)
+{
+    EXPECT_EQ(GetNearestFieldingPosition(model::HandDominance::L, {76, 30}), model::FieldingPosition::SquareLeg);
+    EXPECT_EQ(GetNearestFieldingPosition(model::HandDominance::R, {76, 30}), model::FieldingPosition::Point);
+}
+
+TEST(SimUtility, TheBoundaryIsJudgedOnSquares)
+{
+    using namespace SimUtility;
+    EXPECT_FALSE(IsBallOutOfBounds({152, 40, 0}));
+    EXPECT_TRUE(IsBallOutOfBounds({152, 0, 1}));
+    EXPECT_TRUE(IsBallOutOfBounds({305, 0, 0}, 4));
+    EXPECT_EQ(GetNormalizedPositionFromCenter({0, 0, 76}), Fix(0.25f));
+    EXPECT_EQ(GetFieldPositionFromNormalized({0, Fix(0.75f)}, 100), FixVector3(50, 0, 100));
+}
+
+}
+}
