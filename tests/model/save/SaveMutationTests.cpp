@@ -57,26 +57,42 @@ private:
         return text;
     }
 
-    void DamageValue(Json& json)
+    static void Collect(Json& json, std::vector<Json*>& values)
     {
-        if (json.IsObject() && !json.AsObject().empty() && Below(30) != 0)
-            DamageOneOf(json.AsObject(), [](auto& member) -> Json& { return member.second; });
-        else if (json.IsArray() && !json.AsArray().empty() && Below(5) != 0)
-            DamageOneOf(json.AsArray(), [](Json& element) -> Json& { return element; });
-        else
-            json = json.IsNumber() && Below(4) != 0 ? OneOf(mNumbers) : OneOf(mOddities);
+        values.push_back(&json);
+        if (json.IsObject())
+            for (auto& [name, member] : json.AsObject())
+                Collect(member, values);
+        else if (json.IsArray())
+            for (Json& element : json.AsArray())
+                Collect(element, values);
     }
 
-    void DamageOneOf(auto& items, auto valueOf)
+    /// Every value is as likely as any other to be hit, however deep it lies.
+    void DamageValue(Json& root)
     {
-        const size_t index = Below(items.size());
-        const size_t kind = Below(12);
-        if (kind == 0)
-            items.erase(items.begin() + index);
-        else if (kind == 1)
-            items.push_back(items[index]);
+        std::vector<Json*> values;
+        Collect(root, values);
+        Json& json = *values[Below(values.size())];
+
+        const bool keepsKind = Below(4) != 0;
+        if (keepsKind && json.IsObject())
+            DropOrRepeatOneOf(json.AsObject());
+        else if (keepsKind && json.IsArray())
+            DropOrRepeatOneOf(json.AsArray());
         else
-            DamageValue(valueOf(items[index]));
+            json = OneOf(keepsKind && json.IsNumber() ? mNumbers : mOddities);
+    }
+
+    void DropOrRepeatOneOf(auto& items)
+    {
+        if (items.empty())
+            return;
+        const size_t index = Below(items.size());
+        if (Below(2) == 0)
+            items.erase(items.begin() + index);
+        else
+            items.push_back(items[index]);
     }
 
     const Json& OneOf(const Json& list) { return list.AsArray()[Below(list.AsArray().size())]; }
