@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/Fault.h"
+#include "backend/store/StoreError.h"
+#include "contract/BackendTransport.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+inline namespace platform
+{
+class Platform;
+}
+
+namespace backend
+{
+
+class Server;
+
+struct BackendOptions
+{
+    /// Works on each call within `Send`, not on a thread of its own. The answer still comes on a later frame.
+    bool runInline = false;
+    /// Fixes every draw, and the ids of new accounts and cards, so that a run can be repeated.
+    std::optional<int32_t> seed;
+};
+
+/// The backend, running inside the game's process on the career file in the platform's data folder. Calls take effect
+/// in the order in which they were sent. It outlives reloads of the game, and is used from the main thread only.
+class EmbeddedBackend final : public contract::BackendTransport
+{
+public:
+    /// Throws `StoreError`, whose message is fit to show to the player.
+    explicit EmbeddedBackend(Platform& platform, BackendOptions options = {});
+    /// Finishes the calls that have been sent, and drops their answers.
+    ~EmbeddedBackend() override;
+
+    void Send(contract::BackendRequest request, AnswerHandler onAnswer) override;
+
+    /// The calls whose handlers have yet to run.
+    int pendingCalls() const;
+    /// Blocks until every call sent so far has taken effect.
+    void WaitUntilIdle();
+    /// For tools and tests that look behind the transport. Waits until idle; use it before the next `Send`.
+    Server& server();
+
+    /// Asked about every call as it is sent. Tests set it to make the road unreliable.
+    FaultPlan faults;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> mState;
+};
+
+}
