@@ -17,6 +17,8 @@ struct ProcessServices
     TarnwickBusinessLayer businessLayer{events};
     AppsFlyerManager attribution;
     YeltraSDK adWrapper;
+    /// The notification that opened the application is followed once, not after every reload.
+    bool hasReadLastIntent = false;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "services/ads/PreemptANRs.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/notifications/AppNotifications.h"
 
 namespace services
 {
@@ -14,15 +15,17 @@ namespace services
 class Services : public SingleInstance<Services>
 {
 public:
-    Services(ProcessServices& process, const Session& session, AdHost& adHost)
+    Services(ProcessServices& process, const Session& session, AdHost& adHost, NotificationHost& notificationHost)
         : firebaseManager(session), analytics(process, firebaseManager, session),
-          ads(process.adWrapper, session, adHost, analytics), preemptANRs(analytics)
+          ads(process.adWrapper, session, adHost, analytics), preemptANRs(analytics),
+          notifications(process, notificationHost, analytics.tarnwick)
     {}
 
     FirebaseManager firebaseManager;
     AnalyticsManager analytics;
     AdvertisementManager ads;
     PreemptANRs preemptANRs;
+    AppNotifications notifications;
 };
 
 }
