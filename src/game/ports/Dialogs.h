@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/util/Enum.h"
+
+#include <functional>
+
+namespace game
+{
+
+ENUM(ConfirmIcon, None = -1, DeleteAccount, SquadWarning, PlayerWarning, SellPlayer, ConfirmTransfer, FireCoach,
+     DeviceWarning, KitPurchase, BadgePurchase, SkipMatch, OnlinePlay);
+
+/// What the shared confirmation dialog shows. Its texts are localised already.
+struct Confirmation
+{
+    ConfirmIcon icon = ConfirmIcon::None;
+    std::string title;
+    std::string content;
+    std::function<void()> onConfirm;
+    /// Also run by the close button.
+    std::function<void()> onCancel;
+    /// An empty label stays as it is.
+    std::string cancelLabel;
+    std::string confirmLabel;
+    bool showActionButtons = true;
+    bool showSupportOptions = false;
+    bool showCloseButton = true;
+    bool dimBackground = false;
+};
+
+/// The dialogs that the game's rules open and close.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // The loading dialog counts its holds.
+    virtual void ShowLoading(bool advertVariant = false) = 0;
+    virtual void HideLoading() = 0;
+    virtual void ResetAndHideLoading() = 0;
+
+    /// Replaces what the dialog was showing.
+    virtual void ShowConfirmation(Confirmation confirmation) = 0;
+    virtual void HideConfirmation() = 0;
+    /// A bubble that hides by itself.
+    virtual void ShowSmallInfo(const std::string& message) = 0;
+    virtual void ShowRateGame(std::function<void()> onHidden) = 0;
+    virtual void ShowLanguageSelect() = 0;
+    virtual bool IsLanguageSelectShown() const = 0;
+    virtual void HideMatchComplete() = 0;
+
+    virtual bool IsShowingAnyDialog(bool ignoreLoading = false) const = 0;
+    /// Hides all but the loading dialog and the two that end a match. False when there was none to hide.
+    virtual bool HideClosableDialogs() = 0;
+};
+
+}

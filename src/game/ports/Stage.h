@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace model
+{
+class Team;
+}
+
+namespace game
+{
+
+/// What is seen and heard behind the screens: the stadium, the match that is played out in it, and the sound.
+class Stage
+{
+public:
+    virtual ~Stage() = default;
+
+    virtual void LoadGraphicsScenes() = 0;
+    virtual bool AreGraphicsScenesReady() const = 0;
+    virtual void LoadArtScenes() = 0;
+    virtual bool AreArtScenesReady() const = 0;
+    virtual void ApplyStoredQuality() = 0;
+    virtual void CachePlayerPortraits(const model::Team& team) = 0;
+    /// Unloads every scene and screen. One that is still loading is waited for first.
+    virtual void UnloadScenes(std::function<void()> onComplete) = 0;
+
+    /// Takes the mute states from the preferences and starts the music.
+    virtual void StartAudio() = 0;
+    virtual void StopAllSounds() = 0;
+
+    // Each does nothing unless a match is being shown.
+    virtual void TrySaveMatch() = 0;
+    virtual void StopMatch() = 0;
+};
+
+}
