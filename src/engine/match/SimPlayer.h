@@ -18,7 +18,7 @@ struct SimPlayerFitness
     /// 100 is fully fit.
     float fitness = 0;
     /// Added to every stat.
-    Fix fitnessStatValue;
+    Fix fitnessStatValue = 0;
 };
 
 /// How sharp training has made a player. It is fixed for the match.
@@ -26,7 +26,7 @@ struct SimPlayerFocus
 {
     int focus = 0;
     /// Added to every stat.
-    Fix focusStatValue;
+    Fix focusStatValue = 0;
 };
 
 /// One cricketer during a match: a card, and all that exists of him only while he plays.

@@ -20,6 +20,8 @@ struct SidePlan
     std::vector<int> bowlingOrder = {};
     int activeGuardplay = 0;
     int activePowerplay = 0;
+
+    RECORD(SidePlan, playerIDs, clubName, captain, battingOrder, bowlingOrder, activeGuardplay, activePowerplay);
 };
 
 /// Makes sides that can take the field, for new careers, bots, the match simulator and tests:
