@@ -1,0 +1,63 @@
+#pragma once
+
+#include "contract/BackendError.h"
+#include "foundation/text/TextId.h"
+
+#include <functional>
+
+namespace client
+{
+
+/// The dialogs that the client opens. The interface only shows them: who holds one open, and when a call is sent
+/// again, is decided in the client. While `CanShow` is false, the others do nothing.
+class Dialogs
+{
+public:
+    enum class NetworkErrorMode
+    {
+        /// Has no button, and is hidden when the connection is back.
+        NoInternetRetryAction,
+        /// Its only button reloads the game.
+        QuitApp,
+    };
+
+    /// Asks before the player is logged in to another account. It has the device-warning icon, the support options
+    /// and both buttons.
+    struct AccountSwitchOffer
+    {
+        TextId title;
+        TextId body;
+        std::function<void()> onConfirm;
+        std::function<void()> onCancel;
+    };
+
+    struct SoftUpdateOffer
+    {
+        std::function<void()> onDeclined;
+        /// Told whether the backend has noted that the player is updating.
+        std::function<void(bool)> onAccepted;
+    };
+
+    virtual ~Dialogs() = default;
+
+    /// Whether the interface is up.
+    virtual bool CanShow() const = 0;
+
+    /// Also called while it is shown, which restarts its timer.
+    virtual void ShowLoading(bool showAdvertLoading) = 0;
+    virtual void HideLoading() = 0;
+
+    virtual void ShowNetworkError(NetworkErrorMode mode) = 0;
+    virtual void HideNetworkError() = 0;
+    /// Closing it reloads the game.
+    virtual void ShowBackendError(const contract::BackendError& error) = 0;
+
+    virtual void ShowAccountSwitchOffer(AccountSwitchOffer offer) = 0;
+    virtual void ShowForceUpdate() = 0;
+    virtual void ShowSoftUpdate(SoftUpdateOffer offer) = 0;
+
+    /// Opens the title screen in its logged-out mode, on the back stack.
+    virtual void ShowLoggedOutTitleScreen() = 0;
+};
+
+}
