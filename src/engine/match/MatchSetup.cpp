@@ -1,6 +1,7 @@
 #include "engine/match/MatchSetup.h"
 
 #include "foundation/util/Debug.h"
+#include "model/design/FeatureToggleDesignData.h"
 
 namespace engine
 {
@@ -17,6 +18,7 @@ MatchSwitches MatchSwitches::Current()
         .mirrorMatch = DebugUtility::mirrorMatch,
         .testingSimulator = DebugUtility::testingSimulator,
         .matchResultsGenerationRawTeamRatings = DebugUtility::matchResultsGenerationRawTeamRatings,
+        .showHighlights = model::FeatureToggleDesignData::instance()->matchMode > model::MatchMode::Quick,
     };
 }
 

@@ -27,6 +27,9 @@ struct MatchSwitches
     bool mirrorMatch = false;
     bool testingSimulator = false;
     bool matchResultsGenerationRawTeamRatings = false;
+    /// A skipped match still shows its best balls, and every four takes an extra draw. The feature toggles ask for it
+    /// with a match mode beyond the named ones.
+    bool showHighlights = false;
 
     /// As the developer's menu has them now.
     static MatchSwitches Current();
