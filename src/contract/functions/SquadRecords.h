@@ -11,6 +11,7 @@
 #include "model/save/TrainingUserData.h"
 #include "model/team/FieldingUserData.h"
 #include "model/team/FitnessUserData.h"
+#include "model/team/PlayerSwap.h"
 #include "model/team/Playstyle.h"
 #include "model/team/SquadUserData.h"
 #include "model/team/TacticsUserData.h"
@@ -32,13 +33,7 @@ struct RequestReleasePlayers : RequestBase
     DERIVED_RECORD(RequestReleasePlayers, RequestBase, playerIDs);
 };
 
-struct PlayerSwap
-{
-    std::string swapOutID;
-    std::string swapInID;
-
-    RECORD(PlayerSwap, swapOutID, swapInID);
-};
+using PlayerSwap = model::PlayerSwap;
 
 struct RequestSwapPlayer : RequestBase
 {

@@ -1,5 +1,7 @@
 #include "model/competitions/CompetitionFormatData.h"
 
+#include "foundation/util/Collections.h"
+
 namespace model
 {
 
@@ -8,17 +10,10 @@ namespace
 
 using Fixtures = std::vector<MatchData>;
 
-Fixtures Where(const Fixtures& fixtures, auto isWanted)
-{
-    Fixtures wanted;
-    std::ranges::copy_if(fixtures, std::back_inserter(wanted), isWanted);
-    return wanted;
-}
-
 std::optional<MatchData> First(const Fixtures& fixtures, auto isWanted)
 {
-    const auto found = std::ranges::find_if(fixtures, isWanted);
-    return found != fixtures.end() ? std::optional(*found) : std::nullopt;
+    const MatchData* found = Find(fixtures, isWanted);
+    return found ? std::optional(*found) : std::nullopt;
 }
 
 /// Of several in that round, the first.
@@ -35,8 +30,7 @@ std::optional<MatchData> OfHighestRound(const Fixtures& fixtures, auto isWanted)
 
 MatchData* CompetitionFormatData::FindFixture(const MatchData& copy)
 {
-    const auto found = std::ranges::find_if(matchData, [&](const MatchData& own) { return own.EqualsBaseData(copy); });
-    return found != matchData.end() ? &*found : nullptr;
+    return Find(matchData, [&](const MatchData& own) { return own.EqualsBaseData(copy); });
 }
 
 int CompetitionFormatData::GetMaxRoundNumber() const

@@ -183,7 +183,7 @@ bool BranchedTradeChallengeEntry::Unlocked(const CriteriaContext& context) const
         return true;
 
     // The parent's own conditions alone are asked, so that rows which name each other cannot loop.
-    const TradeChallengeEntry* parent = Databases::instance().tradeChallengeDatabase().GetTradeChallenge(branchParent);
+    const TradeChallengeEntry* parent = Databases::instance().tradeChallengeDatabase().GetBranchParent(*this);
     return parent && parent->TradeChallengeEntry::Unlocked(context);
 }
 

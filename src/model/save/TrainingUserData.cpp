@@ -21,8 +21,7 @@ TrainingState TrainingJob::State(DateTime now) const
 
 const TrainingSession* TrainingJob::GetSession(const DesignData& design) const
 {
-    const auto found = std::ranges::find(design.trainingSessions, length, &TrainingSession::trainingLength);
-    return found != design.trainingSessions.end() ? &*found : nullptr;
+    return design.GetTrainingSession(length);
 }
 
 const TrainingJob* TrainingUserData::FindJob(std::string_view cardUID) const

@@ -6,6 +6,7 @@
 #include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/databases/club/TeamKitDatabase.h"
 #include "model/save/TeamCustomisationUserData.h"
+#include "platform/core/Unicode.h"
 
 namespace model
 {
@@ -118,7 +119,7 @@ Team::ClubName Team::GetRandomClubName()
 std::string Team::GetRandomName(std::span<const std::string_view> names)
 {
     const std::string_view name = RandomUtility::GetRandomElement(names);
-    return std::string(name.size() > kLongestName ? name.substr(0, kCutNameLength) : name);
+    return Utf16Length(name) > kLongestName ? Utf16Prefix(name, kCutNameLength) : std::string(name);
 }
 
 std::string Team::GetRandomTownName()

@@ -156,4 +156,9 @@ TEST(Team, OnlyANameThatIsTooLongIsCut)
     const std::string longest(22, 'a'), tooLong(23, 'a');
     EXPECT_EQ(Team::GetRandomName(std::array<std::string_view, 1>{longest}).size(), 22u);
     EXPECT_EQ(Team::GetRandomName(std::array<std::string_view, 1>{tooLong}).size(), 21u);
+
+    // Characters count, not bytes.
+    const std::string accented = std::string(20, 'a') + "éé";
+    EXPECT_EQ(Team::GetRandomName(std::array<std::string_view, 1>{accented}), accented);
+    EXPECT_EQ(Team::GetRandomName(std::array<std::string_view, 1>{accented + "é"}), std::string(20, 'a') + "é");
 }
