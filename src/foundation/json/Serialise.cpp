@@ -1,10 +1,9 @@
 #include "foundation/json/Serialise.h"
 
+#include "foundation/text/Parsing.h"
 #include "platform/core/Log.h"
 
-#include <charconv>
 #include <cmath>
-#include <strings.h>
 
 #include <fmt/format.h>
 
@@ -13,22 +12,12 @@ inline namespace foundation
 namespace
 {
 
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text)
+template <class Value>
+Value Converted(const Json& text, std::optional<Value> (*parse)(std::string_view))
 {
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
-template <class Number>
-Number Convert(const std::string& text)
-{
-    if (const auto number = ParseWhole<Number>(text))
-        return *number;
-    throw JsonError("Not a number: " + text);
+    if (const auto value = parse(text.AsString()))
+        return *value;
+    throw JsonError("Cannot be converted: " + text.Dump());
 }
 
 void RefuseTextOrFlag(const Json& json)
@@ -51,11 +40,7 @@ bool codec::ReadBool(const Json& json)
 {
     if (json.IsNumber())
         return json.AsDouble() != 0;
-    if (json.IsString())
-        for (const bool value : {true, false})
-            if (strcasecmp(json.AsString().c_str(), value ? "true" : "false") == 0)
-                return value;
-    return json.AsBool();
+    return json.IsString() ? Converted(json, TryParseBool) : json.AsBool();
 }
 
 int64_t codec::ReadInteger(const Json& json, int64_t lowest, int64_t highest)
@@ -64,7 +49,7 @@ int64_t codec::ReadInteger(const Json& json, int64_t lowest, int64_t highest)
     if (json.IsInteger())
         value = json.AsInteger();
     else if (json.IsString())
-        value = Convert<int64_t>(json.AsString());
+        value = Converted(json, TryParseLong);
     else if (const double rounded = std::nearbyint(json.AsDouble()); std::abs(rounded) < 0x1p63)
         value = static_cast<int64_t>(rounded);
 
@@ -75,7 +60,7 @@ int64_t codec::ReadInteger(const Json& json, int64_t lowest, int64_t highest)
 
 double codec::ReadReal(const Json& json, double largest)
 {
-    const double value = json.IsString() ? Convert<double>(json.AsString()) : json.AsDouble();
+    const double value = json.IsString() ? Converted(json, TryParseDouble) : json.AsDouble();
     if (std::isnan(value))
         throw JsonError("Not a number: " + json.Dump());
     return std::clamp(value, -largest, largest);
@@ -100,7 +85,7 @@ int32_t codec::ReadEnum(const Json& json, const EnumTable& table, JsonRules rule
     const std::string text = KeyText(json);
     if (const auto named = table.Find(text))
         return *named;
-    if (const auto number = ParseWhole<int32_t>(text))
+    if (const auto number = TryParseInt(text))
         return rules == JsonRules::Plain ? *number : EnumAtPosition(table, *number);
     if (rules == JsonRules::Plain)
         throw JsonError(fmt::format("{} is no member of {}", text, table.typeName()));

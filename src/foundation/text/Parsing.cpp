@@ -26,8 +26,7 @@ std::optional<Number> TryParseNumber(std::string_view text)
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+    return ToLowerCase(a) == ToLowerCase(b);
 }
 
 std::optional<int32_t> FindMember(const EnumTable& table, std::string_view name, LetterCase letterCase)

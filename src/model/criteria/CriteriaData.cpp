@@ -1,5 +1,7 @@
 #include "model/criteria/CriteriaData.h"
 
+#include "foundation/text/Words.h"
+#include "foundation/util/Collections.h"
 #include "model/criteria/CriteriaResolvers.h"
 
 namespace model
@@ -21,14 +23,7 @@ Criteria ParseName(std::string_view text)
 
 CriteriaData CriteriaData::GetCriteriaData(std::string_view text)
 {
-    CriteriaData path{.criteriaString = std::string(text)};
-    for (size_t start = 0; start <= text.size();)
-    {
-        const size_t end = std::min(text.find('_', start), text.size());
-        path.criteria.push_back(ParseName(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    return path;
+    return {.criteria = Select(Split(text, '_'), ParseName), .criteriaString = std::string(text)};
 }
 
 CriteriaValue CriteriaData::GetData(const CriteriaContext& context) const

@@ -1,5 +1,6 @@
 #include "model/databases/LoadDatabase.h"
 
+#include "foundation/util/Debug.h"
 #include "platform/core/Resources.h"
 
 namespace model
@@ -14,9 +15,14 @@ const Databases& Databases::instance()
 Json ReadDatabaseJson(std::string_view resourceName)
 {
     const std::optional<std::string> text = ReadResource(resourceName);
+    if (!text)
+    {
+        Debug::LogWarningCat(resourceName, " is missing");
+        return nullptr;
+    }
     try
     {
-        return text ? Json::Parse(*text) : Json();
+        return Json::Parse(*text);
     }
     catch (const JsonError& error)
     {

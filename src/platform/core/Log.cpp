@@ -13,8 +13,11 @@ const std::thread::id kMainThread = std::this_thread::get_id();
 
 void WriteToStandardError(const LogEntry& entry)
 {
-    if (entry.type != LogType::Log)
-        std::fprintf(stderr, "%s: %s\n", entry.IsFailure() ? "error" : "warning", entry.condition.c_str());
+    if (entry.type == LogType::Log)
+        return;
+    std::fprintf(stderr, "%s: %s\n", entry.IsFailure() ? "error" : "warning", entry.condition.c_str());
+    if (!entry.stackTrace.empty())
+        std::fprintf(stderr, "    %s\n", entry.stackTrace.c_str());
 }
 
 struct Output

@@ -33,11 +33,15 @@ void Routine::await_resume() const
         std::rethrow_exception(mHandle.promise().failure);
 }
 
-void Wait::await_suspend(Routine::Handle waiter) const
+bool Wait::await_suspend(Routine::Handle waiter) const
 {
     RunningRoutine& root = *waiter.promise().root;
+    // A stopped routine ends here without a look at the condition, which may read an owner that is gone.
+    if (mKind == Kind::UnlessMet && root.IsRunning() && mCondition())
+        return false;
     root.mWait = this;
     root.mWaitingSinceFrame = FrameLoop::instance().frame().frameCount;
+    return true;
 }
 
 Wait NextFrame()

@@ -73,8 +73,8 @@ public:
 
     Wait(Kind kind, std::function<bool()> condition) : mKind(kind), mCondition(std::move(condition)) {}
 
-    bool await_ready() const { return mKind == Kind::UnlessMet && mCondition(); }
-    void await_suspend(Routine::Handle waiter) const;
+    bool await_ready() const { return false; }
+    bool await_suspend(Routine::Handle waiter) const;
     void await_resume() const {}
 
 private:

@@ -197,6 +197,9 @@ TEST_F(CriteriaResolver, PlaceholdersAreFilledFromTheTextVariablesAndTheThreadsC
     const ScopedVariable number(variables::intValue1, 22);
     const ScopedVariable fraction(variables::floatValue1, 0.125f);
     EXPECT_EQ(fill("{Number}, {Number_Ordinal}, {Percentage}%, {Subject2_Name}"), "22, 22nd, 12%, Subject2_Name");
+    const ScopedVariable century(variables::intValue2, 101);
+    const ScopedVariable duck(variables::intValue3, 0);
+    EXPECT_EQ(fill("{Number2_Ordinal}, {Number3_Ordinal}"), "101st, 0th");
 
     user.SetFullName("Asha Rao");
     const ScopedVariable source(variables::contextSource, [&] { return context; });

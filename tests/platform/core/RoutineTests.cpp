@@ -115,14 +115,28 @@ TEST_F(Routines, StopWithTheirOwnerEvenWhenTheyDestroyItThemselves)
     EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST_F(Routines, OneThatDestroysItsOwnerNeverTestsItsNextCondition)
+{
+    auto banner = std::make_unique<RoutineOwner>();
+    const auto close = [&]() -> Routine {
+        banner.reset();
+        co_await WaitUntil([&] { return !steps.append("tested").empty(); });
+        steps += " and went on";
+    };
+    banner->Start(close());
+    device.RunFrames(2);
+    EXPECT_EQ(steps, "");
+}
+
 TEST_F(Routines, AConditionThatThrowsEndsItsRoutine)
 {
     bool isBroken = false;
     owner.Start(Step(WaitUntil([&] { return isBroken ? throw std::runtime_error("gone") : false; }), 'x'));
     isBroken = true;
     device.RunFrames(3);
+    owner.Start(Step(WaitUntil([]() -> bool { throw std::runtime_error("never there"); }), 'y'));
     EXPECT_EQ(steps, "");
-    EXPECT_THAT(device.log.Errors(), ElementsAre("gone"));
+    EXPECT_THAT(device.log.Errors(), ElementsAre("gone", "never there"));
 }
 
 }

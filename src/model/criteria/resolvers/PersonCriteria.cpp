@@ -1,3 +1,4 @@
+#include "foundation/text/Words.h"
 #include "model/cards/Cricketer.h"
 #include "model/criteria/resolvers/Registration.h"
 #include "model/save/SaveData.h"
@@ -21,13 +22,6 @@ const Cricketer& AsCard(const Person& person)
     if (!card)
         throw CriteriaError(person.fullName() + " is not a card");
     return *card;
-}
-
-std::string NameWithoutSpaces(const Person& person)
-{
-    std::string name = person.fullName();
-    std::erase(name, ' ');
-    return name;
 }
 
 std::tm BirthdayOf(const Person& person)
@@ -90,7 +84,7 @@ void AddAnyPerson(CriteriaResolvers& resolvers)
     add(Criteria::Nationality, &Person::country);
     add(Criteria::Age, &Person::age);
     add(Criteria::Name, &Person::fullName);
-    add(Criteria::NameNoSpaces, NameWithoutSpaces);
+    add(Criteria::NameNoSpaces, [](const Person& person) { return ReplaceAll(person.fullName(), " ", ""); });
     add(Criteria::FirstName, &Person::firstName);
     add(Criteria::LastName, &Person::lastName);
     add(Criteria::DOBLong, [](const Person& person) { return fmt::format("{:%A, %d %B %Y}", BirthdayOf(person)); });

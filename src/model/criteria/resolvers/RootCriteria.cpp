@@ -84,8 +84,9 @@ CriteriaValue AsPercentage(const CriteriaValue& before)
 
 CriteriaValue AsOrdinal(const CriteriaValue& before)
 {
-    const std::optional<int> position = before.ToInteger();
-    return GameUtility::FormatPosition(Required(position, "whole number to show as an ordinal"));
+    const std::optional<int> whole = before.ToInteger();
+    const int value = Required(whole, "whole number to show as an ordinal");
+    return GameUtility::LabelText::Ordinal(value).value_or(GameUtility::FormatPosition(value));
 }
 
 double DaysUntilSeasonEnds(Context context)

@@ -1,4 +1,5 @@
 #include "foundation/text/Localisation.h"
+#include "foundation/text/Words.h"
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
 #include "model/cards/Cricketer.h"
@@ -38,13 +39,6 @@ std::string NameOf(const Team& team)
     return name.empty() ? Localisation::Localise(kUnnamedTeam) : name;
 }
 
-std::string NameWithoutSpaces(const Team& team)
-{
-    std::string name = NameOf(team);
-    std::erase(name, ' ');
-    return name;
-}
-
 std::string ChampionshipOf(const Team& team)
 {
     const auto& season = Required(team.leagueUserData(), "league record").careerLeagueData;
@@ -65,7 +59,7 @@ void AddIdentity(CriteriaResolvers& resolvers)
     add(Criteria::Country, country);
     add(Criteria::Nationality, country);
     add(Criteria::Name, NameOf);
-    add(Criteria::NameNoSpaces, NameWithoutSpaces);
+    add(Criteria::NameNoSpaces, [](const Team& team) { return ReplaceAll(NameOf(team), " ", ""); });
     add(Criteria::Manager, &Team::manager);
     add(Criteria::Captain, [](const Team& team) -> const Person* { return team.GetCaptain().get(); });
     add(Criteria::RandomPlayer, RandomPlayerOf);
