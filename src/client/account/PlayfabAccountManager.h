@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/account/LoginProvider.h"
+#include "contract/AzureFunction.h"
 #include "platform/core/Signal.h"
 
 #include <set>
@@ -91,7 +92,8 @@ private:
     void OnAccountInfoReceived(const contract::GetAccountInfoResult& result);
     void OnLinkFailedOfferLogin(AccountType type, const LinkHandlers& handlers);
     void OnOfferedLoginAttempt(AccountType type, const LinkHandlers& handlers);
-    void SendContactEmail(const std::string& emailAddress, std::function<void(DialogHold)> next);
+    template <contract::AzureFunction Function>
+    void RequestPersonalData(const std::string& emailAddress, Action onComplete);
 
     Client& mClient;
     bool mIsLoggedIn = false;

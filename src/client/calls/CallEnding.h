@@ -10,6 +10,12 @@ namespace client
 using Action = std::function<void()>;
 using ErrorHandler = std::function<void(const contract::BackendError&)>;
 
+inline void RunIfSet(const Action& action)
+{
+    if (action)
+        action();
+}
+
 struct CallOptions
 {
     /// Hears a failure that sending again cannot mend. Without one the player sees the error, and the game reloads.

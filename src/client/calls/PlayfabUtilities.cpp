@@ -1,0 +1,86 @@
+#include "client/calls/PlayfabUtilities.h"
+
+#include "client/Client.h"
+#include "client/calls/Calls.h"
+#include "foundation/util/Collections.h"
+#include "foundation/util/Debug.h"
+#include "foundation/util/TextHash.h"
+#include "model/design/BotDesignData.h"
+#include "platform/core/Platform.h"
+#include "platform/core/Version.h"
+
+#include <charconv>
+
+namespace client::PlayfabUtilities
+{
+
+std::string GetPlayfabTitleId()
+{
+    const std::string configured = Platform::instance().settings.Get("TITLE_ID");
+    return configured.empty() ? std::string(kProductionTitleId) : configured;
+}
+
+std::string GetVersion()
+{
+    return std::string(ApplicationVersion());
+}
+
+const std::string& GetCatalogVersion()
+{
+    return model::DataVersion();
+}
+
+std::optional<std::vector<int>> ParseVersion(std::string_view version)
+{
+    std::vector<int> numbers;
+    for (const char* next = version.begin();; ++next)
+    {
+        int number = 0;
+        const auto [end, failure] = std::from_chars(next, version.end(), number);
+        if (failure != std::errc() || number < 0 || (end != version.end() && *end != '.'))
+            return std::nullopt;
+        numbers.push_back(number);
+        if ((next = end) == version.end())
+            break;
+    }
+    // 2025.5 and 2025.5.0 are the same version.
+    while (!numbers.empty() && numbers.back() == 0)
+        numbers.pop_back();
+    return numbers;
+}
+
+void OnErrorCallback(const contract::BackendError& error)
+{
+    Client& client = Client::instance();
+    const std::string report = EnumName(error.code) + " : " + error.ToString();
+    if (error.code == contract::BackendErrorCode::ServiceUnavailable && client.dialogs.CanShow())
+    {
+        Debug::Log(report);
+        return client.calls.ShowOutage();
+    }
+
+    DebugUtility::LogExceptionSilent(report);
+    if (client.dialogs.CanShow())
+        client.dialogs.ShowBackendError(error);
+}
+
+void UpdateDisplayName(const std::string& name, Action onDone)
+{
+    constexpr auto kCall = ClientCall::UpdateUserTitleDisplayName;
+    BackendCall call{
+        .kind = BackendCall::Kind::Direct,
+        .name = EnumName(kCall),
+        .body = contract::Wire<kCall>::WriteRequest({.DisplayName = name}).Dump(),
+    };
+    if (onDone)
+        call.ending.read = [onDone](const Json&) { return onDone; };
+    Client::instance().calls.Start(std::move(call));
+}
+
+std::string GetSubstituteBotID(std::string_view playerID)
+{
+    const auto bots = model::BotDesignData::instance();
+    return bots->botIds.empty() ? std::string() : GetRandomElement(bots->botIds, TextHash(playerID));
+}
+
+}
