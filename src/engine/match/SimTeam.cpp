@@ -7,7 +7,9 @@
 #include "engine/match/SimData.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "model/databases/Databases.h"
 #include "model/save/QuickMatchUserData.h"
+#include "model/team/FieldingSetupDatabase.h"
 #include "model/team/Team.h"
 
 #include <algorithm>
@@ -419,6 +421,17 @@ SimPlayerList SimTeam::GetBowlersOrdered() const
     if (!bowlers.empty())
         std::erase(bowlers, &GetWicketKeeper());
     return bowlers;
+}
+
+const model::FieldingSetupDatabaseEntry& SimTeam::GetFieldingLayout(bool isPowerPlay) const
+{
+    const auto& layouts = model::Databases::instance().fieldingSetupDatabase();
+    const auto playstyle = isPowerPlay ? model::Playstyle::Powerplay : model::Playstyle::Guardplay;
+    if (const auto* chosen = layouts.GetEntry(playstyle, isPowerPlay ? strategy.currentData.activePowerplay
+                                                                     : strategy.currentData.activeGuardplay))
+        return *chosen;
+    // A club may have saved a layout that the game no longer has.
+    return (isPowerPlay ? layouts.powerplayEntries : layouts.guardplayEntries).at(0);
 }
 
 SimPlayerList SimTeam::GetFieldersOrdered(bool isPowerPlayActive) const

@@ -6,6 +6,7 @@
 namespace model
 {
 class Team;
+struct FieldingSetupDatabaseEntry;
 }
 
 namespace engine
@@ -104,6 +105,7 @@ public:
     SimPlayerList GetBattersOrdered() const;
     /// Without the keeper.
     SimPlayerList GetBowlersOrdered() const;
+    const model::FieldingSetupDatabaseEntry& GetFieldingLayout(bool isPowerPlay) const;
     /// Everybody but the bowler and the keeper, by the slots of the layout in force.
     SimPlayerList GetFieldersOrdered(bool isPowerPlayActive) const;
 

@@ -4,7 +4,6 @@
 #include "engine/delivery/flight/PlayerPlacement.h"
 #include "engine/match/OverState.h"
 #include "foundation/util/Collections.h"
-#include "model/databases/Databases.h"
 #include "model/team/FieldingSetupDatabase.h"
 
 // The bowler's part of a delivery: what he bowls, what its line settles, and its flight to a field that is set.
@@ -102,24 +101,13 @@ FixVector3 DrawTarget(Delivery& delivery)
     return target;
 }
 
-const model::FieldingSetupDatabaseEntry& GetLayout(const SimTeamStrategyData& strategy, bool isPowerPlay)
-{
-    const auto& layouts = model::Databases::instance().fieldingSetupDatabase();
-    const auto playstyle = isPowerPlay ? model::Playstyle::Powerplay : model::Playstyle::Guardplay;
-    if (const auto* chosen =
-            layouts.GetEntry(playstyle, isPowerPlay ? strategy.activePowerplay : strategy.activeGuardplay))
-        return *chosen;
-    // A club may have saved a layout that the game no longer has.
-    return (isPowerPlay ? layouts.powerplayEntries : layouts.guardplayEntries).at(0);
-}
-
 /// Tells each player where he stands, too. A side that is short of players leaves the last slots empty.
 FieldingSide SetField(Delivery& delivery)
 {
     const SimTeam& team = delivery.fieldingTeam;
     const BallState& ball = delivery.ball;
     const bool isPowerPlay = ball.over().inning().IsPowerPlayActive();
-    const auto& places = GetLayout(team.strategy.currentData, isPowerPlay).fieldData;
+    const auto& places = team.GetFieldingLayout(isPowerPlay).fieldData;
     const SimPlayerList fielders = team.GetFieldersOrdered(isPowerPlay);
 
     FieldingSide side{.wicketKeeperIndex = ball.wicketKeeperIndex, .bowlerIndex = ball.bowlerIndex};
