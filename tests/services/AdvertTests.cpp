@@ -136,6 +136,41 @@ TEST_F(Adverts, ARequestDisplacedDuringTheSetUpIsAnswered)
     ExpectAtRest();
 }
 
+TEST_F(Adverts, AnAnswerThatThrowsDoesNotCostTheNextRequestItsOwn)
+{
+    app->ads.RequestAdvert(AdPlacementType::RushTimer, [](bool) { throw std::runtime_error("howzat"); });
+    Request();
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(machine.log.Errors().size(), 1u);
+    machine.log.Clear();
+}
+
+TEST_F(Adverts, AVideoLeftPlayingByAReloadRewardsNobody)
+{
+    Request();
+    machine.RunFor(5s);
+    Reload();
+    phone->ads.fault = Fault::LoadsForEver;
+    Request();
+    machine.RunFor(31s, 100ms);
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(Adverts, AVideoThatLoadsAtTheLastMomentIsPlayedAndRewarded)
+{
+    phone->ads.fault = Fault::NoFill;
+    Request();
+    machine.RunFor(29s, 100ms);
+    phone->ads.fault = Fault::None;
+    phone->ads.LoadAd(device::AdFormat::RewardedVideos);
+    while (!phone->ads.SecondsLeft() && answers.empty())
+        machine.RunFrames();
+
+    machine->loop.timeScale = 10;
+    machine.RunFor(6s, 250ms);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
 TEST_F(Adverts, TheSwitchesChooseTheMediation)
 {
     machine->settings.Set("ADS_IRONSOURCE_APP_KEY", "a1b2c3d4e");
@@ -167,7 +202,8 @@ TEST_F(Adverts, StartEarlyForAnEligiblePlayerUnlessTheGameHungThisWeek)
     SetFeature(Features::UseANRSupervisor, true);
     phone->watchdog.patience = 5ms;
     app->preemptANRs.OnStart();
-    while (PreemptANRs::LastReportTime() == DateTime{})
+    Reload();
+    for (int poll = 0; poll < 300 && PreemptANRs::LastReportTime() == DateTime{}; ++poll)
     {
         std::this_thread::sleep_for(30ms);
         machine.RunFrames();

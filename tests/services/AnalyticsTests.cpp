@@ -130,8 +130,7 @@ TEST_F(Analytics, AttributionSendsEarlyEventsNewestFirstAndTheLongSessionOnce)
     app->analytics.OnAnalyticsStart();
     machine.RunFrames(2, 4500s + 250ms);
 
-    app.reset();
-    app.emplace(*process, session, host, notificationHost);
+    Reload();
     app->analytics.OnAnalyticsStart();
     machine.RunFrames();
     EXPECT_THAT(Journal("attribution"), ElementsAre("start", "af_login_Google", "af_tutorial_completion",

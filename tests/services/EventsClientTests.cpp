@@ -136,6 +136,26 @@ TEST_F(EventsClient, RequeuesOrDropsByTheAnswer)
     }
 }
 
+TEST_F(EventsClient, AHangingServerHoldsUpNeitherTheNextBatchNorTheEndOfTheProcess)
+{
+    server.Respond([](const HttpRequest&) { return std::nullopt; });
+    const SystemClock machineTime;
+    Tarnwick& client = Start();
+    for (size_t batches = 1; batches <= 2; ++batches)
+    {
+        client.Queue("ball", "{}");
+        machine.RunFrames(1, 5s);
+        while (server.Requests().size() < batches && machineTime.RealTime() < 10s)
+            std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(server.Requests().size(), 2u);
+
+    client.Stop();
+    Launch();
+    machine.RunFrames();
+    EXPECT_LT(machineTime.RealTime(), 10s);
+}
+
 TEST_F(EventsClient, SendsAfterARestartWhatItHadSavedAndDropsADamagedFile)
 {
     Start().Queue("ball", R"({"runs":4})");

@@ -83,6 +83,9 @@ struct TestServices : testing::Test
         });
     }
 
+    /// Makes the services anew in the same process.
+    void Reload() { app.emplace(*process, session, host, notificationHost); }
+
     void SetFeature(model::Features feature, bool isOn)
     {
         auto toggles = *model::FeatureToggleDesignData::instance();

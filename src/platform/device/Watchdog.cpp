@@ -9,7 +9,7 @@ namespace device
 
 void LocalWatchdog::Start()
 {
-    if (!mThread.joinable())
+    if (!IsStarted())
         mThread = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
 }
 

@@ -15,7 +15,9 @@ class Watchdog
 public:
     virtual ~Watchdog() = default;
 
+    /// It runs from then on, until the process ends.
     virtual void Start() = 0;
+    virtual bool IsStarted() const = 0;
     /// Polled every frame. Empty when there is nothing to report.
     virtual std::string GetReport() = 0;
 };
@@ -25,6 +27,7 @@ class LocalWatchdog final : public Watchdog
 {
 public:
     void Start() override;
+    bool IsStarted() const override { return mThread.joinable(); }
     std::string GetReport() override;
 
     /// In the machine's own time, whatever clock the game runs on. Set it before the start.

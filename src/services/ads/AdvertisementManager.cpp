@@ -1,6 +1,7 @@
 #include "services/ads/AdvertisementManager.h"
 
 #include "foundation/text/Parsing.h"
+#include "foundation/util/Debug.h"
 #include "model/design/DesignData.h"
 #include "model/save/StoreUserData.h"
 #include "model/team/PlayerProfile.h"
@@ -13,7 +14,6 @@
 #include "services/ads/YeltraSDK.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/core/Features.h"
-#include "services/core/Handled.h"
 #include "services/ports/AdHost.h"
 #include "services/ports/Session.h"
 
@@ -77,6 +77,12 @@ AdvertisementManager::AdvertisementManager(YeltraSDK& wrapper, const Session& se
                                            AnalyticsManager& analytics)
     : mWrapper(wrapper), mSession(session), mHost(host), mAnalytics(analytics)
 {}
+
+void AdvertisementManager::Request::Answer(bool wasWatched) const
+{
+    if (callback)
+        RunAndLogExceptions([&] { callback(wasWatched); });
+}
 
 void AdvertisementManager::SetState(State state)
 {
@@ -197,6 +203,9 @@ void AdvertisementManager::RequestAdvert(AdPlacementType placement, Callback cal
 {
     Log("[AdvertisementManager] Ad requested: " + EnumName(placement));
     Request request{placement, std::move(callback), tier};
+    // Whoever is displaced may ask again from their answer, so the state is read only afterwards.
+    if (const auto displaced = std::exchange(mAwaitingSetup, std::nullopt))
+        Refuse(*displaced);
     if (mIsWatchingAd)
         return Refuse(request);
 
@@ -209,24 +218,17 @@ void AdvertisementManager::RequestAdvert(AdPlacementType placement, Callback cal
         mAwaitingSetup = std::move(request);
         return Init();
     }
-    if (const auto displaced = std::exchange(mAwaitingSetup, std::nullopt))
-        Refuse(*displaced);
     StartRequest(std::move(request));
 }
 
 void AdvertisementManager::Refuse(const Request& request)
 {
     mHost.HideLoading();
-    if (request.callback)
-        request.callback(false);
+    request.Answer(false);
 }
 
 void AdvertisementManager::StartRequest(Request request)
 {
-    // Whoever was just refused may have asked again.
-    if (mIsWatchingAd)
-        return Refuse(request);
-
     mAdPlacementType = request.placement;
     mRequest = std::move(request);
     if (!mInitialized)
@@ -293,6 +295,8 @@ void AdvertisementManager::UpdateAdvert()
 void AdvertisementManager::ShowAdvert()
 {
     mPhase = Phase::AwaitingShow;
+    // An advert that loaded at the last moment is about to play, and must not be given up under the player's eyes.
+    mPlacementRequestTime = GameTime();
     if (IsInterstitial())
         Log("[AdvertisementManager] Preload Interstitial Ad Complete");
     else
@@ -308,7 +312,8 @@ void AdvertisementManager::ShowAdvert()
 
 void AdvertisementManager::OnAdEvent(const AdEvent& event)
 {
-    if (mPhase == Phase::Idle || event.format != Format())
+    // What arrives before the advert was asked to show is about an earlier one, which a reload may have left playing.
+    if (mPhase < Phase::AwaitingShow || event.format != Format())
         return;
     switch (event.kind)
     {
@@ -367,8 +372,7 @@ void AdvertisementManager::Answer(bool wasWatched)
     const auto request = std::exchange(mRequest, std::nullopt);
     if (!request)
         return;
-    if (request->callback)
-        RunAndLogExceptions([&] { request->callback(wasWatched); });
+    request->Answer(wasWatched);
     mHost.RestoreVolume();
     if (request->placement == AdPlacementType::DailyVideoRewards)
         mHost.RefreshHomeScreen();

@@ -51,8 +51,12 @@ private:
         AdPlacementType placement;
         Callback callback;
         int tier;
+
+        /// An exception from the callback is logged, so that it costs no other request its answer.
+        void Answer(bool wasWatched) const;
     };
 
+    /// In the order in which a request passes through them.
     enum class Phase
     {
         Idle,

@@ -15,7 +15,7 @@ namespace services
 namespace
 {
 
-constexpr std::string_view kLastReportPreference = "LastANRTimeStamp";
+constexpr std::string_view last_ANR_timestamp = "LastANRTimeStamp";
 constexpr const char* kMetadataKeys[] = {"Branch",    "Revision",   "App State", "Game State",
                                          "PlayfabID", "TotalValue", "UIScreen",  "Last Ad Viewed"};
 
@@ -23,25 +23,22 @@ constexpr const char* kMetadataKeys[] = {"Branch",    "Revision",   "App State",
 
 DateTime PreemptANRs::LastReportTime()
 {
-    return FromTicks(TryParseLong(Platform::instance().preferences.GetString(kLastReportPreference)).value_or(0));
+    return FromTicks(TryParseLong(Platform::instance().preferences.GetString(last_ANR_timestamp)).value_or(0));
 }
 
 void PreemptANRs::OnStart()
 {
-    if (mStarted || !IsOn(Features::UseANRSupervisor))
-        return;
-    Handled([this] {
-        device::Device::instance().watchdog.Start();
-        mStarted = true;
-    });
+    device::Watchdog& watchdog = device::Device::instance().watchdog;
+    if (!watchdog.IsStarted() && IsOn(Features::UseANRSupervisor))
+        Handled([&] { watchdog.Start(); });
 }
 
 void PreemptANRs::OnUpdate()
 {
-    if (!mStarted)
+    device::Device& phone = device::Device::instance();
+    if (!phone.watchdog.IsStarted())
         return;
-    Handled([this] {
-        device::Device& phone = device::Device::instance();
+    Handled([&] {
         std::string report = phone.watchdog.GetReport();
         if (report.empty())
             return;
@@ -50,7 +47,7 @@ void PreemptANRs::OnUpdate()
         mAnalytics.SendAzureAnalytics("ANR_Report", report);
 
         Platform& machine = Platform::instance();
-        machine.preferences.SetString(kLastReportPreference, std::to_string(ToTicks(machine.clock.UtcNow())));
+        machine.preferences.SetString(last_ANR_timestamp, std::to_string(ToTicks(machine.clock.UtcNow())));
         machine.preferences.Save();
     });
 }

@@ -17,11 +17,11 @@ public:
     explicit PreemptANRs(AnalyticsManager& analytics) : mAnalytics(analytics) {}
 
     void OnStart();
+    /// The watchdog outlives a reload and takes a gap in the polling for a hang, so this needs no new `OnStart`.
     void OnUpdate();
 
 private:
     AnalyticsManager& mAnalytics;
-    bool mStarted = false;
 };
 
 }

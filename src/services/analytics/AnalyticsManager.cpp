@@ -67,10 +67,15 @@ void AnalyticsManager::OnUpdate()
     });
 }
 
-void AnalyticsManager::OnExit()
+void AnalyticsManager::SendSessionEndAnalytics() const
 {
     if (const AccountFacts account = mSession.Account(); account.isLoggedIn && account.isVersionReady)
         tarnwick.SendAnalyticsEvent(AnalyticsEvent::SessionEnd);
+}
+
+void AnalyticsManager::OnExit()
+{
+    SendSessionEndAnalytics();
     SendLatencyReport();
     SendBehaviourReport();
     tarnwick.AppCloseEvent();
@@ -90,10 +95,10 @@ void AnalyticsManager::SendReport(Tracker& tracker, std::string_view title, Feat
             return;
 
         const AccountFacts account = mSession.Account();
-        TelemetrySender::SendReport(title, fmt::format("[{}] [{}] [{}] [{}] {}",
-                                                       account.playerId.empty() ? "NO_ID" : account.playerId,
-                                                       CountryText(account.profile.get()), ApplicationVersion(),
-                                                       mSessionID, fmt::join(lines, " ")));
+        TelemetrySender::SendAzureAnalyticsRest_Http(
+            title,
+            fmt::format("[{}] [{}] [{}] [{}] {}", account.playerId.empty() ? "NO_ID" : account.playerId,
+                        CountryText(account.profile.get()), ApplicationVersion(), mSessionID, fmt::join(lines, " ")));
         tracker.Reset();
     });
 }

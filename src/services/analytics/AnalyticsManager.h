@@ -46,6 +46,7 @@ public:
     void OnTradeChallengeCompleted(int id) { SendAzureAnalytics("Trade_Challenge_Completed", id); }
 
 private:
+    void SendSessionEndAnalytics() const;
     template <class Tracker>
     void SendReport(Tracker& tracker, std::string_view title, Features feature, std::optional<DateTime>& lastSent,
                     bool force);

@@ -120,9 +120,10 @@ void FirebaseAnalyticsManager::SendRealMoneyPurchase(const ProductFacts& product
 void FirebaseAnalyticsManager::SendFirstRMPurchase(const ProductFacts& product) const
 {
     const auto career = mSession.Career();
-    if (!career)
+    const auto player = career ? career->team->playerUserData() : nullptr;
+    if (!player)
         return;
-    const DateTime created = FromTicks(career->team->playerUserData()->createdDateTimeUTC);
+    const DateTime created = FromTicks(player->createdDateTimeUTC);
     SendEvent(IAP_PURCHASE,
               {{"usd_price", product.usdCost},
                {"product_id", product.id},

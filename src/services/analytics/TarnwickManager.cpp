@@ -10,6 +10,7 @@
 #include "services/Services.h"
 #include "services/core/Handled.h"
 #include "services/events/EventSchema.h"
+#include "services/events/TarnwickDefaults.h"
 
 #include <fmt/format.h>
 
@@ -72,7 +73,7 @@ public:
             sink.QueueTarnwickEvent(events::Init{.AbTestName = account.experimentVariants,
                                                  .GameVersion = GetVersion(),
                                                  .LoginType = loginType,
-                                                 .Platform = device::Device::instance().system.Facts().platform,
+                                                 .Platform = TarnwickDefaults::Platform(),
                                                  .Variant = account.experimentVariables});
         });
     }
@@ -83,7 +84,7 @@ public:
             events::ClientInit record{.GameVersion = GetVersion()};
             FillClientInit(record);
             sink.QueueTarnwickEvent(record);
-            const bool enabled = sink.areNotificationsEnabled && sink.areNotificationsEnabled();
+            const bool enabled = Services::instance().notifications.IsEnabled();
             sink.QueueTarnwickEvent(events::ClientInitExtended{.NotificationsEnabled = enabled}, Mirror::No);
         });
     }

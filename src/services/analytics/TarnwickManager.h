@@ -81,9 +81,6 @@ public:
     void OnNotificationInteracted(int id);
     void OnNotificationSent(const std::string& area, int id);
 
-    /// Whether the player lets the game post notifications. The notification service supplies it.
-    std::function<bool()> areNotificationsEnabled;
-
 private:
     class TarnwickBusinessLayerDelegate;
 

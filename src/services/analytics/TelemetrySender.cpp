@@ -74,7 +74,7 @@ void TelemetrySender::Flush(std::string_view playerId)
     mLogUpdateTimer = FrameLoop::instance().frame().time + REPORT_INTERVAL;
 }
 
-void TelemetrySender::SendReport(std::string_view title, std::string_view report)
+void TelemetrySender::SendAzureAnalyticsRest_Http(std::string_view title, std::string_view report)
 {
     if (auto request =
             MakeRequest(fmt::format("[ANALYTICS] [{}] {}", title, report), "application/json; charset=utf-8"))

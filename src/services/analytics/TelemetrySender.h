@@ -23,7 +23,7 @@ public:
     void Flush(std::string_view playerId);
 
     /// Posts at once and waits for a second at most, as the application may be about to go.
-    static void SendReport(std::string_view title, std::string_view report);
+    static void SendAzureAnalyticsRest_Http(std::string_view title, std::string_view report);
 
 private:
     std::deque<contract::AnalyticsLog> mPendingLogs;

@@ -5,6 +5,7 @@
 #include "platform/core/Hashing.h"
 #include "platform/core/Platform.h"
 #include "services/core/CompactJson.h"
+#include "services/core/Handled.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@ namespace
 using SampleRate = TarnwickDatadogReporter::SampleRate;
 
 constexpr std::string_view kHasRunPreference = "TzTarnwickFR";
+constexpr const char* kUnreachable = "Unable to reach Tarnwick server, going to requeue events from request body: ";
 
 /// These open a session, so they go out at once.
 bool IsVip(std::string_view type)
@@ -196,13 +198,18 @@ Routine Tarnwick::TransmitOnTimer()
 {
     for (;;)
     {
-        co_await WaitForRealSeconds(kTransmissionSeconds);
-        Logger.Verbose("Timer expired, transmitting");
-        if (mEvents.empty())
-            Logger.Verbose("There are no events to transmit");
-        else
-            Transmit(ExtractPackageFromEvents());
+        co_await WaitForRealSeconds(transmissionInterval);
+        Handled([this] { TimerExpired(); }, "Error transmitting");
     }
+}
+
+void Tarnwick::TimerExpired()
+{
+    Logger.Verbose("Timer expired, transmitting");
+    if (mEvents.empty())
+        Logger.Verbose("There are no events to transmit");
+    else
+        Transmit(ExtractPackageFromEvents());
 }
 
 Tarnwick::Package Tarnwick::ExtractPackageFromEvents()
@@ -293,8 +300,10 @@ void Tarnwick::OnResponse(const HttpResponse& response, const Package& package, 
             Logger.Error(fmt::format("Request rejection response from server: {}.", response.body));
         return;
     case 0:
+        Logger.Info(kUnreachable + body);
+        return Requeue(package);
     case 5:
-        Logger.Warning("Unable to reach Tarnwick server, going to requeue events from request body: " + body);
+        Logger.Warning(kUnreachable + body);
         return Requeue(package);
     default:
         Logger.Error(fmt::format("Http request response with unexpected status code:{}, going to skip response "

@@ -21,7 +21,8 @@ class Tarnwick
 {
 public:
     static constexpr size_t eventsPerPackage = 20;
-    static constexpr float kTransmissionSeconds = 5;
+    /// In seconds.
+    static constexpr float transmissionInterval = 5;
     /// Beyond this the oldest events are dropped.
     static constexpr size_t kQueueLimit = 2000;
     static constexpr const char* kFileName = "Tarnwick.data";
@@ -84,6 +85,7 @@ private:
 
     void MaybeResumeTransmissionTimer();
     Routine TransmitOnTimer();
+    void TimerExpired();
     Package ExtractPackageFromEvents();
     void Transmit(const Package& package);
     void OnResponse(const HttpResponse& response, const Package& package, const std::string& userId,

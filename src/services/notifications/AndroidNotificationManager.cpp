@@ -14,6 +14,13 @@ using device::NotificationChannel;
 /// By group.
 constexpr std::array kChannelIDs = {"reminders", "special_offers", "remote"};
 
+const char* GetChannelID(model::NotificationGroupType group)
+{
+    if (static_cast<size_t>(group) >= kChannelIDs.size())
+        throw std::invalid_argument("A notification's group has no channel");
+    return kChannelIDs[static_cast<size_t>(group)];
+}
+
 device::NotificationCentre& Centre()
 {
     return device::Device::instance().notifications;
@@ -59,7 +66,7 @@ void AndroidNotificationManager::ScheduleNotification(const PlannedNotification&
 {
     const NotificationCandidate& data = notification.data;
     Centre().Schedule({.id = data.id,
-                       .channelId = kChannelIDs.at(ToIndex(data.groupType)),
+                       .channelId = GetChannelID(data.groupType),
                        .title = data.title,
                        .text = data.text,
                        .localFireTime = notification.triggerDate,

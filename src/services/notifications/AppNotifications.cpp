@@ -7,6 +7,7 @@
 #include "services/ProcessServices.h"
 #include "services/analytics/TarnwickManager.h"
 #include "services/core/Features.h"
+#include "services/core/Handled.h"
 #include "services/notifications/AndroidNotificationManager.h"
 
 namespace services
@@ -64,9 +65,7 @@ device::NotificationCentre& Centre()
 
 AppNotifications::AppNotifications(ProcessServices& process, NotificationHost& host, TarnwickManager& analytics)
     : mProcess(process), mHost(host), mAnalytics(analytics)
-{
-    mAnalytics.areNotificationsEnabled = [this] { return IsEnabled(); };
-}
+{}
 
 void AppNotifications::OnStart()
 {
@@ -113,9 +112,12 @@ void AppNotifications::TryScheduleNotifications()
              .Plan(tables.generalNotificationsDatabase(), tables.matchNotificationsDatabase(),
                    m_LoginAnalyzer.GetNotificationsTime(clock.LocalNow())))
     {
-        AndroidNotificationManager::ScheduleNotification(notification);
-        if (!notification.isTimed)
-            mAnalytics.OnNotificationSent(notification.data.area, notification.data.id);
+        // A row without a channel costs only itself.
+        Handled([&] {
+            AndroidNotificationManager::ScheduleNotification(notification);
+            if (!notification.isTimed)
+                mAnalytics.OnNotificationSent(notification.data.area, notification.data.id);
+        });
     }
 }
 

@@ -78,7 +78,7 @@ HourScores ScoreHours(const LoginAnalyzer::Logins& logins, weekday day)
 }
 
 /// An hour is passed over when it is too near the one ranked just above it, whether that one was kept or not.
-std::vector<int> BestHours(const HourScores& scores)
+std::vector<int> SortandTrimScores(const HourScores& scores)
 {
     std::array<int, 24> ranking;
     std::iota(ranking.begin(), ranking.end(), 0);
@@ -131,7 +131,7 @@ NotificationsPlayerData LoginAnalyzer::GetNotificationsTime(DateTime now) const
     NotificationsPlayerData::PreferredHours preferred;
     if (mLoginData.size() >= minLoginDaysRequiredToProcess)
         for (unsigned day = 0; day < preferred.size(); ++day)
-            preferred[day] = BestHours(ScoreHours(mLoginData, weekday(day)));
+            preferred[day] = SortandTrimScores(ScoreHours(mLoginData, weekday(day)));
 
     // While little is known of today's habit, this hour tomorrow is a fair guess.
     std::optional<DateTime> extraTime;

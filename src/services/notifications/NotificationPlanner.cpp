@@ -194,11 +194,12 @@ void NotificationPlanner::PlanGeneral(const GeneralNotificationsDatabase& rows, 
 
     DateTime last = mNow;
     for (const Period& period : kPeriods)
-        last = PlanPeriod(period, last, times, candidates);
+        last = InternalScheduleNotifications(period, last, times, candidates);
 }
 
-DateTime NotificationPlanner::PlanPeriod(const Period& period, DateTime last, const NotificationsPlayerData& times,
-                                         std::vector<NotificationCandidate>& candidates)
+DateTime NotificationPlanner::InternalScheduleNotifications(const Period& period, DateTime last,
+                                                            const NotificationsPlayerData& times,
+                                                            std::vector<NotificationCandidate>& candidates)
 {
     NotificationPriorityManager priorities;
     for (int turn = 0; turn < period.count || DEBUG_SKIP_VALIDATION; ++turn)
@@ -236,9 +237,10 @@ void NotificationPlanner::PlanMatch(const MatchNotificationsDatabase& rows)
     if (!league || !league->IsRunning() || !mFacts.nextMatchStart)
         return;
 
-    std::vector<NotificationCandidate> candidates = DrawMatchCandidates(rows);
+    std::vector<NotificationCandidate> candidates = GetApplicableMatchNotifications(rows);
     NotificationPriorityManager priorities;
-    for (int turn = 0; turn < notification_limit && !candidates.empty(); ++turn)
+    const int turns = DEBUG_SKIP_VALIDATION ? static_cast<int>(candidates.size()) : notification_limit;
+    for (int turn = 0; turn < turns && !candidates.empty(); ++turn)
     {
         std::vector<const NotificationCandidate*> all;
         for (const NotificationCandidate& candidate : candidates)
@@ -250,7 +252,7 @@ void NotificationPlanner::PlanMatch(const MatchNotificationsDatabase& rows)
 }
 
 /// One row for each moment of the match.
-std::vector<NotificationCandidate> NotificationPlanner::DrawMatchCandidates(
+std::vector<NotificationCandidate> NotificationPlanner::GetApplicableMatchNotifications(
     const MatchNotificationsDatabase& rows) const
 {
     std::vector<NotificationCandidate> drawn;

@@ -47,12 +47,13 @@ private:
     struct Period;
 
     void PlanGeneral(const model::GeneralNotificationsDatabase& rows, const NotificationsPlayerData& times);
-    DateTime PlanPeriod(const Period& period, DateTime last, const NotificationsPlayerData& times,
-                        std::vector<NotificationCandidate>& candidates);
+    DateTime InternalScheduleNotifications(const Period& period, DateTime last, const NotificationsPlayerData& times,
+                                           std::vector<NotificationCandidate>& candidates);
     bool EvaluateTimeData(const NotificationCandidate& candidate, DateTime localTime) const;
 
     void PlanMatch(const model::MatchNotificationsDatabase& rows);
-    std::vector<NotificationCandidate> DrawMatchCandidates(const model::MatchNotificationsDatabase& rows) const;
+    std::vector<NotificationCandidate> GetApplicableMatchNotifications(
+        const model::MatchNotificationsDatabase& rows) const;
     DateTime EvaluateMatchTimeData(const NotificationCandidate& candidate) const;
 
     void PlanTrainings(const model::GeneralNotificationsDatabase& rows);
