@@ -18,7 +18,7 @@ ENUM(BackendErrorCode, Success = 0, ConnectionError = 2, UnkownError = 500, Inva
      OverLimit = 1214, DataUpdateRateExceeded = 1287, ProfileDoesNotExist = 1298, AccountDeleted = 1322,
      APIConcurrentRequestLimitExceeded = 1342, EntityFileOperationPending = 1350, EntityProfileVersionMismatch = 1352,
      CloudScriptAzureFunctionsExecutionTimeLimitExceeded = 1470, CloudScriptAzureFunctionsHTTPRequestError = 1473,
-     UnknownOperation = 1600, ContentNotFound = 1601);
+     UnknownOperation = 1600, ContentNotFound = 1601, StorageFailure = 1602);
 
 /// Whether a client call that failed this way may be sent again.
 bool IsErrorCodeSafeToRetry(BackendErrorCode code);

@@ -1,0 +1,145 @@
+#include "backend/EmbeddedBackend.h"
+
+#include "backend/Server.h"
+#include "backend/Worker.h"
+#include "contract/ExecuteFunction.h"
+#include "contract/ServerFunctions.h"
+#include "platform/core/Platform.h"
+
+namespace backend
+{
+
+using namespace contract;
+
+namespace
+{
+
+/// The country of a locale such as "en_GB.UTF-8".
+std::optional<model::CountryCode> CountryOfLocale(std::string_view locale)
+{
+    constexpr size_t kCodeLength = 2;
+    const size_t separator = locale.find_first_of("_-");
+    if (separator == locale.npos)
+        return std::nullopt;
+    return EnumFromName<model::CountryCode>(locale.substr(separator + 1, kCodeLength));
+}
+
+std::string CallNameOf(const BackendRequest& request)
+{
+    if (request.operation != kExecuteFunction)
+        return request.operation;
+    try
+    {
+        const auto function = ParseFunctionName(Json::Parse(request.body)["FunctionName"].AsString());
+        return function ? EnumName(*function) : request.operation;
+    }
+    catch (const JsonError&)
+    {
+        return request.operation;
+    }
+}
+
+/// The handlers that wait for their answers. They never leave the main thread, so neither does what they capture.
+class Inbox
+{
+public:
+    explicit Inbox(FrameLoop& loop) : mClock(loop.clock()), mMainThread(loop.mainThread()) {}
+
+    /// Gives the function that posts the answer, which any thread may call.
+    std::function<void(BackendAnswer)> Expect(BackendTransport::AnswerHandler handler, TimeSpan delay)
+    {
+        const int64_t call = mNextCall++;
+        mWaiting.emplace(call, Waiting{std::move(handler), mClock.RealTime() + delay});
+        return [mainThread = mMainThread, deliver = DeliveryOf(call)](BackendAnswer answer) {
+            mainThread->Post(std::bind_front(deliver, std::move(answer)));
+        };
+    }
+
+    int size() const { return static_cast<int>(mWaiting.size()); }
+
+private:
+    struct Waiting
+    {
+        BackendTransport::AnswerHandler handler;
+        TimeSpan dueAt;
+    };
+
+    std::function<void(BackendAnswer)> DeliveryOf(int64_t call)
+    {
+        return mLifetime.Guard([this, call](BackendAnswer answer) {
+            if (mClock.RealTime() < mWaiting.at(call).dueAt)
+                mMainThread->Post(std::bind_front(DeliveryOf(call), std::move(answer)));
+            else
+                mWaiting.extract(call).mapped().handler(std::move(answer));
+        });
+    }
+
+    const Clock& mClock;
+    std::shared_ptr<MainThreadQueue> mMainThread;
+    std::map<int64_t, Waiting> mWaiting;
+    int64_t mNextCall = 0;
+    Lifetime mLifetime;
+};
+
+}
+
+struct EmbeddedBackend::State
+{
+    State(Platform& platform, const BackendOptions& options)
+        : clock(platform.clock),
+          server(platform.dataFolder, clock, {options.seed, CountryOfLocale(platform.settings.Get("LOCALE"))}),
+          inbox(platform.loop)
+    {
+        if (!options.runInline)
+            worker.emplace();
+    }
+
+    const Clock& clock;
+    Server server;
+    Inbox inbox;
+    /// Last, so that it has finished before the server goes.
+    std::optional<Worker> worker;
+};
+
+EmbeddedBackend::EmbeddedBackend(Platform& platform, BackendOptions options)
+    : mState(std::make_unique<State>(platform, options))
+{}
+
+EmbeddedBackend::~EmbeddedBackend() = default;
+
+void EmbeddedBackend::Send(BackendRequest request, AnswerHandler onAnswer)
+{
+    const Fault fault = faults ? faults(CallNameOf(request)) : Fault();
+    auto job = [&server = mState->server, request = std::move(request), fault, sentAt = mState->clock.UtcNow(),
+                post = mState->inbox.Expect(std::move(onAnswer), fault.delay)] {
+        BackendAnswer answer = fault.takesEffect ? server.Handle(request, sentAt) : BackendError();
+        if (fault.error)
+            answer =
+                BackendError{.code = *fault.error, .message = EnumName(*fault.error), .operation = request.operation};
+        post(std::move(answer));
+    };
+
+    if (mState->worker)
+        mState->worker->Post(std::move(job));
+    else
+        job();
+}
+
+int EmbeddedBackend::pendingCalls() const
+{
+    return mState->inbox.size();
+}
+
+void EmbeddedBackend::WaitUntilIdle()
+{
+    if (mState->worker)
+        mState->worker->WaitUntilIdle();
+}
+
+Server& EmbeddedBackend::server()
+{
+    WaitUntilIdle();
+    return mState->server;
+}
+
+}

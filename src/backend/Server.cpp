@@ -1,0 +1,154 @@
+#include "backend/Server.h"
+
+#include "backend/Refusal.h"
+#include "backend/career/Career.h"
+#include "backend/functions/Families.h"
+#include "backend/store/StoreError.h"
+#include "contract/ExecuteFunction.h"
+#include "contract/ServerFunctions.h"
+#include "foundation/util/Debug.h"
+#include "foundation/util/TextHash.h"
+
+namespace backend
+{
+
+using namespace contract;
+
+namespace
+{
+
+/// The model's own few draws come from the thread's shared generator. For the length of a call that is a seeded one,
+/// so that a call neither depends on the game's draws nor disturbs them.
+class SeededModelDraws
+{
+public:
+    explicit SeededModelDraws(int32_t seed) : mFormer(std::exchange(RandomUtility::rng(), Random(seed))) {}
+    SeededModelDraws(const SeededModelDraws&) = delete;
+    ~SeededModelDraws() { RandomUtility::rng() = mFormer; }
+
+private:
+    Random mFormer;
+};
+
+Json RunForPlayer(const Handlers::Handler& handler, World& world, const std::string& accountID, const Json& request)
+{
+    const SeededModelDraws draws(TextHash(accountID + std::to_string(ToTicks(world.now))));
+    Career career(world, accountID);
+    Require(handler.needs != Needs::Career || career.exists(), "The account has no career");
+    career.CatchUp();
+    return handler.forPlayer(career, request);
+}
+
+/// The answer to a call whose handler broke down.
+BackendAnswer Breakdown(const BackendRequest& request, const std::exception& failure)
+{
+    Debug::LogWarningFormat("The backend failed in {}: {}", request.operation, failure.what());
+    if (request.operation == kExecuteFunction)
+        return Serialise(ExecuteFunctionResult{.Error = FunctionExecutionError{"FunctionFailed", failure.what()}});
+    return BackendError{.code = BackendErrorCode::UnkownError,
+                        .message = failure.what(),
+                        .httpCode = 500,
+                        .httpStatus = "InternalServerError",
+                        .operation = request.operation};
+}
+
+}
+
+Server::Server(Folder folder, const Clock& clock, Circumstances circumstances)
+    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances), mStore(mFolder)
+{
+    RegisterAllFamilies(mHandlers);
+}
+
+BackendAnswer Server::Handle(const BackendRequest& request, DateTime now)
+{
+    const auto error = [&](BackendErrorCode code, std::string message) {
+        return BackendError{.code = code, .message = std::move(message), .operation = request.operation};
+    };
+    try
+    {
+        std::string result;
+        InTransaction(now, [&](World& world) { result = Dispatch(world, request).Dump(); });
+        return result;
+    }
+    catch (const CallError& refusal)
+    {
+        return error(refusal.code, refusal.what());
+    }
+    catch (const JsonError&)
+    {
+        // The parser's own words quote the request, which may hold a credential.
+        return error(BackendErrorCode::InvalidRequest, "The request is malformed");
+    }
+    catch (const StoreError& failure)
+    {
+        return error(BackendErrorCode::StorageFailure, failure.what());
+    }
+    catch (const std::exception& failure)
+    {
+        return Breakdown(request, failure);
+    }
+}
+
+void Server::WithCareer(const std::string& accountID, const std::function<void(Career&)>& action)
+{
+    InTransaction(mClock.UtcNow(), [&](World& world) {
+        Career career(world, accountID);
+        career.CatchUp();
+        action(career);
+        career.Finish();
+    });
+}
+
+void Server::InTransaction(DateTime now, const std::function<void(World&)>& action)
+{
+    const model::ScopedTitleDataSource titleData(mTitleData.At(now));
+    World world{mStore, mFolder, mHandlers, mCircumstances, now};
+    Transaction transaction = mStore.Begin();
+    action(world);
+    transaction.Commit();
+}
+
+Json Server::Dispatch(World& world, const BackendRequest& request)
+{
+    const Json body = Json::Parse(request.body);
+    if (request.operation == kExecuteFunction)
+        return ExecuteFunction(world, body, request.sessionTicket);
+
+    const Handlers::Handler& handler = HandlerOf(EnumFromName<ClientCall>(request.operation));
+    if (handler.forAnyone)
+        return handler.forAnyone(world, body);
+    return RunForPlayer(handler, world, Authenticate(request.sessionTicket), body);
+}
+
+Json Server::ExecuteFunction(World& world, const Json& envelope, const std::string& sessionTicket)
+{
+    const std::string accountID = Authenticate(sessionTicket);
+    auto call = FromJson<ExecuteFunctionRequest>(envelope);
+    if (!call.Entity.Id.empty() && call.Entity.Id != accountID)
+        throw CallError(BackendErrorCode::NotAuthorised, "A function runs only for the player who is logged in");
+    if (call.FunctionParameter.IsNull())
+        call.FunctionParameter = Json::Object{};
+
+    const Handlers::Handler& handler = HandlerOf(ParseFunctionName(call.FunctionName));
+    return ToJson(ExecuteFunctionResult{RunForPlayer(handler, world, accountID, call.FunctionParameter)});
+}
+
+const Handlers::Handler& Server::HandlerOf(std::optional<Handlers::Call> call) const
+{
+    if (!call)
+        throw CallError(BackendErrorCode::UnknownOperation, "There is no such call");
+    if (const Handlers::Handler* handler = mHandlers.Find(*call))
+        return *handler;
+    const std::string name = std::visit([](auto member) { return EnumName(member); }, *call);
+    throw CallError(BackendErrorCode::UnknownOperation, "The backend does not offer " + name);
+}
+
+std::string Server::Authenticate(const std::string& sessionTicket)
+{
+    if (auto accountID = mStore.AccountOfSession(sessionTicket))
+        return std::move(*accountID);
+    throw CallError(BackendErrorCode::NotAuthenticated, "The call needs a login");
+}
+
+}

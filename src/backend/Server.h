@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/Handlers.h"
+#include "backend/World.h"
+#include "backend/store/Store.h"
+#include "backend/title/TitleDataPublisher.h"
+#include "contract/BackendTransport.h"
+#include "platform/core/Clock.h"
+
+namespace backend
+{
+
+/// Answers calls at once, each in one transaction. It is for one thread at a time.
+class Server
+{
+public:
+    /// Throws `StoreError`.
+    Server(Folder folder, const Clock& clock, Circumstances circumstances = {});
+
+    /// Never throws: a call that fails in any way has changed nothing.
+    contract::BackendAnswer Handle(const contract::BackendRequest& request, DateTime now);
+    contract::BackendAnswer Handle(const contract::BackendRequest& request) { return Handle(request, mClock.UtcNow()); }
+
+    /// Runs an action on an account's career as a call would, and stores what it changes. For tools and tests.
+    void WithCareer(const std::string& accountID, const std::function<void(Career&)>& action);
+
+    Store& store() { return mStore; }
+    Handlers& handlers() { return mHandlers; }
+
+private:
+    void InTransaction(DateTime now, const std::function<void(World&)>& action);
+    Json Dispatch(World& world, const contract::BackendRequest& request);
+    Json ExecuteFunction(World& world, const Json& envelope, const std::string& sessionTicket);
+    const Handlers::Handler& HandlerOf(std::optional<Handlers::Call> call) const;
+    std::string Authenticate(const std::string& sessionTicket);
+
+    const Folder mFolder;
+    const Clock& mClock;
+    const Circumstances mCircumstances;
+    Store mStore;
+    Handlers mHandlers;
+    TitleDataPublisher mTitleData;
+};
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+
+/// Every number of the backend's rules that neither the title data nor a content table holds.
+namespace backend::tuning
+{
+
+// Accounts
+
+constexpr int kSessionsPerAccount = 8;
+/// The time in which a player can still withdraw a request to delete the account.
+constexpr std::chrono::days kDeletionGracePeriod{14};
+
+// The calendar. Days turn at midnight, UTC.
+
+constexpr std::chrono::weekday kFirstDayOfWeek = std::chrono::Monday;
+/// The built-in events span this long, and then come round again on the same days of the week.
+constexpr std::chrono::weeks kEventCycle{23};
+
+// The wallet
+
+/// Energy recharges up to this. Rewards and purchases can take it higher.
+constexpr int kEnergyRechargeMax = 5;
+constexpr std::chrono::minutes kEnergyRechargeInterval{60};
+constexpr int kStartingTeaBreaks = 3;
+constexpr int kTransactionsKept = 50;
+
+// Bots
+
+/// A tier's bots are spread evenly this far below and above the rating that the career road expects in that tier.
+constexpr float kBotRatingBelowTier = 7;
+constexpr float kBotRatingAboveTier = 5;
+constexpr int kBotReserves = 4;
+/// What the keenest bot has won by the end of a week.
+constexpr int kBotWeeklyQuickMatchWins = 45;
+/// For each level of the career road that a bot has behind it, at most.
+constexpr float kBotChampionshipsPerLevel = 0.8f;
+
+// Leagues and quick matches
+
+// The squad, training and fitness
+
+// Missions and preparation
+
+// Packs and the store
+
+// The marketplace and auctions
+
+constexpr std::chrono::hours kMarketplaceRotation{12};
+/// The marketplace screen asks for the next rotation ten seconds before it begins, so it is served a little earlier.
+constexpr std::chrono::seconds kMarketplaceLeadTime{15};
+constexpr int kMarketplaceListingsPerBand = 8;
+
+}

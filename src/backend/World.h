@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/cards/Nationality.h"
+#include "platform/core/DateTime.h"
+
+#include <optional>
+
+inline namespace platform
+{
+class Folder;
+}
+
+namespace backend
+{
+
+class Handlers;
+class Store;
+
+/// What the backend is told of the machine that it runs on.
+struct Circumstances
+{
+    /// Fixes the ids of new accounts, from which all their draws follow.
+    std::optional<int32_t> seed;
+    /// Where the player plays from.
+    std::optional<model::CountryCode> country;
+};
+
+/// What one call can reach beyond its own player's career. The time stands still during the call.
+struct World
+{
+    Store& store;
+    const Folder& folder;
+    const Handlers& handlers;
+    const Circumstances& circumstances;
+    DateTime now;
+};
+
+}

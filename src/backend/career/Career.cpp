@@ -1,0 +1,144 @@
+#include "backend/career/Career.h"
+
+#include "backend/Calendar.h"
+#include "backend/Handlers.h"
+#include "backend/career/Account.h"
+#include "backend/store/Store.h"
+#include "backend/store/StoreError.h"
+#include "contract/functions/AccountRecords.h"
+#include "foundation/util/TextHash.h"
+#include "model/save/SaveData.h"
+#include "model/save/SaveRecords.h"
+#include "model/team/Team.h"
+#include "platform/core/Guid.h"
+
+namespace backend
+{
+
+using namespace model;
+
+namespace
+{
+
+bool OutlivesCareer(std::string_view entry)
+{
+    return entry == Account::kRecordName || entry == ClientVersionUserData::kRecordName ||
+           entry == contract::GDPR_DeletionUserData::kRecordName;
+}
+
+}
+
+bool Career::exists()
+{
+    return Has<CareerDays>();
+}
+
+Random& Career::random()
+{
+    if (!mRandom)
+        mRandom.emplace(TextHash(NewUid()));
+    return *mRandom;
+}
+
+std::string Career::NewUid()
+{
+    return GuidFromName(mID + "#" + std::to_string(++Edit<Account>().serial));
+}
+
+std::shared_ptr<SaveData> Career::Save()
+{
+    const auto share = [this]<class T>(std::shared_ptr<T>& field) {
+        if (Has<T>())
+            field = Share<T>();
+    };
+    const auto save = std::make_shared<SaveData>();
+    save->VisitFields([&](auto&... fields) { (share(fields), ...); });
+    return save;
+}
+
+std::unique_ptr<Team> Career::BuildTeam()
+{
+    auto team = std::make_unique<Team>();
+    team->playfabID = mID;
+    team->isPlayerTeam = team->isOwnedByPlayer = true;
+    team->OnSaveData(Save());
+    team->squadManager.GenerateCricketers();
+    return team;
+}
+
+void Career::Erase()
+{
+    std::erase_if(mSlots, [](const auto& slot) { return !OutlivesCareer(slot.first); });
+    for (const auto& [name, json] : mWorld.store.ReadEntries(mID))
+        if (!OutlivesCareer(name))
+            mWorld.store.DeleteEntry(mID, name);
+}
+
+void Career::CatchUp()
+{
+    const DateTime lastDay = Read<CareerDays>().today;
+    if (!exists() || StartOfDay(now()) <= lastDay)
+        return;
+
+    const bool isNewWeek = StartOfWeek(now()) > lastDay;
+    if (isNewWeek)
+        mWorld.handlers.Raise(CareerEvent::WeekEnding, *this);
+
+    Edit<CareerDays>().today = StartOfDay(now());
+    stats().Restart(StatType::DailyStats);
+    if (StartOfMonth(now()) > lastDay)
+        stats().Restart(StatType::MonthlyStats);
+    if (isNewWeek)
+    {
+        stats().Restart(StatType::WeeklyStats);
+        mWorld.handlers.Raise(CareerEvent::WeekStarted, *this);
+    }
+    mWorld.handlers.Raise(CareerEvent::DayStarted, *this);
+}
+
+void Career::Finish()
+{
+    const bool hasChanged = std::ranges::any_of(mSlots, [](const auto& slot) { return slot.second.isEdited; });
+    if (hasChanged && exists())
+        mWorld.handlers.Raise(CareerEvent::Changed, *this);
+    WriteBack();
+}
+
+Career::Slot& Career::Load(std::string_view name, Format format)
+{
+    if (const auto loaded = mSlots.find(name); loaded != mSlots.end())
+        return loaded->second;
+
+    Slot slot{format, mWorld.store.ReadEntry(mID, name)};
+    try
+    {
+        slot.record = format.read(slot.stored ? Json::Parse(*slot.stored) : Json());
+    }
+    catch (const JsonError&)
+    {
+        throw StoreError(StoreError::Kind::Damaged, mWorld.store.path(), std::string(name) + " cannot be read");
+    }
+    return mSlots.emplace(name, std::move(slot)).first->second;
+}
+
+void Career::WriteBack()
+{
+    for (auto& [name, slot] : mSlots)
+    {
+        if (!std::exchange(slot.isEdited, false))
+            continue;
+        const Json json = slot.format.write(slot.record.get());
+        std::string text = json.Dump();
+        if (text == slot.stored)
+            continue;
+
+        mWorld.store.WriteEntry(mID, name, text);
+        slot.stored = std::move(text);
+        // The client builds its squad from the collections. There is one, and it always mirrors the squad record.
+        if (name == SquadUserData::kRecordName)
+            mWorld.store.WriteEntry(mID, CricketerCollection::KeyOf(0),
+                                    Json(Json::Object{{"players", json["players"]}}).Dump());
+    }
+}
+
+}

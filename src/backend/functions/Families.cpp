@@ -1,0 +1,30 @@
+#include "backend/functions/Families.h"
+
+namespace backend
+{
+
+void RegisterAllFamilies(Handlers& handlers)
+{
+    // account/
+    RegisterLogin(handlers);
+    RegisterDataReads(handlers);
+    RegisterProfile(handlers);
+    RegisterClientVersion(handlers);
+    RegisterNewCareer(handlers);
+    RegisterProgress(handlers);
+    RegisterClub(handlers);
+    RegisterLeaderboards(handlers);
+    RegisterPersonalData(handlers);
+
+    // league/
+
+    // squad/
+
+    // missions/
+
+    // store/
+
+    // market/
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace backend
+{
+
+/// A statement's text. It has to be a constant, so values can reach a statement only as bound parameters.
+struct Sql
+{
+    consteval Sql(const char* statement) : text(statement) {}
+
+    const char* text;
+};
+
+/// A connection to an SQLite file, for one thread at a time. Every failure is a `StoreError`.
+class Database
+{
+public:
+    using Parameters = std::initializer_list<std::string_view>;
+    using Row = std::vector<std::string>;
+
+    /// Until `AllowWriting`, not even closing the connection writes to the file.
+    explicit Database(std::string path);
+
+    void AllowWriting();
+
+    std::vector<Row> Run(Sql sql, Parameters parameters = {});
+    /// The first column of the first row.
+    std::optional<std::string> Value(Sql sql, Parameters parameters = {});
+    /// Undoes the open transaction, unless a failure has already done so.
+    void RollBack() noexcept;
+
+    const std::string& path() const { return mPath; }
+
+private:
+    void Check(int status) const;
+
+    std::string mPath;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
+};
+
+/// Everything between its making and `Commit` happens, or none of it.
+class Transaction
+{
+public:
+    explicit Transaction(Database& database) : mDatabase(database) { database.Run("BEGIN"); }
+    Transaction(const Transaction&) = delete;
+    ~Transaction() { mDatabase.RollBack(); }
+
+    void Commit() { mDatabase.Run("COMMIT"); }
+
+private:
+    Database& mDatabase;
+};
+
+}

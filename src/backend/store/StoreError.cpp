@@ -1,0 +1,37 @@
+#include "backend/store/StoreError.h"
+
+#include <fmt/format.h>
+
+namespace backend
+{
+namespace
+{
+
+std::string Explain(StoreError::Kind kind, const std::string& file)
+{
+    switch (kind)
+    {
+        using enum StoreError::Kind;
+    case Damaged:
+        return fmt::format("The career file {} is damaged, and has been left as it is. Restore it from a backup, or "
+                           "move it away to start a new career.",
+                           file);
+    case Newer:
+        return fmt::format("The career file {} was saved by a newer version of the game. Update the game.", file);
+    case DiskFull:
+        return fmt::format("The career file {} cannot be saved, because the disk is full. Free some space.", file);
+    case InUse:
+        return fmt::format("Another copy of the game is using the career file {}. Close that copy first.", file);
+    case Inaccessible:
+        break;
+    }
+    return fmt::format("The career file {} cannot be read or written. Check the folder's permissions.", file);
+}
+
+}
+
+StoreError::StoreError(Kind errorKind, const std::string& file, const std::string& detail)
+    : runtime_error(Explain(errorKind, file) + (detail.empty() ? "" : " (" + detail + ")")), kind(errorKind)
+{}
+
+}

@@ -1,0 +1,62 @@
+#include "backend/title/MarketplaceRotation.h"
+
+#include "backend/Tuning.h"
+#include "foundation/util/Collections.h"
+#include "model/cards/PlayerDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/design/DesignData.h"
+
+namespace backend
+{
+
+using namespace model;
+
+namespace
+{
+
+constexpr int kIDsPerRotation = 100;
+constexpr int kPriceStep = 5;
+
+int DrawPrice(const PlayerDatabaseEntry& player, const MarketplaceRarityData& band, Random& random)
+{
+    const float factor = RandomUtility::GetRandomRange(band.costMin, band.costMax, random);
+    return kPriceStep * static_cast<int>(std::nearbyint(factor * static_cast<float>(player.salary) / kPriceStep));
+}
+
+std::vector<const PlayerDatabaseEntry*> DrawPlayers(const MarketplaceRarityData& band, float above, Random& random)
+{
+    std::vector<const PlayerDatabaseEntry*> players;
+    for (const PlayerDatabaseEntry& player : Databases::instance().playerDatabase().basePlayers)
+        if (player.flags.empty() && player.ovr01 > above && player.ovr01 <= band.ovrBandMax01)
+            players.push_back(&player);
+    Shuffle(players, random);
+    return Take(players, std::min(band.playerCount, tuning::kMarketplaceListingsPerBand));
+}
+
+}
+
+int MarketplaceRotationAt(DateTime now)
+{
+    return static_cast<int>((now + tuning::kMarketplaceLeadTime - kUnixEpoch) / tuning::kMarketplaceRotation);
+}
+
+MarketplaceGlobalData MarketplaceOf(int rotation)
+{
+    MarketplaceGlobalData market;
+    market.nextRotationUTC = ToTicks(kUnixEpoch + (rotation + 1) * tuning::kMarketplaceRotation);
+
+    Random random(rotation);
+    const auto design = DesignData::instance();
+    float bandStart = 0;
+    for (const MarketplaceRarityData& band : design->marketplaceRarityData)
+        for (const auto* player : DrawPlayers(band, std::exchange(bandStart, band.ovrBandMax01), random))
+            market.players.push_back({
+                .id = rotation * kIDsPerRotation + static_cast<int>(market.players.size()),
+                .playerID = player->id,
+                .cost = DrawPrice(*player, band, random),
+                .timerUTC = market.nextRotationUTC,
+            });
+    return market;
+}
+
+}
