@@ -48,10 +48,8 @@ protected:
         mGame.Watch<T>(mLifetime, std::move(listener));
     }
 
-    /// For a callback that may come after the game has ended, as any answer of the backend may.
-    auto Guard(auto callback) const { return mLifetime.Guard(std::move(callback)); }
-
     Game& mGame;
+    /// The owner of the manager's calls and callbacks, which may end after the game has.
     Lifetime mLifetime;
 
 private:

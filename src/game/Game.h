@@ -17,6 +17,7 @@ namespace game
 
 class Application;
 class BaseGameManager;
+class MatchHost;
 class PlayerKVO;
 
 /// The root of the career that is being played. It owns the managers, starts them over as many frames as they need,
@@ -80,6 +81,11 @@ public:
         });
     }
 
+    /// The match that was shown has been left.
+    void OnMatchEnd();
+    /// A match has finished and has not been left yet.
+    bool HasFinishedMatchOpen() const;
+
     /// Raised once, by the first update that finds every manager ready.
     Signal<> OnGameReady;
     /// A result has changed the wallet.
@@ -89,6 +95,8 @@ public:
     const std::unique_ptr<PlayerKVO> player;
     /// The match that is being shown, or was shown last. Null before the first.
     std::shared_ptr<engine::SimData> currentMatch;
+    /// Who runs it, from its set-up until it is left; otherwise null.
+    MatchHost* matchHost = nullptr;
     /// How the current match is presented.
     model::MatchMode matchMode;
 

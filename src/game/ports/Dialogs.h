@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ports/Dialogs.h"
 #include "foundation/util/Enum.h"
 
 #include <functional>
@@ -28,17 +29,11 @@ struct Confirmation
     bool dimBackground = false;
 };
 
-/// The dialogs that the game's rules open and close.
-class Dialogs
+/// The dialogs that the game's rules open and close. The loading dialog is shared: take `client::HoldLoadingDialog`
+/// rather than show or hide it.
+class Dialogs : public client::Dialogs
 {
 public:
-    virtual ~Dialogs() = default;
-
-    // The loading dialog counts its holds.
-    virtual void ShowLoading(bool advertVariant = false) = 0;
-    virtual void HideLoading() = 0;
-    virtual void ResetAndHideLoading() = 0;
-
     /// Replaces what the dialog was showing.
     virtual void ShowConfirmation(Confirmation confirmation) = 0;
     virtual void HideConfirmation() = 0;
@@ -48,6 +43,10 @@ public:
     virtual void ShowLanguageSelect() = 0;
     virtual bool IsLanguageSelectShown() const = 0;
     virtual void HideMatchComplete() = 0;
+    virtual void ShowNoAdverts() = 0;
+    virtual void ShowNotificationReminder() = 0;
+    /// For a failure that nothing has handled. Closing it reloads the game.
+    virtual void ShowUnhandledError(const std::string& header, const std::string& errorText) = 0;
 
     virtual bool IsShowingAnyDialog(bool ignoreLoading = false) const = 0;
     /// Hides all but the loading dialog and the two that end a match. False when there was none to hide.

@@ -16,6 +16,8 @@ class Stage
 public:
     virtual ~Stage() = default;
 
+    /// Opens every session, the first and each after a reload, while no application exists.
+    virtual void ShowSplash(std::function<void()> onComplete) = 0;
     virtual void LoadGraphicsScenes() = 0;
     virtual bool AreGraphicsScenesReady() const = 0;
     virtual void LoadArtScenes() = 0;
@@ -28,6 +30,11 @@ public:
     /// Takes the mute states from the preferences and starts the music.
     virtual void StartAudio() = 0;
     virtual void StopAllSounds() = 0;
+    // Around an advert.
+    virtual void SaveVolume() = 0;
+    virtual void RestoreVolume() = 0;
+    virtual void MuteMusicAndEffects() = 0;
+    virtual void ReloadMuteStateFromPrefs() = 0;
 
     // Each does nothing unless a match is being shown.
     virtual void TrySaveMatch() = 0;

@@ -1,0 +1,36 @@
+#include "game/states/FrontendState.h"
+
+#include "foundation/util/Debug.h"
+#include "game/ports/Screens.h"
+#include "game/states/GameStateManager.h"
+#include "model/team/Team.h"
+
+namespace game
+{
+
+void FrontendState::OnScreensLoaded()
+{
+    Debug::Log("<color=yellow>OnScreensLoaded</color>");
+    mGame.team().isHomeTeam = true;
+
+    if (mGame.gameStateManager.previousState() == State::QuickMatchState)
+        mNextScreen = Screen::QuickMatchScreen;
+    GoToNextScreen();
+}
+
+void FrontendState::GoToNextScreen()
+{
+    Screens& screens = mGame.screens;
+    if (const Screen next = std::exchange(mNextScreen, Screen::None); next != Screen::None)
+    {
+        screens.ClearNavigationStack();
+        screens.AddToBackStack(Screen::HomeScreen);
+        screens.ChangeScreen(next);
+    }
+    else if (screens.currentScreen() == Screen::HomeScreen)
+        screens.RefreshCurrentScreen();
+    else
+        screens.ChangeScreen(Screen::HomeScreen);
+}
+
+}
