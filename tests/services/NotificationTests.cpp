@@ -43,7 +43,7 @@ struct Planner : TestServices
         general.data.push_back({{.ID = id, .Enabled = enabled, .Priority = priority}, area, kind});
     }
 
-    std::vector<PlannedNotification> Plan()
+    std::vector<NotificationContext> Plan()
     {
         return NotificationPlanner(machine.clock, facts)
             .Plan(general, match, logins.GetNotificationsTime(machine.clock.LocalNow()));
@@ -53,7 +53,7 @@ struct Planner : TestServices
     std::vector<std::string> Schedule(bool withKinds = true)
     {
         std::vector<std::string> lines;
-        for (const PlannedNotification& each : Plan())
+        for (const NotificationContext& each : Plan())
             lines.push_back(FormatIso8601(each.triggerDate).substr(5, 11) +
                             (withKinds ? " " + each.data.intentData : ""));
         return lines;

@@ -30,7 +30,11 @@ void AppsFlyerManager::InitSDK(const std::string& customerId, bool isGameActive)
         sdk.SetCustomerUserId(customerId);
     sdk.Start(settings.Get("ATTRIBUTION_DEV_KEY"), settings.Get("ATTRIBUTION_APP_ID"), false);
     m_IsReady = true;
+    SendQueuedEvents(isGameActive);
+}
 
+void AppsFlyerManager::SendQueuedEvents(bool isGameActive)
+{
     SendSocialAccountLinkedEvent(isGameActive);
     for (; !m_CachedEvents.empty(); m_CachedEvents.pop_back())
         SendEvent(m_CachedEvents.back());

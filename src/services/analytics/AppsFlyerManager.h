@@ -32,6 +32,8 @@ private:
     };
 
     void SendEvent(AppsFlyerEvent event);
+    /// Newest first.
+    void SendQueuedEvents(bool isGameActive);
     void SendSocialAccountLinkedEvent(bool isGameActive);
 
     std::vector<AppsFlyerEvent> m_CachedEvents;

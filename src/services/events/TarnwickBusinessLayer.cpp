@@ -110,7 +110,10 @@ void TarnwickBusinessLayer::OnApplicationIntoBackground()
 void TarnwickBusinessLayer::OnApplicationIntoForeground()
 {
     if (mBackgroundTimer.IsRunning())
-        return mBackgroundTimer.Reset() > kLongestAbsence ? StartNewSession() : mSessionTimer.Start();
+    {
+        const bool hasEnded = mBackgroundTimer.Reset() > timeInMillisecondsToWaitInBackgroundWithoutTerminatingSession;
+        return hasEnded ? StartNewSession() : StartNewMicroSession();
+    }
     if (mSessionTimer.IsRunning())
         return mClient.Logger.Warning("Business Layer: Application already triggered into foreground event, ignoring "
                                       "repeated OnApplicationIntoForeground.");
@@ -123,7 +126,7 @@ void TarnwickBusinessLayer::StartNewSession()
     mClient.SessionId = NewGuid();
     mDelegate->ReportInitEvent();
     mDelegate->ReportClientInitEvent();
-    mSessionTimer.Start();
+    StartNewMicroSession();
 }
 
 void TarnwickBusinessLayer::EndMicroSession()

@@ -25,7 +25,7 @@ class TarnwickBusinessLayer
 {
 public:
     /// The longest absence that continues a session.
-    static constexpr TimeSpan kLongestAbsence = std::chrono::minutes(2);
+    static constexpr std::chrono::milliseconds timeInMillisecondsToWaitInBackgroundWithoutTerminatingSession{120'000};
 
     explicit TarnwickBusinessLayer(Tarnwick& client) : mClient(client) {}
 
@@ -43,6 +43,7 @@ private:
     void OnApplicationIntoBackground();
     void OnApplicationIntoForeground();
     void StartNewSession();
+    void StartNewMicroSession() { mSessionTimer.Start(); }
     void EndMicroSession();
 
     Tarnwick& mClient;

@@ -62,9 +62,9 @@ void AndroidNotificationManager::RegisterChannels()
         Centre().RegisterChannel(WantedChannel(id));
 }
 
-void AndroidNotificationManager::ScheduleNotification(const PlannedNotification& notification)
+void AndroidNotificationManager::ScheduleNotification(const NotificationContext& notification)
 {
-    const NotificationCandidate& data = notification.data;
+    const NotificationDataBase& data = notification.data;
     Centre().Schedule({.id = data.id,
                        .channelId = GetChannelID(data.groupType),
                        .title = data.title,

@@ -18,7 +18,7 @@ bool CanSendNotification();
 /// Registers the three channels, in place of any that differ or are no longer used.
 void RegisterChannels();
 /// Throws for a group without a channel.
-void ScheduleNotification(const PlannedNotification& notification);
+void ScheduleNotification(const NotificationContext& notification);
 void ClearAllNotifications();
 
 }

@@ -107,7 +107,7 @@ void AppNotifications::TryScheduleNotifications()
     ClearAllNotifications();
     const Clock& clock = Platform::instance().clock;
     const model::Databases& tables = model::Databases::instance();
-    for (const PlannedNotification& notification :
+    for (const NotificationContext& notification :
          NotificationPlanner(clock, *facts)
              .Plan(tables.generalNotificationsDatabase(), tables.matchNotificationsDatabase(),
                    m_LoginAnalyzer.GetNotificationsTime(clock.LocalNow())))
@@ -196,7 +196,7 @@ Routine AppNotifications::RequestRuntimePermission(NotificationEnableSource sour
     Stopwatch waited;
     waited.Start();
     while (!AndroidNotificationManager::CanSendNotification() &&
-           TotalSeconds(waited.Elapsed()) < kPermissionRequestTimeout)
+           TotalSeconds(waited.Elapsed()) < m_PermissionRequestTimeout)
         co_await WaitForRealSeconds(kPermissionPollSeconds);
     mHost.SetLongTimeout(false);
 

@@ -20,7 +20,7 @@ public:
     NESTED_ENUM(NotificationEnableSource, None, Native, OptionScreen, DialogBox, CompetitionScreen, EventsScreen);
 
     /// How long the system's permission dialog is waited for, in real seconds.
-    static constexpr float kPermissionRequestTimeout = 10;
+    static constexpr float m_PermissionRequestTimeout = 10;
 
     AppNotifications(ProcessServices& process, NotificationHost& host, TarnwickManager& analytics);
 

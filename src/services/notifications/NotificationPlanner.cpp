@@ -98,7 +98,7 @@ std::optional<DateTime> TimeOf(Occasion occasion, const NotificationFacts& facts
 }
 
 template <class Row>
-NotificationCandidate CandidateOf(const Row& row)
+NotificationDataBase CandidateOf(const Row& row)
 {
     return {.id = row.ID,
             .title = row.GetTitle(),
@@ -154,29 +154,27 @@ NotificationPlanner::NotificationPlanner(const Clock& clock, const NotificationF
     : mClock(clock), mFacts(facts), mSave(facts.criteria.RequireSave()), mNow(clock.LocalNow())
 {}
 
-std::vector<PlannedNotification> NotificationPlanner::Plan(const GeneralNotificationsDatabase& general,
+std::vector<NotificationContext> NotificationPlanner::Plan(const GeneralNotificationsDatabase& general,
                                                            const MatchNotificationsDatabase& match,
                                                            const NotificationsPlayerData& times)
 {
     if (DEBUG_SKIP_VALIDATION)
         StringVariableParser::stringValue1 = "[x]";
-    PlanGeneral(general, times);
-    PlanMatch(match);
-    Handled([&] {
-        PlanTrainings(general);
-        PlanNewLeague(general);
-    });
+    TryScheduleGeneralNotifications_Internal(general, times);
+    TryScheduleMatchNotifications_Internal(match);
+    TryScheduleTimedNotifications_Internal(general);
     return std::exchange(mPlan, {});
 }
 
-void NotificationPlanner::Place(std::vector<NotificationCandidate>& candidates, const NotificationCandidate& chosen,
+void NotificationPlanner::Place(std::vector<NotificationDataBase>& candidates, const NotificationDataBase& chosen,
                                 DateTime time)
 {
     mPlan.push_back({chosen, time});
     candidates.erase(candidates.begin() + (&chosen - candidates.data()));
 }
 
-void NotificationPlanner::PlanGeneral(const GeneralNotificationsDatabase& rows, const NotificationsPlayerData& times)
+void NotificationPlanner::TryScheduleGeneralNotifications_Internal(const GeneralNotificationsDatabase& rows,
+                                                                   const NotificationsPlayerData& times)
 {
     // Days, weeks, months, quarters and the year. Their counts make up the limit.
     static constexpr Period kPeriods[] = {
@@ -187,7 +185,7 @@ void NotificationPlanner::PlanGeneral(const GeneralNotificationsDatabase& rows, 
         {1, FirstSundayOfNext<12>},
     };
 
-    std::vector<NotificationCandidate> candidates;
+    std::vector<NotificationDataBase> candidates;
     for (const DatabaseNotificationEntry& row : rows.data)
         if (IsApplicable(row, mFacts.criteria))
             candidates.push_back(CandidateOf(row));
@@ -199,19 +197,19 @@ void NotificationPlanner::PlanGeneral(const GeneralNotificationsDatabase& rows, 
 
 DateTime NotificationPlanner::InternalScheduleNotifications(const Period& period, DateTime last,
                                                             const NotificationsPlayerData& times,
-                                                            std::vector<NotificationCandidate>& candidates)
+                                                            std::vector<NotificationDataBase>& candidates)
 {
     NotificationPriorityManager priorities;
     for (int turn = 0; turn < period.count || DEBUG_SKIP_VALIDATION; ++turn)
     {
         const DateTime time = GetFriendlyTime(
             DEBUG_TRIGGER_OVERRIDE ? mNow + kDebugTriggerDelay : times.GetNextNotificationTime(period.anchor(last)));
-        std::vector<const NotificationCandidate*> valid;
-        for (const NotificationCandidate& candidate : candidates)
+        std::vector<const NotificationDataBase*> valid;
+        for (const NotificationDataBase& candidate : candidates)
             if (DEBUG_SKIP_VALIDATION || EvaluateTimeData(candidate, time))
                 valid.push_back(&candidate);
 
-        const NotificationCandidate* chosen = priorities.TryGetNextNotification(valid);
+        const NotificationDataBase* chosen = priorities.TryGetNextNotification(valid);
         if (!chosen)
             break;
         Place(candidates, *chosen, time);
@@ -220,7 +218,7 @@ DateTime NotificationPlanner::InternalScheduleNotifications(const Period& period
     return last;
 }
 
-bool NotificationPlanner::EvaluateTimeData(const NotificationCandidate& candidate, DateTime localTime) const
+bool NotificationPlanner::EvaluateTimeData(const NotificationDataBase& candidate, DateTime localTime) const
 {
     const auto* window = std::ranges::find(kWindows, EnumFromName<Notification>(candidate.intentData),
                                            [](const Window& each) { return std::optional(each.kind); });
@@ -231,34 +229,34 @@ bool NotificationPlanner::EvaluateTimeData(const NotificationCandidate& candidat
     return occasion && time >= *occasion + window->from && time <= *occasion + window->to;
 }
 
-void NotificationPlanner::PlanMatch(const MatchNotificationsDatabase& rows)
+void NotificationPlanner::TryScheduleMatchNotifications_Internal(const MatchNotificationsDatabase& rows)
 {
     const CareerLeagueData* league = CareerLeagueOf(mSave);
     if (!league || !league->IsRunning() || !mFacts.nextMatchStart)
         return;
 
-    std::vector<NotificationCandidate> candidates = GetApplicableMatchNotifications(rows);
+    std::vector<NotificationDataBase> candidates = GetApplicableMatchNotifications(rows);
     NotificationPriorityManager priorities;
     const int turns = DEBUG_SKIP_VALIDATION ? static_cast<int>(candidates.size()) : notification_limit;
     for (int turn = 0; turn < turns && !candidates.empty(); ++turn)
     {
-        std::vector<const NotificationCandidate*> all;
-        for (const NotificationCandidate& candidate : candidates)
+        std::vector<const NotificationDataBase*> all;
+        for (const NotificationDataBase& candidate : candidates)
             all.push_back(&candidate);
-        const NotificationCandidate& chosen = *priorities.TryGetNextNotification(all);
+        const NotificationDataBase& chosen = *priorities.TryGetNextNotification(all);
         if (const DateTime time = EvaluateMatchTimeData(chosen); time >= mNow)
             Place(candidates, chosen, time);
     }
 }
 
 /// One row for each moment of the match.
-std::vector<NotificationCandidate> NotificationPlanner::GetApplicableMatchNotifications(
+std::vector<NotificationDataBase> NotificationPlanner::GetApplicableMatchNotifications(
     const MatchNotificationsDatabase& rows) const
 {
-    std::vector<NotificationCandidate> drawn;
+    std::vector<NotificationDataBase> drawn;
     for (const MatchFeature area : EnumValues<MatchFeature>())
     {
-        std::vector<NotificationCandidate> ofArea;
+        std::vector<NotificationDataBase> ofArea;
         for (const MatchNotificationDatabaseEntry& row : rows.data)
             if (row.NotificationArea == area && IsApplicable(row, mFacts.criteria))
                 ofArea.push_back(CandidateOf(row));
@@ -270,7 +268,7 @@ std::vector<NotificationCandidate> NotificationPlanner::GetApplicableMatchNotifi
     return drawn;
 }
 
-DateTime NotificationPlanner::EvaluateMatchTimeData(const NotificationCandidate& candidate) const
+DateTime NotificationPlanner::EvaluateMatchTimeData(const NotificationDataBase& candidate) const
 {
     if (DEBUG_TRIGGER_OVERRIDE)
         return mNow + kDebugTriggerDelay;
@@ -286,6 +284,14 @@ DateTime NotificationPlanner::EvaluateMatchTimeData(const NotificationCandidate&
     default:
         return {};
     }
+}
+
+void NotificationPlanner::TryScheduleTimedNotifications_Internal(const GeneralNotificationsDatabase& rows)
+{
+    Handled([&] {
+        PlanTrainings(rows);
+        PlanNewLeague(rows);
+    });
 }
 
 void NotificationPlanner::PlanTrainings(const GeneralNotificationsDatabase& rows)

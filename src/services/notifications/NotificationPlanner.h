@@ -14,9 +14,10 @@ struct MatchNotificationsDatabase;
 namespace services
 {
 
-struct PlannedNotification
+/// A candidate with the time at which it fires.
+struct NotificationContext
 {
-    NotificationCandidate data;
+    NotificationDataBase data;
     /// Local.
     DateTime triggerDate;
     /// It marks the end of a training session or the start of a league, and is not reported to analytics.
@@ -39,35 +40,37 @@ public:
     NotificationPlanner(const Clock& clock, const NotificationFacts& facts);
 
     /// In the order in which they are to be scheduled: a later one replaces an earlier one with the same id.
-    std::vector<PlannedNotification> Plan(const model::GeneralNotificationsDatabase& general,
+    std::vector<NotificationContext> Plan(const model::GeneralNotificationsDatabase& general,
                                           const model::MatchNotificationsDatabase& match,
                                           const NotificationsPlayerData& times);
 
 private:
     struct Period;
 
-    void PlanGeneral(const model::GeneralNotificationsDatabase& rows, const NotificationsPlayerData& times);
+    void TryScheduleGeneralNotifications_Internal(const model::GeneralNotificationsDatabase& rows,
+                                                  const NotificationsPlayerData& times);
     DateTime InternalScheduleNotifications(const Period& period, DateTime last, const NotificationsPlayerData& times,
-                                           std::vector<NotificationCandidate>& candidates);
-    bool EvaluateTimeData(const NotificationCandidate& candidate, DateTime localTime) const;
+                                           std::vector<NotificationDataBase>& candidates);
+    bool EvaluateTimeData(const NotificationDataBase& candidate, DateTime localTime) const;
 
-    void PlanMatch(const model::MatchNotificationsDatabase& rows);
-    std::vector<NotificationCandidate> GetApplicableMatchNotifications(
+    void TryScheduleMatchNotifications_Internal(const model::MatchNotificationsDatabase& rows);
+    std::vector<NotificationDataBase> GetApplicableMatchNotifications(
         const model::MatchNotificationsDatabase& rows) const;
-    DateTime EvaluateMatchTimeData(const NotificationCandidate& candidate) const;
+    DateTime EvaluateMatchTimeData(const NotificationDataBase& candidate) const;
 
+    void TryScheduleTimedNotifications_Internal(const model::GeneralNotificationsDatabase& rows);
     void PlanTrainings(const model::GeneralNotificationsDatabase& rows);
     void PlanNewLeague(const model::GeneralNotificationsDatabase& rows);
     std::optional<DateTime> NextLeagueTime() const;
 
-    void Place(std::vector<NotificationCandidate>& candidates, const NotificationCandidate& chosen, DateTime time);
+    void Place(std::vector<NotificationDataBase>& candidates, const NotificationDataBase& chosen, DateTime time);
 
     const Clock& mClock;
     const NotificationFacts& mFacts;
     const model::SaveData& mSave;
     /// Local.
     DateTime mNow;
-    std::vector<PlannedNotification> mPlan;
+    std::vector<NotificationContext> mPlan;
 };
 
 }

@@ -9,11 +9,11 @@ namespace services
 
 constexpr int kBoostAPickWaited = 3;
 
-const NotificationCandidate* NotificationPriorityManager::TryGetNextNotification(
-    std::span<const NotificationCandidate* const> candidates)
+const NotificationDataBase* NotificationPriorityManager::TryGetNextNotification(
+    std::span<const NotificationDataBase* const> candidates)
 {
-    std::vector<const NotificationCandidate*> best;
-    for (const NotificationCandidate* candidate : candidates)
+    std::vector<const NotificationDataBase*> best;
+    for (const NotificationDataBase* candidate : candidates)
     {
         if (!best.empty() && SortPriority(*candidate) > SortPriority(*best.front()))
             best.clear();
@@ -23,18 +23,18 @@ const NotificationCandidate* NotificationPriorityManager::TryGetNextNotification
     if (best.empty())
         return nullptr;
 
-    const NotificationCandidate* chosen = RandomUtility::GetRandomElement(best);
+    const NotificationDataBase* chosen = RandomUtility::GetRandomElement(best);
     RegisterNotification(*chosen);
     return chosen;
 }
 
-int NotificationPriorityManager::SortPriority(const NotificationCandidate& candidate)
+int NotificationPriorityManager::SortPriority(const NotificationDataBase& candidate)
 {
     return candidate.priority + kBoostAPickWaited * (mPicks - mAreaLastPicked[candidate.area]) -
            mTimesPicked[candidate.id];
 }
 
-void NotificationPriorityManager::RegisterNotification(const NotificationCandidate& chosen)
+void NotificationPriorityManager::RegisterNotification(const NotificationDataBase& chosen)
 {
     mAreaLastPicked[chosen.area] = ++mPicks;
     ++mTimesPicked[chosen.id];

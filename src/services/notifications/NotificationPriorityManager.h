@@ -10,7 +10,7 @@ namespace services
 {
 
 /// A notification that might be posted, made from a row of the general or the match table.
-struct NotificationCandidate
+struct NotificationDataBase
 {
     int id = -1;
     std::string title;
@@ -29,11 +29,11 @@ class NotificationPriorityManager
 {
 public:
     /// One of those with the highest score, or null when there is none.
-    const NotificationCandidate* TryGetNextNotification(std::span<const NotificationCandidate* const> candidates);
+    const NotificationDataBase* TryGetNextNotification(std::span<const NotificationDataBase* const> candidates);
 
 private:
-    int SortPriority(const NotificationCandidate& candidate);
-    void RegisterNotification(const NotificationCandidate& chosen);
+    int SortPriority(const NotificationDataBase& candidate);
+    void RegisterNotification(const NotificationDataBase& chosen);
 
     int mPicks = 0;
     /// The number of picks there had been when each area was last chosen.
