@@ -1,0 +1,52 @@
+#include "backend/TestBackend.h"
+#include "backend/bots/Bots.h"
+#include "model/databases/ProfaneUtility.h"
+#include "model/save/SaveData.h"
+#include "model/team/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace backend;
+using namespace contract;
+using namespace model;
+
+TEST(Bots, EachHasItsOwnNameAndASideOfItsRatingAndTheTiersRise)
+{
+    const LogCapture log;
+    std::set<std::string> names;
+    float weakerTier = 0;
+    for (int tier = 10; tier >= 1; --tier)
+    {
+        float sum = 0;
+        for (const Bot* bot : Bots::OfTier(tier))
+        {
+            const Team team(bot->id, bot->BuildSave(), true);
+            EXPECT_TRUE(team.IsValid() && team.isBot && team.startingEleven().size() == 11) << bot->id;
+            EXPECT_NEAR(team.GetOverall(), bot->rating, 0.5) << bot->id;
+            EXPECT_EQ(ProfaneUtility::IsAllowableUserName(team.name()), ProfaneUtility::Result::Okay) << team.name();
+            names.insert(team.name());
+            sum += team.GetOverall();
+        }
+        EXPECT_GT(sum, std::exchange(weakerTier, sum));
+    }
+    EXPECT_EQ(names.size(), 300u);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST(Bots, AreReadLikeAnyOtherAccountAndAlwaysTheSame)
+{
+    TestBackend backend;
+    const Bot& bot = Bots::All()[17];
+    const GetUserDataRequest request{bot.id, {"SquadUserData", "TeamUserData", "PlayerUserData"}};
+
+    const auto entries = backend.Call<ClientCall::GetUserReadOnlyData>(request).Data;
+    EXPECT_EQ(entries.size(), 2u);
+    backend.clock.Advance(std::chrono::days(3));
+    EXPECT_EQ(backend.Call<ClientCall::GetUserReadOnlyData>(request).Data, entries);
+    EXPECT_EQ(backend.Call<ClientCall::GetPlayerProfile>({bot.id, {.ShowDisplayName = true}}).Profile->DisplayName,
+              Deserialise<TeamUserData>(entries.at("TeamUserData")).name);
+    EXPECT_TRUE(IsAccountGone(backend.ErrorOf<ClientCall::GetUserReadOnlyData>({"nobody"})));
+    EXPECT_TRUE(IsAccountGone(backend.ErrorOf<ClientCall::GetPlayerProfile>({"nobody"})));
+}

@@ -1,0 +1,174 @@
+#include "backend/TestBackend.h"
+#include "backend/store/StoreError.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+using namespace backend;
+using namespace contract;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace
+{
+
+std::optional<StoreError::Kind> FailureToOpen(const Folder& folder)
+{
+    try
+    {
+        const Store store(folder);
+        return std::nullopt;
+    }
+    catch (const StoreError& error)
+    {
+        EXPECT_THAT(error.what(), HasSubstr(folder.PathOf(Store::kFileName).string()));
+        return error.kind;
+    }
+}
+
+/// While it lives, no file of this process can grow.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &mFormerLimit);
+        const rlimit none{0, mFormerLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &mFormerLimit);
+        std::signal(SIGXFSZ, mFormerHandler);
+    }
+
+private:
+    rlimit mFormerLimit{};
+    void (*mFormerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+}
+
+TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAsItIs)
+{
+    TestBackend backend;
+    backend.server.reset();
+    const std::string good = *backend.folder.Read(Store::kFileName);
+    const auto changed = [&](size_t offset, const std::string& bytes) {
+        return std::string(good).replace(offset, bytes.size(), bytes);
+    };
+    constexpr size_t kVersionByte = 63, kPage = 4096;
+
+    using enum StoreError::Kind;
+    const std::pair<std::string, StoreError::Kind> cases[] = {
+        {std::string(kPage, 'x'), Damaged},
+        {good.substr(0, good.size() / 2), Damaged},
+        {changed(good.size() - 2 * kPage, std::string(kPage, '\xff')), Damaged},
+        {changed(kVersionByte, std::string(1, '\0')), Damaged},
+        {changed(kVersionByte, "\x09"), Newer},
+    };
+    for (const auto& [bytes, kind] : cases)
+    {
+        const TemporaryFolder folder;
+        folder.Write(Store::kFileName, bytes);
+        EXPECT_EQ(FailureToOpen(folder), kind);
+        EXPECT_TRUE(folder.Read(Store::kFileName) == bytes);
+    }
+}
+
+TEST(Store, ASecondCopyIsTurnedAwayUntilTheFirstHasGone)
+{
+    TestBackend backend;
+    EXPECT_EQ(FailureToOpen(backend.folder), StoreError::Kind::InUse);
+    backend.server.reset();
+    EXPECT_EQ(FailureToOpen(backend.folder), std::nullopt);
+}
+
+TEST(Store, OnAFullDiskACallFailsWholeAndWorksOnceThereIsRoom)
+{
+    TestBackend backend;
+    const auto before = backend.Snapshot();
+    const TemporaryFolder unusedFolder;
+    std::string message;
+    std::optional<StoreError::Kind> firstLaunch;
+    try
+    {
+        const FullDisk fullDisk;
+        firstLaunch = FailureToOpen(unusedFolder);
+        backend.Call<AzureFunction::RequestPurchaseKit>({{}, 3, true});
+    }
+    catch (const TestBackend::Failure& failure)
+    {
+        message = failure.what();
+        EXPECT_FALSE(ErrorCodeToRetry(failure.code));
+    }
+    EXPECT_EQ(firstLaunch, StoreError::Kind::DiskFull);
+    EXPECT_THAT(message, HasSubstr("the disk is full"));
+    EXPECT_EQ(backend.Snapshot(), before);
+
+    EXPECT_TRUE(backend.Call<AzureFunction::RequestPurchaseKit>({{}, 3, true}).financesResult);
+    EXPECT_EQ(FailureToOpen(unusedFolder), std::nullopt);
+}
+
+TEST(Store, AnUnreadableRecordIsReportedAndNotReplaced)
+{
+    TestBackend backend;
+    backend.server->store().WriteEntry(backend.playerID, "TeamCustomisationUserData", "{broken");
+    const auto before = backend.Snapshot();
+
+    EXPECT_EQ(backend.ErrorOf<AzureFunction::RequestPurchaseKit>({{}, 3, true}), BackendErrorCode::StorageFailure);
+    EXPECT_EQ(backend.Snapshot(), before);
+}
+
+TEST(Store, AKilledProcessKeepsItsFinishedCallsAndLosesTheRest)
+{
+    TestBackend backend;
+    const int start = backend.Balance(model::Currency::Money);
+    backend.server.reset();
+    if (const pid_t child = fork(); child != 0)
+        waitpid(child, nullptr, 0);
+    else
+    {
+        backend.Restart();
+        backend.Give(model::Currency::Money, 1);
+        backend.With([](Career& career) {
+            career.wallet().Grant(model::Currency::Money, 1000);
+            career.Finish();
+            std::raise(SIGKILL);
+        });
+    }
+
+    backend.Restart();
+    EXPECT_EQ(backend.Balance(model::Currency::Money), start + 1);
+}
+
+TEST(Store, HoldsNoSecretInTheClearAndNothingOfADeletedAccount)
+{
+    TestBackend backend(TestBackend::Start::LoggedOut);
+    const auto storedBytes = [&] {
+        backend.server.reset();
+        std::string bytes;
+        for (const std::string& name : backend.folder.List())
+            bytes += *backend.folder.Read(name);
+        backend.Restart();
+        return bytes;
+    };
+    backend.LogIn("device-secret'; DROP TABLE accounts; --");
+    backend.Call<ClientCall::LinkApple>({{}, "token-secret"});
+    backend.Call<AzureFunction::SetFirebaseToken>({{}, "push-secret"});
+    backend.Call<ClientCall::AddOrUpdateContactEmail>({"someone@example.org"});
+    backend.Call<AzureFunction::GDPR_DeleteAccount>();
+
+    EXPECT_THAT(storedBytes(), HasSubstr("someone@example.org"));
+    EXPECT_THAT(storedBytes(), Not(HasSubstr("-secret")));
+    EXPECT_THAT(storedBytes(), Not(HasSubstr(backend.sessionTicket)));
+
+    backend.Call<AzureFunction::GDPR_ExportAccount>();
+    backend.clock.Advance(std::chrono::days(60));
+    backend.LogIn("another device");
+    EXPECT_THAT(storedBytes(), Not(HasSubstr("someone@example.org")));
+}
