@@ -67,7 +67,7 @@ class Session
 public:
     Session()
     {
-        mLogin = Deserialise<LoginResult>(Send(Login()));
+        Send(Login());
         Send(RequestFor<AzureFunction::RequestNewGameUserDataSetup>());
     }
 
@@ -77,10 +77,14 @@ public:
         std::filesystem::remove_all(mFolder.root());
     }
 
+    /// Reads a login's answer, as the game does, since later logins end earlier sessions.
     std::string Send(BackendRequest request)
     {
         request.sessionTicket = mLogin.SessionTicket;
-        return std::get<std::string>(mServer->Handle(request));
+        std::string answer = std::get<std::string>(mServer->Handle(request));
+        if (request.operation == EnumName(ClientCall::LoginWithCustomID))
+            mLogin = Deserialise<LoginResult>(answer);
+        return answer;
     }
 
     void AddCards(int64_t count)
