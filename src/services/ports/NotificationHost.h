@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/Enum.h"
 #include "model/criteria/CriteriaContext.h"
 
 #include <optional>
@@ -19,21 +20,9 @@ struct NotificationFacts
     std::optional<DateTime> nextMatchStart;
 };
 
-/// Where a tapped notification leads.
-enum class NotificationTarget
-{
-    QuickMatchScreen,
-    MissionsScreen,
-    SeasonStoreScreen,
-    FieldingSelectionScreen,
-    SquadScreen,
-    StoreScreen,
-    FitnessScreen,
-    TrainingScreen,
-    TransferStatusScreen,
-    PreMatchScreen,
-    Trade_ChallengeSelectScreen,
-};
+/// Where a tapped notification leads, by the name of the screen.
+ENUM(NotificationTarget, QuickMatchScreen, MissionsScreen, SeasonStoreScreen, FieldingSelectionScreen, SquadScreen,
+     StoreScreen, FitnessScreen, TrainingScreen, TransferStatusScreen, PreMatchScreen, Trade_ChallengeSelectScreen);
 
 /// What notifications need of the application and its screens.
 class NotificationHost

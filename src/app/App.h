@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/AppStateManager.h"
+#include "app/ReviewManager.h"
+#include "app/ServiceHosts.h"
+#include "client/Client.h"
+#include "game/ports/Application.h"
+#include "game/ports/Interface.h"
+#include "model/save/GameStateUserData.h"
+#include "services/Services.h"
+
+namespace game
+{
+class Game;
+}
+
+namespace app
+{
+
+/// The root of one session: it owns the services, the backend's client and the running game, drives them once a
+/// frame, and answers the player's leaving and coming back. A reload ends it, and `AppRunner` makes the next.
+class App final : public SingleInstance<App>, public game::Application, public game::Interface
+{
+    ServiceHosts mHosts{*this};
+    ErrorTrap mErrorTrap{mHosts};
+
+public:
+    /// How long the player may stay away without a reload; the second while an advert or an outside page is open.
+    static constexpr std::chrono::minutes kReloadAppQuitTimeout{1};
+    static constexpr std::chrono::minutes kReloadAppQuitLongTimeout{30};
+
+    App(services::ProcessServices& processServices, client::ProcessClient& processClient,
+        const game::Interface& interface);
+    ~App() override;
+
+    /// Begins the boot. From here on the frame loop drives the application.
+    void OnStart();
+
+    // What the window reports
+
+    void OnApplicationPause(bool isPaused);
+    void OnApplicationFocus(bool hasFocus);
+    /// Raises the device's `Quitting`, on which the window closes.
+    static void ApplicationQuit();
+
+    // The career
+
+    /// Erases the career on the backend and begins a new one.
+    void StartFreshGame();
+    void ContinueGame();
+    /// Leaves the current game state and destroys the game, if there is one. Not from within the game's own update.
+    void EndGame();
+    void QuitToMainMenu();
+    /// Logs out, erases the career and the device's preferences, and reloads.
+    void ResetAccount();
+    /// Null outside a career.
+    game::Game* game() const { return mGame.get(); }
+
+    // Reloading
+
+    /// False when one is under way already, unless it is forced to start over.
+    bool ReloadGame(bool forceReload = false) override;
+    bool IsReloading() const override { return mIsReloading; }
+    void MarkReloadOnAppReturn(bool reload) { mForceReloadOnAppReturn = reload; }
+    void MarkAppLongTimeout(bool isLong) { mAppLongTimeout = isLong; }
+    bool IsInLongTimeOut() const { return mAppLongTimeout || services.ads.isWatchingAd(); }
+    std::chrono::minutes GetAppDefocusTimeoutMinutes() const;
+
+    // Outside pages. Their addresses are settings, and one that is not set opens nothing.
+
+    void OpenAppStore(bool reloadOnAppReturn) override;
+    void OpenDiscord();
+    void ReportProblem(bool isTechnicalIssue) override;
+
+    /// In lower case. "NA" before the login, and "-1" when the backend does not know.
+    std::string GetTwoDigitCountryCode() const;
+    const std::string& GetPlayerID() const { return client.playfabAccountManager.clientPlayfabID; }
+    int64_t bootUpTimeUTCMS() const { return mBootUpTimeUTCMS; }
+    int fps() const { return mFPS; }
+
+    // What the services and the client ask
+
+    services::AccountFacts Account() const override { return client.Account(); }
+    std::optional<services::CareerFacts> Career() const override;
+    std::optional<services::ProductFacts> FindStoreProduct(const std::string& id) const override;
+    DateTime UtcNow() const override { return client::TimeManager::UTCNow(); }
+    bool IsGameActive() const override { return mGame && !mIsReloading; }
+    std::shared_ptr<model::Team> PlayerTeam() const override;
+    std::shared_ptr<model::SaveData> FindLeagueRecords(const std::string& playerID) const override;
+    std::shared_ptr<const model::PlayerProfile> FindLeaderboardProfile(const std::string& playerID) const override;
+
+    services::Services services;
+    client::Client client;
+    AppStateManager appStateManager{*this};
+    ReviewManager reviewManager;
+
+private:
+    friend class AppReloadState;
+
+    void OnUpdate();
+    Routine MeasureFrameRate();
+    void GoToGame(model::GameStateType state);
+    void DestroyGame();
+    void UpdateGameMetaData() const;
+    void MarkReloading(bool isReloading);
+
+    void OnLeaving();
+    void SaveRunningMatches();
+    void OnReturn();
+    void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
+
+    const int64_t mBootUpTimeUTCMS;
+    std::unique_ptr<game::Game> mGame;
+    /// By the device's clock. Nothing once the return from that absence has been judged.
+    std::optional<DateTime> mTimePaused;
+    bool mForceReloadOnAppReturn = false;
+    bool mAppLongTimeout = false;
+    bool mIsReloading = false;
+    int mFPS = 0;
+
+    Lifetime mLifetime;
+    Connection mUpdate;
+    RoutineOwner mRoutines;
+};
+
+}

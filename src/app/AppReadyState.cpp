@@ -1,0 +1,34 @@
+#include "app/AppReadyState.h"
+
+#include "app/App.h"
+#include "foundation/util/Debug.h"
+#include "game/ports/Screens.h"
+
+namespace app
+{
+
+void AppReadyState::OnEnter()
+{
+    mApp.services.preemptANRs.OnStart();
+
+    if (mApp.screens.currentScreen() != game::Screen::TitleScreen)
+        return mApp.screens.OpenTitleScreen(game::TitleMode::Loading,
+                                            {.afterChange = mLifetime.Guard([this] { OpenCareer(); })});
+    mApp.screens.SetTitleMode(game::TitleMode::Loading);
+    OpenCareer();
+}
+
+void AppReadyState::OpenCareer()
+{
+    const bool hasSave = mApp.client.userDataManager.saveData() != nullptr;
+    const bool requiresNewGame = mApp.client.clientVersionManager.requiresNewGame();
+    if (hasSave && !requiresNewGame)
+        return mApp.ContinueGame();
+
+    Debug::LogFormat("<color=cyan>App.instance.userDataManager.saveData:{} && "
+                     "App.instance.clientVersionManager.requiresNewGame:{} </color>",
+                     hasSave ? "SaveData" : "", requiresNewGame ? "True" : "False");
+    mApp.StartFreshGame();
+}
+
+}
