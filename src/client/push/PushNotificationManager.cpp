@@ -30,6 +30,12 @@ void OnPlayfabError(const contract::BackendError& error)
 
 }
 
+PushNotificationManager::PushNotificationManager(Client& client) : mClient(client)
+{
+    client.services.notifications.OnStartPush.Connect(mLifetime, [this] { OnStart(); });
+    client.services.notifications.OnRegisterForPush.Connect(mLifetime, [this] { RegisterForPushNotifications(); });
+}
+
 void PushNotificationManager::OnStart()
 {
     if (!mClient.services.firebaseManager.isReady() || mHasStarted)

@@ -27,7 +27,8 @@ public:
     using PushType = contract::PushType;
     using Notification = std::shared_ptr<PushNotificationBase>;
 
-    explicit PushNotificationManager(Client& client) : mClient(client) {}
+    /// The notification service drives it from then on.
+    explicit PushNotificationManager(Client& client);
 
     /// At every start and return to the foreground. It acts once, as soon as the messaging SDK is ready.
     void OnStart();
