@@ -8,6 +8,7 @@
 #include "game/club/NewGameManager.h"
 #include "game/club/TeamCustomisationManager.h"
 #include "game/club/TeamManager.h"
+#include "game/economy/FinancesManager.h"
 #include "game/ports/Application.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchHost.h"

@@ -102,6 +102,7 @@ public:
 
     // The managers, in the order in which they start. A new one takes a line here and an include in Game.cpp.
     class NewGameManager& newGameManager = Add<NewGameManager>();
+    class FinancesManager& financesManager = Add<FinancesManager>();
     class TeamManager& teamManager = Add<TeamManager>();
     class GameStateManager& gameStateManager = Add<GameStateManager>();
     class TeamCustomisationManager& teamCustomisationManager = Add<TeamCustomisationManager>();
