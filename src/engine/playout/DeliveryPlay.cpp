@@ -109,10 +109,18 @@ void DeliveryPlay::Step()
     for (ISimPlayerAI* actor : mAIPlayers)
         actor->simTransform().OnSimUpdate();
 
-    mHasBallEnded = mHasBallEnded || ball.Update() == SimAIUpdateResult::End;
+    ball.Update();
+    StopDeadBall();
     for (ISimPlayerAI* actor : mAIPlayers)
         while (actor->Update() == SimAIUpdateResult::ContinueFrame)
         {}
+}
+
+/// Nobody goes after a wide, say, once it is called. Left to itself it would roll over the rope as if it were a four.
+void DeliveryPlay::StopDeadBall()
+{
+    if (isDeliveryComplete && !isFieldingComplete && GetBallHitElapsedTime() >= batted.timeElapsedSec)
+        ballBody.SetVelocity({0, ballBody.rawVelocity().y, 0});
 }
 
 bool DeliveryPlay::IsComplete() const
@@ -135,7 +143,10 @@ void DeliveryPlay::WarnOfUnfinishedPlayers() const
 
 FieldPoses DeliveryPlay::GetPoses() const
 {
-    const auto poseOf = [](const ISimPlayerAI& actor) { return actor.simTransform().pose(); };
+    // Reaching for a ball lifts a player, and he would walk back through the air.
+    const auto poseOf = [](const ISimPlayerAI& actor) {
+        return PlayerPose{{actor.position().x, 0, actor.position().z}, actor.simTransform().rotationY()};
+    };
     return {.wicketKeeper = poseOf(wicketKeeper),
             .bowler = poseOf(bowler),
             .striker = poseOf(mHaveBattersSwitched ? nonStrikerBatter : strikerBatter),

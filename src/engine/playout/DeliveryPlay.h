@@ -90,13 +90,14 @@ public:
 
 private:
     void Step();
+    void StopDeadBall();
     bool IsComplete() const;
     void WarnOfUnfinishedPlayers() const;
 
     /// In the order of their turns.
     std::vector<ISimPlayerAI*> mAIPlayers;
     int mCurrentFrameIndex = 0;
-    bool mHasBallEnded = false;
+
     bool mHaveBattersSwitched = false;
 };
 

@@ -54,7 +54,6 @@ public:
     Vector3 velocity() const { return static_cast<Vector3>(mVelocity); }
     const FixVector3& rawPosition() const { return mPosition; }
     float rotationY() const { return mRotationY; }
-    PlayerPose pose() const { return {mPosition, mRotationY}; }
     Fix catchRange() const { return mCatchRange; }
     MoveType moveType() const { return mMoveType; }
 

@@ -21,9 +21,10 @@ void SimTimeManager::SetSpeed(Speed speed, SpeedSource source)
     Debug::LogFormat("<color=yellow>Speed{0} - {1}</color>", EnumName(speed), EnumName(source));
 
     const Speed chosen = ChooseSpeed();
+    // Also when the speed stands: a new clock is at `Normal` without having looked its multiplier up.
+    mSpeedMultiplier = DesignSimBalanceData::instance().speedMultipliers[chosen];
     if (chosen == mSpeed)
         return;
-    mSpeedMultiplier = DesignSimBalanceData::instance().speedMultipliers[chosen];
     mSpeed = chosen;
     Debug::LogFormat("<color=cyan>Sim Speed {0}</color>", EnumName(mSpeed));
 }

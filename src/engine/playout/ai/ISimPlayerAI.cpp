@@ -47,6 +47,11 @@ void ISimPlayerAI::FaceThePitch()
     mSimTransform.LookAt(SimConstants::pitchCenter);
 }
 
+bool ISimPlayerAI::HasDeliveryStarted() const
+{
+    return mPlay.startDelivery;
+}
+
 Fix ISimPlayerAI::DistanceToBall() const
 {
     return SimUtility::StraightLineDistance(position(), mPlay.ballBody.rawPosition());

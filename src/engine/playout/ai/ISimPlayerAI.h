@@ -51,6 +51,26 @@ protected:
     bool HasArrived() const { return mSimTransform.moveType() == PlayerSimTransform::MoveType::None; }
     void FaceThePitch();
 
+    /// The states with which every role begins: he walks to his place, and waits there for the bowler.
+    template <class State>
+    void TakeUpPosition(State& state, const FixVector3& place)
+    {
+        if (state == State::GoBackToPosition)
+        {
+            WalkTo(place);
+            state = State::GoBackToPositionWait;
+        }
+        else if (state == State::GoBackToPositionWait && HasArrived())
+        {
+            FaceThePitch();
+            state = State::GoBackToPositionReady;
+        }
+        else if (state == State::GoBackToPositionReady && HasDeliveryStarted())
+        {
+            state = State::Iddle;
+        }
+    }
+
     /// Over the ground.
     Fix DistanceToBall() const;
     /// The ball is within his reach, and low enough.
@@ -62,6 +82,8 @@ protected:
     PlayerSimTransform mSimTransform;
 
 private:
+    bool HasDeliveryStarted() const;
+
     const SimPlayer& mSimPlayer;
     int mPlayerIndex;
 };

@@ -21,56 +21,42 @@ bool ShotLightsTheStadium(Outcome outcome)
     return outcome <= WicketLBW || outcome == FourRunsBoundary || outcome == SixRunsBoundary;
 }
 
-bool IsSettledByTheFielders(Outcome outcome, bool reachedBoundary)
-{
-    return (outcome >= WicketRunOut && outcome <= MultipleRuns) ||
-           ((outcome == Bye || outcome == LegBye) && !reachedBoundary);
-}
-
 }
 
 void SimBallAI::StartExecution(Action action)
 {
     mAction = action;
+    mState = State::WaitBallStop;
     mExecutionTimeSec = 0;
     mBallOutOfBoundaryTimeSec.reset();
-    if (action != Action::None)
-        mState = State::WaitBallStop;
 }
 
-SimAIUpdateResult SimBallAI::Update()
+void SimBallAI::Update()
 {
-    if (mAction == Action::None)
-        return mPlay.isDeliveryComplete || isComplete() ? SimAIUpdateResult::End : SimAIUpdateResult::MoveNextFrame;
-
     if (mState == State::WaitBallStop)
     {
-        mState = WaitForBallToStop();
+        mExecutionTimeSec += SimConstants::stepTime;
+        if (HasBallStopped())
+            mState = State::BallStopped;
     }
     else if (mState == State::BallStopped)
     {
-        mPlay.recorder.MarkKeyFrame();
-        mAction == Action::FieldBall ? AnnounceThrow() : AnnounceShot();
+        AnnounceResult();
         mState = State::End;
     }
-    return isComplete() ? SimAIUpdateResult::End : SimAIUpdateResult::MoveNextFrame;
 }
 
-SimBallAI::State SimBallAI::WaitForBallToStop()
+bool SimBallAI::HasBallStopped()
 {
-    mExecutionTimeSec += SimConstants::stepTime;
-    if (mExecutionTimeSec >= kMaxExecutionTimeSec)
-        return State::EndTimeOut;
-    if (StopBeyondBoundary())
-        return State::BallStopped;
+    if (mExecutionTimeSec >= kMaxExecutionTimeSec || StopBeyondBoundary())
+        return true;
 
     const bool isThrown = mAction == Action::FieldBall;
     if (isThrown ? ThrowEndsDelivery() : ShotEndsDelivery())
         mPlay.isDeliveryComplete = true;
 
     // A shot that comes to rest is still alive: somebody has to fetch it.
-    const bool isDead = mPlay.isDeliveryComplete || (isThrown && SimUtility::IsBallCloseToStopping(mPlay.ballBody));
-    return isDead ? State::BallStopped : State::WaitBallStop;
+    return mPlay.isDeliveryComplete || (isThrown && SimUtility::IsBallCloseToStopping(mPlay.ballBody));
 }
 
 /// The ball is let run on a little, so that it is seen to cross the rope.
@@ -115,38 +101,21 @@ bool SimBallAI::ShotEndsDelivery() const
     }
 }
 
-void SimBallAI::AnnounceThrow()
+void SimBallAI::AnnounceResult()
 {
-    if (mPlay.outcome == WicketRunOut)
-        Glow();
-    Vibrate(false);
-    GiveResult();
-}
+    FrameRecorder& recorder = mPlay.recorder;
+    const bool isThrown = mAction == Action::FieldBall;
+    recorder.MarkKeyFrame();
+    if (isThrown ? mPlay.outcome == WicketRunOut : ShotLightsTheStadium(mPlay.outcome))
+    {
+        recorder.AddEvent(FrameEventType::StadiumGlowOutcome);
+        recorder.AddEvent(FrameEventType::BallTrailRendererDisabled);
+    }
 
-void SimBallAI::AnnounceShot()
-{
-    if (ShotLightsTheStadium(mPlay.outcome))
-        Glow();
-    Vibrate(mPlay.batted.reachedBoundary);
-    if (!IsSettledByTheFielders(mPlay.outcome, mPlay.batted.reachedBoundary))
-        GiveResult();
-}
-
-void SimBallAI::Glow()
-{
-    mPlay.recorder.AddEvent(FrameEventType::StadiumGlowOutcome);
-    mPlay.recorder.AddEvent(FrameEventType::BallTrailRendererDisabled);
-}
-
-void SimBallAI::Vibrate(bool reachedBoundary)
-{
+    const bool reachedBoundary = !isThrown && mPlay.batted.reachedBoundary;
     if (const auto level = DesignSimBalanceData::instance().TryGetHapticFeedback(mPlay.outcome, reachedBoundary))
-        mPlay.recorder.AddVibrationEvent(*level);
-}
-
-void SimBallAI::GiveResult()
-{
-    mPlay.recorder.AddCommentaryEvent(model::CommentaryGroupType::DeliveryResult);
+        recorder.AddVibrationEvent(*level);
+    recorder.AddCommentaryEvent(model::CommentaryGroupType::DeliveryResult);
     mPlay.isDeliveryComplete = true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "engine/playout/ai/ISimPlayerAI.h"
+#include "foundation/fixed/Fix.h"
+
+#include <optional>
 
 namespace engine
 {
+
+class DeliveryPlay;
 
 /// Does not steer the ball, which the physics does. It judges when the ball is dead, and announces the result.
 class SimBallAI
@@ -11,7 +15,6 @@ class SimBallAI
 public:
     enum class Action
     {
-        None,
         /// A fielder has thrown it.
         FieldBall,
         /// It has reached the striker, whether he hit it or not.
@@ -20,11 +23,9 @@ public:
 
     explicit SimBallAI(DeliveryPlay& play) : mPlay(play) {}
 
-    /// Starts the clock anew. A ball that is still alive after 30 seconds is given up, without a result.
+    /// Starts the clock anew. A ball that is still alive after 30 seconds is called dead.
     void StartExecution(Action action);
-    /// Never asks to be updated again within the frame.
-    SimAIUpdateResult Update();
-    bool isComplete() const { return mState == State::End || mState == State::EndTimeOut; }
+    void Update();
 
 private:
     enum class State
@@ -33,21 +34,16 @@ private:
         WaitBallStop,
         BallStopped,
         End,
-        EndTimeOut,
     };
 
-    State WaitForBallToStop();
+    bool HasBallStopped();
     bool StopBeyondBoundary();
     bool ThrowEndsDelivery() const;
     bool ShotEndsDelivery() const;
-    void AnnounceThrow();
-    void AnnounceShot();
-    void Glow();
-    void Vibrate(bool reachedBoundary);
-    void GiveResult();
+    void AnnounceResult();
 
     DeliveryPlay& mPlay;
-    Action mAction = Action::None;
+    Action mAction = Action::BatBall;
     State mState = State::None;
     Fix mExecutionTimeSec;
     /// When the ball was first seen beyond the rope.

@@ -62,19 +62,9 @@ SimAIUpdateResult SimBatterAI::Update()
     switch (mState)
     {
     case State::GoBackToPosition:
-        WalkTo(GetStand());
-        mState = State::GoBackToPositionWait;
-        break;
     case State::GoBackToPositionWait:
-        if (HasArrived())
-        {
-            FaceThePitch();
-            mState = State::GoBackToPositionReady;
-        }
-        break;
     case State::GoBackToPositionReady:
-        if (mPlay.startDelivery)
-            mState = State::Iddle;
+        TakeUpPosition(mState, GetStand());
         break;
     case State::Iddle:
         mState = mIsStriker ? State::WaitBall : State::WaitRun;

@@ -196,7 +196,8 @@ void SimBowlerAI::Field()
 
     if (mPlay.IsActiveFielder(*this) || (!isLostCause && DistanceToBall() <= chaseBallInactiveRadius))
     {
-        if (CanTakeBall())
+        // A ball that was decided to beat him does, however near it passes.
+        if (mPlay.IsInterceptFielder(*this) && CanTakeBall())
         {
             mPlay.KillBall();
             mState = State::End;

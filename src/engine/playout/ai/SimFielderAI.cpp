@@ -18,19 +18,9 @@ SimAIUpdateResult SimFielderAI::Update()
     switch (mState)
     {
     case State::GoBackToPosition:
-        WalkTo(mFieldPosition);
-        mState = State::GoBackToPositionWait;
-        break;
     case State::GoBackToPositionWait:
-        if (HasArrived())
-        {
-            FaceThePitch();
-            mState = State::GoBackToPositionReady;
-        }
-        break;
     case State::GoBackToPositionReady:
-        if (mPlay.startDelivery)
-            mState = State::Iddle;
+        TakeUpPosition(mState, mFieldPosition);
         break;
     case State::Iddle:
         return mPlay.IsReadyForWalkin ? ContinueIn(State::Walkin) : MoveNextFrame;
@@ -137,12 +127,15 @@ SimAIUpdateResult SimFielderAI::ChaseBall()
 {
     if (!KeepsRole())
         return MoveNextFrame;
+
+    const Batting_BallTrajectoryData& flight = mPlay.batted;
     if (CanTakeBall())
-    {
-        const bool isBoundary = mPlay.outcome == Outcome::FourRunsBoundary || mPlay.outcome == Outcome::SixRunsBoundary;
-        return ContinueIn(isBoundary ? State::MissBall : State::CatchBall);
-    }
-    RunTo(mPlay.batted.interceptPosition);
+        return ContinueIn(flight.reachedBoundary ? State::MissBall : State::CatchBall);
+
+    // A flight that nobody could reach may have ended on top of the striker, whom the shown ball passes through.
+    const bool isFetching = !flight.canInterceptBall && !flight.reachedBoundary;
+    const FixVector3& ball = mPlay.ballBody.rawPosition();
+    RunTo(isFetching ? FixVector3(ball.x, 0, ball.z) : flight.interceptPosition);
     return MoveNextFrame;
 }
 

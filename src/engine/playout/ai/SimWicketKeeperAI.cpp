@@ -14,19 +14,9 @@ SimAIUpdateResult SimWicketKeeperAI::Update()
     switch (mState)
     {
     case State::GoBackToPosition:
-        WalkTo(mPlay.bowled.wicketKeeperPosition);
-        mState = State::GoBackToPositionWait;
-        break;
     case State::GoBackToPositionWait:
-        if (HasArrived())
-        {
-            FaceThePitch();
-            mState = State::GoBackToPositionReady;
-        }
-        break;
     case State::GoBackToPositionReady:
-        if (mPlay.startDelivery)
-            mState = State::Iddle;
+        TakeUpPosition(mState, mPlay.bowled.wicketKeeperPosition);
         break;
     case State::Iddle:
         if (mPlay.IsReadyForHit)
