@@ -101,7 +101,7 @@ public:
     void HideMatchComplete() override { Note("HideMatchComplete"); }
     void ShowNoAdverts() override { Note("ShowNoAdverts"); }
     void ShowNotificationReminder() override { Note("ShowNotificationReminder"); }
-    void ShowUnhandledError(const std::string&, const std::string& text) override { errors.push_back(text); }
+    void ShowUnhandledError(const std::string& header, const std::string&) override { errors.push_back(header); }
     bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
     bool HideClosableDialogs() override;
 
