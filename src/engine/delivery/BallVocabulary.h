@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/TextId.h"
 #include "foundation/util/Enum.h"
 
 // The words with which a delivery is described. Saved matches and design data store them, so none is renumbered.
@@ -37,5 +38,9 @@ ENUM(WicketType, Wicket, NoWicket);
 ENUM(BallCaughtType, Caught, NoCaught);
 ENUM(Stumped, Stump, Safe);
 ENUM(RunOut, RunOut, Safe);
+
+// As the commentator says them in mid-sentence. `None` and `Count` have no text.
+std::optional<TextId> LocalisationIDOf(BowlingType type);
+std::optional<TextId> LocalisationIDOf(BattingShotType type);
 
 }

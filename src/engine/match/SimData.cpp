@@ -200,7 +200,14 @@ bool SimData::HasHighlightAvailable(float threshold)
 void SimData::CompleteMatch(const StopAt& stop)
 {
     while (CompleteMatchStep(stop))
-    {}
+    {
+        // Nobody can show a highlight during this call, so waiting for one would never end.
+        if (BallState* ball = GetCurrentBall(); ball && ball->requiresHighlight)
+        {
+            ball->visualsShown = true;
+            ball->ClearCalculationsData();
+        }
+    }
 }
 
 bool SimData::CompleteMatchStep(const StopAt& stop)

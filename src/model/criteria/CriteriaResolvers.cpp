@@ -9,6 +9,12 @@
 namespace model
 {
 
+CriteriaValue Logged(std::string_view label, CriteriaValue value)
+{
+    Debug::LogFormat("{} {}", label, value.ToString());
+    return value;
+}
+
 CriteriaResolvers::CriteriaResolvers() : mMeaningsByName(ToIndex(Criteria::Count) + 1) {}
 
 CriteriaValue CriteriaResolvers::GetData(Criteria name, const CriteriaValue& before,

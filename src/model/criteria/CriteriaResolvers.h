@@ -98,4 +98,7 @@ private:
     std::vector<std::vector<Meaning>> mMeaningsByName;
 };
 
+/// Writes a value that match feedback and preparation judge the team by to the log, and passes it on.
+CriteriaValue Logged(std::string_view label, CriteriaValue value);
+
 }

@@ -26,13 +26,6 @@ using Context = const CriteriaContext&;
 
 constexpr TextId kUnnamedTeam = MainText(1481);
 
-/// Writes a value that match feedback and preparation judge the team by to the log, and passes it on.
-CriteriaValue Logged(std::string_view label, CriteriaValue value)
-{
-    Debug::LogFormat("{} {}", label, value.ToString());
-    return value;
-}
-
 std::string NameOf(const Team& team)
 {
     const std::string name = team.name();
