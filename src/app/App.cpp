@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/PlayerKVO.h"
+#include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
@@ -121,6 +122,8 @@ Routine App::MeasureFrameRate()
 void App::ApplicationQuit()
 {
     Debug::Log("ApplicationQuit");
+    if (game::Game::isActive())
+        game::Game::instance().matchManager.SaveRunningMatches();
     device::ApplicationEvents& application = Device::instance().application;
     if (!std::exchange(application.IsQuitting, true))
         application.Quitting();
@@ -227,12 +230,7 @@ void App::OnLeaving()
 {
     mTimePaused = DeviceTime();
     if (IsGameActive())
-        SaveRunningMatches();
-}
-
-void App::SaveRunningMatches()
-{
-    stage.TrySaveMatch();
+        game()->matchManager.SaveRunningMatches();
 }
 
 void App::OnReturn()

@@ -105,7 +105,6 @@ private:
     void MarkReloading(bool isReloading);
 
     void OnLeaving();
-    void SaveRunningMatches();
     void OnReturn();
     void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
 

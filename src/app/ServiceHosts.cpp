@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "client/calls/Calls.h"
 #include "game/Game.h"
+#include "game/match/LiveMatchManager.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
@@ -63,7 +64,10 @@ std::optional<services::NotificationFacts> ServiceHosts::Facts() const
 {
     if (!mApp.client.playfabAccountManager.IsLoggedIn() || !mApp.IsGameActive() || !mApp.game()->IsReady())
         return std::nullopt;
-    return services::NotificationFacts{.criteria = mApp.game()->criteriaContext(), .playerId = mApp.GetPlayerID()};
+    return services::NotificationFacts{.criteria = mApp.game()->criteriaContext(),
+                                       .playerId = mApp.GetPlayerID(),
+                                       .nextMatchStart =
+                                           mApp.game()->liveMatchManager.matchSimAppNotifications.nextMatchStartTime()};
 }
 
 bool ServiceHosts::HasLeague() const

@@ -4,11 +4,14 @@
 #include "contract/functions/SharedResults.h"
 #include "foundation/util/ClassName.h"
 #include "foundation/util/Debug.h"
+#include "game/GameCriteria.h"
 #include "game/PlayerKVO.h"
 #include "game/club/NewGameManager.h"
 #include "game/club/TeamCustomisationManager.h"
 #include "game/club/TeamManager.h"
 #include "game/economy/FinancesManager.h"
+#include "game/match/LiveMatchManager.h"
+#include "game/match/MatchManager.h"
 #include "game/ports/Application.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchHost.h"
@@ -78,7 +81,11 @@ DateTime Game::now() const
 
 model::CriteriaContext Game::criteriaContext() const
 {
-    return {.team = &team(), .player = player.get(), .now = now()};
+    return {.team = &team(),
+            .player = player.get(),
+            .now = now(),
+            .simulation = currentMatch.get(),
+            .resolvers = &GameCriteria()};
 }
 
 void Game::Replace(const model::SaveData& arrived)

@@ -106,6 +106,8 @@ public:
     class TeamManager& teamManager = Add<TeamManager>();
     class GameStateManager& gameStateManager = Add<GameStateManager>();
     class TeamCustomisationManager& teamCustomisationManager = Add<TeamCustomisationManager>();
+    class LiveMatchManager& liveMatchManager = Add<LiveMatchManager>();
+    class MatchManager& matchManager = Add<MatchManager>();
 
     /// The managers' class names, in that order.
     std::vector<std::string> ManagerNames() const;

@@ -96,11 +96,9 @@ TEST_F(ReloadTest, AnAbsenceIsJudgedOnceByWhatThePlayerLeftFor)
     for (const auto& c : cases)
     {
         const int sessions = run->runner.sessionCount();
-        const int saves = ui().Count("TrySaveMatch");
         c.before();
         run->GoAwayFor(c.absence);
         EXPECT_EQ(run->runner.sessionCount() - sessions, c.reloads ? 1 : 0) << "case " << &c - cases;
-        EXPECT_GT(ui().Count("TrySaveMatch"), saves);
     }
 
     run->RunFor(2min, 250ms);

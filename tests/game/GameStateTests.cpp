@@ -35,7 +35,6 @@ struct ScriptedHost final : MatchHost
     void SetTeams(const std::shared_ptr<engine::SimData>&) override {}
     void ContinueStart() override { isFinished = false; }
     void StartMatch(MatchType type) override { started.push_back(type); }
-    void OnMatchUpdate() override {}
     void SetMatchFinished() override { isFinished = true; }
     bool isMatchFinished() const override { return isFinished; }
     bool hasMatchEndResult() const override { return hasResult; }

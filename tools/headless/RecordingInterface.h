@@ -117,11 +117,14 @@ public:
     void UnloadScenes(Action onComplete) override;
     void StartAudio() override { Note("StartAudio"); }
     void StopAllSounds() override { Note("StopAllSounds"); }
+    void StartMatchAudio() override { Note("StartMatchAudio"); }
+    void EndMatchAudio() override { Note("EndMatchAudio"); }
     void SaveVolume() override { Note("SaveVolume"); }
     void RestoreVolume() override { Note("RestoreVolume"); }
     void MuteMusicAndEffects() override { Note("MuteMusicAndEffects"); }
     void ReloadMuteStateFromPrefs() override { Note("ReloadMuteStateFromPrefs"); }
-    void TrySaveMatch() override { Note("TrySaveMatch"); }
+    void PauseMatchForSkip() override { Note("PauseMatchForSkip"); }
+    void ResumeMatchAfterSkip() override { Note("ResumeMatchAfterSkip"); }
     void StopMatch() override { Note("StopMatch"); }
 
     // Tutorial

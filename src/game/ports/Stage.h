@@ -30,6 +30,9 @@ public:
     /// Takes the mute states from the preferences and starts the music.
     virtual void StartAudio() = 0;
     virtual void StopAllSounds() = 0;
+    virtual void StartMatchAudio() = 0;
+    /// Also gives the ears back to the listener that hears everything.
+    virtual void EndMatchAudio() = 0;
     // Around an advert.
     virtual void SaveVolume() = 0;
     virtual void RestoreVolume() = 0;
@@ -37,7 +40,9 @@ public:
     virtual void ReloadMuteStateFromPrefs() = 0;
 
     // Each does nothing unless a match is being shown.
-    virtual void TrySaveMatch() = 0;
+    /// Pauses the match's clock, and stops the ball that is on show.
+    virtual void PauseMatchForSkip() = 0;
+    virtual void ResumeMatchAfterSkip() = 0;
     virtual void StopMatch() = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "game/states/FrontendState.h"
 
 #include "foundation/util/Debug.h"
+#include "game/match/LiveMatchManager.h"
+#include "game/match/MatchManager.h"
+#include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 #include "game/states/GameStateManager.h"
 #include "model/team/Team.h"
@@ -15,7 +18,28 @@ void FrontendState::OnScreensLoaded()
 
     if (mGame.gameStateManager.previousState() == State::QuickMatchState)
         mNextScreen = Screen::QuickMatchScreen;
+    else if (TryGoToWaitingMatch())
+        return;
+    else
+    {
+        mGame.matchManager.reconnectManager.ResetAttempts();
+        mGame.matchManager.RemoveSpentSaveFiles();
+    }
     GoToNextScreen();
+}
+
+bool FrontendState::TryGoToWaitingMatch()
+{
+    MatchManager& matches = mGame.matchManager;
+    if (matches.reconnectManager.HasMatchToLoad())
+    {
+        matches.reconnectManager.LoadMatch();
+        return true;
+    }
+
+    LiveMatchManager& live = mGame.liveMatchManager;
+    return std::exchange(live.replayLastMatch, false) && live.completeLiveMatch &&
+           !mGame.dialogs.IsShowingAnyDialog() && matches.GoToMatchReplay(*live.completeLiveMatch);
 }
 
 void FrontendState::GoToNextScreen()

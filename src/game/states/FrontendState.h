@@ -20,6 +20,8 @@ public:
 
 private:
     void OnScreensLoaded() override;
+    /// Goes to a quick match that was broken off, or to the replay of a league match that finished unseen.
+    bool TryGoToWaitingMatch();
     void GoToNextScreen();
 
     Screen mNextScreen = Screen::None;

@@ -38,8 +38,6 @@ public:
     virtual void ContinueStart() = 0;
     /// The game's current match begins.
     virtual void StartMatch(MatchType type) = 0;
-    /// Each frame of a match that is in progress.
-    virtual void OnMatchUpdate() = 0;
 
     virtual void SetMatchFinished() = 0;
     virtual bool isMatchFinished() const = 0;

@@ -119,8 +119,6 @@ void MatchSimulationState::OnUpdate()
         UpdateReveal();
     else if (mState == LoadingIntoMatch)
         UpdateLoading();
-    else if (mState == MatchInProgress)
-        mGame.matchHost->OnMatchUpdate();
 }
 
 void MatchSimulationState::UpdateIntro()

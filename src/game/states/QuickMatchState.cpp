@@ -76,8 +76,6 @@ void QuickMatchState::SetState(InternalState step)
 
 void QuickMatchState::OnUpdate()
 {
-    if (mState == MatchInProgress && mGame.matchHost)
-        mGame.matchHost->OnMatchUpdate();
     if (mState != SetupTeams)
         return;
 

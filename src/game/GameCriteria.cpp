@@ -1,0 +1,74 @@
+#include "game/GameCriteria.h"
+
+#include "engine/match/SimData.h"
+#include "engine/match/criteria/MatchCriteria.h"
+#include "foundation/util/Debug.h"
+#include "game/match/LiveMatchManager.h"
+#include "game/match/MatchManager.h"
+#include "game/states/EndSeasonState.h"
+#include "game/states/GameStateManager.h"
+#include "game/states/PostCompetitionMatchState.h"
+#include "model/criteria/CriteriaResolvers.h"
+
+namespace game
+{
+namespace
+{
+
+using namespace model;
+using Context = const CriteriaContext&;
+
+MatchManager& Matches()
+{
+    return Game::instance().matchManager;
+}
+
+/// The match that the screens are looking back on, or else the match manager.
+CriteriaObject MatchInView()
+{
+    const GameStateManager& states = Game::instance().gameStateManager;
+    if (!DebugUtility::matchTestingRunning && !Matches().isMatchFinished())
+    {
+        if (states.GetState() == PostCompetitionMatchState::kState)
+            return &states.GetState<PostCompetitionMatchState>().matchHistory();
+        if (states.GetState() == EndSeasonState::kState)
+            return &states.GetState<EndSeasonState>().matchHistory();
+    }
+    return &Matches();
+}
+
+const Team* ClubInSlot(Context context, int slot)
+{
+    if (const auto* match = context.simulation.As<engine::SimData>())
+        return &match->teams()[slot]->team;
+    return slot == 0 ? Matches().GetHomeTeam() : Matches().GetAwayTeam();
+}
+
+void AddMatchNames(CriteriaResolvers& resolvers)
+{
+    resolvers.AddRoot(Criteria::HomeTeam, [](Context context) { return ClubInSlot(context, 0); });
+    resolvers.AddRoot(Criteria::AwayTeam, [](Context context) { return ClubInSlot(context, 1); });
+    resolvers.AddRoot(Criteria::Match, MatchInView);
+    resolvers.AddRoot(Criteria::CurrentMatch, [] { return Matches().GetCurrentMatchHistoryData(); });
+    resolvers.AddRoot(Criteria::MatchResult, [](Context context) {
+        return Required(Matches().GetCurrentMatchHistoryData(), "current match")
+            .GetResult(context.RequireTeam().playfabID);
+    });
+    resolvers.AddRoot(Criteria::NextOpponentTeam, [] {
+        return Game::instance().liveMatchManager.matchSimAppNotifications.nextMatchOpponentTeam();
+    });
+}
+
+}
+
+const CriteriaResolvers& GameCriteria()
+{
+    static const CriteriaResolvers table = [] {
+        CriteriaResolvers resolvers = engine::EngineCriteria();
+        AddMatchNames(resolvers);
+        return resolvers;
+    }();
+    return table;
+}
+
+}

@@ -1,0 +1,91 @@
+#include "game/match/SimCommentaryManager.h"
+
+#include "engine/delivery/BallState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/criteria/MatchCriteria.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
+#include "model/criteria/TextVariables.h"
+#include "model/databases/Databases.h"
+
+namespace game
+{
+
+using engine::BallState;
+using model::CommentaryGroupType;
+
+SimCommentaryManager& SimCommentaryManager::Of(engine::SimData& match)
+{
+    if (!match.commentary)
+        match.commentary =
+            std::make_unique<SimCommentaryManager>(match, model::Databases::instance().matchCommentaryDatabase());
+    return dynamic_cast<SimCommentaryManager&>(*match.commentary);
+}
+
+bool SimCommentaryManager::TryTrigger(CommentaryGroupType group)
+{
+    DecrementCooldowns();
+    BallState* ball = mSimData.state() >= engine::MatchState::InningFirstHalf ? mSimData.GetCurrentBall() : nullptr;
+    const Line* line = Pick(group, ball, true);
+    if (!line)
+        return false;
+
+    mCurrentCommentary = MakeEntry(*line, ball);
+    mCooldowns[line->ID] = commentaryEntryTriggersCooldown;
+    if (group == CommentaryGroupType::DeliveryResult && ball)
+    {
+        const Line* forChart = line->ballByBall ? line : GetBallByBallCommentary(group, *ball);
+        ball->ball_by_ball_commentary_id = forChart ? forChart->ID : -1;
+    }
+    return true;
+}
+
+const SimCommentaryManager::Line* SimCommentaryManager::GetBallByBallCommentary(CommentaryGroupType group,
+                                                                                const BallState& ball) const
+{
+    return Pick(group, &ball, false);
+}
+
+std::optional<SimCommentaryEntry> SimCommentaryManager::TryGetCommentaryByID(const BallState& ball) const
+{
+    const Line* line = Find(mLines.data, [&](const Line& each) { return each.ID == ball.ball_by_ball_commentary_id; });
+    return line ? std::optional(MakeEntry(*line, &ball)) : std::nullopt;
+}
+
+const SimCommentaryManager::Line* SimCommentaryManager::Pick(CommentaryGroupType group, const BallState* ball,
+                                                             bool mindCooldowns) const
+{
+    if (!IsInListScope(mLines.dataByGroups, ToIndex(group)))
+        return nullptr;
+
+    const model::CriteriaContext context = engine::CriteriaContextOf(mSimData);
+    std::vector<const Line*> candidates;
+    for (const Line& line : mLines.dataByGroups[ToIndex(group)].entries)
+        if (!(mindCooldowns && mCooldowns.contains(line.ID)) && line.Evaluate(ball, context))
+            candidates.push_back(&line);
+    return candidates.empty() ? nullptr : GetRandomElement(candidates);
+}
+
+SimCommentaryEntry SimCommentaryManager::MakeEntry(const Line& line, const BallState* ball) const
+{
+    const model::ScopedVariable delivery(StringVariableParser::ballState, ball);
+    const model::ScopedVariable context(StringVariableParser::contextSource,
+                                        [this] { return engine::CriteriaContextOf(mSimData); });
+    try
+    {
+        return {&line, Localisation::currentLanguage(), line.GetDescription()};
+    }
+    catch (const std::exception&)
+    {
+        return {&line, Localisation::currentLanguage(), line.description};
+    }
+}
+
+void SimCommentaryManager::DecrementCooldowns()
+{
+    for (auto& [id, remaining] : mCooldowns)
+        --remaining;
+    std::erase_if(mCooldowns, [](const auto& cooldown) { return cooldown.second < 0; });
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/match/Commentator.h"
+#include "foundation/text/GameLanguage.h"
+
+#include <map>
+#include <optional>
+
+namespace engine
+{
+class BallState;
+class SimData;
+}
+
+namespace game
+{
+
+/// A line of commentary, made up for one ball.
+struct SimCommentaryEntry
+{
+    const model::MatchCommentaryEntryData* data;
+    GameLanguage localisedLanguage;
+    std::string localisedText;
+};
+
+/// Finds the words for one match's events, without soon repeating itself. It never draws on the match's generators.
+class SimCommentaryManager final : public engine::Commentator
+{
+public:
+    using Line = model::MatchCommentaryEntryData;
+
+    /// For how many further events, of any group, a line that was said is left out.
+    static constexpr int commentaryEntryTriggersCooldown = 3;
+
+    /// The match's commentator. A match that has none is given one.
+    static SimCommentaryManager& Of(engine::SimData& match);
+
+    /// The lines must outlive it.
+    SimCommentaryManager(engine::SimData& match, const model::MatchCommentaryDatabase& lines)
+        : mSimData(match), mLines(lines)
+    {}
+
+    /// Says a line of the group that fits the current ball. For a delivery's result it also gives the ball its line in
+    /// the ball-by-ball chart.
+    bool TryTrigger(model::CommentaryGroupType group) override;
+    /// The last line that was said.
+    const std::optional<SimCommentaryEntry>& currentCommentary() const { return mCurrentCommentary; }
+
+    /// Any line of the group that fits the ball, however lately it was said; or null.
+    const Line* GetBallByBallCommentary(model::CommentaryGroupType group, const engine::BallState& ball) const;
+    /// The ball's line in the ball-by-ball chart.
+    std::optional<SimCommentaryEntry> TryGetCommentaryByID(const engine::BallState& ball) const;
+
+private:
+    const Line* Pick(model::CommentaryGroupType group, const engine::BallState* ball, bool mindCooldowns) const;
+    SimCommentaryEntry MakeEntry(const Line& line, const engine::BallState* ball) const;
+    void DecrementCooldowns();
+
+    engine::SimData& mSimData;
+    const model::MatchCommentaryDatabase& mLines;
+    std::optional<SimCommentaryEntry> mCurrentCommentary;
+    /// The events for which each line, by its id, is still left out.
+    std::map<int, int> mCooldowns;
+};
+
+}
