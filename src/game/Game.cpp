@@ -6,6 +6,8 @@
 #include "foundation/util/Debug.h"
 #include "game/GameCriteria.h"
 #include "game/PlayerKVO.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/QuickMatchManager.h"
 #include "game/club/NewGameManager.h"
 #include "game/club/TeamCustomisationManager.h"
 #include "game/club/TeamManager.h"

@@ -102,6 +102,8 @@ public:
 
     // The managers, in the order in which they start. A new one takes a line here and an include in Game.cpp.
     class NewGameManager& newGameManager = Add<NewGameManager>();
+    class LeagueManager& leagueManager = Add<LeagueManager>();
+    class QuickMatchManager& quickMatchManager = Add<QuickMatchManager>();
     class FinancesManager& financesManager = Add<FinancesManager>();
     class TeamManager& teamManager = Add<TeamManager>();
     class GameStateManager& gameStateManager = Add<GameStateManager>();

@@ -1,8 +1,9 @@
 #include "game/states/PostCompetitionMatchState.h"
 
+#include "contract/functions/MatchRecords.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
-#include "game/Game.h"
+#include "game/career/LeagueManager.h"
 #include "game/ports/Screens.h"
 #include "model/competitions/CupUserData.h"
 #include "model/team/Team.h"
@@ -27,8 +28,8 @@ void PostCompetitionMatchState::Setup(ScreenSet screens, model::Competition comp
 
 model::CareerCupData& PostCompetitionMatchState::competitionData() const
 {
-    model::CareerCupData* cup = mGame.save().careerCupData();
-    if (mCompetition != model::Competition::Cup || !cup)
+    model::CareerCupData* cup = mGame.leagueManager.GetCompetition(mCompetition);
+    if (!cup)
         throw std::invalid_argument("Not data for " + EnumName(mCompetition));
     return *cup;
 }
@@ -112,6 +113,12 @@ void PostCompetitionMatchState::ShowResult()
 void PostCompetitionMatchState::RevealRound()
 {
     model::CareerCupData& cup = competitionData();
+    const auto shown = cup.GetUnseenMatchResults(mGame.team().playfabID);
+    if (!shown)
+        return;
+    mGame.leagueManager.RequestRevealRound({{.competition = mCompetition,
+                                             .knockoutRound = shown->r + 1,
+                                             .groupStageRound = std::numeric_limits<int>::max()}});
     for (const model::MatchData& unseen : cup.GetAllUnseenMatchResults(mGame.team().playfabID))
         if (model::MatchData* stored = cup.knockoutData.FindFixture(unseen); stored && stored->h)
             stored->h->g = false;
