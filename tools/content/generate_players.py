@@ -184,6 +184,35 @@ def clamp(value, low, high):
     return max(low, min(high, value))
 
 
+def usual_batting_leaning(_mean):
+    """Power and control: in twenty overs a batter swings hard and misses often."""
+    return 0.11, -0.19
+
+
+def usual_bowling_leaning(mean):
+    """Accuracy and velocity, which both trail technique.
+
+    In a match every accurate ball may bowl the batter, and velocity shortens every shot. With three equal stats most
+    sides are bowled out, and the best can hardly reach the rope.
+    """
+    return -0.28, -clamp((mean - 35) * 0.007, 0, 0.14)
+
+
+# Of batting, bowling and keeping: how everybody's stats lie, before a player's own leaning is added.
+USUAL_LEANINGS = [usual_batting_leaning, usual_bowling_leaning, lambda _mean: (0, 0)]
+
+
+def spread(mean, leaning):
+    """Three stats with this mean. Near the top there is less room to lean, for none may pass 99."""
+    offsets = [mean * lean for lean in (*leaning, -sum(leaning))]
+    room = max(0, 98 - mean)
+    # The limit comes on gradually.
+    reach = max(offsets)
+    scale = room / (room ** 4 + reach ** 4) ** 0.25 if room else 0
+    first, second = (round(offset * scale) for offset in offsets[:2])
+    return [mean + first, mean + second, mean - first - second]
+
+
 class Player:
     """What all the cards of one player have in common."""
 
@@ -226,7 +255,7 @@ class Player:
         if self.position == BATTER:
             return 1, rng.uniform(0.2, 0.45), keeping, fielding
         if self.position == BOWLER:
-            return (0.8 if can_bat else rng.uniform(0.28, 0.58)), 1, keeping, fielding
+            return (0.8 if can_bat else rng.uniform(0.36, 0.64)), 1, keeping, fielding
         if self.position == KEEPER:
             return rng.uniform(0.75, 0.95), rng.uniform(0.1, 0.2), 1, fielding
         # An all-rounder does both jobs, each a little less well than a specialist of the same rating.
@@ -248,11 +277,9 @@ class Player:
 
     def stats(self, rating):
         stats = []
-        for share, leaning in zip(self.skill_shares, self.leanings):
+        for share, leaning, usual_leaning in zip(self.skill_shares, self.leanings, USUAL_LEANINGS):
             mean = max(2, round(rating * share))
-            # Near the top there is little room to lean without passing 99.
-            first, second = (round(lean * min(mean, 5 * (99 - mean))) for lean in leaning)
-            stats += [mean + first, mean + second, mean - first - second]
+            stats += spread(mean, [own + usual for own, usual in zip(leaning, usual_leaning(mean))])
         stats.append(round(rating * self.skill_shares[3]))
         return [clamp(stat, 1, 99) / 100 for stat in stats]
 

@@ -23,7 +23,10 @@ void Summary::Add(const SimData& match, const MatchTrace& trace, std::chrono::na
         mWickets.at(inning->index) += inning->battingTeam().wickets;
     }
     for (const MatchTrace::Entry& ball : trace.entries())
+    {
         ++mOutcomes.at(ToIndex(ball.outcome));
+        mDots += ball.runs == 0;
+    }
     mBalls += std::ssize(trace.entries());
 
     const auto& [home, away] = match.teams();
@@ -39,7 +42,8 @@ void Summary::Print() const
     fmt::print("Second innings  {:6.1f} for {:.1f}\n", PerMatch(mRuns[1]), PerMatch(mWickets[1]));
     fmt::print("Home side wins  {:6.1f}%\n", 100 * PerMatch(mHomeWins));
     fmt::print("Chasers win     {:6.1f}%\n", 100 * PerMatch(mChasesWon));
-    fmt::print("Tied            {:6.1f}%\n\n", 100 * PerMatch(mTies));
+    fmt::print("Tied            {:6.1f}%\n", 100 * PerMatch(mTies));
+    fmt::print("Scoreless balls {:6.1f}%\n\n", 100 * PerBall(mDots));
 
     for (int i = 0; i < std::ssize(mOutcomes); ++i)
         fmt::print("{:<16} {:5.1f}% {:>10}\n", EnumName(Outcome(i)), 100 * ShareOf(Outcome(i)), mOutcomes[i]);
@@ -59,7 +63,7 @@ void Summary::PrintJson() const
         {"wickets_mean", PerMatch(mWickets[0])},
         {"second_innings_mean", PerMatch(mRuns[1])},
         {"second_innings_wickets_mean", PerMatch(mWickets[1])},
-        {"dot_share", ShareOf(Outcome::DotBall)},
+        {"dot_share", PerBall(mDots)},
         {"four_share", ShareOf(Outcome::FourRunsBoundary)},
         {"six_share", ShareOf(Outcome::SixRunsBoundary)},
         {"home_win_share", PerMatch(mHomeWins)},
@@ -75,9 +79,14 @@ double Summary::PerMatch(int64_t total) const
     return static_cast<double>(total) / mMatches;
 }
 
+double Summary::PerBall(int64_t total) const
+{
+    return static_cast<double>(total) / static_cast<double>(mBalls);
+}
+
 double Summary::ShareOf(Outcome outcome) const
 {
-    return static_cast<double>(mOutcomes.at(ToIndex(outcome))) / static_cast<double>(mBalls);
+    return PerBall(mOutcomes.at(ToIndex(outcome)));
 }
 
 double Summary::millisecondsPerMatch() const

@@ -19,6 +19,7 @@ public:
 
 private:
     double PerMatch(int64_t total) const;
+    double PerBall(int64_t total) const;
     double ShareOf(engine::Outcome outcome) const;
     double millisecondsPerMatch() const;
     std::string fingerprint() const;
@@ -30,6 +31,8 @@ private:
     /// By innings.
     std::array<int64_t, 2> mRuns = {}, mWickets = {};
     int64_t mBalls = 0;
+    /// As a scorer counts them: every ball that adds nothing to the total, a wicket too.
+    int64_t mDots = 0;
     std::array<int64_t, ToIndex(engine::Outcome::Count)> mOutcomes = {};
     std::chrono::nanoseconds mCost{};
     engine::Fingerprint mFingerprint;

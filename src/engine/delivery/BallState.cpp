@@ -4,6 +4,7 @@
 #include "engine/delivery/decision/Delivery.h"
 #include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
+#include "engine/match/SimUtility.h"
 
 namespace engine
 {
@@ -124,6 +125,11 @@ void BallState::ApplyOutcome()
     SimData& match = GetSimData();
     match.OnOutcomeApplied();
     match.TriggerLiveCommentary(model::CommentaryGroupType::DeliveryResult);
+}
+
+bool BallState::IsIleggalBall() const
+{
+    return SimUtility::IsIllegalBall(outcome);
 }
 
 void BallState::ClearCalculationsData()

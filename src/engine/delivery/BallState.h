@@ -84,7 +84,7 @@ public:
     void ClearCalculationsData();
 
     /// A wide or a no-ball.
-    bool IsIleggalBall() const { return outcome == Outcome::NoBall || outcome == Outcome::Wide; }
+    bool IsIleggalBall() const;
     bool IsComplete() const { return outcome != Outcome::None && visualsShown; }
 
     OverState& over() const { return mOver; }

@@ -39,11 +39,11 @@ void InningState::OnEnter()
         mSimData.state() == MatchState::InningFirstHalf ? mSimData.startTime : mSimData.inningFirstHalf().GetTime();
     mBattingTeam.SetupBatters();
     mBowlingTeam.SetupBowler();
-    LevelTheSides();
+    HandicapWeakerSide();
     MoveToNextOver(start + mSimData.GetTimePerBall());
 }
 
-void InningState::LevelTheSides()
+void InningState::HandicapWeakerSide()
 {
     const float batting = mBattingTeam.GetTeamAverageOVR01();
     const float bowling = mBowlingTeam.GetTeamAverageOVR01();

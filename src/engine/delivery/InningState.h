@@ -58,7 +58,7 @@ public:
     std::string GetOversForUI() const;
 
 private:
-    void LevelTheSides();
+    void HandicapWeakerSide();
     void MoveToNextOver(DateTime time);
     void UpdateTeamsLastOverBalls();
     OverState* GetOver(int overIndex) const { return overIndex < 0 ? nullptr : overs.at(overIndex).get(); }

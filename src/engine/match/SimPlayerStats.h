@@ -21,7 +21,7 @@ public:
     using Rarity = SimRarity;
 
     Rarity simRarity = Rarity::Common;
-    /// Lifts the weaker side. Set at the start of each innings.
+    /// Below 1 for the better players of the weaker side. Set at the start of each innings.
     float simStatMultiplier = 1;
     /// Set at the start of the match.
     float simStatBoostMultiplier = 1;

@@ -286,15 +286,15 @@ const struct Pinned
     MatchSetup setup;
     uint64_t fingerprint;
 } kPinned[] = {
-    {{.matchMode = MatchMode::Live, .seed = 0}, 0x29ef094452abfc20},
+    {{.matchMode = MatchMode::Live, .seed = 0}, 0xecd0c34772b4dff2},
     {{.matchMode = MatchMode::Live, .seed = -1, .userSide = UserSide::Home, .forceStartBatting = true},
-     0x2464bb74d0f02171},
-    {{.matchMode = MatchMode::Live, .seed = 2147483647, .userSide = UserSide::Away}, 0x9a3887c241d5b4cf},
-    {{.matchMode = MatchMode::Quick, .seed = 42, .userSide = UserSide::Home}, 0x70f0dd4363ef6e3f},
-    {{.matchMode = MatchMode::Quick, .seed = 43}, 0xfb764ba072423805},
-    {{.matchFormatType = MatchFormatType::Tutorial, .seed = 44}, 0xb467059ed4072555},
-    {{.matchFormatType = MatchFormatType::T10, .seed = 45}, 0xef8448f08986d34b},
-    {{.matchFormatType = MatchFormatType::T50, .seed = 46}, 0xe7d840e4dab6bab4},
+     0x57ddc1090a953815},
+    {{.matchMode = MatchMode::Live, .seed = 2147483647, .userSide = UserSide::Away}, 0x47c5e159be232da0},
+    {{.matchMode = MatchMode::Quick, .seed = 42, .userSide = UserSide::Home}, 0x1bb40010023b15d1},
+    {{.matchMode = MatchMode::Quick, .seed = 43}, 0x3c3beffabfbedd2e},
+    {{.matchFormatType = MatchFormatType::Tutorial, .seed = 44}, 0x5e6d3128698bed30},
+    {{.matchFormatType = MatchFormatType::T10, .seed = 45}, 0x505bfc1795391fd1},
+    {{.matchFormatType = MatchFormatType::T50, .seed = 46}, 0x656b5211ac7bf3b0},
 };
 
 uint64_t FingerprintOf(const PracticeSides& sides, const MatchSetup& setup)
