@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/PlayerKVO.h"
+#include "game/career/LeaderboardManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
@@ -71,6 +72,8 @@ void App::OnStart()
     mRoutines.Start(MeasureFrameRate());
 
     client.networkManager.OnStart();
+    client.playfabAccountManager.OnLoggingIn.Connect(
+        mLifetime, [this] { achievementManager.EvaluateCriteriaAchievements(model::AchievementArea::Login); });
     client.playfabFileManager.OnStart();
     model::InstallPlaceholderResolver();
     Localisation::OnStart();
@@ -141,6 +144,8 @@ void App::StartFreshGame()
 void App::ContinueGame()
 {
     GoToGame(GameStateType::FrontendState);
+    achievementManager.UnlockAchievement(model::Achievement::BirthOfALegend);
+    achievementManager.UnlockAchievement(model::Achievement::SchoolsOut);
 }
 
 void App::GoToGame(GameStateType state)
@@ -349,9 +354,9 @@ std::shared_ptr<model::SaveData> App::FindLeagueRecords(const std::string& playe
     return club ? club->saveData : nullptr;
 }
 
-std::shared_ptr<const model::PlayerProfile> App::FindLeaderboardProfile(const std::string&) const
+std::shared_ptr<const model::PlayerProfile> App::FindLeaderboardProfile(const std::string& playerID) const
 {
-    return nullptr;
+    return mGame ? mGame->leaderboardManager.tables.GetProfileForUser(playerID) : nullptr;
 }
 
 }

@@ -4,6 +4,7 @@
 #include "app/ReviewManager.h"
 #include "app/ServiceHosts.h"
 #include "client/Client.h"
+#include "game/career/AchievementManager.h"
 #include "game/ports/Application.h"
 #include "game/ports/Interface.h"
 #include "model/save/GameStateUserData.h"
@@ -80,6 +81,7 @@ public:
 
     // What the services and the client ask
 
+    game::AchievementManager& achievements() override { return achievementManager; }
     services::AccountFacts Account() const override { return client.Account(); }
     std::optional<services::CareerFacts> Career() const override;
     std::optional<services::ProductFacts> FindStoreProduct(const std::string& id) const override;
@@ -93,6 +95,7 @@ public:
     client::Client client;
     AppStateManager appStateManager{*this};
     ReviewManager reviewManager;
+    game::AchievementManager achievementManager;
 
 private:
     friend class AppReloadState;

@@ -10,6 +10,7 @@ namespace app
 void AppReadyState::OnEnter()
 {
     mApp.services.preemptANRs.OnStart();
+    mApp.achievementManager.OnStart();
 
     if (mApp.screens.currentScreen() != game::Screen::TitleScreen)
         return mApp.screens.OpenTitleScreen(game::TitleMode::Loading,

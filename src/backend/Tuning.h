@@ -42,6 +42,9 @@ constexpr float kBotChampionshipsPerLevel = 0.8f;
 // The squad, training and fitness
 
 // Missions and preparation
+/// How many are drawn, beside those that are always active.
+constexpr int kDailyMissions = 5;
+constexpr int kWeeklyMissions = 6;
 
 // Packs and the store
 

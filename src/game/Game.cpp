@@ -6,7 +6,12 @@
 #include "foundation/util/Debug.h"
 #include "game/GameCriteria.h"
 #include "game/PlayerKVO.h"
+#include "game/career/CareerXPManager.h"
+#include "game/career/LeaderboardManager.h"
 #include "game/career/LeagueManager.h"
+#include "game/career/MissionManager.h"
+#include "game/career/NewsManager.h"
+#include "game/career/NotificationsManager.h"
 #include "game/career/QuickMatchManager.h"
 #include "game/club/NewGameManager.h"
 #include "game/club/TeamCustomisationManager.h"
@@ -53,8 +58,8 @@ bool Game::isActive()
 }
 
 Game::Game(Application& app, const Interface& interface)
-    : Interface(interface), application(app), player(std::make_unique<PlayerKVO>(*this)),
-      matchMode(model::FeatureToggleDesignData::instance()->matchMode),
+    : Interface(interface), application(app), achievementManager(app.achievements()),
+      player(std::make_unique<PlayerKVO>(*this)), matchMode(model::FeatureToggleDesignData::instance()->matchMode),
       mTextContext(StringVariableParser::contextSource, [this] { return criteriaContext(); })
 {}
 

@@ -15,6 +15,7 @@ class SimData;
 namespace game
 {
 
+class AchievementManager;
 class Application;
 class BaseGameManager;
 class MatchHost;
@@ -92,6 +93,8 @@ public:
     Signal<const contract::FinanceModifyResult&> OnBalances;
 
     Application& application;
+    /// The application's.
+    AchievementManager& achievementManager;
     const std::unique_ptr<PlayerKVO> player;
     /// The match that is being shown, or was shown last. Null before the first.
     std::shared_ptr<engine::SimData> currentMatch;
@@ -106,8 +109,13 @@ public:
     class QuickMatchManager& quickMatchManager = Add<QuickMatchManager>();
     class FinancesManager& financesManager = Add<FinancesManager>();
     class TeamManager& teamManager = Add<TeamManager>();
+    class LeaderboardManager& leaderboardManager = Add<LeaderboardManager>();
+    class NotificationsManager& notificationsManager = Add<NotificationsManager>();
     class GameStateManager& gameStateManager = Add<GameStateManager>();
     class TeamCustomisationManager& teamCustomisationManager = Add<TeamCustomisationManager>();
+    class NewsManager& newsManager = Add<NewsManager>();
+    class CareerXPManager& careerXPManager = Add<CareerXPManager>();
+    class MissionManager& missionManager = Add<MissionManager>();
     class LiveMatchManager& liveMatchManager = Add<LiveMatchManager>();
     class MatchManager& matchManager = Add<MatchManager>();
 

@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "client/calls/Calls.h"
 #include "game/Game.h"
+#include "game/career/AchievementManager.h"
 #include "model/team/Team.h"
 
 namespace game
@@ -43,6 +44,7 @@ void PlayerKVO::OnNewDayLogin(std::function<void()> onComplete)
 {
     const auto onResult = [this, onComplete](const contract::NewDayLoginResult& result) {
         mGame.Apply(result);
+        mGame.achievementManager.EvaluateCriteriaAchievements(model::AchievementArea::Login);
         onComplete();
     };
     client::Execute<contract::AzureFunction::OnNewDayLogin>({}, mLifetime, onResult);

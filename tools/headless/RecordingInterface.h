@@ -53,6 +53,13 @@ public:
     std::vector<std::string> errors;
     std::optional<int> activeTutorial;
 
+    /// The ids that banners have announced.
+    std::vector<int> announcedMissions;
+    std::vector<int> announcedSeasonStages;
+    std::vector<int> xpBursts;
+    /// The id of each pack that has been queued for the pack-reveal screen.
+    std::vector<std::string> packReveals;
+
     // Screens
 
     Screen currentScreen() const override { return mCurrentScreen; }
@@ -70,6 +77,10 @@ public:
     bool IsBackButtonInteractable() const override { return isBackButtonUsable; }
     void SetContinueButtonInteractable(bool isUsable) override { isContinueButtonUsable = isUsable; }
     void SetContinueButtonLabel(const std::string& label) override { continueLabel = label; }
+    void RefreshMissionWidget() override { Note("RefreshMissionWidget"); }
+    void RefreshXPWidget() override { Note("RefreshXPWidget"); }
+    void PlayXPBurst(int gain) override { xpBursts.push_back(gain); }
+    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult>, int count) override;
     void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
     void SetTitleMode(game::TitleMode mode) override;
     bool HideSquadPopups() override;
@@ -101,6 +112,8 @@ public:
     void HideMatchComplete() override { Note("HideMatchComplete"); }
     void ShowNoAdverts() override { Note("ShowNoAdverts"); }
     void ShowNotificationReminder() override { Note("ShowNotificationReminder"); }
+    void ShowMissionComplete(const std::vector<int>& ids) override;
+    void ShowEOSMissionComplete(const std::vector<int>& ids) override;
     void ShowUnhandledError(const std::string& header, const std::string&) override { errors.push_back(header); }
     bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
     bool HideClosableDialogs() override;

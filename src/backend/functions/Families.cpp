@@ -21,6 +21,10 @@ void RegisterAllFamilies(Handlers& handlers)
     // squad/
 
     // missions/
+    RegisterMissions(handlers);
+    RegisterWeeklyReward(handlers);
+    RegisterCareerRoad(handlers);
+    RegisterNews(handlers);
 
     // store/
 

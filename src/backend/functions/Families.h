@@ -25,6 +25,10 @@ void RegisterPersonalData(Handlers& handlers);
 // squad/
 
 // missions/
+void RegisterMissions(Handlers& handlers);
+void RegisterWeeklyReward(Handlers& handlers);
+void RegisterCareerRoad(Handlers& handlers);
+void RegisterNews(Handlers& handlers);
 
 // store/
 

@@ -2,6 +2,7 @@
 
 #include "client/calls/Calls.h"
 #include "client/calls/PlayfabUtilities.h"
+#include "game/career/LeaderboardManager.h"
 
 namespace game
 {
@@ -24,6 +25,7 @@ void TeamManager::UpdateClubDetails(const ClubDetails& details, std::function<vo
 
     const auto onResult = [this, callback](const contract::UpdateClubDetailsResult& result) {
         mGame.Apply(result);
+        mGame.leaderboardManager.RefreshLeaderboards();
         if (callback)
             callback();
     };

@@ -4,10 +4,8 @@
 #include "client/calls/Calls.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "game/career/MissionManager.h"
 #include "game/ports/Dialogs.h"
-#include "model/criteria/CriteriaExpressionDatabase.h"
-#include "model/databases/Databases.h"
-#include "model/databases/goals/EOSMissionDatabase.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/text/Icons.h"
 #include "services/Services.h"
@@ -114,14 +112,7 @@ bool FinancesManager::CanAffordTransaction(int value, Currency currency) const
 
 int FinancesManager::GetSeasonResetEarnings() const
 {
-    if (!save().missionUserData || UserData().IsNewGame())
-        return 0;
-    int earnings = 0;
-    for (const EOSMissionDatabaseEntry& stage : Databases::instance().eosMissionDatabase().database)
-        if (!stage.IsHeader() && stage.reward.itemType == RewardItemType::SeasonalCurrency && !stage.criteria.empty() &&
-            EvaluateCriteria(stage.criteria, mGame.criteriaContext()))
-            earnings += stage.reward.amount;
-    return earnings;
+    return mGame.missionManager.GetTotalPreEOSCurrencyEarnings();
 }
 
 std::string FinancesManager::GetSeasonResetEarningsText() const

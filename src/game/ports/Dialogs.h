@@ -45,6 +45,9 @@ public:
     virtual void HideMatchComplete() = 0;
     virtual void ShowNoAdverts() = 0;
     virtual void ShowNotificationReminder() = 0;
+    // Each queues one sliding banner for each mission.
+    virtual void ShowMissionComplete(const std::vector<int>& missionIDs) = 0;
+    virtual void ShowEOSMissionComplete(const std::vector<int>& stageIDs) = 0;
     /// For a failure that nothing has handled. Closing it reloads the game.
     virtual void ShowUnhandledError(const std::string& header, const std::string& errorText) = 0;
 

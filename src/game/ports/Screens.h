@@ -4,6 +4,12 @@
 #include "model/databases/CompetitionTypes.h"
 
 #include <functional>
+#include <memory>
+
+namespace contract
+{
+struct OpenPackResult;
+}
 
 namespace model
 {
@@ -65,6 +71,10 @@ public:
     virtual bool IsBackButtonInteractable() const = 0;
     virtual void SetContinueButtonInteractable(bool isInteractable) = 0;
     virtual void SetContinueButtonLabel(const std::string& label) = 0;
+    virtual void RefreshMissionWidget() = 0;
+    virtual void RefreshXPWidget() = 0;
+    /// Sends particles to the XP widget, and refreshes it when they have landed.
+    virtual void PlayXPBurst(int gain) = 0;
 
     // Single screens
 
@@ -73,6 +83,9 @@ public:
     virtual void SetTitleMode(TitleMode mode) = 0;
     /// False when the squad screen is not current or shows none.
     virtual bool HideSquadPopups() = 0;
+    /// Queues a pack on the pack-reveal screen, which opens it unless it is given the result of that.
+    virtual void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                               int count) = 0;
     /// Makes the match-loading screen wait for a tap.
     virtual void ActivateTapOnContinue(std::function<void()> onTap) = 0;
     virtual void OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,

@@ -2,6 +2,7 @@
 
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "game/career/AchievementManager.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Tutorial.h"
 #include "game/states/FrontendState.h"
@@ -71,6 +72,7 @@ void NewGameState::StartGuidedTutorial()
 void NewGameState::OnTutorialEnd()
 {
     Debug::LogFormat("OnTutorialEnd: {}. TutorialActive:{}", EnumName(mState), mGame.tutorial.isTutorialActive());
+    mGame.achievementManager.UnlockAchievement(model::Achievement::SchoolsOut);
 }
 
 }
