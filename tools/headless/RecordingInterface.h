@@ -21,6 +21,13 @@ public:
     using Screen = game::Screen;
     using Action = std::function<void()>;
 
+    struct PackReveal
+    {
+        std::string packID;
+        std::shared_ptr<const contract::OpenPackResult> opened;
+        int count = 0;
+    };
+
     game::Interface ports() { return {*this, *this, *this, *this}; }
 
     /// How often an operation without a lasting effect was asked for, by its name.
@@ -39,6 +46,7 @@ public:
     std::string continueLabel;
     bool hasSquadPopup = false;
     Action onTapToContinue;
+    std::vector<PackReveal> packReveals;
     /// While it is set, nothing finishes loading or unloading.
     bool isStalled = false;
 
@@ -86,6 +94,13 @@ public:
     bool HideSquadPopups() override;
     void ActivateTapOnContinue(Action onTap) override { onTapToContinue = std::move(onTap); }
     void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
+    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                       int count) override
+    {
+        packReveals.push_back({packID, std::move(opened), count});
+    }
+    void RefreshStoreData() override { Note("RefreshStoreData"); }
+    void HideEventTokenWidget() override { Note("HideEventTokenWidget"); }
     void LoadBootUpScreens() override;
     void LoadSharedScreens() override { Load({}); }
     void PrepareForReset() override;
@@ -115,6 +130,10 @@ public:
     void ShowMissionComplete(const std::vector<int>& ids) override;
     void ShowEOSMissionComplete(const std::vector<int>& ids) override;
     void ShowUnhandledError(const std::string& header, const std::string&) override { errors.push_back(header); }
+    void ShowDailyLoginReward() override { Note("ShowDailyLoginReward"); }
+    void ShowMissedRewards() override { Note("ShowMissedRewards"); }
+    void ShowPackUpsell(const model::StoreBundleEvent&) override { Note("ShowPackUpsell"); }
+    void HideEventStore() override { Note("HideEventStore"); }
     bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
     bool HideClosableDialogs() override;
 

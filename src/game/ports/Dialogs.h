@@ -5,6 +5,11 @@
 
 #include <functional>
 
+namespace model
+{
+struct StoreBundleEvent;
+}
+
 namespace game
 {
 
@@ -50,6 +55,13 @@ public:
     virtual void ShowEOSMissionComplete(const std::vector<int>& stageIDs) = 0;
     /// For a failure that nothing has handled. Closing it reloads the game.
     virtual void ShowUnhandledError(const std::string& header, const std::string& errorText) = 0;
+
+    // The store and its rewards. The first three are steps of the home screen's start-up chain.
+    virtual void ShowDailyLoginReward() = 0;
+    virtual void ShowMissedRewards() = 0;
+    virtual void ShowPackUpsell(const model::StoreBundleEvent& event) = 0;
+    /// Does nothing unless it is open.
+    virtual void HideEventStore() = 0;
 
     virtual bool IsShowingAnyDialog(bool ignoreLoading = false) const = 0;
     /// Hides all but the loading dialog and the two that end a match. False when there was none to hide.

@@ -91,6 +91,15 @@ public:
     virtual void OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,
                                       const model::MatchHistoryEntry& summary) = 0;
 
+    // The store and packs
+    /// Queues packs on the reveal screen, which opens each in turn. The first may have been opened already. Call it
+    /// from the `beforeChange` of the change to that screen.
+    virtual void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                               int count) = 0;
+    /// Rebuilds the store screen, which is current.
+    virtual void RefreshStoreData() = 0;
+    virtual void HideEventTokenWidget() = 0;
+
     // Boot and reload
 
     /// Loads the dialogs and the bars, and changes to the title screen.
