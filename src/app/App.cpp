@@ -5,6 +5,7 @@
 #include "foundation/util/Debug.h"
 #include "game/PlayerKVO.h"
 #include "game/career/LeaderboardManager.h"
+#include "game/economy/FinancesManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
@@ -331,8 +332,8 @@ std::optional<services::CareerFacts> App::Career() const
         return std::nullopt;
     const auto& league = mGame->save().leagueUserData;
     return services::CareerFacts{.team = PlayerTeam(),
-                                 .money = client.userDataManager.GetVirtualCurrency(model::Currency::Money),
-                                 .influence = client.userDataManager.GetVirtualCurrency(model::Currency::Influence),
+                                 .money = mGame->financesManager.money(),
+                                 .influence = mGame->financesManager.influence(),
                                  .leagueID =
                                      league && league->careerLeagueData ? league->careerLeagueData->leagueID : 0};
 }

@@ -64,10 +64,11 @@ std::optional<services::NotificationFacts> ServiceHosts::Facts() const
 {
     if (!mApp.client.playfabAccountManager.IsLoggedIn() || !mApp.IsGameActive() || !mApp.game()->IsReady())
         return std::nullopt;
-    return services::NotificationFacts{.criteria = mApp.game()->criteriaContext(),
-                                       .playerId = mApp.GetPlayerID(),
-                                       .nextMatchStart =
-                                           mApp.game()->liveMatchManager.matchSimAppNotifications.nextMatchStartTime()};
+    services::NotificationFacts facts{.criteria = mApp.game()->criteriaContext(), .playerId = mApp.GetPlayerID()};
+    facts.nextMatchStart = mApp.game()->liveMatchManager.matchSimAppNotifications.nextMatchStartTime();
+    if (const auto energy = mApp.client.userDataManager.FindRechargeTime(GetCurrencyKey(model::Currency::Energy)))
+        facts.energyRechargeTime = energy->RechargeTime;
+    return facts;
 }
 
 bool ServiceHosts::HasLeague() const

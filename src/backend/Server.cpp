@@ -1,6 +1,7 @@
 #include "backend/Server.h"
 
 #include "backend/Refusal.h"
+#include "backend/Tuning.h"
 #include "backend/career/Career.h"
 #include "backend/functions/Families.h"
 #include "backend/store/StoreError.h"
@@ -107,6 +108,11 @@ void Server::InTransaction(DateTime now, const std::function<void(World&)>& acti
     Transaction transaction = mStore.Begin();
     action(world);
     transaction.Commit();
+
+    if (!world.callID.empty() && !world.isResend)
+        mRecentCallIDs.push_back(world.callID);
+    if (mRecentCallIDs.size() > tuning::kCallsRemembered)
+        mRecentCallIDs.pop_front();
 }
 
 Json Server::Dispatch(World& world, const BackendRequest& request)
@@ -129,6 +135,8 @@ Json Server::ExecuteFunction(World& world, const Json& envelope, const std::stri
         throw CallError(BackendErrorCode::NotAuthorised, "A function runs only for the player who is logged in");
     if (call.FunctionParameter.IsNull())
         call.FunctionParameter = Json::Object{};
+    world.callID = call.CallId;
+    world.isResend = std::ranges::count(mRecentCallIDs, call.CallId) > 0;
 
     const Handlers::Handler& handler = HandlerOf(ParseFunctionName(call.FunctionName));
     return ToJson(ExecuteFunctionResult{RunForPlayer(handler, world, accountID, call.FunctionParameter)});

@@ -7,6 +7,8 @@
 #include "contract/BackendTransport.h"
 #include "platform/core/Clock.h"
 
+#include <deque>
+
 namespace backend
 {
 
@@ -40,6 +42,7 @@ private:
     Store mStore;
     Handlers mHandlers;
     TitleDataPublisher mTitleData;
+    std::deque<std::string> mRecentCallIDs;
 };
 
 }

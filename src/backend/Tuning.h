@@ -9,6 +9,8 @@ namespace backend::tuning
 // Accounts
 
 constexpr int kSessionsPerAccount = 8;
+/// A call that is sent again is recognised among this many latest calls. It cannot outlive the process.
+constexpr size_t kCallsRemembered = 256;
 /// The time in which a player can still withdraw a request to delete the account.
 constexpr std::chrono::days kDeletionGracePeriod{14};
 
@@ -40,6 +42,13 @@ constexpr float kBotChampionshipsPerLevel = 0.8f;
 // Leagues and quick matches
 
 // The squad, training and fitness
+
+constexpr int kTrainingSlots = 3;
+/// A session may be collected this much early, because the device's idea of the time is a little out.
+constexpr std::chrono::seconds kTrainingClockTolerance{5};
+constexpr int kFocusSpentPerMatch = 1;
+/// What a tea break costs a club that has none left.
+constexpr int kTeaBreakInfluencePrice = 1;
 
 // Missions and preparation
 /// How many are drawn, beside those that are always active.

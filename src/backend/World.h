@@ -33,6 +33,9 @@ struct World
     const Handlers& handlers;
     const Circumstances& circumstances;
     DateTime now;
+    /// The id of the server function's call, when it came with one.
+    std::string callID;
+    bool isResend = false;
 };
 
 }

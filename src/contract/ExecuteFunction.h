@@ -30,8 +30,10 @@ struct ExecuteFunctionRequest
     Json FunctionParameter;
     /// Asks the backend to record the call in the player's event log.
     bool GeneratePlayStreamEvent = false;
+    /// The same in every copy of a call that is sent again, and in no other call. May be empty.
+    std::string CallId;
 
-    RECORD(ExecuteFunctionRequest, FunctionName, Entity, FunctionParameter, GeneratePlayStreamEvent);
+    RECORD(ExecuteFunctionRequest, FunctionName, Entity, FunctionParameter, GeneratePlayStreamEvent, CallId);
 };
 
 /// A function that was reached and did not run to its end.

@@ -110,14 +110,19 @@ public:
     class FinancesManager& financesManager = Add<FinancesManager>();
     class TeamManager& teamManager = Add<TeamManager>();
     class LeaderboardManager& leaderboardManager = Add<LeaderboardManager>();
-    class NotificationsManager& notificationsManager = Add<NotificationsManager>();
     class GameStateManager& gameStateManager = Add<GameStateManager>();
+    class NotificationsManager& notificationsManager = Add<NotificationsManager>();
     class TeamCustomisationManager& teamCustomisationManager = Add<TeamCustomisationManager>();
-    class NewsManager& newsManager = Add<NewsManager>();
     class CareerXPManager& careerXPManager = Add<CareerXPManager>();
+    class TrainingManager& trainingManager = Add<TrainingManager>();
+    class NewsManager& newsManager = Add<NewsManager>();
     class MissionManager& missionManager = Add<MissionManager>();
     class LiveMatchManager& liveMatchManager = Add<LiveMatchManager>();
+    class TacticsManager& tacticsManager = Add<TacticsManager>();
+    class MatchPreparationManager& matchPreparationManager = Add<MatchPreparationManager>();
     class MatchManager& matchManager = Add<MatchManager>();
+    class FitnessManager& fitnessManager = Add<FitnessManager>();
+    class SquadService& squadService = Add<SquadService>();
 
     /// The managers' class names, in that order.
     std::vector<std::string> ManagerNames() const;

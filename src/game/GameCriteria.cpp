@@ -3,8 +3,10 @@
 #include "engine/match/SimData.h"
 #include "engine/match/criteria/MatchCriteria.h"
 #include "foundation/util/Debug.h"
+#include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
+#include "game/ports/Tutorial.h"
 #include "game/states/EndSeasonState.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/PostCompetitionMatchState.h"
@@ -66,6 +68,9 @@ const CriteriaResolvers& GameCriteria()
     static const CriteriaResolvers table = [] {
         CriteriaResolvers resolvers = engine::EngineCriteria();
         AddMatchNames(resolvers);
+        resolvers.AddRoot(Criteria::UserEnergy, [] { return Game::instance().financesManager.energy(); });
+        // Despite its name, it holds while a tutorial is running.
+        resolvers.AddRoot(Criteria::TutorialCompleted, [] { return Game::instance().tutorial.isTutorialActive(); });
         return resolvers;
     }();
     return table;

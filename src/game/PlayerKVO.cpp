@@ -4,6 +4,7 @@
 #include "client/calls/Calls.h"
 #include "game/Game.h"
 #include "game/career/AchievementManager.h"
+#include "game/career/SquadService.h"
 #include "model/team/Team.h"
 
 namespace game
@@ -25,8 +26,7 @@ void PlayerKVO::OnStart(std::function<void()> onComplete)
     client::Client& backend = client::Client::instance();
     backend.teamLoader.OnStart(*mTeam, backend.playfabAccountManager.clientPlayfabID,
                                backend.userDataManager.saveData());
-    mTeam->squadManager.GenerateCricketers();
-    OnTeamBuilt(std::move(onComplete));
+    mGame.squadService.GetCricketerBucket([this, onComplete] { OnTeamBuilt(onComplete); });
 }
 
 void PlayerKVO::OnTeamBuilt(std::function<void()> onComplete)

@@ -57,6 +57,9 @@ public:
     std::optional<AccountSwitchOffer> accountSwitchOffer;
     std::optional<SoftUpdateOffer> softUpdateOffer;
     std::vector<std::string> smallInfos;
+    /// The content of every block dialog.
+    std::vector<std::string> blocks;
+    std::vector<model::MatchPrepCategory> matchPrepBanners;
     /// The text of every error dialog that has been shown. Each would have ended in a reload.
     std::vector<std::string> errors;
     std::optional<int> activeTutorial;
@@ -92,6 +95,8 @@ public:
     void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
     void SetTitleMode(game::TitleMode mode) override;
     bool HideSquadPopups() override;
+    void RefreshNextMatchData() override { Note("RefreshNextMatchData"); }
+    void EditTacticSlot(int slotIndex) override { Note("EditTacticSlot " + std::to_string(slotIndex)); }
     void ActivateTapOnContinue(Action onTap) override { onTapToContinue = std::move(onTap); }
     void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
     void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
@@ -121,6 +126,8 @@ public:
     void ShowConfirmation(game::Confirmation shown) override { confirmation = std::move(shown); }
     void HideConfirmation() override { confirmation.reset(); }
     void ShowSmallInfo(const std::string& message) override { smallInfos.push_back(message); }
+    void ShowBlock(const std::string&, const std::string& content) override { blocks.push_back(content); }
+    void ShowMatchPrep(model::MatchPrepCategory category) override { matchPrepBanners.push_back(category); }
     void ShowRateGame(Action) override { Note("ShowRateGame"); }
     void ShowLanguageSelect() override { isLanguageSelectShown = true; }
     bool IsLanguageSelectShown() const override { return isLanguageSelectShown; }

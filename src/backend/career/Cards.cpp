@@ -3,6 +3,7 @@
 #include "backend/Refusal.h"
 #include "backend/career/Career.h"
 #include "foundation/util/Collections.h"
+#include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/save/AuctionUserData.h"
@@ -35,6 +36,12 @@ const PlayerDatabaseEntry* Cards::PlayerOf(std::string_view uid) const
 {
     const CricketerUserData* entry = Find(uid);
     return entry ? Databases::instance().playerDatabase().FindPlayerData(entry->pid, entry->variant) : nullptr;
+}
+
+std::shared_ptr<Cricketer> Cards::Build(const std::string& uid) const
+{
+    const CricketerUserData* entry = Find(uid);
+    return entry ? Cricketer::Create(*entry, uid, nullptr) : nullptr;
 }
 
 bool Cards::Owns(int playerID, Variant variant) const

@@ -2,11 +2,13 @@
 
 #include "model/save/PackUserData.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace model
 {
+class Cricketer;
 struct CricketerUserData;
 struct PlayerDatabaseEntry;
 }
@@ -26,6 +28,8 @@ public:
     const model::CricketerUserData* Find(std::string_view uid) const;
     /// What is printed on a card; null for one that the player does not have.
     const model::PlayerDatabaseEntry* PlayerOf(std::string_view uid) const;
+    /// The card on its own, without its fitness or focus; null for one that the player does not have.
+    std::shared_ptr<model::Cricketer> Build(const std::string& uid) const;
     bool Owns(int playerID, model::Variant variant) const;
     int Count() const;
 

@@ -2,6 +2,7 @@
 
 #include "backend/World.h"
 #include "backend/career/Cards.h"
+#include "backend/career/Condition.h"
 #include "backend/career/Statistics.h"
 #include "backend/career/Wallet.h"
 #include "foundation/json/Serialise.h"
@@ -33,6 +34,9 @@ public:
     const std::string& id() const { return mID; }
     DateTime now() const { return mWorld.now; }
     World& world() const { return mWorld; }
+    /// This very call has been carried out before, and its answer was lost. For a function that cannot tell that from
+    /// the records, such as a purchase that may be repeated: change nothing, and answer with how things stand.
+    bool isResend() const { return mWorld.isResend; }
     /// False from the first login until the new-game set-up, and after the records have been cleared.
     bool exists();
 
@@ -75,6 +79,7 @@ public:
     Wallet wallet() { return Wallet(*this, mWalletActivity); }
     Statistics stats() { return Statistics(*this); }
     Cards cards() { return Cards(*this); }
+    Condition condition() { return Condition(*this); }
 
     /// Goes on from call to call, and follows from the account's id alone.
     Random& random();

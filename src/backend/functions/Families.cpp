@@ -19,6 +19,12 @@ void RegisterAllFamilies(Handlers& handlers)
     // league/
 
     // squad/
+    RegisterLineup(handlers);
+    RegisterRelease(handlers);
+    RegisterTactics(handlers);
+    RegisterTraining(handlers);
+    RegisterFitness(handlers);
+    RegisterMatchPreparation(handlers);
 
     // missions/
     RegisterMissions(handlers);

@@ -23,6 +23,12 @@ void RegisterPersonalData(Handlers& handlers);
 // league/
 
 // squad/
+void RegisterLineup(Handlers& handlers);
+void RegisterRelease(Handlers& handlers);
+void RegisterTactics(Handlers& handlers);
+void RegisterTraining(Handlers& handlers);
+void RegisterFitness(Handlers& handlers);
+void RegisterMatchPreparation(Handlers& handlers);
 
 // missions/
 void RegisterMissions(Handlers& handlers);

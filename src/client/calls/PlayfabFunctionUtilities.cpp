@@ -5,6 +5,7 @@
 #include "foundation/json/Serialise.h"
 #include "foundation/util/Debug.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Guid.h"
 
 #include <charconv>
 
@@ -96,6 +97,7 @@ void PlayfabFunctionUtilities::Execute(AzureFunction function, Json request, Cal
         .Entity = mClient.playfabAccountManager.entity,
         .FunctionParameter = std::move(request),
         .GeneratePlayStreamEvent = inPlaystreamEvent,
+        .CallId = NewGuid(),
     };
     BackendCall call{
         .kind = BackendCall::Kind::ServerFunction,

@@ -97,6 +97,8 @@ public:
     void ParseUserVirtualCurrencyRechargeTimes(std::map<std::string, RechargeTime> times);
     void RequestUserInventory(Action onComplete = {});
     int GetVirtualCurrency(model::Currency currency) const;
+    /// By the currency's code. Nothing for one that does not recharge, and before the times have arrived.
+    std::optional<RechargeTime> FindRechargeTime(const std::string& code) const;
     /// Answers at once when the times are known, and else when they arrive.
     void GetVirtualCurrencyRechargeTime(model::Currency currency, const Lifetime& owner, RechargeHandler handler);
 
@@ -126,7 +128,6 @@ private:
     void RequestUserData();
     void OnUserInventoryResult(const contract::GetUserInventoryResult& result);
     void CompleteLoadIfReady();
-    std::optional<RechargeTime> FindRechargeTime(const std::string& code) const;
     void ResetClientVersion(Action onComplete);
     void CheckUserDataRequestQueue();
 

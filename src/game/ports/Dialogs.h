@@ -2,6 +2,7 @@
 
 #include "client/ports/Dialogs.h"
 #include "foundation/util/Enum.h"
+#include "model/databases/MatchPrepCategory.h"
 
 #include <functional>
 
@@ -44,6 +45,10 @@ public:
     virtual void HideConfirmation() = 0;
     /// A bubble that hides by itself.
     virtual void ShowSmallInfo(const std::string& message) = 0;
+    /// A message that stays until it is closed.
+    virtual void ShowBlock(const std::string& title, const std::string& content) = 0;
+    /// The banner for a task of the match preparation that has been completed.
+    virtual void ShowMatchPrep(model::MatchPrepCategory category) = 0;
     virtual void ShowRateGame(std::function<void()> onHidden) = 0;
     virtual void ShowLanguageSelect() = 0;
     virtual bool IsLanguageSelectShown() const = 0;

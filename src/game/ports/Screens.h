@@ -86,6 +86,10 @@ public:
     /// Queues a pack on the pack-reveal screen, which opens it unless it is given the result of that.
     virtual void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
                                int count) = 0;
+    /// Does nothing unless the home screen is current.
+    virtual void RefreshNextMatchData() = 0;
+    /// Opens a slot for editing. Does nothing unless the tactics selection screen is current.
+    virtual void EditTacticSlot(int slotIndex) = 0;
     /// Makes the match-loading screen wait for a tap.
     virtual void ActivateTapOnContinue(std::function<void()> onTap) = 0;
     virtual void OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,

@@ -1,6 +1,7 @@
 #include "game/states/FrontendState.h"
 
 #include "foundation/util/Debug.h"
+#include "game/career/MatchPreparationManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
@@ -15,6 +16,7 @@ void FrontendState::OnScreensLoaded()
 {
     Debug::Log("<color=yellow>OnScreensLoaded</color>");
     mGame.team().isHomeTeam = true;
+    mGame.matchPreparationManager.CheckCompletion({});
 
     if (mGame.gameStateManager.previousState() == State::QuickMatchState)
         mNextScreen = Screen::QuickMatchScreen;

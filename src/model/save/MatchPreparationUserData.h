@@ -23,11 +23,13 @@ inline PreparationLevel GetPreparationLevel(float preparedness01)
 /// What has been done to prepare for one fixture.
 struct MatchPreparationUserData
 {
+    static constexpr int kNoMatch = -1;
+
     int quickMatchesPlayed = 0;
     int trainingPointsGained = 0;
     /// Rows of the match-preparation database.
     std::vector<int> completedIDs;
-    /// The fixture's round; -1 when there is none to prepare for.
+    /// The fixture's round; `kNoMatch` when there is none to prepare for.
     int matchIndex = 0;
     bool matchPrepCompleted = false;
 

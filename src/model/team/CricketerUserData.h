@@ -34,6 +34,7 @@ struct CricketerUserData
     bool Holds(std::string_view uid) const;
     bool Unsellable(std::string_view uid) const;
     std::string ToString() const;
+    bool operator==(const CricketerUserData&) const = default;
 };
 
 /// One bucket of an account's cards. The buckets are numbered from 0 to `SquadUserData::maxBucket`.

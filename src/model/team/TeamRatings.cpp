@@ -3,6 +3,7 @@
 #include "foundation/util/Collections.h"
 #include "model/cards/Cricketer.h"
 #include "model/design/DesignDataRows.h"
+#include "model/team/TrainingEffect.h"
 
 #include <set>
 
@@ -11,7 +12,6 @@ namespace model
 namespace
 {
 
-constexpr float kMaxFocus = 5;
 constexpr float kMaxTeamFocus = kMaxFocus * Team::startingElevenCount;
 
 float ToOneDecimal(float value)
