@@ -97,12 +97,6 @@ void RecordingInterface::OpenPostMatchHistory(const model::MatchData&, model::Co
     ChangeScreen(Screen::PostMatchHistoryScreen);
 }
 
-void RecordingInterface::AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult>,
-                                       int count)
-{
-    packReveals.insert(packReveals.end(), count, packID);
-}
-
 void RecordingInterface::ShowMissionComplete(const std::vector<int>& ids)
 {
     announcedMissions.insert(announcedMissions.end(), ids.begin(), ids.end());

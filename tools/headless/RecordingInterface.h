@@ -68,8 +68,6 @@ public:
     std::vector<int> announcedMissions;
     std::vector<int> announcedSeasonStages;
     std::vector<int> xpBursts;
-    /// The id of each pack that has been queued for the pack-reveal screen.
-    std::vector<std::string> packReveals;
 
     // Screens
 
@@ -91,7 +89,6 @@ public:
     void RefreshMissionWidget() override { Note("RefreshMissionWidget"); }
     void RefreshXPWidget() override { Note("RefreshXPWidget"); }
     void PlayXPBurst(int gain) override { xpBursts.push_back(gain); }
-    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult>, int count) override;
     void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
     void SetTitleMode(game::TitleMode mode) override;
     bool HideSquadPopups() override;

@@ -83,9 +83,6 @@ public:
     virtual void SetTitleMode(TitleMode mode) = 0;
     /// False when the squad screen is not current or shows none.
     virtual bool HideSquadPopups() = 0;
-    /// Queues a pack on the pack-reveal screen, which opens it unless it is given the result of that.
-    virtual void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
-                               int count) = 0;
     /// Does nothing unless the home screen is current.
     virtual void RefreshNextMatchData() = 0;
     /// Opens a slot for editing. Does nothing unless the tactics selection screen is current.
