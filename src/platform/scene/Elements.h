@@ -1,0 +1,239 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+#include <span>
+
+namespace scene
+{
+
+// Typed handles for the theme's elements. Like any `Node`, each changes every element of its name and is safe without
+// one.
+
+/// Base of the handles, so that each can be made from a name or from a `Node`.
+class Element : public Node
+{
+public:
+    using Node::Node;
+    Element(Node node) : Node(std::move(node)) {}
+};
+
+class Label : public Element
+{
+public:
+    using Element::Element;
+
+    /// The text may hold markup (Markup.h).
+    void SetText(const std::string& text) const { Set("value", text); }
+    /// Shows a text of the sheet, and follows changes of language until another text is set.
+    void SetTextFromID(const std::string& textId) const;
+    std::string text() const { return GetString("value"); }
+    void SetColor(Tint colour) const { Set("color", colour); }
+    Tint color() const { return GetColor("color"); }
+    void OnLink(const Lifetime& owner, std::function<void(const std::string& link)> listener) const;
+};
+
+/// A `Picture`, and for its colour or fill also a `Fill`, an `Icon` or a `ProgressBar`.
+class Image : public Element
+{
+public:
+    using Element::Element;
+
+    void SetSprite(const Sprite& sprite) const { Set("sprite", sprite); }
+    void SetColor(Tint colour) const { Set("color", colour); }
+    Tint color() const { return GetColor("color"); }
+    /// From the top to the bottom of a `Fill`.
+    void SetGradient(Tint from, Tint to) const;
+    void SetFillAmount(float amount) const { Set("fillAmount", amount); }
+    float fillAmount() const { return GetFloat("fillAmount"); }
+};
+
+/// A `Button`, or any `Pressable`.
+class Button : public Element
+{
+public:
+    using Element::Element;
+
+    void OnClick(const Lifetime& owner, std::function<void()> listener) const { On("clicked", owner, listener); }
+    /// From a press until its release, its leaving the button or the button's hiding.
+    void OnHeldChanged(const Lifetime& owner, std::function<void(bool isHeld)> listener) const;
+    /// Changes the look alone: a button that looks disabled may still take presses.
+    void SetInteractabilityState(bool looksInteractable) const { Set("looksInteractable", looksInteractable); }
+    void SetText(const std::string& text) const { Set("text", text); }
+    /// As if the player had.
+    void Click() const { Call("click"); }
+};
+
+class Toggle : public Button
+{
+public:
+    using Button::Button;
+
+    void SetIsOn(bool isOn) const { Set("isOn", isOn); }
+    bool isOn() const { return GetBool("isOn"); }
+    /// Called at once for every real change, those made by code included.
+    void OnValueChanged(const Lifetime& owner, std::function<void(bool isOn)> listener) const;
+};
+
+/// A `Slider`, whose value runs from 0 to 1 unless it is given a range.
+class Slider : public Element
+{
+public:
+    using Element::Element;
+
+    void SetRange(float minimum, float maximum) const;
+    void SetValue(float value) const;
+    float value() const { return GetFloat("value"); }
+    void SetNormalizedValue(float value01) const;
+    float normalizedValue() const { return GetFloat("fillAmount"); }
+    void SetColor(Tint colour) const { Set("color", colour); }
+    void OnValueChanged(const Lifetime& owner, std::function<void(float value)> listener) const;
+};
+
+class Dropdown : public Element
+{
+public:
+    using Element::Element;
+
+    /// An option may have a picture beside it.
+    void SetOptions(const std::vector<std::string>& texts, const std::vector<Sprite>& pictures = {}) const;
+    void SetValue(int index) const { Set("value", index); }
+    int value() const { return GetInt("value"); }
+    void OnValueChanged(const Lifetime& owner, std::function<void(int index)> listener) const;
+};
+
+class InputField : public Element
+{
+public:
+    using Element::Element;
+
+    void SetText(const std::string& text) const { Set("text", text); }
+    std::string text() const { return GetString("text"); }
+    void SetCharacterLimit(int limit) const { Set("characterLimit", limit); }
+    void Activate() const { Call("activate"); }
+    void OnValueChanged(const Lifetime& owner, std::function<void(const std::string&)> listener) const;
+    void OnEndEdit(const Lifetime& owner, std::function<void()> listener) const
+    {
+        On("editingFinished", owner, listener);
+    }
+};
+
+/// A `ScrollView` or a `RecyclingGrid`.
+class ScrollView : public Element
+{
+public:
+    using Element::Element;
+
+    /// How far the content has been moved from its top left.
+    Point offset() const;
+    Point maximumOffset() const;
+    /// Stops any movement, and stays within the content.
+    void SetOffset(Point offset) const;
+    void ResetToTop() const { SetOffset({}); }
+    /// The offset at which a point of the target, given as fractions of its size, meets the same point of the view.
+    Point OffsetToShow(const Node& target, Point alignment = {0.5f, 0.5f}) const;
+
+    bool isDragging() const { return GetBool("dragging"); }
+    void OnStartDrag(const Lifetime& owner, std::function<void()> listener) const
+    {
+        On("dragStarted", owner, listener);
+    }
+    void OnEndDrag(const Lifetime& owner, std::function<void()> listener) const { On("dragEnded", owner, listener); }
+    void OnMoved(const Lifetime& owner, std::function<void()> listener) const;
+};
+
+/// A `Motion`: a timeline on the game clock, which game logic can wait on whether it is drawn or not.
+class Animator : public Element
+{
+public:
+    using Element::Element;
+
+    /// A state that the layout does not have ends at once.
+    void Play(std::string_view state, float normalizedTime = 0) const;
+    /// Plays its default state again.
+    void Rebind() const;
+    bool HasState(std::string_view state) const;
+    std::string state() const { return GetString("state"); }
+    /// 1 at the state's end, and more after it. It is 1 without an element.
+    float normalizedTime() const;
+    void OnEnded(const Lifetime& owner, std::function<void()> listener) const { On("ended", owner, listener); }
+    /// Until the state has ended, another has taken its place or the element has been hidden.
+    Routine PlayAndWait(std::string state) const;
+};
+
+/// A `PointerArea`: presses, drags, the wheel and pinches, for whatever no control covers. Points are on the canvas.
+class PointerArea : public Element
+{
+public:
+    using Element::Element;
+    using PointListener = std::function<void(Point)>;
+
+    void OnDown(const Lifetime& owner, PointListener listener) const { OnPoint("down", owner, listener); }
+    void OnUp(const Lifetime& owner, PointListener listener) const { OnPoint("up", owner, listener); }
+    /// A press and a release without a drag between them.
+    void OnTap(const Lifetime& owner, PointListener listener) const { OnPoint("tap", owner, listener); }
+    void OnBeginDrag(const Lifetime& owner, PointListener listener) const { OnPoint("beginDrag", owner, listener); }
+    void OnDrag(const Lifetime& owner, PointListener listener) const { OnPoint("dragMove", owner, listener); }
+    void OnEndDrag(const Lifetime& owner, PointListener listener) const { OnPoint("endDrag", owner, listener); }
+    /// By a pinch or the wheel. The factor is above 1 to come closer.
+    void OnZoom(const Lifetime& owner, std::function<void(float factor)> listener) const;
+
+private:
+    void OnPoint(const char* signal, const Lifetime& owner, PointListener listener) const;
+};
+
+class Mesh : public Element
+{
+public:
+    using Element::Element;
+
+    struct Vertex
+    {
+        Point position;
+        Tint colour;
+    };
+
+    /// Three indices a triangle.
+    void SetTriangles(std::span<const Vertex> vertices, std::span<const int> indices) const;
+};
+
+/// A `Template`: a piece of layout that is not shown itself, but copied.
+class Template : public Element
+{
+public:
+    using Element::Element;
+
+    /// The copy is active, and the last child of the given parent or else of the template's own.
+    Node Instantiate(const Node& parent = {}) const;
+};
+
+/// A `RecyclingGrid`: a list or grid of any length, which makes only as many entries as are in view.
+template <class Entry>
+class RecyclingGrid : public ScrollView
+{
+public:
+    RecyclingGrid(const Behaviour* owner, std::string_view name) : ScrollView(owner, name)
+    {
+        On("bind", owner->lifetime, [this] {
+            const int index = GetInt("boundIndex");
+            if (Entry* entry = Attach<Entry>(GetNode("boundEntry")); entry && index >= 0 && index < mCount)
+                mFill(*entry, index);
+        });
+    }
+    RecyclingGrid(const RecyclingGrid&) = delete;
+
+    /// `fill` is called whenever an entry comes to show an index, now and as the player scrolls.
+    void Show(int count, std::function<void(Entry&, int index)> fill)
+    {
+        mCount = count;
+        mFill = std::move(fill);
+        Set("entryCount", count);
+        Call("refresh");
+    }
+
+private:
+    int mCount = 0;
+    std::function<void(Entry&, int)> mFill;
+};
+
+}

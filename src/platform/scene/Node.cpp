@@ -1,0 +1,340 @@
+#include "platform/scene/Node.h"
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Window.h"
+#include "platform/scene/qt/Attachments.h"
+#include "platform/scene/qt/Conversions.h"
+
+#include <QMetaProperty>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace scene
+{
+
+struct Node::Items
+{
+    std::vector<QPointer<QQuickItem>> list;
+};
+
+namespace
+{
+
+using ItemList = std::vector<QQuickItem*>;
+
+void FindInWidget(QQuickItem* parent, const QString& name, ItemList& found)
+{
+    for (QQuickItem* child : parent->childItems())
+    {
+        if (child->objectName() == name)
+        {
+            Attachments::Of(child).isBound = true;
+            found.push_back(child);
+        }
+        if (child->metaObject()->indexOfProperty("isWidget") < 0)
+            FindInWidget(child, name, found);
+    }
+}
+
+void ReportMissing(const QQuickItem* item, const char* member)
+{
+    qWarning("%s (%s) has no %s", qUtf8Printable(item->objectName()), item->metaObject()->className(), member);
+}
+
+QVariant Read(const QQuickItem* item, const char* property)
+{
+    if (item && item->metaObject()->indexOfProperty(property) < 0)
+        ReportMissing(item, property);
+    return item ? item->property(property) : QVariant();
+}
+
+QMetaMethod SignalOf(const QQuickItem* item, const char* name)
+{
+    const QMetaObject* type = item->metaObject();
+    if (const int property = type->indexOfProperty(name); property >= 0)
+        return type->property(property).notifySignal();
+    return type->method(type->indexOfSignal(QByteArray(name).append("()")));
+}
+
+void Polish(QQuickItem* item)
+{
+    // Sizes pass up from the children, and then places pass down to them.
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems())
+        if (child->isVisible())
+            Polish(child);
+    item->ensurePolished();
+}
+
+}
+
+Node::Node(const Behaviour* owner, std::string_view name) : Node(owner->node.Find(name)) {}
+
+Node::Node(const ItemList& items)
+{
+    if (!items.empty())
+        mItems = std::make_shared<Items>(Items{{items.begin(), items.end()}});
+}
+
+ItemList Node::items() const
+{
+    ItemList alive;
+    if (mItems)
+        for (QQuickItem* each : mItems->list)
+            if (each && !Attachments::IsDestroyed(each))
+                alive.push_back(each);
+    return alive;
+}
+
+QQuickItem* Node::item() const
+{
+    if (mItems)
+        for (QQuickItem* each : mItems->list)
+            if (each && !Attachments::IsDestroyed(each))
+                return each;
+    return nullptr;
+}
+
+std::vector<Node> Node::Each() const
+{
+    std::vector<Node> nodes;
+    for (QQuickItem* each : items())
+        nodes.push_back(NodeOf(each));
+    return nodes;
+}
+
+std::string Node::name() const
+{
+    return item() ? item()->objectName().toStdString() : "";
+}
+
+std::string Node::GetPath() const
+{
+    const std::string above = parent() ? parent().GetPath() : "";
+    return above.empty() || name().empty() ? above + name() : above + "/" + name();
+}
+
+Node Node::parent() const
+{
+    return NodeOf(item() ? item()->parentItem() : nullptr);
+}
+
+std::vector<Node> Node::children() const
+{
+    const auto list = item() ? item()->childItems() : QList<QQuickItem*>();
+    return Node(ItemList(list.begin(), list.end())).Each();
+}
+
+Node Node::Find(std::string_view name) const
+{
+    ItemList found;
+    for (QQuickItem* each : items())
+        FindInWidget(each, ToQt(name), found);
+    return Node(found);
+}
+
+Node Node::FindDeep(std::string_view path) const
+{
+    const size_t slash = path.find('/');
+    const QString name = ToQt(path.substr(0, slash));
+    ItemList found;
+    for (QQuickItem* root : items())
+        ForEachItem(root, [&](QQuickItem* each) {
+            if (each != root && (each->objectName() == name || each->property("tag").toString() == name))
+                found.push_back(each);
+        });
+    return slash == path.npos ? Node(found) : Node(found).FindDeep(path.substr(slash + 1));
+}
+
+void Node::SetParent(const Node& parent) const
+{
+    for (QQuickItem* each : parent ? items() : ItemList())
+    {
+        each->setParentItem(parent.item());
+        each->setParent(parent.item());
+    }
+}
+
+int Node::siblingIndex() const
+{
+    return parent() ? static_cast<int>(parent().item()->childItems().indexOf(item())) : 0;
+}
+
+void Node::SetSiblingIndex(int index) const
+{
+    if (!parent())
+        return;
+    auto others = parent().item()->childItems();
+    others.removeOne(item());
+    if (index < others.size() && !others.empty())
+        item()->stackBefore(others[std::max(index, 0)]);
+    else if (!others.empty())
+        item()->stackAfter(others.back());
+}
+
+void Node::SetAsLastSibling() const
+{
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Node::Destroy() const
+{
+    for (QQuickItem* each : items())
+        Attachments::Destroy(each);
+}
+
+void Node::SetActive(bool isActive) const
+{
+    for (QQuickItem* each : items())
+        each->setVisible(isActive);
+}
+
+void Node::SetActive(bool isActive, int index) const
+{
+    const ItemList all = items();
+    for (int i = 0; i < std::ssize(all); ++i)
+        if (i != index)
+            all[i]->setVisible(!isActive);
+    if (index >= 0 && index < std::ssize(all))
+        all[index]->setVisible(isActive);
+}
+
+bool Node::activeSelf() const
+{
+    // The public `visible` takes the ancestors into account.
+    return item() && QQuickItemPrivate::get(item())->explicitVisible;
+}
+
+bool Node::activeInHierarchy() const
+{
+    return item() && item()->isVisible();
+}
+
+bool Node::IsInteractable() const
+{
+    for (const QQuickItem* each = item(); each; each = each->parentItem())
+        if (const QVariant flag = each->property("interactable"); flag.isValid() && !flag.toBool())
+            return false;
+    return item() != nullptr;
+}
+
+Rect Node::rect() const
+{
+    return item() ? FromQt(QRectF(item()->position(), item()->size())) : Rect();
+}
+
+Rect Node::canvasRect() const
+{
+    return item() ? FromQt(item()->mapRectToItem(Window::instance().canvas().item(), QRectF({}, item()->size())))
+                  : Rect();
+}
+
+Point Node::FromCanvas(Point point) const
+{
+    return item() ? FromQt(item()->mapFromItem(Window::instance().canvas().item(), {point.x, point.y})) : point;
+}
+
+void Node::SetPosition(Point position) const
+{
+    for (QQuickItem* each : items())
+        each->setPosition({position.x, position.y});
+}
+
+void Node::SetSize(float width, float height) const
+{
+    for (QQuickItem* each : items())
+        each->setSize({width, height});
+}
+
+void Node::ForceLayout() const
+{
+    for (QQuickItem* each : items())
+        Polish(each);
+}
+
+void Node::Set(const char* property, const Value& value) const
+{
+    for (QQuickItem* each : items())
+    {
+        const QMetaObject* type = each->metaObject();
+        if (!type->property(type->indexOfProperty(property)).write(each, ToVariant(value)))
+            ReportMissing(each, property);
+    }
+}
+
+bool Node::Has(const char* property) const
+{
+    return item() && item()->metaObject()->indexOfProperty(property) >= 0;
+}
+
+bool Node::GetBool(const char* property) const
+{
+    return Read(item(), property).toBool();
+}
+
+int Node::GetInt(const char* property) const
+{
+    return Read(item(), property).toInt();
+}
+
+float Node::GetFloat(const char* property) const
+{
+    return Read(item(), property).toFloat();
+}
+
+std::string Node::GetString(const char* property) const
+{
+    return Read(item(), property).toString().toStdString();
+}
+
+std::vector<std::string> Node::GetStrings(const char* property) const
+{
+    std::vector<std::string> texts;
+    for (const QString& text : Read(item(), property).toStringList())
+        texts.push_back(text.toStdString());
+    return texts;
+}
+
+Tint Node::GetColor(const char* property) const
+{
+    const auto colour = Read(item(), property).value<QColor>();
+    return {colour.redF(), colour.greenF(), colour.blueF(), colour.alphaF()};
+}
+
+Node Node::GetNode(const char* property) const
+{
+    return NodeOf(qobject_cast<QQuickItem*>(Read(item(), property).value<QObject*>()));
+}
+
+void Node::Call(const char* function) const
+{
+    for (QQuickItem* each : items())
+        QMetaObject::invokeMethod(each, function);
+}
+
+void Node::On(const char* signalOrProperty, const Lifetime& owner, std::function<void()> listener) const
+{
+    for (QQuickItem* each : items())
+    {
+        if (const QMetaMethod signal = SignalOf(each, signalOrProperty); signal.isValid())
+            Attachments::Of(each).SignalFor(signal).Connect(owner, listener);
+        else
+            ReportMissing(each, signalOrProperty);
+    }
+}
+
+std::vector<Behaviour*> Node::Behaviours(bool withDescendants) const
+{
+    std::vector<Behaviour*> found;
+    const auto collect = [&](QQuickItem* each) {
+        if (const Attachments* attached = Attachments::Find(each))
+            for (const auto& behaviour : attached->behaviours())
+                found.push_back(behaviour.get());
+    };
+    for (QQuickItem* each : items())
+        withDescendants ? ForEachItem(each, collect) : collect(each);
+    return found;
+}
+
+}

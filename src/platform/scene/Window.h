@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/scene/Behaviour.h"
+
+#include <map>
+
+class QQmlComponent;
+
+namespace scene
+{
+
+class LayoutError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The game's window. It shows a canvas of at least 1280 by 720 units, scaled to fit, and builds layouts on it.
+/// It needs the `Platform` and the `Device`.
+class Window : public SingleInstance<Window>
+{
+public:
+    static constexpr int kCanvasWidth = 1280;
+    static constexpr int kCanvasHeight = 720;
+
+    enum class Mode
+    {
+        /// For a player: `Run` drives the frames.
+        Live,
+        /// The caller runs the frames, on its own clock, and the layouts' animations follow that clock.
+        Driven,
+        /// The same without a display. Meshes are not drawn.
+        Offscreen,
+    };
+
+    struct Options
+    {
+        Mode mode = Mode::Live;
+        int width = kCanvasWidth;
+        int height = kCanvasHeight;
+        bool fullscreen = false;
+    };
+
+    static bool HasDisplay();
+
+    explicit Window(Options options);
+    ~Window();
+
+    /// Runs frames until the window is closed or the application quits. Pause is raised on minimising and before
+    /// closing, and not when the window merely loses focus.
+    void Run();
+
+    Node canvas() const;
+    /// Builds the layout <name>.qml as the last child of the parent. Throws `LayoutError`.
+    Node Load(std::string_view name, const Node& parent, bool isActive = true);
+    static bool HasLayout(std::string_view name);
+    static std::vector<std::string> LayoutNames();
+    Node Create(QQmlComponent& component, const Node& parent, bool isActive = true);
+
+    /// Lets a layout give an element this behaviour by itself, with `property string behaviour: "<name>"`.
+    template <class T>
+    void RegisterBehaviour(const std::string& name)
+    {
+        mBehaviours[name] = [](const Node& element) { Attach<T>(element); };
+    }
+
+    /// Gives the labels that name a text id their texts.
+    std::function<std::string(const std::string& textId)> translate;
+    void OnLanguageChanged();
+    void CopyToClipboard(const std::string& text);
+
+    /// Escape, or the mouse's back button.
+    Signal<> OnBackKey;
+    // For the sound, the vibration and the tracking that every button and toggle has.
+    Signal<const Node&> OnControlPressed;
+    Signal<const Node&> OnControlClicked;
+
+    // For tests and scripts
+
+    /// The named elements below the root that no code has asked for, by their paths. Each is a misspelling or dead.
+    std::vector<std::string> UnboundNames(const Node& root) const;
+    /// Everything that a layout has been warned of. Each is also logged.
+    const std::vector<std::string>& layoutWarnings() const;
+    void Resize(int width, int height);
+    /// As PNG. False when it could not be written.
+    bool SaveScreenshot(const std::string& path);
+
+    // Real events, so whatever covers a point of the canvas takes them.
+    void PointerDown(Point point);
+    void PointerMove(Point point);
+    void PointerUp(Point point);
+    void Wheel(Point point, int notches);
+    void Type(const std::string& text);
+    void PressBackKey();
+
+private:
+    struct Parts;
+
+    void EndFrame();
+
+    std::unique_ptr<Parts> mParts;
+    std::map<std::string, std::function<void(const Node&)>> mBehaviours;
+    Connection mFrames;
+};
+
+}

@@ -1,0 +1,165 @@
+#include "platform/scene/qt/Items.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Markup.h"
+#include "platform/scene/Window.h"
+#include "platform/scene/qt/Conversions.h"
+
+#include <QPainter>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
+#include <QSvgRenderer>
+
+namespace scene
+{
+
+namespace
+{
+
+/// For a picture whose size is not given, such as an icon inside a text.
+constexpr QSize kDefaultArtSize{96, 96};
+
+double GameTime()
+{
+    return FrameLoop::instance().frame().time;
+}
+
+void Multiply(QImage& image, QColor colour)
+{
+    const QImage shape = image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(image.rect(), colour);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, shape);
+}
+
+}
+
+double Timeline::normalizedTime() const
+{
+    return mDuration > 0 ? (GameTime() - mStartedAt) / mDuration : 1;
+}
+
+void Timeline::Play(const QString& state, double normalizedTime)
+{
+    mState = state;
+    mDuration = durations.value(state).toDouble();
+    mStartedAt = GameTime() - normalizedTime * mDuration;
+    mTicking =
+        isVisible() && !state.isEmpty() ? FrameLoop::instance().update.Connect([this] { Tick(); }) : Connection();
+    emit changed();
+}
+
+void Timeline::componentComplete()
+{
+    QQuickItem::componentComplete();
+    connect(this, &QQuickItem::visibleChanged, this, &Timeline::Restart);
+    Restart();
+}
+
+void Timeline::Restart()
+{
+    if (isVisible())
+        Play(defaultState, 0);
+    else
+        mTicking.Disconnect();
+}
+
+void Timeline::Tick()
+{
+    emit changed();
+    if (normalizedTime() < 1)
+        return;
+    mTicking.Disconnect();
+    const double startedAt = mStartedAt;
+    const QString state = mState;
+    emit ended();
+    if (next.contains(state) && mState == state && mStartedAt == startedAt)
+        Play(next.value(state).toString(), 0);
+}
+
+QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGGeometryNode*>(former);
+    if (!node)
+    {
+        node = new QSGGeometryNode;
+        node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0));
+        node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    }
+    node->geometry()->allocate(static_cast<int>(corners.size()));
+    QSGGeometry::ColoredPoint2D* point = node->geometry()->vertexDataAsColoredPoint2D();
+    for (const auto& [position, tint] : corners)
+    {
+        const QRgb colour = qPremultiply(ToQt(tint).rgba());
+        point++->set(position.x, position.y, qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour));
+    }
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
+}
+
+QString SceneServices::localise(const QString& textId) const
+{
+    std::string text;
+    if (const auto& translate = Window::instance().translate)
+        RunAndLogExceptions([&] { text = translate(textId.toStdString()); });
+    return ToQt(text);
+}
+
+QString SceneServices::styled(const QString& markup, int fontSize) const
+{
+    return ToQt(TranslateMarkup(markup.toStdString(), fontSize));
+}
+
+bool SceneServices::isInteractable(QQuickItem* item) const
+{
+    return NodeOf(item).IsInteractable();
+}
+
+void SceneServices::pressed(QQuickItem* control) const
+{
+    RunAndLogExceptions([&] { Window::instance().OnControlPressed(NodeOf(control)); });
+}
+
+void SceneServices::clicked(QQuickItem* control) const
+{
+    RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
+}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const QString tint = id.section('*', 1);
+    QImage image;
+    try
+    {
+        for (const std::string& layer : ReadLayers(id.section('*', 0, 0).toStdString()))
+        {
+            QSvgRenderer renderer(QByteArray::fromStdString(layer));
+            if (image.isNull())
+            {
+                const QSize room = requestedSize.isEmpty() ? kDefaultArtSize : requestedSize;
+                image = QImage(renderer.defaultSize().scaled(room, Qt::KeepAspectRatio).expandedTo({1, 1}),
+                               QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+            }
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+    }
+    catch (const FileError&)
+    {
+        // The element that asked reports a picture that it did not get.
+        return {};
+    }
+    if (!tint.isEmpty() && !image.isNull())
+        Multiply(image, QColor("#" + tint));
+    *size = image.size();
+    return image;
+}
+
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/scene/Elements.h"
+
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QVariantMap>
+
+namespace scene
+{
+
+// The few parts of the layouts' vocabulary that are written in C++. The theme wraps each of them.
+
+/// A timeline of named states on the game clock. It publishes `state` and `progress`, and the layout draws from those.
+class Timeline : public QQuickItem
+{
+    Q_OBJECT
+    /// Each state's length in seconds.
+    Q_PROPERTY(QVariantMap durations MEMBER durations)
+    /// The state that follows each state's end, where one does.
+    Q_PROPERTY(QVariantMap next MEMBER next)
+    /// Played whenever the element becomes active.
+    Q_PROPERTY(QString defaultState MEMBER defaultState)
+    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(double progress READ progress NOTIFY changed)
+
+public:
+    QString state() const { return mState; }
+    double progress() const { return std::min(normalizedTime(), 1.0); }
+    double normalizedTime() const;
+    void Play(const QString& state, double normalizedTime);
+
+    QVariantMap durations;
+    QVariantMap next;
+    QString defaultState;
+
+signals:
+    void changed();
+    void ended();
+
+private:
+    void componentComplete() override;
+    void Restart();
+    void Tick();
+
+    QString mState;
+    double mDuration = 0;
+    double mStartedAt = 0;
+    Connection mTicking;
+};
+
+/// Draws triangles with a colour at each corner.
+class Triangles : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    Triangles() { setFlag(ItemHasContents); }
+
+    std::vector<Mesh::Vertex> corners;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData*) override;
+};
+
+/// What layouts may ask of the window, as `Scene`.
+class SceneServices : public QObject
+{
+    Q_OBJECT
+    /// Changes with the language, so that a binding that reads it is made again.
+    Q_PROPERTY(int language MEMBER language NOTIFY languageChanged)
+    /// Pixels to a canvas unit.
+    Q_PROPERTY(double pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+
+public:
+    Q_INVOKABLE QString localise(const QString& textId) const;
+    Q_INVOKABLE QString styled(const QString& markup, int fontSize) const;
+    Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
+    Q_INVOKABLE void pressed(QQuickItem* control) const;
+    Q_INVOKABLE void clicked(QQuickItem* control) const;
+
+    int language = 0;
+    double pixelScale = 1;
+
+signals:
+    void languageChanged();
+    void pixelScaleChanged();
+};
+
+/// Paints "image://art/<address>", multiplied by a colour when "*rrggbb" follows the address.
+class ArtProvider : public QQuickImageProvider
+{
+public:
+    ArtProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+}

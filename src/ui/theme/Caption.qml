@@ -1,0 +1,7 @@
+import QtQuick
+
+// The quiet title of a panel.
+Heading {
+    size: 18
+    color: Theme.quiet
+}

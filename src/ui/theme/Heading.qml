@@ -1,0 +1,6 @@
+import QtQuick
+
+Figure {
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: 0.5
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Scene
+
+// Coloured triangles that code supplies.
+Triangles {}

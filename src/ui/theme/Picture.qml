@@ -1,0 +1,36 @@
+import QtQuick
+
+// Vector art by its address ("Icons/Sprite0"), fitted into the element and multiplied by `color`.
+Item {
+    id: picture
+
+    property string sprite
+    property color color: "white"
+    // The share that is shown, from the left.
+    property real fillAmount: 1
+    property bool preserveAspect: true
+    property alias mirror: image.mirror
+
+    // Sizes go in steps, so that a picture that is being resized is not painted again for every pixel.
+    function pixels(units) { return 16 * Math.ceil(units * Scene.pixelScale * 1.25 / 16) }
+
+    Item {
+        width: picture.width * picture.fillAmount
+        height: picture.height
+        clip: picture.fillAmount < 1
+
+        Image {
+            id: image
+
+            readonly property string tint: picture.color.r + picture.color.g + picture.color.b < 3
+                ? "*" + picture.color.toString().slice(-6) : ""
+
+            width: picture.width
+            height: picture.height
+            source: picture.sprite && width > 0 && height > 0 ? "image://art/" + picture.sprite + tint : ""
+            sourceSize: Qt.size(picture.pixels(width), picture.pixels(height))
+            fillMode: picture.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
+            opacity: picture.color.a
+        }
+    }
+}

@@ -1,0 +1,228 @@
+#include "platform/scene/Elements.h"
+#include "platform/scene/Markup.h"
+#include "support/TestWindow.h"
+
+namespace
+{
+
+using namespace scene;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+std::string hooks;
+
+struct Row : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    void OnCreate() override
+    {
+        hooks += 'c';
+        EveryFrame([] { hooks += '.'; });
+    }
+    void OnEnable() override { hooks += 'e'; }
+    void OnDisable() override { hooks += 'd'; }
+    void OnDestroy() override { hooks += 'x'; }
+
+    Label title{this, "title"};
+};
+
+struct Controls : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    Animator animator{this, "animator"};
+    Label title{this, "title"};
+    Label sentence{this, "sentence"};
+    Label omitted{this, "omitted"};
+    Button play{this, "play"};
+    Node group{this, "group"};
+    Button inner{this, "inner"};
+    Many<Toggle> tabs{this, "tab"};
+    InputField field{this, "field"};
+    Dropdown dropdown{this, "dropdown"};
+    Slider slider{this, "slider"};
+    ScrollView scroll{this, "scroll"};
+    Template row{this, "row"};
+    RecyclingGrid<Row> grid{this, "grid"};
+    PointerArea pointer{this, "pointer"};
+    One<Row> nested{this, "nested"};
+};
+
+struct Scene : TestWindow
+{
+    Scene()
+    {
+        hooks.clear();
+        window.translate = [this](const std::string& id) { return id + language; };
+        ui = Attach<Controls>(window.Load("TestControls", window.canvas()));
+    }
+
+    std::string language = " in English";
+    Controls* ui;
+    Lifetime lifetime;
+};
+
+TEST_F(Scene, NamesBindWithinTheirWidgetAndThoseThatNothingBindsAreFound)
+{
+    ui->title.SetText("outer");
+    ui->omitted.SetText("nowhere");
+    EXPECT_EQ(ui->nested->title.text(), "");
+    EXPECT_FALSE(ui->omitted);
+    EXPECT_THAT(window.UnboundNames(ui->node), ElementsAre("TestControls/nested/misspelt"));
+}
+
+TEST_F(Scene, HooksFollowTheWholeHierarchyAtOnce)
+{
+    machine.RunFrames();
+    ui->SetActive(false);
+    EXPECT_TRUE(ui->nested.node.activeSelf() && !ui->nested.node.activeInHierarchy());
+    machine.RunFrames();
+    ui->SetActive(true);
+
+    const Label title = ui->nested->title;
+    ui->play.OnClick(ui->lifetime, [this] { ui->node.Destroy(); });
+    Tap(ui->play);
+    machine.RunFrames();
+    EXPECT_EQ(hooks, "ce.de.dx");
+    EXPECT_FALSE(title);
+    EXPECT_TRUE(window.canvas().children().empty());
+}
+
+TEST_F(Scene, OpacityInteractabilityAndBlockingAreThreeFlags)
+{
+    int clicks = 0;
+    ui->inner.OnClick(lifetime, [&] { ++clicks; });
+    ui->group.SetAlpha(0);
+    ui->inner.SetInteractabilityState(false);
+    Tap(ui->inner);
+    EXPECT_EQ(clicks, 1);
+
+    ui->group.SetInteractable(false);
+    Tap(ui->inner);
+    ui->group.SetInteractable(true);
+    ui->group.SetBlocksInput(false);
+    Tap(ui->inner);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Scene, TogglesReportEveryRealChangeAtOnce)
+{
+    std::string changes;
+    for (int i = 0; i < ui->tabs.size(); ++i)
+        ui->tabs[i].OnValueChanged(lifetime, [&, i](bool isOn) { changes += std::to_string(i) + (isOn ? "+" : "-"); });
+    Tap(ui->tabs[0]);
+    Tap(ui->tabs[1]);
+    ui->tabs[1].SetIsOn(true);
+    ui->tabs[0].SetIsOn(true);
+    EXPECT_EQ(changes, "0-1+1-0+");
+}
+
+TEST_F(Scene, AnAnimatorRunsOnTheGameClockAndPastItsEnd)
+{
+    int ends = 0;
+    ui->animator.OnEnded(lifetime, [&] { ++ends; });
+    machine->loop.timeScale = 2;
+    ui->animator.Play("Outro");
+    machine.RunFor(125ms);
+    EXPECT_NEAR(ui->title.parent().parent().alpha(), 0.5, 0.01);
+    machine.RunFor(375ms);
+    EXPECT_NEAR(ui->animator.normalizedTime(), 2, 0.01);
+    EXPECT_EQ(ends, 1);
+
+    ui->SetActive(false);
+    ui->SetActive(true);
+    EXPECT_EQ(ui->animator.state(), "Intro");
+}
+
+TEST_F(Scene, TheControlsTakeRealInputAtAnyWindowSize)
+{
+    window.Resize(2340, 1080);
+    EXPECT_FLOAT_EQ(window.canvas().rect().width, 1560);
+
+    ui->field.SetCharacterLimit(6);
+    Tap(ui->field);
+    window.Type("Kítes CC\b");
+    EXPECT_EQ(ui->field.text(), "Kítes");
+
+    ui->slider.SetRange(10, 20);
+    Tap(ui->slider);
+    EXPECT_NEAR(ui->slider.value(), 15, 0.1);
+
+    ui->dropdown.SetOptions({"England", "India"}, {"iso/gb", "iso/in"});
+    ui->sentence.SetText("A <b>fine</b> <color=#35d08a>innings</color> by <Kites> & co, worth <size=150%>140</size>.");
+    Tap(ui->dropdown);
+    machine.RunFrames();
+    Tap(window.canvas().FindDeep("option1"));
+    EXPECT_EQ(ui->dropdown.value(), 1);
+
+    int backs = 0;
+    window.OnBackKey.Connect(lifetime, [&] { ++backs; });
+    window.PressBackKey();
+    EXPECT_EQ(backs, 1);
+
+    std::vector<float> drags;
+    ui->pointer.OnEndDrag(lifetime, [&](Point point) { drags.push_back(point.x); });
+    Tap(ui->pointer);
+    Drag({900, 600}, {1000, 600});
+    EXPECT_THAT(drags, ElementsAre(1000));
+
+    ui->grid.Show(20, [](Row& entry, int index) { entry.title.SetText(std::to_string(index)); });
+    Tap(ui->dropdown);
+    machine.RunFor(1s);
+    Shoot("Controls");
+}
+
+TEST_F(Scene, CopiesOfATemplateCanBeOrderedMeasuredAndScrolledTo)
+{
+    std::vector<Node> rows;
+    for (int i = 0; i < 20; ++i)
+        rows.push_back(ui->row.Instantiate());
+    rows.back().SetSiblingIndex(0);
+    ui->node.ForceLayout();
+    EXPECT_EQ(rows.front().rect().y, 50);
+
+    ui->scroll.SetOffset(ui->scroll.OffsetToShow(rows[5], {0, 0}));
+    EXPECT_EQ(ui->scroll.offset().y, 300);
+    const Point start = ui->scroll.canvasRect().center();
+    Drag(start, {start.x, start.y - 100});
+    machine.RunFor(3s);
+    EXPECT_GT(ui->scroll.offset().y, 380);
+}
+
+TEST_F(Scene, ALongGridMakesOnlyTheEntriesInView)
+{
+    std::vector<int> filled;
+    ui->grid.Show(2000, [&](Row&, int index) { filled.push_back(index); });
+    EXPECT_LE(filled.size(), 18u);
+    for (int row = 1; row <= 100; ++row)
+    {
+        ui->grid.SetOffset({0, 120.0f * row});
+        machine.RunFrames();
+    }
+    EXPECT_THAT(filled, testing::Contains(311));
+    EXPECT_LE(std::ranges::count(hooks, 'c'), 30);
+}
+
+TEST_F(Scene, ALabelFollowsTheLanguageUntilItIsGivenAText)
+{
+    language = " auf Deutsch";
+    window.OnLanguageChanged();
+    EXPECT_EQ(ui->title.text(), "Title auf Deutsch");
+    ui->title.SetText("Kites");
+    window.OnLanguageChanged();
+    EXPECT_EQ(ui->title.text(), "Kites");
+}
+
+TEST(Markup, OnlyTheGamesOwnTagsSurvive)
+{
+    EXPECT_EQ(TranslateMarkup("<color=#008080ff><b>4</b></color><size=150%>6</size>", 20),
+              R"(<font color="#008080"><b>4</b></font><font size="5">6</font>)");
+    EXPECT_EQ(
+        TranslateMarkup("<link=\"terms\">Terms</link><sprite=3>", 20),
+        R"(<a href="terms">Terms</a><img src="image://art/Icons/Sprite3" width="22" height="22" align="middle">)");
+    EXPECT_EQ(TranslateMarkup("<img src=\"http://x\"> A<B & <<b>\n<", 20),
+              "&lt;img src=\"http://x\"&gt; A&lt;B &amp; &lt;<b><br>&lt;");
+}
+
+}

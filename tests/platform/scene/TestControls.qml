@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One of each of the theme's controls.
+Widget {
+    anchors.fill: parent
+
+    Fill { anchors.fill: parent; color: Theme.night }
+    Motion { id: motion; objectName: "animator"; defaultState: "Intro"; durations: ({ Intro: 0.2, Outro: 0.5 }) }
+    ToggleGroup { id: tabs }
+
+    Panel {
+        x: Theme.margin; y: Theme.margin; width: 760; height: 672
+        opacity: 1 - motion.at("Outro", 0)
+
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Caption { objectName: "title"; textId: "Title" }
+            Paragraph { objectName: "sentence"; Layout.fillWidth: true }
+
+            RowLayout {
+                Button { objectName: "play"; kind: "primary"; text: "Play" }
+                Group {
+                    objectName: "group"
+                    implicitWidth: 160; implicitHeight: 56
+                    Button { objectName: "inner"; width: 160; text: "Mannschaftsaufstellung" }
+                }
+                Button { kind: "danger"; icon: "delete"; text: "Sell" }
+                Button { interactable: false; icon: "lock" }
+                Button { kind: "flat"; icon: "settings" }
+            }
+
+            RowLayout {
+                Tab { objectName: "tab"; group: tabs; icon: "home"; text: "Home"; isOn: true }
+                Tab { objectName: "tab"; group: tabs; icon: "groups"; text: "Team" }
+                Chip { text: "Balanced"; isOn: true }
+                Switch { isOn: true }
+                CheckBox { text: "Only mine"; isOn: true }
+            }
+
+            RowLayout {
+                InputField { objectName: "field"; placeholderId: "Name" }
+                Dropdown { objectName: "dropdown" }
+                Picture { sprite: "iso/in"; Layout.preferredWidth: 64; Layout.preferredHeight: 48 }
+            }
+
+            Slider { objectName: "slider"; Layout.preferredWidth: 400 }
+
+            ScrollView {
+                objectName: "scroll"
+                Layout.fillWidth: true; Layout.fillHeight: true
+
+                Column {
+                    width: parent.width
+                    Template {
+                        objectName: "row"
+                        Widget { width: 300; height: 50; Figure { objectName: "title" } }
+                    }
+                }
+            }
+        }
+    }
+
+    RecyclingGrid {
+        objectName: "grid"
+        x: 800; y: Theme.margin; width: 456; height: 480
+        cellWidth: 152; cellHeight: 120
+
+        Widget { Panel { anchors.fill: parent } Figure { objectName: "title"; anchors.centerIn: parent } }
+    }
+
+    PointerArea { objectName: "pointer"; x: 800; y: 520; width: 456; height: 176 }
+    Widget { objectName: "nested"; Label { objectName: "title" } Label { objectName: "misspelt" } }
+}
