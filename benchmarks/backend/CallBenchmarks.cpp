@@ -126,6 +126,22 @@ void CallsThatPlayNoMatch(benchmark::State& state)
     state.SetLabel(p99 < kLimitMilliseconds ? "within the limit" : "OVER THE LIMIT");
 }
 
+/// The whole league and the play-offs, which are up to 49 matches. The limit is three seconds.
+void ReturnAfterAFortnight(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Session session;
+        session.Send(RequestFor<AzureFunction::RequestSetupCareerLeague>());
+        session.clock.Advance(std::chrono::days(14));
+        state.ResumeTiming();
+
+        session.Send(RequestFor<AzureFunction::ResolveLeagueMatches>({{}, 8, -1}));
+        session.Send(RequestFor<AzureFunction::ResolveLeagueMatches>({{}, -1, 2}));
+    }
+}
+
 void FirstLoginAndNewCareer(benchmark::State& state)
 {
     for (auto _ : state)
@@ -145,3 +161,4 @@ void AddACard(benchmark::State& state)
 BENCHMARK(CallsThatPlayNoMatch)->Arg(0)->Arg(2000)->Iterations(1800)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLoginAndNewCareer)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddACard)->Arg(2000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnAfterAFortnight)->Iterations(5)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

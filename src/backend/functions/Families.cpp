@@ -17,6 +17,8 @@ void RegisterAllFamilies(Handlers& handlers)
     RegisterPersonalData(handlers);
 
     // league/
+    RegisterLeague(handlers);
+    RegisterQuickMatch(handlers);
 
     // squad/
     RegisterLineup(handlers);

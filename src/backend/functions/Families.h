@@ -21,6 +21,8 @@ void RegisterLeaderboards(Handlers& handlers);
 void RegisterPersonalData(Handlers& handlers);
 
 // league/
+void RegisterLeague(Handlers& handlers);
+void RegisterQuickMatch(Handlers& handlers);
 
 // squad/
 void RegisterLineup(Handlers& handlers);

@@ -4,7 +4,11 @@
 #include "client/calls/Calls.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "game/career/AchievementManager.h"
+#include "game/career/FitnessManager.h"
+#include "game/career/LeaderboardManager.h"
 #include "game/career/OverdueRounds.h"
+#include "game/match/CurrentSeason.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
@@ -65,7 +69,8 @@ LeagueManager::LeagueManager(Game& game) : BaseGameManager(game)
 void LeagueManager::OnStart()
 {
     BaseGameManager::OnStart();
-    if (!leagueUserData())
+    // A save that lacked the record has been given an empty one, so it is the season that tells.
+    if (!season())
         return SetInitialLeagueData();
 
     save().leagueUserData->OnParse();
@@ -83,6 +88,7 @@ void LeagueManager::SetInitialLeagueData()
             OnTeamData(result.leagueTeamData, {});
             Debug::Log("SetInitialLeagueData Success!");
             SetReady();
+            mGame.achievementManager.UnlockAchievement(Achievement::RoadToVictory);
         });
 }
 
@@ -141,7 +147,11 @@ void LeagueManager::CheckMatchReplay()
     const auto rebuildSchedule = [this] {
         mGame.liveMatchManager.ReCalculateMatches([this] { CheckMatchReplay_Process(); }, false);
     };
-    rebuildSchedule();
+    // The live match is played with the side as it has recovered.
+    if (mGame.fitnessManager.ShouldRecoverTimers())
+        mGame.fitnessManager.UpdateSquadTimers(false, rebuildSchedule);
+    else
+        rebuildSchedule();
 }
 
 void LeagueManager::CheckMatchReplay_Process()
@@ -161,6 +171,7 @@ void LeagueManager::SetupLeague(Action onComplete)
         [this, onLoaded = WhileLoading(std::move(onComplete))](const SetupCareerLeagueResult& result) {
             mGame.Apply(result);
             RequestLeagueTeamData(onLoaded);
+            mGame.achievementManager.UnlockAchievement(Achievement::RoadToVictory);
         });
 }
 
@@ -184,8 +195,10 @@ void LeagueManager::OnRequestLeagueEndResult(std::shared_ptr<const OnLeagueEndRe
         services::Services::instance().analytics.tarnwick.OnLeagueEnd(
             finished->GetLeagueEndPositions(userID()).leaguePosition);
 
+    mGame.leaderboardManager.AddRefreshLeaderboardType({LeaderboardType::XP, LeaderboardType::ChampionshipWins});
     mGame.Apply(*mLeagueEndResult);
     RequestLeagueTeamData(std::move(onComplete));
+    mGame.achievementManager.EvaluateCriteriaAchievements(AchievementArea::League);
 }
 
 void LeagueManager::RequestRevealRound(std::vector<RevealMatchResultsData> seen, Action onComplete)
@@ -204,8 +217,7 @@ const std::string& LeagueManager::userID() const
 
 const CareerLeagueData* LeagueManager::season() const
 {
-    const LeagueUserData* league = leagueUserData();
-    return league && league->careerLeagueData ? &*league->careerLeagueData : nullptr;
+    return CurrentSeason(save());
 }
 
 const CompetitionTeamData* LeagueManager::IsPlayerInLeague(std::string_view clubID) const
