@@ -1,6 +1,7 @@
 #include "game/match/LiveMatchManager.h"
 
 #include "engine/match/SimData.h"
+#include "game/career/LeagueManager.h"
 #include "game/match/MatchManager.h"
 #include "platform/core/Platform.h"
 
@@ -44,7 +45,7 @@ void LiveMatchManager::OnScheduleRebuilt()
             completeLiveMatch = match->matchData;
             replayLastMatch = true;
         }
-    matchSimAppNotifications.TrySetNextMatchData(team());
+    matchSimAppNotifications.TrySetNextMatchData(mGame.leagueManager.season(), team().playfabID);
 }
 
 void LiveMatchManager::TrySaveLiveMatch()

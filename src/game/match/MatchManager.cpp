@@ -7,7 +7,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/statistics/MatchHistory.h"
 #include "foundation/util/Debug.h"
-#include "game/match/CurrentSeason.h"
+#include "game/career/LeagueManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/SimCommentaryManager.h"
 #include "game/ports/Screens.h"
@@ -268,8 +268,7 @@ Routine MatchManager::SkipMatch(SimDataPtr match, SkipMatchMode mode, bool showL
     mIsSkippingMatch = true;
     if (mGame.screens.currentScreen() == Screen::MatchScreen)
         mGame.stage.PauseMatchForSkip();
-    if (preRun)
-        preRun();
+    client::RunIfSet(preRun);
 
     engine::StopAt stop;
     if (mode == SkipMatchMode::Midway)
@@ -283,8 +282,7 @@ Routine MatchManager::SkipMatch(SimDataPtr match, SkipMatchMode mode, bool showL
         mGame.stage.ResumeMatchAfterSkip();
     loadingDialog.Release();
     mIsSkippingMatch = false;
-    if (onComplete)
-        onComplete();
+    client::RunIfSet(onComplete);
 }
 
 void MatchManager::TrySaveMatch(const SimData& match, bool force)
@@ -312,7 +310,7 @@ void MatchManager::SaveRunningMatches()
 void MatchManager::RemoveSpentSaveFiles()
 {
     std::set<int64_t> spared = mUnansweredMatchIDs;
-    if (const CareerLeagueData* season = CurrentSeason(save()))
+    if (const CareerLeagueData* season = mGame.leagueManager.season())
         for (const MatchData& fixture : season->GetPlayerMatches(team().playfabID))
             if (!fixture.IsMatchComplete())
                 spared.insert(fixture.id);

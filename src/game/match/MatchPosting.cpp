@@ -2,6 +2,8 @@
 #include "client/calls/Calls.h"
 #include "engine/match/SimData.h"
 #include "engine/match/statistics/MatchHistory.h"
+#include "game/career/AchievementManager.h"
+#include "game/career/LeaderboardManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/CurrentSeason.h"
 #include "game/match/LiveMatchManager.h"
@@ -64,6 +66,8 @@ void MatchManager::OnMatchEnd(const SimDataPtr& leagueMatch, Action onComplete)
     request.round = fixture.r;
     request.isPlayoff = IsPlayoffFixture(fixture);
     request.isAwayMatch = request.matchHistoryEntry->IsAwayMatch(team().playfabID);
+    if (request.isPlayoff)
+        mGame.achievementManager.UnlockAchievement(Achievement::Competitor);
 
     const Action onApplied = ThenCheckAchievements(std::move(onComplete), *request.matchHistoryEntry);
     const auto onResult = [this, matchID = fixture.id, onApplied](const OnMatchEndResult& result) {
@@ -77,11 +81,12 @@ void MatchManager::OnMatchEnd(const SimDataPtr& leagueMatch, Action onComplete)
 
 void MatchManager::ParseOnMatchEndResult(const OnMatchEndResult& result, Action onComplete)
 {
+    mGame.leaderboardManager.AddRefreshLeaderboardType({LeaderboardType::XP});
     ApplyRewards(result);
     if (result.leagueUserData)
         mGame.liveMatchManager.ReCalculateMatches(std::move(onComplete), true);
-    else if (onComplete)
-        onComplete();
+    else
+        client::RunIfSet(onComplete);
 }
 
 void MatchManager::OnQuickMatchEnd(const SimDataPtr& match, Action onComplete)
@@ -91,6 +96,7 @@ void MatchManager::OnQuickMatchEnd(const SimDataPtr& match, Action onComplete)
     const auto onResult = [this, matchID = match->matchData.id, onApplied](const OnMatchEndResult& result) {
         EndPost(matchID, result);
         ApplyRewards(result);
+        mGame.leaderboardManager.AddRefreshLeaderboardType({LeaderboardType::QuickmatchWins});
         SetMatchFinished();
         onApplied();
     };
@@ -100,12 +106,22 @@ void MatchManager::OnQuickMatchEnd(const SimDataPtr& match, Action onComplete)
 MatchManager::Action MatchManager::ThenCheckAchievements(Action onComplete, const MatchHistoryEntry& entry)
 {
     return mLifetime.Guard([this, onComplete, entry] {
-        if (onComplete)
-            onComplete();
+        client::RunIfSet(onComplete);
         PostMatchAchievementsCheck(entry);
     });
 }
 
-void MatchManager::PostMatchAchievementsCheck(const MatchHistoryEntry&) {}
+void MatchManager::PostMatchAchievementsCheck(const MatchHistoryEntry& entry)
+{
+    AchievementManager& achievements = mGame.achievementManager;
+    for (const AchievementArea area : {AchievementArea::Match, AchievementArea::QuickMatch, AchievementArea::League})
+        achievements.EvaluateCriteriaAchievements(area);
+
+    const bool isAway = entry.IsAwayMatch(team().playfabID);
+    if ((isAway ? entry.awayWickets : entry.homeWickets) == 0)
+        achievements.UnlockAchievement(Achievement::Bulletproof);
+    if ((isAway ? entry.homeWickets : entry.awayWickets) == engine::MatchFormat::t20.wicketsPerInning)
+        achievements.UnlockAchievement(Achievement::YoureOutOfHere);
+}
 
 }

@@ -1,8 +1,9 @@
 #include "game/match/MatchSchedule.h"
 
+#include "client/calls/CallEnding.h"
 #include "engine/match/SimData.h"
 #include "foundation/util/Debug.h"
-#include "game/match/CurrentSeason.h"
+#include "game/career/LeagueManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Screens.h"
 #include "platform/core/Log.h"
@@ -13,19 +14,9 @@ namespace game
 using namespace model;
 using DataType = MatchLoadOperation::DataType;
 
-namespace
-{
-
-bool IsLeagueReady(const Game& game)
-{
-    return game.save().leagueUserData != nullptr;
-}
-
-}
-
 const CareerLeagueData* MatchSchedule::RunningSeason() const
 {
-    const CareerLeagueData* season = CurrentSeason(mGame.save());
+    const CareerLeagueData* season = mGame.leagueManager.season();
     return season && season->IsRunning() ? season : nullptr;
 }
 
@@ -62,12 +53,8 @@ bool MatchSchedule::HasLiveMatchReadyToUpdate() const
 void MatchSchedule::BuildSimData(std::function<void()> onComplete, bool checkLeagueReady)
 {
     const CareerLeagueData* season = RunningSeason();
-    if (!season || (checkLeagueReady && !IsLeagueReady(mGame)))
-    {
-        if (onComplete)
-            onComplete();
-        return;
-    }
+    if (!season || (checkLeagueReady && !mGame.leagueManager.isReady()))
+        return client::RunIfSet(onComplete);
 
     Debug::Log("<color=cyan>BuildSimData</color>");
     if (onComplete)
@@ -162,7 +149,7 @@ void MatchSchedule::OnUpdate()
     if (!mLiveMatchDueAt || mGame.now() < *mLiveMatchDueAt)
         return;
     const bool isAtHome = mGame.screens.isReady() && mGame.screens.currentScreen() == Screen::HomeScreen;
-    if (isAtHome && !mLoadOperation && Game::isActive() && IsLeagueReady(mGame))
+    if (isAtHome && !mLoadOperation && Game::isActive() && mGame.leagueManager.isReady())
     {
         mLiveMatchDueAt.reset();
         BuildSimData({}, true);

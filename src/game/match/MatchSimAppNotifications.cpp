@@ -2,23 +2,20 @@
 
 #include "client/Client.h"
 #include "foundation/util/Debug.h"
-#include "game/match/CurrentSeason.h"
-#include "model/team/Team.h"
+#include "model/competitions/CareerLeagueData.h"
 
 namespace game
 {
 
-void MatchSimAppNotifications::TrySetNextMatchData(const model::Team& userTeam)
+void MatchSimAppNotifications::TrySetNextMatchData(const model::CareerLeagueData* season, const std::string& userID)
 {
     mRequest.Renew();
     mNextMatchData.reset();
     mNextMatchStartDateTime.reset();
 
-    const model::CareerLeagueData* season = CurrentSeason(*userTeam.data);
     if (!season || !season->IsRunning())
         return;
     Debug::Log("<color=yellow>SetNextMatchData</color>");
-    const std::string& userID = userTeam.playfabID;
     const auto next = season->GetNextMatchData(userID);
     if (!next || next->GetOpponentID(userID) == userID)
         return;

@@ -7,6 +7,7 @@
 namespace model
 {
 class Team;
+struct CareerLeagueData;
 }
 
 namespace game
@@ -16,8 +17,8 @@ namespace game
 class MatchSimAppNotifications
 {
 public:
-    /// Forgets the match, and knows the next once its opponent's club has loaded.
-    void TrySetNextMatchData(const model::Team& userTeam);
+    /// Forgets the match, and knows the next once its opponent's club has loaded. The season may be null.
+    void TrySetNextMatchData(const model::CareerLeagueData* season, const std::string& userID);
 
     const std::optional<model::MatchData>& nextMatchData() const { return mNextMatchData; }
     /// In UTC.

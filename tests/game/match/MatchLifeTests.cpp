@@ -1,0 +1,313 @@
+#include "contract/functions/MatchRecords.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/QuickMatchManager.h"
+#include "game/economy/FinancesManager.h"
+#include "game/match/LiveMatchManager.h"
+#include "game/match/MatchFixtures.h"
+#include "game/states/GameStateManager.h"
+#include "game/states/MatchSimulationState.h"
+#include "model/criteria/CriteriaExpressionDatabase.h"
+
+using namespace std::chrono_literals;
+using namespace model;
+
+namespace game
+{
+namespace
+{
+
+using State = engine::MatchState;
+
+class MatchLife : public MatchTest
+{
+protected:
+    void AwaitScreen(Screen screen)
+    {
+        ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == screen; })) << EnumName(ui().currentScreen());
+    }
+
+    /// Starts the game again, as far as its first screen.
+    void Relaunch()
+    {
+        Launch().EnterGame();
+        calls.clear();
+    }
+
+    void Refuse(std::string call)
+    {
+        faults = [call](const std::string& name) {
+            return name == call ? backend::Fault::Fail(contract::BackendErrorCode::InvalidRequest) : backend::Fault();
+        };
+    }
+
+    void AwaitErrorAndRelaunch()
+    {
+        ASSERT_TRUE(run->RunUntil([&] { return !ui().errors.empty(); }));
+        ForgetErrors();
+        faults = {};
+        Relaunch();
+    }
+};
+
+class LeagueMatch : public MatchLife
+{
+protected:
+    void SetUp() override
+    {
+        MatchLife::SetUp();
+        game().leagueManager.SetupLeague({});
+        run->Settle();
+        run->RunFrames(2);
+        ASSERT_TRUE(live().HasLiveMatch());
+        fixture = liveMatch()->matchData;
+    }
+
+    LiveMatchManager& live() const { return game().liveMatchManager; }
+    SimDataPtr liveMatch() const { return live().matchSchedule.liveMatch(); }
+    const CareerLeagueData& season() const { return *game().leagueManager.season(); }
+    const std::string& userID() const { return game().team().playfabID; }
+
+    void Post(const SimDataPtr& match)
+    {
+        int completions = 0;
+        matches().OnMatchEnd(match, [&] { ++completions; });
+        run->Settle();
+        run->RunFrames(3);
+        EXPECT_EQ(completions, 1);
+    }
+
+    void ExpectStoredResultOf(const engine::SimData& match) const
+    {
+        const MatchData stored = season().GetPreviousMatch(userID()).value();
+        ASSERT_TRUE(stored.EqualsBaseData(match.matchData));
+        EXPECT_EQ(stored.h->GetRuns(stored.x == userID()), match.GetPlayerTeam().runs);
+        EXPECT_EQ(stored.h->GetRuns(stored.x != userID()), match.GetOpponentTeam().runs);
+    }
+
+    MatchData fixture;
+};
+
+TEST_F(LeagueMatch, RunsByTheClockIsPostedAndMakesWayForTheNextRound)
+{
+    EXPECT_EQ(liveMatch()->GetTeam(true), &liveMatch()->GetPlayerTeam()) << "the user bats first in the first round";
+    run->RunFor(5min, 30s);
+    EXPECT_NEAR(liveMatch()->GetPlayerTeam().balls, 30, 6);
+    EXPECT_FALSE(live().HasCompleteMatch());
+
+    run->RunFor(1h, 1min);
+    const SimDataPtr match = liveMatch();
+    ASSERT_EQ(match->state(), State::Finished);
+    EXPECT_TRUE(live().HasCompleteMatch() && !live().HasLiveMatch());
+
+    Post(match);
+    ExpectStoredResultOf(*match);
+    EXPECT_FALSE(HasSaveFile(fixture.id) || live().HasCompleteMatch() || liveMatch());
+    EXPECT_TRUE(EvaluateCriteria(match->HasPlayerWon() ? "MatchResult=='Win'" : "MatchResult=='Lose'",
+                                 game().criteriaContext()));
+
+    const MatchData next = game().leagueManager.GetNextCareerMatchData().value();
+    const DateTime start = season().GetNextMatchStartTimeUTC(userID());
+    EXPECT_EQ(live().matchSimAppNotifications.nextMatchStartTime(), start);
+    EXPECT_EQ(live().matchSimAppNotifications.nextMatchOpponentTeam()->playfabID, next.GetOpponentID(userID()));
+
+    // The time spent on other screens counts too.
+    ui().ChangeScreen(Screen::SquadScreen);
+    run->RunFrames(1, start - game().now() - 5s);
+    ui().ChangeScreen(Screen::HomeScreen);
+    run->RunFor(4s);
+    EXPECT_FALSE(live().HasLiveMatch());
+    run->RunFor(2s);
+    ASSERT_TRUE(live().HasLiveMatch());
+    EXPECT_EQ(liveMatch()->matchData.id, next.id);
+}
+
+TEST_F(LeagueMatch, OrdersSurviveTheFrontEndAndClosingTheGame)
+{
+    ASSERT_TRUE(matches().GoToLiveMatch(fixture));
+    AwaitScreen(Screen::MatchScreen);
+    const SimDataPtr watched = game().currentMatch;
+    const engine::BallPosition onShow = watched->currentPosition();
+    run->RunFor(30s, 1s);
+    EXPECT_EQ(watched->currentPosition(), onShow) << "only the playback moves a watched match on";
+    matches().TryPrepareSimDataForRun(*watched);
+    EXPECT_TRUE(HasSaveFile(fixture.id));
+    AttackFrom(*watched, 2);
+
+    // Within the cooldown of the save at set-up.
+    app().OnApplicationPause(true);
+    EXPECT_EQ(matches().saveFileManager.TryLoadSaveFile(fixture.id)->data.position(), watched->currentPosition());
+    app().OnApplicationPause(false);
+    AttackFrom(*watched, 5);
+
+    Relaunch();
+    EXPECT_EQ(ui().currentScreen(), Screen::HomeScreen);
+    Relaunch();
+    EXPECT_EQ(liveMatch()->currentPosition(), watched->currentPosition());
+    watched->CompleteMatch();
+    live().matchSchedule.TryUpdateLiveMatch(false);
+    EXPECT_EQ(ScorecardOf(*liveMatch()), ScorecardOf(*watched));
+}
+
+TEST_F(LeagueMatch, AFailedPostKeepsTheFileAndTheMatchIsReplayedAndPostedAgain)
+{
+    const SimDataPtr played = liveMatch();
+    AttackFrom(*played, 2);
+    played->CompleteMatch();
+    Refuse("OnMatchEnd");
+    matches().OnMatchEnd(played, [] { ADD_FAILURE() << "The post was refused"; });
+    EXPECT_TRUE(played->matchData.IsMatchComplete());
+    matches().RemoveSpentSaveFiles();
+    AwaitErrorAndRelaunch();
+
+    EXPECT_TRUE(HasSaveFile(fixture.id));
+    ASSERT_EQ(game().gameStateManager.GetState(), MatchSimulationState::kState);
+    const SimDataPtr replay = game().currentMatch;
+    ASSERT_TRUE(replay->isReplayMatch());
+    matches().TryPrepareSimDataForRun(*replay);
+    replay->CompleteMatch();
+    EXPECT_EQ(ScorecardOf(*replay), ScorecardOf(*played));
+
+    Post(replay);
+    ExpectStoredResultOf(*played);
+    Exit();
+    EXPECT_FALSE(HasSaveFile(fixture.id));
+}
+
+TEST_F(LeagueMatch, ADamagedSaveFileIsRefusedAndTheCareerGoesOn)
+{
+    Exit();
+    const std::string name = SimSaveFileManager::FileNameOf(fixture.id);
+    folder.Write(name, folder.Read(name).value().substr(0, 1000));
+    folder.Write(SimSaveFileManager::FileNameOf(-5), "of no match");
+    Relaunch();
+
+    EXPECT_TRUE(log.Contains("Error reading file "));
+    EXPECT_FALSE(HasSaveFile(-5));
+    ASSERT_TRUE(live().HasLiveMatch());
+    const SimDataPtr match = liveMatch();
+    match->CompleteMatch();
+    Post(match);
+    ExpectStoredResultOf(*match);
+}
+
+TEST_F(LeagueMatch, TheFirstPlayoffMatchStartsAtThePlayoffsTime)
+{
+    CareerLeagueData& stored = *game().save().leagueUserData->careerLeagueData;
+    for (MatchData& played : stored.leagueData->matchData)
+        played.h.emplace();
+    const DateTime start = game().now() + 3h;
+    stored.progress = LeagueProgress::Playoff;
+    stored.playoffData.emplace();
+    stored.playoffData->matchData = {{.id = 77, .x = fixture.GetOpponentID(userID()), .y = userID()}};
+    stored.playoffData->roundData = {{{0, ToTicks(start)}}};
+    live().ReCalculateMatches({}, true);
+    run->RunFrames(2);
+    EXPECT_EQ(liveMatch(), nullptr);
+
+    run->RunFrames(1, 3h + 1min);
+    run->RunFrames(2);
+    ASSERT_TRUE(live().HasLiveMatch());
+    EXPECT_EQ(liveMatch()->startTime, start);
+    EXPECT_LE(liveMatch()->currentOverIndex(), 1);
+}
+
+TEST_F(LeagueMatch, AnAnswerWithoutALeagueRecordCompletes)
+{
+    int completions = 0;
+    matches().ParseOnMatchEndResult({}, [&] { ++completions; });
+    run->RunFrames(3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LeagueMatch, ARebuildThatIsAskedForDuringOrByAnotherCompletesOnce)
+{
+    std::string order;
+    live().ReCalculateMatches(
+        [&] {
+            order += "first ";
+            live().ReCalculateMatches([&] { order += "nested "; }, true);
+        },
+        true);
+    live().ReCalculateMatches([&] { order += "joined "; }, true);
+    EXPECT_EQ(order, "");
+    run->RunFrames(5);
+    EXPECT_EQ(order, "first joined nested ");
+}
+
+class QuickMatch : public MatchLife
+{
+protected:
+    void SetUp() override
+    {
+        MatchLife::SetUp();
+        QuickMatchManager& lobby = game().quickMatchManager;
+        lobby.RequestOpponent(true, false, [](auto&&...) {});
+        run->Settle();
+        fixture = *lobby.pendingFixture();
+        energyBefore = Energy();
+        lobby.TryStartQuickMatch(fixture, [](bool hasStarted) { EXPECT_TRUE(hasStarted); });
+        run->Settle();
+        ASSERT_LT(Energy(), energyBefore);
+
+        matches().GoToQuickMatch(lobby.nextOpponentTeam, fixture);
+        AwaitScreen(Screen::MatchScreen);
+        match = game().currentMatch;
+        matches().TryPrepareSimDataForRun(*match);
+    }
+
+    int Energy() const { return game().financesManager.energy(); }
+
+    void ExpectRefunded()
+    {
+        EXPECT_EQ(ui().currentScreen(), Screen::HomeScreen);
+        EXPECT_EQ(Energy(), energyBefore);
+        EXPECT_FALSE(game().save().quickMatchUserData->startedMatch);
+        EXPECT_FALSE(HasSaveFile(fixture.id));
+    }
+
+    QuickmatchData fixture;
+    SimDataPtr match;
+    int energyBefore = 0;
+};
+
+TEST_F(QuickMatch, IsResumedAfterAFailedPostAndThenCounted)
+{
+    AttackFrom(*match, 1);
+    match->CompleteMatch();
+    Refuse("OnQuickMatchEnd");
+    matches().OnQuickMatchEnd(match, {});
+    AwaitErrorAndRelaunch();
+
+    AwaitScreen(Screen::MatchScreen);
+    EXPECT_EQ(ScorecardOf(*game().currentMatch), ScorecardOf(*match));
+    matches().OnQuickMatchEnd(game().currentMatch, [&] { game().gameStateManager.OnContinueButton(); });
+    AwaitScreen(Screen::QuickMatchScreen);
+    EXPECT_EQ(game().save().quickMatchUserData->totalMatches, 1);
+    Exit();
+    EXPECT_FALSE(HasSaveFile(fixture.id));
+}
+
+TEST_F(QuickMatch, IsResumedThreeTimesAndThenRefunded)
+{
+    AttackFrom(*match, 1);
+    for (int attempt = 1; attempt <= 3; ++attempt)
+    {
+        Relaunch();
+        ASSERT_NE(game().currentMatch, nullptr) << attempt;
+        EXPECT_EQ(game().currentMatch->currentPosition(), match->currentPosition());
+    }
+    Relaunch();
+    ExpectRefunded();
+    EXPECT_EQ(run->platform.preferences.GetInt("MatchReconnectAttempts"), 0);
+}
+
+TEST_F(QuickMatch, IsRefundedWhenItsFileIsDamaged)
+{
+    Exit();
+    folder.Write(SimSaveFileManager::FileNameOf(fixture.id), "\x05{oops");
+    Relaunch();
+    ExpectRefunded();
+}
+
+}
+}
