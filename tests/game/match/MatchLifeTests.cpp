@@ -1,3 +1,5 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
 #include "contract/functions/MatchRecords.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/QuickMatchManager.h"
@@ -190,25 +192,36 @@ TEST_F(LeagueMatch, ADamagedSaveFileIsRefusedAndTheCareerGoesOn)
     ExpectStoredResultOf(*match);
 }
 
-TEST_F(LeagueMatch, TheFirstPlayoffMatchStartsAtThePlayoffsTime)
+TEST_F(LeagueMatch, TheFirstPlayoffMatchStartsAtThePlayoffsTimeAndIsPostedToTheBracket)
 {
-    CareerLeagueData& stored = *game().save().leagueUserData->careerLeagueData;
-    for (MatchData& played : stored.leagueData->matchData)
-        played.h.emplace();
-    const DateTime start = game().now() + 3h;
-    stored.progress = LeagueProgress::Playoff;
-    stored.playoffData.emplace();
-    stored.playoffData->matchData = {{.id = 77, .x = fixture.GetOpponentID(userID()), .y = userID()}};
-    stored.playoffData->roundData = {{{0, ToTicks(start)}}};
-    live().ReCalculateMatches({}, true);
-    run->RunFrames(2);
+    // The user has won every round but the last, which is about to be played.
+    const int lastRound = season().leagueData->GetMaxRoundNumber();
+    const DateTime lastStart = season().GetMatchStartTimeUTC(lastRound, false);
+    run->backend.server().WithCareer(userID(), [&](backend::Career& career) {
+        for (MatchData& played : career.Edit<LeagueUserData>().careerLeagueData->leagueData->matchData)
+            if (played.r < lastRound || !played.IsPlayerMatch(career.id()))
+                played.h = MatchHistory{played.x == career.id(), played.y == career.id()};
+    });
+    Exit();
+    clock.Advance(lastStart + 1s - clock.UtcNow());
+    Relaunch();
+    liveMatch()->CompleteMatch();
+    Post(liveMatch());
+    ASSERT_TRUE(game().leagueManager.isInPlayoffs());
     EXPECT_EQ(liveMatch(), nullptr);
 
-    run->RunFrames(1, 3h + 1min);
+    const DateTime start = season().GetMatchStartTimeUTC(0, true);
+    run->RunFrames(1, start + 1min - game().now());
     run->RunFrames(2);
     ASSERT_TRUE(live().HasLiveMatch());
-    EXPECT_EQ(liveMatch()->startTime, start);
-    EXPECT_LE(liveMatch()->currentOverIndex(), 1);
+    const SimDataPtr match = liveMatch();
+    EXPECT_EQ(match->startTime, start);
+    EXPECT_LE(match->currentOverIndex(), 1);
+
+    match->CompleteMatch();
+    Post(match);
+    const MatchData stored = season().playoffData->GetPreviousPlayerMatch(userID()).value();
+    EXPECT_EQ(stored.h->GetRuns(stored.x == userID()), match->GetPlayerTeam().runs);
 }
 
 TEST_F(LeagueMatch, AnAnswerWithoutALeagueRecordCompletes)
