@@ -44,7 +44,7 @@ std::optional<int> CareerXPManager::GetCurrentTier() const
 
 bool CareerXPManager::IsMaxLevel() const
 {
-    return careerXPUserData().tierID == Databases::instance().careerXPDatabase().EntryCount();
+    return careerXPUserData().tierID >= Databases::instance().careerXPDatabase().EntryCount() - 1;
 }
 
 void CareerXPManager::OnRecordReplaced(const CareerXPUserData& former) const

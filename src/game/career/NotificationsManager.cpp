@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "foundation/util/Collections.h"
+#include "game/career/LeagueManager.h"
 #include "game/career/MissionManager.h"
 #include "game/career/NewsManager.h"
 #include "game/club/TeamCustomisationManager.h"
@@ -112,6 +113,11 @@ void NotificationsManager::CalculateNotifications()
     SetFlag(NewKit, mGame.teamCustomisationManager.HasNewKit());
     SetFlag(NewBadge, mGame.teamCustomisationManager.HasNewBadge());
     RemoveNotification(CareerXPRewardToCollect);
+    if (const LeagueManager& league = mGame.leagueManager; league.isReady())
+    {
+        const int unseenResults = SetCount(CompetitionMatchToRevealResult, league.GetAmountUnseenResultsCompetition());
+        SetCount(CompetitionMatchToPlay, unseenResults > 0 ? 0 : league.GetAmountNextMatchTodayCompetition());
+    }
     SetCount(LatestNews, mGame.newsManager.GetLatestNewsCount());
     CheckFreeRewardNotifications();
 
