@@ -64,7 +64,8 @@ Sprite Kit(int kitID);
 // Cards and packs. The rarity matters only for `Variant::Base`.
 
 /// 200 by 280. The portrait stands on a dark plate that begins at y = 166 and narrows to a point from y = 250.
-/// Text above the plate is `cardOVRTextColor`; text on it is white or `cardTextColor`.
+/// A portrait fits at (44, 14), 152 wide, which leaves the left for the rating. Text above the plate is
+/// `cardOVRTextColor`; text on it is white or `cardTextColor`.
 Sprite CardBacking(model::Variant variant, model::Rarity rarity);
 /// The card's upper part alone, for a portrait or a rating in a list.
 Sprite CardTile(model::Variant variant, model::Rarity rarity);

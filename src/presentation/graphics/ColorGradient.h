@@ -15,6 +15,7 @@ public:
     ColorGradient() = default;
     /// From colours written as 0xRRGGBB.
     ColorGradient(std::initializer_list<uint32_t> stops);
+    explicit ColorGradient(std::vector<Color> stops) : mStops(std::move(stops)) {}
 
     const std::vector<Color>& stops() const { return mStops; }
     Color top() const { return Evaluate(0); }
