@@ -71,6 +71,9 @@ void App::OnStart()
 {
     mUpdate = FrameLoop::instance().update.Connect([this] { OnUpdate(); });
     mRoutines.Start(MeasureFrameRate());
+    device::ApplicationEvents& window = Device::instance().application;
+    window.Paused.Connect(mLifetime, [this](bool isPaused) { OnApplicationPause(isPaused); });
+    window.Focused.Connect(mLifetime, [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
 
     client.networkManager.OnStart();
     client.playfabAccountManager.OnLoggingIn.Connect(
@@ -202,7 +205,6 @@ void App::ResetAccount()
 
 void App::OnApplicationPause(bool isPaused)
 {
-    Device::instance().application.Paused(isPaused);
     if (!isPaused)
     {
         Debug::Log("Unpausing App.");
@@ -219,7 +221,6 @@ void App::OnApplicationPause(bool isPaused)
 
 void App::OnApplicationFocus(bool hasFocus)
 {
-    Device::instance().application.Focused(hasFocus);
     if (hasFocus)
     {
         Debug::Log("Focusing App");
@@ -243,14 +244,14 @@ void App::OnReturn()
 {
     // One absence ends in both a resume and a focus. Only the first of them judges it.
     const std::optional<DateTime> leftAt = std::exchange(mTimePaused, std::nullopt);
-    if (!IsGameActive())
-        return;
-    Platform::instance().preferences.SetInt(kAppForceClosedFlag, 0);
-
     const bool wasAwayTooLong = leftAt && DeviceTime() - *leftAt > GetAppDefocusTimeoutMinutes();
     if (leftAt)
         mAppLongTimeout = false;
-    if (std::exchange(mForceReloadOnAppReturn, false) || wasAwayTooLong)
+    if (IsGameActive())
+        Platform::instance().preferences.SetInt(kAppForceClosedFlag, 0);
+
+    // An update dialog sends the player to the store before there is a game, and the boot waits for this reload.
+    if (std::exchange(mForceReloadOnAppReturn, false) || (wasAwayTooLong && IsGameActive()))
         ReloadGame();
 }
 

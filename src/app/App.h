@@ -37,7 +37,7 @@ public:
     /// Begins the boot. From here on the frame loop drives the application.
     void OnStart();
 
-    // What the window reports
+    // What the window reports through the device's `ApplicationEvents`
 
     void OnApplicationPause(bool isPaused);
     void OnApplicationFocus(bool hasFocus);

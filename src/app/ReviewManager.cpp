@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/ports/Dialogs.h"
 #include "platform/core/Platform.h"
+#include "platform/core/Version.h"
 #include "platform/device/Device.h"
 #include "services/core/Features.h"
 
@@ -16,7 +17,6 @@ namespace
 
 using client::TimeManager;
 using client::PlayfabUtilities::GetVersion;
-using client::PlayfabUtilities::ParseVersion;
 using PlatformError = std::optional<std::string>;
 
 constexpr std::string_view kAskedKey = "HasAskedForReview";

@@ -46,7 +46,8 @@ BackendAnswer Breakdown(const BackendRequest& request, const std::exception& fai
     Debug::LogWarningFormat("The backend failed in {}: {}", request.operation, failure.what());
     if (request.operation == kExecuteFunction)
         return Serialise(ExecuteFunctionResult{.Error = FunctionExecutionError{"FunctionFailed", failure.what()}});
-    return BackendError{.code = BackendErrorCode::UnkownError,
+    // It would break down again, and a code that the client retries would hold the player in a dialog with no button.
+    return BackendError{.code = BackendErrorCode::InvalidRequest,
                         .message = failure.what(),
                         .httpCode = 500,
                         .httpStatus = "InternalServerError",

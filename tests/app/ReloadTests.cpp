@@ -106,6 +106,25 @@ TEST_F(ReloadTest, AnAbsenceIsJudgedOnceByWhatThePlayerLeftFor)
     EXPECT_FALSE(app().IsReloading()) << "There was no absence to judge";
 }
 
+TEST_F(ReloadTest, ABootStartsOverOnlyOnTheReturnFromTheStore)
+{
+    faults = [](const std::string& name) { return name == "SetClientVersion" ? Fault::Delay(1h) : Fault(); };
+    Launch().RunFor(2s, 250ms);
+    ASSERT_EQ(app().game(), nullptr);
+    device::ApplicationEvents& window = run->device.device.application;
+
+    window.Focused(false);
+    run->RunFor(2min, 250ms);
+    window.Focused(true);
+    EXPECT_FALSE(app().IsReloading());
+
+    run->platform.settings.Set("STORE_PAGE", "https://store.example/zembrolt");
+    app().OpenAppStore(true);
+    window.Focused(false);
+    window.Focused(true);
+    EXPECT_TRUE(app().IsReloading());
+}
+
 TEST_F(ReloadTest, AFailureIsShownAndTheCareerOutlivesTheReloadThatFollows)
 {
     faults = [](const std::string&) { return Fault::Fail(contract::BackendErrorCode::StorageFailure); };

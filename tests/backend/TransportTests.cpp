@@ -140,5 +140,10 @@ TEST(Server, AFunctionThatBreaksDownIsUndoneAndSaysSo)
 
     EXPECT_THAT([&] { backend.Call<AzureFunction::OnNewDayLogin>(); },
                 testing::ThrowsMessage<TestBackend::Failure>(testing::HasSubstr("a broken rule")));
+
+    const auto rename =
+        backend.server->Handle({"UpdateUserTitleDisplayName", R"({"DisplayName":"Herons"})", backend.sessionTicket});
+    EXPECT_THAT(std::get<BackendError>(rename).message, testing::HasSubstr("a broken rule"));
+    EXPECT_FALSE(IsErrorCodeSafeToRetry(CodeOf(rename)));
     EXPECT_EQ(backend.Snapshot(), before);
 }

@@ -2,6 +2,7 @@
 #include "client/calls/PlayfabUtilities.h"
 #include "foundation/text/Localisation.h"
 #include "model/text/ProfileCountry.h"
+#include "platform/core/Version.h"
 
 using namespace client;
 using namespace testing;
@@ -256,7 +257,7 @@ TEST_F(VersionCheck, RecordsFromANewerVersionForceAnUpdateAndVersionsCompareByCo
         EXPECT_EQ(dialogs.isForceUpdateShown, c.isNewer) << c.stored;
         EXPECT_NE(version().isReady(), c.isNewer) << c.stored;
     }
-    EXPECT_LT(PlayfabUtilities::ParseVersion("2025.5.10"), PlayfabUtilities::ParseVersion("2025.6.0"));
+    EXPECT_LT(ParseVersion("2025.5.10"), ParseVersion("2025.6.0"));
 }
 
 TEST_F(VersionCheck, AVersionThatIsRetiredOrUnknownGoesNoFurther)

@@ -116,11 +116,12 @@ void HeadlessGame::PlayToHomeScreen()
 
 void HeadlessGame::GoAwayFor(TimeSpan absence)
 {
-    app().OnApplicationFocus(false);
-    app().OnApplicationPause(true);
+    device::ApplicationEvents& window = device::Device::instance().application;
+    window.Focused(false);
+    window.Paused(true);
     clock.Advance(absence);
-    app().OnApplicationPause(false);
-    app().OnApplicationFocus(true);
+    window.Paused(false);
+    window.Focused(true);
     EnterGame();
 }
 

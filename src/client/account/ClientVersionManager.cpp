@@ -7,6 +7,7 @@
 #include "foundation/util/Debug.h"
 #include "model/design/TitleDataCatalogue.h"
 #include "platform/core/Platform.h"
+#include "platform/core/Version.h"
 #include "services/Services.h"
 
 using namespace model;
@@ -121,7 +122,7 @@ void ClientVersionManager::CompareWithStoredVersion()
     const std::string running = PlayfabUtilities::GetVersion();
     if (stored != running)
         mClient.services.analytics.tarnwick.SendAnalyticsEvent(services::AnalyticsEvent::VersionChange);
-    if (PlayfabUtilities::ParseVersion(stored) > PlayfabUtilities::ParseVersion(running))
+    if (ParseVersion(stored) > ParseVersion(running))
         ForceUpdate();
 }
 

@@ -9,8 +9,6 @@
 #include "platform/core/Platform.h"
 #include "platform/core/Version.h"
 
-#include <charconv>
-
 namespace client::PlayfabUtilities
 {
 
@@ -28,25 +26,6 @@ std::string GetVersion()
 const std::string& GetCatalogVersion()
 {
     return model::DataVersion();
-}
-
-std::optional<std::vector<int>> ParseVersion(std::string_view version)
-{
-    std::vector<int> numbers;
-    for (const char* next = version.begin();; ++next)
-    {
-        int number = 0;
-        const auto [end, failure] = std::from_chars(next, version.end(), number);
-        if (failure != std::errc() || number < 0 || (end != version.end() && *end != '.'))
-            return std::nullopt;
-        numbers.push_back(number);
-        if ((next = end) == version.end())
-            break;
-    }
-    // 2025.5 and 2025.5.0 are the same version.
-    while (!numbers.empty() && numbers.back() == 0)
-        numbers.pop_back();
-    return numbers;
 }
 
 void OnErrorCallback(const contract::BackendError& error)

@@ -2,9 +2,6 @@
 
 #include "client/calls/CallEnding.h"
 
-#include <optional>
-#include <vector>
-
 /// The small services that the client's parts share.
 namespace client::PlayfabUtilities
 {
@@ -16,9 +13,6 @@ constexpr std::string_view kProductionTitleId = "A4C90";
 
 std::string GetVersion();
 const std::string& GetCatalogVersion();
-
-/// A version's numbers, which compare as versions do. Nothing for a text that is not numbers between dots.
-std::optional<std::vector<int>> ParseVersion(std::string_view version);
 
 /// The default handling of a backend error: the player is shown it, and can only reload the game.
 void OnErrorCallback(const contract::BackendError& error);

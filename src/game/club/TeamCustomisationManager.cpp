@@ -2,28 +2,14 @@
 
 #include "client/calls/Calls.h"
 #include "game/ports/Screens.h"
-#include "model/databases/Databases.h"
-#include "model/databases/club/TeamKitDatabase.h"
 #include "model/design/TeamCustomisationDesignData.h"
 #include "services/Services.h"
 
 namespace game
 {
-namespace
-{
 
 using namespace contract;
 using namespace model;
-
-CostData PriceOfKit(int kitID)
-{
-    if (const TeamKitDatabaseEntry* kit = Databases::instance().teamKitDatabase().GetEntry(kitID))
-        if (const auto price = TeamCustomisationDesignData::instance()->GetKitCost(kit->qualityLevel))
-            return *price;
-    throw std::invalid_argument("Kit " + std::to_string(kitID) + " is not for sale");
-}
-
-}
 
 TeamCustomisationManager::TeamCustomisationManager(Game& game) : BaseGameManager(game)
 {
@@ -85,11 +71,15 @@ void TeamCustomisationManager::OnSelected(const std::function<void()>& completio
 
 void TeamCustomisationManager::PurchaseKit(int kitID, bool isHome)
 {
+    const std::optional<CostData> cost = TeamCustomisationDesignData::instance()->GetPriceOfKit(kitID);
+    if (!cost)
+        throw std::invalid_argument("Kit " + std::to_string(kitID) + " is not for sale");
+
     RequestPurchaseKit request;
     request.selectedKitID = kitID;
     request.isHome = isHome;
 
-    const auto onResult = [this, price = PriceOfKit(kitID)](const PurchaseKitResult& result) {
+    const auto onResult = [this, price = *cost](const PurchaseKitResult& result) {
         mGame.Apply(result);
         if (result.financesResult && result.financesResult->success && price.amount > 0)
             services::Services::instance().analytics.tarnwick.OnVirtualCurrencyPurchaseEvent(

@@ -1,6 +1,8 @@
 #include "model/design/TeamCustomisationDesignData.h"
 
+#include "model/databases/Databases.h"
 #include "model/databases/Rows.h"
+#include "model/databases/club/TeamKitDatabase.h"
 
 namespace model
 {
@@ -17,6 +19,12 @@ std::optional<CostData> TeamCustomisationDesignData::GetKitCost(int qualityLevel
     const KitPurchaseData* row = FindRow(kitsPurchaseCosts, &KitPurchaseData::qualityLevel, qualityLevel);
     const bool isPayable = row && (row->cost.currency == Currency::Influence || row->cost.currency == Currency::Money);
     return isPayable ? std::optional(row->cost) : std::nullopt;
+}
+
+std::optional<CostData> TeamCustomisationDesignData::GetPriceOfKit(int kitID) const
+{
+    const TeamKitDatabaseEntry* kit = Databases::instance().teamKitDatabase().GetEntry(kitID);
+    return kit ? GetKitCost(kit->qualityLevel) : std::nullopt;
 }
 
 }

@@ -39,6 +39,8 @@ struct TeamCustomisationDesignData : TitleData
 
     /// In `Influence` or `Money`. A quality level without such a price is not for sale.
     std::optional<CostData> GetKitCost(int qualityLevel) const;
+    /// Nothing for a kit that does not exist or is not for sale.
+    std::optional<CostData> GetPriceOfKit(int kitID) const;
 
     RECORD(TeamCustomisationDesignData, changeTeamNameCost, changeManagerNameCost, kitsPurchaseCosts);
 };

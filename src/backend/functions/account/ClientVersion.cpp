@@ -3,6 +3,7 @@
 #include "foundation/text/Parsing.h"
 #include "foundation/text/Words.h"
 #include "model/design/FreeRewardDesignData.h"
+#include "platform/core/Version.h"
 
 namespace backend
 {
@@ -12,20 +13,6 @@ using namespace model;
 
 namespace
 {
-
-/// The numbers between the dots, which compare as versions do. Empty for a text that is no version.
-std::vector<int> ComponentsOf(std::string_view version)
-{
-    std::vector<int> components;
-    for (const std::string_view piece : Split(version, '.'))
-    {
-        const std::optional<int> number = TryParseInt(piece);
-        if (!number)
-            return {};
-        components.push_back(*number);
-    }
-    return components;
-}
 
 /// Pays for an update that the player accepted in the recorded version, once for each version left behind.
 std::optional<FinanceModifyResult> PayForSoftUpdate(Career& career, ClientVersionUserData& record)
@@ -43,14 +30,14 @@ std::optional<FinanceModifyResult> PayForSoftUpdate(Career& career, ClientVersio
 
 SetClientVersionResult SetClientVersion(Career& career, const RequestSetClientVersion& request)
 {
-    Require(request.userData && !ComponentsOf(request.userData->version).empty(), "The request names no version");
+    Require(request.userData && ParseVersion(request.userData->version), "The request names no version");
     if (!request.languageTag.empty())
         SetLanguageTag(career, request.languageTag);
 
     SetClientVersionResult result;
     result.requiresGameReset = !career.exists();
     // An older game leaves the record as it is, and so is sent to update at every start.
-    if (ComponentsOf(request.userData->version) > ComponentsOf(career.Read<ClientVersionUserData>().version))
+    if (ParseVersion(request.userData->version) > ParseVersion(career.Read<ClientVersionUserData>().version))
     {
         ClientVersionUserData& record = career.Edit<ClientVersionUserData>();
         result.financesResult = PayForSoftUpdate(career, record);

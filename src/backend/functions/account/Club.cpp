@@ -1,8 +1,6 @@
 #include "backend/career/Account.h"
 #include "backend/functions/Family.h"
-#include "model/databases/Databases.h"
 #include "model/databases/ProfaneUtility.h"
-#include "model/databases/club/TeamKitDatabase.h"
 #include "model/design/TeamCustomisationDesignData.h"
 #include "model/text/ProfileCountry.h"
 
@@ -83,18 +81,13 @@ SetNewKitSelectionResult SelectKits(Career& career, const RequestSetNewKitSelect
     return {career.Share<Look>()};
 }
 
-std::optional<CostData> PriceOfKit(int kitID)
-{
-    const TeamKitDatabaseEntry* kit = Databases::instance().teamKitDatabase().GetEntry(kitID);
-    return kit ? TeamCustomisationDesignData::instance()->GetKitCost(kit->qualityLevel) : std::nullopt;
-}
-
 PurchaseKitResult PurchaseKit(Career& career, const RequestPurchaseKit& request)
 {
     // A call that is sent again finds the kit owned, and is told how things stand.
     if (!OwnsKit(career, request.selectedKitID))
     {
-        const std::optional<CostData> price = PriceOfKit(request.selectedKitID);
+        const std::optional<CostData> price =
+            TeamCustomisationDesignData::instance()->GetPriceOfKit(request.selectedKitID);
         if (!price)
             return Refused<PurchaseKitResult>("The kit is not for sale");
         if (!career.wallet().CanAfford(price->currency, price->amount))
