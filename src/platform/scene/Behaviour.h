@@ -30,6 +30,7 @@ public:
     virtual ~Behaviour() = default;
 
     void SetActive(bool isActive) const { node.SetActive(isActive); }
+    void StopAllRoutines() { routines.StopAll(); }
 
     const Node node;
     /// Ends when the element is destroyed.

@@ -1,0 +1,5 @@
+import QtQuick
+
+Widget {
+    anchors.fill: parent
+}

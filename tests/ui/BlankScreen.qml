@@ -1,0 +1,6 @@
+import QtQuick
+
+GameScreen {
+    NightSky {}
+    Button { objectName: "button"; x: 24; y: 560; kind: "flat" }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "foundation/text/Localisation.h"
+#include "game/GameTest.h"
+#include "support/Gestures.h"
+#include "ui/GameCatalogue.h"
+#include "ui/framework/UIManager.h"
+
+/// A screen with nothing on it but a button, which notes its hooks.
+class BlankScreen : public ui::UIScreen
+{
+public:
+    using UIScreen::UIScreen;
+
+    void OnEnter() override
+    {
+        UIScreen::OnEnter();
+        ++entries;
+    }
+
+    bool AllowScreenChange(std::function<void()> resume) override
+    {
+        heldChange = std::move(resume);
+        return !holdsChanges;
+    }
+
+    scene::Button button{this, "button"};
+    int entries = 0;
+    bool holdsChanges = false;
+    std::function<void()> heldChange;
+};
+
+struct NotedAmbience : ui::Ambience
+{
+    void PlayScreenTransition() override { ++transitions; }
+    bool IsScreenTransitionPlaying() const override { return false; }
+    void ShowStadium() override { isStadiumShown = true; }
+    void HideArtScene() override { isStadiumShown = false; }
+    bool ShowsParticles() const override { return true; }
+
+    int transitions = 0;
+    bool isStadiumShown = false;
+};
+
+/// The interface in a window without a display, over a new career and on its home screen. A screen that the game's
+/// catalogue lacks is a `BlankScreen`. What the game asks of its ports is recorded in `run->ui`.
+class UiTest : public GameTest, public Gestures
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        window.emplace(scene::Window::Options{.mode = scene::Window::Mode::Offscreen});
+        window->translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };
+        BuildInterface();
+    }
+
+    void TearDown() override
+    {
+        manager.reset();
+        EXPECT_THAT(window->layoutWarnings(), testing::IsEmpty());
+        window.reset();
+        GameTest::TearDown();
+    }
+
+    void BuildInterface()
+    {
+        ui::Catalogue catalogue = ui::GameCatalogue();
+        for (const game::Screen screen : EnumValues<game::Screen>())
+            if (screen != game::Screen::None && !catalogue.screens.contains(screen))
+                catalogue.AddScreen<BlankScreen>(screen);
+        manager.emplace(std::move(catalogue), ambience);
+        manager->LoadCoreScreens({});
+        GoTo(game::Screen::HomeScreen);
+    }
+
+    void RunFrame() override { run->RunFrames(); }
+    /// Long enough for a dialog to come or go.
+    void Wait(TimeSpan span = std::chrono::milliseconds(400)) { run->RunFor(span); }
+
+    void GoTo(game::Screen screen, bool addToBackStack = true)
+    {
+        manager->ChangeScreen(screen, addToBackStack);
+        run->RunFrames(3);
+    }
+
+    BlankScreen& blankScreen() { return dynamic_cast<BlankScreen&>(*manager->currentScreen()); }
+
+    /// Builds a layout on the current screen. A name in it that no code has asked for fails the test.
+    template <class T>
+    T& Place(std::string_view layout)
+    {
+        T& widget = *scene::Attach<T>(window->Load(layout, manager->currentScreen()->node));
+        EXPECT_THAT(window->UnboundNames(widget.node), testing::IsEmpty());
+        return widget;
+    }
+
+    void SetLanguage(GameLanguage language)
+    {
+        Localisation::SetCurrentLanguage(language, false);
+        window->OnLanguageChanged();
+    }
+
+    NotedAmbience ambience;
+    std::optional<scene::Window> window;
+    std::optional<ui::UIManager> manager;
+};

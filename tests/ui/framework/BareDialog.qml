@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogBox {
+    childIndex: 1
+    hideBackgroundOnShow: true
+}

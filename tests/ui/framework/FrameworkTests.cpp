@@ -1,0 +1,192 @@
+#include "ui/UiTest.h"
+#include "ui/framework/UIScreenPopup.h"
+
+using game::NavigationResult;
+using game::Screen;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct FullDialog : ui::UIDialogBox
+{
+    using UIDialogBox::closeButtons;
+    using UIDialogBox::UIDialogBox;
+};
+
+struct BareDialog : ui::UIDialogBox
+{
+    using UIDialogBox::UIDialogBox;
+    bool ClosesOnBackKey() const override { return false; }
+};
+
+struct FullPopup : ui::UIScreenPopup
+{
+    explicit FullPopup(scene::Node element) : UIScreenPopup(element) { hideBackgroundScreen = true; }
+    using UIScreenPopup::closeButtons;
+};
+
+struct ScreenTest : UiTest
+{
+    Screen current() const { return manager->currentScreen()->ScreenType(); }
+};
+
+TEST_F(ScreenTest, AScreenThatWasAskedForStaysLoadedOnlyWhileTheBackButtonCanReachIt)
+{
+    GoTo(Screen::NewsScreen);
+    GoTo(Screen::ClubScreen);
+    EXPECT_THAT(manager->GetLoadedScreenList(),
+                ElementsAre(Screen::HomeScreen, Screen::NewsScreen, Screen::ClubScreen));
+    EXPECT_TRUE(manager->isReady());
+
+    EXPECT_EQ(manager->OnBackButton(), NavigationResult::HandledByNavigationStack);
+    run->RunFrames(3);
+    EXPECT_THAT(manager->GetLoadedScreenList(), ElementsAre(Screen::HomeScreen, Screen::NewsScreen));
+    EXPECT_EQ(manager->previousScreen(), Screen::ClubScreen);
+
+    EXPECT_EQ(manager->OnBackButton(), NavigationResult::HandledByNavigationStack);
+    EXPECT_EQ(current(), Screen::HomeScreen);
+    GoTo(Screen::HomeScreen);
+    EXPECT_EQ(manager->OnBackButton(), NavigationResult::LetGameStateHandle);
+    EXPECT_THAT(manager->GetLoadedScreenList(), ElementsAre(Screen::HomeScreen));
+}
+
+TEST_F(ScreenTest, AChangeCallsBackAroundTheEntryAndDropsAnotherMeanwhile)
+{
+    std::vector<int> entries;
+    const auto note = [&](ui::UIScreen&) { entries.push_back(blankScreen().entries); };
+    manager->ChangeScreen(Screen::NewsScreen, true, note, note);
+    EXPECT_TRUE(run->ui.isLoadingShown);
+    GoTo(Screen::ClubScreen);
+
+    EXPECT_EQ(current(), Screen::NewsScreen);
+    EXPECT_THAT(entries, ElementsAre(0, 1));
+    EXPECT_FALSE(run->ui.isLoadingShown);
+}
+
+TEST_F(ScreenTest, AHeldChangeGoesAheadWhenTheScreenResumesIt)
+{
+    BlankScreen& home = blankScreen();
+    home.holdsChanges = true;
+    GoTo(Screen::NewsScreen);
+    EXPECT_EQ(current(), Screen::HomeScreen);
+
+    home.holdsChanges = false;
+    std::exchange(home.heldChange, {})();
+    EXPECT_EQ(current(), Screen::NewsScreen);
+}
+
+TEST_F(ScreenTest, AChangeToAScreenThatCannotBeLoadedLeavesTheCurrentOneAlive)
+{
+    GoTo(Screen::None);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("non-existent screen"), HasSubstr("Could not find screen")));
+    ForgetErrors();
+    EXPECT_TRUE(blankScreen().node.activeInHierarchy());
+    EXPECT_FALSE(manager->isChangingScreen());
+    EXPECT_FALSE(run->ui.isLoadingShown);
+}
+
+TEST_F(ScreenTest, ASetBringsItsImmediateScreensAndTakesTheCurrentOneAway)
+{
+    const game::ScreenSet set{Screen::HomeScreen, Screen::SquadScreen, Screen::NewsScreen, Screen::SquadScreen};
+    int completions = 0;
+    manager->LoadScreenSet(set, [&] { ++completions; });
+    EXPECT_FALSE(manager->isReady());
+    Wait();
+    EXPECT_THAT(manager->GetLoadedScreenList(), ElementsAre(Screen::HomeScreen, Screen::SquadScreen));
+    EXPECT_EQ(manager->loading01(), 1);
+
+    GoTo(Screen::SquadScreen);
+    manager->UnloadScreenSet(set, [&] { ++completions; });
+    Wait();
+    EXPECT_FALSE(manager->currentScreen());
+    EXPECT_FALSE(manager->hasBackstack());
+
+    manager->LoadScreenSet(set, [&] { ++completions; });
+    manager->PrepareForReset();
+    Wait();
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ScreenTest, RebuildingTheInterfaceLeavesNothingOfTheFormerOne)
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        ui::GetDialog<FullDialog>().Show();
+        const auto dialog = ui::GetDialog<FullDialog>().lifetime.Watch();
+        const auto screen = blankScreen().lifetime.Watch();
+        manager->ChangeScreen(Screen::NewsScreen);
+        BuildInterface();
+        EXPECT_TRUE(dialog.expired() && screen.expired());
+        EXPECT_EQ(window->canvas().children().size(), 1u);
+    }
+    EXPECT_FALSE(run->ui.isLoadingShown);
+}
+
+using DialogTest = UiTest;
+
+TEST_F(DialogTest, TheScreenComesBackAsTheOutroBeginsAndIsRefreshedOnce)
+{
+    FullDialog& dialog = ui::GetDialog<FullDialog>();
+    dialog.Show();
+    manager->RefreshCurrentScreen();
+    manager->RefreshCurrentScreen();
+    Wait();
+    Shoot("PanelDialog");
+    EXPECT_FALSE(blankScreen().IsVisible());
+    EXPECT_EQ(blankScreen().entries, 1);
+
+    Tap(dialog.closeButtons);
+    EXPECT_TRUE(dialog.IsShown() && blankScreen().IsVisible());
+    EXPECT_EQ(blankScreen().entries, 2);
+    Wait();
+    EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST_F(DialogTest, OneThatIsShownDuringItsOutroStays)
+{
+    FullDialog& dialog = ui::GetDialog<FullDialog>();
+    dialog.Show();
+    dialog.Hide();
+    RunFrame();
+    dialog.Show();
+    Wait();
+    EXPECT_TRUE(dialog.IsShown() && dialog.closeButtons.IsInteractable());
+    EXPECT_EQ(dialog.node.GetFloat("presence"), 1);
+}
+
+TEST_F(DialogTest, TheyStandInTheirOrderAndTheBackKeySparesOneThatMustBeAnswered)
+{
+    ui::UIDialogBoxManager& dialogs = manager->dialogBoxManager;
+    FullDialog& full = ui::GetDialog<FullDialog>();
+    BareDialog& bare = ui::GetDialog<BareDialog>();
+    full.Show();
+    bare.Show();
+    EXPECT_THAT(dialogs.GetOpenDialogs(), ElementsAre("BareDialog", "FullDialog"));
+    EXPECT_LT(bare.node.siblingIndex(), full.node.siblingIndex());
+
+    EXPECT_TRUE(dialogs.HideClosableDialogs());
+    Wait();
+    EXPECT_FALSE(dialogs.HideClosableDialogs());
+
+    bare.Show();
+    bare.Hide();
+    EXPECT_FALSE(dialogs.IsShowingAnyDialog());
+    EXPECT_TRUE(blankScreen().IsVisible());
+}
+
+TEST_F(DialogTest, APopupThatHidesItsScreenTakesPressesAndGivesTheScreenBack)
+{
+    BlankScreen& home = blankScreen();
+    FullPopup& popup = Place<FullPopup>("FullPopup");
+    popup.Show();
+    Wait();
+    EXPECT_FALSE(home.IsVisible());
+    Tap(popup.closeButtons);
+    Wait();
+    EXPECT_TRUE(home.IsVisible());
+    EXPECT_FALSE(popup.node.activeInHierarchy());
+
+    popup.Show();
+    GoTo(Screen::NewsScreen);
+    EXPECT_FALSE(popup.node.activeInHierarchy());
+    EXPECT_TRUE(home.IsVisible());
+}

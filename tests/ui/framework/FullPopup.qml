@@ -1,0 +1,3 @@
+import QtQuick
+
+PanelDialog { visible: false }
