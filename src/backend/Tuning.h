@@ -72,4 +72,20 @@ constexpr std::chrono::hours kMarketplaceRotation{12};
 constexpr std::chrono::seconds kMarketplaceLeadTime{15};
 constexpr int kMarketplaceListingsPerBand = 8;
 
+/// How often a card's turn on the auctions finds a bot to list it.
+constexpr float kBotListingChance = 0.6f;
+/// Fewer than the 30 that the screen shows, which leaves room for fixed-price listings.
+constexpr int kAuctionSearchResults = 20;
+constexpr std::chrono::hours kAuctionLength{24};
+/// The bots look at the player's listings this often, and buy each with the design data's chance for its price.
+constexpr std::chrono::minutes kAuctionBuyerInterval{10};
+/// The share of a card's salary against which those prices are measured. With it, the most that a bot pays is, after
+/// the fee, the least that the market asks, so buying in order to sell makes no money.
+constexpr float kBotValuation = 0.8f;
+
+// Trade challenges
+
+constexpr int kDailyTradeChallenges = 3;
+constexpr int kWeeklyTradeChallenges = 2;
+
 }

@@ -15,6 +15,7 @@ namespace backend
 
 class Handlers;
 class Store;
+class TitleDataPublisher;
 
 /// What the backend is told of the machine that it runs on.
 struct Circumstances
@@ -29,6 +30,7 @@ struct Circumstances
 struct World
 {
     Store& store;
+    TitleDataPublisher& titleData;
     const Folder& folder;
     const Handlers& handlers;
     const Circumstances& circumstances;

@@ -118,9 +118,12 @@ public:
     class NewsManager& newsManager = Add<NewsManager>();
     class MissionManager& missionManager = Add<MissionManager>();
     class LiveMatchManager& liveMatchManager = Add<LiveMatchManager>();
+    class MarketplaceManager& marketplaceManager = Add<MarketplaceManager>();
+    class AuctionManager& auctionManager = Add<AuctionManager>();
     class TacticsManager& tacticsManager = Add<TacticsManager>();
     class MatchPreparationManager& matchPreparationManager = Add<MatchPreparationManager>();
     class MatchManager& matchManager = Add<MatchManager>();
+    class TradeChallengeManager& tradeChallengeManager = Add<TradeChallengeManager>();
     class FitnessManager& fitnessManager = Add<FitnessManager>();
     class SquadService& squadService = Add<SquadService>();
 

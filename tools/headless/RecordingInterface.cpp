@@ -137,8 +137,8 @@ void RecordingInterface::ShowBackendError(const contract::BackendError& error)
 
 bool RecordingInterface::IsShowingAnyDialog(bool ignoreLoading) const
 {
-    return (isLoadingShown && !ignoreLoading) || isLanguageSelectShown || confirmation || networkError ||
-           accountSwitchOffer || softUpdateOffer;
+    return (isLoadingShown && !ignoreLoading) || isLanguageSelectShown || confirmation || genericError ||
+           networkError || accountSwitchOffer || softUpdateOffer;
 }
 
 bool RecordingInterface::HideClosableDialogs()
@@ -146,6 +146,7 @@ bool RecordingInterface::HideClosableDialogs()
     const bool wasAnyShown = IsShowingAnyDialog(true);
     isLanguageSelectShown = false;
     confirmation.reset();
+    genericError.reset();
     networkError.reset();
     accountSwitchOffer.reset();
     softUpdateOffer.reset();

@@ -46,6 +46,7 @@ public:
     std::string continueLabel;
     bool hasSquadPopup = false;
     Action onTapToContinue;
+    std::shared_ptr<const model::Cricketer> playerReveal;
     std::vector<PackReveal> packReveals;
     /// While it is set, nothing finishes loading or unloading.
     bool isStalled = false;
@@ -53,6 +54,7 @@ public:
     bool isLoadingShown = false;
     bool isLanguageSelectShown = false;
     std::optional<game::Confirmation> confirmation;
+    std::optional<game::GenericError> genericError;
     std::optional<NetworkErrorMode> networkError;
     std::optional<AccountSwitchOffer> accountSwitchOffer;
     std::optional<SoftUpdateOffer> softUpdateOffer;
@@ -94,6 +96,7 @@ public:
     bool HideSquadPopups() override;
     void RefreshNextMatchData() override { Note("RefreshNextMatchData"); }
     void EditTacticSlot(int slotIndex) override { Note("EditTacticSlot " + std::to_string(slotIndex)); }
+    void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) override { playerReveal = std::move(card); }
     void ActivateTapOnContinue(Action onTap) override { onTapToContinue = std::move(onTap); }
     void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
     void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
@@ -129,6 +132,9 @@ public:
     void ShowLanguageSelect() override { isLanguageSelectShown = true; }
     bool IsLanguageSelectShown() const override { return isLanguageSelectShown; }
     void HideMatchComplete() override { Note("HideMatchComplete"); }
+    void HideDeveloperMenu() override { Note("HideDeveloperMenu"); }
+    void ShowGenericError(game::GenericError error) override { genericError = std::move(error); }
+    void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override { Note("ShowTradeChallengeUpsell"); }
     void ShowNoAdverts() override { Note("ShowNoAdverts"); }
     void ShowNotificationReminder() override { Note("ShowNotificationReminder"); }
     void ShowMissionComplete(const std::vector<int>& ids) override;

@@ -37,6 +37,9 @@ void RegisterAllFamilies(Handlers& handlers)
     // store/
 
     // market/
+    RegisterMarketplace(handlers);
+    RegisterAuctions(handlers);
+    RegisterTradeChallenges(handlers);
 }
 
 }

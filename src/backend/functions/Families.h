@@ -41,5 +41,8 @@ void RegisterNews(Handlers& handlers);
 // store/
 
 // market/
+void RegisterMarketplace(Handlers& handlers);
+void RegisterAuctions(Handlers& handlers);
+void RegisterTradeChallenges(Handlers& handlers);
 
 }

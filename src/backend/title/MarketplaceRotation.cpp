@@ -5,6 +5,7 @@
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
+#include "model/market/MarketPrices.h"
 
 namespace backend
 {
@@ -14,14 +15,8 @@ using namespace model;
 namespace
 {
 
-constexpr int kIDsPerRotation = 100;
-constexpr int kPriceStep = 5;
-
-int DrawPrice(const PlayerDatabaseEntry& player, const MarketplaceRarityData& band, Random& random)
-{
-    const float factor = RandomUtility::GetRandomRange(band.costMin, band.costMax, random);
-    return kPriceStep * static_cast<int>(std::nearbyint(factor * static_cast<float>(player.salary) / kPriceStep));
-}
+constexpr int kIDsPerOffer = 100;
+constexpr int kOffersPerRotation = 100;
 
 std::vector<const PlayerDatabaseEntry*> DrawPlayers(const MarketplaceRarityData& band, float above, Random& random)
 {
@@ -40,23 +35,29 @@ int MarketplaceRotationAt(DateTime now)
     return static_cast<int>((now + tuning::kMarketplaceLeadTime - kUnixEpoch) / tuning::kMarketplaceRotation);
 }
 
-MarketplaceGlobalData MarketplaceOf(int rotation)
+MarketplaceGlobalData MarketplaceOf(int rotation, int turns)
 {
     MarketplaceGlobalData market;
     market.nextRotationUTC = ToTicks(kUnixEpoch + (rotation + 1) * tuning::kMarketplaceRotation);
 
-    Random random(rotation);
+    const int offer = rotation * kOffersPerRotation + turns % kOffersPerRotation;
+    Random random(offer);
     const auto design = DesignData::instance();
     float bandStart = 0;
     for (const MarketplaceRarityData& band : design->marketplaceRarityData)
         for (const auto* player : DrawPlayers(band, std::exchange(bandStart, band.ovrBandMax01), random))
             market.players.push_back({
-                .id = rotation * kIDsPerRotation + static_cast<int>(market.players.size()),
+                .id = offer * kIDsPerOffer + static_cast<int>(market.players.size()),
                 .playerID = player->id,
-                .cost = DrawPrice(*player, band, random),
+                .cost = Marketplace::DrawPrice(*player, band, random),
                 .timerUTC = market.nextRotationUTC,
             });
     return market;
+}
+
+int RotationOfListing(int listingID)
+{
+    return listingID / kIDsPerOffer / kOffersPerRotation;
 }
 
 }

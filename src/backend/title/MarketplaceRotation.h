@@ -10,7 +10,10 @@ namespace backend
 /// The number of the rotation that is on offer.
 int MarketplaceRotationAt(DateTime now);
 
-/// Some base cards of each rating band. No two rotations share a listing's id.
-model::MarketplaceGlobalData MarketplaceOf(int rotation);
+/// Some base cards of each rating band. An id always means the same listing. `turns` counts the developer's requests
+/// for new listings, each of which gives another offer within the same rotation.
+model::MarketplaceGlobalData MarketplaceOf(int rotation, int turns = 0);
+
+int RotationOfListing(int listingID);
 
 }

@@ -64,10 +64,16 @@ TitleDataSource& TitleDataPublisher::At(DateTime now)
     }
     if (const int rotation = MarketplaceRotationAt(now); mMarketplaceRotation != rotation)
     {
-        mSource.SetData(MarketplaceOf(rotation));
+        mSource.SetData(MarketplaceOf(rotation, mMarketplaceTurns));
         mMarketplaceRotation = rotation;
     }
     return mSource;
+}
+
+void TitleDataPublisher::TurnMarketplace()
+{
+    ++mMarketplaceTurns;
+    mMarketplaceRotation.reset();
 }
 
 std::map<std::string, std::string> TitleDataPublisher::Deliver(std::span<const std::string> keys)

@@ -15,6 +15,8 @@ class TitleDataPublisher
 public:
     /// Brought up to date for that moment.
     model::TitleDataSource& At(DateTime now);
+    /// Puts new listings on the marketplace from the next call on, without waiting for the rotation to end.
+    void TurnMarketplace();
 
     /// What a client gets for these keys, from the source that is in force. Unknown keys are left out.
     static std::map<std::string, std::string> Deliver(std::span<const std::string> keys);
@@ -23,6 +25,7 @@ private:
     model::TitleDataSource mSource;
     std::optional<DateTime> mHour;
     std::optional<int> mMarketplaceRotation;
+    int mMarketplaceTurns = 0;
 };
 
 }

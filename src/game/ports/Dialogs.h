@@ -8,6 +8,7 @@
 
 namespace model
 {
+struct TradeChallengeEvent;
 struct StoreBundleEvent;
 }
 
@@ -35,6 +36,15 @@ struct Confirmation
     bool dimBackground = false;
 };
 
+/// A failure that the player can do something about. Its one button runs the action; closing the dialog does not.
+struct GenericError
+{
+    TextId title = MainText(3059);
+    TextId body = MainText(3060);
+    TextId button = MainText(3061);
+    std::function<void()> action;
+};
+
 /// The dialogs that the game's rules open and close. The loading dialog is shared: take `client::HoldLoadingDialog`
 /// rather than show or hide it.
 class Dialogs : public client::Dialogs
@@ -53,6 +63,9 @@ public:
     virtual void ShowLanguageSelect() = 0;
     virtual bool IsLanguageSelectShown() const = 0;
     virtual void HideMatchComplete() = 0;
+    virtual void HideDeveloperMenu() = 0;
+    virtual void ShowGenericError(GenericError error) = 0;
+    virtual void ShowTradeChallengeUpsell(const model::TradeChallengeEvent& event) = 0;
     virtual void ShowNoAdverts() = 0;
     virtual void ShowNotificationReminder() = 0;
     // Each queues one sliding banner for each mission.

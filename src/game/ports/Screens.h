@@ -13,6 +13,7 @@ struct OpenPackResult;
 
 namespace model
 {
+class Cricketer;
 struct MatchData;
 struct MatchHistoryEntry;
 }
@@ -87,6 +88,8 @@ public:
     virtual void RefreshNextMatchData() = 0;
     /// Opens a slot for editing. Does nothing unless the tactics selection screen is current.
     virtual void EditTacticSlot(int slotIndex) = 0;
+    /// Has the reveal screen show one card. Call it from the `beforeChange` of the change to that screen.
+    virtual void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) = 0;
     /// Makes the match-loading screen wait for a tap.
     virtual void ActivateTapOnContinue(std::function<void()> onTap) = 0;
     virtual void OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,

@@ -1,6 +1,7 @@
 #include "model/criteria/TradeChallengeEntry.h"
 
 #include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/criteria/TextVariables.h"
 #include "model/databases/Databases.h"
@@ -21,6 +22,7 @@ struct TimeWindow
 {
     DateTime start;
     DateTime end;
+    DateTime activation;
 };
 
 std::optional<TimeWindow> TimeWindowOf(int challengeId)
@@ -29,7 +31,10 @@ std::optional<TimeWindow> TimeWindowOf(int challengeId)
     const auto times = event ? event->GetChallengeTime(challengeId) : std::nullopt;
     if (!times)
         return std::nullopt;
-    return TimeWindow{times->GetStartDate(event->startDateUTC), times->GetEndDate(event->endDateUTC)};
+    const DateTime start = times->GetStartDate(event->startDateUTC);
+    const std::chrono::duration<double, std::chrono::days::period> wait(times->activateDaysOffset);
+    return TimeWindow{start, times->GetEndDate(event->endDateUTC),
+                      start + SpanOfSeconds(wait / std::chrono::seconds(1))};
 }
 
 bool IsClaimed(int challengeId, const CriteriaContext& context)
@@ -88,6 +93,12 @@ bool TradeChallengeEntry::WithinTimeRange(DateTime now) const
     return !window || (window->start <= now && now < window->end);
 }
 
+bool TradeChallengeEntry::IsActivated(DateTime now) const
+{
+    const auto window = TimeWindowOf(id);
+    return window && window->activation < now;
+}
+
 bool TradeChallengeEntry::MeetsTierRequirement(const CriteriaContext& context) const
 {
     if (tierRequirements.empty())
@@ -105,6 +116,28 @@ bool TradeChallengeEntry::MeetsPreviousChallengesRequirements(const CriteriaCont
 bool TradeChallengeEntry::Claimed(const CriteriaContext& context) const
 {
     return IsClaimed(id, context);
+}
+
+bool TradeChallengeEntry::IsDealt(const TradeChallengeUserData& record) const
+{
+    if (challengeType == ChallengeType::DailyPTC)
+        return ContainsElement(record.activeDailyChallengeIDs, id);
+    return challengeType != ChallengeType::WeeklyPTC || ContainsElement(record.activeWeeklyChallengeIDs, id);
+}
+
+bool TradeChallengeEntry::IsUsedUp(const TradeChallengeUserData& record) const
+{
+    switch (challengeType)
+    {
+    case ChallengeType::Repeatable:
+        return false;
+    case ChallengeType::DailyPTC:
+        return ContainsElement(record.claimedDailyChallengeIDs, id);
+    case ChallengeType::WeeklyPTC:
+        return ContainsElement(record.claimedWeeklyChallengeIDs, id);
+    default:
+        return record.ClaimedChallenge(id);
+    }
 }
 
 std::string TradeChallengeEntry::GetTitle() const

@@ -5,6 +5,8 @@
 namespace model
 {
 
+struct TradeChallengeUserData;
+
 ENUM(ChallengeType, Repeatable, DailyPTC, Tier, Career, TOTWSpecial, LimitedTime, WeeklyPTC, Count);
 
 /// A challenge to hand in reserve cards that together meet its requirements, for a reward. The title data
@@ -40,10 +42,16 @@ struct TradeChallengeEntry
     bool HasTimeWindow() const;
     bool HasEnded(DateTime now) const;
     bool WithinTimeRange(DateTime now) const;
+    /// Its event has begun, and the days that it waits after that have passed. False without an event.
+    bool IsActivated(DateTime now) const;
 
     bool MeetsTierRequirement(const CriteriaContext& context) const;
     bool MeetsPreviousChallengesRequirements(const CriteriaContext& context) const;
     bool Claimed(const CriteriaContext& context) const;
+    /// False for a daily or weekly challenge that is not among the user's present ones.
+    bool IsDealt(const TradeChallengeUserData& record) const;
+    /// Claimed as often as it can be: once, or once in its day or week. Never true of a repeatable challenge.
+    bool IsUsedUp(const TradeChallengeUserData& record) const;
 
     std::string GetTitle() const;
     std::string GetDescription() const;

@@ -189,4 +189,10 @@ std::optional<TradeChallengeEvent> TradeChallengeDesignData::GetNextUpsellToShow
     });
 }
 
+std::optional<RewardItemData> TradeChallengeDesignData::GetReward(int challengeID) const
+{
+    const auto row = std::ranges::find(challengeRewards, challengeID, &TradeChallengeReward::challengeId);
+    return row == challengeRewards.end() ? std::nullopt : row->rewardData;
+}
+
 }

@@ -42,6 +42,7 @@ struct TradeChallengeDesignData : TitleData
     /// The event that schedules a challenge, running or not. A challenge without one has no time limit.
     std::optional<TradeChallengeEvent> GetTimedEventData(int challengeID) const;
     bool IsChallengeDisabled(int challengeID, std::string_view dataVersion = DataVersion()) const;
+    std::optional<RewardItemData> GetReward(int challengeID) const;
     /// What the home screen advertises, for `ParseChallengeReward`.
     std::vector<std::string> GetActiveEventUpsellReward(DateTime now) const;
     std::optional<TradeChallengeEvent> GetNextUpsellToShow(DateTime now,

@@ -1,5 +1,8 @@
 #include "model/market/TransferMarketSearchFilter.h"
 
+#include "foundation/util/Collections.h"
+#include "foundation/util/FloatMath.h"
+#include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 
 #include <algorithm>
@@ -10,6 +13,21 @@ namespace model
 
 namespace
 {
+
+bool PassesAllButNationality(const TransferMarketSearchFilter& filter, const PlayerDatabaseEntry& entry)
+{
+    const auto isInRatingRange = [&] {
+        const int rating = FloatMath::CeilToInt(entry.ovr01 * CricketPlayerStats::GetStatScale());
+        return rating >= filter.ratingMin && rating <= filter.ratingMax;
+    };
+    return (!filter.FilteringName() || entry.id == filter.playerID) &&
+           (!filter.FilteringPackVariant() || filter.InPackSelection(entry)) &&
+           (!filter.FilteringPosition() || entry.position == filter.position) &&
+           (!filter.FilteringFieldingZone() || entry.fieldingZone == filter.zone) &&
+           (!filter.FilteringBowlType() || ContainsElement(filter.bowlTypes, entry.bowlType)) &&
+           (!filter.FilteringTraitRarity() || entry.traitRarity == filter.traitRarity) &&
+           (!filter.FilteringOVR() || isInRatingRange());
+}
 
 static_assert(ToIndex(PackSelection::Count) == ToIndex(Variant::Invalid));
 
@@ -61,6 +79,25 @@ bool TransferMarketSearchFilter::InPackSelection(const PlayerDatabaseEntry& entr
     if (entry.variant < Variant::Base || entry.variant >= Variant::Invalid)
         return true;
     return std::ranges::count(packSelections, static_cast<PackSelection>(entry.variant)) > 0;
+}
+
+bool TransferMarketSearchFilter::Accepts(const Cricketer& card) const
+{
+    return PassesAllButNationality(*this, card.data()) &&
+           (!FilteringNationality() || ContainsElement(nationalities, card.country()));
+}
+
+bool TransferMarketSearchFilter::Accepts(const PlayerDatabaseEntry& entry) const
+{
+    // The country comes with the card's looks, so a card is made only when it is asked for.
+    return PassesAllButNationality(*this, entry) &&
+           (!FilteringNationality() || ContainsElement(nationalities, Cricketer(entry).country()));
+}
+
+bool TransferMarketSearchFilter::AcceptsPrice(int price) const
+{
+    const auto [lowest, highest] = GetPriceRange();
+    return !FilteringPrice() || (price >= lowest && price <= highest);
 }
 
 void TransferMarketSearchFilter::AddNationality(Country country)

@@ -11,6 +11,7 @@
 namespace model
 {
 
+class Cricketer;
 struct PlayerDatabaseEntry;
 
 /// A card's edition as the filter names it. The members have the numbers of `Variant`'s.
@@ -65,6 +66,11 @@ struct TransferMarketSearchFilter
     std::pair<int, int> GetPriceRange() const { return {priceMin, priceMax == -1 ? MAX_PRICE : priceMax}; }
     /// Also true for a card of no known edition.
     bool InPackSelection(const PlayerDatabaseEntry& entry) const;
+
+    // Whether a card passes every part of the filter but the price.
+    bool Accepts(const Cricketer& card) const;
+    bool Accepts(const PlayerDatabaseEntry& entry) const;
+    bool AcceptsPrice(int price) const;
 
     /// Does nothing for a country that is already chosen.
     void AddNationality(Country country);

@@ -27,19 +27,6 @@ auto IndexByUid(const std::shared_ptr<UserData>& record, std::vector<Entry> User
 }
 
 /// Every criterion but the name and the price.
-bool Passes(const TransferMarketSearchFilter& filter, const Cricketer& card)
-{
-    const PlayerDatabaseEntry& entry = card.data();
-    const int rating = card.GetOverallForUI();
-    return (!filter.FilteringPackVariant() || filter.InPackSelection(entry)) &&
-           (!filter.FilteringPosition() || entry.position == filter.position) &&
-           (!filter.FilteringFieldingZone() || entry.fieldingZone == filter.zone) &&
-           (!filter.FilteringBowlType() || ContainsElement(filter.bowlTypes, entry.bowlType)) &&
-           (!filter.FilteringTraitRarity() || entry.traitRarity == filter.traitRarity) &&
-           (!filter.FilteringOVR() || (rating >= filter.ratingMin && rating <= filter.ratingMax)) &&
-           (!filter.FilteringNationality() || ContainsElement(filter.nationalities, card.country()));
-}
-
 }
 
 const SquadUserData& SquadManager::record() const
@@ -199,7 +186,7 @@ CricketerList SquadManager::GetFilteredReserves(TransferMarketSearchFilter& filt
         return !filter.FilteringName() || card->databaseId == filter.playerID;
     });
     filter.playerExistsByName = filter.FilteringName() && !named.empty();
-    return Where(named, [&](const CricketerPtr& card) { return Passes(filter, *card); });
+    return Where(named, [&](const CricketerPtr& card) { return filter.Accepts(*card); });
 }
 
 CricketerPtr SquadManager::GetCricketer(const std::string& uid) const
