@@ -201,10 +201,10 @@ void Mesh::SetTriangles(std::span<const Vertex> vertices, std::span<const int> i
     }
 }
 
-Node Template::Instantiate(const Node& parent) const
+Node Template::Instantiate(const Node& parent, bool isActive) const
 {
     auto* component = item() ? item()->property("content").value<QQmlComponent*>() : nullptr;
-    return component ? Window::instance().Create(*component, parent ? parent : Node::parent()) : Node();
+    return component ? Window::instance().Create(*component, parent ? parent : Node::parent(), isActive) : Node();
 }
 
 }

@@ -203,8 +203,8 @@ class Template : public Element
 public:
     using Element::Element;
 
-    /// The copy is active, and the last child of the given parent or else of the template's own.
-    Node Instantiate(const Node& parent = {}) const;
+    /// The copy is the last child of the given parent or else of the template's own.
+    Node Instantiate(const Node& parent = {}, bool isActive = true) const;
 };
 
 /// A `RecyclingGrid`: a list or grid of any length, which makes only as many entries as are in view.
