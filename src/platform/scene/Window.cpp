@@ -124,6 +124,8 @@ private:
             RunAndLogExceptions([] { Window::instance().OnBackKey(); });
             return true;
         }
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd)
+            RunAndLogExceptions([] { Window::instance().OnPointerReleased(); });
         if (drawsByItself && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
             RunAndLogExceptions([&] { application.Focused(event->type() == QEvent::FocusIn); });
         return QQuickWindow::event(event);

@@ -73,6 +73,8 @@ public:
 
     /// Escape, or the mouse's back button.
     Signal<> OnBackKey;
+    /// Anywhere, before the element under the pointer hears of it.
+    Signal<> OnPointerReleased;
     // For the sound, the vibration and the tracking that every button and toggle has.
     Signal<const Node&> OnControlPressed;
     Signal<const Node&> OnControlClicked;

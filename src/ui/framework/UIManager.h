@@ -104,6 +104,9 @@ public:
     /// Blacks the background out and stops every routine. No load or change that was under way completes.
     void PrepareForReset();
 
+    /// For work that outlives the screen that started it.
+    RoutineHandle StartRoutine(Routine routine) { return mRoutines.Start(std::move(routine)); }
+
     /// True at most once in half a minute: how often entering a screen counts the badges.
     bool TakeBadgeRefreshTurn();
 

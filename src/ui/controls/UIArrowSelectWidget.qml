@@ -1,0 +1,4 @@
+import QtQuick
+
+// It looks as a pager does.
+UIPipsPager {}
