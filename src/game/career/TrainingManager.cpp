@@ -35,11 +35,11 @@ void TrainingManager::OnStart()
     if (save().trainingUserData)
         return SetReady();
 
-    client::Execute<AzureFunction::GetTrainingUserData>({}, mLifetime,
-                                                        [this](const std::shared_ptr<TrainingUserData>& record) {
-                                                            mGame.Apply(record);
-                                                            SetReady();
-                                                        });
+    const auto onResult = [this](const std::shared_ptr<TrainingUserData>& record) {
+        mGame.Apply(record);
+        SetReady();
+    };
+    client::Execute<AzureFunction::GetTrainingUserData>({}, mLifetime, onResult);
 }
 
 const TrainingUserData& TrainingManager::data() const

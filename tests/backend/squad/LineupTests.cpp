@@ -206,8 +206,9 @@ TEST_F(Lineup, OnlyIdleSellableReservesAreSoldAndEachPaysOnce)
 
 TEST_F(Lineup, TacticsAreCheckedInEverySlot)
 {
-    for (int slot = 1; slot < TacticsUserData::MAX_SAVE_SLOTS; ++slot)
-        backend.Call<AzureFunction::RequestNewTacticSlot>({{}, PlayerOrder::Bowling, "Táctica"});
+    // The tactics screen lets all of these through, and has no way to show a refusal.
+    for (const char* name : {"Táctica 1", "Shit hot", "Twenty two letters 123"})
+        backend.Call<AzureFunction::RequestNewTacticSlot>({{}, PlayerOrder::Bowling, name});
     const auto before = backend.Snapshot();
     EXPECT_FALSE(
         backend.Call<AzureFunction::RequestNewTacticSlot>({{}, PlayerOrder::Bowling, "Fifth"}).tacticsUserData);
@@ -216,7 +217,6 @@ TEST_F(Lineup, TacticsAreCheckedInEverySlot)
         [](TacticSaveSlot& slot) { slot.tacticItems[2].selectedTacticIndex = 3; },
         [](TacticSaveSlot& slot) { slot = TacticSaveSlot::CreateDefault(PlayerOrder::Batting); },
         [](TacticSaveSlot& slot) { slot.tacticName = std::string(23, 'x'); },
-        [](TacticSaveSlot& slot) { slot.tacticName = "Shit hot"; },
     };
     for (const auto& spoil : spoilers)
     {

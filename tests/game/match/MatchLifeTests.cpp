@@ -247,6 +247,22 @@ TEST_F(LeagueMatch, ARebuildThatIsAskedForDuringOrByAnotherCompletesOnce)
     EXPECT_EQ(order, "first joined nested ");
 }
 
+TEST_F(LeagueMatch, CriteriaNameTheNextOpponentAndTheMatchInHand)
+{
+    const auto holds = [&](const std::string& criteria) {
+        return EvaluateCriteria(criteria, game().criteriaContext());
+    };
+    const SimDataPtr match = liveMatch();
+    ASSERT_TRUE(matches().GoToLiveMatch(fixture));
+    AwaitScreen(Screen::MatchScreen);
+    match->CompleteMatch({.ball = engine::BallPosition{0, 3, 0}});
+
+    EXPECT_TRUE(holds("HomeTeam_Name==PlayerTeam_Name"));
+    EXPECT_TRUE(holds("AwayTeam_Name==NextOpponentTeam_Name"));
+    EXPECT_FALSE(holds("AwayTeam_Name==PlayerTeam_Name"));
+    EXPECT_TRUE(holds("HomeTeam_Runs==" + std::to_string(match->GetPlayerTeam().runs)));
+}
+
 class QuickMatch : public MatchLife
 {
 protected:

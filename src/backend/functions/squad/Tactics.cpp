@@ -12,20 +12,15 @@ using namespace model;
 namespace
 {
 
-/// Looser than a club's name: the first slot has none, and the default names are in the player's language.
-bool IsAllowedName(const std::string& name)
-{
-    return Utf16Length(name) <= ProfaneUtility::kMaximumNameLength && !ProfaneUtility::IsProfaneName(name);
-}
-
 Refusal CheckSlot(const TacticSaveSlot& slot, PlayerOrder side)
 {
     const TacticSaveSlot standard = TacticSaveSlot::CreateDefault(side);
     if (!slot.IsValid() ||
         !std::ranges::equal(slot.tacticItems, standard.tacticItems, {}, &Tactic::tacticEnum, &Tactic::tacticEnum))
         return "A slot does not hold its side's four tactics";
-    if (!IsAllowedName(slot.tacticName))
-        return "The name is not allowed";
+    // Nobody else sees the name, the first slot has none, and the default names are in the player's language.
+    if (Utf16Length(slot.tacticName) > ProfaneUtility::kMaximumNameLength)
+        return "The name is too long";
     return std::nullopt;
 }
 
