@@ -40,6 +40,8 @@ public:
     void ClaimMissionReward(int missionID, model::MissionType type, Action callback = {});
     /// Goes on to reveal the packs that were won. With nothing to claim, not even the callback runs.
     void ClaimAllMissionsForType(model::MissionType type, Action callback = {});
+    /// Opens the reveal screen on the packs that these missions have paid, if they have paid any.
+    void RevealPacksOf(const std::vector<int>& ids, model::MissionType type) const;
 
     // The week's quick-match reward, on the ladder of the player's tier
     RewardStep GetCurrentProgress() const;
@@ -60,7 +62,6 @@ private:
     void HandleEOSMissionNotifications(const model::MissionUserData& former) const;
     void Claim(const std::vector<int>& ids, model::MissionType type, Action callback);
     void OnClaimResult(const contract::ClaimMissionRewardResult* result, const Action& callback);
-    void RevealPacksOf(const std::vector<int>& ids, model::MissionType type) const;
     bool IsMet(const model::EOSMissionDatabaseEntry& stage) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/text/EnumText.h"
 #include "foundation/text/StringVariableParser.h"
+#include "model/competitions/PlayoffWinner.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/LeaguesDatabase.h"
 
@@ -123,7 +124,7 @@ std::string CareerLeagueData::GetPlayoffResult(std::string_view playerID) const
     const std::optional<MatchData> last = playoffData ? playoffData->GetPreviousPlayerMatch(playerID) : std::nullopt;
     if (!last)
         return {};
-    if (last->GetWinner() == playerID)
+    if (GetPlayoffWinner(*this, *last, playerID) == playerID)
         return Localisation::Localise(kPlayoffsWon);
 
     StringVariableParser::stringValue1 = GetText(GetPlayoffProgress(*last));

@@ -1,5 +1,7 @@
 #include "model/competitions/LeagueUserData.h"
 
+#include "model/competitions/PlayoffWinner.h"
+
 namespace model
 {
 
@@ -32,7 +34,9 @@ LeagueEndPositions LeagueUserData::GetLeagueEndPositions(std::string_view player
         return {leaguePosition};
 
     const int teamsInHigherBracket = playoffs == PlayoffState::OpenChampionship ? kPlayoffTeamCount : 0;
-    return {leaguePosition, teamsInHigherBracket + KnockoutData::kChampionRound - roundReached};
+    const int placeInBracket =
+        HasWonPlayoffs(*careerLeagueData, playerID) ? 0 : KnockoutData::kChampionRound - roundReached;
+    return {leaguePosition, teamsInHigherBracket + placeInBracket};
 }
 
 }

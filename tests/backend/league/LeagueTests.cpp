@@ -239,6 +239,7 @@ TEST_P(SeasonEnd, PaysByPlacingOncePromotesAndBeginsTheNextSeason)
 
 INSTANTIATE_TEST_SUITE_P(League, SeasonEnd,
                          testing::Values(Finish{"ChampionBySecondChance", 0, {-1, 1, 1}, 0, {1, 1, 0}, 1},
+                                         Finish{"ChampionOnATiedFinal", 0, {1, 0}, 0, {1, 1, 0}, 1},
                                          Finish{"OutOnATieWithAHigherPlacing", 3, {0}, 3, {}, 0},
                                          Finish{"OpenWinnerThroughOnATie", 4, {0, 1}, 4, {0, 0, 1}, 0},
                                          Finish{"NoPlayoffs", 8, {}, 8, {}, 0}),

@@ -97,7 +97,7 @@ TEST_F(GoalTest, AMissionIsAnnouncedBadgedAndPaidOnceThoughItsAnswerIsLost)
     EXPECT_NEAR(PlatformProgress(Achievement::MissionStart), 20, 0.01);
 }
 
-TEST_F(GoalTest, ClaimingAllRevealsEachPackThatWasWon)
+TEST_F(GoalTest, ClaimingAllRevealsThePacksAfterItsCallback)
 {
     missions().ClaimAllMissionsForType(MissionType::Daily, [] { ADD_FAILURE() << "There is nothing to claim"; });
     EXPECT_FALSE(ui().isLoadingShown);
@@ -119,6 +119,16 @@ TEST_F(GoalTest, ClaimingAllRevealsEachPackThatWasWon)
     missions().ClaimAllMissionsForType(MissionType::Newcomer_Starter);
     run->Settle();
     EXPECT_THAT(RevealedPacks(), ElementsAre("silver", "silver", "gold"));
+}
+
+TEST_F(GoalTest, PacksOfDifferentKindsAreEachRevealedAsTheirOwnKind)
+{
+    // No missions that can be claimed together pay different packs, so the claims are made up.
+    const std::vector ids{kClaimThreeMissions, kScoreFourHundredRuns, kStarterMission};
+    game().save().missionUserData->dailyMission.claimedIDs = ids;
+    missions().RevealPacksOf(ids, MissionType::Daily);
+    run->Settle();
+    EXPECT_THAT(RevealedPacks(), ElementsAre("silver", "gold"));
 }
 
 TEST_F(GoalTest, AClaimThatTheBackendRefusesRevealsNothing)

@@ -87,6 +87,22 @@ TEST(Playoffs, TheResultNamesTheStageOfTheExit)
     EXPECT_EQ(season.GetPlayoffResult("club9"), "");
 }
 
+TEST(Playoffs, ATiedFinalGoesToTheHigherPlacing)
+{
+    const EnglishTexts texts;
+    KnockoutData bracket = Playoffs(0, 4);
+    bracket.matchData.back().h = MatchHistory{150, 150};
+    for (int order = 0; order < 2; ++order)
+    {
+        std::swap(bracket.matchData.back().x, bracket.matchData.back().y);
+        const LeagueUserData season = SeasonWith(bracket);
+        EXPECT_EQ(season.GetLeagueEndPositions("club1"), (LeagueEndPositions{1, 0}));
+        EXPECT_EQ(season.GetLeagueEndPositions("club3"), (LeagueEndPositions{3, 1}));
+        EXPECT_EQ(season.careerLeagueData->GetPlayoffResult("club1"), "Champions");
+        EXPECT_EQ(season.careerLeagueData->GetPlayoffResult("club3"), "Knocked out: Final");
+    }
+}
+
 TEST(Bracket, ClassifiesTeamsByRoundsShortOfTheTitle)
 {
     KnockoutData bracket = Playoffs(0, 4);

@@ -106,14 +106,7 @@ KnockoutData DrawPlayoffs(Career& career, std::span<const std::string> clubs, Da
     return bracket;
 }
 
-std::string PlayoffWinner(const MatchData& fixture, std::span<const std::string> placings)
-{
-    if (std::string winner = fixture.GetWinner(); !winner.empty())
-        return winner;
-    return std::ranges::find(placings, fixture.x) < std::ranges::find(placings, fixture.y) ? fixture.x : fixture.y;
-}
-
-void AdvanceClubs(KnockoutData& bracket, size_t slot, std::span<const std::string> placings)
+void AdvanceClubs(KnockoutData& bracket, size_t slot, const std::string& winner)
 {
     const auto seat = [&](const std::string& club, int nextSlot) {
         if (nextSlot < 0)
@@ -122,10 +115,8 @@ void AdvanceClubs(KnockoutData& bracket, size_t slot, std::span<const std::strin
         if (!next.IsPlayerMatch(club))
             (next.x.empty() ? next.x : next.y) = club;
     };
-    const MatchData& played = bracket.matchData.at(slot);
-    const std::string winner = PlayoffWinner(played, placings);
     seat(winner, bracket.roundData.at(slot).winnerIndex);
-    seat(played.GetOpponentID(winner), bracket.roundData.at(slot).loserIndex);
+    seat(bracket.matchData.at(slot).GetOpponentID(winner), bracket.roundData.at(slot).loserIndex);
 }
 
 }

@@ -23,9 +23,7 @@ model::LeagueData DrawLeague(Career& career, std::vector<std::string> clubs, int
 
 /// The bracket of four clubs, given in the order of their placings. The top two have a second chance.
 model::KnockoutData DrawPlayoffs(Career& career, std::span<const std::string> clubs, DateTime firstRound);
-/// A tie goes to the club that stands higher in the table.
-std::string PlayoffWinner(const model::MatchData& fixture, std::span<const std::string> placings);
 /// Seats the two clubs of a played fixture in the fixtures that they go on to.
-void AdvanceClubs(model::KnockoutData& bracket, size_t slot, std::span<const std::string> placings);
+void AdvanceClubs(model::KnockoutData& bracket, size_t slot, const std::string& winner);
 
 }

@@ -5,6 +5,7 @@
 #include "backend/functions/league/Fixtures.h"
 #include "backend/functions/league/Scoring.h"
 #include "backend/functions/league/Season.h"
+#include "model/competitions/PlayoffWinner.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/databases/career/LeagueRewardsDatabase.h"
@@ -177,8 +178,7 @@ void RecordHonours(Career& career, int leaguePosition)
         career.stats().Add(PlayerStatsEnum::LeagueWins);
     }
 
-    const auto finalMatch = record.careerLeagueData->GetPlayoffMatchData(PlayoffProgress::Final);
-    if (finalMatch && PlayoffWinner(*finalMatch, Season(career).Placings()) == career.id())
+    if (HasWonPlayoffs(*record.careerLeagueData, career.id()))
     {
         ++(GetPlayoffState(leaguePosition) == PlayoffState::LeagueChampionship ? record.championshipWins
                                                                                : record.openWins);

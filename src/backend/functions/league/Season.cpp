@@ -7,6 +7,7 @@
 #include "engine/match/FixtureSetup.h"
 #include "engine/match/SimData.h"
 #include "engine/match/statistics/MatchHistory.h"
+#include "model/competitions/PlayoffWinner.h"
 #include "model/design/DesignData.h"
 #include "model/team/Team.h"
 
@@ -180,7 +181,6 @@ void Season::AdvancePlayoffs()
 {
     // The fixtures between bots are played as soon as their sides are known, so that the player's next opponent is.
     KnockoutData& bracket = mSeason.playoffData.value();
-    const std::vector<std::string> placings = Placings();
     for (size_t slot = 0; slot < bracket.matchData.size(); ++slot)
     {
         MatchData& fixture = bracket.matchData[slot];
@@ -188,7 +188,7 @@ void Season::AdvancePlayoffs()
             return;
         if (!fixture.IsMatchComplete())
             Play({&fixture}, mCareer.now());
-        AdvanceClubs(bracket, slot, placings);
+        AdvanceClubs(bracket, slot, GetPlayoffWinner(mSeason, fixture, mCareer.id()));
     }
     mSeason.progress = LeagueProgress::LeagueEnd;
 }

@@ -20,9 +20,6 @@ public:
     /// Throws unless a league has been drawn.
     explicit Season(Career& career);
 
-    /// The clubs in the order of the table.
-    std::vector<std::string> Placings() const;
-
     /// Takes the account of the player's next fixture, and completes its round.
     void Post(const model::MatchHistoryEntry& entry);
     /// Plays the rounds of the current stage up to this one, as far as their time has passed. The player's own final
@@ -32,6 +29,8 @@ public:
 private:
     bool IsInPlayoffs() const { return mSeason.progress == model::LeagueProgress::Playoff; }
     model::CompetitionFormatData& Stage();
+    /// The clubs in the order of the table.
+    std::vector<std::string> Placings() const;
 
     void CompleteRound(int round, DateTime endedAt);
     void Play(const std::vector<model::MatchData*>& fixtures, DateTime endedAt);
