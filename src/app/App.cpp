@@ -6,6 +6,7 @@
 #include "game/PlayerKVO.h"
 #include "game/career/LeaderboardManager.h"
 #include "game/economy/FinancesManager.h"
+#include "game/economy/StoreManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
@@ -339,9 +340,10 @@ std::optional<services::CareerFacts> App::Career() const
                                      league && league->careerLeagueData ? league->careerLeagueData->leagueID : 0};
 }
 
-std::optional<services::ProductFacts> App::FindStoreProduct(const std::string&) const
+std::optional<services::ProductFacts> App::FindStoreProduct(const std::string& id) const
 {
-    return std::nullopt;
+    const auto product = mGame ? mGame->storeManager.GetStoreProductById(id) : nullptr;
+    return product ? std::optional(product->Facts()) : std::nullopt;
 }
 
 std::shared_ptr<model::Team> App::PlayerTeam() const

@@ -63,7 +63,7 @@ public:
     bool ReloadGame(bool forceReload = false) override;
     bool IsReloading() const override { return mIsReloading; }
     void MarkReloadOnAppReturn(bool reload) { mForceReloadOnAppReturn = reload; }
-    void MarkAppLongTimeout(bool isLong) { mAppLongTimeout = isLong; }
+    void MarkAppLongTimeout(bool isLong) override { mAppLongTimeout = isLong; }
     bool IsInLongTimeOut() const { return mAppLongTimeout || services.ads.isWatchingAd(); }
     std::chrono::minutes GetAppDefocusTimeoutMinutes() const;
 

@@ -87,7 +87,8 @@ struct EmbeddedBackend::State
 {
     State(Platform& platform, const BackendOptions& options)
         : clock(platform.clock),
-          server(platform.dataFolder, clock, {options.seed, CountryOfLocale(platform.settings.Get("LOCALE"))}),
+          server(platform.dataFolder, clock,
+                 {options.seed, CountryOfLocale(platform.settings.Get("LOCALE")), options.isPaid}),
           inbox(platform.loop)
     {
         if (!options.runInline)

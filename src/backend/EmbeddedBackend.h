@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Fault.h"
+#include "backend/PaymentCheck.h"
 #include "backend/store/StoreError.h"
 #include "contract/BackendTransport.h"
 
@@ -24,6 +25,8 @@ struct BackendOptions
     bool runInline = false;
     /// Fixes every draw, and the ids of new accounts and cards, so that a run can be repeated.
     std::optional<int32_t> seed;
+    /// Without it, nothing can be bought for real money.
+    PaymentCheck isPaid;
 };
 
 /// The backend, running inside the game's process on the career file in the platform's data folder. Calls take effect

@@ -65,6 +65,15 @@ constexpr int kWeeklyMissions = 6;
 
 // Packs and the store
 
+constexpr int kPackOpeningsKept = 10;
+/// An order that has not been granted by the time so many more have been started is forgotten.
+constexpr int kOrdersKept = 8;
+constexpr int kUpsellsKept = 50;
+/// From the start of the event that offers it.
+constexpr std::chrono::days kBundleIsNewFor{2};
+/// Between two adverts that pay event tokens.
+constexpr std::chrono::minutes kEventAdvertInterval{15};
+
 // The marketplace and auctions
 
 constexpr std::chrono::hours kMarketplaceRotation{12};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/PaymentCheck.h"
 #include "model/cards/Nationality.h"
 #include "platform/core/DateTime.h"
 
@@ -24,6 +25,8 @@ struct Circumstances
     std::optional<int32_t> seed;
     /// Where the player plays from.
     std::optional<model::CountryCode> country;
+    /// Without it, nothing can be bought for real money.
+    PaymentCheck isPaid;
 };
 
 /// What one call can reach beyond its own player's career. The time stands still during the call.

@@ -60,6 +60,8 @@ private:
                 return;
             balances = &result;
         }
+        if constexpr (!std::is_void_v<typename Result::RecordBase>)
+            Take<typename Result::RecordBase>(result, isOuter);
         const_cast<Result&>(result).VisitFields([&](const auto&... members) { (TakeMember(members, isOuter), ...); });
     }
 

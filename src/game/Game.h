@@ -112,8 +112,11 @@ public:
     class LeaderboardManager& leaderboardManager = Add<LeaderboardManager>();
     class GameStateManager& gameStateManager = Add<GameStateManager>();
     class NotificationsManager& notificationsManager = Add<NotificationsManager>();
+    class StoreManager& storeManager = Add<StoreManager>();
     class TeamCustomisationManager& teamCustomisationManager = Add<TeamCustomisationManager>();
     class CareerXPManager& careerXPManager = Add<CareerXPManager>();
+    class PackManager& packManager = Add<PackManager>();
+    class FreeRewardManager& freeRewardManager = Add<FreeRewardManager>();
     class TrainingManager& trainingManager = Add<TrainingManager>();
     class NewsManager& newsManager = Add<NewsManager>();
     class MissionManager& missionManager = Add<MissionManager>();
@@ -124,6 +127,7 @@ public:
     class MatchPreparationManager& matchPreparationManager = Add<MatchPreparationManager>();
     class MatchManager& matchManager = Add<MatchManager>();
     class TradeChallengeManager& tradeChallengeManager = Add<TradeChallengeManager>();
+    class EventStoreManager& eventStoreManager = Add<EventStoreManager>();
     class FitnessManager& fitnessManager = Add<FitnessManager>();
     class SquadService& squadService = Add<SquadService>();
 

@@ -4,6 +4,7 @@
 #include "engine/match/criteria/MatchCriteria.h"
 #include "foundation/util/Debug.h"
 #include "game/economy/FinancesManager.h"
+#include "game/economy/StoreManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Tutorial.h"
@@ -61,6 +62,14 @@ void AddMatchNames(CriteriaResolvers& resolvers)
     });
 }
 
+void AddStoreNames(CriteriaResolvers& resolvers)
+{
+    const auto cohort = [] { return Game::instance().storeManager.CalculateCohortBundle(); };
+    resolvers.AddRoot(Criteria::InstallDay, [cohort] { return cohort().installDay; });
+    resolvers.AddRoot(Criteria::DSP, [cohort] { return cohort().daysSincePurchase; });
+    resolvers.AddRoot(Criteria::TotalRevenue, [cohort] { return cohort().totalRevenue; });
+}
+
 }
 
 const CriteriaResolvers& GameCriteria()
@@ -71,6 +80,7 @@ const CriteriaResolvers& GameCriteria()
         resolvers.AddRoot(Criteria::UserEnergy, [] { return Game::instance().financesManager.energy(); });
         // Despite its name, it holds while a tutorial is running.
         resolvers.AddRoot(Criteria::TutorialCompleted, [] { return Game::instance().tutorial.isTutorialActive(); });
+        AddStoreNames(resolvers);
         return resolvers;
     }();
     return table;

@@ -12,9 +12,20 @@ namespace headless
 using game::Screen;
 using model::GameStateType;
 
+namespace
+{
+
+backend::BackendOptions AskingStore(backend::BackendOptions options, const device::LocalPurchasingService& store)
+{
+    options.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &store);
+    return options;
+}
+
+}
+
 HeadlessGame::HeadlessGame(VirtualClock& virtualClock, const std::filesystem::path& dataFolder, LaunchOptions options)
-    : clock(virtualClock), platform(clock, dataFolder, std::move(options.settings)), backend(platform, options.backend),
-      runner(backend, ui.ports())
+    : clock(virtualClock), platform(clock, dataFolder, std::move(options.settings)),
+      backend(platform, AskingStore(options.backend, device.purchasing)), runner(backend, ui.ports())
 {}
 
 void HeadlessGame::RunFrames(int count, TimeSpan frame)

@@ -24,9 +24,12 @@ struct Account
     std::string pushTokenHash;
     /// How many seeds and ids have been handed out, so that none comes twice.
     int64_t serial = 0;
+    /// Real money: the payments that have been granted, so that none is granted twice, and their sum.
+    std::vector<std::string> grantedReceiptHashes;
+    int64_t centsPaid = 0;
 
     RECORD(Account, created, lastLogin, displayName, location, languageTag, countryTag, contactEmail, pushTokenHash,
-           serial);
+           serial, grantedReceiptHashes, centsPaid);
 };
 
 /// How far a career's calendar has got. An account has a career exactly when it has this record.

@@ -48,12 +48,6 @@ void Unlock(std::vector<int>& unlocked, const RewardItemData& reward)
         unlocked.push_back(*id);
 }
 
-std::string PackKeyOf(const RewardItemData& reward)
-{
-    const bool lacksSuffix = reward.unsellable && !reward.itemID.ends_with(PackDatabase::kUnsellableSuffix);
-    return lacksSuffix ? reward.itemID + std::string(PackDatabase::kUnsellableSuffix) : reward.itemID;
-}
-
 std::vector<PackResultEntry> GrantPlayer(Career& career, const RewardItemData& reward, Variant edition)
 {
     // A trade challenge names the edition, and gives the player's id as the amount.
@@ -88,6 +82,12 @@ std::vector<PackResultEntry> Grant(Career& career, const RewardItemData& reward,
     else
         RejectUnknown(reward);
     return {};
+}
+
+std::string PackKeyOf(const RewardItemData& reward)
+{
+    const bool lacksSuffix = reward.unsellable && !reward.itemID.ends_with(PackDatabase::kUnsellableSuffix);
+    return lacksSuffix ? reward.itemID + std::string(PackDatabase::kUnsellableSuffix) : reward.itemID;
 }
 
 void GrantPacks(Career& career, const std::string& packKey, int count, RewardSource source)

@@ -13,6 +13,8 @@ class Career;
 std::vector<model::PackResultEntry> Grant(Career& career, const model::RewardItemData& reward,
                                           model::RewardSource source, model::Variant edition = model::Variant::Base);
 
+/// The key of a reward's pack, with the unsellable suffix where the reward asks for it.
+std::string PackKeyOf(const model::RewardItemData& reward);
 /// The key may end in the unsellable suffix.
 void GrantPacks(Career& career, const std::string& packKey, int count, model::RewardSource source);
 

@@ -35,6 +35,11 @@ void RegisterAllFamilies(Handlers& handlers)
     RegisterNews(handlers);
 
     // store/
+    RegisterCatalogue(handlers);
+    RegisterPurchases(handlers);
+    RegisterPacks(handlers);
+    RegisterFreeRewards(handlers);
+    RegisterEventStore(handlers);
 
     // market/
     RegisterMarketplace(handlers);

@@ -39,6 +39,11 @@ void RegisterCareerRoad(Handlers& handlers);
 void RegisterNews(Handlers& handlers);
 
 // store/
+void RegisterCatalogue(Handlers& handlers);
+void RegisterPurchases(Handlers& handlers);
+void RegisterPacks(Handlers& handlers);
+void RegisterFreeRewards(Handlers& handlers);
+void RegisterEventStore(Handlers& handlers);
 
 // market/
 void RegisterMarketplace(Handlers& handlers);

@@ -39,8 +39,10 @@ struct RequestParsePurchases : RequestBase
     std::string catalogVersion;
     std::string itemID;
     std::string storeOverrideID;
+    /// The app store's, for an item that was bought for real money.
+    std::string receipt;
 
-    DERIVED_RECORD(RequestParsePurchases, RequestBase, catalogVersion, itemID, storeOverrideID);
+    DERIVED_RECORD(RequestParsePurchases, RequestBase, catalogVersion, itemID, storeOverrideID, receipt);
 };
 
 struct ParsePurchaseResult

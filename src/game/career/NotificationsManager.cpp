@@ -7,6 +7,7 @@
 #include "game/career/NewsManager.h"
 #include "game/club/TeamCustomisationManager.h"
 #include "game/economy/FinancesManager.h"
+#include "game/economy/StoreManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "model/save/SaveRecords.h"
@@ -175,6 +176,7 @@ int NotificationsManager::RefreshTransferStatusNotifications()
 
 void NotificationsManager::CheckStoreNotifications()
 {
+    SetCount(NewBundle, mGame.storeManager.GetNewBundleCount());
     SetCount(PackAvailableToOpen, OrEmpty(save().packUserData).GetUnopenedPacks());
     const auto tutorialPack = client::Client::instance().userDataManager.GetData<TutorialPackUserData>();
     SetFlag(TutorialPackToOpen, !OrEmpty(tutorialPack).claimedPack);

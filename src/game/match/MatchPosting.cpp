@@ -5,6 +5,7 @@
 #include "game/career/AchievementManager.h"
 #include "game/career/LeaderboardManager.h"
 #include "game/economy/FinancesManager.h"
+#include "game/economy/StoreManager.h"
 #include "game/match/CurrentSeason.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
@@ -75,6 +76,7 @@ void MatchManager::OnMatchEnd(const SimDataPtr& leagueMatch, Action onComplete)
         mGame.liveMatchManager.completeLiveMatch.reset();
         mGame.liveMatchManager.replayLastMatch = false;
         ParseOnMatchEndResult(result, onApplied);
+        mGame.storeManager.OnMatchEnd();
     };
     client::Execute<AzureFunction::OnMatchEnd>(request, mLifetime, onResult);
 }

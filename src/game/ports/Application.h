@@ -13,6 +13,8 @@ class Application : public services::Session, public client::Host
 {
 public:
     virtual AchievementManager& achievements() = 0;
+    /// While it is set, the return from a page of the system is given longer before it reloads the game.
+    virtual void MarkAppLongTimeout(bool isLong) = 0;
     /// Opens the help desk's request form.
     virtual void ReportProblem(bool isTechnicalIssue) = 0;
 };

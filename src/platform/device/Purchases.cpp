@@ -51,6 +51,7 @@ void LocalPurchasingService::AcceptOffer()
     if (!product)
         return;
     product->receipt = NewGuid();
+    const std::lock_guard lock(mUnconfirmedMutex);
     mUnconfirmed.push_back(*product);
     if (SaveState(kStateName, mUnconfirmed))
         return Complete(*product);
@@ -66,8 +67,16 @@ void LocalPurchasingService::CancelOffer()
 
 void LocalPurchasingService::ConfirmPendingPurchase(const std::string& productId)
 {
+    const std::lock_guard lock(mUnconfirmedMutex);
     if (std::erase_if(mUnconfirmed, [productId](const Product& product) { return product.id == productId; }))
         SaveState(kStateName, mUnconfirmed);
+}
+
+bool LocalPurchasingService::IsPaid(const std::string& productId, const std::string& receipt) const
+{
+    const std::lock_guard lock(mUnconfirmedMutex);
+    return std::ranges::any_of(mUnconfirmed,
+                               [&](const Product& paid) { return paid.id == productId && paid.receipt == receipt; });
 }
 
 void LocalPurchasingService::Complete(const Product& product) const

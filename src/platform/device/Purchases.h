@@ -3,6 +3,7 @@
 #include "platform/core/Signal.h"
 #include "platform/device/StandIn.h"
 
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     void AcceptOffer();
     void CancelOffer();
 
+    /// What a backend asks of the store: whether the receipt is of an unconfirmed payment for the product. Any thread.
+    bool IsPaid(const std::string& productId, const std::string& receipt) const;
+
     /// So many starts fail before one succeeds.
     int failingStarts = 0;
 
@@ -86,6 +90,8 @@ private:
 
     std::vector<Product> mProducts;
     std::vector<Product> mUnconfirmed;
+    /// Held to change `mUnconfirmed`, and to read it from another thread.
+    mutable std::mutex mUnconfirmedMutex;
     std::optional<Product> mOffer;
 };
 

@@ -28,6 +28,7 @@ PlayerProfile WholeProfile(Career& owner)
         .LastLogin = account.lastLogin,
         .Locations = std::vector<PlayerProfile::Location>{{account.location}},
         .Tags = std::vector<PlayerProfile::Tag>(),
+        .TotalValueToDateInUSD = static_cast<int>(account.centsPaid / 100),
     };
     for (const std::string& tag : {account.languageTag, account.countryTag})
         if (!tag.empty())
@@ -119,6 +120,7 @@ std::shared_ptr<PlayerProfile> ProfileOf(Career& viewer, const std::string& acco
     keepIf(wanted.ShowLastLogin, profile->LastLogin);
     keepIf(wanted.ShowLocations, profile->Locations);
     keepIf(wanted.ShowTags, profile->Tags);
+    keepIf(wanted.ShowTotalValueToDateInUsd && accountID == viewer.id(), profile->TotalValueToDateInUSD);
     keepIf(wanted.ShowPushNotificationRegistrations && accountID == viewer.id(),
            profile->PushNotificationRegistrations);
     return profile;

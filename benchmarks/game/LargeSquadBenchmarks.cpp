@@ -1,6 +1,8 @@
 #include "backend/Server.h"
 #include "backend/career/Career.h"
+#include "backend/career/Rewards.h"
 #include "game/career/SquadService.h"
+#include "game/economy/PackManager.h"
 #include "headless/HeadlessGame.h"
 #include "model/cards/Cricketer.h"
 #include "model/databases/Databases.h"
@@ -13,6 +15,8 @@ using namespace model;
 
 namespace
 {
+
+constexpr int kRepeats = 40;
 
 void SignCards(headless::HeadlessGame& run, int64_t count)
 {
@@ -27,16 +31,19 @@ void SignCards(headless::HeadlessGame& run, int64_t count)
     run.Settle();
 }
 
+void KeepUnderCallLimit(benchmark::State& state, headless::HeadlessGame& run)
+{
+    state.PauseTiming();
+    run.RunFrames(1, std::chrono::seconds(2));
+    state.ResumeTiming();
+}
+
 void TimeSwaps(benchmark::State& state, headless::HeadlessGame& run)
 {
     SquadManager& squad = run.game().team().squadManager;
     for (auto _ : state)
     {
-        // Keeps under the limit on calls.
-        state.PauseTiming();
-        run.RunFrames(1, std::chrono::seconds(2));
-        state.ResumeTiming();
-
+        KeepUnderCallLimit(state, run);
         const CricketerPtr keeper = squad.GetReserves(Position::WicketKeeper).back();
         squad.SwapPlayers(*keeper, *squad.GetStarters(Position::WicketKeeper).front());
         bool isDone = false;
@@ -46,8 +53,23 @@ void TimeSwaps(benchmark::State& state, headless::HeadlessGame& run)
     }
 }
 
+void TimePackOpenings(benchmark::State& state, headless::HeadlessGame& run)
+{
+    run.backend.server().WithCareer(run.game().team().playfabID, [](backend::Career& career) {
+        backend::GrantPacks(career, "premiumgold", kRepeats, RewardSource::LeagueReward);
+    });
+    for (auto _ : state)
+    {
+        KeepUnderCallLimit(state, run);
+        bool isOpen = false;
+        run.game().packManager.OpenPacks("premiumgold", [&](const auto& opened) { isOpen = opened != nullptr; });
+        if (!run.RunUntil([&] { return isOpen; }))
+            return state.SkipWithError("The pack did not open");
+    }
+}
+
 /// From the tap to the rebuilt squad, with the backend's work and its write to the file. The limit is 50 ms.
-void SwapAStarter(benchmark::State& state)
+void WithCards(benchmark::State& state, void (*timeAction)(benchmark::State&, headless::HeadlessGame&))
 {
     const auto folder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
     {
@@ -55,11 +77,20 @@ void SwapAStarter(benchmark::State& state)
         headless::HeadlessGame run(clock, folder);
         run.PlayToHomeScreen();
         SignCards(run, state.range());
-        TimeSwaps(state, run);
+        timeAction(state, run);
     }
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(SwapAStarter)->Arg(200)->Arg(2000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WithCards, SwapAStarter, TimeSwaps)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(kRepeats)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WithCards, OpenAPack, TimePackOpenings)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(kRepeats)
+    ->Unit(benchmark::kMillisecond);
 
 }
