@@ -71,6 +71,9 @@ public:
 
     void OpenAppStore(bool reloadOnAppReturn) override;
     void OpenDiscord();
+    void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }
+    void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
+    void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
     void ReportProblem(bool isTechnicalIssue) override;
 
     /// In lower case. "NA" before the login, and "-1" when the backend does not know.

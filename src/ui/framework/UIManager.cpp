@@ -5,6 +5,7 @@
 #include "game/career/NotificationsManager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
+#include "ui/controls/LayoutBehaviours.h"
 #include "ui/navigation/UINavigation.h"
 
 namespace ui
@@ -30,6 +31,7 @@ UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
       mUpdate(FrameLoop::instance().update.Connect([this] { OnUpdate(); })),
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))
 {
+    RegisterLayoutBehaviours(scene::Window::instance());
     SetBackgroundType(BackgroundType::None);
 }
 

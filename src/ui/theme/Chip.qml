@@ -6,8 +6,10 @@ Toggle {
 
     property alias text: label.value
     property alias textId: label.textId
+    // For a mark after the text.
+    property int trailingRoom: 0
 
-    implicitWidth: Math.max(96, label.implicitWidth + 2 * Theme.gap)
+    implicitWidth: Math.max(96, label.implicitWidth + 2 * Theme.gap + trailingRoom)
     implicitHeight: Theme.touch
     opacity: looksEnabled ? 1 : 0.45
 
@@ -21,7 +23,7 @@ Toggle {
     Heading {
         id: label
 
-        anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+        anchors { fill: parent; leftMargin: 8; rightMargin: 8 + chip.trailingRoom }
         size: 18
         color: chip.isOn ? Theme.gold : Theme.text
         horizontalAlignment: Text.AlignHCenter

@@ -7,6 +7,8 @@ Pressable {
     property bool isOn: false
     property ToggleGroup group
     property bool onlyTrueWhileHeld: false
+    // Tapped while its group keeps it on.
+    signal reselected()
 
     // The one that was on is switched off, and its listeners told, before this one's are.
     function joinGroup() {
@@ -21,5 +23,10 @@ Pressable {
     onIsOnChanged: joinGroup()
     onGroupChanged: joinGroup()
     onIsHeldChanged: if (onlyTrueWhileHeld && Scene.isInteractable(toggle)) isOn = isHeld
-    onClicked: if (!onlyTrueWhileHeld && !(isOn && group && !group.allowSwitchOff)) isOn = !isOn
+    onClicked: {
+        if (isOn && group && !group.allowSwitchOff)
+            reselected()
+        else if (!onlyTrueWhileHeld)
+            isOn = !isOn
+    }
 }
