@@ -74,6 +74,7 @@ public:
     void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }
     void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
+    void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
     void ReportProblem(bool isTechnicalIssue) override;
 
     /// In lower case. "NA" before the login, and "-1" when the backend does not know.

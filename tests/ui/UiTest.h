@@ -6,6 +6,8 @@
 #include "ui/GameCatalogue.h"
 #include "ui/framework/UIManager.h"
 
+#include <set>
+
 /// A screen with nothing on it but a button, which notes its hooks.
 class BlankScreen : public ui::UIScreen
 {
@@ -34,11 +36,16 @@ struct NotedAmbience : ui::Ambience
 {
     void PlayScreenTransition() override { ++transitions; }
     bool IsScreenTransitionPlaying() const override { return false; }
+    void PlayRewardSound(ui::RewardSound sound) override { rewardSounds.insert(sound); }
+    bool IsRewardSoundPlaying(ui::RewardSound sound) const override { return rewardSounds.contains(sound); }
+    void StopRewardSound(ui::RewardSound sound) override { rewardSounds.erase(sound); }
     void ShowStadium() override { isStadiumShown = true; }
     void HideArtScene() override { isStadiumShown = false; }
     bool ShowsParticles() const override { return true; }
 
     int transitions = 0;
+    /// Played and not stopped.
+    std::set<ui::RewardSound> rewardSounds;
     bool isStadiumShown = false;
 };
 

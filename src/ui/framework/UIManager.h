@@ -3,6 +3,7 @@
 #include "platform/core/SingleInstance.h"
 #include "ui/framework/Ambience.h"
 #include "ui/framework/UIDialogBoxManager.h"
+#include "ui/navigation/sections/UINavSectionManager.h"
 
 namespace ui
 {
@@ -114,6 +115,7 @@ public:
     Signal<UIScreen&> OnScreenChanged;
     Ambience& ambience;
     UIDialogBoxManager dialogBoxManager;
+    UINavSectionManager navSectionManager;
     /// Null until the core screens are loaded.
     UINavigation* navigation = nullptr;
     /// Above the screens and the bars, and below the dialogs.

@@ -48,7 +48,10 @@ void UIScreen::OnEnter()
         return;
 
     if (manager.navigation && mRefreshNavigation)
+    {
         RefreshNavigation();
+        manager.navigation->TriggerAntiSpamCooldown();
+    }
 
     const UINavigationScreenOptions& options = GetNavigationOptions();
     if (Game::isActive() && options.playScreenTransitionSoundOnEnter)
