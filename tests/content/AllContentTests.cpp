@@ -7,6 +7,7 @@
 #include "model/criteria/LogicExpressionData.h"
 #include "model/criteria/SpecialStringsDatabase.h"
 #include "model/databases/Databases.h"
+#include "model/databases/LoadDatabase.h"
 #include "model/databases/NamesDatabase.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/databases/career/CompetitionsDatabase.h"
@@ -25,11 +26,13 @@
 #include "model/databases/store/StoreBundlesDatabase.h"
 #include "model/databases/store/TradeChallengesDatabase.h"
 #include "model/design/TitleDataCatalogue.h"
+#include "model/save/NewsUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/TacticsDatabase.h"
 #include "platform/core/Csv.h"
 #include "platform/core/Files.h"
 #include "platform/core/Resources.h"
+#include "presentation/graphics/CardStyles.h"
 
 #include <map>
 #include <set>
@@ -49,6 +52,7 @@ const std::map<std::string, Json>& Tables()
     const Databases& all = Databases::instance();
     static const std::map<std::string, Json> tables = {
         {"AchievementDatabase", ToJson(all.achievementDatabase())},
+        {"CardStyleDatabase", ToJson(presentation::CardStyles())},
         {"CareerXPDatabase", ToJson(all.careerXPDatabase())},
         {"CatalogDatabase", ToJson(all.catalogDatabase())},
         {"CompetitionsDatabase", ToJson(all.competitionsDatabase())},
@@ -63,6 +67,8 @@ const std::map<std::string, Json>& Tables()
         {"MatchPrepBonusDatabase", ToJson(all.matchPrepBonusDatabase())},
         {"MatchPrepDatabase", ToJson(all.matchPrepDatabase())},
         {"MissionDatabase", ToJson(all.missionDatabase())},
+        // The backend publishes these articles to every player.
+        {"News", ToJson(LoadDatabase<NewsUserData>("Databases/News"))},
         {"NamesDatabase", ToJson(all.nameDatabase())},
         {"PackDatabase", ToJson(all.packDatabase())},
         {"PlayerDatabase", ToJson(all.playerDatabase())},

@@ -12,19 +12,6 @@ namespace presentation
 namespace
 {
 
-struct CardStyleDatabase
-{
-    std::vector<CardStyle> cards, packs;
-
-    RECORD(CardStyleDatabase, cards, packs);
-};
-
-const CardStyleDatabase& Styles()
-{
-    static const auto styles = LoadDatabase<CardStyleDatabase>("Databases/CardStyleDatabase");
-    return styles;
-}
-
 const CardStyle& Named(const std::vector<CardStyle>& styles, const std::string& name)
 {
     const auto found = std::ranges::find(styles, name, &CardStyle::name);
@@ -35,14 +22,20 @@ const CardStyle& Named(const std::vector<CardStyle>& styles, const std::string& 
 
 }
 
+const CardStyleDatabase& CardStyles()
+{
+    static const auto styles = LoadDatabase<CardStyleDatabase>("Databases/CardStyleDatabase");
+    return styles;
+}
+
 const CardStyle& CardStyleOf(Variant variant, Rarity rarity)
 {
-    return Named(Styles().cards, variant == Variant::Base ? EnumName(rarity) : EnumName(variant));
+    return Named(CardStyles().cards, variant == Variant::Base ? EnumName(rarity) : EnumName(variant));
 }
 
 const CardStyle& PackStyleOf(PackType type)
 {
-    return Named(Styles().packs, EnumName(type));
+    return Named(CardStyles().packs, EnumName(type));
 }
 
 }

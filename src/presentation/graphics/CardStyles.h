@@ -5,6 +5,7 @@
 #include "model/cards/PackType.h"
 
 #include <string>
+#include <vector>
 
 namespace presentation
 {
@@ -25,6 +26,16 @@ struct CardStyle
 
     RECORD(CardStyle, name, light, mid, dark, accent, ink, plate);
 };
+
+/// The styles of every card variant and rarity, and of every pack, as drawn by the art tool.
+struct CardStyleDatabase
+{
+    std::vector<CardStyle> cards, packs;
+
+    RECORD(CardStyleDatabase, cards, packs);
+};
+
+const CardStyleDatabase& CardStyles();
 
 // Both throw `std::out_of_range` for a value without a style.
 const CardStyle& CardStyleOf(model::Variant variant, model::Rarity rarity);
