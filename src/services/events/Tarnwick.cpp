@@ -261,7 +261,9 @@ std::string Tarnwick::BuildBody(const Package& package, const std::string& userI
 {
     const DateTime now = Platform::instance().clock.UtcNow();
     Json globals = CompactJson::Deserialize(package.front().globalParametersJson);
-    if (globals["user_id"] == Json(PendingUserIdTag))
+    // Events made before the player was known, a notification's before the login for one, belong to the player.
+    if (const Json& stamped = globals["user_id"];
+        !stamped.IsString() || stamped.AsString().empty() || stamped == Json(PendingUserIdTag))
         globals.Set("user_id", userId);
 
     std::map<std::string, std::vector<std::string>> eventsByType;
