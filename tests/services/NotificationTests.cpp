@@ -146,6 +146,7 @@ TEST_F(Planner, MarksTheNextMatchTheTrainingsAndTheNextLeague)
 
     EXPECT_THAT(Schedule(), ElementsAre("03-03T14:53 MatchStarted", "03-03T15:53 MatchResult",
                                         "03-03T23:15 TrainingComplete", "03-04T20:00 NewLeague"));
+    EXPECT_TRUE(machine.log.Contains("New league notification at 04/03/2026 20:00:00"));
 }
 
 struct Consent : TestServices
