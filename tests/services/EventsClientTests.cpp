@@ -190,6 +190,19 @@ TEST_F(EventsClient, SendsAfterARestartWhatItHadSavedAndDropsADamagedFile)
     EXPECT_THAT(body, HasSubstr(R"("user_id":"U")"));
     EXPECT_THAT(body, HasSubstr(R"("runs":4)"));
 
+    const auto saved = [](std::string_view json) {
+        return fmt::format(R"({{"globalParametersJson":"{{\"user_id\":\"U\"}}","type":"ball","json":"{}",)"
+                           R"("timeCreated":639000000000000000}})",
+                           json);
+    };
+    machine.folder.Write(Tarnwick::kFileName,
+                         fmt::format("[1,{},{}]", saved(R"({\"runs\":)"), saved(R"({\"runs\":6})")));
+    Launch();
+    Start();
+    const auto events = EventsAfter()["ball"];
+    ASSERT_EQ(events.AsArray().size(), 1u);
+    EXPECT_EQ(events.AsArray()[0]["runs"].Dump(), "6");
+
     machine.folder.Write(Tarnwick::kFileName, R"([{"type":"ba)");
     machine.folder.Write(ServerContentPersistence::kFileName, "4");
     Launch();
