@@ -23,6 +23,22 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIBlockDialogBox>();
     catalogue.AddDialog<UICheckNotificationsDialogBox>();
     catalogue.AddDialog<UISeasonResetInfoDialogBox>();
+    catalogue.AddDialog<UICaptainScreenHelpDialogBox>();
+    catalogue.AddDialog<UIFieldingScreenHelpDialogBox>();
+    catalogue.AddDialog<UIFitnessScreenHelpDialogBox>();
+    catalogue.AddDialog<UIGlossaryHelpDialogBox>();
+    catalogue.AddDialog<UIMarketplaceScreenHelpDialogBox>();
+    catalogue.AddDialog<UIPlayerOrderScreenHelpDialogBox>();
+    catalogue.AddDialog<UIQuickMatchScreenHelpDialogBox>();
+    catalogue.AddDialog<UISellPlayerScreenHelpDialogBox>();
+    catalogue.AddDialog<UISquadScreenHelpDialogBox>();
+    catalogue.AddDialog<UIStrategiesScreenHelpDialogBox>();
+    catalogue.AddDialog<UITradeScreenHelpDialogBox>();
+    catalogue.AddDialog<UITrainingScreenHelpDialogBox>();
+    catalogue.AddDialog<UITraitCollectionDialogBox>();
+    catalogue.AddDialog<UISeasonEndStoreInfoDialogBox>();
+    catalogue.AddDialog<UILinkAccountDialogBox>();
+    catalogue.AddDialog<UIMaxedAdsDialogBox>();
 
     catalogue.AddDialog<UINetworkErrorDialogBox>();
     catalogue.AddDialog<UIPlayfabErrorDialogBox>();

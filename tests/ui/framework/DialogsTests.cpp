@@ -1,3 +1,4 @@
+#include "model/team/Team.h"
 #include "ui/UiTest.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -272,4 +273,93 @@ TEST_F(DialogsTest, TheRateDialogAlwaysGoesOnWithWhatCameNext)
     ports.ShowRateGame([&] { ++continued; });
     EXPECT_TRUE(ports.HideClosableDialogs());
     EXPECT_EQ(continued, 2);
+}
+
+/// Every dialog as a player meets it, for the pictures.
+TEST_F(DialogsTest, EveryDialogShowsWithRealData)
+{
+    using Setup = std::function<void()>;
+    std::vector<std::pair<std::string, Setup>> dialogs = {
+        {"Confirm", [] { ui::UIConfirmDialogBox::ShowConfirmChanges({}, {}); }},
+        {"ConfirmSell",
+         [this] {
+             ports.ShowConfirmation({.icon = Icon::SellPlayer, .title = "Sell Player",
+                                     .content = "Sell your wicket-keeper and leave " + app().PlayerTeam()->name() +
+                                                " without a spare for the next match?",
+                                     .confirmLabel = "Sell"});
+         }},
+        {"Loading", [] { ui::UILoadingDialogBox::ShowDialog(); }},
+        {"LoadingAdvert", [] { ui::UILoadingDialogBox::ShowDialog(true); }},
+        {"SmallInfo", [] { ui::UISmallInfoDialogBox::Show("Your squad has been saved."); }},
+        {"Block",
+         [this] { ports.ShowBlock("Something went wrong", "The changes you made could not be saved. Please try again later."); }},
+        {"SeasonReset", [] { ui::GetDialog<ui::UISeasonResetInfoDialogBox>().ShowWithIterations(25, 26); }},
+        {"NetworkError", [this] { ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction); }},
+        {"NetworkQuit", [this] { ports.ShowNetworkError(NetworkErrorMode::QuitApp); }},
+        {"BackendError",
+         [this] {
+             ports.ShowBackendError({.code = contract::BackendErrorCode::InvalidRequest,
+                                     .message = "The squad holds a player who is not in the club",
+                                     .operation = "SetSquadOrder"});
+         }},
+        {"GenericError", [this] { ports.ShowGenericError({.action = [] {}}); }},
+        {"Unhandled",
+         [] {
+             ui::GetDialog<ui::UIUnhandledExceptionWarning>().Show("NullReference",
+                                                                 "at SquadManager.GetStarters()\nat HomeScreen.OnEnter()");
+         }},
+        {"ForceUpdate", [this] { ports.ShowForceUpdate(); }},
+        {"SoftUpdate", [this] { ports.ShowSoftUpdate({}); }},
+        {"Consent", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::TargetedAd); }},
+        {"ConsentOS", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::OSEnable); }},
+        {"PersonalData",
+         [] { ui::GetDialog<ui::PersonalDataRequestDialogBox>().Show(ui::PersonalDataRequestDialogBox::Mode::DeleteAllData); }},
+        {"Language", [this] { ports.ShowLanguageSelect(); }},
+        {"Backup",
+         [this] {
+             auto& dialog = ui::GetDialog<ui::UIBackupSaveDialog>();
+             run->device.system.facts.platform = "android";
+             dialog.Setup();
+             run->device.system.facts.platform = "linux";
+             dialog.Show();
+         }},
+        {"Notifications", [this] { ports.ShowNotificationReminder(); }},
+        {"FriendsPush",
+         [] {
+             auto& dialog = ui::GetDialog<ui::UIPushNotificationsFriendsDialogBox>();
+             dialog.Setup({});
+             dialog.Show();
+         }},
+        {"CheckNotifications",
+         [] {
+             auto& dialog = ui::GetDialog<ui::UICheckNotificationsDialogBox>();
+             dialog.Setup("Match Reminders", "Shall we tell you when your next league match is about to begin?", {});
+             dialog.Show();
+         }},
+        {"RateGame", [this] { ports.ShowRateGame({}); }},
+        {"NoAdverts", [this] { ports.ShowNoAdverts(); }},
+    };
+    const std::vector<std::string> pages = {"UICaptainScreenHelpDialogBox", "UIFieldingScreenHelpDialogBox", "UIFitnessScreenHelpDialogBox", "UIGlossaryHelpDialogBox", "UIMarketplaceScreenHelpDialogBox", "UIPlayerOrderScreenHelpDialogBox", "UIQuickMatchScreenHelpDialogBox", "UISellPlayerScreenHelpDialogBox", "UISquadScreenHelpDialogBox", "UIStrategiesScreenHelpDialogBox", "UITradeScreenHelpDialogBox", "UITrainingScreenHelpDialogBox", "UITraitCollectionDialogBox", "UISeasonEndStoreInfoDialogBox", "UILinkAccountDialogBox"};
+    for (const std::string& page : pages)
+        dialogs.emplace_back(page, [this, page] { manager->dialogBoxManager.GetDialog(page)->Show(); });
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [name, setup] : dialogs)
+        {
+            for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+            {
+                window->Resize(width, height);
+                setup();
+                Wait(250ms);
+                Shoot(name + "-" + EnumName(language) + "-" + std::to_string(width));
+                manager->dialogBoxManager.CloseAll();
+                ui::UILoadingDialogBox::ResetAndHide();
+                Wait();
+            }
+        }
+    }
+    SetLanguage(GameLanguage::English);
+    window->Resize(1280, 720);
+    ForgetErrors();
 }

@@ -9,13 +9,15 @@ PanelDialog {
     ToggleGroup { id: languages; allowSwitchOff: true }
 
     ScrollView {
+        id: view
         objectName: "languageList"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(list.height, 5 * 64 + 4 * 8)
+        Layout.preferredHeight: 5 * 64 + 4 * 8
 
         Column {
             id: list
 
+            width: view.width
             spacing: 8
 
             Repeater {

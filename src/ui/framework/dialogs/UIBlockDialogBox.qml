@@ -6,5 +6,5 @@ PanelDialog {
     titleName: "titleLabel"
 
     Paragraph { objectName: "contentLabel"; Layout.fillWidth: true; size: 18; horizontalAlignment: Text.AlignHCenter }
-    Item { implicitHeight: 4 }
+    Button { objectName: "closeButton"; kind: "primary"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 200; textId: "KVO_C_Loc_693" }
 }

@@ -12,10 +12,9 @@ PanelDialog {
         id: retry
         objectName: "retryButton"
         kind: "primary"
-        icon: "refresh"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 300
-        Heading { objectName: "retryButtonText"; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 64; rightMargin: Theme.gap }
-                  size: 22; color: retry.contentColor }
+        Heading { objectName: "retryButtonText"; anchors.centerIn: parent; width: parent.width - Theme.gap; size: 22
+                  horizontalAlignment: Text.AlignHCenter; color: retry.contentColor }
     }
 }

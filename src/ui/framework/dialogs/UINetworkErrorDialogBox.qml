@@ -12,15 +12,19 @@ PanelDialog {
     NumberAnimation on spin { from: 0; to: 360; duration: 1400; loops: Animation.Infinite; running: root.visible }
 
     Icon { Layout.alignment: Qt.AlignHCenter; name: "signal_wifi_off"; size: 72; color: Theme.bad }
-    Paragraph { Layout.fillWidth: true; size: 18; horizontalAlignment: Text.AlignHCenter; textId: "KVO_Dialog_14" }
-
-    Row {
+    ColumnLayout {
         objectName: "retryingContainer"
-        Layout.alignment: Qt.AlignHCenter
-        spacing: 10
+        Layout.fillWidth: true
+        spacing: Theme.gap
 
-        Icon { name: "autorenew"; size: 26; color: Theme.gold; rotation: root.spin }
-        Label { size: 17; color: Theme.quiet; textId: "KVO_Dialog_15"; anchors.verticalCenter: parent.verticalCenter }
+        Paragraph { Layout.fillWidth: true; size: 18; horizontalAlignment: Text.AlignHCenter; textId: "KVO_Dialog_14" }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 10
+
+            Icon { name: "autorenew"; size: 26; color: Theme.gold; rotation: root.spin }
+            Label { size: 17; color: Theme.quiet; textId: "KVO_Dialog_15"; anchors.verticalCenter: parent.verticalCenter }
+        }
     }
 
     ColumnLayout {
@@ -28,7 +32,7 @@ PanelDialog {
         Layout.fillWidth: true
         spacing: Theme.gap
 
-        Paragraph { Layout.fillWidth: true; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter; textId: "KVO_Dialog_16" }
+        Paragraph { Layout.fillWidth: true; size: 18; horizontalAlignment: Text.AlignHCenter; textId: "KVO_Dialog_16" }
         Button { objectName: "quitButton"; kind: "primary"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 280; icon: "refresh"; textId: "KVO_Dialog_17" }
     }
 }
