@@ -37,7 +37,10 @@ struct FrameworkDialogs final : ui::UIDialogPorts
 
 struct DialogsTest : UiTest
 {
-    scene::Node Element(const ui::UIDialogBox& dialog, std::string_view name) const { return dialog.node.FindDeep(name); }
+    scene::Node Element(const ui::UIDialogBox& dialog, std::string_view name) const
+    {
+        return dialog.node.FindDeep(name);
+    }
     std::string Text(const ui::UIDialogBox& dialog, std::string_view name) const
     {
         return Element(dialog, name).GetString("value");
@@ -121,7 +124,8 @@ TEST_F(DialogsTest, TheNetworkErrorDialogResendsOnItsTimerUntilAnAnswerComes)
     const auto sentAt = [&] { return attempts.back(); };
     const auto now = [&] { return clock.RealTime(); };
     const TimeSpan shown = now();
-    dialog.Show(NetworkErrorMode::NoInternetRetryAction, [&] { attempts.push_back(now()); }, {}, -1, 3000);
+    dialog.Show(
+        NetworkErrorMode::NoInternetRetryAction, [&] { attempts.push_back(now()); }, {}, -1, 3000);
     EXPECT_FALSE(Element(dialog, "buttonsContainer").activeSelf());
     run->RunFor(10s);
     ASSERT_EQ(attempts.size(), 1u);
@@ -145,8 +149,8 @@ TEST_F(DialogsTest, TheNetworkErrorDialogResendsOnItsTimerUntilAnAnswerComes)
 
     int completions = 0;
     attempts.clear();
-    dialog.Show(NetworkErrorMode::NoInternetRetryAction, [&] { attempts.push_back(now()); }, [&] { ++completions; },
-                2);
+    dialog.Show(
+        NetworkErrorMode::NoInternetRetryAction, [&] { attempts.push_back(now()); }, [&] { ++completions; }, 2);
     run->RunFor(1s);
     dialog.OnCompletionHandler(false);
     run->RunFor(20s);
@@ -234,6 +238,28 @@ TEST_F(DialogsTest, ThePersonalDataRequestWaitsForAnAddress)
 
     dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
     EXPECT_EQ(scene::InputField(Element(dialog, "emailAddressInputField")).text(), "");
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
+    Tap(confirm);
+    run->Settle();
+    Wait();
+    EXPECT_GE(CallsOf("GDPR_DeleteAccount"), 1);
+    auto& blocker = ui::GetDialog<ui::UIConfirmDialogBox>();
+    EXPECT_TRUE(blocker.IsShown());
+    EXPECT_TRUE(Element(blocker, "actionButtons").activeSelf());
+    TapIn(blocker, "confirmButton");
+    EXPECT_TRUE(blocker.IsShown()) << "The deletion stands, and says so";
+    EXPECT_FALSE(Element(blocker, "actionButtons").activeSelf());
+
+    dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
+    Tap(confirm);
+    run->Settle();
+    Wait();
+    Tap(Element(blocker, "actionButtons/closeButton"));
+    run->Settle();
+    Wait();
+    EXPECT_EQ(CallsOf("GDPR_RemoveDeletionRequest"), 1);
+    EXPECT_TRUE(blocker.IsShown());
 }
 
 TEST_F(DialogsTest, ConfirmingTheLanguagesWithoutAChoiceKeepsTheLanguage)
@@ -283,7 +309,8 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
         {"Confirm", [] { ui::UIConfirmDialogBox::ShowConfirmChanges({}, {}); }},
         {"ConfirmSell",
          [this] {
-             ports.ShowConfirmation({.icon = Icon::SellPlayer, .title = "Sell Player",
+             ports.ShowConfirmation({.icon = Icon::SellPlayer,
+                                     .title = "Sell Player",
                                      .content = "Sell your wicket-keeper and leave " + app().PlayerTeam()->name() +
                                                 " without a spare for the next match?",
                                      .confirmLabel = "Sell"});
@@ -292,7 +319,10 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
         {"LoadingAdvert", [] { ui::UILoadingDialogBox::ShowDialog(true); }},
         {"SmallInfo", [] { ui::UISmallInfoDialogBox::Show("Your squad has been saved."); }},
         {"Block",
-         [this] { ports.ShowBlock("Something went wrong", "The changes you made could not be saved. Please try again later."); }},
+         [this] {
+             ports.ShowBlock("Something went wrong",
+                             "The changes you made could not be saved. Please try again later.");
+         }},
         {"SeasonReset", [] { ui::GetDialog<ui::UISeasonResetInfoDialogBox>().ShowWithIterations(25, 26); }},
         {"NetworkError", [this] { ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction); }},
         {"NetworkQuit", [this] { ports.ShowNetworkError(NetworkErrorMode::QuitApp); }},
@@ -305,15 +335,18 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
         {"GenericError", [this] { ports.ShowGenericError({.action = [] {}}); }},
         {"Unhandled",
          [] {
-             ui::GetDialog<ui::UIUnhandledExceptionWarning>().Show("NullReference",
-                                                                 "at SquadManager.GetStarters()\nat HomeScreen.OnEnter()");
+             ui::GetDialog<ui::UIUnhandledExceptionWarning>().Show(
+                 "NullReference", "at SquadManager.GetStarters()\nat HomeScreen.OnEnter()");
          }},
         {"ForceUpdate", [this] { ports.ShowForceUpdate(); }},
         {"SoftUpdate", [this] { ports.ShowSoftUpdate({}); }},
         {"Consent", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::TargetedAd); }},
         {"ConsentOS", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::OSEnable); }},
         {"PersonalData",
-         [] { ui::GetDialog<ui::PersonalDataRequestDialogBox>().Show(ui::PersonalDataRequestDialogBox::Mode::DeleteAllData); }},
+         [] {
+             ui::GetDialog<ui::PersonalDataRequestDialogBox>().Show(
+                 ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
+         }},
         {"Language", [this] { ports.ShowLanguageSelect(); }},
         {"Backup",
          [this] {
@@ -339,7 +372,12 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
         {"RateGame", [this] { ports.ShowRateGame({}); }},
         {"NoAdverts", [this] { ports.ShowNoAdverts(); }},
     };
-    const std::vector<std::string> pages = {"UICaptainScreenHelpDialogBox", "UIFieldingScreenHelpDialogBox", "UIFitnessScreenHelpDialogBox", "UIGlossaryHelpDialogBox", "UIMarketplaceScreenHelpDialogBox", "UIPlayerOrderScreenHelpDialogBox", "UIQuickMatchScreenHelpDialogBox", "UISellPlayerScreenHelpDialogBox", "UISquadScreenHelpDialogBox", "UIStrategiesScreenHelpDialogBox", "UITradeScreenHelpDialogBox", "UITrainingScreenHelpDialogBox", "UITraitCollectionDialogBox", "UISeasonEndStoreInfoDialogBox", "UILinkAccountDialogBox"};
+    const std::vector<std::string> pages = {
+        "UICaptainScreenHelpDialogBox",    "UIFieldingScreenHelpDialogBox",    "UIFitnessScreenHelpDialogBox",
+        "UIGlossaryHelpDialogBox",         "UIMarketplaceScreenHelpDialogBox", "UIPlayerOrderScreenHelpDialogBox",
+        "UIQuickMatchScreenHelpDialogBox", "UISellPlayerScreenHelpDialogBox",  "UISquadScreenHelpDialogBox",
+        "UIStrategiesScreenHelpDialogBox", "UITradeScreenHelpDialogBox",       "UITrainingScreenHelpDialogBox",
+        "UITraitCollectionDialogBox",      "UISeasonEndStoreInfoDialogBox",    "UILinkAccountDialogBox"};
     for (const std::string& page : pages)
         dialogs.emplace_back(page, [this, page] { manager->dialogBoxManager.GetDialog(page)->Show(); });
     for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})

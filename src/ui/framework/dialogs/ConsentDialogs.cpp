@@ -30,12 +30,18 @@ ConsentTexts TextsOf(GDPRDialogBox::Type type)
     using Type = GDPRDialogBox::Type;
     switch (type)
     {
-    case Type::Android: return {694, 695, 693, 0};
-    case Type::TargetedAd: return {698, 699, 697, 696};
-    case Type::PreIDFA: return {700, 701, 697, 696};
-    case Type::RevokePerm: return {698, 699, 703, 702};
-    case Type::OSRevoke: return {705, 706, 693, 0};
-    case Type::OSEnable: return {708, 709, 707, 0};
+    case Type::Android:
+        return {694, 695, 693, 0};
+    case Type::TargetedAd:
+        return {698, 699, 697, 696};
+    case Type::PreIDFA:
+        return {700, 701, 697, 696};
+    case Type::RevokePerm:
+        return {698, 699, 703, 702};
+    case Type::OSRevoke:
+        return {705, 706, 693, 0};
+    case Type::OSEnable:
+        return {708, 709, 707, 0};
     }
     return {};
 }
@@ -54,7 +60,8 @@ constexpr TextId kOpenSettings = MainText(1745);
 
 bool IsLocalCharacter(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-!#$%&'*+/=?^_`{|}~").find(c) != std::string_view::npos;
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("-!#$%&'*+/=?^_`{|}~").find(c) != std::string_view::npos;
 }
 
 bool IsWordCharacter(char c)
@@ -103,9 +110,10 @@ bool IsDomain(std::string_view domain)
     {
         const std::string_view name = domain.substr(0, dot);
         const std::string_view last = domain.substr(dot + 1);
-        const bool nameFits = name.size() >= 2 && std::isalnum(static_cast<unsigned char>(name.front())) &&
-                              std::isalnum(static_cast<unsigned char>(name.back())) &&
-                              std::ranges::all_of(name, [](char c) { return IsWordCharacter(c) || c == '.' || c == '-'; });
+        const bool nameFits =
+            name.size() >= 2 && std::isalnum(static_cast<unsigned char>(name.front())) &&
+            std::isalnum(static_cast<unsigned char>(name.back())) &&
+            std::ranges::all_of(name, [](char c) { return IsWordCharacter(c) || c == '.' || c == '-'; });
         const bool lastFits = last.size() >= 2 && IsLetter(last.front()) && IsLetter(last.back()) &&
                               std::ranges::all_of(last, [](char c) { return IsLetter(c) || c == '.'; });
         if (nameFits && lastFits)
@@ -268,8 +276,8 @@ void LanguageSelectDialogBox::OnStart()
         const bool isOffered = i < std::size(Localisation::supportedLanguages);
         toggle.SetActive(isOffered);
         if (isOffered)
-            scene::Label(toggle.Find("languageName")).SetText(
-                Localisation::GetLanguageLocalisation(Localisation::supportedLanguages[i]));
+            scene::Label(toggle.Find("languageName"))
+                .SetText(Localisation::GetLanguageLocalisation(Localisation::supportedLanguages[i]));
         toggle.OnValueChanged(lifetime, [this](bool isOn) { OnLanguageToggleValueChanged(isOn); });
     }
 }
@@ -289,8 +297,8 @@ void LanguageSelectDialogBox::Show(std::function<void()> inLanguagePanelWidget)
     const std::vector<scene::Node> markers = activeLanguageImage.Each();
     for (size_t i = 0; i < markers.size(); ++i)
     {
-        const bool isCurrent =
-            i < std::size(Localisation::supportedLanguages) && Localisation::supportedLanguages[i] == m_StartingLanguage;
+        const bool isCurrent = i < std::size(Localisation::supportedLanguages) &&
+                               Localisation::supportedLanguages[i] == m_StartingLanguage;
         markers[i].SetActive(isCurrent);
         if (isCurrent)
         {
@@ -451,15 +459,15 @@ void UIPushNotificationsFriendsDialogBox::Setup(Action inConfirmCallback, Action
 void UIPushNotificationsFriendsDialogBox::OnConfirmButton()
 {
     Hide();
-    if (OnConfirmClicked)
-        OnConfirmClicked();
+    if (const Action confirm = OnConfirmClicked)
+        confirm();
 }
 
 void UIPushNotificationsFriendsDialogBox::OnCloseButton()
 {
     UIDialogBox::OnCloseButton();
-    if (OnCancelClicked)
-        OnCancelClicked();
+    if (const Action cancel = OnCancelClicked)
+        cancel();
 }
 
 // UIRateGameDialogBox
@@ -484,7 +492,8 @@ void UIRateGameDialogBox::RequestReview()
     if (m_IsRunning)
         return;
     m_IsRunning = true;
-    app::App::instance().reviewManager.RequestReview(lifetime.Guard([this](bool result) { OnGoogleReviewResponse(result); }));
+    app::App::instance().reviewManager.RequestReview(
+        lifetime.Guard([this](bool result) { OnGoogleReviewResponse(result); }));
     Hide();
 }
 

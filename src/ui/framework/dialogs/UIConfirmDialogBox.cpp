@@ -90,15 +90,16 @@ void UIConfirmDialogBox::OnConfirmButton()
 {
     if (HideOnConfirm)
         Hide();
-    if (OnConfirmClicked)
-        OnConfirmClicked();
+    // A copy: the action may set the dialog up again for what follows.
+    if (const Action confirm = OnConfirmClicked)
+        confirm();
 }
 
 void UIConfirmDialogBox::OnCloseButton()
 {
     Hide();
-    if (OnCancelClicked)
-        OnCancelClicked();
+    if (const Action cancel = OnCancelClicked)
+        cancel();
 }
 
 void UIConfirmDialogBox::Hide()

@@ -26,13 +26,12 @@ public:
     void Hide() override;
 
     /// Does not show it. The support options are not offered.
-    void Setup(Icon inIcon, const std::string& inTitleText, const std::string& inContentText,
-               Action inConfirmCallback, Action inCancelCallback = {}, bool showActionButtons = true,
-               bool supportOptions = false, bool inShowCancelButton = true);
+    void Setup(Icon inIcon, const std::string& inTitleText, const std::string& inContentText, Action inConfirmCallback,
+               Action inCancelCallback = {}, bool showActionButtons = true, bool supportOptions = false,
+               bool inShowCancelButton = true);
     /// For buying a kit or a badge, which it shows. Either may be null.
-    void Setup(Icon inIcon, const std::string& inTitleText, const std::string& inContentText,
-               Action inConfirmCallback, const model::TeamKitDatabaseEntry* inKitEntry,
-               const model::TeamEmblemDatabaseEntry* inBadgeEntry);
+    void Setup(Icon inIcon, const std::string& inTitleText, const std::string& inContentText, Action inConfirmCallback,
+               const model::TeamKitDatabaseEntry* inKitEntry, const model::TeamEmblemDatabaseEntry* inBadgeEntry);
     /// Written at the end of the frame, so after a `Setup` in the same frame.
     void SetupButtonLabels(const std::string& inCancelText, const std::string& inContinueText);
     void ShowBackground() { background.SetActive(true); }

@@ -41,7 +41,8 @@ void UIDialogPorts::ShowNetworkError(NetworkErrorMode mode)
 void UIDialogPorts::HideNetworkError()
 {
     if (CanShow())
-        if (UINetworkErrorDialogBox* dialog = UIManager::instance().dialogBoxManager.GetDialogCached<UINetworkErrorDialogBox>())
+        if (UINetworkErrorDialogBox* dialog =
+                UIManager::instance().dialogBoxManager.GetDialogCached<UINetworkErrorDialogBox>())
             dialog->Hide();
 }
 

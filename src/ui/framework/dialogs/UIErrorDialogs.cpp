@@ -197,14 +197,16 @@ void UIUpdateGameDialogBox::SetupReward()
 {
     m_SoftUpdateReward.reset();
     const auto claimed = client::Client::instance().userDataManager.GetData<model::ClientVersionUserData>();
-    const bool hasClaimed = claimed && claimed->HasClaimedVersionUpdateRewards(client::ClientVersionManager::GetVersionInt());
+    const bool hasClaimed =
+        claimed && claimed->HasClaimedVersionUpdateRewards(client::ClientVersionManager::GetVersionInt());
     if (services::IsOn(model::Features::SoftUpdateRewards) && !hasClaimed)
         m_SoftUpdateReward = model::FreeRewardDesignData::instance()->softUpdateReward;
 
     if (m_SoftUpdateReward)
     {
         m_RewardIcon.SetSprite(presentation::UIColors::instance().GetCurrencySprite(m_SoftUpdateReward->currencyType));
-        m_RewardAmountText.SetText(GameUtility::GetAutoScaledCurrencyString(m_SoftUpdateReward->amount, GameUtility::CurrencyMode::Full, false));
+        m_RewardAmountText.SetText(GameUtility::GetAutoScaledCurrencyString(m_SoftUpdateReward->amount,
+                                                                            GameUtility::CurrencyMode::Full, false));
     }
     m_RewardContainer.SetActive(m_SoftUpdateReward.has_value());
 }

@@ -95,7 +95,8 @@ void UINetworkErrorDialogBox::OnUpdate()
     const int64_t now = NowUTCMS();
     const double elapsed = static_cast<double>(now - mLastResponseTimeUTCMS);
     const float wait = mRetryCount < kQuickRetries ? mRetryTimerMS : mRetryMaxTimer;
-    const bool isDue = mLastResponseTimeUTCMS == -1 || (mRetry && elapsed >= wait) || elapsed >= mRetryMaxTimeoutTimerMS;
+    const bool isDue =
+        mLastResponseTimeUTCMS == -1 || (mRetry && elapsed >= wait) || elapsed >= mRetryMaxTimeoutTimerMS;
     if (!isDue)
         return;
 

@@ -57,15 +57,15 @@ void UICheckNotificationsDialogBox::Setup(const std::string& inTitleText, const 
 void UICheckNotificationsDialogBox::OnConfirmButton()
 {
     Hide();
-    if (OnConfirmClicked)
-        OnConfirmClicked();
+    if (const Action confirm = OnConfirmClicked)
+        confirm();
 }
 
 void UICheckNotificationsDialogBox::OnCloseButton()
 {
     Hide();
-    if (OnCancelClicked)
-        OnCancelClicked();
+    if (const Action cancel = OnCancelClicked)
+        cancel();
 }
 
 void UISeasonResetInfoDialogBox::ShowWithIterations(int _current_iteration, int _next_iteration)

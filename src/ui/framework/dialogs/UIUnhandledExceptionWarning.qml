@@ -29,6 +29,6 @@ PanelDialog {
 
         Button { objectName: "shareButton"; visible: false; textId: "KVO_Dialog_22" }
         Button { objectName: "resetAccountButton"; kind: "danger"; Layout.preferredWidth: 280; icon: "delete_forever"; textId: "KVO_Dialog_23" }
-        Button { objectName: "closeButton"; Layout.preferredWidth: 200; textId: "KVO_C_Loc_111" }
+        Button { objectName: "closeButton"; Layout.preferredWidth: 200; textId: "KVO_Dialog_56" }
     }
 }
