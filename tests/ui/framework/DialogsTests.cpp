@@ -94,12 +94,15 @@ TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsen
 {
     ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
     ports.ShowBackendError({.code = contract::BackendErrorCode::InvalidRequest, .message = "The club is unknown"});
+    ports.ShowUnhandledError("Assertion", "The batting order has twelve places");
     ports.ShowForceUpdate();
     ports.ShowLoading(false);
     Wait();
     EXPECT_FALSE(ports.HideClosableDialogs());
     Wait();
     EXPECT_EQ(manager->dialogBoxManager.GetOpenDialogs().size(), 4u);
+    EXPECT_EQ(Text(ui::GetDialog<ui::UIPlayfabErrorDialogBox>(), "errorText"), "\nThe batting order has twelve places")
+        << "The latest error is the one shown";
     ports.HideLoading();
     ports.HideNetworkError();
     Wait();
@@ -400,4 +403,35 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
     SetLanguage(GameLanguage::English);
     window->Resize(1280, 720);
     ForgetErrors();
+}
+
+TEST_F(DialogsTest, TheUpdateAndRetryButtonsDoWhatTheySay)
+{
+    std::optional<bool> accepted;
+    int declined = 0;
+    ports.ShowSoftUpdate({.onDeclined = [&] { ++declined; }, .onAccepted = [&](bool noted) { accepted = noted; }});
+    Wait();
+    auto& update = ui::GetDialog<ui::UIUpdateGameDialogBox>();
+    Tap(Element(update, "updateWithRewardButton"));
+    run->Settle();
+    EXPECT_EQ(accepted, true) << "The backend notes the update";
+    EXPECT_TRUE(update.IsShown()) << "What follows is the caller's";
+    Tap(Element(update, "softUpdate/closeButton"));
+    Wait();
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(update.IsShown());
+
+    int retries = 0;
+    ports.ShowGenericError({.action = [&] { ++retries; }});
+    Wait();
+    auto& error = ui::GetDialog<ui::UIGenericErrorDialogBox>();
+    EXPECT_EQ(Text(error, "retryButtonText"), "Retry");
+    TapIn(error, "retryButton");
+    EXPECT_EQ(retries, 1);
+    ports.ShowGenericError({.action = [&] { ++retries; }});
+    Wait();
+    Tap(error.node.FindDeep("closeButton"));
+    Wait();
+    EXPECT_FALSE(error.IsShown());
+    EXPECT_EQ(retries, 1) << "Closing is not trying again";
 }

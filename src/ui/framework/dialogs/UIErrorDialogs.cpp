@@ -54,7 +54,7 @@ void UIPlayfabErrorDialogBox::Setup(const std::string& inErrorHeader, const std:
         return;
     errorHeaderText.SetText(Headed(inErrorHeader));
     if (IsShown())
-        return errorText.SetText(errorText.text() + "\n" + inError);
+        return errorText.SetText("\n" + inError);
 
     errorText.SetText(inError);
     try

@@ -8,7 +8,7 @@ namespace ui
 {
 
 /// The end of every failure that nothing handled: it shows the error and the player's id, and closing it reloads the
-/// game. Further errors while it is shown are added below the first. The back key leaves it.
+/// game. A further error while it is shown takes the place of the one before. The back key leaves it.
 class UIPlayfabErrorDialogBox : public UIDialogBox
 {
 public:
