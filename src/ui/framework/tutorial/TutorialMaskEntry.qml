@@ -70,6 +70,8 @@ Widget {
 
             // The hand rests below and to the right of the target, unless it is turned over.
             Item {
+                id: hand
+
                 objectName: "touchContainer"
 
                 property bool flipX
@@ -82,8 +84,8 @@ Widget {
                 transform: Scale {
                     origin.x: Theme.touch * 0.7
                     origin.y: Theme.touch * 0.7
-                    xScale: parent.flipY ? -1 : 1
-                    yScale: parent.flipX ? -1 : 1
+                    xScale: hand.flipY ? -1 : 1
+                    yScale: hand.flipX ? -1 : 1
                 }
 
                 Icon {

@@ -11,7 +11,7 @@ Widget {
         objectName: "backgroundBlocker"
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Theme.veil; opacity: 0.6 }
+        Rectangle { anchors.fill: parent; color: Theme.veil; opacity: 0.7 }
         Blocker {}
     }
 
@@ -66,12 +66,12 @@ Widget {
                     Layout.fillWidth: true
                     implicitHeight: 56
 
-                    Item {
-                        objectName: "tapToContinue"
-                        anchors.fill: parent
+                    RowLayout {
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        spacing: Theme.gap
 
                         Caption {
-                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            objectName: "tapToContinue"
                             textId: "KVO_Tutorial_2"
 
                             SequentialAnimation on opacity {
@@ -80,17 +80,20 @@ Widget {
                                 NumberAnimation { to: 1; duration: 800 }
                             }
                         }
-                    }
 
-                    Item {
-                        objectName: "buttonActive"
-                        anchors.fill: parent
+                        Item {
+                            objectName: "buttonActive"
+                            implicitWidth: continueButton.implicitWidth
+                            implicitHeight: continueButton.implicitHeight
 
-                        Button {
-                            objectName: "continueButton"
-                            anchors.right: parent.right
-                            kind: "primary"
-                            textId: "KVO_Tutorial_1"
+                            Button {
+                                id: continueButton
+
+                                objectName: "continueButton"
+                                anchors.fill: parent
+                                kind: "primary"
+                                textId: "KVO_Tutorial_1"
+                            }
                         }
                     }
                 }

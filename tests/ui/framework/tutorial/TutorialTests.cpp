@@ -43,7 +43,8 @@ constexpr std::string_view kGuidedTutorials = R"({"data": [
        "bodyLocalisationID": "KVO_Tutorial_4", "buttonActive": true}]},
     {"id": 2, "sceneName": "NavigationMenu", "actions": [
       {"type": "TutorialActionOpenMask", "masksData": [
-        {"targetPath": {"pathReferenceNames": ["bottomBar", "continueButton"]}, "padding": {"x": 12, "y": 12}},
+        {"targetPath": {"pathReferenceNames": ["bottomBar", "continueButton"]}, "padding": {"x": 12, "y": 12},
+         "touchInvertX": true, "touchInvertY": true},
         {"targetPath": {"pathReferenceNames": ["refreshButton"]}, "buttonEnabled": false,
          "touchEnabled": false, "padding": {"x": 8, "y": 8}}]}]}]}
 ]})";
@@ -297,6 +298,13 @@ TEST_F(TutorialTest, TheMaskAndThePopupLookRightOverTheBars)
     blankScreen().navigationOptions.showRefreshButton = true;
     blankScreen().RefreshNavigation();
     Start(3);
+    // Nothing behind the pop-up takes a press.
+    bool refreshed = false;
+    const Lifetime watching;
+    const scene::Node refresh = manager->navigation->node.FindDeep("refreshButton");
+    refresh.On("clicked", watching, [&] { refreshed = true; });
+    Tap(refresh);
+    EXPECT_FALSE(refreshed);
     for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
     {
         SetLanguage(language);
@@ -324,12 +332,33 @@ TEST_F(TutorialTest, TheMaskAndThePopupLookRightOverTheBars)
     }
     window->Resize(1280, 720);
     bool continued = false;
-    const Lifetime watching;
     manager->navigation->node.FindDeep("bottomBar/continueButton").On("clicked", watching, [&] { continued = true; });
     Tap(manager->navigation->node.FindDeep("bottomBar/continueButton"));
     run->RunFrames(2);
     EXPECT_TRUE(continued);
     EXPECT_EQ(ends, 1);
+    EXPECT_THAT(window->UnboundNames(ui::TutorialSceneManager::instance()->node), testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, PartsOfAScreenAppearAsTheTutorialReachesTheirSteps)
+{
+    Start(2);
+    scene::Window::instance().Load("TutorialObjectsBench", blankScreen().node);
+    const std::vector<scene::Node> steps = blankScreen().node.FindDeep("step").Each();
+    ASSERT_EQ(steps.size(), 2u);
+    // The guided tutorial's own step says nothing of tutorial 21.
+    EXPECT_TRUE(steps[0].activeSelf() && steps[1].activeSelf());
+
+    tutorials->QueueTutorialEvent("StepOnEnter_HandledBySystem", 21, 4, true, true);
+    run->RunFrames();
+    EXPECT_TRUE(steps[0].activeSelf());
+    EXPECT_FALSE(steps[1].activeSelf());
+    tutorials->QueueTutorialEvent("Tutorial_ScreenLoaded", 21, 6, true, true);
+    run->RunFrames();
+    EXPECT_FALSE(steps[1].activeSelf());
+    tutorials->QueueTutorialEvent("StepOnEnter_HandledBySystem", 21, 5, true, true);
+    run->RunFrames();
+    EXPECT_TRUE(steps[1].activeSelf());
 }
 
 constexpr std::string_view kScreenTutorials = R"({"data": [
