@@ -33,6 +33,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Resources.h"
 #include "presentation/graphics/CardStyles.h"
+#include "ui/framework/tutorial/TutorialData.h"
 
 #include <map>
 #include <set>
@@ -80,6 +81,7 @@ const std::map<std::string, Json>& Tables()
         {"TeamEmblemDatabase", ToJson(all.teamEmblemDatabase())},
         {"TeamKitDatabase", ToJson(all.teamKitDatabase())},
         {"TradeChallengesDatabase", ToJson(all.tradeChallengeDatabase())},
+        {"TutorialData", ToJson(ui::TutorialDataAsset::Instance())},
     };
     return tables;
 }

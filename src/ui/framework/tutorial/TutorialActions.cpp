@@ -45,15 +45,39 @@ std::shared_ptr<ITutorialAction> Make(const Json& json, JsonRules rules)
         return std::make_shared<T>();
 }
 
-using Maker = std::shared_ptr<ITutorialAction> (*)(const Json&, JsonRules);
+/// Its settings, or null for an action of another class.
+template <class T>
+Json Write(const ITutorialAction& action)
+{
+    const T* typed = dynamic_cast<const T*>(&action);
+    if (!typed)
+        return {};
+    if constexpr (Record<T>)
+        return ToJson(*typed);
+    else
+        return Json(Json::Object());
+}
 
-constexpr std::pair<std::string_view, Maker> kActionTypes[] = {
-    {"TutorialActionOpenDialogBox", Make<TutorialActionOpenDialogBox>},
-    {"TutorialActionOpenMask", Make<TutorialActionOpenMask>},
-    {"TutorialActionOpenPopup", Make<TutorialActionOpenPopup>},
-    {"TutorialActionPauseMatch", Make<TutorialActionPauseMatch>},
-    {"TutorialActionWaitDialogBoxClose", Make<TutorialActionWaitDialogBoxClose>},
-    {"TutorialActionWaitTutorialEvent", Make<TutorialActionWaitTutorialEvent>},
+struct ActionType
+{
+    std::string_view name;
+    std::shared_ptr<ITutorialAction> (*make)(const Json&, JsonRules);
+    Json (*write)(const ITutorialAction&);
+};
+
+template <class T>
+constexpr ActionType TypeOf(std::string_view name)
+{
+    return {name, Make<T>, Write<T>};
+}
+
+constexpr ActionType kActionTypes[] = {
+    TypeOf<TutorialActionOpenDialogBox>("TutorialActionOpenDialogBox"),
+    TypeOf<TutorialActionOpenMask>("TutorialActionOpenMask"),
+    TypeOf<TutorialActionOpenPopup>("TutorialActionOpenPopup"),
+    TypeOf<TutorialActionPauseMatch>("TutorialActionPauseMatch"),
+    TypeOf<TutorialActionWaitDialogBoxClose>("TutorialActionWaitDialogBoxClose"),
+    TypeOf<TutorialActionWaitTutorialEvent>("TutorialActionWaitTutorialEvent"),
 };
 
 /// The overlay's own pooled instance, or one made on the current screen.
@@ -85,10 +109,21 @@ void ReleaseInstance(const scene::Node& instance, bool useTemplatePool)
 std::shared_ptr<ITutorialAction> MakeTutorialAction(const Json& json, JsonRules rules)
 {
     const std::string type = codec::ReadString(json["type"]);
-    for (const auto& [name, make] : kActionTypes)
-        if (name == type)
-            return make(json, rules);
+    for (const ActionType& kind : kActionTypes)
+        if (kind.name == type)
+            return kind.make(json, rules);
     throw JsonError("No tutorial action is called " + type);
+}
+
+Json WriteTutorialAction(const ITutorialAction& action)
+{
+    for (const ActionType& kind : kActionTypes)
+        if (Json json = kind.write(action); !json.IsNull())
+        {
+            json.Set("type", kind.name);
+            return json;
+        }
+    return {};
 }
 
 // Opening a dialog

@@ -22,6 +22,8 @@ class UITutorialPopup;
 
 /// The action of a stored entry, made from its "type". Throws `JsonError` for an unknown type.
 std::shared_ptr<ITutorialAction> MakeTutorialAction(const Json& json, JsonRules rules);
+/// Its settings and its "type".
+Json WriteTutorialAction(const ITutorialAction& action);
 
 /// A dialog that a step can open, such as the invitation to join a league. `onClose` runs when the player closes it.
 class ITutorialDialog

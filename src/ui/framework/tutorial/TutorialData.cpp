@@ -1,6 +1,7 @@
 #include "ui/framework/tutorial/TutorialData.h"
 
 #include "foundation/json/Serialise.h"
+#include "foundation/util/Debug.h"
 #include "model/databases/LoadDatabase.h"
 #include "model/save/TutorialPlayerData.h"
 #include "services/Services.h"
@@ -15,9 +16,9 @@ void JsonCodec<std::shared_ptr<ui::ITutorialAction>>::Read(const Json& json,
     value = ui::MakeTutorialAction(json, rules);
 }
 
-Json JsonCodec<std::shared_ptr<ui::ITutorialAction>>::Write(const std::shared_ptr<ui::ITutorialAction>&)
+Json JsonCodec<std::shared_ptr<ui::ITutorialAction>>::Write(const std::shared_ptr<ui::ITutorialAction>& value)
 {
-    return {};
+    return value ? ui::WriteTutorialAction(*value) : Json();
 }
 
 namespace ui
@@ -56,6 +57,7 @@ void TutorialDataAsset::Reload()
 
 void TutorialDataAsset::Use(TutorialDataAsset asset)
 {
+    asset.OnLoaded();
     LoadedAsset() = std::move(asset);
 }
 
@@ -63,6 +65,28 @@ const TutorialData* TutorialDataAsset::GetTutorialByID(int id) const
 {
     const auto found = std::ranges::find(data, id, &TutorialData::id);
     return found == data.end() ? nullptr : &*found;
+}
+
+void TutorialDataAsset::OnLoaded() const
+{
+    std::set<std::string, std::less<>> raised(TutorialGameUtility::Tutorial_Events.begin(),
+                                              TutorialGameUtility::Tutorial_Events.end());
+    for (const TutorialEventSystemType type : EnumValues<TutorialEventSystemType>())
+        raised.insert(EnumName(type));
+    for (const TutorialData& tutorial : data)
+        for (const TutorialStep& step : tutorial.steps)
+            for (const auto& action : step.actions)
+                if (const auto* popup = dynamic_cast<const TutorialActionOpenPopup*>(action.get()))
+                    raised.insert(popup->tutorialEventTypeName);
+
+    for (const TutorialData& tutorial : data)
+        for (const TutorialStep& step : tutorial.steps)
+            for (const auto& action : step.actions)
+                if (const auto* wait = dynamic_cast<const TutorialActionWaitTutorialEvent*>(action.get());
+                    wait && !raised.contains(wait->tutorialEventTypeName))
+                    Debug::LogWarningFormat(
+                        "[TutorialManager] - Tutorial {} step {} waits for {}, which nothing raises", tutorial.id,
+                        step.id, wait->tutorialEventTypeName);
 }
 
 const TutorialStep* TutorialData::TryGetStepWithID(int stepID) const

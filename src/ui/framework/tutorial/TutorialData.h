@@ -103,6 +103,8 @@ struct TutorialDataAsset
     static void Use(TutorialDataAsset asset);
 
     const TutorialData* GetTutorialByID(int id) const;
+    /// Warns of a step that waits for an event that nothing raises, which would wait for ever.
+    void OnLoaded() const;
 
     std::vector<TutorialData> data;
 
@@ -210,6 +212,5 @@ template <>
 struct JsonCodec<std::shared_ptr<ui::ITutorialAction>>
 {
     static void Read(const Json& json, std::shared_ptr<ui::ITutorialAction>& value, JsonRules rules);
-    /// Actions are only read.
     static Json Write(const std::shared_ptr<ui::ITutorialAction>& value);
 };

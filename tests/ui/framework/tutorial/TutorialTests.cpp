@@ -117,9 +117,19 @@ TEST_F(TutorialTest, TheGameShipsItsFirstRunTutorialSwitchedOffAndWithoutSteps)
     EXPECT_FALSE(tutorials->isTutorialActive());
 }
 
-TEST_F(TutorialTest, AStoredActionOfAnUnknownKindIsRefused)
+TEST_F(TutorialTest, AnActionOfAnUnknownKindIsRefusedAndAWaitForAnEventThatNothingRaisesIsWarnedOf)
 {
     EXPECT_THROW(Asset(R"({"data": [{"id": 5, "steps": [{"id": 1, "actions": [{"type": "Dance"}]}]}]})"), JsonError);
+
+    TutorialDataAsset::Use(Asset(R"({"data": [{"id": 5, "steps": [{"id": 1, "actions": [
+        {"type": "TutorialActionWaitTutorialEvent", "tutorialEventTypeName": "Tutorial_HomeScreen_Enter"},
+        {"type": "TutorialActionWaitTutorialEvent", "tutorialEventTypeName": "Tutorial_HomeScreen_Entered"}]}]}]})"));
+    const auto warnings = log.Texts(LogType::Warning);
+    EXPECT_EQ(
+        std::ranges::count_if(warnings, [](const std::string& text) { return text.find("waits for") != text.npos; }),
+        1);
+    EXPECT_TRUE(
+        std::ranges::any_of(warnings, [](const std::string& text) { return text.find("Entered") != text.npos; }));
 }
 
 TEST_F(TutorialTest, ProgressResumesAfterTheLastFinishedStepAndRestartsWithoutIt)
