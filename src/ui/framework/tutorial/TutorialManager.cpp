@@ -20,14 +20,17 @@ TutorialManager::~TutorialManager() = default;
 
 void TutorialManager::LoadScene(Action onComplete)
 {
-    if (!TutorialSceneManager::instance())
+    if (TutorialSceneManager::instance())
     {
-        if (!UIManager::exists())
-            Debug::LogWarning("[TutorialManager] - No interface to show the tutorial on");
-        else
-            scene::Attach<TutorialSceneManager>(
-                scene::Window::instance().Load(Tutorial_Scene, UIManager::instance().overlayLayer));
+        if (onComplete)
+            onComplete();
+        return;
     }
+    if (!UIManager::exists())
+        Debug::LogWarning("[TutorialManager] - No interface to show the tutorial on");
+    else
+        scene::Attach<TutorialSceneManager>(
+            scene::Window::instance().Load(Tutorial_Scene, UIManager::instance().overlayLayer));
     // Those who wait for it are told in the next frame, as after any other load.
     mRoutines.After(NextFrame(), [onComplete = std::move(onComplete)] {
         if (onComplete)

@@ -7,6 +7,9 @@ Widget {
     readonly property var holes: [first.hole, second.hole, third.hole]
 
     anchors.fill: parent
+    onVisibleChanged: if (visible) fadeIn.restart()
+
+    NumberAnimation { id: fadeIn; target: veil; property: "opacity"; from: 0; to: 1; duration: Theme.motion }
 
     Blocker {}
 

@@ -6,6 +6,16 @@ Widget {
     id: popup
 
     anchors.fill: parent
+    onVisibleChanged: if (visible) intro.restart()
+
+    ParallelAnimation {
+        id: intro
+
+        NumberAnimation { target: panel; property: "opacity"; from: 0; to: 1; duration: Theme.motion }
+        NumberAnimation {
+            target: rise; property: "y"; from: 24; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic
+        }
+    }
 
     Item {
         objectName: "backgroundBlocker"
@@ -25,7 +35,10 @@ Widget {
     }
 
     Panel {
+        id: panel
+
         objectName: "editableRect"
+        transform: Translate { id: rise }
         width: Math.min(760, popup.width - 2 * Theme.margin)
         height: row.implicitHeight + 2 * Theme.margin
         x: (popup.width - width) / 2

@@ -235,10 +235,10 @@ TEST_F(TutorialTest, AResumedTutorialStartsAtItsCheckpointWhileTheTutorialIsUnch
         std::string saved;
         int firstStep;
     } cases[] = {
-        {R"({"checkPointID":2,"tutorialID":1,"tutorialStepID":11,"checkSum":3})", 11},
-        {R"({"checkPointID":2,"tutorialID":1,"tutorialStepID":11,"checkSum":4})", 10},
-        {R"({"checkPointID":7,"tutorialID":1,"tutorialStepID":11,"checkSum":3})", 10},
-        {R"({"checkPointID":2,"tutorialID":1,)", 10},
+        {R"({"checkPointID": 2, "tutorialID": 1, "tutorialStepID": 11, "checkSum": 3})", 11},
+        {R"({"checkPointID": 2, "tutorialID": 1, "tutorialStepID": 11, "checkSum": 4})", 10},
+        {R"({"checkPointID": 7, "tutorialID": 1, "tutorialStepID": 11, "checkSum": 3})", 10},
+        {R"({"checkPointID": 2, "tutorialID": 1,)", 10},
     };
     for (const auto& [saved, firstStep] : cases)
     {
@@ -332,13 +332,17 @@ TEST_F(TutorialTest, TheMaskAndThePopupLookRightOverTheBars)
     Tap(Shown("buttonActive").FindDeep("continueButton"));
     Wait(1100ms);
     ASSERT_EQ(tutorials->TryGetCurrentStepID(), 2);
-    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
     {
-        window->Resize(width, height);
-        Wait(300ms);
-        const scene::Node target = manager->navigation->node.FindDeep("bottomBar/continueButton");
-        EXPECT_NEAR(Shown("autoSizingRect").canvasRect().center().x, target.canvasRect().center().x, 0.5);
-        Shoot("TutorialMask" + std::to_string(width));
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Wait(300ms);
+            const scene::Node target = manager->navigation->node.FindDeep("bottomBar/continueButton");
+            EXPECT_NEAR(Shown("autoSizingRect").canvasRect().center().x, target.canvasRect().center().x, 0.5);
+            Shoot("TutorialMask" + EnumName(language) + std::to_string(width));
+        }
     }
     window->Resize(1280, 720);
     bool continued = false;
@@ -348,6 +352,18 @@ TEST_F(TutorialTest, TheMaskAndThePopupLookRightOverTheBars)
     EXPECT_TRUE(continued);
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(window->UnboundNames(ui::TutorialSceneManager::instance()->node), testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, AHighlightIsFittedAroundItsTargetWithItsPadding)
+{
+    const scene::Node bench = scene::Window::instance().Load("TutorialFitBench", blankScreen().node);
+    const scene::Node target = bench.Find("target"), highlight = bench.Find("highlight");
+    ui::TutorialGameUtility::CopyTransformWithOffset(target, highlight, 10, 10);
+    const scene::Rect fitted = highlight.canvasRect();
+    EXPECT_FLOAT_EQ(fitted.width, 210);
+    EXPECT_FLOAT_EQ(fitted.height, 110);
+    EXPECT_FLOAT_EQ(fitted.center().x, target.canvasRect().center().x);
+    EXPECT_FLOAT_EQ(fitted.center().y, target.canvasRect().center().y);
 }
 
 TEST_F(TutorialTest, PartsOfAScreenAppearAsTheTutorialReachesTheirSteps)
