@@ -190,7 +190,6 @@ public:
     void IncrementStepIndex(bool setNextStep);
     bool HasStepEntered(const TutorialStep& step) const { return mRunSteps.contains(&step); }
     void MarkStepEntered(const TutorialStep& step) { mRunSteps.insert(&step); }
-    void SetNextStep(const TutorialStep* step) { mStep = step; }
 
     const TutorialData* tutorial() const { return mTutorial; }
     const TutorialStep* step() const { return mStep; }

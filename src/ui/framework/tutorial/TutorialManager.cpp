@@ -95,6 +95,12 @@ void TutorialManager::UnregisterTutorialEventListener(const void* owner)
         mOnTutorialEvent.erase(found);
 }
 
+bool TutorialManager::IsRegistered(const void* owner) const
+{
+    return std::ranges::find(mOnTutorialEvent, owner, &std::pair<const void*, Listener>::first) !=
+           mOnTutorialEvent.end();
+}
+
 void TutorialManager::QueueTutorialEvent(std::string_view name, bool waitUIReady, bool waitDialogs)
 {
     QueueTutorialEvent(name, -1, -1, waitUIReady, waitDialogs);
@@ -281,8 +287,10 @@ void TutorialManager::DeliverEvents()
         if (IsAnyTutorialActive() && !mOnTutorialEvent.empty())
         {
             Debug::LogFormat("<color=yellow>TriggerTutorialEvent ({})</color>", event.tutorialEventTypeName);
+            // A listener may unregister another, which is then no longer called.
             for (const auto& [owner, listener] : std::vector(mOnTutorialEvent))
-                listener(event);
+                if (IsRegistered(owner))
+                    listener(event);
         }
         Debug::LogFormat("<color=yellow>RemovedTutorialEvent ({})</color>", event.tutorialEventTypeName);
         mTutorialEventQueue.erase(mTutorialEventQueue.begin() + i);

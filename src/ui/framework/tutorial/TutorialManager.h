@@ -95,6 +95,7 @@ public:
 
 private:
     void EnterUpcomingStep();
+    bool IsRegistered(const void* owner) const;
     void DeliverEvents();
 
     const TutorialData* mTutorial = nullptr;
