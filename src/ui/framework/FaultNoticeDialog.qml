@@ -1,0 +1,6 @@
+import QtQuick
+
+NoticeDialog {
+    childIndex: 90
+    hasCloseButton: false
+}

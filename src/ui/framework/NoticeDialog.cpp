@@ -1,0 +1,33 @@
+#include "ui/framework/NoticeDialog.h"
+
+namespace ui
+{
+
+void NoticeDialog::OnStart()
+{
+    UIDialogBox::OnStart();
+    confirmButton.OnClick(lifetime, [this] { Answer(std::exchange(mNotice.onConfirm, {})); });
+    cancelButton.OnClick(lifetime, [this] { Answer(std::exchange(mNotice.onCancel, {})); });
+}
+
+void NoticeDialog::Show(Notice notice)
+{
+    mNotice = std::move(notice);
+    title.SetText(mNotice.title);
+    content.SetText(mNotice.content);
+    content.SetActive(!mNotice.content.empty());
+    confirmButton.SetText(mNotice.confirmLabel);
+    cancelButton.SetText(mNotice.cancelLabel);
+    cancelButton.SetActive(!mNotice.cancelLabel.empty());
+    UIDialogBox::Show();
+}
+
+void NoticeDialog::Answer(std::function<void()> action)
+{
+    mNotice.onCancel = {};
+    UIDialogBox::Hide();
+    if (action)
+        action();
+}
+
+}
