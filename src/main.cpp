@@ -66,6 +66,14 @@ int Play(const Options& options)
 int main(int argc, char** argv)
 {
     Options options;
+    try
+    {
+        options.dataFolder = DefaultDataFolder().string();
+    }
+    catch (const std::exception&)
+    {
+        // Then the folder must be given.
+    }
     std::string size = std::to_string(options.width) + "x" + std::to_string(options.height);
 
     CLI::App cli("Zembrolt, a cricket-management game.", "zembrolt");
@@ -75,14 +83,6 @@ int main(int argc, char** argv)
     cli.add_option("--size", size, "The window's size in pixels")->type_name("WxH")->capture_default_str();
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     cli.set_version_flag("--version", std::string(ApplicationVersion()));
-    try
-    {
-        options.dataFolder = DefaultDataFolder().string();
-    }
-    catch (const std::exception&)
-    {
-        // Then the folder must be given.
-    }
     try
     {
         cli.parse(argc, argv);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <iostream>
 #include <random>
 
 namespace drive
@@ -245,7 +246,7 @@ void Driver::Tap(const std::string& name)
     if (!pressed)
     {
         mGame->window.PointerUp(point);
-        Fail(name + " did not take the press: something covers it, or it is no control");
+        Fail(name + " is covered, or is no control: nothing took the press");
     }
     if (!IsWithin(pressed, target) && !IsWithin(target, pressed))
     {
@@ -281,7 +282,13 @@ void Driver::Drag(const std::string& name, float dx, float dy)
 void Driver::Type(const std::string& name, const std::string& text)
 {
     Tap(name);
-    mGame->window.Type(text);
+    std::string keys;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'b'))
+            keys += text[++i] == 'n' ? '\n' : '\b';
+        else
+            keys += text[i];
+    mGame->window.Type(keys);
     mGame->RunFrame();
 }
 
@@ -333,21 +340,42 @@ void Driver::Screenshot(const std::string& name)
 void Driver::RandomTaps(int count, uint32_t seed)
 {
     std::mt19937 random(seed);
+    int pressed = 0, restarts = 0;
     for (int i = 0; i < count; ++i)
     {
-        const scene::Rect canvas = mGame->window.canvas().rect();
-        const float x = static_cast<float>(random() % 10'000) / 10'000 * canvas.width;
-        const float y = static_cast<float>(random() % 10'000) / 10'000 * canvas.height;
         mGame->RunFrame();
-        TapAt({x, y});
+        const scene::Rect canvas = mGame->window.canvas().rect();
+        float x = static_cast<float>(random() % 10'000) / 10'000 * canvas.width;
+        float y = static_cast<float>(random() % 10'000) / 10'000 * canvas.height;
+        // Every other tap is aimed at a control, somewhere within it, which may well be covered.
+        std::vector<scene::Node> controls;
+        ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
+            if (node.Has("looksInteractable"))
+                controls.push_back(node);
+        });
+        if (i % 2 == 1 && !controls.empty())
+        {
+            const scene::Rect area = controls[random() % controls.size()].canvasRect();
+            x = area.x + static_cast<float>(random() % 1'000) / 1'000 * area.width;
+            y = area.y + static_cast<float>(random() % 1'000) / 1'000 * area.height;
+        }
+        {
+            const Connection counting = mGame->window.OnControlPressed.Connect([&](const scene::Node&) { ++pressed; });
+            TapAt({x, y});
+        }
         mGame->RunFor(std::chrono::milliseconds(100 + random() % 400));
-        // A player who has quit starts the game again.
-        if (mGame->hasQuit)
-            Restart();
         if (!mFailures.empty())
             Fail(fmt::format("tap {} of {}, at {:.0f},{:.0f}, led to an error: {}", i + 1, count, x, y,
                              mFailures.front()));
+        // A player who has quit starts the game again.
+        if (mGame->hasQuit)
+        {
+            ++restarts;
+            Restart();
+        }
     }
+    std::cout << fmt::format("line {}: {} random taps, {} on controls, {} restarts after quitting\n", mStep->line,
+                             count, pressed, restarts);
 }
 
 void Driver::Resize(const std::string& size)

@@ -15,7 +15,7 @@ Widget {
 
         NumberAnimation on opacity { to: 1; duration: 250 }
 
-        Heading { value: "Zembrolt"; size: 96; anchors.horizontalCenter: parent.horizontalCenter }
+        Heading { value: "Zembrolt"; size: 84; anchors.horizontalCenter: parent.horizontalCenter }
         Rectangle { width: 120; height: 4; radius: 2; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

@@ -54,6 +54,7 @@ void PlaceholderScreen::OnStart()
 {
     if (IsBare(ScreenType()))
         navigationOptions = {.mode = NavigationMode::Hidden, .addToBackStack = false};
+    node.Set("isTitle", ScreenType() == TitleScreen);
     UIScreen::OnStart();
 }
 
