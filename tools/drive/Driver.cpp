@@ -186,6 +186,11 @@ void Driver::Do(const Step& step)
         expect(1, 1, "screenshot NAME");
         Screenshot(given[0]);
     }
+    else if (step.word == "away")
+    {
+        expect(1, 1, "away SECONDS");
+        GoAway(Seconds(given[0]));
+    }
     else if (step.word == "restart")
     {
         expect(0, 0, "restart");
@@ -376,6 +381,18 @@ void Driver::RandomTaps(int count, uint32_t seed)
     }
     std::cout << fmt::format("line {}: {} random taps, {} on controls, {} restarts after quitting\n", mStep->line,
                              count, pressed, restarts);
+}
+
+void Driver::GoAway(TimeSpan span)
+{
+    // As the window reports a minimising: no frames run while the game is away.
+    device::ApplicationEvents& window = mGame->device.device.application;
+    window.Focused(false);
+    window.Paused(true);
+    mClock.Advance(span);
+    window.Paused(false);
+    window.Focused(true);
+    mGame->RunFrame();
 }
 
 void Driver::Resize(const std::string& size)

@@ -43,6 +43,7 @@ private:
     void Expect(const std::string& text);
     void Screenshot(const std::string& name);
     void RandomTaps(int count, uint32_t seed);
+    void GoAway(TimeSpan span);
     void Resize(const std::string& size);
 
     Options mOptions;

@@ -372,8 +372,7 @@ void GameInterface::ShowConfirmation(game::Confirmation confirmation)
 void GameInterface::HideConfirmation()
 {
     if (mManager)
-        if (NoticeDialog* notice = mManager->dialogBoxManager.GetDialogCached<NoticeDialog>();
-            notice && typeid(*notice) == typeid(NoticeDialog))
+        if (NoticeDialog* notice = mManager->dialogBoxManager.GetDialogCached<NoticeDialog>())
             notice->Hide();
 }
 

@@ -3,14 +3,14 @@
 namespace ui
 {
 
-void NoticeDialog::OnStart()
+void NoticeDialogBase::OnStart()
 {
     UIDialogBox::OnStart();
     confirmButton.OnClick(lifetime, [this] { Answer(std::exchange(mNotice.onConfirm, {})); });
     cancelButton.OnClick(lifetime, [this] { Answer(std::exchange(mNotice.onCancel, {})); });
 }
 
-void NoticeDialog::Show(Notice notice)
+void NoticeDialogBase::Show(Notice notice)
 {
     mNotice = std::move(notice);
     title.SetText(mNotice.title);
@@ -22,7 +22,7 @@ void NoticeDialog::Show(Notice notice)
     UIDialogBox::Show();
 }
 
-void NoticeDialog::Answer(std::function<void()> action)
+void NoticeDialogBase::Answer(std::function<void()> action)
 {
     mNotice.onCancel = {};
     UIDialogBox::Hide();

@@ -20,7 +20,7 @@ struct Notice
 
 /// A plain message with one or two buttons, which serves the game's questions and messages until their own dialogs
 /// are built. Either button hides it before it acts.
-class NoticeDialog : public UIDialogBox
+class NoticeDialogBase : public UIDialogBox
 {
 public:
     using UIDialogBox::UIDialogBox;
@@ -42,11 +42,18 @@ private:
     Notice mNotice;
 };
 
-/// For a failure that must be answered: the back key leaves it, and it stands above every other dialog.
-class FaultNoticeDialog : public NoticeDialog
+/// For a question or a message.
+class NoticeDialog final : public NoticeDialogBase
 {
 public:
-    using NoticeDialog::NoticeDialog;
+    using NoticeDialogBase::NoticeDialogBase;
+};
+
+/// For a failure that must be answered: the back key leaves it, and it stands above every other dialog.
+class FaultNoticeDialog final : public NoticeDialogBase
+{
+public:
+    using NoticeDialogBase::NoticeDialogBase;
 
     bool ClosesOnBackKey() const override { return false; }
 };
