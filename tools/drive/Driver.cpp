@@ -243,6 +243,10 @@ void Driver::Tap(const std::string& name)
     const scene::Point point = target.canvasRect().center();
     if (!canvas.Contains(point))
         Fail(fmt::format("{} is off the screen, at {:.0f},{:.0f}", name, point.x, point.y));
+    // A view that clips its content, as a scrolling list does, hides what lies outside it.
+    for (scene::Node each = target.parent(); each; each = each.parent())
+        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
+            Fail(fmt::format("{} is outside the view of {}", name, each.GetPath()));
 
     scene::Node pressed;
     const Connection listening =
