@@ -10,6 +10,7 @@
 #include "presentation/stage/SceneStage.h"
 #include "ui/GameCatalogue.h"
 #include "ui/framework/GameInterface.h"
+#include "ui/framework/StandInOverlays.h"
 
 #include <CLI/CLI.hpp>
 
@@ -56,6 +57,7 @@ int Play(const Options& options)
                           .fullscreen = options.fullscreen});
     presentation::SceneStage stage;
     ui::GameInterface interface(ui::GameCatalogue());
+    ui::StandInOverlays::Open(device.ads, device.purchasing);
     app::AppRunner runner(backend, {interface, interface, stage, interface});
     window.Run();
     return 0;

@@ -1,6 +1,7 @@
 #include "drive/DrivenGame.h"
 
 #include "ui/GameCatalogue.h"
+#include "ui/framework/StandInOverlays.h"
 
 namespace drive
 {
@@ -26,6 +27,7 @@ DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
       window({.mode = WindowMode(), .width = launch.width, .height = launch.height}), interface(ui::GameCatalogue()),
       runner(backend, {interface, interface, stage, interface})
 {
+    ui::StandInOverlays::Open(device.ads, device.purchasing);
     device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
 }
 

@@ -3,6 +3,7 @@
 #include "ui/GameCatalogue.h"
 #include "ui/framework/GameInterface.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/framework/StandInOverlays.h"
 
 using game::Screen;
 
@@ -117,4 +118,47 @@ TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThe
     Wait();
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_FALSE(interface->IsShowingAnyDialog());
+}
+
+TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    const scene::Node advert(&overlays, "advert");
+    if (!run->device.ads.IsYeltraInitialized())
+        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+    Wait();
+    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
+                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
+    Wait();
+    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    run->RunFrames(2);
+    EXPECT_TRUE(advert.activeInHierarchy());
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "5");
+    Shoot("StandInAdvert");
+
+    run->RunFor(std::chrono::seconds(2));
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "3");
+    Tap(scene::Button(&overlays, "advertClose"));
+    run->RunFrames(3);
+    EXPECT_FALSE(run->device.ads.SecondsLeft());
+    EXPECT_FALSE(advert.activeInHierarchy());
+    EXPECT_THAT(window->UnboundNames(overlays.node), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    device::LocalPurchasingService& store = run->device.purchasing;
+    ASSERT_THAT(store.products(), testing::Not(testing::IsEmpty()));
+    const scene::Node sheet(&overlays, "purchase");
+
+    store.InitiatePurchase(store.products().front().id);
+    run->RunFrames(2);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+    EXPECT_THAT(scene::Label(&overlays, "purchaseProduct").text(), testing::HasSubstr(store.products().front().id));
+    Shoot("StandInPurchase");
+    Tap(scene::Button(&overlays, "purchaseCancel"));
+    run->RunFrames(2);
+    EXPECT_FALSE(store.offer());
+    EXPECT_FALSE(sheet.activeInHierarchy());
 }
