@@ -306,22 +306,20 @@ void Driver::Wait(const std::string& name, TimeSpan limit)
     const std::optional<game::Screen> screen = EnumFromName<game::Screen>(name);
     ui::GameInterface& interface = mGame->interface;
     const auto isThere = [&] {
+        // A screen may be current while others load behind it, as the loading screen is.
         if (screen)
-            return interface.currentScreen() == *screen && interface.isReady();
+            return interface.manager() && interface.currentScreen() == *screen &&
+                   !interface.manager()->isChangingScreen();
         const scene::Node found = Find(name);
         return found && IsShown(found);
     };
     if (!mGame->RunUntil([&] { return isThere() || !mFailures.empty(); }, limit))
         Fail(fmt::format("{} did not come within {:.1f} seconds; the screen is {}", name,
                          std::chrono::duration<double>(limit).count(), EnumName(interface.currentScreen())));
-    CheckHealth();
-    // What has come is drawn once before the next step.
-    mGame->RunFrame();
 }
 
 void Driver::Expect(const std::string& text)
 {
-    mGame->RunFrame();
     bool isFound = false;
     std::vector<std::string> shown;
     ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
