@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "platform/scene/Window.h"
+#include "ui/framework/NoticeDialog.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/framework/WaitingDialog.h"
 #include "ui/navigation/UINavigation.h"
@@ -23,6 +24,7 @@ constexpr TextId kLoading = MainText(7);
 constexpr TextId kWentWrong = MainText(3059);
 constexpr TextId kTryAgain = MainText(3060);
 constexpr TextId kRetry = MainText(3061);
+constexpr float kInfoSeconds = 2.5f;
 
 Catalogue WithPlaceholders(Catalogue catalogue)
 {
@@ -286,14 +288,23 @@ void GameInterface::HideLoading()
             waiting->Hide();
 }
 
-void GameInterface::ShowNotice(Notice notice, bool isFault)
+void GameInterface::ShowNotice(Notice notice, NoticeKind kind)
 {
     if (!CanShow())
         return;
-    if (isFault)
-        GetDialog<FaultNoticeDialog>().Show(std::move(notice));
-    else
-        GetDialog<NoticeDialog>().Show(std::move(notice));
+    switch (kind)
+    {
+    case NoticeKind::Question:
+        return GetDialog<NoticeDialog>().Show(std::move(notice));
+    case NoticeKind::Info:
+        GetDialog<InfoNoticeDialog>().Show(std::move(notice));
+        mInfoTimer = mRoutines.After(WaitForRealSeconds(kInfoSeconds), [] { GetDialog<InfoNoticeDialog>().Hide(); });
+        return;
+    case NoticeKind::Fault:
+    case NoticeKind::NetworkFault:
+        mFault = kind;
+        return GetDialog<FaultNoticeDialog>().Show(std::move(notice));
+    }
 }
 
 void GameInterface::ShowNetworkError(NetworkErrorMode mode)
@@ -303,14 +314,16 @@ void GameInterface::ShowNetworkError(NetworkErrorMode mode)
                            .content = "The game has lost its connection, and must start again.",
                            .confirmLabel = Localise(kContinue),
                            .onConfirm = Reload},
-                          true);
-    ShowNotice({.title = Localise(kWentWrong), .content = "Waiting for the connection to come back."}, true);
+                          NoticeKind::NetworkFault);
+    ShowNotice({.title = Localise(kWentWrong), .content = "Waiting for the connection to come back."},
+               NoticeKind::NetworkFault);
 }
 
 void GameInterface::HideNetworkError()
 {
     if (mManager)
-        if (FaultNoticeDialog* notice = mManager->dialogBoxManager.GetDialogCached<FaultNoticeDialog>())
+        if (FaultNoticeDialog* notice = mManager->dialogBoxManager.GetDialogCached<FaultNoticeDialog>();
+            notice && mFault == NoticeKind::NetworkFault)
             notice->Hide();
 }
 
@@ -320,7 +333,7 @@ void GameInterface::ShowBackendError(const contract::BackendError& error)
                 .content = error.ToString(),
                 .confirmLabel = Localise(kContinue),
                 .onConfirm = Reload},
-               true);
+               NoticeKind::Fault);
 }
 
 void GameInterface::ShowAccountSwitchOffer(AccountSwitchOffer offer)
@@ -339,7 +352,7 @@ void GameInterface::ShowForceUpdate()
                 .content = "This version of the game is too old. Update it to go on playing.",
                 .confirmLabel = Localise(kContinue),
                 .onConfirm = [] { app::App::instance().OpenAppStore(true); }},
-               true);
+               NoticeKind::Fault);
 }
 
 void GameInterface::ShowSoftUpdate(SoftUpdateOffer offer)
@@ -366,7 +379,8 @@ void GameInterface::ShowConfirmation(game::Confirmation confirmation)
                 .cancelLabel = !confirmation.showActionButtons    ? std::string()
                                : confirmation.cancelLabel.empty() ? Localise(kCancel)
                                                                   : confirmation.cancelLabel,
-                .onCancel = std::move(confirmation.onCancel)});
+                .onCancel = std::move(confirmation.onCancel),
+                .hasCloseButton = confirmation.showCloseButton});
 }
 
 void GameInterface::HideConfirmation()
@@ -378,7 +392,7 @@ void GameInterface::HideConfirmation()
 
 void GameInterface::ShowSmallInfo(const std::string& message)
 {
-    ShowNotice({.title = message, .confirmLabel = Localise(kOk)});
+    ShowNotice({.title = message}, NoticeKind::Info);
 }
 
 void GameInterface::ShowBlock(const std::string& title, const std::string& content)
@@ -408,7 +422,8 @@ void GameInterface::ShowNoAdverts()
 
 void GameInterface::ShowUnhandledError(const std::string& header, const std::string& errorText)
 {
-    ShowNotice({.title = header, .content = errorText, .confirmLabel = Localise(kRetry), .onConfirm = Reload}, true);
+    ShowNotice({.title = header, .content = errorText, .confirmLabel = Localise(kRetry), .onConfirm = Reload},
+               NoticeKind::Fault);
 }
 
 bool GameInterface::IsShowingAnyDialog(bool ignoreLoading) const

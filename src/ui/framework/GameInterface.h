@@ -120,13 +120,24 @@ public:
     bool ShowsParticles() const override { return true; }
 
 private:
-    void ShowNotice(Notice notice, bool isFault = false);
+    enum class NoticeKind
+    {
+        Question,
+        Info,
+        Fault,
+        NetworkFault,
+    };
+
+    void ShowNotice(Notice notice, NoticeKind kind = NoticeKind::Question);
     void ShowTitleAction();
 
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
     game::TitleMode mTitleMode = game::TitleMode::Loading;
     bool mHasAskedToLogIn = false;
+    /// What the fault notice shows, when it was last shown.
+    NoticeKind mFault = NoticeKind::Fault;
+    RoutineHandle mInfoTimer;
     std::optional<int> mActiveTutorial;
     RoutineOwner mRoutines;
     Lifetime mLifetime;

@@ -17,6 +17,8 @@ void NoticeDialogBase::Show(Notice notice)
     content.SetText(mNotice.content);
     content.SetActive(!mNotice.content.empty());
     confirmButton.SetText(mNotice.confirmLabel);
+    confirmButton.SetActive(!mNotice.confirmLabel.empty());
+    closeButtons.SetActive(mNotice.hasCloseButton);
     cancelButton.SetText(mNotice.cancelLabel);
     cancelButton.SetActive(!mNotice.cancelLabel.empty());
     UIDialogBox::Show();

@@ -12,10 +12,11 @@ struct Notice
     std::string content;
     std::string confirmLabel;
     std::function<void()> onConfirm;
-    /// Without a label there is no cancel button.
+    /// Without a label there is no such button.
     std::string cancelLabel;
     /// Also run by the close button. The back key only hides the notice.
     std::function<void()> onCancel;
+    bool hasCloseButton = true;
 };
 
 /// A plain message with one or two buttons, which serves the game's questions and messages until their own dialogs
@@ -44,6 +45,13 @@ private:
 
 /// For a question or a message.
 class NoticeDialog final : public NoticeDialogBase
+{
+public:
+    using NoticeDialogBase::NoticeDialogBase;
+};
+
+/// A message that goes by itself.
+class InfoNoticeDialog final : public NoticeDialogBase
 {
 public:
     using NoticeDialogBase::NoticeDialogBase;

@@ -162,3 +162,26 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     EXPECT_FALSE(store.offer());
     EXPECT_FALSE(sheet.activeInHierarchy());
 }
+
+TEST_F(GameInterfaceTest, TheReturnOfTheConnectionHidesOnlyItsOwnNoticeAndASmallInfoGoesByItself)
+{
+    interface->ShowNetworkError(client::Dialogs::NetworkErrorMode::NoInternetRetryAction);
+    Wait();
+    ASSERT_TRUE(Shown<ui::FaultNoticeDialog>());
+    EXPECT_FALSE(scene::Button(Shown<ui::FaultNoticeDialog>(), "confirmButton").activeInHierarchy());
+    interface->HideNetworkError();
+    Wait();
+    EXPECT_FALSE(Shown<ui::FaultNoticeDialog>());
+
+    interface->ShowBackendError({.message = "The store is shut"});
+    interface->HideNetworkError();
+    Wait();
+    EXPECT_TRUE(Shown<ui::FaultNoticeDialog>());
+
+    interface->ShowSmallInfo("You cannot go back during a match.");
+    run->RunFor(std::chrono::seconds(1));
+    EXPECT_TRUE(Shown<ui::InfoNoticeDialog>());
+    run->RunFor(std::chrono::seconds(2));
+    EXPECT_FALSE(Shown<ui::InfoNoticeDialog>());
+    EXPECT_TRUE(Shown<ui::FaultNoticeDialog>());
+}

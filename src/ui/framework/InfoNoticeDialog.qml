@@ -1,0 +1,6 @@
+import QtQuick
+
+NoticeDialog {
+    childIndex: 60
+    hasCloseButton: false
+}
