@@ -16,6 +16,12 @@ DialogBox {
 
         Rectangle { anchors.fill: parent; color: Theme.veil }
 
+        Panel {
+            anchors.centerIn: parent
+            width: 240
+            height: 168
+        }
+
         Column {
             anchors.centerIn: parent
             spacing: Theme.gap

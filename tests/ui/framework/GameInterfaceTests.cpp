@@ -185,3 +185,29 @@ TEST_F(GameInterfaceTest, TheReturnOfTheConnectionHidesOnlyItsOwnNoticeAndASmall
     EXPECT_FALSE(Shown<ui::InfoNoticeDialog>());
     EXPECT_TRUE(Shown<ui::FaultNoticeDialog>());
 }
+
+TEST_F(GameInterfaceTest, TheLoadingDialogBlocksTapsWhileItIsHeldAndAsksNothingOfTheBackKey)
+{
+    interface->OpenTitleScreen(game::TitleMode::LoggedOut);
+    Wait();
+    const scene::Button way(manager().currentScreen(), "actionButton");
+    ASSERT_TRUE(way.activeInHierarchy());
+
+    // The career's own client holds the recorded dialog, so this one is shown by hand.
+    {
+        interface->ShowLoading(false);
+        run->RunFor(std::chrono::seconds(1));
+        EXPECT_TRUE(interface->IsShowingAnyDialog());
+        EXPECT_FALSE(interface->IsShowingAnyDialog(true));
+        EXPECT_FALSE(interface->HideClosableDialogs());
+        Shoot("WaitingDialog");
+
+        bool isPressed = false;
+        const Connection listening = window->OnControlPressed.Connect([&](const scene::Node&) { isPressed = true; });
+        Tap(way);
+        EXPECT_FALSE(isPressed);
+        interface->HideLoading();
+    }
+    Wait();
+    EXPECT_FALSE(interface->IsShowingAnyDialog());
+}
