@@ -35,4 +35,10 @@ Widget {
             Repeater { model: 3; UIPlayerStatEntry { objectName: "stats"; width: 180 } }
         }
     }
+    Row {
+        x: 660; y: 548
+        spacing: 8
+        UIFinancesButton { objectName: "price"; isRewardVideoAllowed: true }
+        UIToggleOptions { objectName: "options"; textId: "KVO_C_Loc_7313"; icon: "bolt"; isOn: true }
+    }
 }

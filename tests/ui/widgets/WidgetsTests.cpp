@@ -1,13 +1,16 @@
 #include "game/Game.h"
+#include "game/economy/FinancesManager.h"
 #include "model/databases/Databases.h"
 #include "model/save/SaveData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
+#include "ui/widgets/UIFinancesButton.h"
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UIPlayerData.h"
 #include "ui/widgets/UIRewardItem.h"
+#include "ui/widgets/UIToggleOptions.h"
 
 using namespace scene;
 using namespace ui;
@@ -28,6 +31,8 @@ struct Bench : Behaviour
     Many<UIRewardItem> rewards{this, "rewards"};
     One<UITraitEntry> trait{this, "trait"};
     Many<UIPlayerStatEntry> stats{this, "stats"};
+    One<UIFinancesButton> price{this, "price"};
+    One<UIToggleOptions> options{this, "options"};
 };
 
 struct WidgetsTest : UiTest
@@ -140,6 +145,38 @@ TEST_F(WidgetsTest, ACurrencyRewardIsSignedAndRedWhenItIsNothing)
                  std::invalid_argument);
 }
 
+TEST_F(WidgetsTest, APriceThatCannotBePaidSendsThePlayerForFundsOnceAndBuysNothing)
+{
+    int bought = 0, asked = 0;
+    bool isOpen = false;
+    UIFinancesButton::fundsShortDialogs = {.isInsufficientFundsOpen = [&] { return isOpen; },
+                                           .showInsufficientFunds = [&](int, int) { ++asked, isOpen = true; }};
+    UIFinancesButton& price = *bench->price;
+    const int money = game().financesManager.money();
+    price.Setup("KVO_C_Loc_7306", money + 1, 0, "", [&] { ++bought; });
+    const Node button = price.node.FindDeep("button");
+    Tap(button);
+    Tap(button);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bought, 0);
+
+    price.Setup("KVO_C_Loc_7306", 0, 0, "", [&] { ++bought; });
+    EXPECT_EQ(Label(price.node.FindDeep("currencyLabel")).text(), Localisation::Localise(MainText(113)));
+    Tap(button);
+    EXPECT_EQ(bought, 1);
+    UIFinancesButton::fundsShortDialogs = {};
+}
+
+TEST_F(WidgetsTest, AnOptionIsGoldWhileItIsOnAndWhiteWhenItIsOff)
+{
+    const Label text(bench->options->node.Find("text"));
+    // Colours come back in eight bits a channel.
+    EXPECT_EQ(text.color().Hex(), bench->options->selectedColor.Hex());
+    Toggle(bench->options->node).SetIsOn(false);
+    EXPECT_EQ(text.color().Hex(), bench->options->deselectedColor.Hex());
+    EXPECT_NEAR(text.color().a, bench->options->deselectedColor.a, 0.01f);
+}
+
 TEST_F(WidgetsTest, AllAreDrawnWithRealDataInEachLanguageAndSize)
 {
     const auto& players = model::Databases::instance().playerDatabase();
@@ -184,6 +221,8 @@ TEST_F(WidgetsTest, AllAreDrawnWithRealDataInEachLanguageAndSize)
     bench->trait->Setup(*withTrait->trait(), nullptr);
     for (int index = 0; index < bench->stats.size(); ++index)
         bench->stats[index]->Setup(static_cast<model::Stat>(index * 3), *withTrait, true);
+
+    bench->price->Setup("KVO_C_Loc_7306", 1200, 50, "", [] {});
 
     for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
     {
