@@ -5,6 +5,7 @@
 #include "model/save/TrainingUserData.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
+#include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/widgets/UIFinancesButton.h"
 #include "ui/widgets/UIKitMakerWidget.h"
@@ -234,4 +235,22 @@ TEST_F(WidgetsTest, AllAreDrawnWithRealDataInEachLanguageAndSize)
         Shoot("WidgetsDe" + std::to_string(width));
         SetLanguage(GameLanguage::English);
     }
+}
+
+TEST_F(WidgetsTest, APortraitIsKeptOnlyOnceItHasBeenDrawn)
+{
+    const std::shared_ptr<Cricketer> card = Own(3);
+    const std::string key = card->visualData().playfabImageKey;
+    std::vector<scene::Sprite> shown;
+    const auto note = [&](const std::string&, const scene::Sprite& picture) { shown.push_back(picture); };
+
+    PortraitCache::LoadPortrait(*card, note);
+    ASSERT_TRUE(PortraitCache::Contains(key));
+    const scene::Sprite head = shown.back();
+    EXPECT_FALSE(head.empty());
+    EXPECT_NE(head, presentation::UIColors::instance().unknowFootballerSprite);
+
+    shown.clear();
+    PortraitCache::LoadPortrait(*card, note);
+    EXPECT_THAT(shown, testing::ElementsAre(head));
 }
