@@ -31,6 +31,13 @@ int GroupOf(model::Stat stat)
     return index < ToIndex(model::Stat::Fielding) ? index / 3 : -1;
 }
 
+/// Points below every threshold, as a player driven past empty has, count as exhausted.
+model::Fitness StateOf(const Cricketer& player)
+{
+    const model::Fitness state = player.fitness();
+    return state >= model::Fitness{} && state < model::Fitness::Count ? state : model::Fitness::Exhausted;
+}
+
 }
 
 void UIPlayerStatEntry::Setup(Stat stat, const Cricketer& player, bool useFullStatName)
@@ -72,9 +79,9 @@ void UIPlayerFitnessEntry::Setup(const Cricketer* player)
     const float fraction =
         static_cast<float>(std::max(0, player->fitnessNum())) / static_cast<float>(std::max(1, player->fitnessMax()));
     fitnessText.SetText(player->fitnessNum() >= player->fitnessMax()
-                            ? Localisation::Localise(player->fitness())
+                            ? Localisation::Localise(StateOf(*player))
                             : std::to_string(FloatMath::RoundToInt(fraction * 100)) + "%");
-    const scene::Tint colour = UIColors::instance().fitnessColors.at(ToIndex(player->fitness()));
+    const scene::Tint colour = UIColors::instance().fitnessColors.at(ToIndex(StateOf(*player)));
     fitnessFill.SetFillAmount(fraction);
     fitnessFill.SetColor(colour);
     fitnessBar.SetNormalizedValue(fraction);

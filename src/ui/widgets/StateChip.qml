@@ -2,6 +2,8 @@ import QtQuick
 
 // A short state on a row, with an icon so that its colour is not the only sign.
 Rectangle {
+    id: chip
+
     property alias icon: glyph.name
     property alias textId: label.textId
     property color tint
@@ -19,6 +21,6 @@ Rectangle {
         spacing: 3
 
         Icon { id: glyph; size: 14; color: tint }
-        Caption { id: label; size: 12; color: Theme.text; width: Math.min(implicitWidth, 70) }
+        Caption { id: label; size: 12; color: Theme.text; width: Math.min(implicitWidth, chip.width - 26) }
     }
 }

@@ -32,14 +32,6 @@ Widget {
             property color ovrTextColor: Theme.ink
             property color imageColor: Theme.text
             property color ovrImageColor: Theme.ink
-
-            // A soft halo in the card's glow colour.
-            Rectangle {
-                objectName: "cardGlowColor"
-                anchors { fill: parent; margins: -3 * card.u }
-                radius: 14 * card.u
-                opacity: 0.28
-            }
         }
         Picture { objectName: "cardRarityBackings"; anchors.fill: parent }
         UIPortraitWidget {

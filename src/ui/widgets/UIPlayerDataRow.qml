@@ -94,7 +94,7 @@ Widget {
             id: trailing
 
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            width: 92
+            width: 116
             spacing: 6
 
             Row {

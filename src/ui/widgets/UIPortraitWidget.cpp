@@ -28,6 +28,24 @@ scene::Sprite ShirtLayer(std::string_view name, scene::Tint colour)
 
 }
 
+const model::PlayerVisualsDatabaseEntry* PortraitCache::LooksOf(const Cricketer& player)
+{
+    try
+    {
+        return &player.visualData();
+    }
+    catch (const std::out_of_range&)
+    {
+        return nullptr;
+    }
+}
+
+std::string PortraitCache::KeyOf(const Cricketer& player)
+{
+    const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
+    return looks ? looks->playfabImageKey : std::string();
+}
+
 std::map<std::string, scene::Sprite>& PortraitCache::Pictures()
 {
     static std::map<std::string, Sprite> pictures;
@@ -36,16 +54,7 @@ std::map<std::string, scene::Sprite>& PortraitCache::Pictures()
 
 void PortraitCache::LoadPortrait(const Cricketer& player, const Callback& callback)
 {
-    const model::PlayerVisualsDatabaseEntry* looks = [&]() -> const model::PlayerVisualsDatabaseEntry* {
-        try
-        {
-            return &player.visualData();
-        }
-        catch (const std::out_of_range&)
-        {
-            return nullptr;
-        }
-    }();
+    const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
     const std::string key = looks ? looks->playfabImageKey : std::string();
     if (key.empty())
         return;
@@ -119,10 +128,9 @@ void UIPortraitWidget::SetPortrait(const std::shared_ptr<const Cricketer>& playe
         return m_PortraitHead.SetSprite(UIColors::instance().unknowFootballerSprite);
 
     m_Player = player;
-    m_PortraitKey.clear();
+    m_PortraitKey = PortraitCache::KeyOf(*player);
     mPortraitRequest.Renew();
     PortraitCache::LoadPortrait(*player, mPortraitRequest.Guard([this](const std::string& key, const Sprite& sprite) {
-        m_PortraitKey = key;
         SetPortrait(key, sprite);
     }));
     if (const model::CricketerUserData* record = player->userData(); record && m_ShirtNumber)

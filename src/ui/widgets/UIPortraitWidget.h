@@ -22,8 +22,11 @@ public:
     /// unknown player at once and the picture again when it has been drawn.
     static void LoadPortrait(const model::Cricketer& player, const Callback& callback);
     static bool Contains(const std::string& key) { return Pictures().contains(key); }
+    /// Empty for a card without looks.
+    static std::string KeyOf(const model::Cricketer& player);
 
 private:
+    static const model::PlayerVisualsDatabaseEntry* LooksOf(const model::Cricketer& player);
     static std::map<std::string, Sprite>& Pictures();
 };
 

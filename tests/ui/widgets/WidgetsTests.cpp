@@ -1,8 +1,10 @@
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
 #include "model/databases/Databases.h"
+#include "model/save/AuctionUserData.h"
 #include "model/save/SaveData.h"
 #include "model/save/TrainingUserData.h"
+#include "model/team/CricketerHistoryUserData.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "presentation/graphics/UIColors.h"
@@ -183,15 +185,6 @@ TEST_F(WidgetsTest, AllAreDrawnWithRealDataInEachLanguageAndSize)
     const auto& players = model::Databases::instance().playerDatabase();
     const std::shared_ptr<Cricketer> captain = team().GetCaptain();
     captain->SetFocus(5);
-    bench->cards[0]->Setup(captain, model::KitMode::Count);
-    for (int rarity = 0; rarity < 4; ++rarity)
-    {
-        const auto entry = std::ranges::find(players.basePlayers, static_cast<model::Rarity>(rarity + 1),
-                                             &model::PlayerDatabaseEntry::rarity);
-        bench->cards[rarity + 1]->Setup(*entry, model::KitMode::NationalColours);
-    }
-    bench->cards[5]->Setup(players.totsPlayers.at(0), model::KitMode::RandomTeamEmblemColours);
-
     // A tired player in training, a fresh one with focus, and a card that this version does not know.
     const std::shared_ptr<Cricketer> tired = Own(1), fresh = Own(2);
     tired->SetFitness({.uid = tired->uid, .fitnessNum = tired->fitnessMax() * 3 / 5});
@@ -201,40 +194,56 @@ TEST_F(WidgetsTest, AllAreDrawnWithRealDataInEachLanguageAndSize)
     job.timeStarted = ToTicks(game().now());
     job.timeCompleted = ToTicks(game().now() + std::chrono::hours(2));
     team().data->trainingUserData->trainingJobs.push_back(job);
-    bench->rows[0]->Setup(tired, model::KitMode::Count);
-    bench->rows[1]->Setup(fresh, model::KitMode::Count);
-    bench->rows[2]->Setup(Cricketer::Create(model::PlayerDatabaseEntry::Unknown(99999, Variant::Base)),
-                          model::KitMode::Count);
-
-    const auto& kits = model::Databases::instance().teamKitDatabase().data;
-    for (int index = 0; index < bench->kits.size(); ++index)
-        bench->kits[index]->Setup(kits.at(static_cast<size_t>(index * 3) % kits.size()), true);
-
-    bench->rewards[0]->Setup({.itemType = RewardItemType::SC, .amount = 2500});
-    bench->rewards[1]->Setup({.itemType = RewardItemType::HC, .amount = 40});
-    bench->rewards[2]->Setup({.itemType = RewardItemType::Pack, .itemID = "gold", .amount = 2});
-    bench->rewards[3]->Setup(
-        {.itemType = RewardItemType::Player, .itemID = "TOTS", .amount = players.totsPlayers.at(1).id});
-    bench->rewards[4]->Setup({.itemType = RewardItemType::XP, .amount = 150});
-
     const std::shared_ptr<Cricketer> withTrait =
         *std::ranges::find_if(team().players(), [](const auto& card) { return card->hasTrait(); });
-    bench->trait->Setup(*withTrait->trait(), nullptr);
-    for (int index = 0; index < bench->stats.size(); ++index)
-        bench->stats[index]->Setup(static_cast<model::Stat>(index * 3), *withTrait, true);
 
-    bench->price->Setup("KVO_C_Loc_7306", 1200, 50, "", [] {});
+    const auto fill = [&] {
+        bench->cards[0]->Setup(captain, model::KitMode::Count);
+        for (int rarity = 0; rarity < 4; ++rarity)
+        {
+            const auto entry = std::ranges::find(players.basePlayers, static_cast<model::Rarity>(rarity + 1),
+                                                 &model::PlayerDatabaseEntry::rarity);
+            bench->cards[rarity + 1]->Setup(*entry, model::KitMode::NationalColours);
+        }
+        bench->cards[5]->Setup(players.totsPlayers.at(0), model::KitMode::RandomTeamEmblemColours);
 
-    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        bench->rows[0]->Setup(tired, model::KitMode::Count);
+        bench->rows[1]->Setup(fresh, model::KitMode::Count);
+        bench->rows[2]->Setup(Cricketer::Create(model::PlayerDatabaseEntry::Unknown(99999, Variant::Base)),
+                              model::KitMode::Count);
+
+        const auto& kits = model::Databases::instance().teamKitDatabase().data;
+        for (int index = 0; index < bench->kits.size(); ++index)
+            bench->kits[index]->Setup(kits.at(static_cast<size_t>(index * 3) % kits.size()), true);
+
+        bench->rewards[0]->Setup({.itemType = RewardItemType::SC, .amount = 2500});
+        bench->rewards[1]->Setup({.itemType = RewardItemType::HC, .amount = 40});
+        bench->rewards[2]->Setup({.itemType = RewardItemType::Pack, .itemID = "gold", .amount = 2});
+        bench->rewards[3]->Setup(
+            {.itemType = RewardItemType::Player, .itemID = "TOTS", .amount = players.totsPlayers.at(1).id});
+        bench->rewards[4]->Setup({.itemType = RewardItemType::XP, .amount = 150});
+
+        const std::shared_ptr<Cricketer> withTrait =
+            *std::ranges::find_if(team().players(), [](const auto& card) { return card->hasTrait(); });
+        bench->trait->Setup(*withTrait->trait(), nullptr);
+        for (int index = 0; index < bench->stats.size(); ++index)
+            bench->stats[index]->Setup(static_cast<model::Stat>(index * 3), *withTrait, true);
+
+        bench->price->Setup("KVO_C_Loc_7306", 1200, 50, "", [] {});
+    };
+
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
     {
-        window->Resize(width, height);
-        Wait(std::chrono::milliseconds(1200));
-        Shoot("Widgets" + std::to_string(width));
-        SetLanguage(GameLanguage::German);
-        Wait();
-        Shoot("WidgetsDe" + std::to_string(width));
-        SetLanguage(GameLanguage::English);
+        SetLanguage(language);
+        fill();
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Wait(std::chrono::milliseconds(1200));
+            Shoot("Widgets" + EnumName(language) + std::to_string(width));
+        }
     }
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(WidgetsTest, APortraitIsKeptOnlyOnceItHasBeenDrawn)
@@ -253,4 +262,85 @@ TEST_F(WidgetsTest, APortraitIsKeptOnlyOnceItHasBeenDrawn)
     shown.clear();
     PortraitCache::LoadPortrait(*card, note);
     EXPECT_THAT(shown, testing::ElementsAre(head));
+}
+
+TEST_F(WidgetsTest, ADetailShowsTheCareerFiguresThatThePlayerHasAndWhetherHeIsForSale)
+{
+    bench->SetActive(false);
+    UIPlayerData& detail = Place<UIPlayerData>("UIPlayerDataDetail");
+    detail.node.SetPosition({40, 90});
+    const std::shared_ptr<Cricketer> card = Own(4);
+    const Node figures = Find(detail, "allTimeHistoryStatsContainers").parent();
+
+    detail.Setup(card, model::KitMode::Count);
+    EXPECT_FALSE(figures.activeSelf());
+
+    model::CricketerStatContainer& career = team().data->cricketerHistoryUserData->GetCricketerHistory(card->uid);
+    career.AddToStat(model::HistoryStat::Runs, 3);
+    career.AddToStat(model::HistoryStat::Wickets, 12.5f);
+    auto& auctions = *team().data->auctionUserData;
+    auctions.listingPlayers.push_back({.id = "listing", .uid = card->uid, .pid = card->databaseId});
+    detail.Setup(card, model::KitMode::Count);
+
+    const std::vector<Node> labels = Find(detail, "allTimeHistoryStats").Each();
+    EXPECT_TRUE(figures.activeSelf());
+    EXPECT_EQ(labels.at(ToIndex(model::HistoryStat::Runs)).GetString("value"), "3");
+    EXPECT_EQ(labels.at(ToIndex(model::HistoryStat::Wickets)).GetString("value"), "12.5");
+    EXPECT_FALSE(
+        Find(detail, "allTimeHistoryStatsContainers").Each().at(ToIndex(model::HistoryStat::Fours)).activeSelf());
+    EXPECT_TRUE(Find(detail, "transferStateContainers").Each().at(0).activeSelf());
+    EXPECT_FALSE(Find(detail, "transferStateContainers").Each().at(2).activeSelf());
+
+    UIPlayerData& offer = Place<UIPlayerData>("UIPlayerDataDetail");
+    offer.node.SetPosition({40, 90});
+    const auto& editions = model::Databases::instance().playerDatabase().heatwavePlayers;
+    offer.Setup(Cricketer::Create(editions.at(0), true), model::KitMode::Count);
+    EXPECT_TRUE(Find(offer, "m_UnsellableContainers").activeSelf());
+    EXPECT_EQ(Text(offer, "rarityLabel"), Localisation::Localise(Variant::Heatwave));
+
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        detail.Setup(card, model::KitMode::Count);
+        offer.Setup(Cricketer::Create(editions.at(0), true), model::KitMode::Count);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            const std::string name = EnumName(language) + std::to_string(width);
+            offer.SetActive(false);
+            detail.SetActive(true);
+            Wait(std::chrono::milliseconds(1200));
+            Shoot("Detail" + name);
+            detail.SetActive(false);
+            offer.SetActive(true);
+            Wait(std::chrono::milliseconds(1200));
+            Shoot("Offer" + name);
+        }
+    }
+    SetLanguage(GameLanguage::English);
+}
+
+TEST_F(WidgetsTest, FitnessIsAPercentageBelowTheTopAndTheStateAtIt)
+{
+    const std::shared_ptr<Cricketer> card = Own(5);
+    const struct
+    {
+        int points;
+        std::string shown;
+    } cases[] = {{-3, "0%"},
+                 {0, "0%"},
+                 {card->fitnessMax() / 2, "50%"},
+                 {card->fitnessMax(), Localisation::Localise(model::Fitness::Fit)}};
+    UIPlayerData& row = *bench->rows[0];
+    const Node text = row.node.FindDeep("fitnessEntries/fitnessText");
+    for (const auto& [points, shown] : cases)
+    {
+        card->SetFitness({.uid = card->uid, .fitnessNum = points});
+        row.Setup(card, model::KitMode::Count);
+        EXPECT_EQ(text.GetString("value"), shown) << points;
+    }
+
+    row.Setup(Cricketer::Create(card->data()), model::KitMode::Count);
+    EXPECT_FALSE(row.node.FindDeep("fitnessEntries/fitnessContainers").activeSelf());
+    EXPECT_EQ(text.GetString("value"), Localisation::Localise(model::Fitness::Fit)) << "left as it was";
 }
