@@ -13,9 +13,8 @@ Figure {
     color: ink
 
     Caption {
+        // As wide as its text, which on the smallest cards is a little wider than the figure.
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: parent.width
-        horizontalAlignment: Text.AlignHCenter
         textId: parent.nameId
         size: Math.max(10, Math.round(11 * parent.u))
         color: Qt.alpha(parent.ink, 0.75)

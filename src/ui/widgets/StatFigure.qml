@@ -20,8 +20,7 @@ Widget {
     Caption {
         objectName: "statName"
         y: parent.height * 0.6
-        width: parent.width
-        horizontalAlignment: Text.AlignHCenter
+        anchors.horizontalCenter: parent.horizontalCenter
         size: Math.max(10, Math.round(parent.height * 0.3))
         color: Qt.alpha(figure.ink, 0.75)
     }

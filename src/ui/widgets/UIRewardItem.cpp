@@ -108,12 +108,10 @@ void UIRewardItem::SetupPlayer()
 void UIRewardItem::SetupPack()
 {
     const model::PackDatabaseEntry* pack = model::Databases::instance().packDatabase().GetPack(mData.itemID, false);
+    if (pack && m_PackReward)
+        m_PackReward->Setup(*pack, mData.amount);
     if (pack)
-    {
-        m_PackReward.SetSprite(presentation::Art::Pack(pack->packType));
-        packName.SetText(pack->GetName());
         m_RewardBackground.SetSprite(UIColors::instance().GetVariantBacking(pack->GetVariant()));
-    }
     m_RewardTexts.SetText(Multiplier(mData.amount));
 }
 

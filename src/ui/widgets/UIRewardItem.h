@@ -2,6 +2,7 @@
 
 #include "model/cards/RewardItemData.h"
 #include "platform/scene/Elements.h"
+#include "ui/widgets/UIPack.h"
 #include "ui/widgets/UIPlayerData.h"
 
 namespace ui
@@ -36,9 +37,7 @@ private:
 
     scene::Label itemName{this, "itemName"};
     scene::Node m_PackContainers{this, "m_PackContainers"};
-    /// The pack's picture, with its name below.
-    scene::Image m_PackReward{this, "m_PackReward"};
-    scene::Label packName{this, "packName"};
+    scene::One<UIPack> m_PackReward{this, "m_PackReward"};
     scene::Node m_CurrencyContainers{this, "m_CurrencyContainers"};
     scene::Node m_CurrencyTextContainers{this, "m_CurrencyTextContainers"};
     scene::Node m_PlayerContainers{this, "m_PlayerContainers"};

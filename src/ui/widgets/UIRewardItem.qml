@@ -56,20 +56,15 @@ Widget {
         }
     }
     Item {
-        id: packs
-
         objectName: "m_PackContainers"
         anchors.fill: parent
         visible: false
 
-        Picture { objectName: "m_PackReward"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 100; height: 140 }
-        Caption {
-            objectName: "packName"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 + 140 * 0.7 }
-            width: 96; height: 20
-            horizontalAlignment: Text.AlignHCenter
-            size: 13
-            color: Theme.text
+        UIPack {
+            objectName: "m_PackReward"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 16, (parent.height - 16) / 1.4)
+            height: width * 1.4
         }
     }
     Item {
@@ -79,19 +74,9 @@ Widget {
 
         UIPlayerData {
             objectName: "m_PlayerReward"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-            width: 104
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 12, (parent.height - 12) / 1.4)
             showFocus: false
         }
-    }
-    // The count of packs stands in a corner; a currency's amount is written under its pile.
-    Rectangle {
-        anchors { right: parent.right; top: parent.top; margins: 4 }
-        width: 40; height: 26; radius: 8
-        visible: packs.visible
-        color: Theme.night
-        border.color: Theme.edge
-
-        Figure { objectName: "m_RewardTexts"; anchors.centerIn: parent; size: 18 }
     }
 }
