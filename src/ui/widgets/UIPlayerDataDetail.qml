@@ -78,7 +78,13 @@ Widget {
             anchors { left: side.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: Theme.gap }
             spacing: 6
 
-            Heading { objectName: "fullNameLabels"; width: parent.width; height: 28; size: 24 }
+            Item {
+                width: parent.width; height: 28
+
+                Heading { objectName: "fullNameLabels"; width: parent.width - kit.width - 8; height: 28; size: 24 }
+                // The home shirt of his club.
+                UIKitMakerWidget { id: kit; objectName: "kitMaker"; anchors { right: parent.right; top: parent.top; topMargin: -6 } width: 52; height: 52 }
+            }
             Row {
                 spacing: 8
                 height: 24

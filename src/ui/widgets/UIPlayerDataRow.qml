@@ -126,7 +126,21 @@ Widget {
                 width: parent.width; height: 22
 
                 Item { objectName: "trainingStateContainers" }
-                StateChip { objectName: "trainingStateContainers"; icon: "fitness_center"; textId: "KVO_C_Loc_7307"; tint: Theme.sky }
+                // In training: the focus that the session will bring, on a bar that counts it in.
+                Item {
+                    objectName: "trainingStateContainers"
+                    anchors.fill: parent
+                    visible: false
+
+                    Icon { id: dumbbell; name: "fitness_center"; size: 16; color: Theme.sky; anchors.verticalCenter: parent.verticalCenter }
+                    ProgressBar {
+                        objectName: "trainingFill"
+                        anchors { left: dumbbell.right; leftMargin: 4; right: gain.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                        height: 8
+                        color: Theme.sky
+                    }
+                    Figure { id: gain; objectName: "trainingProgress"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 15; color: Theme.sky }
+                }
                 StateChip { objectName: "trainingStateContainers"; icon: "check_circle"; textId: "KVO_C_Loc_7308"; tint: Theme.good }
             }
         }
