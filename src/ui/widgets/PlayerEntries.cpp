@@ -40,6 +40,12 @@ model::Fitness StateOf(const Cricketer& player)
 
 }
 
+void UIPlayerStatEntry::OnCreate()
+{
+    if (node.Has("colorStatValueWithBackingColor"))
+        colorStatValueWithBackingColor = node.GetBool("colorStatValueWithBackingColor");
+}
+
 void UIPlayerStatEntry::Setup(Stat stat, const Cricketer& player, bool useFullStatName)
 {
     mPlayer = &player;

@@ -21,10 +21,11 @@ public:
 
     void Setup(Stat stat, const model::Cricketer& player, bool useFullStatName);
 
-    /// Only the colour matters for the number; the backing always takes it.
+    /// The number takes the quality colour too, not only the backing. A layout may set it.
     bool colorStatValueWithBackingColor = false;
 
 private:
+    void OnCreate() override;
     void RefreshView(bool useFullStatName);
 
     scene::Node statContainers{this, "statContainers"};

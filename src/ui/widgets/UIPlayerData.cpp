@@ -114,9 +114,12 @@ void UIPlayerData::BuildSimPlayer()
 {
     mSimPlayer.reset();
     mSimTeam.reset();
-    if (!GameIsRunning())
+    // Only the trait's text reads it, and a long list should not build a side for every card.
+    if (!GameIsRunning() || !traitEntry || !mPlayer->hasTrait())
         return;
-    model::Team& team = mPlayer->team() ? *mPlayer->team() : mShowTeam;
+    if (!mPlayer->team() && !mShowTeam)
+        mShowTeam = std::make_shared<model::Team>();
+    model::Team& team = mPlayer->team() ? *mPlayer->team() : *mShowTeam;
     mSimTeam = std::make_shared<engine::SimTeam>(team);
     mSimPlayer = std::make_shared<engine::SimPlayer>(mPlayer, *mSimTeam);
     mSimTeam->players.push_back(mSimPlayer.get());

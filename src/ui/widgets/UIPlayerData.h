@@ -139,8 +139,8 @@ private:
 
     CricketerPtr mPlayer;
     model::Rarity mRarity = model::Rarity::Count;
-    /// For the trait's text: the card as a match would have him.
-    model::Team mShowTeam;
+    /// For the trait's text: the card as a match would have him, in a side of its own when it has no team.
+    std::shared_ptr<model::Team> mShowTeam;
     std::shared_ptr<engine::SimTeam> mSimTeam;
     std::shared_ptr<engine::SimPlayer> mSimPlayer;
 };
