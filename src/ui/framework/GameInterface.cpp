@@ -4,9 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "platform/scene/Window.h"
-#include "ui/framework/NoticeDialog.h"
 #include "ui/framework/PlaceholderScreen.h"
-#include "ui/framework/WaitingDialog.h"
 #include "ui/navigation/UINavigation.h"
 
 namespace ui
@@ -18,13 +16,7 @@ namespace
 using Localisation::Localise;
 
 constexpr TextId kContinue = MainText(200);
-constexpr TextId kCancel = MainText(458);
-constexpr TextId kOk = MainText(693);
 constexpr TextId kLoading = MainText(7);
-constexpr TextId kWentWrong = MainText(3059);
-constexpr TextId kTryAgain = MainText(3060);
-constexpr TextId kRetry = MainText(3061);
-constexpr float kInfoSeconds = 2.5f;
 
 Catalogue WithPlaceholders(Catalogue catalogue)
 {
@@ -32,11 +24,6 @@ Catalogue WithPlaceholders(Catalogue catalogue)
         if (screen != game::Screen::None && !catalogue.screens.contains(screen))
             catalogue.AddScreen<PlaceholderScreen>(screen);
     return catalogue;
-}
-
-void Reload()
-{
-    app::App::instance().ReloadGame(true);
 }
 
 }
@@ -266,174 +253,6 @@ void GameInterface::OnReset()
     mManager.reset();
     mTitleMode = game::TitleMode::Loading;
     mHasAskedToLogIn = false;
-}
-
-// Dialogs
-
-bool GameInterface::CanShow() const
-{
-    return mManager && mManager->navigation;
-}
-
-void GameInterface::ShowLoading(bool)
-{
-    if (CanShow())
-        GetDialog<WaitingDialog>().Show();
-}
-
-void GameInterface::HideLoading()
-{
-    if (mManager)
-        if (WaitingDialog* waiting = mManager->dialogBoxManager.GetDialogCached<WaitingDialog>())
-            waiting->Hide();
-}
-
-void GameInterface::ShowNotice(Notice notice, NoticeKind kind)
-{
-    if (!CanShow())
-        return;
-    switch (kind)
-    {
-    case NoticeKind::Question:
-        return GetDialog<NoticeDialog>().Show(std::move(notice));
-    case NoticeKind::Info:
-        GetDialog<InfoNoticeDialog>().Show(std::move(notice));
-        mInfoTimer = mRoutines.After(WaitForRealSeconds(kInfoSeconds), [] { GetDialog<InfoNoticeDialog>().Hide(); });
-        return;
-    case NoticeKind::Fault:
-    case NoticeKind::NetworkFault:
-        mFault = kind;
-        return GetDialog<FaultNoticeDialog>().Show(std::move(notice));
-    }
-}
-
-void GameInterface::ShowNetworkError(NetworkErrorMode mode)
-{
-    if (mode == NetworkErrorMode::QuitApp)
-        return ShowNotice({.title = Localise(kWentWrong),
-                           .content = "The game has lost its connection, and must start again.",
-                           .confirmLabel = Localise(kContinue),
-                           .onConfirm = Reload},
-                          NoticeKind::NetworkFault);
-    ShowNotice({.title = Localise(kWentWrong), .content = "Waiting for the connection to come back."},
-               NoticeKind::NetworkFault);
-}
-
-void GameInterface::HideNetworkError()
-{
-    if (mManager)
-        if (FaultNoticeDialog* notice = mManager->dialogBoxManager.GetDialogCached<FaultNoticeDialog>();
-            notice && mFault == NoticeKind::NetworkFault)
-            notice->Hide();
-}
-
-void GameInterface::ShowBackendError(const contract::BackendError& error)
-{
-    ShowNotice({.title = Localise(kWentWrong),
-                .content = error.ToString(),
-                .confirmLabel = Localise(kContinue),
-                .onConfirm = Reload},
-               NoticeKind::Fault);
-}
-
-void GameInterface::ShowAccountSwitchOffer(AccountSwitchOffer offer)
-{
-    ShowNotice({.title = Localise(offer.title),
-                .content = Localise(offer.body),
-                .confirmLabel = Localise(kContinue),
-                .onConfirm = std::move(offer.onConfirm),
-                .cancelLabel = Localise(kCancel),
-                .onCancel = std::move(offer.onCancel)});
-}
-
-void GameInterface::ShowForceUpdate()
-{
-    ShowNotice({.title = "Update",
-                .content = "This version of the game is too old. Update it to go on playing.",
-                .confirmLabel = Localise(kContinue),
-                .onConfirm = [] { app::App::instance().OpenAppStore(true); }},
-               NoticeKind::Fault);
-}
-
-void GameInterface::ShowSoftUpdate(SoftUpdateOffer offer)
-{
-    ShowNotice({.title = "Update",
-                .content = "A new version of the game is ready.",
-                .confirmLabel = Localise(kContinue),
-                .onConfirm =
-                    [accepted = std::move(offer.onAccepted)] {
-                        app::App::instance().OpenAppStore(false);
-                        if (accepted)
-                            accepted(false);
-                    },
-                .cancelLabel = Localise(kCancel),
-                .onCancel = std::move(offer.onDeclined)});
-}
-
-void GameInterface::ShowConfirmation(game::Confirmation confirmation)
-{
-    ShowNotice({.title = std::move(confirmation.title),
-                .content = std::move(confirmation.content),
-                .confirmLabel = confirmation.confirmLabel.empty() ? Localise(kContinue) : confirmation.confirmLabel,
-                .onConfirm = std::move(confirmation.onConfirm),
-                .cancelLabel = !confirmation.showActionButtons    ? std::string()
-                               : confirmation.cancelLabel.empty() ? Localise(kCancel)
-                                                                  : confirmation.cancelLabel,
-                .onCancel = std::move(confirmation.onCancel),
-                .hasCloseButton = confirmation.showCloseButton});
-}
-
-void GameInterface::HideConfirmation()
-{
-    if (mManager)
-        if (NoticeDialog* notice = mManager->dialogBoxManager.GetDialogCached<NoticeDialog>())
-            notice->Hide();
-}
-
-void GameInterface::ShowSmallInfo(const std::string& message)
-{
-    ShowNotice({.title = message}, NoticeKind::Info);
-}
-
-void GameInterface::ShowBlock(const std::string& title, const std::string& content)
-{
-    ShowNotice({.title = title, .content = content, .confirmLabel = Localise(kOk)});
-}
-
-void GameInterface::ShowRateGame(Action onHidden)
-{
-    // Not asked yet: the game goes on as if the player had closed it.
-    if (onHidden)
-        onHidden();
-}
-
-void GameInterface::ShowGenericError(game::GenericError error)
-{
-    ShowNotice({.title = Localise(error.title),
-                .content = Localise(error.body),
-                .confirmLabel = Localise(error.button),
-                .onConfirm = std::move(error.action)});
-}
-
-void GameInterface::ShowNoAdverts()
-{
-    ShowNotice({.title = Localise(kWentWrong), .content = Localise(kTryAgain), .confirmLabel = Localise(kOk)});
-}
-
-void GameInterface::ShowUnhandledError(const std::string& header, const std::string& errorText)
-{
-    ShowNotice({.title = header, .content = errorText, .confirmLabel = Localise(kRetry), .onConfirm = Reload},
-               NoticeKind::Fault);
-}
-
-bool GameInterface::IsShowingAnyDialog(bool ignoreLoading) const
-{
-    return mManager && mManager->dialogBoxManager.IsShowingAnyDialog(ignoreLoading);
-}
-
-bool GameInterface::HideClosableDialogs()
-{
-    return mManager && mManager->dialogBoxManager.HideClosableDialogs();
 }
 
 // Tutorial

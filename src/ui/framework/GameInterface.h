@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Tutorial.h"
-#include "ui/framework/NoticeDialog.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/dialogs/UIDialogPorts.h"
 
 #include <optional>
 
@@ -13,9 +12,9 @@ namespace ui
 
 /// The interface in the window, as the game reaches it through its ports. Each session gets a `UIManager` of its own
 /// when it loads its boot screens, and loses it on the reset of a reload. A screen that the catalogue lacks is a
-/// `PlaceholderScreen`, and the dialogs that are yet to be built are notices. It needs the `Window`, and outlives the
-/// sessions.
-class GameInterface final : public game::Screens, public game::Dialogs, public game::Tutorial, public Ambience
+/// `PlaceholderScreen`. The dialogs of screens that are yet to be built are not shown. It needs the `Window`, and
+/// outlives the sessions.
+class GameInterface final : public game::Screens, public UIDialogPorts, public game::Tutorial, public Ambience
 {
 public:
     using Screen = game::Screen;
@@ -65,41 +64,19 @@ public:
     void PrepareForReset() override;
     void OnReset() override;
 
-    // Dialogs
+    // The dialogs that the framework does not show
 
-    bool CanShow() const override;
-    void ShowLoading(bool showAdvertLoading) override;
-    void HideLoading() override;
-    void ShowNetworkError(NetworkErrorMode mode) override;
-    void HideNetworkError() override;
-    void ShowBackendError(const contract::BackendError& error) override;
-    void ShowAccountSwitchOffer(AccountSwitchOffer offer) override;
-    void ShowForceUpdate() override;
-    void ShowSoftUpdate(SoftUpdateOffer offer) override;
     void ShowLoggedOutTitleScreen() override { OpenTitleScreen(game::TitleMode::LoggedOut); }
-    void ShowConfirmation(game::Confirmation confirmation) override;
-    void HideConfirmation() override;
-    void ShowSmallInfo(const std::string& message) override;
-    void ShowBlock(const std::string& title, const std::string& content) override;
     void ShowMatchPrep(model::MatchPrepCategory) override {}
-    void ShowRateGame(Action onHidden) override;
-    void ShowLanguageSelect() override {}
-    bool IsLanguageSelectShown() const override { return false; }
     void HideMatchComplete() override {}
     void HideDeveloperMenu() override {}
-    void ShowGenericError(game::GenericError error) override;
     void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
-    void ShowNoAdverts() override;
-    void ShowNotificationReminder() override {}
     void ShowMissionComplete(const std::vector<int>&) override {}
     void ShowEOSMissionComplete(const std::vector<int>&) override {}
-    void ShowUnhandledError(const std::string& header, const std::string& errorText) override;
     void ShowDailyLoginReward() override {}
     void ShowMissedRewards() override {}
     void ShowPackUpsell(const model::StoreBundleEvent&) override {}
     void HideEventStore() override {}
-    bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
-    bool HideClosableDialogs() override;
 
     // Tutorial. Its overlay is yet to be built, so a tutorial that is started stays active until a reload.
 
@@ -120,24 +97,12 @@ public:
     bool ShowsParticles() const override { return true; }
 
 private:
-    enum class NoticeKind
-    {
-        Question,
-        Info,
-        Fault,
-        NetworkFault,
-    };
-
-    void ShowNotice(Notice notice, NoticeKind kind = NoticeKind::Question);
     void ShowTitleAction();
 
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
     game::TitleMode mTitleMode = game::TitleMode::Loading;
     bool mHasAskedToLogIn = false;
-    /// What the fault notice shows, when it was last shown.
-    NoticeKind mFault = NoticeKind::Fault;
-    RoutineHandle mInfoTimer;
     std::optional<int> mActiveTutorial;
     RoutineOwner mRoutines;
     Lifetime mLifetime;

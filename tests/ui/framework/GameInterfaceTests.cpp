@@ -30,12 +30,6 @@ struct GameInterfaceTest : GameTest, Gestures
     void RunFrame() override { run->RunFrames(); }
     void Wait() { run->RunFor(std::chrono::milliseconds(400)); }
     ui::UIManager& manager() { return *interface->manager(); }
-    template <class T>
-    T* Shown()
-    {
-        T* dialog = manager().dialogBoxManager.GetDialogCached<T>();
-        return dialog && dialog->IsShown() ? dialog : nullptr;
-    }
 
     std::optional<scene::Window> window;
     std::optional<ui::GameInterface> interface;
@@ -56,53 +50,6 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
 }
 
-TEST_F(GameInterfaceTest, TheBackKeyLeavesAFailureShownAndClosesAQuestionWithoutAnsweringIt)
-{
-    int answers = 0;
-    interface->ShowBackendError({.message = "The store is shut"});
-    interface->ShowConfirmation({.title = "Sell?", .onConfirm = [&] { ++answers; }, .onCancel = [&] { ++answers; }});
-    Wait();
-    ASSERT_TRUE(Shown<ui::FaultNoticeDialog>());
-    ASSERT_TRUE(Shown<ui::NoticeDialog>());
-
-    EXPECT_TRUE(interface->HideClosableDialogs());
-    Wait();
-    EXPECT_FALSE(interface->HideClosableDialogs());
-    EXPECT_EQ(answers, 0);
-    EXPECT_FALSE(Shown<ui::NoticeDialog>());
-    ASSERT_TRUE(Shown<ui::FaultNoticeDialog>());
-
-    // Its one button reloads the game.
-    Tap(scene::Button(Shown<ui::FaultNoticeDialog>(), "confirmButton"));
-    EXPECT_TRUE(app().IsReloading());
-    ForgetErrors();
-}
-
-TEST_F(GameInterfaceTest, AQuestionRunsTheAnswerOfTheButtonThatIsPressedOnce)
-{
-    std::vector<std::string> answers;
-    const auto ask = [&] {
-        interface->ShowConfirmation({.title = "Fire the coach?",
-                                     .onConfirm = [&] { answers.push_back("yes"); },
-                                     .onCancel = [&] { answers.push_back("no"); },
-                                     .confirmLabel = "Fire"});
-        Wait();
-    };
-    ask();
-    ui::NoticeDialog& notice = *manager().dialogBoxManager.GetDialogCached<ui::NoticeDialog>();
-    EXPECT_EQ(scene::Button(&notice, "confirmButton").GetString("text"), "Fire");
-    EXPECT_EQ(scene::Button(&notice, "cancelButton").GetString("text"), "Cancel");
-    Tap(scene::Button(&notice, "confirmButton"));
-    Tap(scene::Button(&notice, "confirmButton"));
-    Wait();
-    EXPECT_FALSE(notice.IsShown());
-
-    ask();
-    Tap(scene::Button(&notice, "closeButton"));
-    Wait();
-    EXPECT_THAT(answers, testing::ElementsAre("yes", "no"));
-}
-
 TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThemAgain)
 {
     interface->ChangeScreen(Screen::CreateTeamScreen);
@@ -112,7 +59,6 @@ TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThe
     EXPECT_EQ(interface->manager(), nullptr);
     EXPECT_EQ(interface->currentScreen(), Screen::None);
     EXPECT_FALSE(interface->CanShow());
-    interface->ShowSmallInfo("Nobody sees this");
 
     interface->LoadBootUpScreens();
     Wait();
@@ -161,53 +107,4 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     run->RunFrames(2);
     EXPECT_FALSE(store.offer());
     EXPECT_FALSE(sheet.activeInHierarchy());
-}
-
-TEST_F(GameInterfaceTest, TheReturnOfTheConnectionHidesOnlyItsOwnNoticeAndASmallInfoGoesByItself)
-{
-    interface->ShowNetworkError(client::Dialogs::NetworkErrorMode::NoInternetRetryAction);
-    Wait();
-    ASSERT_TRUE(Shown<ui::FaultNoticeDialog>());
-    EXPECT_FALSE(scene::Button(Shown<ui::FaultNoticeDialog>(), "confirmButton").activeInHierarchy());
-    interface->HideNetworkError();
-    Wait();
-    EXPECT_FALSE(Shown<ui::FaultNoticeDialog>());
-
-    interface->ShowBackendError({.message = "The store is shut"});
-    interface->HideNetworkError();
-    Wait();
-    EXPECT_TRUE(Shown<ui::FaultNoticeDialog>());
-
-    interface->ShowSmallInfo("You cannot go back during a match.");
-    run->RunFor(std::chrono::seconds(1));
-    EXPECT_TRUE(Shown<ui::InfoNoticeDialog>());
-    run->RunFor(std::chrono::seconds(2));
-    EXPECT_FALSE(Shown<ui::InfoNoticeDialog>());
-    EXPECT_TRUE(Shown<ui::FaultNoticeDialog>());
-}
-
-TEST_F(GameInterfaceTest, TheLoadingDialogBlocksTapsWhileItIsHeldAndAsksNothingOfTheBackKey)
-{
-    interface->OpenTitleScreen(game::TitleMode::LoggedOut);
-    Wait();
-    const scene::Button way(manager().currentScreen(), "actionButton");
-    ASSERT_TRUE(way.activeInHierarchy());
-
-    // The career's own client holds the recorded dialog, so this one is shown by hand.
-    {
-        interface->ShowLoading(false);
-        run->RunFor(std::chrono::seconds(1));
-        EXPECT_TRUE(interface->IsShowingAnyDialog());
-        EXPECT_FALSE(interface->IsShowingAnyDialog(true));
-        EXPECT_FALSE(interface->HideClosableDialogs());
-        Shoot("WaitingDialog");
-
-        bool isPressed = false;
-        const Connection listening = window->OnControlPressed.Connect([&](const scene::Node&) { isPressed = true; });
-        Tap(way);
-        EXPECT_FALSE(isPressed);
-        interface->HideLoading();
-    }
-    Wait();
-    EXPECT_FALSE(interface->IsShowingAnyDialog());
 }

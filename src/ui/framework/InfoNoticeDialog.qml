@@ -1,6 +1,0 @@
-import QtQuick
-
-NoticeDialog {
-    childIndex: 60
-    hasCloseButton: false
-}
