@@ -208,14 +208,20 @@ void GameInterface::ShowTitleAction()
 
 void GameInterface::ActivateTapOnContinue(Action onTap)
 {
+    mOnTapToContinue = std::move(onTap);
+    ShowTapToContinue();
+}
+
+void GameInterface::ShowTapToContinue()
+{
     auto* loading =
         mManager ? dynamic_cast<PlaceholderScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
-    if (loading)
-        loading->SetAction(Localise(kContinue), [loading, onTap] {
+    if (loading && mOnTapToContinue)
+        loading->SetAction(Localise(kContinue), mLifetime.Guard([this, loading] {
             loading->SetAction({}, {});
-            if (onTap)
+            if (const Action onTap = std::exchange(mOnTapToContinue, {}))
                 onTap();
-        });
+        }));
 }
 
 void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&)
@@ -232,6 +238,9 @@ void GameInterface::LoadBootUpScreens()
     mManager->OnScreenChanged.Connect(mLifetime, [this](UIScreen& screen) {
         if (screen.ScreenType() == Screen::TitleScreen)
             ShowTitleAction();
+        // The tap may have been asked for before the screen was loaded.
+        if (screen.ScreenType() == Screen::MatchLoadingScreen)
+            ShowTapToContinue();
     });
 }
 
@@ -253,6 +262,7 @@ void GameInterface::OnReset()
     mManager.reset();
     mTitleMode = game::TitleMode::Loading;
     mHasAskedToLogIn = false;
+    mOnTapToContinue = {};
 }
 
 // Tutorial

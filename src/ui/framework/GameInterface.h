@@ -98,11 +98,13 @@ public:
 
 private:
     void ShowTitleAction();
+    void ShowTapToContinue();
 
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
     game::TitleMode mTitleMode = game::TitleMode::Loading;
     bool mHasAskedToLogIn = false;
+    Action mOnTapToContinue;
     std::optional<int> mActiveTutorial;
     RoutineOwner mRoutines;
     Lifetime mLifetime;

@@ -44,9 +44,10 @@ std::string ReadableScreenName(game::Screen screen)
 
 void PlaceholderScreen::OnCreate()
 {
+    // A copy, because the action may set another.
     actionButton.OnClick(lifetime, [this] {
-        if (mAction)
-            mAction();
+        if (const std::function<void()> action = mAction)
+            action();
     });
 }
 

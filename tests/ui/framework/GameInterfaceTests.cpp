@@ -108,3 +108,19 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     EXPECT_FALSE(store.offer());
     EXPECT_FALSE(sheet.activeInHierarchy());
 }
+
+TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
+{
+    int taps = 0;
+    interface->ActivateTapOnContinue([&] { ++taps; });
+    interface->ChangeScreen(Screen::MatchLoadingScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::MatchLoadingScreen);
+    const scene::Button tap(manager().currentScreen(), "actionButton");
+    ASSERT_TRUE(tap.activeInHierarchy());
+
+    Tap(tap);
+    Wait();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(tap.activeInHierarchy());
+}
