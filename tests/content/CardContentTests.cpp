@@ -119,8 +119,20 @@ TEST(CardContent, ANewClubOfAnyCountryHasALegalSide)
         for (const int id : start->initialStarterIDs)
             ++counts[positionOf(id)];
         EXPECT_TRUE(Fills(counts, DesignData::instance()->formations.front()));
+        EXPECT_EQ(counts[Position::WicketKeeper], 1);
+        EXPECT_THAT(start->initialBattingOrder, testing::UnorderedElementsAreArray(start->initialStarterIDs));
+        EXPECT_TRUE(ContainsElement(start->initialStarterIDs, start->initialCaptain));
+        for (const int id : start->initialBenchIDs)
+            EXPECT_TRUE(Players().FindPlayerData(id, Variant::Base) && !ContainsElement(start->initialStarterIDs, id))
+                << id;
+
+        // No bowler may bowl more than a fifth of the overs.
+        std::map<int, int> overs;
         for (const int id : start->initialBowlingOrder)
+        {
             EXPECT_THAT(positionOf(id), testing::AnyOf(Position::Bowler, Position::AllRounder)) << id;
+            EXPECT_LE(++overs[id], std::ssize(start->initialBowlingOrder) / 5) << id;
+        }
     }
 }
 
