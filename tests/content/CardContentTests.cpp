@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 using namespace model;
 
@@ -94,6 +95,26 @@ TEST(CardContent, EveryCardIsWholeAndWorthMoreThanItQuickSellsFor)
         }
         EXPECT_EQ(ids.empty(), variant == Variant::Invalid);
     }
+}
+
+TEST(CardContent, TheBaseCardsRunWithoutGapsAndCoverEveryPositionRarityAndBowlingType)
+{
+    const auto& cards = Players().GetPlayerList(Variant::Base);
+    std::set<Position> positions;
+    std::set<Rarity> rarities;
+    std::set<BowlType> bowling;
+    for (int id = 0; const PlayerDatabaseEntry& card : cards)
+    {
+        EXPECT_EQ(card.id, id++);
+        positions.insert(card.position);
+        rarities.insert(card.rarity);
+        bowling.insert(card.bowlType);
+    }
+    // The title data names players up to this id.
+    EXPECT_EQ(cards.back().id, 1060);
+    EXPECT_EQ(std::ssize(positions), ToIndex(Position::Count));
+    EXPECT_EQ(std::ssize(rarities), ToIndex(Rarity::Count));
+    EXPECT_EQ(std::ssize(bowling), ToIndex(BowlType::Count));
 }
 
 TEST(CardContent, ANewClubOfAnyCountryHasALegalSide)
