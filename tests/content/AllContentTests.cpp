@@ -300,11 +300,16 @@ TEST(AllContent, EveryRewardNamesSomethingThatExists)
 {
     int rewards = 0;
     ForEachValue([&](const std::string& member, const Json& value) {
-        // What a product of the catalogue holds.
+        // What a product of the catalogue holds, and the packs that daily rewards and upsells name.
         if (member == "packs" && value.IsObject() && value["id"].IsString())
         {
             ++rewards;
             EXPECT_TRUE(Databases::instance().packDatabase().GetPack(value["id"].AsString())) << value.Dump();
+        }
+        if (member.ends_with("PackID") && value.IsString() && !value.AsString().empty())
+        {
+            ++rewards;
+            EXPECT_TRUE(Databases::instance().packDatabase().GetPack(value.AsString())) << member;
         }
         if (!value["itemID"].IsString() || !value["itemType"].IsString())
             return;
