@@ -80,10 +80,19 @@ Fix AddAngleOf(Fix x, Fix y, Fix angle)
         const Fix turn = Fix::FromRaw(kCordicAngles[step]);
         const Fix shiftX = y >> step;
         const Fix shiftY = x >> step;
-        const bool isAbove = y > 0;
-        x += isAbove ? shiftX : -shiftX;
-        y -= isAbove ? shiftY : -shiftY;
-        angle += isAbove ? turn : -turn;
+        // Subtracting is not adding the negation: the lowest value is its own negation, and overflows only one way.
+        if (y > 0)
+        {
+            x += shiftX;
+            y -= shiftY;
+            angle += turn;
+        }
+        else
+        {
+            x -= shiftX;
+            y += shiftY;
+            angle -= turn;
+        }
     }
     return angle;
 }

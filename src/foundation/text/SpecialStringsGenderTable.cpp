@@ -3,6 +3,7 @@
 #include "foundation/text/Words.h"
 #include "foundation/util/Debug.h"
 
+#include <algorithm>
 #include <optional>
 
 inline namespace foundation
@@ -27,16 +28,14 @@ std::optional<Variant> ReadVariant(std::string_view segment)
     return Variant{segment.substr(caret + 1, bracket - caret - 1), segment.substr(bracket + 1)};
 }
 
-/// False when a condition is not of the form "target=value".
+/// False when a condition is not of the form "target=value". The form of all is checked before any is looked into.
 bool CheckConditions(std::string_view conditions)
 {
-    for (const std::string_view condition : Split(conditions, ','))
-    {
-        const auto parts = Split(condition, '=');
-        if (parts.size() < 2)
-            return false;
-        Debug::LogWarningCat("Gender Issue: Could not find ", Trim(parts[0]), " case reference");
-    }
+    const auto list = Split(conditions, ',');
+    if (std::ranges::any_of(list, [](std::string_view condition) { return Split(condition, '=').size() < 2; }))
+        return false;
+    for (const std::string_view condition : list)
+        Debug::LogWarningCat("Gender Issue: Could not find ", Trim(Split(condition, '=')[0]), " case reference");
     return true;
 }
 

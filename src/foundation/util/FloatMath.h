@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/fixed/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -48,10 +50,12 @@ constexpr int TruncateToInt(double value)
     return value != value ? 0 : static_cast<int>(Clamp(value, Limits::min(), Limits::max()));
 }
 
-/// Halves go to the even neighbour.
-inline int RoundToInt(double value)
+/// Halves go to the even neighbour, by the game's one rounding of a double (so the double just below a half gives 1).
+/// A value out of range gives the nearest integer there is, and not-a-number gives 0.
+constexpr int RoundToInt(double value)
 {
-    return TruncateToInt(std::nearbyint(value));
+    using Limits = std::numeric_limits<int>;
+    return value != value ? 0 : static_cast<int>(RoundHalfEven(Clamp(value, Limits::min(), Limits::max())));
 }
 
 inline int CeilToInt(double value)

@@ -26,7 +26,6 @@ auto IndexByUid(const std::shared_ptr<UserData>& record, std::vector<Entry> User
     return index;
 }
 
-/// Every criterion but the name and the price.
 }
 
 const SquadUserData& SquadManager::record() const

@@ -83,11 +83,12 @@ void SquadManager::SwapToEleven(const CricketerList& eleven)
     CricketerList entering;
     for (const CricketerPtr& player : eleven)
     {
-        // Another copy of a starter takes his place only with more focus.
-        const auto stays = std::ranges::find_if(leaving, [&](const CricketerPtr& starter) {
-            return IsSameCard(*starter, *player) &&
-                   (starter->uid == player->uid || starter->focus() >= player->focus());
-        });
+        // A starter who is named stays. Another copy of a starter takes his place only with more focus.
+        auto stays = std::ranges::find(leaving, player);
+        if (stays == leaving.end())
+            stays = std::ranges::find_if(leaving, [&](const CricketerPtr& starter) {
+                return IsSameCard(*starter, *player) && starter->focus() >= player->focus();
+            });
         if (stays != leaving.end())
             leaving.erase(stays);
         else

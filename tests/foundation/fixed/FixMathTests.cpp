@@ -34,6 +34,8 @@ TEST(FixMath, FunctionsKeepTheirApproximations)
         int64_t raw;
     } cases[] = {
         {Sqrt, -1, 0},
+        {Sqrt, 0, 0},
+        {Sqrt, 1, 4294967296},
         {Sqrt, 4, 8589934592},
         {Sqrt, Fix(0.25f), 2147483648},
         {Sqrt, 2, 6084537003},
@@ -45,11 +47,15 @@ TEST(FixMath, FunctionsKeepTheirApproximations)
         {Sin, 10, -2336549761},
         {Sin, -10, 2336549761},
         {Sin, -TWO_PI, 0},
+        {Sin, TWO_PI, 0},
+        {Sin, 0, 0},
         {Cos, 0, 4294967296},
         {Asin, Fix(0.5f), 2230938264},
+        {Asin, 1, 6746518852},
         {Asin, 2, 6746518852},
         {Acos, Fix(0.5f), 4515580588},
         {Acos, 1, 2703342},
+        {Acos, -1, 13495741046},
         {Acos, -2, 13495741046},
     };
     for (const auto& c : cases)
@@ -76,6 +82,43 @@ TEST(FixMath, TheShortCutsRoundRootsChangeNoResult)
     }
 }
 
+/// The sine table from its rule: the platform's sine of each quarter degree, truncated to raw units.
+Fix QuarterSine(int index)
+{
+    return Fix::FromRaw(static_cast<int64_t>(std::sin(index / 360.0 * 1.5707963267948966) * 4294967296.0));
+}
+
+TEST(FixMath, SineReadsItsTableOfQuarterDegreesBetweenTheRows)
+{
+    const std::pair<int, int64_t> tellingRows[] = {{0, 0},
+                                                   {1, 18740270},
+                                                   {60, 1111619334},
+                                                   {119, 2131233655},
+                                                   {120, 2147483647},
+                                                   {121, 2163692755},
+                                                   {180, 3037000499},
+                                                   {240, 3719550786},
+                                                   {359, 4294926411},
+                                                   {360, 4294967296}};
+    for (const auto& [index, raw] : tellingRows)
+        ASSERT_EQ(QuarterSine(index).Raw(), raw) << index;
+
+    // Several angles in every quarter degree, so that every row of the stored table is read.
+    const Fix quarterTurn = PI >> 1;
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 36'000; ++i)
+    {
+        const Fix angle = Fix::FromRaw(static_cast<int64_t>(random() % (quarterTurn.Raw() + 1)));
+        const Fix position = angle / quarterTurn * 360;
+        const int row = static_cast<int>(position);
+        const Fix expected = row >= 360
+                                 ? QuarterSine(360)
+                                 : QuarterSine(row) + (QuarterSine(row + 1) - QuarterSine(row)) * (position - row);
+        ASSERT_EQ(Sin(angle), expected) << angle.Raw();
+    }
+    EXPECT_EQ(Sin(quarterTurn), QuarterSine(360));
+}
+
 TEST(FixMath, SineFollowsTheTrueOneAllTheWayRound)
 {
     for (int quarterDegrees = -1440; quarterDegrees <= 1440; ++quarterDegrees)
@@ -89,12 +132,17 @@ TEST(FixMath, Atan2CoversEveryQuadrant)
 {
     EXPECT_EQ(Atan2(0, 0), 0);
     EXPECT_EQ(Atan2(-3, 0), -PI / 2);
+    EXPECT_EQ(Atan2(Fix::Epsilon, 0), PI / 2);
     EXPECT_EQ(Atan2(0, 1).Raw(), 2703342);
     EXPECT_EQ(Atan2(1, 1).Raw(), 3374377128);
     EXPECT_EQ(Atan2(0, -1).Raw(), 13495741046);
     for (const int y : {-7, 2})
         for (const int x : {-3, 5})
             EXPECT_NEAR(AsDouble(Atan2(y, x)), std::atan2(y, x), 0.002);
+
+    // Each step subtracts where it says so: the lowest value's negation is itself, so adding it would not overflow.
+    EXPECT_THROW(Atan2(Fix::MinValue, Fix::MaxValue), std::overflow_error);
+    EXPECT_THROW(Atan2(Fix::MaxValue, Fix::MinValue), std::overflow_error);
 }
 
 TEST(FixMath, WrapsClampsAndInterpolates)
@@ -114,26 +162,51 @@ TEST(FixMath, WrapsClampsAndInterpolates)
     EXPECT_EQ(Max(std::vector<Fix>{-4, -2, -3}), -2);
 }
 
-TEST(FixVector, LengthsCarryTheApproximateRoot)
+TEST(FixVector, LengthsAndAnglesCarryTheApproximations)
 {
-    const FixVector3 v(3, 0, 4);
-    EXPECT_NEAR(AsDouble(v.magnitude()), 5.00152, 1e-5);
-    EXPECT_EQ(FixVector3::DistanceStraightLine({0, 5, 0}, {3, -7, 4}), Sqrt(25));
-    EXPECT_NEAR(AsDouble(FixVector3::Normalize(v).x), 0.59982, 1e-5);
-    EXPECT_NEAR(AsDouble(FixVector3::ClampMagnitude(v, 1).z), 0.79976, 1e-5);
-    EXPECT_EQ(FixVector3::ClampMagnitude(v, 5), v);
-    EXPECT_EQ(FixVector3::Normalize(FixVector3::zero), FixVector3::zero);
+    using V = FixVector3;
+    const V v(3, 0, 4);
+    const struct
+    {
+        Fix value;
+        int64_t raw;
+        double approximately;
+    } cases[] = {
+        {v.magnitude(), 21481383686, 5.00152},
+        {V::DistanceStraightLine({0, 5, 0}, {3, -7, 4}), 21481383686, 5.00152},
+        {V::Normalize(v).x, 2576194952, 0.59982},
+        {V::Normalize(v).z, 3434926603, 0.79976},
+        {V::ClampMagnitude(v, 1).x, 2576194953, 0.59982},
+        {V::ClampMagnitude(v, 1).z, 3434926604, 0.79976},
+        {V::Angle(V::right, V::up), 386547061137, 90.000001},
+        {V::Angle(V::right, V::right), 154890089, 0.036},
+        {V::Angle(V::right, V::left), 773249012363, 180.036},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.value.Raw(), c.raw) << "case " << &c - cases;
+        EXPECT_NEAR(AsDouble(c.value), c.approximately, 1e-4) << "case " << &c - cases;
+    }
+    EXPECT_EQ(V::Angle(V::zero, V::up), 0);
+    EXPECT_EQ(V::Normalize(V::zero), V::zero);
 }
 
-TEST(FixVector, AnglesAndProducts)
+TEST(FixVector, ClampingAndBlendingKeepWhatNeedsNoChange)
+{
+    using V = FixVector3;
+    const V v(3, 0, 4);
+    EXPECT_EQ(V::ClampMagnitude(v, 5), v);
+    EXPECT_EQ(V::ClampMagnitude(V(Fix(0.1f), -2, 1), 5), V(Fix(0.1f), -2, 1));
+    EXPECT_EQ(V::Lerp(V::left, {3, 2, 1}, -1), V::left);
+    EXPECT_EQ(V::Lerp(V::left, {3, 2, 1}, 4), V(3, 2, 1));
+    EXPECT_EQ(static_cast<Vector3>(V(Fix::FromRaw(4294967297), 0, 0)), (Vector3{1, 0, 0}));
+}
+
+TEST(FixVector, CrossProductsFollowTheAxesAndTextShowsTheValues)
 {
     using V = FixVector3;
     EXPECT_EQ(V::Cross(V::right, V::up), V::forward);
     EXPECT_EQ(V::Cross(V::up, V::right), V::back);
-    EXPECT_NEAR(AsDouble(V::Angle(V::right, V::up)), 90.000001, 1e-6);
-    EXPECT_NEAR(AsDouble(V::Angle(V::right, V::left)), 180.036, 1e-3);
-    EXPECT_EQ(V::Angle(V::zero, V::up), 0);
-    EXPECT_EQ(V::Lerp(V::left, {3, 2, 1}, 4), V(3, 2, 1));
     EXPECT_EQ(V(Fix(0.5f), -2, 0).ToString(), "(0.5, -2, 0)");
 }
 

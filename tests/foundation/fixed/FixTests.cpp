@@ -80,6 +80,7 @@ TEST(RoundHalfEven, SendsTiesToEvenButForTwoOddCases)
 TEST(Fix, ConvertsFromAFloatsExactValueAndFloorsToAnInt)
 {
     EXPECT_EQ(Fix(0.1f).Raw(), 429496736);
+    EXPECT_EQ(Fix(0.5f).Raw(), 2147483648);
     EXPECT_EQ(Fix(-0.5f).Raw(), -2147483648);
     EXPECT_EQ(Fix(0x1p-33f).Raw(), 0);
     EXPECT_EQ(Fix(3 * 0x1p-33f).Raw(), 2);
@@ -88,6 +89,7 @@ TEST(Fix, ConvertsFromAFloatsExactValueAndFloorsToAnInt)
     EXPECT_THROW(Fix{std::nanf("")}, std::overflow_error);
 
     EXPECT_EQ(static_cast<int>(Raw(-1)), -1);
+    EXPECT_EQ(static_cast<int>(Raw(-2147483648)), -1);
     EXPECT_EQ(static_cast<int>(Raw(4294967295)), 0);
     EXPECT_EQ(static_cast<double>(Raw(4294967297)), 1.0000000002328306);
     EXPECT_EQ(static_cast<float>(Raw(4294967297)), 1.0f);
@@ -106,11 +108,13 @@ TEST(Fix, RefusesOverflowAndZeroDivisors)
 
     EXPECT_EQ((Fix::MaxValue + -Fix::Epsilon).Raw(), INT64_MAX - 1);
     EXPECT_EQ(-Fix::MinValue, Fix::MinValue);
+    EXPECT_EQ(Fix::zero / Fix::one, Fix::zero);
     EXPECT_EQ(Fix::MinValue % -Fix::Epsilon, 0);
 }
 
 TEST(Fix, MultiplicationRoundsTiesToEven)
 {
+    EXPECT_EQ(Fix::one * Fix::one, Fix::one);
     EXPECT_EQ(Fix(1.5f) * Fix(1.5f), Fix(2.25f));
     EXPECT_EQ(Fix::Epsilon * Fix::Epsilon, 0);
     EXPECT_EQ(Fix(0.5f) * Fix::Epsilon, 0);
@@ -131,8 +135,12 @@ TEST(Fix, DivisionTruncatesBelowOneAndRoundsAbove)
 TEST(Fix, TheQuickArithmeticHasTheBitsOfThePlainSteps)
 {
     std::mt19937_64 random(7);
-    // Operands of every size. Those with few bits set give ties, and products between 2^52 and 2^53.
+    // Operands of every size. Those with few bits set give ties, and products between 2^52 and 2^53. The ends of the
+    // range and the neighbours of one come up now and then.
+    constexpr int64_t kEdges[] = {0, 1, -1, INT64_MIN, INT64_MAX, 1LL << 32, -(1LL << 32), (1LL << 32) - 1};
     const auto operand = [&] {
+        if (random() % 32 == 0)
+            return kEdges[random() % std::size(kEdges)];
         const int64_t raw = static_cast<int64_t>(random()) >> (random() % 64);
         return random() % 4 ? raw : raw & static_cast<int64_t>(~uint64_t{0} << (random() % 40));
     };

@@ -173,6 +173,7 @@ TEST(GenderText, TheLastSoundVariantWins)
         {"^>his</gender>", "", 0, 0},
         {"</gender>x", "Error: index value cannot be negative.", 0, 0},
         {"^Male>his</gender>", "Error retrieving gender string", 0, 1},
+        {"^A=M,Male>his</gender>", "Error retrieving gender string", 0, 1},
     };
     for (const auto& c : cases)
     {

@@ -12,6 +12,7 @@ TEST(FloatMath, RoundingGoesToEvenAndIsSafeForAnyNumber)
                                            {2.51f, 3}, {NAN, 0},  {3e9f, INT_MAX}, {-INFINITY, INT_MIN}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(FloatMath::RoundToInt(value), rounded) << value;
+    EXPECT_EQ(FloatMath::RoundToInt(0.49999999999999994), 1);
 }
 
 TEST(FloatMath, NearlyZeroIsJudgedInDoublePrecision)

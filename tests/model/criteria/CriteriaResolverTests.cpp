@@ -249,7 +249,8 @@ TEST_F(CriteriaResolver, MutatedTextsEndInAValueOrAHandledError)
             ASSERT_FALSE(result && isRefused) << text;
             ++(isRefused ? refused : evaluated);
         }
-        catch (const std::exception&)
+        // What a resolver reports is a runtime error; a logic error or a bad access would be a fault of the code.
+        catch (const std::runtime_error&)
         {
             ++failed;
         }

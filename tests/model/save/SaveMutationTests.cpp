@@ -269,6 +269,7 @@ TEST(SaveData, DamageEndsInAValueOrAHandledError)
         log.Clear();
     }
 
+    RecordProperty("refused", refused);
     // Damage that is nearly all refused, or all harmless, would show little.
     EXPECT_GT(refused, mutations / 10);
     EXPECT_LT(refused, mutations * 3 / 4);

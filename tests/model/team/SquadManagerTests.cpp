@@ -131,6 +131,20 @@ TEST_F(Squad, ANewElevenBringsInACopyOnlyWhenItHasMoreFocus)
                 testing::UnorderedElementsAre(PlayerSwap{bowler, "star"}, PlayerSwap{batter, "copy"}));
 }
 
+TEST_F(Squad, OfTwoCopiesInTheElevenTheOneNamedInTheNewElevenStays)
+{
+    const std::string batter = Starter(Batter)->uid, bowler = Starter(Bowler)->uid;
+    AddReserve("copy", Starter(Batter)->data());
+    std::ranges::replace(record().starters, bowler, std::string("copy"));
+    squad.GenerateCricketers();
+    ASSERT_TRUE(squad.IsPlayerInStarters("copy"));
+
+    CricketerList eleven = squad.starters();
+    std::ranges::replace(eleven, team.GetPlayer(batter), team.GetPlayer(bowler));
+    squad.SwapToEleven(eleven);
+    EXPECT_THAT(squad.GetPlayerSwaps(), ElementsAre(PlayerSwap{batter, bowler}));
+}
+
 TEST_F(Squad, AStarReplacesTheWeakestOfHisPositionUnlessHeIsInAnAuction)
 {
     const FormationData formation = DesignData::instance()->formations.at(record().formationID);

@@ -4,7 +4,9 @@
 #include "model/competitions/LeagueUserData.h"
 #include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/design/DesignDataRows.h"
+#include "model/save/SampleSave.h"
 #include "model/save/TeamCustomisationUserData.h"
+#include "model/team/PlayerOrders.h"
 #include "model/team/PlayerProfile.h"
 #include "model/team/TeamUserData.h"
 
@@ -161,4 +163,60 @@ TEST(Team, OnlyANameThatIsTooLongIsCut)
     const std::string accented = std::string(20, 'a') + "éé";
     EXPECT_EQ(Team::GetRandomName(std::array<std::string_view, 1>{accented}), accented);
     EXPECT_EQ(Team::GetRandomName(std::array<std::string_view, 1>{accented + "é"}), std::string(20, 'a') + "é");
+}
+
+TEST(Team, ASideReadFromItsStoredRecordsRatesOrdersAndPicksItsEleven)
+{
+    SaveData stored;
+    stored.Parse(SampleSave().ToEntries());
+    const SquadUserData& record = *stored.squadUserData;
+    Team team(std::string(kSampleAccount), std::make_shared<SaveData>(stored.Clone()));
+    team.squadManager.GenerateCricketers();
+    const SquadManager& squad = team.squadManager;
+
+    ASSERT_EQ(team.startingEleven().size(), 11u);
+    EXPECT_THAT(UidsOf(team.startingEleven()), testing::UnorderedElementsAreArray(record.starters));
+    EXPECT_THAT(UidsOf(squad.reservePlayers()), testing::UnorderedElementsAre("card11", "card12"));
+    EXPECT_EQ(team.GetCaptain()->uid, record.captainID);
+
+    // Each card's rating is that of its row in the player database, and the side's is their mean.
+    float sum = 0;
+    for (const CricketerPtr& card : team.startingEleven())
+    {
+        const PlayerDatabaseEntry* row =
+            Databases::instance().playerDatabase().FindPlayerData(card->databaseId, Variant::Base);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(card->GetOverall01(), row->ovr01);
+        sum += static_cast<float>(card->GetOverallForUI());
+    }
+    EXPECT_FLOAT_EQ(team.GetOverall(), std::nearbyint(sum / 11 * 10) / 10);
+    EXPECT_GT(team.GetOverall(), 0);
+
+    const CricketerList batting = squad.AutoOrder(PlayerOrder::Batting);
+    EXPECT_THAT(batting, testing::UnorderedElementsAreArray(team.startingEleven()));
+    EXPECT_TRUE(std::ranges::is_sorted(batting, std::greater(),
+                                       [](const CricketerPtr& card) { return card->GetStat01(PlayerOrder::Batting); }));
+
+    const CricketerList bowling = squad.AutoOrder(PlayerOrder::Bowling);
+    ASSERT_EQ(bowling.size(), 20u);
+    for (size_t over = 0; over < bowling.size(); ++over)
+    {
+        ASSERT_TRUE(bowling[over]) << over;
+        EXPECT_NE(bowling[over]->data().position, Position::WicketKeeper);
+        EXPECT_LE(std::ranges::count(bowling, bowling[over]), PlayerOrders::kMaxOversPerBowler);
+        if (over > 0)
+        {
+            EXPECT_NE(bowling[over], bowling[over - 1]) << over;
+        }
+    }
+    // Working the orders out changes nothing that the side would play with.
+    EXPECT_THAT(UidsOf(squad.battingOrder()), testing::ElementsAreArray(record.battingOrder));
+
+    const auto formation = squad.GetBestFormation();
+    ASSERT_TRUE(formation);
+    const Team::Selection eleven = Team::AutoSelectFormation(*formation, team.players());
+    EXPECT_EQ(std::ssize(eleven.players),
+              formation->batterCount + formation->bowlerCount + formation->allrounderCount + 1);
+    EXPECT_GT(eleven.battingOVR, 0);
+    EXPECT_GT(eleven.bowlingOVR, 0);
 }
