@@ -1,0 +1,76 @@
+#include "foundation/json/Json.h"
+#include "foundation/json/Serialise.h"
+#include "model/design/MissionsDesignData.h"
+#include "model/design/TitleDataCatalogue.h"
+#include "platform/core/Files.h"
+#include "platform/core/Resources.h"
+
+#include <gmock/gmock.h>
+
+using namespace model;
+using namespace model::TitleDataCatalogue;
+
+namespace
+{
+
+// Each file in defaults/ is a block's built-in values, written out by hand from its design so that a default that
+// changes by mistake shows here, however the code that builds it changed.
+Json Expected(const std::string& name)
+{
+    const auto folder =
+        std::filesystem::canonical(ContentFolder().root()).parent_path() / "tests/model/design/defaults";
+    const std::optional<std::string> text = ReadFile(folder / (name + ".json"));
+    if (!text)
+        throw FileError("no built-in values for " + name);
+    return Json::Parse(*text);
+}
+
+/// Where the two first differ, as a path of member names and positions, with both values there; empty when equal.
+std::string FirstDifference(const Json& actual, const Json& expected, const std::string& path = "")
+{
+    if (actual.IsObject() && expected.IsObject())
+    {
+        const Json::Object& members = expected.AsObject();
+        if (actual.AsObject().size() != members.size())
+            return path + ": " + std::to_string(actual.AsObject().size()) + " members, not " +
+                   std::to_string(members.size());
+        for (size_t i = 0; i < members.size(); ++i)
+        {
+            const auto& [name, value] = members[i];
+            if (actual.AsObject()[i].first != name)
+                return path + ": member " + actual.AsObject()[i].first + " where " + name + " belongs";
+            if (std::string found = FirstDifference(actual.AsObject()[i].second, value, path + "." + name);
+                !found.empty())
+                return found;
+        }
+        return "";
+    }
+    if (actual.IsArray() && expected.IsArray())
+    {
+        const Json::Array& elements = expected.AsArray();
+        if (actual.AsArray().size() != elements.size())
+            return path + ": " + std::to_string(actual.AsArray().size()) + " elements, not " +
+                   std::to_string(elements.size());
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (std::string found =
+                    FirstDifference(actual.AsArray()[i], elements[i], path + "[" + std::to_string(i) + "]");
+                !found.empty())
+                return found;
+        return "";
+    }
+    return actual == expected ? "" : path + ": " + actual.Dump() + ", not " + expected.Dump();
+}
+
+TEST(BuiltInBlocks, AnEmptyRecordGivesEachBlockTheValuesOfItsDesign)
+{
+    for (const TitleBlock block : EnumValues<TitleBlock>())
+    {
+        SCOPED_TRACE(EnumName(block));
+        const Json expected = Expected(EnumName(block));
+        EXPECT_EQ(FirstDifference(Json::Parse(Write(block, *Read(block, "{}"))), expected), "");
+        EXPECT_EQ(FirstDifference(Json::Parse(Write(block, *BuiltIn(block))), expected), "");
+    }
+    EXPECT_EQ(FirstDifference(ToJson(Deserialise<MissionsDesignData>("{}")), Expected("MissionsDesignData")), "");
+}
+
+}
