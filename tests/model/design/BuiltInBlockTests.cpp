@@ -1,7 +1,12 @@
 #include "foundation/json/Json.h"
 #include "foundation/json/Serialise.h"
+#include "model/design/FreeRewardDesignData.h"
+#include "model/design/GlobalDataBlocks.h"
 #include "model/design/MissionsDesignData.h"
+#include "model/design/StoreDesignData.h"
+#include "model/design/StoreEventDesignData.h"
 #include "model/design/TitleDataCatalogue.h"
+#include "model/design/TradeChallengeDesignData.h"
 #include "platform/core/Files.h"
 #include "platform/core/Resources.h"
 
@@ -71,6 +76,54 @@ TEST(BuiltInBlocks, AnEmptyRecordGivesEachBlockTheValuesOfItsDesign)
         EXPECT_EQ(FirstDifference(Json::Parse(Write(block, *BuiltIn(block))), expected), "");
     }
     EXPECT_EQ(FirstDifference(ToJson(Deserialise<MissionsDesignData>("{}")), Expected("MissionsDesignData")), "");
+}
+
+template <class Row>
+std::string RowOf(std::string_view json)
+{
+    return ToJson(Deserialise<Row>(json, JsonRules::KVOSerializationStrategy)).Dump();
+}
+
+// A row that the backend sends starts from its own defaults, not from those of the built-in rows.
+TEST(BuiltInBlocks, ARowThatIsSentEmptyHasTheDefaultsOfItsDesign)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {RowOf<TimedEvent>("{}"), R"({"eventID":"","startDateUTC":0,"endDateUTC":0})"},
+        {RowOf<TimedSubEventData>("{}"),
+         R"({"challengeID":0,"startTimeHoursOffset":0.0,"endTimeHoursOffset":0.0,"activateDaysOffset":0.0})"},
+        {RowOf<StoreSaleItem>("{}"),
+         R"({"itemID":"","saleMultiplier":0.0,"startDateUTC":0,"endDateUTC":0,"uniqueID":0})"},
+        {RowOf<StoreBundleEvent>("{}"),
+         R"({"eventID":"","startDateUTC":0,"endDateUTC":0,"itemIDs":[],"upsellPackID":""})"},
+        {RowOf<EventStore>("{}"),
+         R"({"eventID":"","startDateUTC":0,"endDateUTC":0,"name_loc_id":"","eventTheme":"Base","items":[],)"
+         R"("earningWindowStartUTC":-1,"earningWindowEndUTC":-1,"spendingWindowStartUTC":-1,)"
+         R"("spendingWindowEndUTC":-1,"adWatchReward":3,"currencyInfo":null})"},
+        {RowOf<EventStoreItem>("{}"),
+         R"({"itemType":"SC","itemID":"","amount":0,"unsellable":false,"maxPurchases":0,"price":0})"},
+        {RowOf<DailyLoginRewardEntry>("{}"), R"({"freeRewards":[],"adRewards":[]})"},
+        {RowOf<DailyLoginRewardData>("{}"), R"({"rewardType":"Count","itemID":"","amount":-1})"},
+        {RowOf<DailyStoreAdRewardData>("{}"), R"({"reward":null,"eventReward":null})"},
+        {RowOf<LoginReward>("{}"), R"({"loginCounter":0,"rewards":[]})"},
+        {RowOf<CountrySpecificLoginReward>("{}"), R"({"countryCode":"AF","rewards":[]})"},
+        {RowOf<CountrySpecificReward>("{}"), R"({"countryCode":"AF","rewards":[]})"},
+        {RowOf<FreeRewardDesignData::CurrencyEntry>("{}"), R"({"currencyType":"Money","amount":0})"},
+        {RowOf<SeasonPlayerData>("{}"), R"({"id":"","playerIDs":[]})"},
+        {RowOf<TradeChallengeEvent>("{}"),
+         R"({"eventID":"","startDateUTC":0,"endDateUTC":0,"tradeChallenges":[],"upsell":{"enabled":false,)"
+         R"("challengeTitleID":"","challengeTitle":"","itemIDs":null,"playerVariants":null}})"},
+        {RowOf<MissionEvent>("{}"),
+         R"({"eventID":"","startDateUTC":0,"endDateUTC":0,"missions":[],"upsell":{"enabled":false,)"
+         R"("challengeTitleID":"","challengeTitle":"","itemIDs":[],"playerVariants":[]}})"},
+        {RowOf<DisabledDatabaseEntry>("{}"), R"({"disabledVersion":"","challengeIDs":null})"},
+        {RowOf<DatabaseEntryReward>("{}"), R"({"challengeId":0,"rewardData":null})"},
+        {RowOf<CricketerWrapper>("{}"), R"({"id":0,"playerVariant":"Base","unsellable":false})"},
+        // Null and empty lists stay apart.
+        {RowOf<TradeChallengeUpsell>(R"({"itemIDs":[],"playerVariants":null})"),
+         R"({"enabled":false,"challengeTitleID":"","challengeTitle":"","itemIDs":[],"playerVariants":null})"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
 }
 
 }
