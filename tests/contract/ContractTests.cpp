@@ -85,6 +85,14 @@ TEST(Contract, AResultHoldsOnlyTheRecordsThatWereSent)
     EXPECT_FALSE(result->squadUserData);
     EXPECT_FALSE(result->missionUserData);
     EXPECT_FALSE(Bid::ReadResult(Json()));
+
+    // A result names an enumeration's member or gives its number.
+    using Open = Wire<AzureFunction::RequestOpenPack>;
+    for (const char* source : {"2", R"("2")", R"("DailyLoginReward")"})
+        EXPECT_EQ(Open::ReadResult(Json::Parse(R"({"packResult":{"source":)" + std::string(source) + "}}"))
+                      ->packResult->source,
+                  model::RewardSource::DailyLoginReward)
+            << source;
 }
 
 TEST(Contract, EveryFunctionIsFoundByItsNameWithOrWithoutAPostfix)
