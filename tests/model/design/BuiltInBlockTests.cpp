@@ -18,8 +18,8 @@ using namespace model::TitleDataCatalogue;
 namespace
 {
 
-// Each file in defaults/ is a block's built-in values, written out by hand from its design so that a default that
-// changes by mistake shows here, however the code that builds it changed.
+// Each file in defaults/ holds a block's built-in values as its design states them, checked value by value, so that a
+// default that changes by mistake shows here, however the code that builds it changed.
 Json Expected(const std::string& name)
 {
     const auto folder =
