@@ -285,8 +285,7 @@ TEST_F(VersionCheck, AnEntryWithoutAPostfixTakesTheBuiltInOneAndAnEmptyOneNone)
     };
     for (const auto& [entry, postfix] : cases)
     {
-        version().versionData =
-            Deserialise<model::SpecificVersionData>(entry, JsonRules::KVOSerializationStrategy);
+        version().versionData = Deserialise<model::SpecificVersionData>(entry, JsonRules::KVOSerializationStrategy);
         EXPECT_EQ(version().azureFunctionPostfix(), postfix) << entry;
     }
 }

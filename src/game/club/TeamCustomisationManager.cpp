@@ -83,7 +83,8 @@ std::optional<CostData> TeamCustomisationManager::ReportedSpendOfKit(int kitID)
 
     // Only the two currencies that a kit is meant to cost are reported; the backend judges any other.
     const CostData& cost = price->cost;
-    const bool isReported = cost.amount > 0 && (cost.currency == Currency::Money || cost.currency == Currency::Influence);
+    const bool isReported =
+        cost.amount > 0 && (cost.currency == Currency::Money || cost.currency == Currency::Influence);
     return isReported ? std::optional(cost) : std::nullopt;
 }
 
