@@ -18,6 +18,8 @@ using SimUtility::StraightLineDistanceSquared;
 /// The keeper and the bowler, who neither fetch a ball nor back up.
 constexpr size_t kPlayersAtTheWicket = 2;
 constexpr Fix kBackupDistance = 10;
+constexpr std::array kPlayerTypes = {PlayerType::Bowler, PlayerType::Fielder, PlayerType::Batsman,
+                                     PlayerType::WicketKeeper};
 
 LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
 {
@@ -31,7 +33,11 @@ public:
     Chase(Batting_BallTrajectoryData& trajectory, std::span<BallStatePlayerData> players,
           const BattedBallConditions& conditions)
         : mTrajectory(trajectory), mPath(trajectory.ballPath), mPlayers(players), mConditions(conditions)
-    {}
+    {
+        // The balance data stays as it is for the whole chase.
+        for (const PlayerType type : kPlayerTypes)
+            mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
+    }
 
     /// Returns the last sample at which the ball was in play.
     int Run()
@@ -88,7 +94,7 @@ private:
         for (BallStatePlayerData* player : mRunners)
             player->position =
                 PlayerMovement::Move(player->position, player->closest_position, player->velocity,
-                                     SimConstants::GetAccceleration(player->playerType), player->runSpeed, time);
+                                     mAccelerations[ToIndex(player->playerType)], player->runSpeed, time);
     }
 
     void Consider(const BallStatePlayerData& player, Fix score)
@@ -137,6 +143,7 @@ private:
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
     std::vector<BallStatePlayerData*> mRunners;
+    std::array<Fix, kPlayerTypes.size()> mAccelerations;
     const BallStatePlayerData* mInterceptor = nullptr;
     Fix mBestScore;
 };
