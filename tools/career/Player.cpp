@@ -120,13 +120,14 @@ public:
         if (mClock.UtcNow() < morning)
             Wait(morning - mClock.UtcNow());
 
-        EnsureLeague();
-        ClaimRewards();
-        Train();
-        PlayQuickMatches();
-        OpenAndBuyPacks();
-        Trade();
-        PickBestSide();
+        // Each visit to a screen ends back on the home screen, where the league's match is shown.
+        for (const auto& visit : {&Session::EnsureLeague, &Session::ClaimRewards, &Session::Train,
+                                  &Session::PlayQuickMatches, &Session::OpenAndBuyPacks, &Session::Trade,
+                                  &Session::PickBestSide})
+        {
+            (this->*visit)();
+            GoHome();
+        }
         PlayLeagueRounds();
         Mark(day);
 
@@ -300,30 +301,33 @@ private:
 
     // The career
 
+    void GoHome()
+    {
+        if (mRun->ui.currentScreen() != Screen::HomeScreen)
+            Step("go home", [&] { mRun->ui.ChangeScreen(Screen::HomeScreen); });
+    }
+
     const std::string& userID() const { return game().team().playfabID; }
     SquadManager& squad() const { return game().team().squadManager; }
 
     void EnsureLeague()
     {
         game::LeagueManager& league = game().leagueManager;
-        if (!league.CheckHasLeague())
-        {
-            Request("join a league", [&](auto done) { league.SetupLeague(done); });
-            return;
-        }
         const LeagueUserData* record = league.leagueUserData();
-        if (record && record->Progress() == LeagueProgress::LeagueEnd && league.isReadyToEndSeason())
+        if (record && record->careerLeagueData && record->Progress() == LeagueProgress::LeagueEnd &&
+            league.isReadyToEndSeason())
         {
-            const int leagueBefore = record->careerLeagueData ? record->careerLeagueData->leagueID : 0;
+            const int leagueBefore = record->careerLeagueData->leagueID;
             if (Request("end a season", [&](auto done) { league.OnLeagueEnd(done); }))
             {
                 ++mReport.counts["seasons"];
                 const auto* after = league.leagueUserData();
-                const int leagueAfter = after && after->careerLeagueData ? after->careerLeagueData->leagueID : 0;
-                if (leagueAfter != leagueBefore)
+                if (after && after->careerLeagueData && after->careerLeagueData->leagueID != leagueBefore)
                     ++mReport.counts["promotions"];
             }
         }
+        if (!league.CheckHasLeague())
+            Request("join a league", [&](auto done) { league.SetupLeague(done); });
     }
 
     void ClaimRewards()
@@ -577,6 +581,16 @@ private:
     /// Plays the league's and the play-offs' matches of the day as each begins.
     void PlayLeagueRounds()
     {
+        if (std::getenv("CAREER_DEBUG"))
+        {
+            const auto* record = game().leagueManager.leagueUserData();
+            const auto next = game().leagueManager.GetNextCareerMatchData();
+            fmt::print(stderr, "\n{} progress {} next {} start {}\n", FormatIso8601(game().now()),
+                       record ? EnumName(record->Progress()) : "none", next ? next->id : -1,
+                       game().leagueManager.season()
+                           ? FormatIso8601(game().leagueManager.season()->GetNextMatchStartTimeUTC(userID()))
+                           : "");
+        }
         game::LeagueManager& league = game().leagueManager;
         const DateTime endOfDay = StartOfDay(mClock.UtcNow()) + 24h;
         for (int round = 0; round < 3; ++round)
@@ -590,10 +604,18 @@ private:
                 Wait(start - game().now() + 1s);
             game::LiveMatchManager& live = game().liveMatchManager;
             if (!mRun->RunUntil([&] { return live.HasLiveMatch() || live.HasCompleteMatch(); }, 1min))
+            {
+                Debug("no live match on " + EnumName(mRun->ui.currentScreen()));
                 return;
-            const auto match = live.matchSchedule.liveMatch();
+            }
+            // One that finished unseen is replayed from its start, as the front end would.
+            const auto match = live.HasLiveMatch() ? live.matchSchedule.liveMatch()
+                                                   : live.matchSchedule.TryGetSimData(*live.completeLiveMatch);
             if (!match)
+            {
+                Debug("no match to post");
                 return;
+            }
             const bool isPlayoff = league.isInPlayoffs();
             game().matchManager.TryPrepareSimDataForRun(*match);
             match->CompleteMatch();
@@ -601,6 +623,12 @@ private:
                         [&](auto done) { game().matchManager.OnMatchEnd(match, done); }))
                 ++mReport.counts[isPlayoff ? "play-off matches" : "league matches"];
         }
+    }
+
+    void Debug(std::string_view what) const
+    {
+        if (std::getenv("CAREER_DEBUG"))
+            fmt::print(stderr, "\n{} {}\n", FormatIso8601(game().now()), what);
     }
 
     void Mark(int day)
