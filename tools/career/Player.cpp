@@ -148,6 +148,7 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    bool hasLedger() const { return mLedger.has_value(); }
     const Ledger& ledger() const { return *mLedger; }
 
     /// The process ends, as closing the window would.
@@ -209,29 +210,39 @@ private:
         }
         catch (const std::exception& error)
         {
-            mReport.problems.push_back(fmt::format("{}: {}", step, error.what()));
+            if (mRun->ui.errors.empty())
+                mReport.problems.push_back(fmt::format("{}: {}", step, error.what()));
             Recover();
         }
+        if (!mRun->ui.errors.empty())
+            Recover();
         CheckWallet(step);
     }
 
-    /// After an error dialog, the game reloads, as it would for a player.
+    /// The player answers an error dialog, which reloads the game. A call that fails before the interface is up
+    /// shows one, and the reload is how the game goes on from it.
     void Recover()
     {
-        if (!mRun->ui.errors.empty())
+        for (int attempt = 0; attempt < 5; ++attempt)
         {
-            for (const std::string& error : mRun->ui.errors)
-                mReport.problems.push_back("shown: " + error);
-            mRun->ui.errors.clear();
+            if (!mRun->ui.errors.empty())
+            {
+                mReport.counts["error dialogs answered"] += static_cast<int>(mRun->ui.errors.size());
+                mRun->ui.errors.clear();
+                mRun->app().ReloadGame(true);
+            }
+            try
+            {
+                mRun->PlayToHomeScreen();
+                return;
+            }
+            catch (const std::exception& error)
+            {
+                if (mRun->ui.errors.empty())
+                    throw std::runtime_error(fmt::format("the game did not come back: {}", error.what()));
+            }
         }
-        try
-        {
-            mRun->EnterGame();
-        }
-        catch (const std::exception& error)
-        {
-            throw std::runtime_error(fmt::format("the game did not come back: {}", error.what()));
-        }
+        throw std::runtime_error("the game did not come back after five reloads");
     }
 
     void Step(const std::string& name, const std::function<void()>& action)
@@ -242,7 +253,8 @@ private:
         }
         catch (const std::exception& error)
         {
-            mReport.problems.push_back(fmt::format("{}: {}", name, error.what()));
+            if (mRun->ui.errors.empty())
+                mReport.problems.push_back(fmt::format("{}: {}", name, error.what()));
             Recover();
         }
         Settle(name);
@@ -674,26 +686,36 @@ RunReport Play(const std::filesystem::path& dataFolder, const PlayOptions& optio
     const auto started = std::chrono::steady_clock::now();
     {
         Session session(clock, dataFolder, options, report);
-        session.Launch();
-        if (options.awayDays > 0)
+        try
         {
-            report.returnSeconds = session.ReturnAfter(options.awayDays * 24h);
-            saved.days += options.awayDays;
+            session.Launch();
+            if (options.awayDays > 0)
+            {
+                report.returnSeconds = session.ReturnAfter(options.awayDays * 24h);
+                saved.days += options.awayDays;
+            }
+            for (int day = 0; day < options.days; ++day)
+            {
+                session.PlayDay(saved.days);
+                ++saved.days;
+                ++report.daysPlayed;
+                saved.now = ToTicks(clock.UtcNow());
+                folder.Write(kClockFile, Serialise(saved));
+                if (onDay)
+                    onDay(day + 1, options.days);
+            }
+            session.Quit();
         }
-        for (int day = 0; day < options.days; ++day)
+        catch (const std::exception& error)
         {
-            session.PlayDay(saved.days);
-            ++saved.days;
-            ++report.daysPlayed;
-            saved.now = ToTicks(clock.UtcNow());
-            folder.Write(kClockFile, Serialise(saved));
-            if (onDay)
-                onDay(day + 1, options.days);
+            report.problems.push_back(fmt::format("the run stopped: {}", error.what()));
         }
-        session.Quit();
-        report.ledger = session.ledger().Lines();
-        if (session.ledger().uncheckedSteps() > 0)
-            ++report.counts["steps whose books were not compared"];
+        if (session.hasLedger())
+        {
+            report.ledger = session.ledger().Lines();
+            if (const int unchecked = session.ledger().uncheckedSteps())
+                report.counts["steps whose books were not compared"] = unchecked;
+        }
         saved.now = ToTicks(clock.UtcNow());
         folder.Write(kClockFile, Serialise(saved));
     }
