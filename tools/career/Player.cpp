@@ -22,7 +22,10 @@
 #include "game/economy/TradeChallengeManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
+#include "game/states/GameState.h"
 #include "game/states/GameStateManager.h"
+#include "game/states/MatchHost.h"
+#include "game/states/MatchSimulationState.h"
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
@@ -108,8 +111,12 @@ public:
     {
         headless::LaunchOptions launch;
         launch.backend.seed = mOptions.seed;
+        launch.backend.runInline = mOptions.awayDays == 0;
         mRun.emplace(mClock, mFolder, launch);
-        mRun->backend.faults = [this](const std::string&) { return DrawFault(); };
+        mRun->backend.faults = [this](const std::string& name) {
+            ++mCalls[name];
+            return DrawFault();
+        };
         mRun->PlayToHomeScreen();
         mLedger.emplace(Wallet());
     }
@@ -120,6 +127,7 @@ public:
         if (mClock.UtcNow() < morning)
             Wait(morning - mClock.UtcNow());
 
+        GoHome();
         // Each visit to a screen ends back on the home screen, where the league's match is shown.
         for (const auto& visit : {&Session::EnsureLeague, &Session::ClaimRewards, &Session::Train,
                                   &Session::PlayQuickMatches, &Session::OpenAndBuyPacks, &Session::Trade,
@@ -139,13 +147,47 @@ public:
             Wait(next - mClock.UtcNow());
     }
 
-    /// Closes the game for so long, and times its return.
-    double ReturnAfter(TimeSpan absence)
+    /// Closes the game for so long, and times its return until the career is on the home screen with nothing under
+    /// way, and the longest frame on the way. The backend works on its own thread meanwhile, as it does in the game.
+    void ReturnAfter(TimeSpan absence)
     {
-        Step("leave", [&] { mRun->GoAwayFor(absence); });
-        const auto start = std::chrono::steady_clock::now();
-        mRun->Settle();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int resolvesBefore = mCalls["ResolveLeagueMatches"];
+        const int playedBefore = PlayedFixtures();
+        device::ApplicationEvents& window = device::Device::instance().application;
+        window.Focused(false);
+        window.Paused(true);
+        mClock.Advance(absence);
+
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        Clock::duration longestFrame{};
+        window.Paused(false);
+        window.Focused(true);
+        const auto isBack = [&] {
+            const Screen screen = mRun->ui.currentScreen();
+            return game::Game::isActive() && mRun->ui.isReady() && game().gameStateManager.currentState() &&
+                   screen != Screen::TitleScreen && screen != Screen::LoadingScreen && screen != Screen::None &&
+                   mRun->app().client.IsIdle() && !mRun->app().client.loadingDialog.IsHeld();
+        };
+        for (int frame = 0; !isBack(); ++frame)
+        {
+            if (frame > 20'000)
+                throw std::runtime_error(fmt::format(
+                    "the game did not come back from the absence: {} on {}, errors [{}]",
+                    game::Game::isActive() ? EnumName(game().gameStateManager.GetState()) : "no game",
+                    EnumName(mRun->ui.currentScreen()), fmt::join(mRun->ui.errors, "; ")));
+            mRun->backend.WaitUntilIdle();
+            mClock.Advance(headless::HeadlessGame::kFrame);
+            const auto frameStart = Clock::now();
+            mRun->platform.loop.RunFrame();
+            longestFrame = std::max(longestFrame, Clock::now() - frameStart);
+        }
+        mReport.returnSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        mReport.longestReturnFrame = std::chrono::duration<double>(longestFrame).count();
+        mReport.counts["resolutions asked for on the return"] += mCalls["ResolveLeagueMatches"] - resolvesBefore;
+        mReport.counts["fixtures played before the return"] = playedBefore;
+        mReport.counts["fixtures played after the return"] = PlayedFixtures();
+        Settle("the return");
     }
 
     bool hasLedger() const { return mLedger.has_value(); }
@@ -315,8 +357,72 @@ private:
 
     void GoHome()
     {
+        LeaveOpenStates();
         if (mRun->ui.currentScreen() != Screen::HomeScreen)
             Step("go home", [&] { mRun->ui.ChangeScreen(Screen::HomeScreen); });
+    }
+
+    /// Of the season under way, all clubs' fixtures, league and play-offs.
+    int PlayedFixtures() const
+    {
+        const CareerLeagueData* season = game().leagueManager.season();
+        if (!season)
+            return 0;
+        int played = 0;
+        for (const CompetitionFormatData* stage :
+             {static_cast<const CompetitionFormatData*>(season->leagueData ? &*season->leagueData : nullptr),
+              static_cast<const CompetitionFormatData*>(season->playoffData ? &*season->playoffData : nullptr)})
+            if (stage)
+                played += static_cast<int>(std::ranges::count_if(stage->matchData, &MatchData::IsMatchComplete));
+        return played;
+    }
+
+    game::GameState::State StateNow() const { return game().gameStateManager.GetState(); }
+
+    /// Sees out what the game opens by itself: the replay of a league match that finished unseen, a quick match that
+    /// was broken off, and the end of a season. The player skips to the end, posts what is not posted yet, and
+    /// presses continue until the front end is back.
+    void LeaveOpenStates()
+    {
+        using State = game::GameState::State;
+        for (int press = 0; press < 40 && StateNow() != State::FrontendState; ++press)
+        {
+            if (auto tap = std::exchange(mRun->ui.onTapToContinue, {}))
+                tap();
+            const auto match = game().currentMatch;
+            game::MatchManager& matches = game().matchManager;
+            if (match && mRun->ui.currentScreen() == Screen::MatchScreen && !game().HasFinishedMatchOpen())
+            {
+                matches.TryPrepareSimDataForRun(*match);
+                match->CompleteMatch();
+                // The match screen tells the host when its playback has reached the end.
+                if (game().matchHost)
+                    game().matchHost->SetMatchFinished();
+                const auto next = game().leagueManager.GetNextCareerMatchData();
+                if (StateNow() == State::QuickMatchState)
+                    Request("post a resumed quick match", [&](auto done) {
+                        matches.OnQuickMatchEnd(match, [this, done] {
+                            game().gameStateManager.OnContinueButton();
+                            done();
+                        });
+                    });
+                else if (next && next->id == match->matchData.id)
+                    Request("post a replayed league match",
+                            [&](auto done) { matches.OnMatchEnd(match, done); });
+                ++mReport.counts["matches seen out"];
+            }
+            if (StateNow() == State::MatchSimulationState)
+                Debug(fmt::format("{} on {}, match {} finished {}",
+                                  EnumName(game().gameStateManager.GetState<game::MatchSimulationState>().internalState()),
+                                  EnumName(mRun->ui.currentScreen()), match ? EnumName(match->state()) : "none",
+                                  game().HasFinishedMatchOpen()));
+            Step("press continue", [&] {
+                game().gameStateManager.OnContinueButton();
+                mRun->RunFor(2s, 100ms);
+            });
+        }
+        if (StateNow() != State::FrontendState)
+            mReport.problems.push_back("the game stays in " + EnumName(StateNow()));
     }
 
     const std::string& userID() const { return game().team().playfabID; }
@@ -662,6 +768,7 @@ private:
     Random mDraws{mOptions.seed};
     std::optional<headless::HeadlessGame> mRun;
     std::optional<Ledger> mLedger;
+    std::map<std::string, int> mCalls;
 };
 
 CareerClock ReadClock(const Folder& folder)
@@ -691,7 +798,7 @@ RunReport Play(const std::filesystem::path& dataFolder, const PlayOptions& optio
             session.Launch();
             if (options.awayDays > 0)
             {
-                report.returnSeconds = session.ReturnAfter(options.awayDays * 24h);
+                session.ReturnAfter(options.awayDays * 24h);
                 saved.days += options.awayDays;
             }
             for (int day = 0; day < options.days; ++day)

@@ -39,6 +39,8 @@ struct RunReport
     std::vector<std::string> problems;
     /// How long, in real seconds, the return after `awayDays` took to resolve what was missed.
     std::optional<double> returnSeconds;
+    /// The longest frame of that return, in real seconds.
+    double longestReturnFrame = 0;
     double playSeconds = 0;
     std::vector<LedgerLine> ledger;
 };

@@ -92,7 +92,10 @@ void PrintSummary(const RunReport& report, const std::vector<std::string>& verif
         summary.Set("career_days", report.totalDays);
         summary.Set("seconds", report.playSeconds);
         if (report.returnSeconds)
+        {
             summary.Set("return_seconds", *report.returnSeconds);
+            summary.Set("longest_return_frame_seconds", report.longestReturnFrame);
+        }
         Json counts = Json::Object{};
         for (const auto& [name, count] : report.counts)
             counts.Set(name, count);
@@ -111,7 +114,8 @@ void PrintSummary(const RunReport& report, const std::vector<std::string>& verif
     fmt::print("Played {} days in {:.1f} s; the career is {} days old.\n", report.daysPlayed, report.playSeconds,
                report.totalDays);
     if (report.returnSeconds)
-        fmt::print("The return resolved what was missed in {:.2f} s.\n", *report.returnSeconds);
+        fmt::print("The return resolved what was missed in {:.2f} s; its longest frame took {:.3f} s.\n",
+                   *report.returnSeconds, report.longestReturnFrame);
     for (const auto& [name, count] : report.counts)
         fmt::print("  {:<36} {:>6}\n", name, count);
     fmt::print("Balances: start + granted - charged = end\n");
