@@ -48,23 +48,19 @@ std::vector<Currency> CurrenciesOf(const backend::Balances& a, const backend::Ba
 std::optional<std::vector<Transaction>> AddedEntries(const std::vector<Transaction>& before,
                                                      const std::vector<Transaction>& after, size_t kept)
 {
-    // The books are `before`, then the new entries, less the oldest beyond `kept`.
-    std::optional<size_t> found;
+    // The books are `before`, then the new entries, less the oldest beyond `kept`. Steps are short, so of the counts
+    // of new entries that fit, the smallest is taken.
     for (size_t added = 0; added <= after.size(); ++added)
     {
         const size_t total = before.size() + added;
         const size_t dropped = total > kept ? total - kept : 0;
-        if (dropped > before.size() || before.size() - dropped + added != after.size())
-            continue;
-        if (!SameRun(before, dropped, after, before.size() - dropped))
-            continue;
-        if (found)
-            return std::nullopt;
-        found = added;
+        // Books that keep none of their former entries could follow from any of them.
+        const bool keepsSome = dropped < before.size() || before.empty();
+        if (keepsSome && before.size() - dropped + added == after.size() &&
+            SameRun(before, dropped, after, before.size() - dropped))
+            return std::vector<Transaction>(after.end() - static_cast<std::ptrdiff_t>(added), after.end());
     }
-    if (!found)
-        return std::nullopt;
-    return std::vector<Transaction>(after.end() - static_cast<std::ptrdiff_t>(*found), after.end());
+    return std::nullopt;
 }
 
 Ledger::Ledger(const WalletSnapshot& start) : mStart(start), mLast(start) {}

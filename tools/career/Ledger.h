@@ -41,7 +41,7 @@ public:
 
     /// Start plus what was granted less what was charged, against where each balance ended.
     std::vector<LedgerLine> Lines() const;
-    /// Steps whose entries in the books could not be told apart from older ones, and were not compared.
+    /// Steps whose new entries in the books could not be found, and were not compared.
     int uncheckedSteps() const { return mUncheckedSteps; }
 
 private:
@@ -51,8 +51,8 @@ private:
     int mUncheckedSteps = 0;
 };
 
-/// The entries that the later books add to the earlier, which hold only the newest. None when that is ambiguous, or
-/// when the later books are not the earlier with entries added.
+/// The entries that the later books add to the earlier, which hold only the newest: the fewest that fit. None when the
+/// later books are not the earlier with entries added, or keep none of them.
 std::optional<std::vector<model::Transaction>> AddedEntries(const std::vector<model::Transaction>& before,
                                                             const std::vector<model::Transaction>& after, size_t kept);
 

@@ -25,7 +25,6 @@
 #include "game/states/GameState.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchHost.h"
-#include "game/states/MatchSimulationState.h"
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
@@ -129,9 +128,9 @@ public:
 
         GoHome();
         // Each visit to a screen ends back on the home screen, where the league's match is shown.
-        for (const auto& visit : {&Session::EnsureLeague, &Session::ClaimRewards, &Session::Train,
-                                  &Session::PlayQuickMatches, &Session::OpenAndBuyPacks, &Session::Trade,
-                                  &Session::PickBestSide})
+        for (const auto& visit :
+             {&Session::EnsureLeague, &Session::ClaimRewards, &Session::Train, &Session::PlayQuickMatches,
+              &Session::OpenAndBuyPacks, &Session::Trade, &Session::PickBestSide})
         {
             (this->*visit)();
             GoHome();
@@ -172,10 +171,10 @@ public:
         for (int frame = 0; !isBack(); ++frame)
         {
             if (frame > 20'000)
-                throw std::runtime_error(fmt::format(
-                    "the game did not come back from the absence: {} on {}, errors [{}]",
-                    game::Game::isActive() ? EnumName(game().gameStateManager.GetState()) : "no game",
-                    EnumName(mRun->ui.currentScreen()), fmt::join(mRun->ui.errors, "; ")));
+                throw std::runtime_error(
+                    fmt::format("the game did not come back from the absence: {} on {}, errors [{}]",
+                                game::Game::isActive() ? EnumName(game().gameStateManager.GetState()) : "no game",
+                                EnumName(mRun->ui.currentScreen()), fmt::join(mRun->ui.errors, "; ")));
             mRun->backend.WaitUntilIdle();
             mClock.Advance(headless::HeadlessGame::kFrame);
             const auto frameStart = Clock::now();
@@ -321,8 +320,8 @@ private:
                     return;
                 }
                 mRun->RunFrames();
-                const bool isIdle = mRun->app().client.IsIdle() && mRun->ui.isReady() &&
-                                    !mRun->app().client.loadingDialog.IsHeld();
+                const bool isIdle =
+                    mRun->app().client.IsIdle() && mRun->ui.isReady() && !mRun->app().client.loadingDialog.IsHeld();
                 idleFrames = isIdle ? idleFrames + 1 : 0;
             }
         });
@@ -348,8 +347,8 @@ private:
             const auto holding = stored.holdings.find(currency);
             const int balance = holding != stored.holdings.end() ? holding->second.balance : 0;
             if (shown != balance && !mRun->app().client.loadingDialog.IsHeld())
-                mReport.problems.push_back(
-                    fmt::format("{}: the game shows {} {}, and {} is stored", step, shown, EnumName(currency), balance));
+                mReport.problems.push_back(fmt::format("{}: the game shows {} {}, and {} is stored", step, shown,
+                                                       EnumName(currency), balance));
         }
     }
 
@@ -407,15 +406,9 @@ private:
                         });
                     });
                 else if (next && next->id == match->matchData.id)
-                    Request("post a replayed league match",
-                            [&](auto done) { matches.OnMatchEnd(match, done); });
+                    Request("post a replayed league match", [&](auto done) { matches.OnMatchEnd(match, done); });
                 ++mReport.counts["matches seen out"];
             }
-            if (StateNow() == State::MatchSimulationState)
-                Debug(fmt::format("{} on {}, match {} finished {}",
-                                  EnumName(game().gameStateManager.GetState<game::MatchSimulationState>().internalState()),
-                                  EnumName(mRun->ui.currentScreen()), match ? EnumName(match->state()) : "none",
-                                  game().HasFinishedMatchOpen()));
             Step("press continue", [&] {
                 game().gameStateManager.OnContinueButton();
                 mRun->RunFor(2s, 100ms);
@@ -466,8 +459,8 @@ private:
             Request("claim the free player", [&](auto done) { rewards.ClaimDailyAdPlayerReward(done); });
 
         game::MissionManager& missions = game().missionManager;
-        for (const MissionType type : {MissionType::Newcomer_Starter, MissionType::Newcomer_Challenger,
-                                       MissionType::Daily, MissionType::Weekly})
+        for (const MissionType type :
+             {MissionType::Newcomer_Starter, MissionType::Newcomer_Challenger, MissionType::Daily, MissionType::Weekly})
             if (!missions.GetCompleteMissionCount(type).empty())
                 Request("claim missions", [&](auto done) { missions.ClaimAllMissionsForType(type, done); });
 
@@ -562,9 +555,8 @@ private:
             const auto available = packs.GetAvailablePacks();
             if (available.empty())
                 break;
-            if (!Request("open a pack", [&](auto done) {
-                    packs.OpenPacks(available.front().packID, [done](auto&&) { done(); });
-                }))
+            if (!Request("open a pack",
+                         [&](auto done) { packs.OpenPacks(available.front().packID, [done](auto&&) { done(); }); }))
                 break;
         }
 
@@ -606,8 +598,8 @@ private:
         // Collect what has sold or expired, and list a spare card.
         for (const TransferMarketItem& listing : auctions.items())
             if (listing.ownerID == userID())
-                if (const auto own = auctions.GetItem(listing.id); own.state == AuctionState::Sold ||
-                                                                   own.state == AuctionState::Expired)
+                if (const auto own = auctions.GetItem(listing.id);
+                    own.state == AuctionState::Sold || own.state == AuctionState::Expired)
                     Request("collect an auction",
                             [&](auto done) { auctions.RequestClaimAuctionReward(own.item->id, OnSuccess(done)); });
         for (const auto state : {AuctionState::Sold, AuctionState::Expired})
@@ -624,16 +616,19 @@ private:
             if (const CricketerPtr spare = SpareReserve())
             {
                 const int price = market.GenerateMarketplacePlayerData(*spare).cost;
-                Request("list a card", [&](auto done) {
-                    auctions.RequestAuctionPlayer(*spare, std::max(price, 1), OnSuccess(done));
-                });
+                Request("list a card",
+                        [&](auto done) { auctions.RequestAuctionPlayer(*spare, std::max(price, 1), OnSuccess(done)); });
             }
 
-        // Buy the first listing that improves the side and leaves half the money.
+        // Buy the first listing that improves the side and leaves half the money: at auction one day, at a fixed
+        // price the next.
         Request("search the market", [&](auto done) { auctions.RequestSearchPlayers(trades.Filter, OnSuccess(done)); });
         market.FilterPlayers(trades.Filter);
+        const bool wantsAuction = mDraws.Next(2) == 0;
         for (const TransferMarketItem& listing : market.GetPlayers())
         {
+            if (listing.isPlayerListed != wantsAuction)
+                continue;
             const PlayerDatabaseEntry* player =
                 Databases::instance().playerDatabase().FindPlayerData(listing.playerID, listing.variant);
             if (!player || listing.onCooldown || listing.ownerID == userID() ||
@@ -642,7 +637,7 @@ private:
             const Cricketer card(*player);
             if (!squad().IsPlayerASquadUpgrade(&card))
                 continue;
-            const bool isAuction = !listing.ownerID.empty();
+            const bool isAuction = listing.isPlayerListed;
             if (Request(isAuction ? "buy at auction" : "buy on the market", [&](auto done) {
                     if (isAuction)
                         auctions.RequestBidOnPlayer(listing, OnSuccess(done));
@@ -685,7 +680,8 @@ private:
         if (!squadRecord || squadRecord->formationID < 0 || squadRecord->formationID >= std::ssize(formations))
             return;
         const FormationData formation = formations[squadRecord->formationID];
-        for (const Position position : {Position::WicketKeeper, Position::Batter, Position::Bowler, Position::AllRounder})
+        for (const Position position :
+             {Position::WicketKeeper, Position::Batter, Position::Bowler, Position::AllRounder})
             for (const auto& change : squad().GetBestLineup(position, formation))
                 if (change.entering && change.leaving)
                     squad().SwapPlayers(*change.entering, *change.leaving);
@@ -699,16 +695,6 @@ private:
     /// Plays the league's and the play-offs' matches of the day as each begins.
     void PlayLeagueRounds()
     {
-        if (std::getenv("CAREER_DEBUG"))
-        {
-            const auto* record = game().leagueManager.leagueUserData();
-            const auto next = game().leagueManager.GetNextCareerMatchData();
-            fmt::print(stderr, "\n{} progress {} next {} start {}\n", FormatIso8601(game().now()),
-                       record ? EnumName(record->Progress()) : "none", next ? next->id : -1,
-                       game().leagueManager.season()
-                           ? FormatIso8601(game().leagueManager.season()->GetNextMatchStartTimeUTC(userID()))
-                           : "");
-        }
         game::LeagueManager& league = game().leagueManager;
         const DateTime endOfDay = StartOfDay(mClock.UtcNow()) + 24h;
         for (int round = 0; round < 3; ++round)
@@ -722,18 +708,12 @@ private:
                 Wait(start - game().now() + 1s);
             game::LiveMatchManager& live = game().liveMatchManager;
             if (!mRun->RunUntil([&] { return live.HasLiveMatch() || live.HasCompleteMatch(); }, 1min))
-            {
-                Debug("no live match on " + EnumName(mRun->ui.currentScreen()));
                 return;
-            }
             // One that finished unseen is replayed from its start, as the front end would.
             const auto match = live.HasLiveMatch() ? live.matchSchedule.liveMatch()
                                                    : live.matchSchedule.TryGetSimData(*live.completeLiveMatch);
             if (!match)
-            {
-                Debug("no match to post");
                 return;
-            }
             const bool isPlayoff = league.isInPlayoffs();
             game().matchManager.TryPrepareSimDataForRun(*match);
             match->CompleteMatch();
@@ -741,12 +721,6 @@ private:
                         [&](auto done) { game().matchManager.OnMatchEnd(match, done); }))
                 ++mReport.counts[isPlayoff ? "play-off matches" : "league matches"];
         }
-    }
-
-    void Debug(std::string_view what) const
-    {
-        if (std::getenv("CAREER_DEBUG"))
-            fmt::print(stderr, "\n{} {}\n", FormatIso8601(game().now()), what);
     }
 
     void Mark(int day)

@@ -150,10 +150,9 @@ private:
         if (squad.formationID < 0 || squad.formationID >= std::ssize(formations))
             Broken("the side's formation {} does not exist", squad.formationID);
         else
-            for (const Position position : {Position::WicketKeeper, Position::Batter, Position::Bowler,
-                                            Position::AllRounder})
-                if (const int places = formations[squad.formationID].PlacesFor(position);
-                    positions[position] != places)
+            for (const Position position :
+                 {Position::WicketKeeper, Position::Batter, Position::Bowler, Position::AllRounder})
+                if (const int places = formations[squad.formationID].PlacesFor(position); positions[position] != places)
                     Broken("the side has {} of {}, and its formation {}", positions[position], EnumName(position),
                            places);
 
@@ -198,8 +197,8 @@ private:
         if (season.leagueData)
             CheckLeague(*season.leagueData);
         if (season.playoffData)
-            CheckPlayoffs(*season.playoffData, season.leagueData ? season.leagueData->GetTeamIDs()
-                                                                   : std::vector<std::string>{});
+            CheckPlayoffs(*season.playoffData,
+                          season.leagueData ? season.leagueData->GetTeamIDs() : std::vector<std::string>{});
     }
 
     void CheckLeague(const LeagueData& league)

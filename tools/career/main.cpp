@@ -76,10 +76,9 @@ Json LedgerJson(const RunReport& report)
 {
     Json ledger;
     for (const LedgerLine& line : report.ledger)
-        ledger.Set(EnumName(line.currency), Json::Object{{"start", line.start},
-                                                         {"granted", line.granted},
-                                                         {"charged", line.charged},
-                                                         {"end", line.end}});
+        ledger.Set(EnumName(line.currency),
+                   Json::Object{
+                       {"start", line.start}, {"granted", line.granted}, {"charged", line.charged}, {"end", line.end}});
     return ledger;
 }
 
