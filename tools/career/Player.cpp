@@ -179,7 +179,13 @@ public:
             mClock.Advance(headless::HeadlessGame::kFrame);
             const auto frameStart = Clock::now();
             mRun->platform.loop.RunFrame();
-            longestFrame = std::max(longestFrame, Clock::now() - frameStart);
+            if (const auto took = Clock::now() - frameStart; took > longestFrame)
+            {
+                longestFrame = took;
+                mReport.longestReturnFrameAt =
+                    fmt::format("frame {}, {} on {}", frame, game::Game::isActive() ? EnumName(StateNow()) : "no game",
+                                EnumName(mRun->ui.currentScreen()));
+            }
         }
         mReport.returnSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         mReport.longestReturnFrame = std::chrono::duration<double>(longestFrame).count();

@@ -41,6 +41,8 @@ struct RunReport
     std::optional<double> returnSeconds;
     /// The longest frame of that return, in real seconds.
     double longestReturnFrame = 0;
+    /// Where the game stood in that frame.
+    std::string longestReturnFrameAt;
     double playSeconds = 0;
     std::vector<LedgerLine> ledger;
 };

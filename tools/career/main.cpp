@@ -94,6 +94,7 @@ void PrintSummary(const RunReport& report, const std::vector<std::string>& verif
         {
             summary.Set("return_seconds", *report.returnSeconds);
             summary.Set("longest_return_frame_seconds", report.longestReturnFrame);
+            summary.Set("longest_return_frame_at", report.longestReturnFrameAt);
         }
         Json counts = Json::Object{};
         for (const auto& [name, count] : report.counts)
@@ -113,8 +114,8 @@ void PrintSummary(const RunReport& report, const std::vector<std::string>& verif
     fmt::print("Played {} days in {:.1f} s; the career is {} days old.\n", report.daysPlayed, report.playSeconds,
                report.totalDays);
     if (report.returnSeconds)
-        fmt::print("The return resolved what was missed in {:.2f} s; its longest frame took {:.3f} s.\n",
-                   *report.returnSeconds, report.longestReturnFrame);
+        fmt::print("The return resolved what was missed in {:.2f} s; its longest frame took {:.3f} s, at {}.\n",
+                   *report.returnSeconds, report.longestReturnFrame, report.longestReturnFrameAt);
     for (const auto& [name, count] : report.counts)
         fmt::print("  {:<36} {:>6}\n", name, count);
     fmt::print("Balances: start + granted - charged = end\n");
