@@ -116,7 +116,14 @@ public:
             ++mCalls[name];
             return DrawFault();
         };
-        mRun->PlayToHomeScreen();
+        try
+        {
+            mRun->PlayToHomeScreen();
+        }
+        catch (const std::exception&)
+        {
+            Recover();
+        }
         mLedger.emplace(Wallet());
     }
 
