@@ -1,6 +1,13 @@
 #include "ui/GameCatalogue.h"
 
 #include "ui/framework/LoadingScreen.h"
+#include "ui/framework/dialogs/ConsentDialogs.h"
+#include "ui/framework/dialogs/UIConfirmDialogBox.h"
+#include "ui/framework/dialogs/UIErrorDialogs.h"
+#include "ui/framework/dialogs/UIHelpDialogs.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 
 namespace ui
 {
@@ -9,6 +16,43 @@ Catalogue GameCatalogue()
 {
     Catalogue catalogue;
     catalogue.AddScreen<LoadingScreen>();
+
+    catalogue.AddDialog<UIConfirmDialogBox>();
+    catalogue.AddDialog<UILoadingDialogBox>();
+    catalogue.AddDialog<UISmallInfoDialogBox>();
+    catalogue.AddDialog<UIBlockDialogBox>();
+    catalogue.AddDialog<UICheckNotificationsDialogBox>();
+    catalogue.AddDialog<UISeasonResetInfoDialogBox>();
+    catalogue.AddDialog<UICaptainScreenHelpDialogBox>();
+    catalogue.AddDialog<UIFieldingScreenHelpDialogBox>();
+    catalogue.AddDialog<UIFitnessScreenHelpDialogBox>();
+    catalogue.AddDialog<UIGlossaryHelpDialogBox>();
+    catalogue.AddDialog<UIMarketplaceScreenHelpDialogBox>();
+    catalogue.AddDialog<UIPlayerOrderScreenHelpDialogBox>();
+    catalogue.AddDialog<UIQuickMatchScreenHelpDialogBox>();
+    catalogue.AddDialog<UISellPlayerScreenHelpDialogBox>();
+    catalogue.AddDialog<UISquadScreenHelpDialogBox>();
+    catalogue.AddDialog<UIStrategiesScreenHelpDialogBox>();
+    catalogue.AddDialog<UITradeScreenHelpDialogBox>();
+    catalogue.AddDialog<UITrainingScreenHelpDialogBox>();
+    catalogue.AddDialog<UITraitCollectionDialogBox>();
+    catalogue.AddDialog<UISeasonEndStoreInfoDialogBox>();
+    catalogue.AddDialog<UILinkAccountDialogBox>();
+    catalogue.AddDialog<UIMaxedAdsDialogBox>();
+
+    catalogue.AddDialog<UINetworkErrorDialogBox>();
+    catalogue.AddDialog<UIPlayfabErrorDialogBox>();
+    catalogue.AddDialog<UIGenericErrorDialogBox>();
+    catalogue.AddDialog<UIUnhandledExceptionWarning>();
+    catalogue.AddDialog<UIUpdateGameDialogBox>();
+
+    catalogue.AddDialog<GDPRDialogBox>();
+    catalogue.AddDialog<PersonalDataRequestDialogBox>();
+    catalogue.AddDialog<LanguageSelectDialogBox>();
+    catalogue.AddDialog<UIBackupSaveDialog>();
+    catalogue.AddDialog<UIAppNotificationsDialog>();
+    catalogue.AddDialog<UIPushNotificationsFriendsDialogBox>();
+    catalogue.AddDialog<UIRateGameDialogBox>();
     return catalogue;
 }
 

@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "game/PlayerKVO.h"
+#include "game/match/LiveMatchManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/cards/Cricketer.h"
 #include "model/save/PlayerUserData.h"
@@ -168,6 +169,30 @@ TEST_F(GameTest, TheNewDayBeginsOnceOnEachDayOfTheServersCalendar)
     EXPECT_TRUE(game().player->data()->HasLoggedInToday(game().now()));
     run->GoAwayFor(1h);
     EXPECT_EQ(CallsOf("OnNewDayLogin"), 1);
+}
+
+TEST_F(GameTest, AReplayThatCannotBeShownLeadsHome)
+{
+    game::LiveMatchManager& live = game().liveMatchManager;
+    const struct
+    {
+        bool holdsMatch;
+        bool showsDialog;
+    } cases[] = {{false, false}, {true, true}, {true, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(&c - cases);
+        ui().ChangeScreen(Screen::SquadScreen);
+        // A fixture without a simulation held for it cannot be replayed either.
+        live.completeLiveMatch = c.holdsMatch ? std::optional(model::MatchData{.id = 7}) : std::nullopt;
+        live.replayLastMatch = true;
+        if (c.showsDialog)
+            ui().ShowConfirmation({});
+        game().gameStateManager.ChangeState(GameStateType::FrontendState);
+        ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && ui().isReady(); }));
+        EXPECT_FALSE(live.replayLastMatch);
+        ui().HideConfirmation();
+    }
 }
 
 TEST_F(GameTest, TheTitleScreenContinuesTheCareerOrStartsAnother)

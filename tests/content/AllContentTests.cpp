@@ -1,5 +1,8 @@
 #include "foundation/json/Serialise.h"
+#include "foundation/text/GameLanguage.h"
 #include "foundation/text/Localisation.h"
+#include "foundation/text/Words.h"
+#include "foundation/util/Collections.h"
 #include "model/cards/PackDatabase.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/cards/PlayerTraitDatabase.h"
@@ -26,6 +29,7 @@
 #include "model/databases/store/StoreBundlesDatabase.h"
 #include "model/databases/store/TradeChallengesDatabase.h"
 #include "model/design/TitleDataCatalogue.h"
+#include "model/design/TradeChallengeDesignData.h"
 #include "model/save/NewsUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/TacticsDatabase.h"
@@ -34,6 +38,7 @@
 #include "platform/core/Resources.h"
 #include "presentation/graphics/CardStyles.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -113,13 +118,59 @@ void ForEachValue(const Visitor& visitor)
     }
 }
 
-/// The English texts by id. The foundation's tests hold the other languages to them.
-std::map<std::string, std::string> Texts()
+/// The sheet's rows by id: the id and then a text in each language.
+const std::map<std::string, CsvRow>& Sheet()
 {
-    std::map<std::string, std::string> texts;
-    for (const CsvRow& row : ParseCsv(ReadResource("Data/Localisation/Localisation").value()))
-        texts[row.at(0)] = row.at(1);
-    return texts;
+    static const std::map<std::string, CsvRow> sheet = [] {
+        std::map<std::string, CsvRow> rows;
+        for (CsvRow& row : ParseCsv(ReadResource("Data/Localisation/Localisation").value()))
+            rows[row.at(0)] = std::move(row);
+        return rows;
+    }();
+    return sheet;
+}
+
+std::multiset<std::string> PlaceholdersIn(std::string_view text)
+{
+    std::multiset<std::string> names;
+    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
+        names.emplace(text.substr(open + 1, text.find('}', open) - open - 1));
+    return names;
+}
+
+/// Every file of the game's code and layouts, with what it holds.
+std::vector<std::pair<std::string, std::string>> SourceFiles()
+{
+    // The content folder beside the programs is a link into the source tree, next to the code.
+    const auto root = std::filesystem::canonical(ContentFolder().root()).parent_path() / "src";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    {
+        const std::string ending = entry.path().extension().string();
+        if (entry.is_regular_file() && (ending == ".cpp" || ending == ".h" || ending == ".qml"))
+            files.emplace_back(std::filesystem::relative(entry.path(), root).string(), ReadFile(entry.path()).value());
+    }
+    return files;
+}
+
+/// Whether the code goes on with `text` after `name`, which is a view of it.
+bool IsFollowedBy(const std::string& code, std::string_view name, std::string_view text)
+{
+    return std::string_view(code).substr(name.data() + name.size() - code.data()).starts_with(text);
+}
+
+/// Calls the visitor with each text that follows `opening` up to the first character that `ends` accepts.
+void ForEachAfter(const std::string& code, std::string_view opening, const std::function<bool(char)>& ends,
+                  const std::function<void(std::string_view)>& visitor)
+{
+    for (size_t at = code.find(opening); at != code.npos; at = code.find(opening, at + 1))
+    {
+        const size_t start = at + opening.size();
+        size_t end = start;
+        while (end < code.size() && !ends(code[end]))
+            ++end;
+        visitor(std::string_view(code).substr(start, end - start));
+    }
 }
 
 TEST(AllContent, EveryFileIsATableAndEveryMemberOfItIsRead)
@@ -153,22 +204,75 @@ TEST(AllContent, EveryCriteriaTextParses)
 
 TEST(AllContent, EveryTextIdIsInTheSheet)
 {
-    const auto texts = Texts();
     ForEachValue([&](const std::string&, const Json& value) {
         if (value.IsString() && value.AsString().starts_with("KVO_"))
         {
-            EXPECT_TRUE(texts.contains(value.AsString())) << value.AsString();
+            EXPECT_TRUE(Sheet().contains(value.AsString())) << value.AsString();
         }
     });
 }
 
-TEST(AllContent, EveryPlaceholderIsASpecialString)
+TEST(AllContent, EveryTextIdAndPictureThatCodeAndLayoutsNameExists)
+{
+    const auto endsNumber = [](char c) { return c < '0' || c > '9'; };
+    const auto endsName = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '/'; };
+    int named = 0;
+    for (const auto& [file, code] : SourceFiles())
+    {
+        SCOPED_TRACE(file);
+        const auto expectText = [&](const std::string& id) {
+            ++named;
+            EXPECT_TRUE(Sheet().contains(id)) << id;
+        };
+        // "MainText(0).prefix" names the prefix alone.
+        ForEachAfter(code, "MainText(", endsNumber, [&](std::string_view number) {
+            if (!number.empty() && !IsFollowedBy(code, number, ").prefix"))
+                expectText(MainText(std::stoi(std::string(number))).ToString());
+        });
+        ForEachAfter(code, "FrontendText(", endsNumber, [&](std::string_view number) {
+            if (!number.empty() && !IsFollowedBy(code, number, ").prefix"))
+                expectText(FrontendText(std::stoi(std::string(number))).ToString());
+        });
+        // A quoted id such as "KVO_Navigation_2", as layouts give them to `textId`. Other quoted texts that begin so
+        // are prefixes or stand-ins.
+        ForEachAfter(
+            code, "\"KVO_", [](char c) { return c == '"' || c == '\n'; },
+            [&](std::string_view rest) {
+                if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.back())) &&
+                    rest.find(' ') == rest.npos)
+                    expectText("KVO_" + std::string(rest));
+            });
+        // A picture is a file of the art folder, named by its folder and its name: "Effects/Shine".
+        for (const auto& folder : std::filesystem::directory_iterator(ContentFolder().PathOf("Art")))
+        {
+            const std::string key = folder.path().filename().string() + "/";
+            ForEachAfter(code, "\"" + key, endsName, [&](std::string_view name) {
+                // Only a whole key in quotes: "Flags/" + code and the like are made while the game runs.
+                if (name.empty() || name.ends_with('/') || !IsFollowedBy(code, name, "\""))
+                    return;
+                ++named;
+                EXPECT_TRUE(ContentFolder().Exists("Art/" + key + std::string(name) + ".svg")) << key << name;
+            });
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+TEST(AllContent, EveryTextIsWrittenInEveryLanguageWithTheSamePlaceholders)
 {
     const std::vector<std::string>& known = Databases::instance().specialStringsDatabase().data;
-    for (const auto& [id, text] : Texts())
-        for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
-            EXPECT_EQ(std::ranges::count(known, text.substr(open + 1, text.find('}', open) - open - 1)), 1)
-                << id << ": " << text;
+    for (const auto& [id, row] : Sheet())
+    {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(row.size(), 1 + std::size(Localisation::supportedLanguages));
+        for (size_t column = 1; column < row.size(); ++column)
+        {
+            EXPECT_NE(Trim(row[column]), "") << column;
+            EXPECT_EQ(PlaceholdersIn(row[column]), PlaceholdersIn(row[1])) << row[column];
+            for (const std::string& name : PlaceholdersIn(row[column]))
+                EXPECT_TRUE(ContainsElement(known, name)) << row[column];
+        }
+    }
 }
 
 bool NamesSomething(const RewardItemData& reward)
@@ -182,6 +286,11 @@ bool NamesSomething(const RewardItemData& reward)
         return tables.teamKitDatabase().GetEntry(std::stoi(reward.itemID)) != nullptr;
     case RewardItemType::Emblem:
         return tables.teamEmblemDatabase().HasEntry(std::stoi(reward.itemID));
+    case RewardItemType::Player:
+        // A trade challenge names the edition and gives the id as the amount; the event store names the id alone.
+        if (const auto edition = EnumFromName<Variant>(reward.itemID))
+            return tables.playerDatabase().FindPlayerData(reward.amount, *edition) != nullptr;
+        return tables.playerDatabase().FindPlayerData(std::stoi(reward.itemID), Variant::Base) != nullptr;
     default:
         return true;
     }
@@ -190,13 +299,42 @@ bool NamesSomething(const RewardItemData& reward)
 TEST(AllContent, EveryRewardNamesSomethingThatExists)
 {
     int rewards = 0;
-    ForEachValue([&](const std::string&, const Json& value) {
+    ForEachValue([&](const std::string& member, const Json& value) {
+        // What a product of the catalogue holds, and the packs that daily rewards and upsells name.
+        if (member == "packs" && value.IsObject() && value["id"].IsString())
+        {
+            ++rewards;
+            EXPECT_TRUE(Databases::instance().packDatabase().GetPack(value["id"].AsString())) << value.Dump();
+        }
+        if (member.ends_with("PackID") && value.IsString() && !value.AsString().empty())
+        {
+            ++rewards;
+            EXPECT_TRUE(Databases::instance().packDatabase().GetPack(value.AsString())) << member;
+        }
         if (!value["itemID"].IsString() || !value["itemType"].IsString())
             return;
         ++rewards;
         EXPECT_TRUE(NamesSomething(FromJson<RewardItemData>(value))) << value.Dump();
     });
     EXPECT_GT(rewards, 0);
+}
+
+TEST(AllContent, EveryRewardThatTheTradeChallengesAdvertiseExists)
+{
+    const auto design = TradeChallengeDesignData::instance();
+    std::vector<std::string> texts = design->homeScreenWidgetPacks;
+    for (const TradeChallengeEvent& event : design->challengeEvents)
+    {
+        texts.insert(texts.end(), event.upsell.itemIDs.begin(), event.upsell.itemIDs.end());
+        for (const CricketerWrapper& card : event.upsell.playerVariants)
+            EXPECT_TRUE(Databases::instance().playerDatabase().FindPlayerData(card.id, card.playerVariant)) << card.id;
+    }
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+    {
+        const auto reward = ParseChallengeReward(text);
+        EXPECT_TRUE(reward && NamesSomething(*reward)) << text;
+    }
 }
 
 }

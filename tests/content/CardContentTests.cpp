@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 using namespace model;
 
@@ -96,6 +97,26 @@ TEST(CardContent, EveryCardIsWholeAndWorthMoreThanItQuickSellsFor)
     }
 }
 
+TEST(CardContent, TheBaseCardsRunWithoutGapsAndCoverEveryPositionRarityAndBowlingType)
+{
+    const auto& cards = Players().GetPlayerList(Variant::Base);
+    std::set<Position> positions;
+    std::set<Rarity> rarities;
+    std::set<BowlType> bowling;
+    for (int id = 0; const PlayerDatabaseEntry& card : cards)
+    {
+        EXPECT_EQ(card.id, id++);
+        positions.insert(card.position);
+        rarities.insert(card.rarity);
+        bowling.insert(card.bowlType);
+    }
+    // The title data names players up to this id.
+    EXPECT_EQ(cards.back().id, 1060);
+    EXPECT_EQ(std::ssize(positions), ToIndex(Position::Count));
+    EXPECT_EQ(std::ssize(rarities), ToIndex(Rarity::Count));
+    EXPECT_EQ(std::ssize(bowling), ToIndex(BowlType::Count));
+}
+
 TEST(CardContent, ANewClubOfAnyCountryHasALegalSide)
 {
     const auto start = GameStartDesignData::instance();
@@ -119,8 +140,20 @@ TEST(CardContent, ANewClubOfAnyCountryHasALegalSide)
         for (const int id : start->initialStarterIDs)
             ++counts[positionOf(id)];
         EXPECT_TRUE(Fills(counts, DesignData::instance()->formations.front()));
+        EXPECT_EQ(counts[Position::WicketKeeper], 1);
+        EXPECT_THAT(start->initialBattingOrder, testing::UnorderedElementsAreArray(start->initialStarterIDs));
+        EXPECT_TRUE(ContainsElement(start->initialStarterIDs, start->initialCaptain));
+        for (const int id : start->initialBenchIDs)
+            EXPECT_TRUE(Players().FindPlayerData(id, Variant::Base) && !ContainsElement(start->initialStarterIDs, id))
+                << id;
+
+        // No bowler may bowl more than a fifth of the overs.
+        std::map<int, int> overs;
         for (const int id : start->initialBowlingOrder)
+        {
             EXPECT_THAT(positionOf(id), testing::AnyOf(Position::Bowler, Position::AllRounder)) << id;
+            EXPECT_LE(++overs[id], std::ssize(start->initialBowlingOrder) / 5) << id;
+        }
     }
 }
 

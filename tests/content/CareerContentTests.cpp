@@ -82,6 +82,25 @@ TEST(CareerContent, MissionsPayWhatTheTitleDataSays)
     }
 }
 
+TEST(CareerContent, EveryMissionBeginsWithAValueComparedWithAConstant)
+{
+    std::vector<std::string> criteria;
+    for (const auto& mission : Tables().missionDatabase().database)
+        criteria.push_back(mission.criteria);
+    for (const auto& stage : Tables().eosMissionDatabase().database)
+        criteria.push_back(stage.criteria);
+    for (const std::string& text : criteria)
+    {
+        if (text.empty())
+            continue;
+        // The screen shows the first comparison as progress and target.
+        const LogicStatement* first = ParsedCriteria(text).firstStatement();
+        ASSERT_TRUE(first) << text;
+        EXPECT_FALSE(first->firstParameter().empty()) << text;
+        EXPECT_TRUE(first->secondParameter().empty()) << text;
+    }
+}
+
 TEST(CareerContent, ACountedMissionCompletesExactlyAtItsTarget)
 {
     SaveData save;

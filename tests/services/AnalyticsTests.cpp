@@ -151,6 +151,16 @@ TEST_F(Analytics, TheMobileSinkDropsEventsUntilItsSdkIsReady)
                          "\n"));
 }
 
+TEST_F(Analytics, TheSdkStartsAfterAReloadThatCutItsFirstStartShort)
+{
+    app->firebaseManager.OnStart();
+    Reload();
+    EXPECT_FALSE(app->firebaseManager.isReady());
+    app->firebaseManager.OnStart();
+    machine.RunFrames(2);
+    EXPECT_TRUE(app->firebaseManager.isReady());
+}
+
 TEST_F(Analytics, ARealMoneyPurchaseIsReportedOnlyForAKnownProductInAGame)
 {
     app->firebaseManager.OnStart();

@@ -115,6 +115,30 @@ TEST_F(EventsClient, EventsWaitForTheRealUser)
     EXPECT_THAT(SentAfter().at(0).body, HasSubstr(R"("user_id":"real")"));
 }
 
+TEST_F(EventsClient, WhatWasReportedBeforeTheLoginGoesOutUnderThePlayer)
+{
+    session.account.playerId.clear();
+    app->analytics.tarnwick.OnNotificationsEnabled("Native", true);
+    EXPECT_TRUE(SentAfter().empty());
+
+    session.account.playerId = "P1";
+    app->analytics.OnAnalyticsStart();
+    std::vector<Json> early;
+    for (const HttpRequest& request : SentAfter())
+        if (const Json body = Json::Parse(request.body); body["events"].Find("notifications_enabled"))
+            early.push_back(body["global_parameters"]);
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_EQ(early[0]["user_id"].Dump(), R"("P1")");
+}
+
+TEST_F(EventsClient, TheAddressIsLoggedWithoutTheKeyThatNamesTheHost)
+{
+    machine->settings.Set("EVENTS_ADDRESS", "");
+    machine->settings.Set("EVENTS_HOST_SUFFIX", ".events.invalid");
+    process->events.Setup({kApiKey, kHmacKey});
+    EXPECT_TRUE(machine.log.Contains("Server URI is (https://API-KEY.events.invalid)"));
+}
+
 TEST_F(EventsClient, RequeuesOrDropsByTheAnswer)
 {
     const std::pair<std::string, size_t> cases[] = {
@@ -165,6 +189,19 @@ TEST_F(EventsClient, SendsAfterARestartWhatItHadSavedAndDropsADamagedFile)
     const std::string body = SentAfter().at(0).body;
     EXPECT_THAT(body, HasSubstr(R"("user_id":"U")"));
     EXPECT_THAT(body, HasSubstr(R"("runs":4)"));
+
+    const auto saved = [](std::string_view json) {
+        return fmt::format(R"({{"globalParametersJson":"{{\"user_id\":\"U\"}}","type":"ball","json":"{}",)"
+                           R"("timeCreated":639000000000000000}})",
+                           json);
+    };
+    machine.folder.Write(Tarnwick::kFileName,
+                         fmt::format("[1,{},{}]", saved(R"({\"runs\":)"), saved(R"({\"runs\":6})")));
+    Launch();
+    Start();
+    const auto events = EventsAfter()["ball"];
+    ASSERT_EQ(events.AsArray().size(), 1u);
+    EXPECT_EQ(events.AsArray()[0]["runs"].Dump(), "6");
 
     machine.folder.Write(Tarnwick::kFileName, R"([{"type":"ba)");
     machine.folder.Write(ServerContentPersistence::kFileName, "4");

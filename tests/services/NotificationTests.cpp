@@ -22,20 +22,21 @@ using Source = AppNotifications::NotificationEnableSource;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// On Tuesday, 3 March 2026, at 14:23 in a zone five and a half hours ahead of UTC.
+/// On Tuesday, 3 March 2026, at 14:23 on the local clock, by default in a zone five and a half hours ahead of UTC.
 struct Planner : TestServices
 {
-    static constexpr TimeSpan kZone = 5h + 30min;
+    Planner() { InZone(5h + 30min); }
 
-    Planner()
+    void InZone(TimeSpan offset)
     {
-        machine.clock.SetZoneOffset(kZone);
+        zone = offset;
+        machine.clock.SetZoneOffset(zone);
         machine.clock.SetUtcNow(Utc(3, 14, 23));
         facts.criteria = {.save = &save, .now = machine.clock.UtcNow()};
     }
 
     /// A day of March and a time on the local clock.
-    static DateTime Utc(int day, int hour, int minute = 0) { return MakeDateTime(2026, 3, day, hour, minute) - kZone; }
+    DateTime Utc(int day, int hour, int minute = 0) const { return MakeDateTime(2026, 3, day, hour, minute) - zone; }
 
     void AddRow(Notification kind, int priority = 0, GameFeature area = GameFeature::Engagement, bool enabled = true)
     {
@@ -59,6 +60,7 @@ struct Planner : TestServices
         return lines;
     }
 
+    TimeSpan zone;
     SaveData save;
     NotificationFacts facts;
     GeneralNotificationsDatabase general;
@@ -70,11 +72,17 @@ TEST_F(Planner, SpreadsTwentyFourOverDaysSundaysMonthsQuartersAndTheYear)
 {
     for (int i = 0; i < 30; ++i)
         AddRow(Notification::Random);
-    EXPECT_THAT(Schedule(false),
-                ElementsAre("03-03T18:50", "03-04T11:50", "03-04T13:50", "03-04T18:50", "03-05T11:50", "03-05T18:50",
-                            "03-06T11:50", "03-06T18:50", "03-07T13:50", "03-07T18:50", "03-08T13:50", "03-08T18:50",
-                            "03-09T11:50", "03-09T18:50", "03-15T13:50", "03-22T13:50", "03-29T13:50", "04-05T13:50",
-                            "05-03T13:50", "06-07T13:50", "07-05T13:50", "10-04T13:50", "01-03T13:50", "01-02T13:50"));
+    for (const TimeSpan offset : {TimeSpan(0), TimeSpan(5h + 30min), TimeSpan(-9h - 30min)})
+    {
+        SCOPED_TRACE(TotalSeconds(offset));
+        InZone(offset);
+        EXPECT_THAT(Schedule(false),
+                    ElementsAre("03-03T18:50", "03-04T11:50", "03-04T13:50", "03-04T18:50", "03-05T11:50",
+                                "03-05T18:50", "03-06T11:50", "03-06T18:50", "03-07T13:50", "03-07T18:50",
+                                "03-08T13:50", "03-08T18:50", "03-09T11:50", "03-09T18:50", "03-15T13:50",
+                                "03-22T13:50", "03-29T13:50", "04-05T13:50", "05-03T13:50", "06-07T13:50",
+                                "07-05T13:50", "10-04T13:50", "01-03T13:50", "01-02T13:50"));
+    }
 }
 
 TEST_F(Planner, RotatesBetweenAreasAndHoldsWindowsToTheLocalClock)
@@ -138,6 +146,7 @@ TEST_F(Planner, MarksTheNextMatchTheTrainingsAndTheNextLeague)
 
     EXPECT_THAT(Schedule(), ElementsAre("03-03T14:53 MatchStarted", "03-03T15:53 MatchResult",
                                         "03-03T23:15 TrainingComplete", "03-04T20:00 NewLeague"));
+    EXPECT_TRUE(machine.log.Contains("New league notification at 04/03/2026 20:00:00"));
 }
 
 struct Consent : TestServices

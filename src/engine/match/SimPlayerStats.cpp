@@ -67,7 +67,7 @@ void SimPlayerStats::SetupSimStats(FastRandom& random)
     CalculateCaptaincyBoostStats();
 
     for (const auto& [stat, bonus] : kStatBonuses)
-        mSimStats[ToIndex(stat)] = quality + CalculateBaseSimStat(stat, bonus, random);
+        mSimStats[ToIndex(stat)] = CalculateBaseSimStat(stat, quality, bonus, random);
     if (mPlayer.data().IsFastBowler())
         mSimStats[ToIndex(Stat::Accuracy)] += random.RangeInt(0, kMaxFastBowlerAccuracyBonus);
 }
@@ -79,15 +79,15 @@ void SimPlayerStats::CalculateCaptaincyBoostStats()
         mCaptaincyBoostStats[i] = mPlayer.player->GetCaptainStatBoost(StatCategory(i), boosts);
 }
 
-int SimPlayerStats::CalculateBaseSimStat(Stat stat, float bonus, FastRandom& random) const
+int SimPlayerStats::CalculateBaseSimStat(Stat stat, int quality, float bonus, FastRandom& random) const
 {
     const auto base = static_cast<float>(FloatMath::RoundToInt(mPlayer.player->GetStat01(stat) * kPercent));
     const float best = base + bonus;
-    if (const SimData* match = mPlayer.team.match(); match && match->switches.mirrorMatch)
-        return FloatMath::RoundToInt(best);
-
-    const float tired = mPlayer.fitness.fitness / kPercent * base;
-    return FloatMath::RoundToInt(random.RangeFloat(tired, best));
+    float value = best;
+    if (const SimData* match = mPlayer.team.match(); !match || !match->switches.mirrorMatch)
+        value = random.RangeFloat(mPlayer.fitness.fitness / kPercent * base, best);
+    // Rounded with the form of the day: 1 + 2.5 gives 4, where 1 + round(2.5) would give 3.
+    return FloatMath::RoundToInt(static_cast<float>(quality) + value);
 }
 
 Fix SimPlayerStats::GetSimStat(Stat stat) const

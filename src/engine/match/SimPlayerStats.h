@@ -51,7 +51,7 @@ public:
 
 private:
     void CalculateCaptaincyBoostStats();
-    int CalculateBaseSimStat(Stat stat, float bonus, FastRandom& random) const;
+    int CalculateBaseSimStat(Stat stat, int quality, float bonus, FastRandom& random) const;
     Fix GetFielding01(int playersOutOfPosition) const;
 
     const SimPlayer& mPlayer;

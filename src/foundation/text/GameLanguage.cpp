@@ -38,7 +38,7 @@ struct Translation
 constexpr Translation kTranslations[] = {
     {English, "English", "English"},
     {French, "French", "Français"},
-    {German, "German", "Deutsche"},
+    {German, "German", "Deutsch"},
     {Italian, "Italian", "Italiano"},
     {Spanish, "Spanish", "Español"},
     {Catalan, "Spanish", "Español"},

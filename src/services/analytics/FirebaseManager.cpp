@@ -9,7 +9,7 @@ namespace services
 
 void FirebaseManager::OnStart()
 {
-    if (std::exchange(mIsCheckingDependencies, true))
+    if (std::exchange(isCheckingDependencies, true))
         return;
     device::Device::instance().mobileAnalytics.CheckAndFixDependencies(
         mLifetime.Guard([this](const std::string& status) { OnDependenciesChecked(status); }));
@@ -17,7 +17,7 @@ void FirebaseManager::OnStart()
 
 void FirebaseManager::OnDependenciesChecked(const std::string& status)
 {
-    mIsCheckingDependencies = false;
+    isCheckingDependencies = false;
     if (mSession.IsReloading())
         return;
     if (status != "Available")

@@ -27,7 +27,9 @@ private:
     void OnInstanceId(const std::optional<std::string>& instanceId);
 
     const Session& mSession;
-    bool mIsCheckingDependencies = false;
+    /// Held by each starter, not by the class: a reload drops the answer to its predecessor's check, which would
+    /// otherwise hold the flag for good.
+    bool isCheckingDependencies = false;
     bool mIsReady = false;
     Lifetime mLifetime;
 };

@@ -261,7 +261,9 @@ std::string Tarnwick::BuildBody(const Package& package, const std::string& userI
 {
     const DateTime now = Platform::instance().clock.UtcNow();
     Json globals = CompactJson::Deserialize(package.front().globalParametersJson);
-    if (globals["user_id"] == Json(PendingUserIdTag))
+    // Events made before the player was known, a notification's before the login for one, belong to the player.
+    if (const Json& stamped = globals["user_id"];
+        !stamped.IsString() || stamped.AsString().empty() || stamped == Json(PendingUserIdTag))
         globals.Set("user_id", userId);
 
     std::map<std::string, std::vector<std::string>> eventsByType;
@@ -354,7 +356,8 @@ void Tarnwick::WriteQueueFile()
     }
 }
 
-// The file stays where it is until the next stop, so that a crash in between loses nothing.
+// The file stays where it is until the next stop, so that a crash in between loses nothing. A damaged event is left
+// out, as it would have the whole batch around it refused.
 void Tarnwick::ReadQueueFile()
 {
     Logger.Info(fmt::format("Deserializing events from {}", kFileName));
@@ -370,7 +373,7 @@ void Tarnwick::ReadQueueFile()
             const Json &globals = saved["globalParametersJson"], &type = saved["type"], &json = saved["json"];
             if (!globals.IsString() || !type.IsString() || !json.IsString() || !saved["timeCreated"].IsInteger() ||
                 !CompactJson::Deserialize(globals.AsString()).IsObject() ||
-                json.AsString().find('{') == std::string::npos)
+                !CompactJson::Deserialize(json.AsString()).IsObject())
                 continue;
             const bool hasKeys = saved["apiKey"].IsString() && saved["hmacKey"].IsString();
             mEvents.push_back({globals.AsString(), type.AsString(), json.AsString(),

@@ -51,6 +51,26 @@ bool AndroidNotificationManager::CanSendNotification()
     return Centre().Permission() == device::PermissionStatus::Allowed;
 }
 
+void AndroidNotificationManager::AskForPermission()
+{
+    Centre().RequestPermission();
+}
+
+device::PermissionStatus AndroidNotificationManager::Permission()
+{
+    return Centre().Permission();
+}
+
+void AndroidNotificationManager::OpenDeviceSettingsMenu()
+{
+    Centre().OpenApplicationSettings();
+}
+
+std::optional<device::Notification> AndroidNotificationManager::LastIntent()
+{
+    return Centre().LastIntent();
+}
+
 void AndroidNotificationManager::RegisterChannels()
 {
     if (Centre().Initialize())

@@ -3,7 +3,6 @@
 #include "foundation/text/Parsing.h"
 #include "model/databases/Databases.h"
 #include "platform/core/Platform.h"
-#include "platform/device/Device.h"
 #include "services/ProcessServices.h"
 #include "services/analytics/TarnwickManager.h"
 #include "services/core/Features.h"
@@ -54,11 +53,6 @@ bool IsOpen(NotificationTarget target, const NotificationHost& host)
     if (target == NotificationTarget::QuickMatchScreen || target == NotificationTarget::PreMatchScreen)
         return host.HasLeague();
     return target != NotificationTarget::Trade_ChallengeSelectScreen || IsOn(Features::TradeChallenges);
-}
-
-device::NotificationCentre& Centre()
-{
-    return device::Device::instance().notifications;
 }
 
 }
@@ -161,7 +155,7 @@ void AppNotifications::RemindMeLater()
 void AppNotifications::OpenDeviceSettingsMenu() const
 {
     mHost.SetLongTimeout(true);
-    Centre().OpenApplicationSettings();
+    AndroidNotificationManager::OpenDeviceSettingsMenu();
 }
 
 void AppNotifications::RequestPermission(NotificationEnableSource source)
@@ -178,11 +172,11 @@ Routine AppNotifications::RequestPostingPermission(NotificationEnableSource sour
 {
     co_await NextFrame();
     mHost.SetLongTimeout(true);
-    Centre().RequestPermission();
-    co_await WaitUntil([] { return Centre().Permission() != PermissionStatus::RequestPending; });
+    AndroidNotificationManager::AskForPermission();
+    co_await WaitUntil([] { return AndroidNotificationManager::Permission() != PermissionStatus::RequestPending; });
     mHost.SetLongTimeout(false);
 
-    const PermissionStatus status = Centre().Permission();
+    const PermissionStatus status = AndroidNotificationManager::Permission();
     if (status != PermissionStatus::NotRequested)
         SetNotificationEnabled(status == PermissionStatus::Allowed, source);
     if (status == PermissionStatus::Allowed)
@@ -192,7 +186,7 @@ Routine AppNotifications::RequestPostingPermission(NotificationEnableSource sour
 Routine AppNotifications::RequestRuntimePermission(NotificationEnableSource source)
 {
     mHost.SetLongTimeout(true);
-    Centre().RequestPermission();
+    AndroidNotificationManager::AskForPermission();
     Stopwatch waited;
     waited.Start();
     while (!AndroidNotificationManager::CanSendNotification() &&
@@ -215,7 +209,7 @@ void AppNotifications::PostPermissionInitialise()
 
 void AppNotifications::HandleLastIntent()
 {
-    const auto tapped = Centre().LastIntent();
+    const auto tapped = AndroidNotificationManager::LastIntent();
     if (!tapped || std::exchange(mProcess.hasReadLastIntent, true))
         return;
     mAnalytics.OnNotificationInteracted(tapped->id);

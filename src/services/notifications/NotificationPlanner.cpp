@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace services
 {
 
@@ -129,6 +131,15 @@ DateTime FirstSundayOfNext(DateTime time)
     const year_month_day date = DateOf(time);
     const unsigned monthsGone = (unsigned{date.month()} - 1) % Months;
     return SundayOnOrAfter(MakeDateTime(date.year() / date.month() / 1 + months(Months - monthsGone)));
+}
+
+/// As a British reader writes it, on the local clock.
+std::string BritishDateTime(DateTime time)
+{
+    const year_month_day date = DateOf(time);
+    const SpanComponents clock = ComponentsOf(TimeOfDay(time));
+    return fmt::format("{:02}/{:02}/{} {:02}:{:02}:{:02}", unsigned{date.day()}, unsigned{date.month()},
+                       int{date.year()}, clock.hours, clock.minutes, clock.seconds);
 }
 
 /// Moves a time in the night to the hour after nine in the morning.
@@ -313,7 +324,7 @@ void NotificationPlanner::PlanNewLeague(const GeneralNotificationsDatabase& rows
         return;
     const auto leagueTime = NextLeagueTime();
     const DateTime time = leagueTime && *leagueTime >= mNow ? *leagueTime : mNow + 1h;
-    Debug::Log("New league notification at " + FormatIso8601(mClock.ToUtc(time)));
+    Debug::Log("New league notification at " + BritishDateTime(time));
     mPlan.push_back({CandidateOf(*row), time, true});
 }
 

@@ -145,6 +145,28 @@ protected:
     BallState& ball = *match->GetCurrentBall();
 };
 
+TEST_F(Decision, TheBalancedBandIsAsWideAsThePreciseShare)
+{
+    // A balanced batter in a standard side has the shares 30, 40 and 30: rolls of 61 to 70 are precise shots.
+    batting.strategy.currentData.tactics.battingTacticData->SetTeamBattingMentality(model::AggressionTactic::Standard);
+    batting.currentBatter()->strategy.currentData.mentality = model::Mindset::Balanced;
+
+    std::map<ShotType, std::pair<int, int>> rollsOf;
+    for (int i = 0; i < kTries; ++i)
+    {
+        FastRandom ahead = match->random();
+        const int roll = RandomRangeLikeGoogleSheets(0, 100, ahead);
+        Delivery delivery(ball);
+        ChooseShotType(delivery);
+        ASSERT_EQ(match->random(), ahead);
+        auto [rolls, isNew] = rollsOf.try_emplace(delivery.shotType, roll, roll);
+        rolls->second = {std::min(rolls->second.first, roll), std::max(rolls->second.second, roll)};
+    }
+    using enum ShotType;
+    const std::map<ShotType, std::pair<int, int>> expected = {{Att, {0, 30}}, {Bal, {31, 60}}, {Prec, {61, 100}}};
+    EXPECT_EQ(rollsOf, expected);
+}
+
 TEST_F(Decision, AnOverHoldsTwoNoBallsAtMostButAnyNumberOfWides)
 {
     const auto bowlResults = [&] {

@@ -1,0 +1,51 @@
+#include "presentation/stage/SceneStage.h"
+
+#include "platform/scene/Window.h"
+
+namespace presentation
+{
+
+SceneStage::~SceneStage()
+{
+    mRoutines.StopAll();
+    mSplash.Destroy();
+}
+
+void SceneStage::Later(std::function<void()> action)
+{
+    mRoutines.After(NextFrame(), [action = std::move(action)] {
+        if (action)
+            action();
+    });
+}
+
+void SceneStage::ShowSplash(std::function<void()> onComplete)
+{
+    scene::Window& window = scene::Window::instance();
+    mSplash.Destroy();
+    mSplash = window.Load("Splash", window.canvas());
+    mRoutines.After(WaitForRealSeconds(kSplashSeconds), [this, onComplete = std::move(onComplete)] {
+        mSplash.Destroy();
+        mSplash = {};
+        if (onComplete)
+            onComplete();
+    });
+}
+
+void SceneStage::LoadGraphicsScenes()
+{
+    Later([this] { mAreGraphicsReady = true; });
+}
+
+void SceneStage::LoadArtScenes()
+{
+    Later([this] { mIsArtReady = true; });
+}
+
+void SceneStage::UnloadScenes(std::function<void()> onComplete)
+{
+    mAreGraphicsReady = mIsArtReady = false;
+    Later(std::move(onComplete));
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/ports/Stage.h"
+#include "platform/core/Routine.h"
+#include "platform/scene/Node.h"
+
+namespace presentation
+{
+
+/// What stands behind the screens, in the window. It shows the splash between sessions. The stadium and the sound
+/// are yet to come: until then the scenes are ready a frame after they are asked for, and the game is silent.
+/// It needs the `Window`.
+class SceneStage final : public game::Stage
+{
+public:
+    /// How long the splash stays before a session begins.
+    static constexpr float kSplashSeconds = 1.2f;
+
+    ~SceneStage() override;
+
+    void ShowSplash(std::function<void()> onComplete) override;
+    void LoadGraphicsScenes() override;
+    bool AreGraphicsScenesReady() const override { return mAreGraphicsReady; }
+    void LoadArtScenes() override;
+    bool AreArtScenesReady() const override { return mIsArtReady; }
+    void ApplyStoredQuality() override {}
+    void CachePlayerPortraits(const model::Team&) override {}
+    void UnloadScenes(std::function<void()> onComplete) override;
+
+    void StartAudio() override {}
+    void StopAllSounds() override {}
+    void StartMatchAudio() override {}
+    void EndMatchAudio() override {}
+    void SaveVolume() override {}
+    void RestoreVolume() override {}
+    void MuteMusicAndEffects() override {}
+    void ReloadMuteStateFromPrefs() override {}
+
+    void PauseMatchForSkip() override {}
+    void ResumeMatchAfterSkip() override {}
+    void StopMatch() override {}
+
+private:
+    void Later(std::function<void()> action);
+
+    scene::Node mSplash;
+    bool mAreGraphicsReady = false;
+    bool mIsArtReady = false;
+    RoutineOwner mRoutines;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ports/Dialogs.h"
+
+namespace ui
+{
+
+/// The dialogs of the framework, as the client and the game ask for them. The dialogs of the game's own screens are
+/// added by the class that completes this one.
+class UIDialogPorts : public game::Dialogs
+{
+public:
+    bool CanShow() const override;
+
+    // The client keeps the count of those who hold the loading and network-error dialogs.
+    void ShowLoading(bool showAdvertLoading) override;
+    void HideLoading() override;
+    void ShowNetworkError(NetworkErrorMode mode) override;
+    void HideNetworkError() override;
+    void ShowBackendError(const contract::BackendError& error) override;
+    void ShowAccountSwitchOffer(AccountSwitchOffer offer) override;
+    void ShowForceUpdate() override;
+    void ShowSoftUpdate(SoftUpdateOffer offer) override;
+
+    void ShowConfirmation(game::Confirmation confirmation) override;
+    void HideConfirmation() override;
+    void ShowSmallInfo(const std::string& message) override;
+    void ShowBlock(const std::string& title, const std::string& content) override;
+    void ShowRateGame(std::function<void()> onHidden) override;
+    void ShowLanguageSelect() override;
+    bool IsLanguageSelectShown() const override;
+    void ShowGenericError(game::GenericError error) override;
+    void ShowNoAdverts() override;
+    void ShowNotificationReminder() override;
+    void ShowUnhandledError(const std::string& header, const std::string& errorText) override;
+
+    bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
+    bool HideClosableDialogs() override;
+};
+
+}

@@ -1,0 +1,68 @@
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+
+#include "app/App.h"
+#include "platform/core/FrameLoop.h"
+#include "ui/framework/UIManager.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr float kNoInternetDelaySec = 2;
+
+}
+
+UILoadingDialogBox* UILoadingDialogBox::Find()
+{
+    return UIManager::exists() ? &GetDialog<UILoadingDialogBox>() : nullptr;
+}
+
+void UILoadingDialogBox::ShowDialog(bool inShowAdvertLoading)
+{
+    showAdvertLoading = inShowAdvertLoading;
+    ++openCount;
+    if (UILoadingDialogBox* dialog = Find())
+        dialog->Show();
+}
+
+void UILoadingDialogBox::HideDialog()
+{
+    if (--openCount >= 1)
+        return;
+    openCount = 0;
+    if (UILoadingDialogBox* dialog = Find())
+        dialog->Hide();
+}
+
+void UILoadingDialogBox::ResetAndHide()
+{
+    openCount = 0;
+    if (UILoadingDialogBox* dialog = Find())
+        dialog->Hide();
+}
+
+void UILoadingDialogBox::OnCreate()
+{
+    EveryFrame([this] { OnUpdate(); });
+}
+
+void UILoadingDialogBox::Show()
+{
+    mDisplayTimerSec = 0;
+    node.SetInteractable(true);
+    SetActive(true);
+    noInternetContainer.SetActive(false);
+    advertLoadingContainer.SetActive(showAdvertLoading);
+    wifiContainer.SetActive(!showAdvertLoading);
+}
+
+void UILoadingDialogBox::OnUpdate()
+{
+    mDisplayTimerSec += FrameLoop::instance().frame().unscaledDeltaTime;
+    const bool isOffline = app::App::exists() && !app::App::instance().client.networkManager.isOnline();
+    noInternetContainer.SetActive(isOffline && mDisplayTimerSec >= kNoInternetDelaySec);
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/framework/UIDialogBox.h"
+
+namespace ui
+{
+
+/// The spinner over a wait. It is counted: it hides when the last of those who asked for it lets go. After two seconds
+/// without a connection it says so.
+class UILoadingDialogBox : public UIDialogBox
+{
+public:
+    using UIDialogBox::UIDialogBox;
+
+    /// Also when it is shown, which starts its two seconds again.
+    static void ShowDialog(bool inShowAdvertLoading = false);
+    static void HideDialog();
+    /// Forgets everybody who asked.
+    static void ResetAndHide();
+
+    /// Neither hides the screen nor makes a sound.
+    void Show() override;
+    bool IsLoadingDialog() const override { return true; }
+    bool ClosesOnBackKey() const override { return false; }
+
+    static inline bool showAdvertLoading = false;
+    static inline int openCount = 0;
+
+private:
+    void OnCreate() override;
+    void OnUpdate();
+    static UILoadingDialogBox* Find();
+
+    scene::Node noInternetContainer{this, "noInternetContainer"};
+    scene::Node wifiContainer{this, "wifiContainer"};
+    scene::Node advertLoadingContainer{this, "advertLoadingContainer"};
+    float mDisplayTimerSec = 0;
+};
+
+}

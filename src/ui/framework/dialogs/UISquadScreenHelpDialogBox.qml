@@ -1,0 +1,9 @@
+import QtQuick
+
+HelpPage {
+    titleId: "KVO_Help_129"
+
+    HelpSection { icon: "people"; textId: "KVO_Help_130" }
+    HelpSection { icon: "star_half"; textId: "KVO_Help_131" }
+    HelpSection { icon: "event_seat"; textId: "KVO_Help_132" }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+HelpPage {
+    titleId: "KVO_Help_137"
+
+    HelpSection { icon: "assignment"; textId: "KVO_Help_138" }
+    HelpSection { icon: "warning"; textId: "KVO_Help_139" }
+    HelpSection { icon: "event"; textId: "KVO_Help_140" }
+}

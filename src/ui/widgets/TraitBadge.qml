@@ -1,0 +1,16 @@
+import QtQuick
+
+// A trait as a card shows it: only its icon on the colour of its rarity.
+Widget {
+    implicitWidth: 32
+    implicitHeight: 32
+
+    Rectangle {
+        objectName: "traitBacking"
+        anchors.fill: parent
+        radius: width / 2
+        border { color: Theme.night; width: Math.max(1, width / 16) }
+
+        Picture { objectName: "traitIcon"; anchors { fill: parent; margins: parent.width * 0.18 } }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+
+// A pack on its edition's scenery: its picture with the name on its band, how many of it, how many cards it holds
+// and the rating that its best card reaches at least.
+Widget {
+    id: pack
+
+    implicitWidth: 120
+    implicitHeight: 168
+
+    Picture { id: art; objectName: "packSprite"; anchors.fill: parent }
+    // The art's band for the name runs from 70% to 87% of its height.
+    Heading {
+        objectName: "packName"
+        x: parent.width * 0.1; y: parent.height * 0.7
+        width: parent.width * 0.8; height: parent.height * 0.17
+        horizontalAlignment: Text.AlignHCenter
+        size: Math.max(11, Math.round(parent.height * 0.085))
+    }
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; margins: -4 }
+        width: amount.implicitWidth + 14; height: 26; radius: 8
+        visible: amount.value !== ""
+        color: Theme.night
+        border.color: Theme.edge
+
+        Figure { id: amount; objectName: "packAmount"; anchors.centerIn: parent; size: 18 }
+    }
+    // Beside the crest, clear of the name; a pack as small as a reward's has no room for them.
+    Column {
+        anchors { left: parent.left; top: parent.top; margins: 2 }
+        visible: pack.width >= 120
+        spacing: 3
+
+        Tag {
+            icon: "style"
+            Figure { objectName: "amountOfPlayer"; size: 14 }
+        }
+        Tag {
+            icon: "trending_up"
+            Figure { objectName: "guaranteeOVR"; size: 14 }
+        }
+    }
+    Rectangle {
+        objectName: "m_UnsellableContainers"
+        anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
+        width: 24; height: 24; radius: 12
+        visible: false
+        color: Theme.raised
+        border.color: Theme.edge
+
+        Icon { anchors.centerIn: parent; name: "lock"; size: 15 }
+    }
+
+    component Tag: Rectangle {
+        property alias icon: glyph.name
+        default property alias content: line.data
+
+        width: line.implicitWidth + 10; height: 22; radius: 6
+        color: Qt.alpha(Theme.night, 0.85)
+
+        Row {
+            id: line
+
+            anchors.centerIn: parent
+            spacing: 2
+            Icon { id: glyph; size: 14; color: Theme.quiet }
+        }
+    }
+}

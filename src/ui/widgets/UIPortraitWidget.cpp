@@ -1,0 +1,197 @@
+#include "ui/widgets/UIPortraitWidget.h"
+
+#include "foundation/util/Debug.h"
+#include "foundation/util/Random.h"
+#include "game/Game.h"
+#include "model/databases/Databases.h"
+#include "model/team/CricketerUserData.h"
+#include "model/team/Team.h"
+#include "presentation/graphics/UIColors.h"
+#include "presentation/graphics/UIFlags.h"
+
+using model::Cricketer;
+using model::ShirtColours;
+using model::ShirtDetailImage;
+using presentation::UIColors;
+
+namespace ui
+{
+
+namespace
+{
+
+/// The shirt's layers, drawn by the art tool with the same names as the details.
+scene::Sprite ShirtLayer(std::string_view name, scene::Tint colour)
+{
+    return scene::Sprite("Portraits/" + std::string(name), {colour});
+}
+
+}
+
+const model::PlayerVisualsDatabaseEntry* PortraitCache::LooksOf(const Cricketer& player)
+{
+    try
+    {
+        return &player.visualData();
+    }
+    catch (const std::out_of_range&)
+    {
+        return nullptr;
+    }
+}
+
+std::string PortraitCache::KeyOf(const Cricketer& player)
+{
+    const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
+    return looks ? looks->playfabImageKey : std::string();
+}
+
+std::map<std::string, scene::Sprite>& PortraitCache::Pictures()
+{
+    static std::map<std::string, Sprite> pictures;
+    return pictures;
+}
+
+void PortraitCache::LoadPortrait(const Cricketer& player, const Callback& callback)
+{
+    const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
+    const std::string key = looks ? looks->playfabImageKey : std::string();
+    if (key.empty())
+        return;
+    if (const auto kept = Pictures().find(key); kept != Pictures().end())
+        return callback(key, kept->second);
+
+    callback(key, UIColors::instance().unknowFootballerSprite);
+    const Sprite head = presentation::Art::Head(*looks);
+    if (head.empty())
+        return;
+    Pictures()[key] = head;
+    callback(key, head);
+}
+
+void UIPortraitWidget::OnCreate()
+{
+    m_Flatten = node.Has("flatten") && node.GetBool("flatten");
+    if (node.Has("mode"))
+        m_Mode = EnumFromName<KitMode>(node.GetString("mode")).value_or(m_Mode);
+}
+
+void UIPortraitWidget::Setup(std::shared_ptr<const Cricketer> player, KitMode mode)
+{
+    if (!player)
+        return;
+    SetPortrait(player);
+    if (mode != KitMode::Count)
+        m_Mode = mode;
+    if (m_Mode == KitMode::TeamEmblemColours && !player->team())
+        m_Mode = KitMode::NationalColours;
+
+    const ShirtColours defaultShirt;
+    const ShirtColours* shirt = &defaultShirt;
+    switch (m_Mode)
+    {
+    case KitMode::RandomTeamEmblemColours:
+    {
+        const auto& emblems = model::Databases::instance().teamEmblemDatabase().data;
+        if (!emblems.empty())
+            shirt = &model::Team::GetTeamShirtColours(
+                emblems.at(static_cast<size_t>(RandomUtility::GetRandom(0, static_cast<int>(emblems.size())))).ID,
+                false);
+        break;
+    }
+    case KitMode::NationalColours:
+    {
+        const model::PlayerVisualsDatabaseEntry& looks = player->visualData();
+        shirt = &presentation::UIFlags::GetShirtColours(looks.country, looks.countryCode);
+        break;
+    }
+    default:
+        if (model::Team* team = player->team())
+        {
+            const model::Team* user = game::Game::isActive() ? &game::Game::instance().team() : team;
+            shirt = &team->GetTeamShirtColours(*user);
+        }
+    }
+    SetShirtColours(*shirt);
+}
+
+void UIPortraitWidget::Setup(int emblemId, std::shared_ptr<const Cricketer> player)
+{
+    SetPortrait(player);
+    SetShirtColours(model::Team::GetTeamShirtColours(emblemId, false));
+}
+
+void UIPortraitWidget::SetPortrait(const std::shared_ptr<const Cricketer>& player)
+{
+    m_PortraitHead.SetActive(true);
+    if (!player)
+        return m_PortraitHead.SetSprite(UIColors::instance().unknowFootballerSprite);
+
+    m_Player = player;
+    m_PortraitKey = PortraitCache::KeyOf(*player);
+    mPortraitRequest.Renew();
+    PortraitCache::LoadPortrait(*player, mPortraitRequest.Guard([this](const std::string& key, const Sprite& sprite) {
+        SetPortrait(key, sprite);
+    }));
+    if (const model::CricketerUserData* record = player->userData(); record && m_ShirtNumber)
+        m_ShirtNumber.SetText(std::to_string(record->pid));
+}
+
+void UIPortraitWidget::SetPortrait(const std::string& key, const Sprite& sprite)
+{
+    if (!m_PortraitHead)
+        return;
+    if (key == m_PortraitKey)
+        return m_PortraitHead.SetSprite(sprite);
+
+    m_PortraitHead.SetSprite(UIColors::instance().unknowFootballerSprite);
+    PortraitCache::LoadPortrait(
+        *m_Player, mPortraitRequest.Guard([this, player = m_Player](const std::string&, const Sprite& got) {
+            SetDownloadedPortrait(got, player);
+        }));
+}
+
+void UIPortraitWidget::SetDownloadedPortrait(const Sprite& sprite, const std::shared_ptr<const Cricketer>& player)
+{
+    if (!sprite.empty() && player == m_Player)
+        m_PortraitHead.SetSprite(sprite);
+}
+
+void UIPortraitWidget::SetShirtColours(const ShirtColours& colours)
+{
+    m_ShirtPrimary.SetSprite(ShirtLayer("Shirt", colours.PrimaryColour));
+    std::vector<Sprite> layers = {ShirtLayer("Shirt", colours.PrimaryColour)};
+    for (int index = 0; const scene::Image& image : m_ShirtSecondary)
+    {
+        const auto detail = static_cast<ShirtDetailImage>(index++);
+        image.SetActive(false);
+        const auto found =
+            std::ranges::find(colours.ShirtSecondaryDetails, detail, &model::SecondaryDetailColour::ShirtDetailImage);
+        if (found == colours.ShirtSecondaryDetails.end())
+            continue;
+        image.SetSprite(ShirtLayer(EnumName(detail), found->Colour));
+        image.SetActive(true);
+        layers.push_back(ShirtLayer(EnumName(detail), found->Colour));
+    }
+    if (m_Flatten)
+    {
+        m_RawImage.SetSprite(MergeImages(layers));
+        m_ShirtPrimary.SetActive(false);
+        for (const scene::Image& image : m_ShirtSecondary)
+            image.SetActive(false);
+        m_RawImage.SetActive(true);
+    }
+}
+
+scene::Sprite UIPortraitWidget::MergeImages(const std::vector<Sprite>& sprites)
+{
+    if (sprites.empty())
+        Debug::LogWarning("No images to merge.");
+    // The layers are vector art, which the renderer paints over each other as one picture.
+    Sprite merged;
+    for (const Sprite& layer : sprites)
+        merged.Add(layer.address());
+    return merged;
+}
+
+}

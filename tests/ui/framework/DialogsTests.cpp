@@ -1,0 +1,437 @@
+#include "model/team/Team.h"
+#include "ui/UiTest.h"
+#include "ui/framework/dialogs/ConsentDialogs.h"
+#include "ui/framework/dialogs/UIConfirmDialogBox.h"
+#include "ui/framework/dialogs/UIDialogPorts.h"
+#include "ui/framework/dialogs/UIErrorDialogs.h"
+#include "ui/framework/dialogs/UIHelpDialogs.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Icon = game::ConfirmIcon;
+using NetworkErrorMode = client::Dialogs::NetworkErrorMode;
+
+namespace
+{
+
+/// The framework's dialogs behind the ports, with the other dialogs of the game left out.
+struct FrameworkDialogs final : ui::UIDialogPorts
+{
+    void ShowLoggedOutTitleScreen() override {}
+    void ShowMatchPrep(model::MatchPrepCategory) override {}
+    void HideMatchComplete() override {}
+    void HideDeveloperMenu() override {}
+    void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
+    void ShowMissionComplete(const std::vector<int>&) override {}
+    void ShowEOSMissionComplete(const std::vector<int>&) override {}
+    void ShowDailyLoginReward() override {}
+    void ShowMissedRewards() override {}
+    void ShowPackUpsell(const model::StoreBundleEvent&) override {}
+    void HideEventStore() override {}
+};
+
+}
+
+struct DialogsTest : UiTest
+{
+    scene::Node Element(const ui::UIDialogBox& dialog, std::string_view name) const
+    {
+        return dialog.node.FindDeep(name);
+    }
+    std::string Text(const ui::UIDialogBox& dialog, std::string_view name) const
+    {
+        return Element(dialog, name).GetString("value");
+    }
+    void TapIn(const ui::UIDialogBox& dialog, std::string_view name)
+    {
+        Tap(Element(dialog, name));
+        Wait();
+    }
+
+    FrameworkDialogs ports;
+};
+
+TEST_F(DialogsTest, TheConfirmDialogCallsBackAndEachUseStartsFromItsOwnLabels)
+{
+    ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
+    std::vector<std::string> heard;
+    ui::UIConfirmDialogBox::ShowConfirmChanges([&] { heard.push_back("save"); }, [&] { heard.push_back("discard"); },
+                                               {}, {}, {}, {}, false);
+    Wait();
+    EXPECT_EQ(Text(dialog, "continueText"), "Save");
+    EXPECT_EQ(Text(dialog, "cancelText"), "Discard");
+    TapIn(dialog, "confirmButton");
+    EXPECT_TRUE(dialog.IsShown()) << "It was asked to stay open";
+    Tap(Element(dialog, "actionButtons/closeButton"));
+    Wait();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_THAT(heard, ElementsAre("save", "discard"));
+
+    dialog.Setup(Icon::SkipMatch, "Skip the match?", "", [&] { heard.push_back("skip"); });
+    dialog.Show();
+    Wait();
+    EXPECT_EQ(Text(dialog, "continueText"), "Continue");
+    EXPECT_EQ(Text(dialog, "cancelText"), "Cancel");
+    EXPECT_FALSE(Element(dialog, "contentTextContainer").activeSelf());
+    const std::vector<scene::Node> icons = Element(dialog, "iconParentContainer").Find("icon").Each();
+    ASSERT_EQ(icons.size(), 11u);
+    for (size_t i = 0; i < icons.size(); ++i)
+        EXPECT_EQ(icons[i].activeSelf(), i == 9) << i;
+    TapIn(dialog, "confirmButton");
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(heard.back(), "skip");
+
+    dialog.Setup(Icon::None, "Note", "Nothing to choose.", {}, {}, false);
+    dialog.Show();
+    EXPECT_FALSE(Element(dialog, "iconParentContainer").activeSelf());
+    EXPECT_FALSE(Element(dialog, "actionButtons").activeSelf());
+}
+
+TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsent)
+{
+    ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
+    ports.ShowBackendError({.code = contract::BackendErrorCode::InvalidRequest, .message = "The club is unknown"});
+    ports.ShowUnhandledError("Assertion", "The batting order has twelve places");
+    ports.ShowForceUpdate();
+    ports.ShowLoading(false);
+    Wait();
+    EXPECT_FALSE(ports.HideClosableDialogs());
+    Wait();
+    EXPECT_EQ(manager->dialogBoxManager.GetOpenDialogs().size(), 4u);
+    EXPECT_EQ(Text(ui::GetDialog<ui::UIPlayfabErrorDialogBox>(), "errorText"), "\nThe batting order has twelve places")
+        << "The latest error is the one shown";
+    ports.HideLoading();
+    ports.HideNetworkError();
+    Wait();
+    EXPECT_THAT(manager->dialogBoxManager.GetOpenDialogs(),
+                ElementsAre("UIUpdateGameDialogBox", "UIPlayfabErrorDialogBox"));
+    ForgetErrors();
+
+    manager->dialogBoxManager.GetDialog<ui::UIUpdateGameDialogBox>().ShowSoftUpdate();
+    int cancels = 0;
+    manager->dialogBoxManager.GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::RevokePerm, {},
+                                                                  [&] { ++cancels; });
+    EXPECT_TRUE(ports.HideClosableDialogs());
+    Wait();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_THAT(manager->dialogBoxManager.GetOpenDialogs(), ElementsAre("UIPlayfabErrorDialogBox"));
+}
+
+TEST_F(DialogsTest, TheNetworkErrorDialogResendsOnItsTimerUntilAnAnswerComes)
+{
+    auto& dialog = ui::GetDialog<ui::UINetworkErrorDialogBox>();
+    std::vector<TimeSpan> attempts;
+    const auto sentAt = [&] { return attempts.back(); };
+    const auto now = [&] { return clock.RealTime(); };
+    const TimeSpan shown = now();
+    dialog.Show(
+        NetworkErrorMode::NoInternetRetryAction, [&] { attempts.push_back(now()); }, {}, -1, 3000);
+    EXPECT_FALSE(Element(dialog, "buttonsContainer").activeSelf());
+    run->RunFor(10s);
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_NEAR(std::chrono::duration<double>(sentAt() - shown).count(), 6, 0.05) << "The delay, then the wait";
+
+    for (int failures = 1; failures <= 5; ++failures)
+    {
+        const TimeSpan answered = now();
+        EXPECT_FALSE(dialog.OnCompletionHandler(false));
+        run->RunFor(6s);
+        ASSERT_EQ(attempts.size(), static_cast<size_t>(failures) + 1);
+        EXPECT_NEAR(std::chrono::duration<double>(sentAt() - answered).count(), failures < 4 ? 3 : 5, 0.05);
+    }
+    run->RunFor(301s);
+    EXPECT_EQ(attempts.size(), 7u) << "An attempt without an answer is made again";
+
+    EXPECT_TRUE(dialog.OnCompletionHandler(true));
+    Wait();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_FALSE(dialog.OnCompletionHandler(true)) << "Nothing is retrying any more";
+
+    int completions = 0;
+    attempts.clear();
+    dialog.Show(
+        NetworkErrorMode::NoInternetRetryAction, [&] { attempts.push_back(now()); }, [&] { ++completions; }, 2);
+    run->RunFor(1s);
+    dialog.OnCompletionHandler(false);
+    run->RunFor(20s);
+    EXPECT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(dialog.IsShown()) << "The caller decides what follows";
+    EXPECT_FALSE(dialog.OnCompletionHandler(true));
+}
+
+TEST_F(DialogsTest, TheNetworkErrorThatTheClientAsksForStaysUntilItLetsGo)
+{
+    const int transitions = ambience.transitions;
+    ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
+    ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
+    Wait();
+    auto& dialog = ui::GetDialog<ui::UINetworkErrorDialogBox>();
+    EXPECT_TRUE(dialog.InDisplay());
+    EXPECT_EQ(ambience.transitions, transitions + 1) << "A second hold shows nothing new";
+    ports.HideNetworkError();
+    Wait();
+    EXPECT_FALSE(dialog.InDisplay());
+
+    ports.ShowNetworkError(NetworkErrorMode::QuitApp);
+    Wait();
+    const scene::Node quit = Element(dialog, "quitButton");
+    EXPECT_TRUE(quit.activeInHierarchy());
+    Tap(quit);
+    EXPECT_FALSE(quit.IsInteractable()) << "It reloads once";
+    EXPECT_TRUE(app().IsReloading());
+}
+
+TEST_F(DialogsTest, TheLoadingDialogHidesWhenTheLastCallerLetsGo)
+{
+    auto& dialog = ui::GetDialog<ui::UILoadingDialogBox>();
+    ui::UILoadingDialogBox::ShowDialog();
+    ui::UILoadingDialogBox::ShowDialog();
+    ui::UILoadingDialogBox::HideDialog();
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(manager->dialogBoxManager.IsShowingAnyDialog());
+    EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog(true));
+    ui::UILoadingDialogBox::HideDialog();
+    EXPECT_FALSE(dialog.IsShown());
+    ui::UILoadingDialogBox::HideDialog();
+    EXPECT_EQ(ui::UILoadingDialogBox::openCount, 0);
+
+    run->device.system.isOnline = false;
+    run->RunFor(4s);
+    ASSERT_FALSE(app().client.networkManager.isOnline());
+    ui::UILoadingDialogBox::ShowDialog();
+    run->RunFor(1500ms);
+    EXPECT_FALSE(Element(dialog, "noInternetContainer").activeSelf());
+    run->RunFor(1s);
+    EXPECT_TRUE(Element(dialog, "noInternetContainer").activeSelf());
+    run->device.system.isOnline = true;
+    run->RunFor(4s);
+    EXPECT_FALSE(Element(dialog, "noInternetContainer").activeSelf());
+    ui::UILoadingDialogBox::ResetAndHide();
+}
+
+TEST(PersonalDataRequest, TheAddressMustBeOneThatMailCanReach)
+{
+    for (const char* address : {"sam.carter@harbour-herons.co.uk", "\"sam carter\"@example.com", "s@ex.com"})
+        EXPECT_TRUE(ui::PersonalDataRequestDialogBox::IsValidEmail(address)) << address;
+    for (const char* address : {".sam@example.com", "sam.@example.com", "sam..carter@example.com", "sam@e.com",
+                                "sam@example.c", "sam@example", "@example.com", "sam", ""})
+        EXPECT_FALSE(ui::PersonalDataRequestDialogBox::IsValidEmail(address)) << address;
+}
+
+TEST_F(DialogsTest, ThePersonalDataRequestWaitsForAnAddress)
+{
+    auto& dialog = ui::GetDialog<ui::PersonalDataRequestDialogBox>();
+    dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DataRequest);
+    Wait();
+    const scene::Node confirm = Element(dialog, "confirmButton");
+    EXPECT_FALSE(confirm.IsInteractable());
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
+    RunFrame();
+    EXPECT_TRUE(confirm.IsInteractable());
+    Tap(confirm);
+    run->Settle();
+    Wait();
+    EXPECT_GE(CallsOf("GDPR_ExportAccount"), 1);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(Text(ui::GetDialog<ui::UIConfirmDialogBox>(), "titleText"), "Request Sent");
+
+    dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
+    EXPECT_EQ(scene::InputField(Element(dialog, "emailAddressInputField")).text(), "");
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
+    Tap(confirm);
+    run->Settle();
+    Wait();
+    EXPECT_GE(CallsOf("GDPR_DeleteAccount"), 1);
+    auto& blocker = ui::GetDialog<ui::UIConfirmDialogBox>();
+    EXPECT_TRUE(blocker.IsShown());
+    EXPECT_TRUE(Element(blocker, "actionButtons").activeSelf());
+    TapIn(blocker, "confirmButton");
+    EXPECT_TRUE(blocker.IsShown()) << "The deletion stands, and says so";
+    EXPECT_FALSE(Element(blocker, "actionButtons").activeSelf());
+
+    dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
+    Tap(confirm);
+    run->Settle();
+    Wait();
+    Tap(Element(blocker, "actionButtons/closeButton"));
+    run->Settle();
+    Wait();
+    EXPECT_EQ(CallsOf("GDPR_RemoveDeletionRequest"), 1);
+    EXPECT_TRUE(blocker.IsShown());
+}
+
+TEST_F(DialogsTest, ConfirmingTheLanguagesWithoutAChoiceKeepsTheLanguage)
+{
+    auto& dialog = ui::GetDialog<ui::LanguageSelectDialogBox>();
+    int panelUpdates = 0;
+    dialog.Show([&] { ++panelUpdates; });
+    Wait();
+    const std::vector<scene::Node> markers = Element(dialog, "languageList").Find("activeLanguageImage").Each();
+    ASSERT_EQ(markers.size(), 5u);
+    EXPECT_TRUE(markers[0].activeSelf());
+    TapIn(dialog, "confirmLanguageButton");
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(panelUpdates, 1);
+    EXPECT_EQ(Localisation::currentLanguage(), GameLanguage::English);
+    EXPECT_FALSE(app().IsReloading());
+
+    dialog.Show();
+    Wait();
+    const std::vector<scene::Node> toggles = Element(dialog, "languageList").Find("languageToggle").Each();
+    EXPECT_EQ(scene::Label(toggles[3].Find("languageName")).text(), "Deutsch");
+    Tap(toggles[0]);
+    TapIn(dialog, "confirmLanguageButton");
+    EXPECT_FALSE(app().IsReloading()) << "The language it had";
+}
+
+TEST_F(DialogsTest, TheRateDialogAlwaysGoesOnWithWhatCameNext)
+{
+    int continued = 0;
+    ports.ShowRateGame([&] { ++continued; });
+    Wait();
+    auto& dialog = ui::GetDialog<ui::UIRateGameDialogBox>();
+    TapIn(dialog, "positiveButton");
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(continued, 1);
+
+    ports.ShowRateGame([&] { ++continued; });
+    EXPECT_TRUE(ports.HideClosableDialogs());
+    EXPECT_EQ(continued, 2);
+}
+
+/// Every dialog as a player meets it, for the pictures.
+TEST_F(DialogsTest, EveryDialogShowsWithRealData)
+{
+    using Setup = std::function<void()>;
+    std::vector<std::pair<std::string, Setup>> dialogs = {
+        {"Confirm", [] { ui::UIConfirmDialogBox::ShowConfirmChanges({}, {}); }},
+        {"ConfirmSell",
+         [this] {
+             ports.ShowConfirmation({.icon = Icon::SellPlayer,
+                                     .title = "Sell Player",
+                                     .content = "Sell your wicket-keeper and leave " + app().PlayerTeam()->name() +
+                                                " without a spare for the next match?",
+                                     .confirmLabel = "Sell"});
+         }},
+        {"Loading", [] { ui::UILoadingDialogBox::ShowDialog(); }},
+        {"LoadingAdvert", [] { ui::UILoadingDialogBox::ShowDialog(true); }},
+        {"SmallInfo", [] { ui::UISmallInfoDialogBox::Show("Your squad has been saved."); }},
+        {"Block",
+         [this] {
+             ports.ShowBlock("Something went wrong",
+                             "The changes you made could not be saved. Please try again later.");
+         }},
+        {"SeasonReset", [] { ui::GetDialog<ui::UISeasonResetInfoDialogBox>().ShowWithIterations(25, 26); }},
+        {"NetworkError", [this] { ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction); }},
+        {"NetworkQuit", [this] { ports.ShowNetworkError(NetworkErrorMode::QuitApp); }},
+        {"BackendError",
+         [this] {
+             ports.ShowBackendError({.code = contract::BackendErrorCode::InvalidRequest,
+                                     .message = "The squad holds a player who is not in the club",
+                                     .operation = "SetSquadOrder"});
+         }},
+        {"GenericError", [this] { ports.ShowGenericError({.action = [] {}}); }},
+        {"Unhandled",
+         [] {
+             ui::GetDialog<ui::UIUnhandledExceptionWarning>().Show(
+                 "NullReference", "at SquadManager.GetStarters()\nat HomeScreen.OnEnter()");
+         }},
+        {"ForceUpdate", [this] { ports.ShowForceUpdate(); }},
+        {"SoftUpdate", [this] { ports.ShowSoftUpdate({}); }},
+        {"Consent", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::TargetedAd); }},
+        {"ConsentOS", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::OSEnable); }},
+        {"PersonalData",
+         [] {
+             ui::GetDialog<ui::PersonalDataRequestDialogBox>().Show(
+                 ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
+         }},
+        {"Language", [this] { ports.ShowLanguageSelect(); }},
+        {"Backup",
+         [this] {
+             auto& dialog = ui::GetDialog<ui::UIBackupSaveDialog>();
+             run->device.system.facts.platform = "android";
+             dialog.Setup();
+             run->device.system.facts.platform = "linux";
+             dialog.Show();
+         }},
+        {"Notifications", [this] { ports.ShowNotificationReminder(); }},
+        {"FriendsPush",
+         [] {
+             auto& dialog = ui::GetDialog<ui::UIPushNotificationsFriendsDialogBox>();
+             dialog.Setup({});
+             dialog.Show();
+         }},
+        {"CheckNotifications",
+         [] {
+             auto& dialog = ui::GetDialog<ui::UICheckNotificationsDialogBox>();
+             dialog.Setup("Match Reminders", "Shall we tell you when your next league match is about to begin?", {});
+             dialog.Show();
+         }},
+        {"RateGame", [this] { ports.ShowRateGame({}); }},
+        {"NoAdverts", [this] { ports.ShowNoAdverts(); }},
+    };
+    const std::vector<std::string> pages = {
+        "UICaptainScreenHelpDialogBox",    "UIFieldingScreenHelpDialogBox",    "UIFitnessScreenHelpDialogBox",
+        "UIGlossaryHelpDialogBox",         "UIMarketplaceScreenHelpDialogBox", "UIPlayerOrderScreenHelpDialogBox",
+        "UIQuickMatchScreenHelpDialogBox", "UISellPlayerScreenHelpDialogBox",  "UISquadScreenHelpDialogBox",
+        "UIStrategiesScreenHelpDialogBox", "UITradeScreenHelpDialogBox",       "UITrainingScreenHelpDialogBox",
+        "UITraitCollectionDialogBox",      "UISeasonEndStoreInfoDialogBox",    "UILinkAccountDialogBox"};
+    for (const std::string& page : pages)
+        dialogs.emplace_back(page, [this, page] { manager->dialogBoxManager.GetDialog(page)->Show(); });
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [name, setup] : dialogs)
+        {
+            for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+            {
+                window->Resize(width, height);
+                setup();
+                Wait(250ms);
+                Shoot(name + "-" + EnumName(language) + "-" + std::to_string(width));
+                manager->dialogBoxManager.CloseAll();
+                ui::UILoadingDialogBox::ResetAndHide();
+                Wait();
+            }
+        }
+    }
+    SetLanguage(GameLanguage::English);
+    window->Resize(1280, 720);
+    ForgetErrors();
+}
+
+TEST_F(DialogsTest, TheUpdateAndRetryButtonsDoWhatTheySay)
+{
+    std::optional<bool> accepted;
+    int declined = 0;
+    ports.ShowSoftUpdate({.onDeclined = [&] { ++declined; }, .onAccepted = [&](bool noted) { accepted = noted; }});
+    Wait();
+    auto& update = ui::GetDialog<ui::UIUpdateGameDialogBox>();
+    Tap(Element(update, "updateWithRewardButton"));
+    run->Settle();
+    EXPECT_EQ(accepted, true) << "The backend notes the update";
+    EXPECT_TRUE(update.IsShown()) << "What follows is the caller's";
+    Tap(Element(update, "softUpdate/closeButton"));
+    Wait();
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(update.IsShown());
+
+    int retries = 0;
+    ports.ShowGenericError({.action = [&] { ++retries; }});
+    Wait();
+    auto& error = ui::GetDialog<ui::UIGenericErrorDialogBox>();
+    EXPECT_EQ(Text(error, "retryButtonText"), "Retry");
+    TapIn(error, "retryButton");
+    EXPECT_EQ(retries, 1);
+    ports.ShowGenericError({.action = [&] { ++retries; }});
+    Wait();
+    Tap(error.node.FindDeep("closeButton"));
+    Wait();
+    EXPECT_FALSE(error.IsShown());
+    EXPECT_EQ(retries, 1) << "Closing is not trying again";
+}

@@ -1,0 +1,126 @@
+#include "game/GameTest.h"
+#include "support/Gestures.h"
+#include "ui/GameCatalogue.h"
+#include "ui/framework/GameInterface.h"
+#include "ui/framework/PlaceholderScreen.h"
+#include "ui/framework/StandInOverlays.h"
+
+using game::Screen;
+
+/// The interface that the window gives the game, beside a career whose own ports are recorded.
+struct GameInterfaceTest : GameTest, Gestures
+{
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        window.emplace(scene::Window::Options{.mode = scene::Window::Mode::Offscreen});
+        interface.emplace(ui::GameCatalogue());
+        interface->LoadBootUpScreens();
+        run->RunFor(std::chrono::milliseconds(500));
+    }
+
+    void TearDown() override
+    {
+        interface.reset();
+        EXPECT_THAT(window->layoutWarnings(), testing::IsEmpty());
+        window.reset();
+        GameTest::TearDown();
+    }
+
+    void RunFrame() override { run->RunFrames(); }
+    void Wait() { run->RunFor(std::chrono::milliseconds(400)); }
+    ui::UIManager& manager() { return *interface->manager(); }
+
+    std::optional<scene::Window> window;
+    std::optional<ui::GameInterface> interface;
+};
+
+TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNamesItself)
+{
+    EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    EXPECT_TRUE(interface->CanShow());
+
+    interface->ChangeScreen(Screen::CreateTeamScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::CreateTeamScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Create Team");
+    EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
+    EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
+    EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
+    EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThemAgain)
+{
+    interface->ChangeScreen(Screen::CreateTeamScreen);
+    Wait();
+    interface->PrepareForReset();
+    interface->OnReset();
+    EXPECT_EQ(interface->manager(), nullptr);
+    EXPECT_EQ(interface->currentScreen(), Screen::None);
+    EXPECT_FALSE(interface->CanShow());
+
+    interface->LoadBootUpScreens();
+    Wait();
+    EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    EXPECT_FALSE(interface->IsShowingAnyDialog());
+}
+
+TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    const scene::Node advert(&overlays, "advert");
+    if (!run->device.ads.IsYeltraInitialized())
+        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+    Wait();
+    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
+                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
+    Wait();
+    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    run->RunFrames(2);
+    EXPECT_TRUE(advert.activeInHierarchy());
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "5");
+    Shoot("StandInAdvert");
+
+    run->RunFor(std::chrono::seconds(2));
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "3");
+    Tap(scene::Button(&overlays, "advertClose"));
+    run->RunFrames(3);
+    EXPECT_FALSE(run->device.ads.SecondsLeft());
+    EXPECT_FALSE(advert.activeInHierarchy());
+    EXPECT_THAT(window->UnboundNames(overlays.node), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    device::LocalPurchasingService& store = run->device.purchasing;
+    ASSERT_THAT(store.products(), testing::Not(testing::IsEmpty()));
+    const scene::Node sheet(&overlays, "purchase");
+
+    store.InitiatePurchase(store.products().front().id);
+    run->RunFrames(2);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+    EXPECT_THAT(scene::Label(&overlays, "purchaseProduct").text(), testing::HasSubstr(store.products().front().id));
+    Shoot("StandInPurchase");
+    Tap(scene::Button(&overlays, "purchaseCancel"));
+    run->RunFrames(2);
+    EXPECT_FALSE(store.offer());
+    EXPECT_FALSE(sheet.activeInHierarchy());
+}
+
+TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
+{
+    int taps = 0;
+    interface->ActivateTapOnContinue([&] { ++taps; });
+    interface->ChangeScreen(Screen::MatchLoadingScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::MatchLoadingScreen);
+    const scene::Button tap(manager().currentScreen(), "actionButton");
+    ASSERT_TRUE(tap.activeInHierarchy());
+
+    Tap(tap);
+    Wait();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(tap.activeInHierarchy());
+}

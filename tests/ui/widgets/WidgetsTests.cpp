@@ -1,0 +1,346 @@
+#include "game/Game.h"
+#include "game/economy/FinancesManager.h"
+#include "model/databases/Databases.h"
+#include "model/save/AuctionUserData.h"
+#include "model/save/SaveData.h"
+#include "model/save/TrainingUserData.h"
+#include "model/team/CricketerHistoryUserData.h"
+#include "model/team/FitnessUserData.h"
+#include "model/team/SquadUserData.h"
+#include "presentation/graphics/UIColors.h"
+#include "ui/UiTest.h"
+#include "ui/widgets/UIFinancesButton.h"
+#include "ui/widgets/UIKitMakerWidget.h"
+#include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/UIRewardItem.h"
+#include "ui/widgets/UIToggleOptions.h"
+
+using namespace scene;
+using namespace ui;
+using model::Cricketer;
+using model::RewardItemType;
+using model::Variant;
+
+namespace
+{
+
+struct Bench : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    Many<UIPlayerData> cards{this, "cards"};
+    Many<UIPlayerData> rows{this, "rows"};
+    Many<UIKitMakerWidget> kits{this, "kits"};
+    Many<UIRewardItem> rewards{this, "rewards"};
+    One<UITraitEntry> trait{this, "trait"};
+    Many<UIPlayerStatEntry> stats{this, "stats"};
+    One<UIFinancesButton> price{this, "price"};
+    One<UIToggleOptions> options{this, "options"};
+};
+
+struct WidgetsTest : UiTest
+{
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        bench = &Place<Bench>("WidgetBench");
+    }
+
+    model::Team& team() const { return game().team(); }
+    std::shared_ptr<Cricketer> Own(int place) const { return team().players().at(place); }
+
+    /// A card the user does not own, of the first template of an edition and rarity.
+    static std::shared_ptr<Cricketer> Template(Variant variant, model::Rarity rarity)
+    {
+        const model::PlayerDatabase& players = model::Databases::instance().playerDatabase();
+        for (const model::PlayerDatabaseEntry& entry : players.basePlayers)
+            if (variant == Variant::Base && entry.rarity == rarity)
+                return Cricketer::Create(entry);
+        return Cricketer::Create(players.totsPlayers.empty() ? players.basePlayers.front()
+                                                             : players.totsPlayers.front());
+    }
+
+    Node Find(const UIPlayerData& card, std::string_view name) const { return card.node.FindDeep(name); }
+    std::string Text(const UIPlayerData& card, std::string_view name) const
+    {
+        return Find(card, name).GetString("value");
+    }
+
+    Bench* bench = nullptr;
+};
+
+}
+
+TEST_F(WidgetsTest, AnOwnedCardShowsItsRatingNameCaptaincyAndFocus)
+{
+    const std::shared_ptr<Cricketer> captain = team().GetCaptain();
+    ASSERT_TRUE(captain);
+    captain->SetFocus(5);
+    UIPlayerData& card = *bench->cards[0];
+    card.Setup(captain, model::KitMode::Count);
+    Wait();
+
+    EXPECT_EQ(Text(card, "overallQualityLabels"), std::to_string(captain->GetOverallForUI()));
+    EXPECT_EQ(Text(card, "m_InitialPlusLastNameLabels"), captain->visualData().initialNameAccessor());
+    EXPECT_TRUE(Find(card, "isCaptainContainers").activeSelf());
+    EXPECT_TRUE(Find(card, "focusContainers").activeSelf());
+    EXPECT_EQ(Text(card, "focusLabel"), "+5");
+    EXPECT_TRUE(Find(card, "m_MaxFocusObjects").activeSelf());
+
+    captain->SetFocus(0);
+    card.Setup(captain, model::KitMode::Count);
+    EXPECT_FALSE(Find(card, "focusContainers").activeSelf());
+}
+
+TEST_F(WidgetsTest, ACardFromTheDatabaseHasNoFocusAndTellsWhetherTheUserOwnsThePlayer)
+{
+    const std::shared_ptr<Cricketer> owned = Own(0);
+    UIPlayerData& card = *bench->cards[1];
+    card.Setup(owned->data(), model::KitMode::Count);
+    EXPECT_FALSE(Find(card, "focusContainers").activeSelf());
+    EXPECT_FALSE(Find(card, "isCaptainContainers").activeSelf());
+    EXPECT_TRUE(Find(card, "m_OwnedObjects").activeSelf());
+
+    const auto& players = model::Databases::instance().playerDatabase().basePlayers;
+    const auto stranger = std::ranges::find_if(
+        players, [&](const model::PlayerDatabaseEntry& entry) { return !team().squadManager.HasCricketer(entry.id); });
+    ASSERT_NE(stranger, players.end());
+    card.Setup(*stranger, model::KitMode::Count);
+    EXPECT_FALSE(Find(card, "m_OwnedObjects").activeSelf());
+}
+
+TEST_F(WidgetsTest, AKeeperShowsHisKeepingInPlaceOfFielding)
+{
+    const auto& players = model::Databases::instance().playerDatabase().basePlayers;
+    const auto keeper =
+        std::ranges::find(players, model::Position::WicketKeeper, &model::PlayerDatabaseEntry::position);
+    ASSERT_NE(keeper, players.end());
+    UIPlayerData& card = *bench->cards[2];
+    card.Setup(*keeper, model::KitMode::Count);
+    EXPECT_FALSE(Find(card, "fieldingStatEntry").activeSelf());
+    EXPECT_TRUE(card.node.Find("statContainers").Each().at(0).activeSelf());
+    EXPECT_EQ(Text(card, "averageWicketKeepingStat"),
+              std::to_string(Cricketer::Create(*keeper)->GetStatForUI(model::StatCategory::WicketKeeping)));
+}
+
+TEST_F(WidgetsTest, PipsRoundDownToTheirBand)
+{
+    const struct
+    {
+        float value, pip;
+    } cases[] = {{1, 1}, {0.95f, 0.8f}, {0.85f, 0.6f}, {0.7f, 0.4f}, {0.5f, 0.2f}, {0, 0.2f}};
+    for (const auto& [value, pip] : cases)
+        EXPECT_FLOAT_EQ(UIPlayerData::GetPositionResultForPips(value), pip) << value;
+}
+
+TEST_F(WidgetsTest, ACurrencyRewardIsSignedAndRedWhenItIsNothing)
+{
+    UIRewardItem& reward = *bench->rewards[0];
+    const Label amount(reward.node.Find("m_CurrencyContainers").Find("m_RewardTexts"));
+    reward.Setup({.itemType = RewardItemType::SC, .amount = 5});
+    EXPECT_EQ(amount.text(), "+5");
+    EXPECT_EQ(amount.color(), Tint(1, 1, 1, 1));
+    reward.Setup({.itemType = RewardItemType::Kit, .itemID = "3", .amount = 0});
+    EXPECT_EQ(reward.type(), UIRewardItem::RewardContainerType::Currency);
+    EXPECT_EQ(amount.text(), "0");
+    EXPECT_EQ(amount.color(), Tint(1, 0, 0, 1));
+    EXPECT_THROW(reward.Setup({.itemType = RewardItemType::Player, .itemID = "Nobody", .amount = 1}),
+                 std::invalid_argument);
+}
+
+TEST_F(WidgetsTest, APriceThatCannotBePaidSendsThePlayerForFundsOnceAndBuysNothing)
+{
+    int bought = 0, asked = 0;
+    bool isOpen = false;
+    UIFinancesButton::fundsShortDialogs = {.isInsufficientFundsOpen = [&] { return isOpen; },
+                                           .showInsufficientFunds = [&](int, int) { ++asked, isOpen = true; }};
+    UIFinancesButton& price = *bench->price;
+    const int money = game().financesManager.money();
+    price.Setup("KVO_C_Loc_7306", money + 1, 0, "", [&] { ++bought; });
+    const Node button = price.node.FindDeep("button");
+    Tap(button);
+    Tap(button);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bought, 0);
+
+    price.Setup("KVO_C_Loc_7306", 0, 0, "", [&] { ++bought; });
+    EXPECT_EQ(Label(price.node.FindDeep("currencyLabel")).text(), Localisation::Localise(MainText(113)));
+    Tap(button);
+    EXPECT_EQ(bought, 1);
+    UIFinancesButton::fundsShortDialogs = {};
+}
+
+TEST_F(WidgetsTest, AnOptionIsGoldWhileItIsOnAndWhiteWhenItIsOff)
+{
+    const Label text(bench->options->node.Find("text"));
+    // Colours come back in eight bits a channel.
+    EXPECT_EQ(text.color().Hex(), bench->options->selectedColor.Hex());
+    Toggle(bench->options->node).SetIsOn(false);
+    EXPECT_EQ(text.color().Hex(), bench->options->deselectedColor.Hex());
+    EXPECT_NEAR(text.color().a, bench->options->deselectedColor.a, 0.01f);
+}
+
+TEST_F(WidgetsTest, AllAreDrawnWithRealDataInEachLanguageAndSize)
+{
+    const auto& players = model::Databases::instance().playerDatabase();
+    const std::shared_ptr<Cricketer> captain = team().GetCaptain();
+    captain->SetFocus(5);
+    // A tired player in training, a fresh one with focus, and a card that this version does not know.
+    const std::shared_ptr<Cricketer> tired = Own(1), fresh = Own(2);
+    tired->SetFitness({.uid = tired->uid, .fitnessNum = tired->fitnessMax() * 3 / 5});
+    fresh->SetFocus(3);
+    model::TrainingJob job;
+    job.playerID = tired->uid;
+    job.timeStarted = ToTicks(game().now());
+    job.timeCompleted = ToTicks(game().now() + std::chrono::hours(2));
+    team().data->trainingUserData->trainingJobs.push_back(job);
+    const std::shared_ptr<Cricketer> withTrait =
+        *std::ranges::find_if(team().players(), [](const auto& card) { return card->hasTrait(); });
+
+    const auto fill = [&] {
+        bench->cards[0]->Setup(captain, model::KitMode::Count);
+        for (int rarity = 0; rarity < 4; ++rarity)
+        {
+            const auto entry = std::ranges::find(players.basePlayers, static_cast<model::Rarity>(rarity + 1),
+                                                 &model::PlayerDatabaseEntry::rarity);
+            bench->cards[rarity + 1]->Setup(*entry, model::KitMode::NationalColours);
+        }
+        bench->cards[5]->Setup(players.totsPlayers.at(0), model::KitMode::RandomTeamEmblemColours);
+
+        bench->rows[0]->Setup(tired, model::KitMode::Count);
+        bench->rows[1]->Setup(fresh, model::KitMode::Count);
+        bench->rows[2]->Setup(Cricketer::Create(model::PlayerDatabaseEntry::Unknown(99999, Variant::Base)),
+                              model::KitMode::Count);
+
+        const auto& kits = model::Databases::instance().teamKitDatabase().data;
+        for (int index = 0; index < bench->kits.size(); ++index)
+            bench->kits[index]->Setup(kits.at(static_cast<size_t>(index * 3) % kits.size()), true);
+
+        bench->rewards[0]->Setup({.itemType = RewardItemType::SC, .amount = 2500});
+        bench->rewards[1]->Setup({.itemType = RewardItemType::HC, .amount = 40});
+        bench->rewards[2]->Setup({.itemType = RewardItemType::Pack, .itemID = "gold", .amount = 2});
+        bench->rewards[3]->Setup(
+            {.itemType = RewardItemType::Player, .itemID = "TOTS", .amount = players.totsPlayers.at(1).id});
+        bench->rewards[4]->Setup({.itemType = RewardItemType::XP, .amount = 150});
+
+        const std::shared_ptr<Cricketer> withTrait =
+            *std::ranges::find_if(team().players(), [](const auto& card) { return card->hasTrait(); });
+        bench->trait->Setup(*withTrait->trait(), nullptr);
+        for (int index = 0; index < bench->stats.size(); ++index)
+            bench->stats[index]->Setup(static_cast<model::Stat>(index * 3), *withTrait, true);
+
+        bench->price->Setup("KVO_C_Loc_7306", 1200, 50, "", [] {});
+    };
+
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        fill();
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Wait(std::chrono::milliseconds(1200));
+            Shoot("Widgets" + EnumName(language) + std::to_string(width));
+        }
+    }
+    SetLanguage(GameLanguage::English);
+}
+
+TEST_F(WidgetsTest, APortraitIsKeptOnlyOnceItHasBeenDrawn)
+{
+    const std::shared_ptr<Cricketer> card = Own(3);
+    const std::string key = card->visualData().playfabImageKey;
+    std::vector<scene::Sprite> shown;
+    const auto note = [&](const std::string&, const scene::Sprite& picture) { shown.push_back(picture); };
+
+    PortraitCache::LoadPortrait(*card, note);
+    ASSERT_TRUE(PortraitCache::Contains(key));
+    const scene::Sprite head = shown.back();
+    EXPECT_FALSE(head.empty());
+    EXPECT_NE(head, presentation::UIColors::instance().unknowFootballerSprite);
+
+    shown.clear();
+    PortraitCache::LoadPortrait(*card, note);
+    EXPECT_THAT(shown, testing::ElementsAre(head));
+}
+
+TEST_F(WidgetsTest, ADetailShowsTheCareerFiguresThatThePlayerHasAndWhetherHeIsForSale)
+{
+    bench->SetActive(false);
+    UIPlayerData& detail = Place<UIPlayerData>("UIPlayerDataDetail");
+    detail.node.SetPosition({40, 90});
+    const std::shared_ptr<Cricketer> card = Own(4);
+    const Node figures = Find(detail, "allTimeHistoryStatsContainers").parent();
+
+    detail.Setup(card, model::KitMode::Count);
+    EXPECT_FALSE(figures.activeSelf());
+
+    model::CricketerStatContainer& career = team().data->cricketerHistoryUserData->GetCricketerHistory(card->uid);
+    career.AddToStat(model::HistoryStat::Runs, 3);
+    career.AddToStat(model::HistoryStat::Wickets, 12.5f);
+    auto& auctions = *team().data->auctionUserData;
+    auctions.listingPlayers.push_back({.id = "listing", .uid = card->uid, .pid = card->databaseId});
+    detail.Setup(card, model::KitMode::Count);
+
+    const std::vector<Node> labels = Find(detail, "allTimeHistoryStats").Each();
+    EXPECT_TRUE(figures.activeSelf());
+    EXPECT_EQ(labels.at(ToIndex(model::HistoryStat::Runs)).GetString("value"), "3");
+    EXPECT_EQ(labels.at(ToIndex(model::HistoryStat::Wickets)).GetString("value"), "12.5");
+    EXPECT_FALSE(
+        Find(detail, "allTimeHistoryStatsContainers").Each().at(ToIndex(model::HistoryStat::Fours)).activeSelf());
+    EXPECT_TRUE(Find(detail, "transferStateContainers").Each().at(0).activeSelf());
+    EXPECT_FALSE(Find(detail, "transferStateContainers").Each().at(2).activeSelf());
+
+    UIPlayerData& offer = Place<UIPlayerData>("UIPlayerDataDetail");
+    offer.node.SetPosition({40, 90});
+    const auto& editions = model::Databases::instance().playerDatabase().heatwavePlayers;
+    offer.Setup(Cricketer::Create(editions.at(0), true), model::KitMode::Count);
+    EXPECT_TRUE(Find(offer, "m_UnsellableContainers").activeSelf());
+    EXPECT_EQ(Text(offer, "rarityLabel"), Localisation::Localise(Variant::Heatwave));
+
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        detail.Setup(card, model::KitMode::Count);
+        offer.Setup(Cricketer::Create(editions.at(0), true), model::KitMode::Count);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            const std::string name = EnumName(language) + std::to_string(width);
+            offer.SetActive(false);
+            detail.SetActive(true);
+            Wait(std::chrono::milliseconds(1200));
+            Shoot("Detail" + name);
+            detail.SetActive(false);
+            offer.SetActive(true);
+            Wait(std::chrono::milliseconds(1200));
+            Shoot("Offer" + name);
+        }
+    }
+    SetLanguage(GameLanguage::English);
+}
+
+TEST_F(WidgetsTest, FitnessIsAPercentageBelowTheTopAndTheStateAtIt)
+{
+    const std::shared_ptr<Cricketer> card = Own(5);
+    const struct
+    {
+        int points;
+        std::string shown;
+    } cases[] = {{-3, "0%"},
+                 {0, "0%"},
+                 {card->fitnessMax() / 2, "50%"},
+                 {card->fitnessMax(), Localisation::Localise(model::Fitness::Fit)}};
+    UIPlayerData& row = *bench->rows[0];
+    const Node text = row.node.FindDeep("fitnessEntries/fitnessText");
+    for (const auto& [points, shown] : cases)
+    {
+        card->SetFitness({.uid = card->uid, .fitnessNum = points});
+        row.Setup(card, model::KitMode::Count);
+        EXPECT_EQ(text.GetString("value"), shown) << points;
+    }
+
+    row.Setup(Cricketer::Create(card->data()), model::KitMode::Count);
+    EXPECT_FALSE(row.node.FindDeep("fitnessEntries/fitnessContainers").activeSelf());
+    EXPECT_EQ(text.GetString("value"), Localisation::Localise(model::Fitness::Fit)) << "left as it was";
+}

@@ -1,0 +1,55 @@
+#include "drive/DrivenGame.h"
+
+#include "ui/GameCatalogue.h"
+#include "ui/framework/StandInOverlays.h"
+
+namespace drive
+{
+
+namespace
+{
+
+backend::BackendOptions Inline(const device::LocalPurchasingService& store)
+{
+    return {.runInline = true, .seed = 1, .isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &store)};
+}
+
+scene::Window::Mode WindowMode()
+{
+    return scene::Window::HasDisplay() ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen;
+}
+
+}
+
+DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
+    : clock(virtualClock), platform(clock, launch.dataFolder, launch.settings),
+      backend(platform, Inline(device.purchasing)),
+      window({.mode = WindowMode(), .width = launch.width, .height = launch.height}), interface(ui::GameCatalogue()),
+      runner(backend, {interface, interface, stage, interface})
+{
+    ui::StandInOverlays::Open(device.ads, device.purchasing);
+    device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
+}
+
+void DrivenGame::RunFrame()
+{
+    backend.WaitUntilIdle();
+    clock.Advance(kFrame);
+    platform.loop.RunFrame();
+}
+
+bool DrivenGame::RunUntil(const std::function<bool()>& condition, TimeSpan limit)
+{
+    for (const TimeSpan end = clock.RealTime() + limit; !condition(); RunFrame())
+        if (clock.RealTime() >= end)
+            return false;
+    return true;
+}
+
+void DrivenGame::RunFor(TimeSpan span)
+{
+    for (const TimeSpan end = clock.RealTime() + span; clock.RealTime() < end;)
+        RunFrame();
+}
+
+}

@@ -1,0 +1,411 @@
+#include "drive/Driver.h"
+
+#include "game/ports/Screen.h"
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <random>
+
+namespace drive
+{
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr TimeSpan kDefaultWait = 10s;
+
+TimeSpan Seconds(const std::string& text)
+{
+    size_t used = 0;
+    const double seconds = std::stod(text, &used);
+    if (used != text.size() || seconds < 0)
+        throw std::invalid_argument(text);
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds));
+}
+
+/// Opacity multiplies down the tree, so an element is seen only when it and every ancestor are visible and opaque.
+bool IsShown(const scene::Node& node)
+{
+    if (!node.activeInHierarchy())
+        return false;
+    for (scene::Node each = node; each; each = each.parent())
+        if (each.alpha() <= 0)
+            return false;
+    return true;
+}
+
+bool IsWithin(scene::Node node, const scene::Node& ancestor)
+{
+    for (; node; node = node.parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+void ForEachShown(const scene::Node& node, const std::function<void(const scene::Node&)>& visit)
+{
+    if (!node.activeInHierarchy() || node.alpha() <= 0)
+        return;
+    visit(node);
+    for (const scene::Node& child : node.children())
+        ForEachShown(child, visit);
+}
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text)
+{
+    int width = 0, height = 0;
+    char separator = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x' ||
+        width < scene::Window::kCanvasWidth / 2 || height < scene::Window::kCanvasHeight / 2)
+        return std::nullopt;
+    return std::pair(width, height);
+}
+
+}
+
+Driver::Driver(Options options) : mOptions(std::move(options)), mClock(SystemClock().UtcNow())
+{
+    mLogConnection = Logger::OnMainThreadEntry().Connect([this](const LogEntry& entry) {
+        if (entry.IsFailure())
+            mFailures.push_back(entry.condition);
+    });
+}
+
+Driver::~Driver()
+{
+    mGame.reset();
+}
+
+void Driver::Fail(const std::string& why) const
+{
+    const int line = mStep ? mStep->line : 0;
+    const std::string word = mStep ? mStep->word : "start";
+    throw ScriptError(fmt::format("line {}, {}: {}", line, word, why));
+}
+
+void Driver::CheckHealth() const
+{
+    if (!mFailures.empty())
+        Fail("an error was logged: " + mFailures.front());
+    if (mGame && !mGame->window.layoutWarnings().empty())
+        Fail("a layout was warned of: " + mGame->window.layoutWarnings().front());
+}
+
+void Driver::Start()
+{
+    mGame.emplace(mClock, mOptions.launch);
+    // The first frame starts the splash.
+    mGame->RunFrame();
+}
+
+void Driver::Restart()
+{
+    CheckHealth();
+    mGame.reset();
+    mClock.Advance(1s);
+    Start();
+}
+
+void Driver::Run(const std::vector<Step>& steps)
+{
+    Start();
+    CheckHealth();
+    for (const Step& step : steps)
+    {
+        mStep = &step;
+        try
+        {
+            Do(step);
+        }
+        catch (const ScriptError&)
+        {
+            throw;
+        }
+        catch (const std::exception& failure)
+        {
+            Fail(failure.what());
+        }
+        CheckHealth();
+    }
+    mStep = nullptr;
+}
+
+void Driver::Do(const Step& step)
+{
+    const std::vector<std::string>& given = step.arguments;
+    if (mGame->hasQuit && step.word != "restart")
+        Fail("the game has quit");
+    const auto expect = [&](size_t least, size_t most, const char* usage) {
+        if (given.size() < least || given.size() > most)
+            Fail(std::string("usage: ") + usage);
+    };
+
+    if (step.word == "tap")
+    {
+        expect(1, 1, "tap NAME");
+        Tap(given[0]);
+    }
+    else if (step.word == "drag")
+    {
+        expect(3, 3, "drag NAME DX DY");
+        Drag(given[0], std::stof(given[1]), std::stof(given[2]));
+    }
+    else if (step.word == "type")
+    {
+        expect(2, 2, "type NAME TEXT");
+        Type(given[0], given[1]);
+    }
+    else if (step.word == "back")
+    {
+        expect(0, 0, "back");
+        mGame->RunFrame();
+        mGame->window.PressBackKey();
+        mGame->RunFor(100ms);
+    }
+    else if (step.word == "wait")
+    {
+        expect(1, 2, "wait SCREEN|NAME [SECONDS]");
+        Wait(given[0], given.size() > 1 ? Seconds(given[1]) : kDefaultWait);
+    }
+    else if (step.word == "advance")
+    {
+        expect(1, 1, "advance SECONDS");
+        mGame->RunFor(Seconds(given[0]));
+    }
+    else if (step.word == "expect")
+    {
+        expect(1, 1, "expect TEXT");
+        Expect(given[0]);
+    }
+    else if (step.word == "screenshot")
+    {
+        expect(1, 1, "screenshot NAME");
+        Screenshot(given[0]);
+    }
+    else if (step.word == "away")
+    {
+        expect(1, 1, "away SECONDS");
+        GoAway(Seconds(given[0]));
+    }
+    else if (step.word == "restart")
+    {
+        expect(0, 0, "restart");
+        Restart();
+    }
+    else if (step.word == "random")
+    {
+        expect(1, 2, "random COUNT [SEED]");
+        RandomTaps(std::stoi(given[0]), given.size() > 1 ? static_cast<uint32_t>(std::stoul(given[1])) : 1);
+    }
+    else if (step.word == "resize")
+    {
+        expect(1, 1, "resize WxH");
+        Resize(given[0]);
+    }
+    else
+        Fail("there is no such word");
+}
+
+scene::Node Driver::Find(const std::string& name) const
+{
+    const scene::Node all = mGame->window.canvas().FindDeep(name);
+    for (const scene::Node& each : all.Each())
+        if (IsShown(each))
+            return each;
+    return all;
+}
+
+scene::Node Driver::FindShown(const std::string& name) const
+{
+    const scene::Node found = Find(name);
+    if (!found)
+        Fail("there is no element " + name);
+    if (!IsShown(found))
+        Fail(name + " is not shown");
+    return found;
+}
+
+void Driver::TapAt(scene::Point point)
+{
+    mGame->window.PointerDown(point);
+    mGame->window.PointerUp(point);
+}
+
+void Driver::Tap(const std::string& name)
+{
+    mGame->RunFrame();
+    const scene::Node target = FindShown(name);
+    const scene::Rect canvas = mGame->window.canvas().rect();
+    const scene::Point point = target.canvasRect().center();
+    if (!canvas.Contains(point))
+        Fail(fmt::format("{} is off the screen, at {:.0f},{:.0f}", name, point.x, point.y));
+    // A view that clips its content, as a scrolling list does, hides what lies outside it.
+    for (scene::Node each = target.parent(); each; each = each.parent())
+        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
+            Fail(fmt::format("{} is outside the view of {}", name, each.GetPath()));
+
+    scene::Node pressed;
+    const Connection listening =
+        mGame->window.OnControlPressed.Connect([&pressed](const scene::Node& control) { pressed = control; });
+    mGame->window.PointerDown(point);
+    if (!pressed)
+    {
+        mGame->window.PointerUp(point);
+        Fail(name + " is covered, or is no control: nothing took the press");
+    }
+    if (!IsWithin(pressed, target) && !IsWithin(target, pressed))
+    {
+        mGame->window.PointerUp(point);
+        Fail(fmt::format("{} is covered by {}", name, pressed.GetPath()));
+    }
+    if (!pressed.IsInteractable())
+    {
+        mGame->window.PointerUp(point);
+        Fail(name + " cannot be pressed now");
+    }
+    mGame->window.PointerUp(point);
+    mGame->RunFor(100ms);
+}
+
+void Driver::Drag(const std::string& name, float dx, float dy)
+{
+    mGame->RunFrame();
+    const scene::Point from = FindShown(name).canvasRect().center();
+    const scene::Point to{from.x + dx, from.y + dy};
+    constexpr int kSteps = 12;
+    mGame->window.PointerDown(from);
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        mGame->RunFrame();
+        const float done = static_cast<float>(i) / kSteps;
+        mGame->window.PointerMove({std::lerp(from.x, to.x, done), std::lerp(from.y, to.y, done)});
+    }
+    mGame->window.PointerUp(to);
+    mGame->RunFor(100ms);
+}
+
+void Driver::Type(const std::string& name, const std::string& text)
+{
+    Tap(name);
+    std::string keys;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'b'))
+            keys += text[++i] == 'n' ? '\n' : '\b';
+        else
+            keys += text[i];
+    mGame->window.Type(keys);
+    mGame->RunFrame();
+}
+
+void Driver::Wait(const std::string& name, TimeSpan limit)
+{
+    const std::optional<game::Screen> screen = EnumFromName<game::Screen>(name);
+    ui::GameInterface& interface = mGame->interface;
+    const auto isThere = [&] {
+        // A screen may be current while others load behind it, as the loading screen is.
+        if (screen)
+            return interface.manager() && interface.currentScreen() == *screen &&
+                   !interface.manager()->isChangingScreen();
+        const scene::Node found = Find(name);
+        return found && IsShown(found);
+    };
+    if (!mGame->RunUntil([&] { return isThere() || !mFailures.empty(); }, limit))
+        Fail(fmt::format("{} did not come within {:.1f} seconds; the screen is {}", name,
+                         std::chrono::duration<double>(limit).count(), EnumName(interface.currentScreen())));
+}
+
+void Driver::Expect(const std::string& text)
+{
+    bool isFound = false;
+    std::vector<std::string> shown;
+    ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
+        if (isFound || !node.Has("value") || !node.Has("textId"))
+            return;
+        const std::string value = node.GetString("value");
+        isFound = value.find(text) != value.npos;
+        if (!value.empty())
+            shown.push_back(value);
+    });
+    if (!isFound)
+        Fail(fmt::format("no shown text holds \"{}\"; shown are: \"{}\"", text, fmt::join(shown, "\", \"")));
+}
+
+void Driver::Screenshot(const std::string& name)
+{
+    if (mOptions.shotFolder.empty())
+        return;
+    std::filesystem::create_directories(mOptions.shotFolder);
+    const std::filesystem::path file = mOptions.shotFolder / (name + ".png");
+    if (!mGame->window.SaveScreenshot(file.string()))
+        Fail("could not write " + file.string());
+}
+
+void Driver::RandomTaps(int count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    int pressed = 0, restarts = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        mGame->RunFrame();
+        const scene::Rect canvas = mGame->window.canvas().rect();
+        float x = static_cast<float>(random() % 10'000) / 10'000 * canvas.width;
+        float y = static_cast<float>(random() % 10'000) / 10'000 * canvas.height;
+        // Every other tap is aimed at a control, somewhere within it, which may well be covered.
+        std::vector<scene::Node> controls;
+        ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
+            if (node.Has("looksInteractable"))
+                controls.push_back(node);
+        });
+        if (i % 2 == 1 && !controls.empty())
+        {
+            const scene::Rect area = controls[random() % controls.size()].canvasRect();
+            x = area.x + static_cast<float>(random() % 1'000) / 1'000 * area.width;
+            y = area.y + static_cast<float>(random() % 1'000) / 1'000 * area.height;
+        }
+        {
+            const Connection counting = mGame->window.OnControlPressed.Connect([&](const scene::Node&) { ++pressed; });
+            TapAt({x, y});
+        }
+        mGame->RunFor(std::chrono::milliseconds(100 + random() % 400));
+        if (!mFailures.empty())
+            Fail(fmt::format("tap {} of {}, at {:.0f},{:.0f}, led to an error: {}", i + 1, count, x, y,
+                             mFailures.front()));
+        // A player who has quit starts the game again.
+        if (mGame->hasQuit)
+        {
+            ++restarts;
+            Restart();
+        }
+    }
+    std::cout << fmt::format("line {}: {} random taps, {} on controls, {} restarts after quitting\n", mStep->line,
+                             count, pressed, restarts);
+}
+
+void Driver::GoAway(TimeSpan span)
+{
+    // As the window reports a minimising: no frames run while the game is away.
+    device::ApplicationEvents& window = mGame->device.device.application;
+    window.Focused(false);
+    window.Paused(true);
+    mClock.Advance(span);
+    window.Paused(false);
+    window.Focused(true);
+    mGame->RunFrame();
+}
+
+void Driver::Resize(const std::string& size)
+{
+    const auto parsed = ParseSize(size);
+    if (!parsed)
+        Fail("give the size as WxH, at least 640x360");
+    mOptions.launch.width = parsed->first;
+    mOptions.launch.height = parsed->second;
+    mGame->window.Resize(parsed->first, parsed->second);
+    mGame->RunFor(100ms);
+}
+
+}

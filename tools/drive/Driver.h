@@ -1,0 +1,57 @@
+#pragma once
+
+#include "drive/DrivenGame.h"
+#include "drive/Script.h"
+
+#include <optional>
+
+namespace drive
+{
+
+/// Plays a script on the game, as a player would with a mouse and a keyboard. The first step that fails ends the
+/// run, and so does an error in the log or a warning about a layout.
+class Driver
+{
+public:
+    struct Options
+    {
+        Launch launch;
+        /// Screenshots go nowhere without it.
+        std::filesystem::path shotFolder;
+    };
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    /// Throws `ScriptError`, naming the line, at the first failure.
+    void Run(const std::vector<Step>& steps);
+
+private:
+    void Do(const Step& step);
+    void Fail(const std::string& why) const;
+    void CheckHealth() const;
+
+    void Start();
+    void Restart();
+    scene::Node Find(const std::string& name) const;
+    scene::Node FindShown(const std::string& name) const;
+    void Tap(const std::string& name);
+    void TapAt(scene::Point point);
+    void Drag(const std::string& name, float dx, float dy);
+    void Type(const std::string& name, const std::string& text);
+    void Wait(const std::string& name, TimeSpan limit);
+    void Expect(const std::string& text);
+    void Screenshot(const std::string& name);
+    void RandomTaps(int count, uint32_t seed);
+    void GoAway(TimeSpan span);
+    void Resize(const std::string& size);
+
+    Options mOptions;
+    VirtualClock mClock;
+    std::optional<DrivenGame> mGame;
+    const Step* mStep = nullptr;
+    std::vector<std::string> mFailures;
+    Connection mLogConnection;
+};
+
+}
