@@ -5,6 +5,10 @@
 namespace presentation
 {
 
+SceneStage::SceneStage() : mClickSound(scene::Window::instance())
+{
+}
+
 SceneStage::~SceneStage()
 {
     mRoutines.StopAll();
@@ -46,6 +50,24 @@ void SceneStage::UnloadScenes(std::function<void()> onComplete)
 {
     mAreGraphicsReady = mIsArtReady = false;
     Later(std::move(onComplete));
+}
+
+void SceneStage::StartAudio()
+{
+    mAudio.Setup();
+    mAudio.StartMusic();
+}
+
+void SceneStage::EndMatchAudio()
+{
+    mAudio.OnMatchEnd();
+    mAudio.ChangeListener(AudioManager::ListenerType::All);
+}
+
+void SceneStage::MuteMusicAndEffects()
+{
+    mAudio.Mute(AudioManager::AudioType::Music);
+    mAudio.Mute(AudioManager::AudioType::Sfx);
 }
 
 }
