@@ -446,7 +446,8 @@ def pluck(freq, seconds, rate, brightness=0.5):
         value = buffer[j]
         buffer[j] = 0.996 * (brightness * value + (1 - brightness) * nxt)
         out.append(value)
-    return out
+    # A few milliseconds of rise, so that a note starts as a pluck and not as a click.
+    return fade_edges(out, rate, 0.004, 0.05)
 
 
 def pad(freqs, seconds, rate):

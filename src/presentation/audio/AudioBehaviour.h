@@ -57,6 +57,8 @@ public:
     /// Swells the volume by `change` and back over `duration` seconds.
     void FluctuateVolume(float duration, float change);
 
+    /// The single source, as it is heard.
+    const scene::SoundSource& audioSource() const { return mAudioSource; }
     void SetState(State state) { mState = state; }
     State state() const { return mState; }
     void ResetAvailableClipIDs();

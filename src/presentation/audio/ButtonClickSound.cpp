@@ -8,8 +8,7 @@ namespace presentation
 
 ButtonClickSound::ButtonClickSound(scene::Window& window)
     : mClicks(window.OnControlClicked.Connect([](const scene::Node& control) { OnPointerClick(control); }))
-{
-}
+{}
 
 void ButtonClickSound::OnPointerClick(const scene::Node& pressed)
 {

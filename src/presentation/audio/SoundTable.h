@@ -10,10 +10,10 @@ namespace presentation
 {
 
 /// Every sound that the game asks for by name. `Count` names none.
-ENUM(Sound, CameraTransition, ScreenTransition, ConfirmClick, TutorialClick, TutorialHighlight, ConfettiCannon, Applause,
-     MoneyGain, MoneyCashed, MoneySpend, AchievementGained, Clacking, ScrollSwoosh, TrainingGain, SignedFootballer,
-     ScoutedFootballer, OpponentReveal, ChatNotification, TacticsNotification, AmbientLocation, Rain, AmbientCrowd,
-     RefWhistleFirstHalfStart, RefWhistleFirstHalfEnd, RefWhistleSecondHalfStart, RefWhistleSecondHalfEnd,
+ENUM(Sound, CameraTransition, ScreenTransition, ConfirmClick, TutorialClick, TutorialHighlight, ConfettiCannon,
+     Applause, MoneyGain, MoneyCashed, MoneySpend, AchievementGained, Clacking, ScrollSwoosh, TrainingGain,
+     SignedFootballer, ScoutedFootballer, OpponentReveal, ChatNotification, TacticsNotification, AmbientLocation, Rain,
+     AmbientCrowd, RefWhistleFirstHalfStart, RefWhistleFirstHalfEnd, RefWhistleSecondHalfStart, RefWhistleSecondHalfEnd,
      CrowdExcited, CrowdGoal, CrowdGoalLoop, CrowdMiss, CrowdUpset, GoalPostHit, ShotBallKick, PenaltyBallKick,
      BallKick, BallBounce, CollectCareerRoad, CollectLegendaryPlayer, CollectPlayer, PlayerUpgrade, StadiumUpgrade,
      TutorialPositive, TutorialPositive2, BankXP, LocationCity, LocationRural, LocationTown, MatchDrawLoss, MatchWin,

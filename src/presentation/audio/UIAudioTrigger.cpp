@@ -10,8 +10,7 @@ namespace presentation
 
 UIAudioTrigger::UIAudioTrigger(scene::Node element, Settings givenSettings)
     : Behaviour(std::move(element)), settings(givenSettings)
-{
-}
+{}
 
 void UIAudioTrigger::OnEnable()
 {

@@ -5,9 +5,7 @@
 namespace presentation
 {
 
-SceneStage::SceneStage() : mClickSound(scene::Window::instance())
-{
-}
+SceneStage::SceneStage() : mClickSound(scene::Window::instance()) {}
 
 SceneStage::~SceneStage()
 {
