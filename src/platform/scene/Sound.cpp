@@ -1,6 +1,7 @@
 #include "platform/scene/Sound.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Resources.h"
 
@@ -114,11 +115,28 @@ std::vector<float> SoundClip::ReadSamples() const
 
 // The device
 
+namespace
+{
+
+/// A machine without a sound server says so when it is first asked for its outputs. That is no fault of a layout, so
+/// what is said meanwhile goes to the log as it stands.
+void LogAsItStands(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    Logger::Write(LogType::Log, message.toStdString());
+}
+
+}
+
 bool HasSoundDevice()
 {
     if (isSilenced || !QCoreApplication::instance())
         return false;
-    static const bool hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+    static const bool hasOutput = [] {
+        const QtMessageHandler previous = qInstallMessageHandler(LogAsItStands);
+        const bool found = !QMediaDevices::audioOutputs().isEmpty();
+        qInstallMessageHandler(previous);
+        return found;
+    }();
     return hasOutput;
 }
 
