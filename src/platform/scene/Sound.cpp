@@ -1,8 +1,8 @@
 #include "platform/scene/Sound.h"
 
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
 #include <QAudioDevice>
