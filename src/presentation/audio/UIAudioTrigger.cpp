@@ -1,6 +1,7 @@
 #include "presentation/audio/UIAudioTrigger.h"
 
 #include "app/App.h"
+#include "foundation/util/Debug.h"
 #include "game/ports/Screens.h"
 #include "platform/scene/Elements.h"
 #include "presentation/audio/AudioManager.h"
@@ -11,6 +12,27 @@ namespace presentation
 UIAudioTrigger::UIAudioTrigger(scene::Node element, Settings givenSettings)
     : Behaviour(std::move(element)), settings(givenSettings)
 {}
+
+UIAudioTrigger::UIAudioTrigger(scene::Node element) : UIAudioTrigger(element, ReadSettings(element)) {}
+
+UIAudioTrigger::Settings UIAudioTrigger::ReadSettings(const scene::Node& element)
+{
+    Settings settings;
+    const auto read = [&element]<class E>(const char* property, E& value) {
+        if (!element.Has(property))
+            return;
+        const std::string name = element.GetString(property);
+        if (const auto found = EnumFromName<E>(name))
+            value = *found;
+        else
+            Debug::LogWarningFormat("{} names no {} {}", element.GetPath(), property, name);
+    };
+    read("sound", settings.sound);
+    read("playMode", settings.playMode);
+    if (element.Has("stopSoundOnDisable"))
+        settings.stopSoundOnDisable = element.GetBool("stopSoundOnDisable");
+    return settings;
+}
 
 void UIAudioTrigger::OnEnable()
 {

@@ -7,18 +7,13 @@ namespace presentation
 {
 
 /// Plays a sound of the table when its element is shown, hidden or clicked, or when a tutorial step or an animation
-/// asks for it. Whatever is shown during the boot or behind a loading screen stays silent.
+/// asks for it. Whatever is shown during the boot or behind a loading screen stays silent. A layout gives an element
+/// one with `property string behaviour: "UIAudioTrigger"`, and may set `sound` and `playMode` by name and
+/// `stopSoundOnDisable`.
 class UIAudioTrigger : public scene::Behaviour
 {
 public:
-    enum class PlayMode
-    {
-        OnEnable,
-        OnButtonClick,
-        OnDisable,
-        OnTutorialStep,
-        OnAnimationTrigger,
-    };
+    NESTED_ENUM(PlayMode, OnEnable, OnButtonClick, OnDisable, OnTutorialStep, OnAnimationTrigger);
 
     struct Settings
     {
@@ -29,6 +24,10 @@ public:
     };
 
     UIAudioTrigger(scene::Node element, Settings settings);
+    /// With the settings that its element gives.
+    explicit UIAudioTrigger(scene::Node element);
+    /// A name that is no sound or mode is a fault of the layout, and leaves the default.
+    static Settings ReadSettings(const scene::Node& element);
 
     void PlaySound() { PlaySpecificSound(settings.sound); }
     void PlaySpecificSound(Sound sound);

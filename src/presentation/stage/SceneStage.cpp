@@ -1,6 +1,7 @@
 #include "presentation/stage/SceneStage.h"
 
 #include "platform/scene/Window.h"
+#include "presentation/audio/UIAudioTrigger.h"
 
 namespace presentation
 {

@@ -14,13 +14,19 @@ using Mode = UIAudioTrigger::PlayMode;
 struct InterfaceSounds : AudioTest
 {
     InterfaceSounds() { audio.Setup(); }
+
+    static scene::Window& Registered(scene::Window& window)
+    {
+        window.RegisterBehaviour<UIAudioTrigger>("UIAudioTrigger");
+        return window;
+    }
     ~InterfaceSounds() override { EXPECT_THAT(window.layoutWarnings(), testing::IsEmpty()); }
 
     bool IsPlaying(Sound sound) const { return audio.GetSound(sound)->isPlaying(); }
 
     device::LocalDevice phone;
     scene::Window window{{.mode = scene::Window::Mode::Offscreen}};
-    scene::Node layout = window.Load("AudioTriggerTest", window.canvas());
+    scene::Node layout = Registered(window).Load("AudioTriggerTest", window.canvas());
     scene::Button confirm{layout.Find("confirm")};
     scene::Button locked{layout.Find("locked")};
     AudioManager audio;
@@ -74,6 +80,22 @@ TEST_F(InterfaceSounds, ATriggerCanStopItsSoundWhenHidden)
     EXPECT_TRUE(IsPlaying(Sound::MoneyCashed));
     confirm.SetActive(false);
     EXPECT_FALSE(IsPlaying(Sound::MoneyCashed));
+}
+
+TEST_F(InterfaceSounds, ALayoutGivesATriggerItsSoundAndMode)
+{
+    const scene::Node panel = layout.Find("panel");
+    const UIAudioTrigger* trigger = panel.GetBehaviour<UIAudioTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->settings.sound, Sound::TutorialHighlight);
+    EXPECT_EQ(trigger->settings.playMode, Mode::OnEnable);
+    EXPECT_TRUE(trigger->settings.stopSoundOnDisable);
+    RunFrame();
+    EXPECT_FALSE(IsPlaying(Sound::TutorialHighlight)) << "Hidden, it is silent";
+
+    panel.SetActive(true);
+    RunFrame();
+    EXPECT_TRUE(IsPlaying(Sound::TutorialHighlight));
 }
 
 }
