@@ -169,3 +169,13 @@ TEST_F(GameRootTest, AStoreThatNeverAnswersSendsThePlayerToItAndReloadsOnTheirRe
     run->GoAwayFor(5s);
     EXPECT_EQ(run->runner.sessionCount(), 2);
 }
+
+TEST_F(GameRootTest, EveryManagerIsReadyAndALaterLaunchTakesTheRecordsFromTheSave)
+{
+    EXPECT_TRUE(game().IsReady());
+    EXPECT_EQ(game().ManagerNames().size(), 26u);
+
+    Launch().PlayToHomeScreen();
+    EXPECT_TRUE(game().IsReady());
+    EXPECT_THAT(calls, Each(Not(EndsWith("UserData")))) << "no manager asks for its record again";
+}

@@ -192,3 +192,21 @@ TEST_F(Store, ThePurchasingServiceIsTriedThreeTimesAndThenPurchasesFail)
         EXPECT_EQ(Product(kTokens).GetStorePriceString(), failures == 2 ? "$0.99" : "£0.99");
     }
 }
+
+TEST_F(Store, DailyDealsTurnAtMidnightWhenTheStoreAsksForThemOnce)
+{
+    using namespace std::chrono;
+    const DateTime now = game().now();
+    clock.Advance(StartOfDay(now) + 23h + 59min + 30s - now);
+    EXPECT_EQ(store().GetTimeToNewDailyDeals(), TimeSpan(30s));
+    EXPECT_FALSE(store().UpdateStoreTime({})) << "it is still the day of the start";
+
+    clock.Advance(30s);
+    EXPECT_EQ(store().GetTimeToNewDailyDeals(), TimeSpan(24h));
+    bool isRefreshed = false;
+    calls.clear();
+    EXPECT_TRUE(store().UpdateStoreTime([&] { isRefreshed = true; }));
+    EXPECT_FALSE(store().UpdateStoreTime({}));
+    EXPECT_TRUE(run->RunUntil([&] { return isRefreshed; }));
+    EXPECT_EQ(CallsOf("GetTitleData"), 1);
+}
