@@ -6,6 +6,7 @@
 #include "engine/match/FixtureSetup.h"
 #include "engine/match/SimData.h"
 #include "engine/match/statistics/MatchHistory.h"
+#include "foundation/util/Color.h"
 #include "foundation/util/Debug.h"
 #include "game/career/LeagueManager.h"
 #include "game/match/LiveMatchManager.h"
@@ -15,6 +16,7 @@
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchSimulationState.h"
 #include "game/states/QuickMatchState.h"
+#include "model/databases/club/TeamKitDatabase.h"
 #include "platform/core/Platform.h"
 #include "services/Services.h"
 
@@ -65,6 +67,24 @@ bool SkipOneSlice(SimData& match, const engine::StopAt& stop)
         if (clock.RealTime() >= end)
             return true;
     return false;
+}
+
+/// The visitors change into their second kit when it stands further from the hosts' colours than their first.
+void ChooseKits(SimData& match)
+{
+    Team& home = match.teams()[0]->team;
+    Team& away = match.teams()[1]->team;
+    const TeamKitDatabaseEntry* homeKit = home.GetKit();
+    const TeamKitDatabaseEntry* awayKit = away.GetKit();
+    if (!homeKit || !awayKit)
+        return;
+    const Color hosts = Team::GetTeamColor(*homeKit, false);
+    if (GameUtility::GetColorDistance(hosts, Team::GetTeamColor(*awayKit, false)) <
+        GameUtility::GetColorDistance(hosts, Team::GetTeamColor(*awayKit, true)))
+    {
+        home.useSecondaryKit = false;
+        away.useSecondaryKit = true;
+    }
 }
 
 services::AnalyticsManager& Analytics()
@@ -141,6 +161,7 @@ SimDataPtr MatchManager::TryLoadSimDataFromSaveFile(MatchMode mode, std::optiona
     try
     {
         SimDataPtr match = Build(setup, file->data.teams[0], file->data.teams[1]);
+        ChooseKits(*match);
         if (simulate && setup.state == engine::MatchState::Finished)
             match->CompleteMatch();
         else if (simulate)
@@ -229,6 +250,7 @@ void MatchManager::TryPrepareSimDataForRun(SimData& match)
 {
     if (match.state() == engine::MatchState::None)
     {
+        ChooseKits(match);
         match.startTime = mGame.now();
         match.SetState(engine::MatchState::CoinFlip);
     }

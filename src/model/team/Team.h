@@ -168,6 +168,8 @@ public:
     /// The emblem's own colour.
     Color GetComponentColor() const;
     Color GetGKTeamColor() const;
+    /// The kit style worn at home or away, or the first style when the club has none.
+    const TeamKitDatabaseEntry* GetKit() const;
 
     // Names for clubs that have none yet. None of the draws is seeded.
 

@@ -88,14 +88,18 @@ Color Team::GetComponentColor() const
     return customisation && Emblems().HasEntry(customisation->selectedEmblemID) ? GetTeamColor(*customisation) : kBlack;
 }
 
-Color Team::GetGKTeamColor() const
+const TeamKitDatabaseEntry* Team::GetKit() const
 {
     const TeamKitDatabase& kits = Databases::instance().teamKitDatabase();
     const TeamKitDatabaseEntry* kit = nullptr;
     if (const auto& customisation = teamCustomisationUserData())
         kit = kits.GetEntry(isHomeTeam ? customisation->selectedKitStyleID : customisation->selectedAwayKitStyleID);
-    if (!kit)
-        kit = kits.GetEntry(0);
+    return kit ? kit : kits.GetEntry(0);
+}
+
+Color Team::GetGKTeamColor() const
+{
+    const TeamKitDatabaseEntry* kit = GetKit();
     return !kit ? kBlack : useSecondaryKit ? kit->secondaryGKColours : kit->primaryGKColours;
 }
 

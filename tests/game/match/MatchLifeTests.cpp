@@ -143,6 +143,10 @@ TEST_F(LeagueMatch, OrdersSurviveTheFrontEndAndClosingTheGame)
 
     Relaunch();
     EXPECT_EQ(ui().currentScreen(), Screen::HomeScreen);
+    // Reaching the front end spares the file, which a killed process would come back to.
+    const auto kept = matches().saveFileManager.TryLoadSaveFile(fixture.id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->data.position(), watched->currentPosition());
     Relaunch();
     EXPECT_EQ(liveMatch()->currentPosition(), watched->currentPosition());
     watched->CompleteMatch();

@@ -1,4 +1,8 @@
+#include "foundation/util/Color.h"
 #include "game/match/MatchFixtures.h"
+#include "model/databases/Databases.h"
+#include "model/databases/club/TeamKitDatabase.h"
+#include "model/save/TeamCustomisationUserData.h"
 #include "platform/core/Compression.h"
 
 using namespace std::chrono_literals;
@@ -188,5 +192,35 @@ TEST_F(MatchSave, ASkipStopsWhereItWasAskedToAndChangesNothingOfTheResult)
     EXPECT_EQ(ui().Count("ResumeMatchAfterSkip"), 2);
 }
 
+TEST_F(MatchSave, TheVisitorsChangeKitOnlyWhenTheirSecondStandsFurtherFromTheHosts)
+{
+    const std::vector<TeamKitDatabaseEntry>& kits = Databases::instance().teamKitDatabase().data;
+    const TeamKitDatabaseEntry& hosts = kits.front();
+    const auto distance = [&](const TeamKitDatabaseEntry& kit, bool second) {
+        return GameUtility::GetColorDistance(hosts.primaryColour, Team::GetTeamColor(kit, second));
+    };
+    const auto keeps =
+        std::ranges::find_if(kits, [&](const auto& kit) { return distance(kit, false) >= distance(kit, true); });
+    ASSERT_NE(keeps, kits.end());
+
+    for (const auto& [visitors, changes] : {std::pair{&hosts, true}, std::pair{&*keeps, false}})
+    {
+        const SimDataPtr match = Create();
+        Team& home = match->teams()[0]->team;
+        Team& away = match->teams()[1]->team;
+        ASSERT_TRUE(home.teamCustomisationUserData() && away.teamCustomisationUserData());
+        home.teamCustomisationUserData()->selectedKitStyleID = hosts.ID;
+        away.teamCustomisationUserData()->selectedAwayKitStyleID = visitors->ID;
+        matches().TryPrepareSimDataForRun(*match);
+        EXPECT_FALSE(home.useSecondaryKit);
+        EXPECT_EQ(away.useSecondaryKit, changes) << visitors->ID;
+
+        matches().saveFileManager = {};
+        const SimDataPtr resumed = Create(MatchLoadType::SaveFileOnly);
+        ASSERT_NE(resumed, nullptr);
+        EXPECT_EQ(resumed->teams()[1]->team.useSecondaryKit, changes) << visitors->ID;
+        matches().saveFileManager.TryRemoveSaveFile(kMatchID);
+    }
+}
 }
 }
