@@ -7,13 +7,13 @@ Widget {
     property real valuePaddingTopPerc: 0.1
 
     // Ordinary balls, wickets, fours and sixes. A wicket bar reads "W" and each bar's runs stand under it, so the
-    // colour is never alone.
+    // colour is never alone. The bar under the tracker takes the tracker's gold.
     Item {
         visible: false
-        ChartEventType { objectName: "eventTypes"; typeId: 0; displayName: "Ball"; color: Theme.quiet; hoverColor: Theme.text }
-        ChartEventType { objectName: "eventTypes"; typeId: 1; displayName: "Wicket"; color: Theme.bad; hoverColor: Theme.text }
-        ChartEventType { objectName: "eventTypes"; typeId: 2; displayName: "Four"; color: Theme.four; hoverColor: Theme.text }
-        ChartEventType { objectName: "eventTypes"; typeId: 3; displayName: "Six"; color: Theme.six; hoverColor: Theme.text }
+        ChartEventType { objectName: "eventTypes"; typeId: 0; displayName: "Ball"; color: Theme.quiet; hoverColor: Theme.gold }
+        ChartEventType { objectName: "eventTypes"; typeId: 1; displayName: "Wicket"; color: Theme.bad; hoverColor: Theme.gold }
+        ChartEventType { objectName: "eventTypes"; typeId: 2; displayName: "Four"; color: Theme.four; hoverColor: Theme.gold }
+        ChartEventType { objectName: "eventTypes"; typeId: 3; displayName: "Six"; color: Theme.six; hoverColor: Theme.gold }
     }
 
     // What the bar under the tracker was.

@@ -1,5 +1,7 @@
 #include "ui/widgets/charts/KVOLineChart.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -87,12 +89,19 @@ void KVOLineChart::Redraw()
 
 void KVOLineChart::SetSeriesAndLabels(const presentation::LineChart::Labels& labels) const
 {
+    // Without a point the axes read -1, and with a single value every label reads the same: a player is shown neither.
+    const bool hasPoints = std::ranges::any_of(mGraphs, [](const DataGraph& graph) { return !graph.points.empty(); });
     for (int i = 0; i < valueLabels.size(); ++i)
+    {
         valueLabels[i].SetText(labels.values[i]);
+        const bool repeatsTheOneBelow = i > 0 && labels.values[i] == labels.values[i - 1];
+        valueLabels[i].SetAlpha(hasPoints && !repeatsTheOneBelow ? 1 : 0);
+    }
     for (int i = 0; i < seriesLabels.size(); ++i)
     {
         seriesLabels[i].SetText(labels.series[i]);
-        seriesCanvasGroup[i].SetAlpha(labels.seriesOpacity[i]);
+        const bool repeatsTheOneBefore = i > 0 && labels.series[i] == labels.series[i - 1];
+        seriesCanvasGroup[i].SetAlpha(hasPoints && !repeatsTheOneBefore ? labels.seriesOpacity[i] : 0);
     }
 }
 

@@ -41,6 +41,9 @@ void KVOWagonWheelChart::SetCategoryLabels(const presentation::WagonWheelChart::
         categoryValueLabels[position].SetText(drawing.legend[i].count);
         categoryBackings[position].SetColor(drawing.legend[i].colour);
     }
+    // A row of the legend without a category would be a blank swatch.
+    for (int position = 0; position < categoryBackings.size(); ++position)
+        categoryBackings[position].parent().SetActive(position < static_cast<int>(drawing.legend.size()));
 }
 
 }

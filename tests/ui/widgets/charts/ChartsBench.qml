@@ -4,7 +4,10 @@ import QtQuick
 Widget {
     anchors.fill: parent
 
-    Panel { id: panel; anchors { fill: parent; margins: Theme.margin } }
+    Panel {
+        id: panel
+        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.barHeight + Theme.gap; bottomMargin: Theme.barHeight + Theme.gap }
+    }
 
     Column {
         id: left

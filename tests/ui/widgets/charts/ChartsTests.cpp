@@ -281,7 +281,10 @@ TEST_F(ChartsTest, NoDataDrawsNothingAndSaysSo)
     EXPECT_EQ(bench->runRate->rendererCount(), 0);
     EXPECT_EQ(bench->wagonWheel->rendererCount(), 0);
     EXPECT_EQ(bench->ballByBall->entryCount(), 0);
+    // The axes read -1, as a chart without points has them, but a player sees neither that nor a blank legend.
     EXPECT_EQ(bench->runRate->valueLabels[0].text(), "-1");
+    EXPECT_EQ(bench->runRate->valueLabels[0].alpha(), 0);
+    EXPECT_FALSE(bench->wagonWheel->categoryBackings[0].parent().activeSelf());
     ShootSizes("ChartsEmpty");
 }
 
@@ -295,4 +298,31 @@ TEST_F(ChartsTest, ResizingRedrawsFromTheLastData)
     const float after = bench->wagonWheel->drawn(3).mesh.vertices.back().x;
     EXPECT_NE(before, after);
     EXPECT_NEAR(after / before, bench->wagonWheel->area().width / std::abs(2 * before), 10);
+}
+
+TEST_F(ChartsTest, ATapTakesABarAndHoldsTrackingOffForTenSeconds)
+{
+    const auto match = Play(engine::BallPosition{0, 6, 0});
+    const int batting = match->GetTeam(true) == match->teams()[0].get() ? 0 : 1;
+    Show(*match, batting);
+    KVOBallByBallChart& chart = *bench->ballByBall;
+    ASSERT_TRUE(balls->trackingActive);
+    Wait(std::chrono::seconds(1));
+    const int last = chart.entryCount() - 1;
+    EXPECT_EQ(chart.currentEventIndex(), last);
+
+    // A bar in view, left of the tracker.
+    const int tapped = last - 3;
+    Tap(scene::Node(chart.entries()[tapped]->tapArea));
+    Wait(std::chrono::seconds(1));
+    EXPECT_EQ(chart.currentEventIndex(), tapped);
+    // A refresh of the same data leaves the player's choice while the touch is recent.
+    chart.Draw(balls);
+    Wait(std::chrono::seconds(1));
+    EXPECT_EQ(chart.currentEventIndex(), tapped);
+
+    Wait(std::chrono::seconds(10));
+    chart.Draw(balls);
+    Wait(std::chrono::seconds(1));
+    EXPECT_EQ(chart.currentEventIndex(), last);
 }
