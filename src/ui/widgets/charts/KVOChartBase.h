@@ -35,6 +35,7 @@ public:
     void Render(std::span<const presentation::ChartLayer> layers);
     void RemoveRenderers();
     int rendererCount() const { return static_cast<int>(mRenderers.size()); }
+    const std::vector<scene::Mesh>& renderers() const { return mRenderers; }
     /// What renderer i was last given, in chart space.
     const presentation::ChartLayer& drawn(int index) const { return mDrawn.at(index); }
 

@@ -326,3 +326,29 @@ TEST_F(ChartsTest, ATapTakesABarAndHoldsTrackingOffForTenSeconds)
     Wait(std::chrono::seconds(1));
     EXPECT_EQ(chart.currentEventIndex(), last);
 }
+
+TEST_F(ChartsTest, RenderersAreReusedByPositionAndTheSpareOnesGo)
+{
+    const auto match = Play();
+    KVOWagonWheelChart& wheel = *bench->wagonWheel;
+    wheel.Draw(ShotsOf(*match, 0));
+    ASSERT_EQ(wheel.rendererCount(), 6);
+    const scene::Node first = wheel.renderers()[0];
+    EXPECT_EQ(wheel.renderers()[2].name(), "Chart Renderer 2");
+
+    auto fewer = ShotsOf(*match, 0);
+    fewer.resize(2);
+    wheel.Draw(fewer);
+    run->RunFrames(2);
+    ASSERT_EQ(wheel.rendererCount(), 2);
+    EXPECT_EQ(scene::Node(wheel.renderers()[0]), first);
+    EXPECT_EQ(wheel.chartArea.children().size(), 2u + 4);
+
+    // Every category hidden: nothing left to draw, but the legend still counts the shots.
+    for (auto& category : fewer)
+        category.hidden = true;
+    wheel.Draw(fewer);
+    run->RunFrames(2);
+    EXPECT_EQ(wheel.rendererCount(), 0);
+    EXPECT_EQ(wheel.categoryValueLabels[0].text(), std::to_string(fewer[0].data.size()));
+}
