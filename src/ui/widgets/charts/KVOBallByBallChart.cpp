@@ -1,7 +1,5 @@
 #include "ui/widgets/charts/KVOBallByBallChart.h"
 
-#include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "platform/core/FrameLoop.h"
 #include "ui/controls/Scrolling.h"
@@ -14,8 +12,6 @@ namespace ui
 namespace
 {
 
-/// "Ball {0}", the tracker's caption of a ball's position.
-constexpr TextId kTrackerPositionText = MainText(3094);
 constexpr float kFirstFrameSkip = 0.0001f;
 /// The scroll's easing is given a tenth more time before the chart stops waiting for it.
 constexpr float kAnimationGrace = 1.1f;
@@ -229,10 +225,8 @@ void KVOBallByBallChart::TryUpdateLabels(int index) const
         return;
     const presentation::BallByBallChart::DataEvent& event = *mEvents[index];
     handleLabel.SetText(event.position);
-    // The text table may lack the caption; the bare position still tells the ball.
-    StringVariableParser::stringValue1 = event.position;
-    trackerPositionLabel.SetText(
-        Localisation::HasID(kTrackerPositionText) ? Localisation::Localise(kTrackerPositionText) : event.position);
+    // The text sheet has no caption for the tracker's position yet, so it shows the bare position, as the handle does.
+    trackerPositionLabel.SetText(event.position);
     eventHeaderPositionLabel.SetText(event.position);
     trackerScoreLabel.SetText(event.score);
     eventHeaderLabel.SetText(event.header);
