@@ -19,8 +19,8 @@ TEST_F(LayoutTest, EveryScreenAndDialogLoadsWithoutAWarningAndBindsEachNameInIt)
 
 /// The layouts that are built only inside another, which gives them what they stand on, and the scene layer's own test
 /// layout, whose texts are not the game's.
-constexpr std::string_view kParts[] = {"Theme", "ToggleGroup", "ScrollMark", "SectionPage", "UILineAnchored",
-                                       "TestControls"};
+constexpr std::string_view kParts[] = {"Theme",       "ToggleGroup",    "ScrollMark",
+                                       "SectionPage", "UILineAnchored", "TestControls"};
 
 TEST_F(LayoutTest, EveryOtherLayoutBuildsWithoutAWarning)
 {

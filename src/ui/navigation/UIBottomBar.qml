@@ -8,6 +8,8 @@ Widget {
         objectName: "navigationToggle"
         tag: "tab" + section
         lineAtTop: true
+        // All alike wide, whatever their labels.
+        Layout.preferredWidth: 1
         Layout.fillWidth: true
         Layout.fillHeight: true
     }
