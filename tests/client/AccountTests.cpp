@@ -1,5 +1,6 @@
 #include "client/ClientTest.h"
 #include "client/calls/PlayfabUtilities.h"
+#include "foundation/json/Serialise.h"
 #include "foundation/text/Localisation.h"
 #include "model/text/ProfileCountry.h"
 #include "platform/core/Version.h"
@@ -271,6 +272,22 @@ TEST_F(VersionCheck, AVersionThatIsRetiredOrUnknownGoesNoFurther)
     EXPECT_THAT([&] { Validate(); }, ThrowsMessage<std::runtime_error>(StartsWith("Could not find version data")));
     EXPECT_FALSE(version().isReady());
     EXPECT_THAT(road.sent, IsEmpty());
+}
+
+TEST_F(VersionCheck, AnEntryWithoutAPostfixTakesTheBuiltInOneAndAnEmptyOneNone)
+{
+    EXPECT_EQ(version().azureFunctionPostfix(), "_2025.5.0") << "Before any check";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"isLive":true})", "_2025.5.0"},
+        {R"({"azureFunctionPostfix":null})", "_2025.5.0"},
+        {R"({"azureFunctionPostfix":""})", ""},
+        {R"({"azureFunctionPostfix":"_2025.4.0"})", "_2025.4.0"},
+    };
+    for (const auto& [entry, postfix] : cases)
+    {
+        version().versionData = Deserialise<model::SpecificVersionData>(entry, JsonRules::KVOSerializationStrategy);
+        EXPECT_EQ(version().azureFunctionPostfix(), postfix) << entry;
+    }
 }
 
 TEST_F(VersionCheck, ASoftUpdateIsOfferedOnceInTwentyFourHours)

@@ -37,6 +37,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Resources.h"
 #include "presentation/graphics/CardStyles.h"
+#include "ui/framework/tutorial/TutorialData.h"
 
 #include <filesystem>
 #include <map>
@@ -85,6 +86,7 @@ const std::map<std::string, Json>& Tables()
         {"TeamEmblemDatabase", ToJson(all.teamEmblemDatabase())},
         {"TeamKitDatabase", ToJson(all.teamKitDatabase())},
         {"TradeChallengesDatabase", ToJson(all.tradeChallengeDatabase())},
+        {"TutorialData", ToJson(ui::TutorialDataAsset::Instance())},
     };
     return tables;
 }
@@ -325,8 +327,9 @@ TEST(AllContent, EveryRewardThatTheTradeChallengesAdvertiseExists)
     std::vector<std::string> texts = design->homeScreenWidgetPacks;
     for (const TradeChallengeEvent& event : design->challengeEvents)
     {
-        texts.insert(texts.end(), event.upsell.itemIDs.begin(), event.upsell.itemIDs.end());
-        for (const CricketerWrapper& card : event.upsell.playerVariants)
+        const auto itemIDs = event.upsell.itemIDs.value_or(std::vector<std::string>());
+        texts.insert(texts.end(), itemIDs.begin(), itemIDs.end());
+        for (const CricketerWrapper& card : event.upsell.playerVariants.value_or(std::vector<CricketerWrapper>()))
             EXPECT_TRUE(Databases::instance().playerDatabase().FindPlayerData(card.id, card.playerVariant)) << card.id;
     }
     ASSERT_FALSE(texts.empty());

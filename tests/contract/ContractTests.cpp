@@ -34,6 +34,30 @@ TEST(Contract, TheRecordsOfEveryCallCrossTheWire)
     EXPECT_EQ(UsedClientCalls().size(), 23);
 }
 
+TEST(Contract, OnlyTheQuickMatchStartJumpsTheQueueAndSixteenFunctionsStayOutOfTheEventLog)
+{
+    std::vector<std::string> high, low, unlogged;
+#define SORT_FUNCTION(Function, Request, Result, Priority, IsEvent)                                                    \
+    if (CallPriority::Priority == CallPriority::High)                                                                  \
+        high.push_back(#Function);                                                                                     \
+    if (CallPriority::Priority == CallPriority::Low)                                                                   \
+        low.push_back(#Function);                                                                                      \
+    if (!(IsEvent))                                                                                                    \
+        unlogged.push_back(#Function);
+    SERVER_FUNCTIONS(SORT_FUNCTION)
+#undef SORT_FUNCTION
+
+    EXPECT_THAT(high, testing::ElementsAre("OnStartQuickMatch"));
+    EXPECT_THAT(low, testing::UnorderedElementsAre("RequestUpdateStoreUpsellData", "UpdateTutorialData",
+                                                   "RequestUpdateTradeChallengeUpsellData"));
+    EXPECT_THAT(unlogged,
+                testing::UnorderedElementsAre(
+                    "RequestSwapPlayer", "RequestSetupCareerLeague", "SetInitialLeagueData", "OnLeagueEnd",
+                    "OnMatchEnd", "OnQuickMatchEnd", "OnStartQuickMatch", "RevealMatchResults", "ClearQuickMatchData",
+                    "GetDailyAdReward", "ClaimDailyAdPlayerReward", "ResetDailyAdReward", "UpdateGameStateUserData",
+                    "RequestUserTacticsUpdate", "RequestNewTacticSlot", "RequestMatchPrepMarkCategoryCompleted"));
+}
+
 TEST(Contract, ARequestCarriesTheDataVersionAndNamesItsEnumerations)
 {
     const RequestStartTraining request{.slotIndex = 1, .playerID = "card", .length = model::TrainingLength::Long};
@@ -61,6 +85,14 @@ TEST(Contract, AResultHoldsOnlyTheRecordsThatWereSent)
     EXPECT_FALSE(result->squadUserData);
     EXPECT_FALSE(result->missionUserData);
     EXPECT_FALSE(Bid::ReadResult(Json()));
+
+    // A result names an enumeration's member or gives its number.
+    using Open = Wire<AzureFunction::RequestOpenPack>;
+    for (const char* source : {"2", R"("2")", R"("DailyLoginReward")"})
+        EXPECT_EQ(Open::ReadResult(Json::Parse(R"({"packResult":{"source":)" + std::string(source) + "}}"))
+                      ->packResult->source,
+                  model::RewardSource::DailyLoginReward)
+            << source;
 }
 
 TEST(Contract, EveryFunctionIsFoundByItsNameWithOrWithoutAPostfix)

@@ -118,6 +118,40 @@ TEST_F(GameRootTest, ABoughtKitIsNewUntilItHasBeenSeen)
     EXPECT_THROW(manager.PurchaseKit(-5, true), std::invalid_argument);
 }
 
+TEST_F(GameRootTest, OnlyAKitsPriceInMoneyOrInfluenceIsReportedAndAnyOtherIsLeftToTheBackend)
+{
+    const auto& kits = Databases::instance().teamKitDatabase().data;
+    const auto kit = std::ranges::find_if(kits, [&](const TeamKitDatabaseEntry& entry) {
+        return entry.qualityLevel == 1 && !entry.IsAmong(game().save().teamCustomisationUserData->unlockedKitStyleIDs);
+    });
+    ASSERT_NE(kit, kits.end());
+    const auto priceAt = [&](Currency currency, int amount) {
+        TeamCustomisationDesignData prices;
+        prices.kitsPurchaseCosts = {{0, {Currency::Money, 99}}, {1, {currency, amount}}};
+        app().client.titleDataManager.SetData(prices);
+        return game::TeamCustomisationManager::ReportedSpendOfKit(kit->ID);
+    };
+    const auto is = [](Currency currency, int amount) {
+        return Optional(AllOf(Field(&CostData::currency, currency), Field(&CostData::amount, amount)));
+    };
+    EXPECT_THAT(priceAt(Currency::Money, 1), is(Currency::Money, 1));
+    EXPECT_THAT(priceAt(Currency::Influence, 10), is(Currency::Influence, 10));
+    EXPECT_EQ(priceAt(Currency::Money, 0), std::nullopt);
+    for (const Currency other : {Currency::Energy, Currency::XP, Currency::Fans})
+        EXPECT_EQ(priceAt(other, 10), std::nullopt) << EnumName(other);
+
+    // Priced in `Fans`: the backend keeps its own prices, so the kit is bought all the same.
+    game().teamCustomisationManager.PurchaseKit(kit->ID, true);
+    run->Settle();
+    EXPECT_EQ(CallsOf("RequestPurchaseKit"), 1);
+    EXPECT_TRUE(kit->IsAmong(game().save().teamCustomisationUserData->unlockedKitStyleIDs));
+
+    TeamCustomisationDesignData unpriced;
+    unpriced.kitsPurchaseCosts.clear();
+    app().client.titleDataManager.SetData(unpriced);
+    EXPECT_THROW(game().teamCustomisationManager.PurchaseKit(kit->ID, true), std::invalid_argument);
+}
+
 TEST_F(GameRootTest, AStoreThatNeverAnswersSendsThePlayerToItAndReloadsOnTheirReturn)
 {
     const auto startedAt = static_cast<float>(run->platform.loop.frame().time);

@@ -80,10 +80,12 @@ bool HeadlessGame::IsInCareer() const
 
 void HeadlessGame::EnterGame()
 {
+    // A stored login that fails also leaves the title screen logged out, for the player to log in again.
     const auto isAskedToLogIn = [this] {
         return runner.app() && !app().IsReloading() && ui.currentScreen() == Screen::TitleScreen &&
-               app().appStateManager.bootState.playfabBootState() ==
-                   app::AppBootState::PlayfabBootState::WaitForPlayerLogin;
+               (app().appStateManager.bootState.playfabBootState() ==
+                    app::AppBootState::PlayfabBootState::WaitForPlayerLogin ||
+                ui.titleMode == game::TitleMode::LoggedOut);
     };
     Await("the boot", [&] { return IsInCareer() || isAskedToLogIn(); });
     if (!IsInCareer())

@@ -111,7 +111,8 @@ void RecordingInterface::LoadBootUpScreens()
 {
     Load([this] {
         mIsUp = true;
-        OpenTitleScreen(TitleMode::Loading);
+        // A stored login may have failed, and asked for the logged-out title, while the screens were loading.
+        OpenTitleScreen(titleMode == TitleMode::LoggedOut ? TitleMode::LoggedOut : TitleMode::Loading);
     });
 }
 
@@ -125,6 +126,7 @@ void RecordingInterface::OnReset()
 {
     mIsUp = false;
     mCurrentScreen = Screen::None;
+    titleMode = TitleMode::Loading;
     backStack.clear();
     onTapToContinue = {};
     HideClosableDialogs();

@@ -133,7 +133,10 @@ std::vector<std::shared_ptr<const contract::FinanceModifyResult>> ClientVersionM
 
 std::string ClientVersionManager::azureFunctionPostfix() const
 {
-    return (versionData ? *versionData : VersionData().data.at(PlayfabUtilities::GetVersion())).azureFunctionPostfix;
+    // An empty postfix is one too: such a version calls the functions by their bare names.
+    if (versionData && versionData->azureFunctionPostfix)
+        return *versionData->azureFunctionPostfix;
+    return VersionData().data.at(PlayfabUtilities::GetVersion()).azureFunctionPostfix.value_or("");
 }
 
 int ClientVersionManager::GetVersionInt()

@@ -58,11 +58,6 @@ DateTime TimeManager::ServerTimeToLocalUTC(DateTime serverTime)
     return serverTime - ServerOffset();
 }
 
-DateTime TimeManager::ParseToLocalUTC(int64_t unixMilliseconds)
-{
-    return ServerTimeToLocalUTC(FromUnixMilliseconds(unixMilliseconds));
-}
-
 DateTime TimeManager::ServerTimeToLocal(DateTime serverTime)
 {
     Validate();

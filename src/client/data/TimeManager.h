@@ -25,7 +25,6 @@ public:
     static DateTime UTCNow();
     /// The same moment on the device's UTC clock.
     static DateTime ServerTimeToLocalUTC(DateTime serverTime);
-    static DateTime ParseToLocalUTC(int64_t unixMilliseconds);
     /// Changes the time zone alone.
     static DateTime ServerTimeToLocal(DateTime serverTime);
 

@@ -2,6 +2,9 @@
 
 #include "client/calls/Calls.h"
 #include "game/ports/Screens.h"
+#include "model/databases/Databases.h"
+#include "model/databases/Rows.h"
+#include "model/databases/club/TeamKitDatabase.h"
 #include "model/design/TeamCustomisationDesignData.h"
 #include "services/Services.h"
 
@@ -69,21 +72,35 @@ void TeamCustomisationManager::OnSelected(const std::function<void()>& completio
         mGame.screens.RefreshCurrentScreen();
 }
 
+std::optional<CostData> TeamCustomisationManager::ReportedSpendOfKit(int kitID)
+{
+    const TeamKitDatabaseEntry* kit = Databases::instance().teamKitDatabase().GetEntry(kitID);
+    const KitPurchaseData* price = kit ? FindRow(TeamCustomisationDesignData::instance()->kitsPurchaseCosts,
+                                                 &KitPurchaseData::qualityLevel, kit->qualityLevel)
+                                       : nullptr;
+    if (!price)
+        throw std::invalid_argument("Kit " + std::to_string(kitID) + " has no price");
+
+    // Only the two currencies that a kit is meant to cost are reported; the backend judges any other.
+    const CostData& cost = price->cost;
+    const bool isReported =
+        cost.amount > 0 && (cost.currency == Currency::Money || cost.currency == Currency::Influence);
+    return isReported ? std::optional(cost) : std::nullopt;
+}
+
 void TeamCustomisationManager::PurchaseKit(int kitID, bool isHome)
 {
-    const std::optional<CostData> cost = TeamCustomisationDesignData::instance()->GetPriceOfKit(kitID);
-    if (!cost)
-        throw std::invalid_argument("Kit " + std::to_string(kitID) + " is not for sale");
+    const std::optional<CostData> spend = ReportedSpendOfKit(kitID);
 
     RequestPurchaseKit request;
     request.selectedKitID = kitID;
     request.isHome = isHome;
 
-    const auto onResult = [this, price = *cost](const PurchaseKitResult& result) {
+    const auto onResult = [this, spend](const PurchaseKitResult& result) {
         mGame.Apply(result);
-        if (result.financesResult && result.financesResult->success && price.amount > 0)
+        if (spend && result.financesResult && result.financesResult->success)
             services::Services::instance().analytics.tarnwick.OnVirtualCurrencyPurchaseEvent(
-                services::VCPEvent::KitPurchase, price.currency, price.amount);
+                services::VCPEvent::KitPurchase, spend->currency, spend->amount);
         mGame.screens.RefreshCurrentScreen();
     };
     client::Execute<AzureFunction::RequestPurchaseKit>(request, mLifetime, onResult,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/BaseGameManager.h"
+#include "model/design/TeamCustomisationDesignData.h"
+
+#include <optional>
 
 namespace game
 {
@@ -17,8 +20,12 @@ public:
     // Without a completion, the current screen is refreshed in its place.
     void SetNewEmblemSelection(int emblemID, std::function<void()> completion = {});
     void SetNewKitSelection(int homeKitID, int awayKitID, std::function<void()> completion = {});
-    /// Throws for a kit that is not for sale.
+    /// Throws for a kit that does not exist or whose quality has no price. A price in a currency other than `Money`
+    /// or `Influence` is still asked for, and the backend decides.
     void PurchaseKit(int kitID, bool isHome);
+    /// What buying the kit reports once the backend has confirmed it: its price in `Money` or `Influence`, or nothing.
+    /// Throws as `PurchaseKit` does.
+    static std::optional<model::CostData> ReportedSpendOfKit(int kitID);
 
     bool HasNewBadge() const { return mBadge.isNew; }
     bool HasNewKit() const { return mKit.isNew; }

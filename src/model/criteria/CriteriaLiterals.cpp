@@ -38,6 +38,25 @@ std::optional<CriteriaValue> TryReadLiteral(std::string_view text, CriteriaType 
 
 }
 
+std::string MaskQuotedLiterals(std::string_view text)
+{
+    // Any letter serves, as long as it is none of the expression's own signs.
+    constexpr char kBlank = 'x';
+    std::string masked(text);
+    char openQuote = 0;
+    for (char& c : masked)
+        if (openQuote)
+        {
+            if (c == openQuote)
+                openQuote = 0;
+            else
+                c = kBlank;
+        }
+        else if (c == '"' || c == '\'')
+            openQuote = c;
+    return masked;
+}
+
 std::optional<std::string_view> LiteralTextOf(std::string_view operand)
 {
     if (TryParseDouble(operand) || TryParseBool(operand))

@@ -6,6 +6,11 @@
 namespace model
 {
 
+/// A copy of a criteria text in which whatever stands between quotes is blanked out, so that the brackets,
+/// connectors and comparisons of a quoted literal are not read as the expression's own. The quotes stay where they
+/// are, and a quote that is never closed runs to the end of the text.
+std::string MaskQuotedLiterals(std::string_view text);
+
 /// The text of an operand that is a number, a flag or in quotes, without those. Nothing for any other operand.
 std::optional<std::string_view> LiteralTextOf(std::string_view operand);
 

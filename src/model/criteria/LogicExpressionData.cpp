@@ -1,5 +1,7 @@
 #include "model/criteria/LogicExpressionData.h"
 
+#include "model/criteria/CriteriaLiterals.h"
+
 namespace model
 {
 namespace
@@ -15,7 +17,9 @@ constexpr int kDeepestGroup = 32;
 class LogicExpressionData::Parser
 {
 public:
-    Parser(std::string_view text, std::vector<LogicStatement>& statements) : mRest(text), mStatements(statements) {}
+    Parser(std::string_view text, std::vector<LogicStatement>& statements)
+        : mMasked(MaskQuotedLiterals(text)), mRest(text), mMaskedRest(mMasked), mStatements(statements)
+    {}
 
     Condition ParseAll()
     {
@@ -56,18 +60,18 @@ private:
     /// A bracket groups statements when it holds a comparison or a connector. Otherwise it is an operand's.
     bool IsAtGroup() const
     {
-        if (!mRest.starts_with('('))
+        if (!mMaskedRest.starts_with('('))
             return false;
-        const std::string_view inside = mRest.substr(1);
+        const std::string_view inside = mMaskedRest.substr(1);
         return inside.substr(0, FindUnmatchedClose(inside)).find_first_of("<>=&|") != std::string_view::npos;
     }
 
     /// Up to the next connector, or the end of the group.
     std::string_view TakeStatement()
     {
-        const std::string_view piece = mRest.substr(0, std::min(mRest.find(kAnd), mRest.find(kOr)));
-        const std::string_view statement = piece.substr(0, FindUnmatchedClose(piece));
-        mRest.remove_prefix(statement.size());
+        const std::string_view piece = mMaskedRest.substr(0, std::min(mMaskedRest.find(kAnd), mMaskedRest.find(kOr)));
+        const std::string_view statement = mRest.substr(0, piece.substr(0, FindUnmatchedClose(piece)).size());
+        Advance(statement.size());
         return statement;
     }
 
@@ -85,13 +89,23 @@ private:
 
     bool Take(std::string_view token)
     {
-        if (!mRest.starts_with(token))
+        if (!mMaskedRest.starts_with(token))
             return false;
-        mRest.remove_prefix(token.size());
+        Advance(token.size());
         return true;
     }
 
+    void Advance(size_t length)
+    {
+        mRest.remove_prefix(length);
+        mMaskedRest.remove_prefix(length);
+    }
+
+    /// The text as it is read: quoted literals are blanked out in it.
+    const std::string mMasked;
+    /// What is left of the text, and the same part of `mMasked`.
     std::string_view mRest;
+    std::string_view mMaskedRest;
     std::vector<LogicStatement>& mStatements;
 };
 

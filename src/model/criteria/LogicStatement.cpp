@@ -19,22 +19,27 @@ struct Comparison
     std::string_view right;
 };
 
+/// At the first comparison that is not inside quotes.
 Comparison CutAtOperator(std::string_view text)
 {
-    for (size_t at = 0; at < text.size(); ++at)
+    const std::string masked = MaskQuotedLiterals(text);
+    for (size_t at = 0; at < masked.size(); ++at)
         for (size_t i = 0; i < std::size(kLogicalOperators); ++i)
-            if (text.substr(at).starts_with(kLogicalOperators[i]))
+            if (std::string_view(masked).substr(at).starts_with(kLogicalOperators[i]))
                 return {text.substr(0, at), LogicalOperators(i), text.substr(at + kLogicalOperators[i].size())};
     return {.left = text};
 }
 
-/// "((P))" is "P", but "(P)*(Q)" stays as it is.
+/// "((P))" is "P" and "(')')" is "')'", but "(P)*(Q)" stays as it is.
 std::string_view WithoutEnclosingBrackets(std::string_view text)
 {
-    std::string_view inner = text;
-    while (inner.starts_with('(') && inner.ends_with(')'))
-        inner = inner.substr(1, inner.size() - 2);
-    return inner.find_first_of("()") == std::string_view::npos ? inner : text;
+    const std::string masked = MaskQuotedLiterals(text);
+    size_t depth = 0;
+    while (2 * depth < masked.size() && masked[depth] == '(' && masked[masked.size() - 1 - depth] == ')')
+        ++depth;
+    const size_t innerLength = masked.size() - 2 * depth;
+    const bool hasOtherBrackets = masked.find_first_of("()", depth) < depth + innerLength;
+    return hasOtherBrackets ? text : text.substr(depth, innerLength);
 }
 
 }

@@ -19,7 +19,8 @@ std::optional<RewardItemData> ParseChallengeReward(std::string_view text)
 bool IsDisabledIn(std::span<const DisabledDatabaseEntry> entries, std::string_view version, int id)
 {
     const auto entry = std::ranges::find(entries, version, &DisabledDatabaseEntry::disabledVersion);
-    return entry != entries.end() && std::ranges::find(entry->challengeIDs, id) != entry->challengeIDs.end();
+    return entry != entries.end() && entry->challengeIDs &&
+           std::ranges::find(*entry->challengeIDs, id) != entry->challengeIDs->end();
 }
 
 std::vector<DatabaseEntryReward> ExpandRewards(std::span<const RewardRange> ranges)

@@ -22,7 +22,8 @@ std::optional<RewardItemData> ParseChallengeReward(std::string_view text);
 struct DisabledDatabaseEntry
 {
     std::string disabledVersion;
-    std::vector<int> challengeIDs;
+    /// Null, like an empty list, switches nothing off.
+    std::optional<std::vector<int>> challengeIDs;
 
     RECORD(DisabledDatabaseEntry, disabledVersion, challengeIDs);
 };
@@ -58,7 +59,7 @@ struct CricketerWrapper
     RECORD(CricketerWrapper, id, playerVariant, unsellable);
 };
 
-/// What the dialog that advertises an event shows.
+/// What the dialog that advertises an event shows. An upsell that the backend sends without its lists has none.
 struct TradeChallengeUpsell
 {
     bool enabled = false;
@@ -66,8 +67,8 @@ struct TradeChallengeUpsell
     std::string challengeTitleID;
     std::string challengeTitle;
     /// For `ParseChallengeReward`.
-    std::vector<std::string> itemIDs;
-    std::vector<CricketerWrapper> playerVariants;
+    std::optional<std::vector<std::string>> itemIDs;
+    std::optional<std::vector<CricketerWrapper>> playerVariants;
 
     std::string GetTitle() const;
 

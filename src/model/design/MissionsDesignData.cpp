@@ -1,5 +1,7 @@
 #include "model/design/MissionsDesignData.h"
 
+#include "foundation/text/Localisation.h"
+
 namespace model
 {
 namespace
@@ -18,6 +20,11 @@ constexpr RewardRange kRewards[] = {
     {47, 47, "SC_500"},      {48, 48, "Fitness_4"}, {49, 50, "SC_500"},
 };
 
+}
+
+std::string MissionUpsell::GetTitle() const
+{
+    return challengeTitleID.empty() ? challengeTitle : Localisation::Localise(challengeTitleID);
 }
 
 std::optional<MissionSubEventData> MissionEvent::GetChallengeTime(int missionID) const

@@ -8,9 +8,23 @@ namespace model
 {
 
 using MissionSubEventData = TimedSubEventData;
-using MissionUpsell = TradeChallengeUpsell;
 using DisabledMission = DisabledDatabaseEntry;
 using MissionReward = DatabaseEntryReward;
+
+/// Shaped like the upsell of a trade-challenge event, but its lists are there from the start.
+struct MissionUpsell
+{
+    bool enabled = false;
+    /// A text id, which wins over the plain title.
+    std::string challengeTitleID;
+    std::string challengeTitle;
+    std::vector<std::string> itemIDs;
+    std::vector<CricketerWrapper> playerVariants;
+
+    std::string GetTitle() const;
+
+    RECORD(MissionUpsell, enabled, challengeTitleID, challengeTitle, itemIDs, playerVariants);
+};
 
 struct MissionEvent : TimedEvent
 {

@@ -142,10 +142,10 @@ std::vector<TradeChallengeEvent> BuiltInEvents()
 
 DisabledChallenge DisabledRange(const char* dataVersion, int firstID, int lastID)
 {
-    DisabledChallenge entry{dataVersion};
+    std::vector<int> ids;
     for (int id = firstID; id <= lastID; ++id)
-        entry.challengeIDs.push_back(id);
-    return entry;
+        ids.push_back(id);
+    return {dataVersion, std::move(ids)};
 }
 
 }
@@ -178,7 +178,7 @@ bool TradeChallengeDesignData::IsChallengeDisabled(int challengeID, std::string_
 std::vector<std::string> TradeChallengeDesignData::GetActiveEventUpsellReward(DateTime now) const
 {
     const auto event = GetActiveEvent(now);
-    return event ? event->upsell.itemIDs : homeScreenWidgetPacks;
+    return event ? event->upsell.itemIDs.value_or(std::vector<std::string>()) : homeScreenWidgetPacks;
 }
 
 std::optional<TradeChallengeEvent> TradeChallengeDesignData::GetNextUpsellToShow(

@@ -3,6 +3,7 @@
 #include "model/design/TitleData.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace model
@@ -13,8 +14,8 @@ struct SpecificVersionData
 {
     bool isStagingEnviroment = false;
     bool isLive = false;
-    /// Ends the name of every server function that this version calls.
-    std::string azureFunctionPostfix;
+    /// Ends the name of every server function that this version calls. Without one, the built-in table's counts.
+    std::optional<std::string> azureFunctionPostfix;
     bool forceUpdateAndroid = false;
     bool forceUpdateIOS = false;
     bool softUpdateAndroid = false;

@@ -1,9 +1,12 @@
 #include "presentation/stage/SceneStage.h"
 
 #include "platform/scene/Window.h"
+#include "presentation/audio/UIAudioTrigger.h"
 
 namespace presentation
 {
+
+SceneStage::SceneStage() : mClickSound(scene::Window::instance()) {}
 
 SceneStage::~SceneStage()
 {
@@ -46,6 +49,24 @@ void SceneStage::UnloadScenes(std::function<void()> onComplete)
 {
     mAreGraphicsReady = mIsArtReady = false;
     Later(std::move(onComplete));
+}
+
+void SceneStage::StartAudio()
+{
+    mAudio.Setup();
+    mAudio.StartMusic();
+}
+
+void SceneStage::EndMatchAudio()
+{
+    mAudio.OnMatchEnd();
+    mAudio.ChangeListener(AudioManager::ListenerType::All);
+}
+
+void SceneStage::MuteMusicAndEffects()
+{
+    mAudio.Mute(AudioManager::AudioType::Music);
+    mAudio.Mute(AudioManager::AudioType::Sfx);
 }
 
 }

@@ -3,19 +3,21 @@
 #include "game/ports/Stage.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Node.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/ButtonClickSound.h"
 
 namespace presentation
 {
 
-/// What stands behind the screens, in the window. It shows the splash between sessions. The stadium and the sound
-/// are yet to come: until then the scenes are ready a frame after they are asked for, and the game is silent.
-/// It needs the `Window`.
+/// What stands behind the screens, in the window, and what is heard. It shows the splash between sessions. The
+/// stadium is yet to come: until then the scenes are ready a frame after they are asked for. It needs the `Window`.
 class SceneStage final : public game::Stage
 {
 public:
     /// How long the splash stays before a session begins.
     static constexpr float kSplashSeconds = 1.2f;
 
+    SceneStage();
     ~SceneStage() override;
 
     void ShowSplash(std::function<void()> onComplete) override;
@@ -27,14 +29,14 @@ public:
     void CachePlayerPortraits(const model::Team&) override {}
     void UnloadScenes(std::function<void()> onComplete) override;
 
-    void StartAudio() override {}
-    void StopAllSounds() override {}
-    void StartMatchAudio() override {}
-    void EndMatchAudio() override {}
-    void SaveVolume() override {}
-    void RestoreVolume() override {}
-    void MuteMusicAndEffects() override {}
-    void ReloadMuteStateFromPrefs() override {}
+    void StartAudio() override;
+    void StopAllSounds() override { mAudio.StopAll(); }
+    void StartMatchAudio() override { mAudio.OnMatchStart(); }
+    void EndMatchAudio() override;
+    void SaveVolume() override { mAudio.SaveVolume(); }
+    void RestoreVolume() override { mAudio.RestoreVolume(); }
+    void MuteMusicAndEffects() override;
+    void ReloadMuteStateFromPrefs() override { mAudio.ReloadMuteStateFromPrefs(); }
 
     void PauseMatchForSkip() override {}
     void ResumeMatchAfterSkip() override {}
@@ -43,6 +45,8 @@ public:
 private:
     void Later(std::function<void()> action);
 
+    AudioManager mAudio;
+    ButtonClickSound mClickSound;
     scene::Node mSplash;
     bool mAreGraphicsReady = false;
     bool mIsArtReady = false;

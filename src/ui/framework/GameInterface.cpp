@@ -265,14 +265,4 @@ void GameInterface::OnReset()
     mOnTapToContinue = {};
 }
 
-// Tutorial
-
-void GameInterface::LoadScene(Action onComplete)
-{
-    mRoutines.After(NextFrame(), [onComplete = std::move(onComplete)] {
-        if (onComplete)
-            onComplete();
-    });
-}
-
 }

@@ -4,6 +4,7 @@
 #include "game/ports/Tutorial.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIDialogPorts.h"
+#include "ui/framework/tutorial/TutorialManager.h"
 
 #include <optional>
 
@@ -78,12 +79,15 @@ public:
     void ShowPackUpsell(const model::StoreBundleEvent&) override {}
     void HideEventStore() override {}
 
-    // Tutorial. Its overlay is yet to be built, so a tutorial that is started stays active until a reload.
+    // Tutorial
 
-    void LoadScene(Action onComplete) override;
-    void StartTutorial(int tutorialID, Action) override { mActiveTutorial = tutorialID; }
-    bool isTutorialActive() const override { return mActiveTutorial.has_value(); }
-    void OnReload() override { mActiveTutorial.reset(); }
+    void LoadScene(Action onComplete) override { mTutorials.LoadScene(std::move(onComplete)); }
+    void StartTutorial(int tutorialID, Action onEnd) override
+    {
+        mTutorials.StartTutorial(tutorialID, std::move(onEnd));
+    }
+    bool isTutorialActive() const override { return mTutorials.isTutorialActive(); }
+    void OnReload() override { mTutorials.OnReload(); }
 
     // Ambience: there is no sound and no stadium yet.
 
@@ -105,7 +109,7 @@ private:
     game::TitleMode mTitleMode = game::TitleMode::Loading;
     bool mHasAskedToLogIn = false;
     Action mOnTapToContinue;
-    std::optional<int> mActiveTutorial;
+    TutorialManager mTutorials;
     RoutineOwner mRoutines;
     Lifetime mLifetime;
 };

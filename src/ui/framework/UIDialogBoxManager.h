@@ -22,6 +22,9 @@ public:
     /// The dialog of exactly this class. Null, with an error in the log, when there is no such class.
     UIDialogBox* GetDialog(std::string_view className);
 
+    /// Whether the game has a dialog of exactly this class.
+    bool HasDialog(std::string_view className) const { return mCatalogue.dialogs.contains(className); }
+
     /// Never makes one.
     template <class T>
     T* GetDialogCached() const

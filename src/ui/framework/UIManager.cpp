@@ -6,6 +6,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/controls/LayoutBehaviours.h"
+#include "ui/framework/tutorial/TutorialActivateObjects.h"
 #include "ui/navigation/UINavigation.h"
 
 namespace ui
@@ -32,6 +33,7 @@ UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))
 {
     RegisterLayoutBehaviours(scene::Window::instance());
+    scene::Window::instance().RegisterBehaviour<TutorialActivateObjects>("TutorialActivateObjects");
     SetBackgroundType(BackgroundType::None);
 }
 

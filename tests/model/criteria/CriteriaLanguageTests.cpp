@@ -106,6 +106,23 @@ TEST_F(CriteriaLanguage, ArithmeticIsEvaluatedAsWritten)
     });
 }
 
+TEST_F(CriteriaLanguage, AQuotedTextIsReadAsWrittenWhateverSignsItHolds)
+{
+    const ScopedVariable<std::string> bracketed{variables::stringValue1, "a)b(c"};
+    ExpectResults({
+        {"String1==\"a)b(c\"", true},
+        {"String1=='a)b(c'", true},
+        {"String1==(\"a)b(c\")", true},
+        {"(String1=='a)b(c'||Number<0)&&Number==6", true},
+        {"String1=='ab(c'", false},
+    });
+    const ScopedVariable<std::string> signs{variables::stringValue1, "x<y&&z||w"};
+    ExpectResults({
+        {"String1=='x<y&&z||w'", true},
+        {"Number==1||String1==\"x<y&&z||w\"", true},
+    });
+}
+
 TEST_F(CriteriaLanguage, ATextThatDoesNotParseSaysWhyWithoutReadingTheGameAndIsFalse)
 {
     const std::pair<std::string, const char*> cases[] = {
@@ -122,6 +139,7 @@ TEST_F(CriteriaLanguage, ATextThatDoesNotParseSaysWhyWithoutReadingTheGameAndIsF
         {"PlayerTeam==1", "not of the type"},
         {"IsPlayoff", "not of the type"},
         {"(Number>1", "not closed"},
+        {"(String1=='a)'", "not closed"},
         {"Number>1)", "Unexpected )"},
         {"Number**2>1", "Could not compute"},
         {"sin(Number)+1>0", "Could not parse sin."},

@@ -34,6 +34,12 @@ TEST(DesignData, ACardSellsInTheFirstBandThatReachesItsRating)
     EXPECT_THROW(bandOf(0.5f)->GetMaxAuctionPrice(0), std::out_of_range);
 }
 
+TEST(DesignData, AnEventMatchMakingBandPrintsItsThreeValuesInOrder)
+{
+    EXPECT_EQ((EventsMatchMakingData{.match = 1, .lowerBand = 2, .upperBand = 3}.ToString()),
+              "[match:1 lowerBand:2 upperBand:3]");
+}
+
 TEST(DesignData, EachCareerTierHasAWeeklyLadderOfElevenTargets)
 {
     const DesignData design;

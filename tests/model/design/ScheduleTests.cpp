@@ -1,3 +1,4 @@
+#include "foundation/json/Serialise.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/design/MissionsDesignData.h"
@@ -165,7 +166,7 @@ TEST(Schedules, TheHomeScreenAdvertisesTheRunningChallengeEventOrElseItsOwnPacks
 TEST(Schedules, OnlyTheFirstEntryOfTheRunningVersionDisablesAnything)
 {
     TradeChallengeDesignData design;
-    design.disabledChallenges.push_back({"2025.4.0", {26}});
+    design.disabledChallenges.push_back({"2025.4.0", std::vector{26}});
     for (const auto& [id, isDisabled] : {std::pair{26, false}, {27, true}, {140, true}})
     {
         EXPECT_EQ(design.IsChallengeDisabled(id, "2025.4.0"), isDisabled);
@@ -173,9 +174,19 @@ TEST(Schedules, OnlyTheFirstEntryOfTheRunningVersionDisablesAnything)
     }
 
     MissionsDesignData missions;
-    missions.disabledMissions = {{std::string(ApplicationVersion()), {5}}};
+    missions.disabledMissions = {{std::string(ApplicationVersion()), std::vector{5}}};
     EXPECT_TRUE(missions.IsDisabled(5));
     EXPECT_FALSE(missions.IsDisabled(5, "2025.4.0"));
+
+    // An entry that lists no ids, or an empty list, still hides the entries after it.
+    for (const char* ids : {"", R"(,"challengeIDs":null)", R"(,"challengeIDs":[])"})
+    {
+        const auto sent = Deserialise<TradeChallengeDesignData>(
+            R"({"disabledChallenges":[{"disabledVersion":"9.9.0")" + std::string(ids) +
+                R"(},{"disabledVersion":"9.9.0","challengeIDs":[3]}]})",
+            JsonRules::KVOSerializationStrategy);
+        EXPECT_FALSE(sent.IsChallengeDisabled(3, "9.9.0")) << ids;
+    }
 }
 
 TEST(Schedules, EveryBuiltInRewardTextGivesAReward)

@@ -2,6 +2,7 @@
 
 #include "foundation/json/Serialise.h"
 #include "model/databases/FootballStats.h"
+#include "model/team/TacticsDatabase.h"
 #include "model/team/TacticsUserData.h"
 #include "model/team/TeamUserData.h"
 
@@ -115,4 +116,24 @@ TEST(TacticsUserData, AverageAggressionReadsTheLastSlotAtWorstAndRoundsHalvesToE
         EXPECT_EQ(tactics.GetAverageAggression(), c.average);
     }
     EXPECT_THROW(TacticsUserData().GetAverageAggression(), std::runtime_error);
+}
+
+TEST(TacticsDatabase, AnOptionIsNamedByTheFirstRowOfItsTacticThatHasAKnownType)
+{
+    const auto tactics = Deserialise<TacticsDatabase>(R"({"data": [
+        {"playerOrder": "Bowling", "tacticName": "BowlLength", "tacticType": 9},
+        {"playerOrder": "Bowling", "tacticName": "BowlLength", "tacticType": "BowlLengthTactic",
+         "traits": {"Traits": [{}, {"positiveColour": "G"}]}}]})");
+
+    EXPECT_EQ(tactics.GetSubTacticType(TacticsEnum::BowlLength), TacticType::BowlLengthTactic);
+    EXPECT_EQ(tactics.GetSubTacticType(TacticsEnum::ShotPreference), std::nullopt);
+    EXPECT_EQ(tactics.GetTraits(TacticsEnum::BowlLength, 1), nullptr) << "the first row of the tactic answers";
+    EXPECT_EQ(tactics.GetTraits(TacticsEnum::ShotPreference, 0), nullptr);
+    EXPECT_EQ(tactics.GetTacticData(PlayerOrder::Bowling).size(), 2u);
+
+    EXPECT_EQ(TacticTraits::GetColour("G"), TacticTraits::Colour::Positive);
+    EXPECT_EQ(TacticTraits::GetColour("R"), TacticTraits::Colour::Negative);
+    EXPECT_EQ(TacticTraits::GetColour("r"), TacticTraits::Colour::Neutral);
+    EXPECT_EQ(TacticsDatabase::GetFieldSections(TacticsEnum::RunAggression), std::nullopt);
+    EXPECT_EQ(TacticsDatabase::GetPositionHeaderShort(TacticsEnum::WicketKeeper), "Not localised");
 }

@@ -67,6 +67,32 @@ Fielding_BallTrajectoryData AimThrow(Delivery& delivery)
     return thrown;
 }
 
+/// How long a batter takes to run a length from rest: a whole run worked out step by step, and the same for every ball
+/// at the same speed. A batter's speed holds from ball to ball, so each thread remembers the last few runs.
+Fix GetSprintTime(Fix runSpeed)
+{
+    struct Sprint
+    {
+        Fix runSpeed;
+        Fix acceleration;
+        Fix time;
+    };
+    constexpr size_t kRemembered = 8;
+    thread_local std::array<std::optional<Sprint>, kRemembered> remembered;
+    thread_local size_t oldest = 0;
+
+    const Fix acceleration = GetAccceleration(PlayerType::Batsman);
+    for (const std::optional<Sprint>& sprint : remembered)
+        if (sprint && sprint->runSpeed == runSpeed && sprint->acceleration == acceleration)
+            return sprint->time;
+
+    const Fix time = PlayerMovement::CalculateMoveDuration(batterBowlerEndRunRight, batterStrikerEndRunRight,
+                                                           FixVector3::zero, acceleration, runSpeed, stepTime);
+    remembered[oldest] = Sprint{runSpeed, acceleration, time};
+    oldest = (oldest + 1) % kRemembered;
+    return time;
+}
+
 /// How many lengths of the pitch the slower batter covers before the throw arrives.
 Fix GetLengthsRun(const Delivery& delivery, const BallTrajectoryData& thrown)
 {
@@ -76,9 +102,7 @@ Fix GetLengthsRun(const Delivery& delivery, const BallTrajectoryData& thrown)
     const Fix ballTime = throwTime + delivery.ball.ball_trajectory->timeElapsedSec;
 
     const auto lengthsOf = [&](const BallStatePlayerData& batter) {
-        const Fix sprint = PlayerMovement::CalculateMoveDuration(batterBowlerEndRunRight, batterStrikerEndRunRight,
-                                                                 batter.runSpeed, PlayerType::Batsman);
-        return ballTime / (sprint + batterRunTime);
+        return ballTime / (GetSprintTime(batter.runSpeed) + batterRunTime);
     };
     return FixMath::Min(lengthsOf(bowled.battingPlayersData.at(0)), lengthsOf(bowled.battingPlayersData.at(1)));
 }

@@ -18,6 +18,8 @@ using SimUtility::StraightLineDistanceSquared;
 /// The keeper and the bowler, who neither fetch a ball nor back up.
 constexpr size_t kPlayersAtTheWicket = 2;
 constexpr Fix kBackupDistance = 10;
+constexpr std::array kPlayerTypes = {PlayerType::Bowler, PlayerType::Fielder, PlayerType::Batsman,
+                                     PlayerType::WicketKeeper};
 
 LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
 {
@@ -31,7 +33,13 @@ public:
     Chase(Batting_BallTrajectoryData& trajectory, std::span<BallStatePlayerData> players,
           const BattedBallConditions& conditions)
         : mTrajectory(trajectory), mPath(trajectory.ballPath), mPlayers(players), mConditions(conditions)
-    {}
+    {
+        // A player's reach and the balance data stay as they are for the whole chase.
+        for (BallStatePlayerData& player : mPlayers)
+            mChasers.push_back({player, CatchReach(player.catchRange)});
+        for (const PlayerType type : kPlayerTypes)
+            mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
+    }
 
     /// Returns the last sample at which the ball was in play.
     int Run()
@@ -48,9 +56,9 @@ public:
 
             ChooseRunners(ball, index);
             MoveRunners(index);
-            for (const BallStatePlayerData& player : mPlayers)
-                if (CanTake(player, ball))
-                    Consider(player, Score(player, ball, index));
+            for (const Chaser& chaser : mChasers)
+                if (CanTake(chaser, ball))
+                    Consider(chaser.player, Score(chaser.player, ball, index));
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
                 break;
@@ -62,21 +70,33 @@ public:
     const BallStatePlayerData* interceptor() const { return mInterceptor; }
 
 private:
+    /// A player in the chase, with what the chase works out for him once.
+    struct Chaser
+    {
+        BallStatePlayerData& player;
+        CatchReach reach;
+        /// The squared ground distance to the ball at the current sample, until he runs.
+        Fix squaredToBall;
+        bool runs = false;
+    };
+
     /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
     void ChooseRunners(const BallPathPositionData& ball, int index)
     {
-        mRunners.clear();
-        for (BallStatePlayerData& player : mPlayers)
+        for (Chaser& chaser : mChasers)
         {
-            const LazyRoot toBall = GroundDistance(player.position, ball.position);
+            BallStatePlayerData& player = chaser.player;
+            chaser.squaredToBall = StraightLineDistanceSquared(player.position, ball.position);
+            chaser.runs = false;
+            const LazyRoot toBall(chaser.squaredToBall);
             player.current_distance = toBall;
             if (!IsInTheChase(player) || !MayMove(player))
                 continue;
 
-            player.closest_position =
-                GetClosestPositionData(player.position, player.catchRange, index, mPath)->position;
-            if (toBall > player.catchRange && toBall >= GroundDistance(player.position, player.closest_position))
-                mRunners.push_back(&player);
+            const ClosestSample closest =
+                FindClosestSample(player.position, chaser.reach, index, chaser.squaredToBall, mPath);
+            player.closest_position = mPath[closest.index].position;
+            chaser.runs = toBall > player.catchRange && toBall >= LazyRoot(closest.squaredDistance);
         }
     }
 
@@ -85,10 +105,14 @@ private:
         // However long the reaction time is, it costs one step at most.
         const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
         const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        for (BallStatePlayerData* player : mRunners)
-            player->position =
-                PlayerMovement::Move(player->position, player->closest_position, player->velocity,
-                                     SimConstants::GetAccceleration(player->playerType), player->runSpeed, time);
+        for (Chaser& chaser : mChasers)
+        {
+            BallStatePlayerData& player = chaser.player;
+            if (chaser.runs)
+                player.position =
+                    PlayerMovement::Move(player.position, player.closest_position, player.velocity,
+                                         mAccelerations[ToIndex(player.playerType)], player.runSpeed, time);
+        }
     }
 
     void Consider(const BallStatePlayerData& player, Fix score)
@@ -111,12 +135,16 @@ private:
                (!player.maxRadius || GroundDistance(player.position, player.startPosition) <= *player.maxRadius);
     }
 
-    bool CanTake(const BallStatePlayerData& player, const BallPathPositionData& ball) const
+    bool CanTake(const Chaser& chaser, const BallPathPositionData& ball) const
     {
+        const BallStatePlayerData& player = chaser.player;
         if (ball.position.y > SimConstants::catchMaxHeight ||
             (mConditions.isBye && player.playerType == PlayerType::WicketKeeper))
             return false;
-        return GroundDistance(player.position, ball.position) <= player.catchRange && IsInTheChase(player);
+        // Only a runner has moved since his distance was taken.
+        const Fix squared =
+            chaser.runs ? StraightLineDistanceSquared(player.position, ball.position) : chaser.squaredToBall;
+        return LazyRoot(squared) <= player.catchRange && IsInTheChase(player);
     }
 
     Fix Score(const BallStatePlayerData& player, const BallPathPositionData& ball, int index) const
@@ -136,7 +164,8 @@ private:
     const BallPath& mPath;
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
-    std::vector<BallStatePlayerData*> mRunners;
+    std::vector<Chaser> mChasers;
+    std::array<Fix, kPlayerTypes.size()> mAccelerations;
     const BallStatePlayerData* mInterceptor = nullptr;
     Fix mBestScore;
 };

@@ -16,39 +16,45 @@ constexpr PathSearch kNearSearch{.maxSearch = 50, .searchStep = 1};
 
 }
 
+CatchReach::CatchReach(Fix catchRange) : squared(catchRange * catchRange), far(squared * kFar), near(squared * kNear) {}
+
 std::optional<BallPathPositionData> GetClosestPositionData(const FixVector3& position, Fix catchRange, int currentIndex,
                                                            const BallPath& path, PathSearch farSearch)
 {
     if (path.empty())
         return std::nullopt;
+    const Fix squaredToCurrent = SimUtility::StraightLineDistanceSquared(position, path[currentIndex].position);
+    const ClosestSample closest =
+        FindClosestSample(position, CatchReach(catchRange), currentIndex, squaredToCurrent, path, farSearch);
+    return path[closest.index];
+}
 
-    const Fix rangeSquared = catchRange * catchRange;
+ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& reach, int currentIndex,
+                                Fix squaredToCurrent, const BallPath& path, PathSearch farSearch)
+{
     const auto canTake = [&](const FixVector3& ball, Fix squared) {
-        return squared <= rangeSquared && ball.y <= SimConstants::catchMaxHeight;
+        return squared <= reach.squared && ball.y <= SimConstants::catchMaxHeight;
     };
 
-    const FixVector3 ballNow = path[currentIndex].position;
-    int best = currentIndex;
-    Fix bestSquared = SimUtility::StraightLineDistanceSquared(position, ballNow);
-    bool canTakeBest = canTake(ballNow, bestSquared);
-
-    const PathSearch search = bestSquared > rangeSquared * kFar    ? farSearch
-                              : bestSquared > rangeSquared * kNear ? kMiddleSearch
-                                                                   : kNearSearch;
+    const PathSearch search = squaredToCurrent > reach.far    ? farSearch
+                              : squaredToCurrent > reach.near ? kMiddleSearch
+                                                              : kNearSearch;
     const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
     const auto samples = path.SamplesThrough(last);
+
+    ClosestSample best{currentIndex, squaredToCurrent};
+    bool canTakeBest = canTake(samples[currentIndex].position, squaredToCurrent);
     for (int index = currentIndex + 1; index <= last && index < std::ssize(samples); index += search.searchStep)
     {
         const Fix squared = SimUtility::StraightLineDistanceSquared(position, samples[index].position);
         const bool canTakeThis = canTake(samples[index].position, squared);
-        if (canTakeThis == canTakeBest ? squared < bestSquared : canTakeThis)
+        if (canTakeThis == canTakeBest ? squared < best.squaredDistance : canTakeThis)
         {
-            best = index;
-            bestSquared = squared;
+            best = {index, squared};
             canTakeBest = canTakeThis;
         }
     }
-    return samples[best];
+    return best;
 }
 
 }

@@ -17,4 +17,27 @@ struct PathSearch
 std::optional<BallPathPositionData> GetClosestPositionData(const FixVector3& position, Fix catchRange, int currentIndex,
                                                            const BallPath& path, PathSearch farSearch = {});
 
+/// A player's catch range, squared, and the squared distances at which he looks less finely. They hold for a whole
+/// chase.
+struct CatchReach
+{
+    explicit CatchReach(Fix catchRange);
+
+    Fix squared;
+    Fix far;
+    Fix near;
+};
+
+struct ClosestSample
+{
+    int index = 0;
+    /// The squared ground distance from the player.
+    Fix squaredDistance;
+};
+
+/// The same search, for a chase that has the player's reach and his squared distance to the current sample at hand.
+/// The path must have the current sample.
+ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& reach, int currentIndex,
+                                Fix squaredToCurrent, const BallPath& path, PathSearch farSearch = {});
+
 }

@@ -102,10 +102,14 @@ bool ApplyStumpCollisions(const BallCollisionOptions& options, const FixVector3&
                           BallMotion& ball)
 {
     using enum BallCollisionOptions::StumpCollision;
-    const bool hitBowlersEnd =
-        options.stumpCollision == Enabled && TryHitStumps(SimConstants::bowlerEndStumps, previous, deltaTime, ball);
-    const bool hitStrikersEnd =
-        options.stumpCollision != Disabled && TryHitStumps(SimConstants::strikerEndStumps, previous, deltaTime, ball);
+    // Nearly every step of a flight passes well clear of both sets of stumps. The full test gives the same early
+    // answer, but only after a call.
+    const auto hits = [&](const FixVector3& stumps) {
+        return !StaysWellClear(stumps, stumpsVerticalRadius, previous, ball.position) &&
+               TryHitStumps(stumps, previous, deltaTime, ball);
+    };
+    const bool hitBowlersEnd = options.stumpCollision == Enabled && hits(SimConstants::bowlerEndStumps);
+    const bool hitStrikersEnd = options.stumpCollision != Disabled && hits(SimConstants::strikerEndStumps);
     return hitBowlersEnd || hitStrikersEnd;
 }
 

@@ -82,7 +82,9 @@ BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, c
     const FixVector3 settled = ball.position;
     ball.position += ball.velocity * deltaTime;
     contacts.collidedStumps = BallCollisions::ApplyStumpCollisions(options, settled, deltaTime, ball);
-    contacts.collidedPlayer = BallCollisions::ApplyPlayerCollisions(options, start, deltaTime, ball);
+    // Most flights list no players: a throw, or a batted ball that the fielders do not stand in the way of.
+    contacts.collidedPlayer = !options.playerCollisionPositions.empty() &&
+                              BallCollisions::ApplyPlayerCollisions(options, start, deltaTime, ball);
     return contacts;
 }
 

@@ -1,0 +1,8 @@
+import QtQuick
+
+// What a `TutorialActivateObjects` shows from its step on.
+Item {
+    objectName: "step"
+
+    property int stepID
+}

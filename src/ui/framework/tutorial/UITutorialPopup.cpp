@@ -1,0 +1,90 @@
+#include "ui/framework/tutorial/UITutorialPopup.h"
+
+#include "foundation/text/Localisation.h"
+#include "platform/core/FrameLoop.h"
+#include "presentation/graphics/UIColors.h"
+#include "ui/framework/tutorial/TutorialActions.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr double kContinueGuardSeconds = 0.5;
+
+double GameTime()
+{
+    return FrameLoop::instance().frame().time;
+}
+
+/// A text of the sheet follows changes of language; the stand-in ids of a step that is yet to be written do not.
+void ShowText(const scene::Label& label, const std::string& textId)
+{
+    if (Localisation::HasID(std::string_view(textId)))
+        label.SetTextFromID(textId);
+    else
+        label.SetText(Localisation::Localise(std::string_view(textId)));
+}
+
+}
+
+void UITutorialPopup::OnCreate()
+{
+    // The coach speaks, unless a step shows another picture.
+    swappableImages[0].SetSprite(presentation::UIColors::instance().tutorialProfile);
+}
+
+void UITutorialPopup::OnTutorialStepEnter(TutorialActionOpenPopup& action)
+{
+    mAction = &action;
+    mTimeOnEnter = GameTime();
+    if (action.IsRectTransformsDataValid())
+        LoadRectTransformsData(action.rectTransformsData);
+    if (action.swapSprites)
+        LoadSwappableSprites(action.sprites);
+    if (action.hasHeader)
+        ShowText(headerLabel, action.headerLocalisationID);
+    ShowText(bodyLabel, action.bodyLocalisationID);
+
+    header.SetActive(action.hasHeader);
+    tapToContinue.SetActive(action.tapContinue);
+    buttonActive.SetActive(action.buttonActive);
+    anyTapOrButtonActive.SetActive(action.tapContinue || action.buttonActive);
+    backgroundBlockers.SetActive(action.backgroundBlocker);
+
+    mListening.Renew();
+    for (const scene::Button& button : continueButtons)
+        button.OnClick(mListening, [this] { OnContinueButton(); });
+}
+
+void UITutorialPopup::OnTutorialStepExit()
+{
+    mListening.Renew();
+    mAction = nullptr;
+}
+
+void UITutorialPopup::OnContinueButton()
+{
+    if (mAction && GameTime() >= mTimeOnEnter + kContinueGuardSeconds)
+        mAction->MarkComplete(false);
+}
+
+void UITutorialPopup::LoadRectTransformsData(const std::vector<TutorialRectTransformData>& layouts) const
+{
+    for (int i = 0; i < std::ssize(layouts); ++i)
+        layouts[i].LoadRectTransformData(editableRectTransforms[i]);
+}
+
+void UITutorialPopup::LoadSwappableSprites(const std::vector<std::string>& sprites) const
+{
+    for (int i = 0; i < std::ssize(sprites); ++i)
+    {
+        const scene::Image image = swappableImages[i];
+        if (!sprites[i].empty())
+            image.SetSprite(sprites[i]);
+        image.SetActive(!sprites[i].empty());
+    }
+}
+
+}

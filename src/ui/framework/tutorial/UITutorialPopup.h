@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/Elements.h"
+
+namespace ui
+{
+
+class TutorialActionOpenPopup;
+struct TutorialRectTransformData;
+
+/// The coach's word: a header and a text, which the player continues from with a tap anywhere or with a button.
+class UITutorialPopup : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    virtual void OnTutorialStepEnter(TutorialActionOpenPopup& action);
+    virtual void OnTutorialStepExit();
+    /// A press within half a second of the step's start is taken for one meant for the screen before.
+    virtual void OnContinueButton();
+
+private:
+    void OnCreate() override;
+    void LoadRectTransformsData(const std::vector<TutorialRectTransformData>& layouts) const;
+    void LoadSwappableSprites(const std::vector<std::string>& sprites) const;
+
+    scene::Many<scene::Node> editableRectTransforms{this, "editableRect"};
+    scene::Many<scene::Image> swappableImages{this, "swappableImage"};
+    scene::Label headerLabel{this, "headerLabel"};
+    scene::Label bodyLabel{this, "bodyLabel"};
+    scene::Many<scene::Button> continueButtons{this, "continueButton"};
+    scene::Node header{this, "header"};
+    scene::Node tapToContinue{this, "tapToContinue"};
+    scene::Node buttonActive{this, "buttonActive"};
+    scene::Node anyTapOrButtonActive{this, "anyTapOrButtonActive"};
+    scene::Node backgroundBlockers{this, "backgroundBlocker"};
+
+    TutorialActionOpenPopup* mAction = nullptr;
+    double mTimeOnEnter = 0;
+    /// Renewed on every entry and exit, so that each continue button holds one listener.
+    Lifetime mListening;
+};
+
+}

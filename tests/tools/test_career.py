@@ -1,0 +1,60 @@
+"""Runs zembrolt-career, whose path is the first argument, as a developer would."""
+
+import json
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAM = sys.argv.pop(1)
+
+
+def run(*arguments):
+    return subprocess.run([PROGRAM, *map(str, arguments)], capture_output=True, text=True, timeout=300)
+
+
+class CareerTool(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def play(self, *arguments):
+        result = run("--data-dir", self.folder, "--json", *arguments)
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:] + result.stderr[-2000:])
+        return json.loads(result.stdout)
+
+    def verify(self):
+        return run("--data-dir", self.folder, "--verify")
+
+    def test_a_career_goes_on_from_its_folder_and_keeps_its_books(self):
+        first = self.play("--days", 3, "--fault-rate", 0.1)
+        self.assertEqual((first["days_played"], first["career_days"]), (3, 3))
+        self.assertEqual([point["day"] for point in first["curve"]], [0, 1, 2])
+        self.assertGreater(first["counts"]["league matches"], 0)
+        self.assertGreater(first["counts"]["quick matches"], 0)
+        for currency, line in first["ledger"].items():
+            self.assertEqual(line["start"] + line["granted"] - line["charged"], line["end"], currency)
+        self.assertEqual(self.verify().returncode, 0)
+
+        second = self.play("--days", 1)
+        self.assertEqual(second["career_days"], 4)
+        self.assertEqual(second["curve"][0]["day"], 3)
+        self.assertEqual(second["ledger"]["Money"]["start"], first["ledger"]["Money"]["end"])
+
+    def test_verify_names_a_broken_side_and_a_missing_career(self):
+        self.assertNotEqual(self.verify().returncode, 0)
+        self.play("--days", 1)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            (account, text), = database.execute("SELECT account, json FROM entries WHERE name = 'SquadUserData'")
+            squad = json.loads(text)
+            squad["starters"][1] = squad["starters"][0]
+            database.execute("UPDATE entries SET json = ? WHERE account = ? AND name = 'SquadUserData'",
+                             (json.dumps(squad), account))
+        result = self.verify()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("the side has 11 starters, 10 of them different", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
