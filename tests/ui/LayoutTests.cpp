@@ -17,10 +17,10 @@ TEST_F(LayoutTest, EveryScreenAndDialogLoadsWithoutAWarningAndBindsEachNameInIt)
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
 }
 
-/// The layouts that are built only inside another, which gives them what they stand on, and the scene layer's own test
-/// layout, whose texts are not the game's.
-constexpr std::string_view kParts[] = {"Theme",       "ToggleGroup",    "ScrollMark",
-                                       "SectionPage", "UILineAnchored", "TestControls"};
+/// The layouts that are built only inside another, which gives them what they stand on, and the test layouts of other
+/// layers, whose texts or behaviours are their tests' own.
+constexpr std::string_view kParts[] = {"Theme",          "ToggleGroup",  "ScrollMark",      "SectionPage",
+                                       "UILineAnchored", "TestControls", "AudioTriggerTest"};
 
 TEST_F(LayoutTest, EveryOtherLayoutBuildsWithoutAWarning)
 {
