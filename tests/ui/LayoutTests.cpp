@@ -16,3 +16,25 @@ TEST_F(LayoutTest, EveryScreenAndDialogLoadsWithoutAWarningAndBindsEachNameInIt)
         ASSERT_TRUE(manager->dialogBoxManager.GetDialog(name));
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
 }
+
+/// The layouts that are built only inside another, which gives them what they stand on, and the test layouts of other
+/// layers, whose texts or behaviours are their tests' own.
+constexpr std::string_view kParts[] = {"Theme",          "ToggleGroup",  "ScrollMark",      "SectionPage",
+                                       "UILineAnchored", "TestControls", "AudioTriggerTest"};
+
+TEST_F(LayoutTest, EveryOtherLayoutBuildsWithoutAWarning)
+{
+    for (const std::string& name : scene::Window::LayoutNames())
+        if (std::ranges::find(kParts, name) == std::end(kParts))
+        {
+            try
+            {
+                window->Load(name, manager->currentScreen()->node).Destroy();
+            }
+            catch (const std::exception& error)
+            {
+                ADD_FAILURE() << name << ": " << error.what();
+            }
+        }
+    RunFrame();
+}

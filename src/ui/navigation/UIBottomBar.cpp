@@ -45,6 +45,7 @@ void UIBottomBar::ApplyOptions(const UINavigationScreenOptions& options) const
 {
     SetContinueButtonTimerFill(0);
     SetBackButtonInteractable(UIManager::instance().hasBackstack());
+    SetBuyButtonActive(false);
     refreshButton.SetActive(options.showRefreshButton);
     backButtonContainer.SetActive(options.showBackButton);
     SetContinueButtonActive(options.showsContinueButton);
@@ -53,6 +54,24 @@ void UIBottomBar::ApplyOptions(const UINavigationScreenOptions& options) const
     anyBottomBarButtonEnabledContainer.SetActive(options.showBackButton || options.showsContinueButton);
     SetContinueButtonLabel(Localisation::Localise(options.continueLabel), false);
     SetContinueButtonLiveMode(false);
+}
+
+void UIBottomBar::SetupBuyButton(const std::string& actionLabelId, int currencyCost, int influenceCost,
+                                 const std::string& realMoneyCost, std::function<void()> onButton,
+                                 std::function<void(bool watched)> onRushVideo, bool interactableByDefault,
+                                 bool watchedRushAd) const
+{
+    if (!buyButton)
+        return;
+    SetBuyButtonActive(true);
+    buyButton->Setup(actionLabelId, currencyCost, influenceCost, realMoneyCost, std::move(onButton),
+                     std::move(onRushVideo), interactableByDefault, watchedRushAd);
+}
+
+void UIBottomBar::SetBuyButtonInteractable(bool value) const
+{
+    if (buyButton)
+        buyButton->SetInteractable(value);
 }
 
 void UIBottomBar::SetContinueButtonActive(bool value) const

@@ -2,14 +2,16 @@
 
 #include "platform/scene/Elements.h"
 #include "ui/navigation/sections/UINavSection.h"
+#include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
 {
 
 struct UINavigationScreenOptions;
 
-/// The back, refresh and continue buttons, and the toggles that page the current screen's sections. The buttons do
-/// nothing themselves: the application asks the screen and then the game state.
+/// The back, refresh and continue buttons, a buy button for a screen that sells something, and the toggles that page
+/// the current screen's sections. The three first do nothing themselves: the application asks the screen and then the
+/// game state.
 class UIBottomBar : public scene::Behaviour
 {
 public:
@@ -28,6 +30,14 @@ public:
     void SetBackButtonInteractable(bool value) const { backButton.SetInteractable(value); }
     void SetBackButtonActive(bool value) const { backButton.SetActive(value); }
 
+    /// Shows the buy button with its price, which the next screen's options take away again.
+    void SetupBuyButton(const std::string& actionLabelId, int currencyCost, int influenceCost,
+                        const std::string& realMoneyCost, std::function<void()> onButton,
+                        std::function<void(bool watched)> onRushVideo = {}, bool interactableByDefault = true,
+                        bool watchedRushAd = false) const;
+    void SetBuyButtonInteractable(bool value) const;
+    void SetBuyButtonActive(bool value) const { buyButton.node.SetActive(value); }
+
     /// Swallows taps for a moment, so that a double tap does not pass through two screens.
     void TriggerAntiSpamCooldown();
     void DisableBlocker() const { bottomBarInputBlocker.SetActive(false); }
@@ -36,6 +46,7 @@ public:
     const scene::Node bottomBar{this, "bar"};
     const scene::Button buttonContinue{this, "continueButton"};
     const scene::Button backButton{this, "backButton"};
+    const scene::One<UIFinancesButton> buyButton{this, "buyButton"};
 
 private:
     scene::Node menuContainer{this, "menuContainer"};

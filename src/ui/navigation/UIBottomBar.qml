@@ -8,6 +8,8 @@ Widget {
         objectName: "navigationToggle"
         tag: "tab" + section
         lineAtTop: true
+        // All alike wide, whatever their labels.
+        Layout.preferredWidth: 1
         Layout.fillWidth: true
         Layout.fillHeight: true
     }
@@ -28,8 +30,9 @@ Widget {
         Item {
             id: strip
 
-            // What the buttons take at the wider end, so that the menu stays in the middle.
-            readonly property real endWidth: Math.max(leading.width, proceed.visible ? proceed.width : 0) + Theme.margin + Theme.gap
+            // What the buttons take at each end. The menu stays in the middle while they leave it room.
+            readonly property real leadingEnd: leading.width + Theme.margin + Theme.gap
+            readonly property real trailingEnd: trailing.width + Theme.margin + Theme.gap
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: Theme.barHeight
@@ -44,8 +47,8 @@ Widget {
                 ToggleGroup { id: tabs }
 
                 RowLayout {
-                    anchors.centerIn: parent
-                    width: Math.min(950, strip.width - 2 * strip.endWidth)
+                    width: Math.min(950, strip.width - strip.leadingEnd - strip.trailingEnd)
+                    x: Math.max(strip.leadingEnd, Math.min((strip.width - width) / 2, strip.width - strip.trailingEnd - width))
                     height: parent.height
                     spacing: 0
 
@@ -87,39 +90,48 @@ Widget {
                 Button { objectName: "refreshButton"; icon: "refresh" }
             }
 
-            Button {
-                id: proceed
+            Row {
+                id: trailing
 
-                objectName: "continueButton"
                 anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-                width: 220
-                kind: "primary"
+                spacing: 8
 
-                ProgressBar {
-                    objectName: "timerFill"
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8; bottomMargin: 4 }
-                    height: 4
-                    visible: fillAmount > 0
-                    color: Theme.text
-                }
+                UIFinancesButton { objectName: "buyButton"; anchors.verticalCenter: parent.verticalCenter; visible: false }
 
-                RowLayout {
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, proceed.width - Theme.gap)
-                    spacing: 8
+                Button {
+                    id: proceed
 
-                    Rectangle { objectName: "liveGameContainer"; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.bad }
+                    objectName: "continueButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 220
+                    kind: "primary"
 
-                    Icon {
-                        id: spinner
-
-                        objectName: "loadingIndicator"
-                        name: "autorenew"
-                        color: proceed.contentColor
-                        RotationAnimation on rotation { running: spinner.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+                    ProgressBar {
+                        objectName: "timerFill"
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8; bottomMargin: 4 }
+                        height: 4
+                        visible: fillAmount > 0
+                        color: Theme.text
                     }
 
-                    Heading { objectName: "continueLabel"; size: 22; color: proceed.contentColor; Layout.fillWidth: true }
+                    RowLayout {
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, proceed.width - Theme.gap)
+                        spacing: 8
+
+                        Rectangle { objectName: "liveGameContainer"; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.bad }
+
+                        Icon {
+                            id: spinner
+
+                            objectName: "loadingIndicator"
+                            name: "autorenew"
+                            color: proceed.contentColor
+                            RotationAnimation on rotation { running: spinner.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+                        }
+
+                        Heading { objectName: "continueLabel"; size: 22; color: proceed.contentColor; Layout.fillWidth: true }
+                    }
                 }
             }
 

@@ -24,7 +24,15 @@ Toggle {
         spacing: 10
 
         Icon { visible: tab.icon !== ""; name: tab.icon; size: 26; color: tab.contentColor }
-        Heading { id: label; size: 20; color: tab.contentColor; Layout.fillWidth: true }
+        // Without room for its label even shrunk, a tab with an icon shows the icon alone rather than a stub of text.
+        Heading {
+            id: label
+
+            visible: tab.icon === "" || tab.width - 8 >= implicitWidth * 0.7 + 36
+            size: 20
+            color: tab.contentColor
+            Layout.fillWidth: true
+        }
     }
 
     Rectangle {

@@ -176,6 +176,43 @@ TEST_F(NavigationTest, TheBottomBarIgnoresTapsJustAfterAScreenIsEntered)
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(NavigationTest, AScreenThatSellsPutsItsPriceInTheBarUntilTheNextScreen)
+{
+    constexpr auto kBuyAPlayer = "KVO_Mission_56";
+    ui::UIBottomBar& bar = *bars().bottomBar;
+    const scene::Node buyButton = Element("buyButton");
+    EXPECT_FALSE(buyButton.activeSelf());
+
+    int bought = 0;
+    const int price = game().financesManager.money() / 2;
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Apply({.showsContinueButton = true, .continueLabel = ui::ContinueLabel::PlayMatch});
+            bar.SetupBuyButton(kBuyAPlayer, price, 0, "", [&] { ++bought; });
+            bars().node.ForceLayout();
+            const scene::Rect buy = buyButton.canvasRect(), proceed = bar.buttonContinue.canvasRect();
+            EXPECT_LE(buy.x + buy.width, proceed.x);
+            EXPECT_GE(buy.x, Element("tabRanking").canvasRect().x + Element("tabRanking").canvasRect().width);
+            Shoot("BarsBuy" + std::to_string(width) + EnumName(language));
+        }
+    }
+    window->Resize(1280, 720);
+    EXPECT_EQ(scene::Label(buyButton.FindDeep("currencyLabel")).text(), "<sprite=0>" + IntValue(price) + " ");
+    Tap(buyButton.FindDeep("button"));
+    EXPECT_EQ(bought, 1);
+
+    bar.SetBuyButtonInteractable(false);
+    Tap(buyButton.FindDeep("button"));
+    EXPECT_EQ(bought, 1);
+
+    Apply({});
+    EXPECT_FALSE(buyButton.activeSelf());
+}
+
 /// Five minutes before an event ends.
 class EventNavigationTest : public NavigationTest
 {

@@ -1,0 +1,170 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "headless/HeadlessGame.h"
+#include "model/databases/Databases.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Guid.h"
+#include "platform/scene/Window.h"
+#include "ui/GameCatalogue.h"
+#include "ui/framework/GameInterface.h"
+#include "ui/widgets/UIPlayerData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+// A long list of cards in a window without a display: how long it takes to open, and how long each frame's own work
+// takes while the player scrolls through it. Nothing is drawn, so what is timed is the game's code and the layout.
+
+using namespace model;
+using Stopwatch = std::chrono::steady_clock;
+
+namespace
+{
+
+constexpr int kCards = 2000;
+constexpr int kOpenings = 20;
+constexpr int kScrollFrames = 600;
+
+class CardList : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    scene::RecyclingGrid<ui::UIPlayerData> cards{this, "cards"};
+};
+
+/// A career with a squad of `kCards` cards, and its interface on the title screen.
+class Session
+{
+public:
+    Session() : mRun(mClock, mFolder)
+    {
+        mRun.PlayToHomeScreen();
+        SignCards();
+        mInterface.emplace(ui::GameCatalogue());
+        mInterface->LoadBootUpScreens();
+        mRun.RunFor(std::chrono::milliseconds(500));
+    }
+
+    ~Session()
+    {
+        mInterface.reset();
+        mWindow.reset();
+        std::filesystem::remove_all(mFolder);
+    }
+
+    headless::HeadlessGame& run() { return mRun; }
+    const CricketerList& squad() const { return mRun.game().team().squadManager.cricketers(); }
+
+    /// Each step's time is added to its entry of `spent`, when given.
+    CardList& Open(std::map<std::string, double>* spent = nullptr)
+    {
+        Stopwatch::time_point start = Stopwatch::now();
+        const auto step = [&](const char* name) {
+            const Stopwatch::time_point now = Stopwatch::now();
+            if (spent)
+                (*spent)[name] += std::chrono::duration<double, std::milli>(now - start).count();
+            start = now;
+        };
+        const scene::Node layout = mWindow->Load("CardListBench", mWindow->canvas());
+        CardList& list = *scene::Attach<CardList>(layout);
+        step("layout_ms");
+        const double filledBefore = mFilling;
+        // The grid fills cards again as they come into view, long after this.
+        list.cards.Show(static_cast<int>(squad().size()), [this](ui::UIPlayerData& card, int index) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            card.Setup(squad()[index], KitMode::Count);
+            mFilling += std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+        });
+        step("cards_ms");
+        if (spent)
+            (*spent)["of_which_filling_ms"] += mFilling - filledBefore;
+        mRun.RunFrames();
+        step("frame_ms");
+        return list;
+    }
+
+private:
+    void SignCards()
+    {
+        std::shared_ptr<SquadUserData> record;
+        mRun.backend.server().WithCareer(mRun.game().team().playfabID, [&](backend::Career& career) {
+            const auto& players = Databases::instance().playerDatabase().basePlayers;
+            for (int card = 0; card < kCards; ++card)
+                career.cards().Add(players[card % players.size()]);
+            record = career.Share<SquadUserData>();
+        });
+        mRun.game().Apply(record);
+        mRun.Settle();
+    }
+
+    const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
+    /// Noon on Monday, 2 March 2026.
+    VirtualClock mClock{MakeDateTime(2026, 3, 2, 12)};
+    headless::HeadlessGame mRun;
+    std::optional<scene::Window> mWindow{scene::Window::Options{.mode = scene::Window::Mode::Offscreen}};
+    std::optional<ui::GameInterface> mInterface;
+    /// Milliseconds spent filling cards.
+    double mFilling = 0;
+};
+
+/// From the ask to the end of the first frame that shows the cards. The limit is 100 ms.
+void OpenAListOfCards(benchmark::State& state)
+{
+    Session session;
+    std::map<std::string, double> spent;
+    for (auto _ : state)
+    {
+        CardList& list = session.Open(&spent);
+        state.PauseTiming();
+        list.node.Destroy();
+        session.run().RunFrames();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = static_cast<double>(session.squad().size());
+    for (const auto& [step, total] : spent)
+        state.counters[step] = total / static_cast<double>(state.iterations());
+}
+
+void Report(benchmark::State& state, const std::string& name, std::vector<double> frames)
+{
+    std::ranges::sort(frames);
+    state.counters[name + "_p50_ms"] = frames[frames.size() / 2];
+    state.counters[name + "_p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters[name + "_max_ms"] = frames.back();
+}
+
+/// Every frame of a scroll from the top of the list to its end and back, each of which binds the cards that come
+/// into view. The game's own work is the frame up to the end of its late update, which is timed apart from the
+/// layout that follows. The limit of its 99th percentile is 2 ms.
+void ScrollThroughTheCards(benchmark::State& state)
+{
+    Session session;
+    CardList& list = session.Open();
+    Stopwatch::time_point lateUpdateEnded;
+    // Connected after every other listener, so it runs last.
+    const Connection stamp = FrameLoop::instance().lateUpdate.Connect([&] { lateUpdateEnded = Stopwatch::now(); });
+    std::vector<double> ownWork, wholeFrames;
+    for (auto _ : state)
+    {
+        const float end = list.cards.maximumOffset().y;
+        for (int frame = 0; frame < kScrollFrames; ++frame)
+        {
+            const float along = static_cast<float>(frame) / (kScrollFrames / 2);
+            // The wheel's turn is handled in the frame, and binds the cards that come into view.
+            const Stopwatch::time_point start = Stopwatch::now();
+            list.cards.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
+            session.run().RunFrames();
+            ownWork.push_back(std::chrono::duration<double, std::milli>(lateUpdateEnded - start).count());
+            wholeFrames.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+        }
+    }
+    Report(state, "own", std::move(ownWork));
+    Report(state, "frame", std::move(wholeFrames));
+}
+
+BENCHMARK(OpenAListOfCards)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollThroughTheCards)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}
