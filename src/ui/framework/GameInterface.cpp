@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "platform/scene/Window.h"
+#include "presentation/audio/AudioManager.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/navigation/UINavigation.h"
 
@@ -263,6 +264,71 @@ void GameInterface::OnReset()
     mTitleMode = game::TitleMode::Loading;
     mHasAskedToLogIn = false;
     mOnTapToContinue = {};
+}
+
+namespace
+{
+
+using presentation::AudioBehaviour;
+using presentation::AudioManager;
+using presentation::Sound;
+
+Sound SoundOf(RewardSound sound)
+{
+    switch (sound)
+    {
+    case RewardSound::MoneyGain:
+        return Sound::MoneyGain;
+    case RewardSound::MoneySpend:
+        return Sound::MoneySpend;
+    case RewardSound::MoneyCashed:
+        return Sound::MoneyCashed;
+    case RewardSound::BankXP:
+        return Sound::BankXP;
+    }
+    throw std::invalid_argument("There is no such reward sound");
+}
+
+// A window without a stage, as in some tests, is silent.
+AudioBehaviour* Behaviour(Sound sound)
+{
+    return AudioManager::exists() ? AudioManager::instance().GetSound(sound) : nullptr;
+}
+
+bool IsPlaying(Sound sound)
+{
+    const AudioBehaviour* behaviour = Behaviour(sound);
+    return behaviour && behaviour->isPlaying();
+}
+
+}
+
+void GameInterface::PlayScreenTransition()
+{
+    if (AudioManager::exists())
+        AudioManager::instance().Play(Sound::ScreenTransition);
+}
+
+bool GameInterface::IsScreenTransitionPlaying() const
+{
+    return IsPlaying(Sound::ScreenTransition);
+}
+
+void GameInterface::PlayRewardSound(RewardSound sound)
+{
+    if (AudioBehaviour* behaviour = Behaviour(SoundOf(sound)))
+        behaviour->Play(0, 0);
+}
+
+bool GameInterface::IsRewardSoundPlaying(RewardSound sound) const
+{
+    return IsPlaying(SoundOf(sound));
+}
+
+void GameInterface::StopRewardSound(RewardSound sound)
+{
+    if (AudioBehaviour* behaviour = Behaviour(SoundOf(sound)))
+        behaviour->Stop();
 }
 
 }

@@ -89,13 +89,13 @@ public:
     bool isTutorialActive() const override { return mTutorials.isTutorialActive(); }
     void OnReload() override { mTutorials.OnReload(); }
 
-    // Ambience: there is no sound and no stadium yet.
+    // Ambience: the sounds are the stage's; there is no stadium yet.
 
-    void PlayScreenTransition() override {}
-    bool IsScreenTransitionPlaying() const override { return false; }
-    void PlayRewardSound(RewardSound) override {}
-    bool IsRewardSoundPlaying(RewardSound) const override { return false; }
-    void StopRewardSound(RewardSound) override {}
+    void PlayScreenTransition() override;
+    bool IsScreenTransitionPlaying() const override;
+    void PlayRewardSound(RewardSound sound) override;
+    bool IsRewardSoundPlaying(RewardSound sound) const override;
+    void StopRewardSound(RewardSound sound) override;
     void ShowStadium() override {}
     void HideArtScene() override {}
     bool ShowsParticles() const override { return true; }

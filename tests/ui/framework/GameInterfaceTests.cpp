@@ -1,4 +1,6 @@
 #include "game/GameTest.h"
+#include "platform/scene/Sound.h"
+#include "presentation/audio/AudioManager.h"
 #include "support/Gestures.h"
 #include "ui/GameCatalogue.h"
 #include "ui/framework/GameInterface.h"
@@ -123,4 +125,22 @@ TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
     Wait();
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(tap.activeInHierarchy());
+}
+
+TEST_F(GameInterfaceTest, RewardSoundsGoOnUntilTheyAreStoppedAndAWindowWithoutAStageIsSilent)
+{
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+    interface->PlayRewardSound(ui::RewardSound::BankXP);
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+
+    scene::SilenceSoundDevice();
+    presentation::AudioManager audio;
+    audio.Setup();
+    interface->PlayRewardSound(ui::RewardSound::BankXP);
+    run->RunFor(std::chrono::seconds(5));
+    EXPECT_TRUE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::MoneyGain));
+
+    interface->StopRewardSound(ui::RewardSound::BankXP);
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
 }
