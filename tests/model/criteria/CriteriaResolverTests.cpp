@@ -1,5 +1,6 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/Placeholders.h"
+#include "foundation/text/Words.h"
 #include "foundation/util/Random.h"
 #include "model/competitions/CupUserData.h"
 #include "model/competitions/LeagueUserData.h"
@@ -16,6 +17,8 @@
 #include "model/save/MatchPreparationUserData.h"
 #include "model/save/MissionUserData.h"
 #include "model/save/PlayerUserData.h"
+#include "model/save/TeamCustomisationUserData.h"
+#include "model/team/TeamUserData.h"
 
 using namespace model;
 using namespace testing;
@@ -172,6 +175,39 @@ TEST_F(CriteriaResolver, CardsAndTheProfileAreBothPeopleButOnlyCardsHaveRatings)
         EXPECT_EQ(Read("Subject_IsStartingPlayer"), "False");
     }
     EXPECT_EQ(Read("Subject_Name"), "nothing") << "the card has gone";
+}
+
+TEST_F(CriteriaResolver, AnotherClubIsJudgedByItsOwnRecordsButOrdersAreTheUsers)
+{
+    Team other;
+    other.isPlayerTeam = true;
+    other.data->teamUserData = std::make_shared<TeamUserData>();
+    const auto ask = [&](Criteria name, const CriteriaValue& before) {
+        return ModelCriteria().GetData(name, before, context).ToString();
+    };
+    const std::string unnamed = Localisation::Localise(MainText(1481));
+    EXPECT_EQ(ask(Criteria::Name, &other), unnamed);
+    EXPECT_EQ(ask(Criteria::NameNoSpaces, &other), ReplaceAll(unnamed, " ", ""));
+    EXPECT_EQ(ask(Criteria::PlayerHighestOVRDiff, &other), "False");
+    // The user's eleven has no saved order, which an empty club would not need.
+    EXPECT_EQ(ask(Criteria::BattersOrder, &other), "False");
+    EXPECT_EQ(ask(Criteria::BowlersOrder, &other), Read("PlayerTeam_BowlersOrder"));
+
+    const TeamCustomisationUserData look{.selectedKitStyleID = -7};
+    EXPECT_EQ(ask(Criteria::KitIDLevel, &look), "0");
+
+    const CompetitionDatabaseEntry cupRow{.competition = Competition::Cup};
+    const CompetitionDatabaseEntry leagueRow{.competition = Competition::CareerLeague};
+    EXPECT_EQ(ask(Criteria::IsGroupStage, &cupRow), "True");
+    EXPECT_EQ(ask(Criteria::IsGroupStage, &leagueRow), "False");
+    EXPECT_EQ(ask(Criteria::IsSemiFinalMatch, &leagueRow), "False") << "without asking for the user's cup";
+    EXPECT_EQ(ask(Criteria::PlayerInGroupStage, &cupRow), "False");
+
+    const MatchData atHome{.x = "user", .y = "rival"};
+    const MatchData away{.x = "rival", .y = "user"};
+    EXPECT_EQ(ask(Criteria::PlayerAtHome, &atHome), "True");
+    EXPECT_EQ(ask(Criteria::PlayerAtHome, &away), "False");
+    EXPECT_EQ(ask(Criteria::TeamsOVRDiff, &away), "1");
 }
 
 TEST_F(CriteriaResolver, TheThirdBestCardIsFoundWithoutReorderingTheSquad)
