@@ -42,6 +42,12 @@ class CareerTool(unittest.TestCase):
         self.assertEqual(second["curve"][0]["day"], 3)
         self.assertEqual(second["ledger"]["Money"]["start"], first["ledger"]["Money"]["end"])
 
+    def test_cards_sold_at_auction_are_collected(self):
+        # Collecting reloads the squad while the tool goes through its reserves; the sanitizers catch a stale one.
+        summary = self.play("--days", 30)
+        self.assertGreater(summary["counts"].get("cards sold", 0), 0)
+        self.assertEqual(self.verify().returncode, 0)
+
     def test_verify_names_a_broken_side_and_a_missing_career(self):
         self.assertNotEqual(self.verify().returncode, 0)
         self.play("--days", 1)

@@ -615,8 +615,10 @@ private:
                     own.state == AuctionState::Sold || own.state == AuctionState::Expired)
                     Request("collect an auction",
                             [&](auto done) { auctions.RequestClaimAuctionReward(own.item->id, OnSuccess(done)); });
+        // A collection reloads the squad, which empties and refills its lists: go through a copy.
+        const CricketerList reserves = squad().reservePlayers();
         for (const auto state : {AuctionState::Sold, AuctionState::Expired})
-            for (const CricketerPtr& card : squad().reservePlayers())
+            for (const CricketerPtr& card : reserves)
                 if (const auto own = auctions.GetItem(card->uid); own.state == state && own.item)
                 {
                     const std::string id = own.item->id;
