@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <unordered_map>
+
 namespace scene
 {
 
@@ -23,6 +25,19 @@ namespace
 
 using ItemList = std::vector<QQuickItem*>;
 
+/// Whether each type of element is a widget, whose insides a lookup by name does not enter. Asked of every element
+/// that a lookup passes, and a card has hundreds, so it is kept by type until the types go with their window.
+std::unordered_map<const QMetaObject*, bool> gIsWidget;
+
+bool IsWidget(const QQuickItem* item)
+{
+    const QMetaObject* type = item->metaObject();
+    const auto [known, added] = gIsWidget.try_emplace(type, false);
+    if (added)
+        known->second = type->indexOfProperty("isWidget") >= 0;
+    return known->second;
+}
+
 void FindInWidget(QQuickItem* parent, const QString& name, ItemList& found)
 {
     for (QQuickItem* child : parent->childItems())
@@ -32,7 +47,7 @@ void FindInWidget(QQuickItem* parent, const QString& name, ItemList& found)
             Attachments::Of(child).isBound = true;
             found.push_back(child);
         }
-        if (child->metaObject()->indexOfProperty("isWidget") < 0)
+        if (!IsWidget(child))
             FindInWidget(child, name, found);
     }
 }
@@ -335,6 +350,11 @@ std::vector<Behaviour*> Node::Behaviours(bool withDescendants) const
     for (QQuickItem* each : items())
         withDescendants ? ForEachItem(each, collect) : collect(each);
     return found;
+}
+
+void ForgetElementTypes()
+{
+    gIsWidget.clear();
 }
 
 }

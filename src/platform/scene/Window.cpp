@@ -200,6 +200,8 @@ bool Window::HasDisplay()
 Window::Window(Options options) : mParts(std::make_unique<Parts>(options.mode))
 {
     warnings.clear();
+    // What was learnt of another window's element types may not hold for this one's.
+    ForgetElementTypes();
     Parts& parts = *mParts;
     parts.engine.addImageProvider("art", new ArtProvider);
     parts.engine.rootContext()->setContextProperty("Scene", &parts.services);
@@ -232,6 +234,7 @@ Window::~Window()
     for (const Node& layout : canvas().children())
         layout.Destroy();
     Attachments::DeleteDestroyed();
+    ForgetElementTypes();
     mParts->surface.onResize = {};
 }
 

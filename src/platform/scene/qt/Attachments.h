@@ -52,4 +52,7 @@ private:
     bool mIsDestroyed = false;
 };
 
+/// Forgets what lookups by name have learnt of the element types, which go with their window's engine.
+void ForgetElementTypes();
+
 }

@@ -133,6 +133,29 @@ void SceneServices::clicked(QQuickItem* control) const
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
+    const QString key =
+        id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
+    {
+        const std::lock_guard lock(mMutex);
+        if (const QImage* painted = mPainted.object(key))
+        {
+            *size = painted->size();
+            return *painted;
+        }
+    }
+    const QImage image = Paint(id, requestedSize);
+    *size = image.size();
+    // A miss is not kept: art that arrives later still shows.
+    if (!image.isNull())
+    {
+        const std::lock_guard lock(mMutex);
+        mPainted.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    }
+    return image;
+}
+
+QImage ArtProvider::Paint(const QString& id, const QSize& requestedSize)
+{
     const QString tint = id.section('*', 1);
     QImage image;
     try
@@ -158,7 +181,6 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     }
     if (!tint.isEmpty() && !image.isNull())
         Multiply(image, QColor("#" + tint));
-    *size = image.size();
     return image;
 }
 

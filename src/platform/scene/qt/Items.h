@@ -3,9 +3,12 @@
 #include "platform/core/Signal.h"
 #include "platform/scene/Elements.h"
 
+#include <QCache>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QVariantMap>
+
+#include <mutex>
 
 namespace scene
 {
@@ -88,13 +91,22 @@ signals:
     void pixelScaleChanged();
 };
 
-/// Paints "image://art/<address>", multiplied by a colour when "*rrggbb" follows the address.
+/// Paints "image://art/<address>", multiplied by a colour when "*rrggbb" follows the address. What it painted is
+/// kept, up to a bound, so that a list whose entries are filled again as it scrolls does not paint the same
+/// portraits, flags and backings over and over.
 class ArtProvider : public QQuickImageProvider
 {
 public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    static QImage Paint(const QString& id, const QSize& requestedSize);
+
+    std::mutex mMutex;
+    /// By address and size; the cost of each is its size in KiB.
+    QCache<QString, QImage> mPainted{64 * 1024};
 };
 
 }
