@@ -26,6 +26,29 @@ bool OutlivesCareer(std::string_view entry)
            entry == contract::GDPR_DeletionUserData::kRecordName;
 }
 
+/// The squad record's text, and the text of the collection that mirrors its cards.
+struct SquadTexts
+{
+    std::string record;
+    std::string collection;
+};
+
+/// Writes the cards once for both texts. A value's text is the same on its own as within an object.
+SquadTexts TextsOfSquad(const Json& record)
+{
+    constexpr std::string_view kCards = "players";
+    std::string members;
+    std::string cards = Json().Dump();
+    for (const auto& [name, value] : record.AsObject())
+    {
+        std::string text = value.Dump();
+        members += (members.empty() ? "" : ",") + Json(name).Dump() + ":" + text;
+        if (name == kCards)
+            cards = std::move(text);
+    }
+    return {"{" + members + "}", "{" + Json(kCards).Dump() + ":" + cards + "}"};
+}
+
 }
 
 bool Career::exists()
@@ -128,16 +151,16 @@ void Career::WriteBack()
         if (!std::exchange(slot.isEdited, false))
             continue;
         const Json json = slot.format.write(slot.record.get());
-        std::string text = json.Dump();
-        if (text == slot.stored)
+        // The client builds its squad from the collections. There is one, and it always mirrors the squad record.
+        const bool isSquad = name == SquadUserData::kRecordName;
+        SquadTexts texts = isSquad ? TextsOfSquad(json) : SquadTexts{json.Dump()};
+        if (texts.record == slot.stored)
             continue;
 
-        mWorld.store.WriteEntry(mID, name, text);
-        slot.stored = std::move(text);
-        // The client builds its squad from the collections. There is one, and it always mirrors the squad record.
-        if (name == SquadUserData::kRecordName)
-            mWorld.store.WriteEntry(mID, CricketerCollection::KeyOf(0),
-                                    Json(Json::Object{{"players", json["players"]}}).Dump());
+        mWorld.store.WriteEntry(mID, name, texts.record);
+        slot.stored = std::move(texts.record);
+        if (isSquad)
+            mWorld.store.WriteEntry(mID, CricketerCollection::KeyOf(0), texts.collection);
     }
 }
 
