@@ -140,7 +140,10 @@ Json Server::ExecuteFunction(World& world, const Json& envelope, const std::stri
     world.isResend = std::ranges::count(mRecentCallIDs, call.CallId) > 0;
 
     const Handlers::Handler& handler = HandlerOf(ParseFunctionName(call.FunctionName));
-    return ToJson(ExecuteFunctionResult{RunForPlayer(handler, world, accountID, call.FunctionParameter)});
+    // The result goes into its envelope without a copy: it can hold the whole squad.
+    Json answer = ToJson(ExecuteFunctionResult());
+    answer.Set("FunctionResult", RunForPlayer(handler, world, accountID, call.FunctionParameter));
+    return answer;
 }
 
 const Handlers::Handler& Server::HandlerOf(std::optional<Handlers::Call> call) const
