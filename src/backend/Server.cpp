@@ -105,7 +105,7 @@ void Server::WithCareer(const std::string& accountID, const std::function<void(C
 void Server::InTransaction(DateTime now, const std::function<void(World&)>& action)
 {
     const model::ScopedTitleDataSource titleData(mTitleData.At(now));
-    World world{mStore, mTitleData, mFolder, mHandlers, mCircumstances, now};
+    World world{mStore, mParsedEntries, mTitleData, mFolder, mHandlers, mCircumstances, now};
     Transaction transaction = mStore.Begin();
     action(world);
     transaction.Commit();

@@ -3,6 +3,7 @@
 #include "backend/Calendar.h"
 #include "backend/Handlers.h"
 #include "backend/career/Account.h"
+#include "backend/store/ParsedEntries.h"
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
 #include "contract/functions/AccountRecords.h"
@@ -135,7 +136,16 @@ Career::Slot& Career::Load(std::string_view name, Format format)
     Slot slot{format, mWorld.store.ReadEntry(mID, name)};
     try
     {
-        slot.record = format.read(slot.stored ? Json::Parse(*slot.stored) : Json());
+        if (!slot.stored)
+            slot.record = format.read(Json());
+        else if (const Json* parsed = mWorld.parsedEntries.Find(mID, name, *slot.stored))
+            slot.record = format.read(*parsed);
+        else
+        {
+            Json json = Json::Parse(*slot.stored);
+            slot.record = format.read(json);
+            mWorld.parsedEntries.Keep(mID, name, *slot.stored, std::move(json));
+        }
     }
     catch (const JsonError&)
     {
@@ -150,7 +160,7 @@ void Career::WriteBack()
     {
         if (!std::exchange(slot.isEdited, false))
             continue;
-        const Json json = slot.format.write(slot.record.get());
+        Json json = slot.format.write(slot.record.get());
         // The client builds its squad from the collections. There is one, and it always mirrors the squad record.
         const bool isSquad = name == SquadUserData::kRecordName;
         SquadTexts texts = isSquad ? TextsOfSquad(json) : SquadTexts{json.Dump()};
@@ -158,9 +168,10 @@ void Career::WriteBack()
             continue;
 
         mWorld.store.WriteEntry(mID, name, texts.record);
-        slot.stored = std::move(texts.record);
         if (isSquad)
             mWorld.store.WriteEntry(mID, CricketerCollection::KeyOf(0), texts.collection);
+        mWorld.parsedEntries.KeepWritten(mID, name, texts.record, std::move(json));
+        slot.stored = std::move(texts.record);
     }
 }
 
