@@ -105,7 +105,7 @@ void Server::WithCareer(const std::string& accountID, const std::function<void(C
 void Server::InTransaction(DateTime now, const std::function<void(World&)>& action)
 {
     const model::ScopedTitleDataSource titleData(mTitleData.At(now));
-    World world{mStore, mTitleData, mFolder, mHandlers, mCircumstances, now};
+    World world{mStore, mParsedEntries, mTitleData, mFolder, mHandlers, mCircumstances, now};
     Transaction transaction = mStore.Begin();
     action(world);
     transaction.Commit();
@@ -140,7 +140,10 @@ Json Server::ExecuteFunction(World& world, const Json& envelope, const std::stri
     world.isResend = std::ranges::count(mRecentCallIDs, call.CallId) > 0;
 
     const Handlers::Handler& handler = HandlerOf(ParseFunctionName(call.FunctionName));
-    return ToJson(ExecuteFunctionResult{RunForPlayer(handler, world, accountID, call.FunctionParameter)});
+    // The result goes into its envelope without a copy: it can hold the whole squad.
+    Json answer = ToJson(ExecuteFunctionResult());
+    answer.Set("FunctionResult", RunForPlayer(handler, world, accountID, call.FunctionParameter));
+    return answer;
 }
 
 const Handlers::Handler& Server::HandlerOf(std::optional<Handlers::Call> call) const

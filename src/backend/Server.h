@@ -2,6 +2,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/World.h"
+#include "backend/store/ParsedEntries.h"
 #include "backend/store/Store.h"
 #include "backend/title/TitleDataPublisher.h"
 #include "contract/BackendTransport.h"
@@ -40,6 +41,7 @@ private:
     const Clock& mClock;
     const Circumstances mCircumstances;
     Store mStore;
+    ParsedEntries mParsedEntries;
     Handlers mHandlers;
     TitleDataPublisher mTitleData;
     std::deque<std::string> mRecentCallIDs;

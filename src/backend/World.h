@@ -15,6 +15,7 @@ namespace backend
 {
 
 class Handlers;
+class ParsedEntries;
 class Store;
 class TitleDataPublisher;
 
@@ -33,6 +34,7 @@ struct Circumstances
 struct World
 {
     Store& store;
+    ParsedEntries& parsedEntries;
     TitleDataPublisher& titleData;
     const Folder& folder;
     const Handlers& handlers;

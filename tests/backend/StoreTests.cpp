@@ -1,10 +1,16 @@
 #include "backend/TestBackend.h"
+#include "backend/store/ParsedEntries.h"
 #include "backend/store/StoreError.h"
+#include "foundation/json/Serialise.h"
+#include "model/cards/PlayerDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/team/SquadUserData.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <csignal>
 
 using namespace backend;
@@ -171,4 +177,73 @@ TEST(Store, HoldsNoSecretInTheClearAndNothingOfADeletedAccount)
     backend.clock.Advance(std::chrono::days(60));
     backend.LogIn("another device");
     EXPECT_THAT(storedBytes(), Not(HasSubstr("someone@example.org")));
+}
+
+TEST(ParsedEntries, GiveAValueOnlyForTheVeryTextThatItCameFrom)
+{
+    const auto longText = [](const std::string& word) {
+        Json::Array words(2000, Json(word));
+        return Json(std::move(words));
+    };
+    const Json squad = longText("a card of the squad");
+    const std::string text = squad.Dump();
+
+    ParsedEntries parsed;
+    parsed.Keep("player", "SquadUserData", text, squad);
+    ASSERT_NE(parsed.Find("player", "SquadUserData", text), nullptr);
+    EXPECT_EQ(*parsed.Find("player", "SquadUserData", text), squad);
+    EXPECT_EQ(parsed.Find("player", "SquadUserData", text + " "), nullptr);
+    EXPECT_EQ(parsed.Find("other", "SquadUserData", text), nullptr);
+    EXPECT_EQ(parsed.Find("player", "PackUserData", text), nullptr);
+
+    parsed.Keep("player", "CareerDays", "{}", Json::Object{});
+    EXPECT_EQ(parsed.Find("player", "CareerDays", "{}"), nullptr) << "a short text is parsed each time";
+
+    // What would not read back as written is forgotten, as is the value of the text before it.
+    for (const Json& lossy : {longText("a caf\xe9 of the squad"), Json(Json::Array{squad, std::nan("")})})
+    {
+        parsed.KeepWritten("player", "SquadUserData", text, squad);
+        ASSERT_NE(parsed.Find("player", "SquadUserData", text), nullptr);
+        parsed.KeepWritten("player", "SquadUserData", lossy.Dump(), lossy);
+        EXPECT_EQ(parsed.Find("player", "SquadUserData", lossy.Dump()), nullptr);
+        EXPECT_EQ(parsed.Find("player", "SquadUserData", text), nullptr);
+    }
+}
+
+TEST(Store, ACareerReadsTheSquadAsStoredWhateverItReadOrWroteBefore)
+{
+    TestBackend backend;
+    const auto& players = model::Databases::instance().playerDatabase().basePlayers;
+    backend.With([&](Career& career) {
+        for (size_t card = 0; card < 300; ++card)
+            career.cards().Add(players[card % players.size()]);
+    });
+    const auto storedSquad = [&] { return backend.Snapshot().at("SquadUserData"); };
+    const std::string squadText = storedSquad();
+    ASSERT_GT(squadText.size(), 16u * 1024) << "long enough to be kept parsed";
+    EXPECT_EQ(Serialise(backend.Read<model::SquadUserData>()), squadText);
+
+    // A call whose writes are undone: the career file stays as it was, and so does what the next call reads.
+    bool isUndone = false;
+    try
+    {
+        const FullDisk fullDisk;
+        backend.With([&](Career& career) {
+            for (size_t card = 0; card < 300; ++card)
+                career.cards().Add(players[card % players.size()]);
+        });
+    }
+    catch (const StoreError&)
+    {
+        isUndone = true;
+    }
+    ASSERT_TRUE(isUndone);
+    EXPECT_EQ(storedSquad(), squadText);
+    EXPECT_EQ(Serialise(backend.Read<model::SquadUserData>()), squadText);
+
+    // Another writer of the file.
+    auto edited = Deserialise<model::SquadUserData>(squadText);
+    edited.captainID = edited.players.back().uids.front();
+    backend.server->store().WriteEntry(backend.playerID, "SquadUserData", Serialise(edited));
+    EXPECT_EQ(backend.Read<model::SquadUserData>().captainID, edited.captainID);
 }

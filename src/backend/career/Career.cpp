@@ -3,6 +3,7 @@
 #include "backend/Calendar.h"
 #include "backend/Handlers.h"
 #include "backend/career/Account.h"
+#include "backend/store/ParsedEntries.h"
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
 #include "contract/functions/AccountRecords.h"
@@ -24,6 +25,29 @@ bool OutlivesCareer(std::string_view entry)
 {
     return entry == Account::kRecordName || entry == ClientVersionUserData::kRecordName ||
            entry == contract::GDPR_DeletionUserData::kRecordName;
+}
+
+/// The squad record's text, and the text of the collection that mirrors its cards.
+struct SquadTexts
+{
+    std::string record;
+    std::string collection;
+};
+
+/// Writes the cards once for both texts. A value's text is the same on its own as within an object.
+SquadTexts TextsOfSquad(const Json& record)
+{
+    constexpr std::string_view kCards = "players";
+    std::string members;
+    std::string cards = Json().Dump();
+    for (const auto& [name, value] : record.AsObject())
+    {
+        std::string text = value.Dump();
+        members += (members.empty() ? "" : ",") + Json(name).Dump() + ":" + text;
+        if (name == kCards)
+            cards = std::move(text);
+    }
+    return {"{" + members + "}", "{" + Json(kCards).Dump() + ":" + cards + "}"};
 }
 
 }
@@ -112,7 +136,16 @@ Career::Slot& Career::Load(std::string_view name, Format format)
     Slot slot{format, mWorld.store.ReadEntry(mID, name)};
     try
     {
-        slot.record = format.read(slot.stored ? Json::Parse(*slot.stored) : Json());
+        if (!slot.stored)
+            slot.record = format.read(Json());
+        else if (const Json* parsed = mWorld.parsedEntries.Find(mID, name, *slot.stored))
+            slot.record = format.read(*parsed);
+        else
+        {
+            Json json = Json::Parse(*slot.stored);
+            slot.record = format.read(json);
+            mWorld.parsedEntries.Keep(mID, name, *slot.stored, std::move(json));
+        }
     }
     catch (const JsonError&)
     {
@@ -127,17 +160,18 @@ void Career::WriteBack()
     {
         if (!std::exchange(slot.isEdited, false))
             continue;
-        const Json json = slot.format.write(slot.record.get());
-        std::string text = json.Dump();
-        if (text == slot.stored)
+        Json json = slot.format.write(slot.record.get());
+        // The client builds its squad from the collections. There is one, and it always mirrors the squad record.
+        const bool isSquad = name == SquadUserData::kRecordName;
+        SquadTexts texts = isSquad ? TextsOfSquad(json) : SquadTexts{json.Dump()};
+        if (texts.record == slot.stored)
             continue;
 
-        mWorld.store.WriteEntry(mID, name, text);
-        slot.stored = std::move(text);
-        // The client builds its squad from the collections. There is one, and it always mirrors the squad record.
-        if (name == SquadUserData::kRecordName)
-            mWorld.store.WriteEntry(mID, CricketerCollection::KeyOf(0),
-                                    Json(Json::Object{{"players", json["players"]}}).Dump());
+        mWorld.store.WriteEntry(mID, name, texts.record);
+        if (isSquad)
+            mWorld.store.WriteEntry(mID, CricketerCollection::KeyOf(0), texts.collection);
+        mWorld.parsedEntries.KeepWritten(mID, name, texts.record, std::move(json));
+        slot.stored = std::move(texts.record);
     }
 }
 
