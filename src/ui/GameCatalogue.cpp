@@ -17,6 +17,21 @@ Catalogue GameCatalogue()
     Catalogue catalogue;
     catalogue.AddScreen<LoadingScreen>();
 
+    // Title and club creation
+
+    // Squad
+
+    // Home
+
+    // Leagues and fixtures
+
+    // Store and packs
+
+    // Tactics and fielding
+
+    // The match
+
+
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();
@@ -53,6 +68,17 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIAppNotificationsDialog>();
     catalogue.AddDialog<UIPushNotificationsFriendsDialogBox>();
     catalogue.AddDialog<UIRateGameDialogBox>();
+
+    // Dialogs of the title and club creation
+
+    // Dialogs of home
+
+    // Dialogs of leagues
+
+    // Dialogs of the store
+
+    // Dialogs of tactics and the match
+
     return catalogue;
 }
 
