@@ -1,5 +1,8 @@
 #include "ui/GameCatalogue.h"
 
+#include "ui/club/CreateTeamScreen.h"
+#include "ui/club/NationallySelectDialogBox.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -18,6 +21,8 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<LoadingScreen>();
 
     // Title and club creation
+    catalogue.AddScreen<TitleScreen>();
+    catalogue.AddScreen<CreateTeamScreen>();
 
     // Squad
 
@@ -30,7 +35,6 @@ Catalogue GameCatalogue()
     // Tactics and fielding
 
     // The match
-
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
@@ -70,6 +74,7 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIRateGameDialogBox>();
 
     // Dialogs of the title and club creation
+    catalogue.AddDialog<NationallySelectDialogBox>();
 
     // Dialogs of home
 

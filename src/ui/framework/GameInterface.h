@@ -101,13 +101,10 @@ public:
     bool ShowsParticles() const override { return true; }
 
 private:
-    void ShowTitleAction();
     void ShowTapToContinue();
 
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
-    game::TitleMode mTitleMode = game::TitleMode::Loading;
-    bool mHasAskedToLogIn = false;
     Action mOnTapToContinue;
     TutorialManager mTutorials;
     RoutineOwner mRoutines;

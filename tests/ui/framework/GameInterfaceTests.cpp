@@ -42,10 +42,10 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
 
-    interface->ChangeScreen(Screen::CreateTeamScreen);
+    interface->ChangeScreen(Screen::Trade_ChallengeSelectScreen);
     Wait();
-    ASSERT_EQ(interface->currentScreen(), Screen::CreateTeamScreen);
-    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Create Team");
+    ASSERT_EQ(interface->currentScreen(), Screen::Trade_ChallengeSelectScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
