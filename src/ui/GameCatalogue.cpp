@@ -11,6 +11,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/squad/SquadScreen_Tutorial.h"
 
 namespace ui
 {
@@ -25,6 +26,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<CreateTeamScreen>();
 
     // Squad
+    catalogue.AddScreen<SquadScreen_Tutorial>();
 
     // Home
 
