@@ -34,10 +34,10 @@ void UIEmblemSelectionEntry::Setup(const model::TeamEmblemDatabaseEntry& inDataE
     mOnSelect = std::move(onSelect);
     mEmblemID = inDataEntry.ID;
     mIsSelected = isSelected;
-    // Picks at once when this turns the toggle on, still with the previews of the set-up before.
-    selectionToggle.SetIsOn(isSelected);
+    // Picks at once when this turns the toggle on, with this set-up's previews.
     emblemWidgetToUpdate = inEmblemWidgetToUpdate;
     kitEmblemWidgetToUpdate = inKitEmblemWidgetToUpdate;
+    selectionToggle.SetIsOn(isSelected);
 
     if (emblemWidget)
         emblemWidget->Setup(inDataEntry);
