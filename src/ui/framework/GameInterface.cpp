@@ -162,9 +162,10 @@ void GameInterface::OpenTitleScreen(game::TitleMode mode, game::ScreenChange cha
             return {};
         return [action = std::move(action)](TitleScreen&) { action(); };
     };
-    TitleScreen::OpenInMode(
-        mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading,
-        change.addToBackStack, run(std::move(change.beforeChange)), run(std::move(change.afterChange)));
+    const TitleScreen::Mode titleMode =
+        mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading;
+    TitleScreen::OpenInMode(titleMode, change.addToBackStack, run(std::move(change.beforeChange)),
+                            run(std::move(change.afterChange)));
 }
 
 void GameInterface::SetTitleMode(game::TitleMode mode)

@@ -3,6 +3,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "support/Gestures.h"
 #include "ui/GameCatalogue.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/GameInterface.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/framework/StandInOverlays.h"
@@ -143,4 +144,23 @@ TEST_F(GameInterfaceTest, RewardSoundsGoOnUntilTheyAreStoppedAndAWindowWithoutAS
 
     interface->StopRewardSound(ui::RewardSound::BankXP);
     EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+}
+
+TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgain)
+{
+    ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    int after = 0;
+    interface->OpenTitleScreen(game::TitleMode::LoggedOut, {.afterChange = [&] { ++after; }});
+    Wait();
+    const auto* title = dynamic_cast<const ui::TitleScreen*>(manager().currentScreen());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::LoggedOut);
+    EXPECT_EQ(after, 1);
+    // The title screen is not put on its own back stack, so the back key still asks whether to quit.
+    EXPECT_EQ(manager().OnBackButton(), game::NavigationResult::LetGameStateHandle);
+
+    interface->SetTitleMode(game::TitleMode::Loading);
+    EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::Loading);
+    Wait();
+    EXPECT_EQ(manager().GetScreen(Screen::TitleScreen), title);
 }
