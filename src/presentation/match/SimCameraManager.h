@@ -35,6 +35,15 @@ public:
     void SetLookAtTarget(const BallTrail* trail) { mLookAt = trail; }
     void Update(float deltaTime);
 
+    // The player's hands on the view in use, as the screen's pointer area reports them.
+
+    void OnDragStart();
+    /// `movement` is on the canvas, with y down.
+    void OnDrag(Vector2 movement, const CameraScreen& screen);
+    void OnDragEnd();
+    /// Above 1 comes closer, from a pinch or the wheel.
+    void OnZoom(float factor);
+
     CameraSimMode cameraMode() const { return mCameraMode; }
     int priority2D() const { return mPriority2D; }
     int priority3D() const { return mPriority3D; }

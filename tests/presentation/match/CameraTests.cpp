@@ -256,3 +256,41 @@ TEST(SimCameraManager, ModesTradePrioritiesAndAShakeLastsItsRealTime)
 
 }
 }
+
+namespace presentation
+{
+namespace
+{
+
+TEST(SimCameraManager, TheHandsMoveOnlyTheViewInUseAndZoomingInComesCloser)
+{
+    TestPlatform machine;
+    SimCameraManager cameras;
+    cameras.camera2d.target = Vector3{};
+    cameras.camera2d.Start();
+    cameras.virtualCam.dragGate = [] { return MatchCamera::DragGate::Usual; };
+    cameras.virtualCam.OnEnable();
+    const float distance2D = cameras.camera2d.zoomDistance;
+    const float heading2D = cameras.camera2d.heading();
+
+    cameras.SetCameraSimMode(SimCameraManager::CameraSimMode::Mode3D);
+    cameras.OnDrag({30, 0}, kScreen);
+    for (int notch = 0; notch < 5; ++notch)
+        cameras.OnZoom(1.2f);
+    RunCamera(cameras, 1);
+    EXPECT_NE(cameras.virtualCam.yaw(), cameras.virtualCam.startingYaw);
+    EXPECT_LT(cameras.virtualCam.zoom(), 1);
+    EXPECT_EQ(cameras.camera2d.heading(), heading2D);
+
+    cameras.SetCameraSimMode(SimCameraManager::CameraSimMode::Mode2D);
+    cameras.OnDragStart();
+    cameras.OnDrag({30, 0}, kScreen);
+    cameras.OnDragEnd();
+    cameras.OnZoom(1.2f);
+    RunCamera(cameras, 1);
+    EXPECT_NE(cameras.camera2d.heading(), heading2D);
+    EXPECT_LT(cameras.camera2d.zoomDistance, distance2D);
+}
+
+}
+}
