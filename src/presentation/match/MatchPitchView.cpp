@@ -19,27 +19,26 @@ namespace
 {
 
 // The figures and the ball are drawn larger than life, so that they read from the stands' height.
-constexpr float kBodyRadius = 1.1f;
-constexpr float kBodyHeight = 3.2f;
-constexpr float kHeadRadius = 0.8f;
-constexpr float kBackingRadius = 2.0f;
-constexpr float kOutlineWidth = 0.45f;
-constexpr float kNumberSize = 2.6f;
-constexpr float kBallRadius = 0.75f;
-constexpr float kTrailWidth = 0.55f;
-constexpr float kShadowWidth = 0.7f;
-constexpr float kMarkerSize = 4.5f;
+constexpr float kBadgeSize = 7.0f;
+/// The badge stands on the figure's feet.
+constexpr float kBadgeHeight = 0.2f;
+constexpr float kFootprintRadius = 2.6f;
+constexpr float kBallRadius = 1.2f;
+constexpr float kTrailWidth = 1.1f;
+constexpr float kShadowWidth = 1.2f;
+constexpr float kMarkerSize = 7.5f;
 /// How high a marker floats over its ball.
 constexpr float kMarkerHeight = 4;
-constexpr int kMarkerPixels = 96;
+constexpr int kBadgePixels = 96;
 /// How much of the way to the ball the 3D camera turns each frame: it follows, and does not jerk.
 constexpr float kLookAtFollow = 0.08f;
 
-constexpr Tint kOutline{1.0f, 0.816f, 0.29f};
+// The theme's gold marks the user's own players; the night's colour edges everyone else's.
+constexpr Tint kUserOutline{1.0f, 0.816f, 0.29f};
+constexpr Tint kEdge{0.027f, 0.063f, 0.122f};
 constexpr Tint kBall{1.0f, 0.98f, 0.9f};
-constexpr Tint kShadow{0, 0, 0, 0.35f};
-constexpr Tint kNumberInk{1, 1, 1};
-constexpr Tint kNumberEdge{0.03f, 0.06f, 0.12f};
+constexpr Tint kShadow{0, 0, 0, 0.3f};
+constexpr Tint kNumberInk{0.957f, 0.969f, 0.984f};
 
 Vec3 ToScene(Vector3 point)
 {
@@ -55,6 +54,11 @@ std::vector<Vec3> ToScene(const std::vector<Vector3>& points)
     return converted;
 }
 
+std::string ColourKey(Tint colour)
+{
+    return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", colour.r, colour.g, colour.b, colour.a);
+}
+
 Material3D Unlit(Tint color)
 {
     return {.color = color, .isLit = false};
@@ -65,18 +69,20 @@ Material3D Unlit(Tint color)
 struct MatchPitchView::FigureModels
 {
     Object3D root;
-    Model3D backing, outline, body, head, number;
-    std::string shownNumber;
+    Model3D footprint;
+    std::string shownKey;
 };
 
 MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimManager& playback)
-    : mView(view), mPlayback(playback), mRoot(Object3D::Create(parent, "pitchPlay"))
+    : mView(view), mPlayback(playback), mRoot(Object3D::Create(parent, "pitchPlay")),
+      mBadgeQuad(Mesh3D::Quad(kBadgeSize, kBadgeSize)), mMarkerQuad(Mesh3D::Quad(kMarkerSize, kMarkerSize))
 {
     mPivot3D = Object3D::Create(mRoot, "camera3DPivot");
     mCamera3D = scene::Camera3D::Perspective(mPivot3D, 40, "camera3D");
     mCamera2D = scene::Camera3D::Perspective(mRoot, 45, "camera2D");
     for (scene::Camera3D* camera : {&mCamera3D, &mCamera2D})
-        camera->SetClipPlanes(1, 2000);
+        camera->SetClipPlanes(5, 2000);
+    SetUpCameraRigs(playback.cameraManager);
 
     mLateUpdate = Platform::instance().loop.lateUpdate.Connect([this] { Update(); });
 }
@@ -90,28 +96,41 @@ void MatchPitchView::EnsureFigures(size_t count)
 {
     if (mFigures.size() >= count)
         return;
-    const Mesh3D body = Mesh3D::Cylinder(kBodyRadius, kBodyHeight, 12);
-    const Mesh3D head = Mesh3D::Sphere(kHeadRadius, 10);
-    const Mesh3D backing = Mesh3D::Ring(0, kBackingRadius, 24);
-    const Mesh3D outline = Mesh3D::Ring(kBackingRadius, kBackingRadius + kOutlineWidth, 24);
-    const Mesh3D number = Mesh3D::Quad(kNumberSize, kNumberSize);
+    const Mesh3D footprint = Mesh3D::Ring(0, kFootprintRadius, 20);
     while (mFigures.size() < count)
     {
         auto models = std::make_unique<FigureModels>();
         models->root = Object3D::Create(mRoot, fmt::format("figure{}", mFigures.size()));
-        models->backing = Model3D(models->root, backing, Unlit({1, 1, 1, 0.85f}), "backing");
-        models->backing.SetPosition({0, 0.06f, 0});
-        models->outline = Model3D(models->root, outline, Unlit(kOutline), "outline");
-        models->outline.SetPosition({0, 0.07f, 0});
-        models->body = Model3D(models->root, body, {}, "body");
-        models->head = Model3D(models->root, head, {.color = {0.87f, 0.72f, 0.6f}}, "head");
-        models->head.SetPosition({0, kBodyHeight + kHeadRadius * 0.8f, 0});
-        models->number = Model3D(models->root, number, Unlit(kNumberInk), "number");
-        models->number.SetPosition({0, kBodyHeight + kHeadRadius * 2 + 0.4f, 0});
-        models->number.SetBillboard(Model3D::Billboard::Facing);
+        models->footprint = Model3D(models->root, footprint, Unlit(kShadow), "footprint");
+        models->footprint.SetPosition({0, 0.08f, 0});
         models->root.SetVisible(false);
         mFigures.push_back(std::move(models));
     }
+}
+
+void MatchPitchView::SetUpCameraRigs(SimCameraManager& cameras)
+{
+    // Top-down: the whole ground from high above the bowler's end, as the sketches have it.
+    CameraSim2D& topDown = cameras.camera2d;
+    topDown.tilt = 60;
+    topDown.minTilt = 45;
+    topDown.maxTilt = 80;
+    topDown.rotationAngle = 90;
+    topDown.zoomDistance = 390;
+    topDown.minZoomDistance = 240;
+    topDown.maxZoomDistance = 480;
+    topDown.autoRotate = false;
+
+    // 3D: behind the bowler, close enough to see the batters' feet, free to swing round either side.
+    MatchCamera& orbit = cameras.virtualCam;
+    orbit.startingYaw = 90;
+    orbit.minYaw = 20;
+    orbit.maxYaw = 160;
+    orbit.startingPitch = 0;
+    orbit.minPitch = -10;
+    orbit.maxPitch = 20;
+    orbit.startingDistance = 70;
+    orbit.maxZoomVelocity = 1;
 }
 
 const Object3D& MatchPitchView::figureAt(size_t index) const
@@ -131,19 +150,19 @@ void MatchPitchView::Update()
     while (mTrails.size() > trails.size())
     {
         const TrailModels& spare = *mTrails.back();
-        for (const Model3D& model : {spare.ball, spare.line, spare.shadow, spare.marker})
+        for (const Model3D& model : {spare.ball, spare.line, spare.shadow})
             model.Destroy();
+        for (const auto& [key, marker] : spare.markers)
+            marker.Destroy();
         mTrails.pop_back();
     }
     while (mTrails.size() < trails.size())
     {
         auto models = std::make_unique<TrailModels>();
         models->ball = Model3D(mRoot, Mesh3D::Sphere(kBallRadius, 12), {.isLit = false, .emissive = kBall}, "ball");
-        models->line = Model3D(mRoot, {}, {.color = {1, 1, 1, 0.9f}, .isLit = false, .sides = Material3D::Sides::Both},
-                               "trail");
+        models->line =
+            Model3D(mRoot, {}, {.color = {1, 1, 1, 0.9f}, .isLit = false, .sides = Material3D::Sides::Both}, "trail");
         models->shadow = Model3D(mRoot, {}, Unlit(kShadow), "trailShadow");
-        models->marker = Model3D(mRoot, Mesh3D::Quad(kMarkerSize, kMarkerSize), Unlit({1, 1, 1}), "marker");
-        models->marker.SetBillboard(Model3D::Billboard::Facing);
         mTrails.push_back(std::move(models));
     }
     for (size_t i = 0; i < trails.size(); ++i)
@@ -159,18 +178,28 @@ void MatchPitchView::UpdateFigure(FigureModels& models, const PitchPlayer& figur
         return;
     models.root.SetPosition(ToScene(figure.position()));
     models.root.SetEulerAngles(0, figure.rotationY());
-    const Tint colour = figure.backingColor();
-    if (models.body.material().color != colour)
+    const Tint backing = figure.backingColor();
+    const Tint ring = figure.outlineShown() ? kUserOutline : kEdge;
+    const std::string key = fmt::format("{}|{}|{}", figure.shirtLabel(), ColourKey(backing), ColourKey(ring));
+    if (models.shownKey == key)
+        return;
+    // A player is shown by one figure at a time, so his badge moves to whichever figure now stands for him.
+    if (const auto shown = mFigureBadges.find(models.shownKey);
+        shown != mFigureBadges.end() && shown->second.parent() == models.root)
+        shown->second.SetVisible(false);
+    models.shownKey = key;
+    auto [badge, isNew] = mFigureBadges.try_emplace(key);
+    if (isNew)
     {
-        models.body.SetColor(colour);
-        models.backing.SetColor({colour.r, colour.g, colour.b, 0.85f});
+        const Material3D look{
+            .color = {1, 1, 1}, .isLit = false, .texture = Badge(figure.shirtLabel(), backing, ring, kNumberInk)};
+        badge->second = Model3D(models.root, mBadgeQuad, look, "badge");
+        badge->second.SetPosition({0, kBadgeHeight, 0});
+        badge->second.SetBillboard(Model3D::Billboard::Facing);
     }
-    models.outline.SetVisible(figure.outlineShown());
-    if (models.shownNumber != figure.shirtLabel())
-    {
-        models.shownNumber = figure.shirtLabel();
-        models.number.SetMaterial({.color = kNumberInk, .isLit = false, .texture = NumberTexture(models.shownNumber)});
-    }
+    badge->second.SetParent(models.root);
+    badge->second.SetPosition({0, kBadgeHeight, 0});
+    badge->second.SetVisible(true);
 }
 
 void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
@@ -197,21 +226,34 @@ void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
     }
 
     const UIIndicator& marker = trail.indicator;
-    const bool markerShown = marker.isShown() && trail.isActive() && !points.empty();
-    models.marker.SetVisible(markerShown);
+    const bool markerShown = marker.isShown() && trail.isActive();
+    const auto shown = models.markers.find(models.markerKey);
+    if (shown != models.markers.end())
+        shown->second.SetVisible(markerShown);
     if (!markerShown)
         return;
-    const Vector3 end = points.back();
+    // Over where the ball came to rest: the rope, the stumps, the fielder's hands.
+    const Vector3 end = trail.position();
     // The marker rises into place as it enters.
     const float rise = std::min(marker.introProgress(), 1.0f);
-    models.marker.SetPosition({end.x, end.y + kMarkerHeight * (0.5f + 0.5f * rise), end.z});
     const Tint backing = marker.color();
-    const std::string key = fmt::format("{}|{:.3f}{:.3f}{:.3f}", marker.text(), backing.r, backing.g, backing.b);
+    const std::string key = fmt::format("{}|{}", marker.text(), ColourKey(backing));
     if (models.markerKey != key)
     {
+        if (shown != models.markers.end())
+            shown->second.SetVisible(false);
         models.markerKey = key;
-        models.marker.SetMaterial({.color = {1, 1, 1}, .isLit = false, .texture = MarkerTexture(marker.text(), backing)});
     }
+    auto [model, isNew] = models.markers.try_emplace(key);
+    if (isNew)
+    {
+        model->second = Model3D(
+            mRoot, mMarkerQuad,
+            {.color = {1, 1, 1}, .isLit = false, .texture = Badge(marker.text(), backing, kEdge, kEdge)}, "marker");
+        model->second.SetBillboard(Model3D::Billboard::Facing);
+    }
+    model->second.SetVisible(true);
+    model->second.SetPosition({end.x, end.y + kMarkerHeight * (0.5f + 0.5f * rise), end.z});
 }
 
 void MatchPitchView::UpdateCameras()
@@ -243,46 +285,36 @@ void MatchPitchView::UpdateCameras()
     mView.SetCamera(is2D ? mCamera2D : mCamera3D);
 }
 
-const scene::Texture3D& MatchPitchView::NumberTexture(const std::string& number)
+const scene::Texture3D& MatchPitchView::Badge(const std::string& text, Tint fill, Tint ring, Tint ink)
 {
-    auto [found, isNew] = mNumbers.try_emplace(number);
-    if (isNew)
-        found->second = scene::Texture3D::FromText(
-            {.text = number, .width = 64, .height = 64, .color = kNumberInk, .outline = kNumberEdge});
-    return found->second;
-}
-
-const scene::Texture3D& MatchPitchView::MarkerTexture(const std::string& text, Tint backing)
-{
-    const std::string key = fmt::format("{}|{:.3f}{:.3f}{:.3f}", text, backing.r, backing.g, backing.b);
-    auto [found, isNew] = mMarkers.try_emplace(key);
+    const std::string key = fmt::format("{}|{}|{}|{}", text, ColourKey(fill), ColourKey(ring), ColourKey(ink));
+    auto [found, isNew] = mBadges.try_emplace(key);
     if (!isNew)
         return found->second;
 
-    // A round badge in the ball's colour with a dark edge, and the runs or "W" in the night's colour on it.
-    constexpr int n = kMarkerPixels;
-    const scene::Texture3D ink =
-        scene::Texture3D::FromText({.text = text, .width = n, .height = n, .color = {0.03f, 0.06f, 0.12f}});
+    // A disc in the fill with a ring round it, and the text in the middle two thirds.
+    constexpr int n = kBadgePixels;
+    constexpr float kRingFrom = 0.82f;
+    const scene::Texture3D letters = scene::Texture3D::FromText({.text = text, .width = n, .height = n, .color = ink});
     std::vector<uint8_t> pixels(static_cast<size_t>(n * n * 4));
     const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
         {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
             const float radius = std::sqrt(dx * dx + dy * dy);
-            Tint pixel{0, 0, 0, 0};
-            if (radius <= 1)
+            // A soft edge of a pixel or so, so that the badge does not shimmer.
+            const float coverage = std::clamp((1 - radius) * n / 2, 0.0f, 1.0f);
+            Tint pixel = radius > kRingFrom ? ring : fill;
+            pixel.a = coverage;
+            if (letters && radius <= kRingFrom)
             {
-                pixel = radius > 0.86f ? Tint{0.07f, 0.12f, 0.2f, 1} : Tint{backing.r, backing.g, backing.b, 1};
-                if (ink && radius <= 0.86f)
-                {
-                    // The letters sit in the badge's inner two thirds.
-                    const int ix = std::clamp(static_cast<int>((dx / 1.5f + 0.5f) * n), 0, n - 1);
-                    const int iy = std::clamp(static_cast<int>((dy / 1.5f + 0.5f) * n), 0, n - 1);
-                    const Tint letter = ink.PixelAt(ix, iy);
-                    pixel = {pixel.r + (letter.r - pixel.r) * letter.a, pixel.g + (letter.g - pixel.g) * letter.a,
-                             pixel.b + (letter.b - pixel.b) * letter.a, 1};
-                }
+                const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * n), 0, n - 1);
+                const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * n), 0, n - 1);
+                const Tint letter = letters.PixelAt(ix, iy);
+                pixel = {pixel.r + (letter.r - pixel.r) * letter.a, pixel.g + (letter.g - pixel.g) * letter.a,
+                         pixel.b + (letter.b - pixel.b) * letter.a, pixel.a};
             }
             uint8_t* out = &pixels[static_cast<size_t>((y * n + x) * 4)];
             out[0] = toByte(pixel.r);

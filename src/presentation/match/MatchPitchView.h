@@ -20,7 +20,8 @@ class SimManager;
 class MatchPitchView
 {
 public:
-    /// Both must outlive the view. Everything is drawn below `parent`, which is placed on the pitch's centre.
+    /// Both must outlive the view, which is made before the playback starts: it gives the cameras their scene values.
+    /// Everything is drawn below `parent`, which is placed on the pitch's centre.
     MatchPitchView(scene::View3D& view, const scene::Object3D& parent, SimManager& playback);
     ~MatchPitchView();
     MatchPitchView(const MatchPitchView&) = delete;
@@ -37,12 +38,22 @@ public:
     /// The ball, its trail, its shadow and its marker, for one of the playback's trails.
     struct TrailModels
     {
-        scene::Model3D ball, line, shadow, marker;
+        scene::Model3D ball, line, shadow;
+        /// One for each look the marker has had: a ball's result shows one, rather than painting one anew.
+        std::map<std::string, scene::Model3D> markers;
         size_t drawnPoints = 0;
         scene::Tint drawnColor;
         std::string markerKey;
+        /// The marker in view, if any.
+        const scene::Model3D* marker() const
+        {
+            const auto found = markers.find(markerKey);
+            return found != markers.end() && found->second.visible() ? &found->second : nullptr;
+        }
     };
     const TrailModels& trailAt(size_t index) const { return *mTrails[index]; }
+    /// The badges made so far: one for each look of a figure or a marker, however long the match.
+    size_t badgeCount() const { return mBadges.size(); }
 
 private:
     struct FigureModels;
@@ -51,20 +62,26 @@ private:
     void UpdateFigure(FigureModels& models, const PitchPlayer& figure);
     void UpdateTrail(TrailModels& models, const BallTrail& trail);
     void UpdateCameras();
-    const scene::Texture3D& NumberTexture(const std::string& number);
-    const scene::Texture3D& MarkerTexture(const std::string& text, scene::Tint backing);
+    /// A round badge: a disc in the fill with a ring round it and the text on it. Made once for each look.
+    const scene::Texture3D& Badge(const std::string& text, scene::Tint fill, scene::Tint ring, scene::Tint ink);
+    /// The scene's values of the two camera rigs.
+    static void SetUpCameraRigs(class SimCameraManager& cameras);
 
     scene::View3D& mView;
     SimManager& mPlayback;
     scene::Object3D mRoot;
+    scene::Mesh3D mBadgeQuad;
+    scene::Mesh3D mMarkerQuad;
     std::vector<std::unique_ptr<FigureModels>> mFigures;
     std::vector<std::unique_ptr<TrailModels>> mTrails;
     scene::Object3D mPivot3D;
     scene::Camera3D mCamera3D;
     scene::Camera3D mCamera2D;
     scene::Vec3 mLookAt;
-    std::map<std::string, scene::Texture3D> mNumbers;
-    std::map<std::string, scene::Texture3D> mMarkers;
+    std::map<std::string, scene::Texture3D> mBadges;
+    /// The round badges of the sketches, backing, outline and number in one picture turned to the camera: one for
+    /// each player's look, moved from figure to figure, so that a change of player never paints anew.
+    std::map<std::string, scene::Model3D> mFigureBadges;
     Connection mLateUpdate;
 };
 

@@ -440,14 +440,16 @@ Routine SimManager::ExecuteBallDelivery()
         mScreen->OnIntroComplete();
     }
 
+    // The over's earlier balls keep their trails, greyed, so that the over can be read at a glance as it goes.
     BallTrail& trail = TrailAt(mCurrentBallIndex);
-    for (const auto& other : ballTrails)
-        if (other.get() != &trail)
-        {
-            other->MoveToPosition({});
-            other->UpdateRenderers(true);
-            other->ToggleGraphics(false);
-        }
+    for (size_t later = static_cast<size_t>(mCurrentBallIndex) + 1; later < ballTrails.size(); ++later)
+    {
+        ballTrails[later]->MoveToPosition({});
+        ballTrails[later]->UpdateRenderers(true);
+        ballTrails[later]->ToggleGraphics(false);
+    }
+    for (int earlier = 0; earlier < mCurrentBallIndex; ++earlier)
+        ballTrails[earlier]->ToggleGraphics(false);
     SetAllPlayersIdle();
     cameraManager.SetLookAtTarget(&trail);
     trail.UpdateColor(kBallInFlight, true);

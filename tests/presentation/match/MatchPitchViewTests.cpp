@@ -2,11 +2,15 @@
 #include "engine/delivery/InningState.h"
 #include "engine/match/PracticeMatch.h"
 #include "engine/match/SimConstants.h"
+#include "model/save/TeamCustomisationUserData.h"
 #include "presentation/match/MatchPitchView.h"
 #include "presentation/match/SimManager.h"
 #include "support/TestWindow.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <fstream>
 
 namespace presentation
 {
@@ -30,8 +34,7 @@ void BuildGround(const scene::Object3D& root)
     for (const float end : {-24.8f, 24.8f})
     {
         Model3D(root, Mesh3D::Plane(0.25f, 8), unlit({1, 1, 1}), "crease").SetPosition({end, 0.04f, 0});
-        Model3D(root, Mesh3D::Box({0.4f, 2.4f, 2}), unlit({0.95f, 0.9f, 0.75f}), "stumps")
-            .SetPosition({end, 1.2f, 0});
+        Model3D(root, Mesh3D::Box({0.4f, 2.4f, 2}), unlit({0.95f, 0.9f, 0.75f}), "stumps").SetPosition({end, 1.2f, 0});
     }
 }
 
@@ -50,9 +53,15 @@ protected:
         window.Resize(1280, 720);
         view.SetClearColor({0.027f, 0.063f, 0.12f});
         BuildGround(view.root());
+        // Clubs in two emblems' colours that do not clash.
+        for (const auto& [team, emblem] : {std::pair{&sides.home, 3}, std::pair{&sides.away, 1}})
+        {
+            team->data->teamCustomisationUserData = std::make_shared<model::TeamCustomisationUserData>();
+            team->data->teamCustomisationUserData->selectedEmblemID = emblem;
+        }
     }
 
-    static constexpr int kFramesBetweenShots = 10;
+    static constexpr int kFramesBetweenShots = 6;
 
     bool RunUntil(const std::function<bool()>& condition)
     {
@@ -83,8 +92,7 @@ protected:
             const BallTrail& trail = *playback.ballTrails[i];
             const auto& drawn = pitch.trailAt(i);
             EXPECT_EQ(drawn.ball.visible(), trail.isGraphicsActive() && trail.isActive());
-            EXPECT_EQ(drawn.marker.visible(),
-                      trail.indicator.isShown() && trail.isActive() && !trail.colouredRenderer.points.empty());
+            EXPECT_EQ(drawn.marker() != nullptr, trail.indicator.isShown() && trail.isActive());
             if (trail.colouredRenderer.points.size() > 1 && trail.isActive())
             {
                 EXPECT_GT(drawn.line.triangleCount(), 0u);
@@ -133,9 +141,10 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
     std::set<Outcome> seen;
     for (int32_t seed = 1; seed < 12 && seen.size() < wanted.size(); ++seed)
     {
-        const auto match = sides.Create(
-            {.matchMode = model::MatchMode::Live, .matchFormatType = engine::MatchFormatType::T10, .seed = seed,
-             .userSide = engine::UserSide::Home});
+        const auto match = sides.Create({.matchMode = model::MatchMode::Live,
+                                         .matchFormatType = engine::MatchFormatType::T10,
+                                         .seed = seed,
+                                         .userSide = engine::UserSide::Home});
         const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
         match->SetState(engine::MatchState::CoinFlip);
         playback.OnStart(shared);
@@ -164,6 +173,8 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
                 return trail && trail->currentFrameIndex() >= 0;
             }));
             const BallTrail& trail = *playback.GetCurrentBallTrail();
+            // The bowler walks back to his mark first; the pictures start as he lets the ball go.
+            ASSERT_TRUE(RunUntil([&] { return trail.colouredRenderer.emitting || trail.HasFinishedFrames(); }));
             for (int frame = 0, shot = 0; !trail.HasFinishedFrames() && trail.currentFrameIndex() >= 0; ++frame)
             {
                 RunFrame();
@@ -174,7 +185,7 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
                 }
             }
             ASSERT_TRUE(RunUntil([&] { return ball.outcomeApplied; }));
-            machine.RunFrames(20);
+            machine.RunFrames(6);
             ExpectViewFollowsPlayback();
             ShootBoth(fmt::format("{}-end", kind->second));
             playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
@@ -182,6 +193,66 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
         playback.OnReload();
     }
     EXPECT_EQ(seen.size(), wanted.size());
+}
+
+/// The resident memory of the process, in kilobytes.
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
+{
+    const auto match =
+        sides.Create({.matchMode = model::MatchMode::Live, .seed = 31, .userSide = engine::UserSide::Home});
+    const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
+    match->SetState(engine::MatchState::CoinFlip);
+    playback.OnStart(shared);
+    playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
+
+    std::vector<long> memoryAtOvers;
+    size_t badgesAfterFirstInnings = 0;
+    // Drawn, each over's end is a picture, and its time is what a frame of the stadium costs to draw.
+    std::vector<double> drawMilliseconds;
+    const auto overs = match->OnOverCompleted.Connect([&](int) {
+        if (WindowMode() == scene::Window::Mode::Driven)
+        {
+            const auto started = std::chrono::steady_clock::now();
+            Shoot(fmt::format("match-over-{:02}", memoryAtOvers.size()));
+            drawMilliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
+        memoryAtOvers.push_back(ResidentKilobytes());
+        EXPECT_LE(pitch.trailCount(), std::max<size_t>(6, match->GetCurrentOver()->balls.size()));
+    });
+    for (int frame = 0; frame < 60 * 60 * 60 && match->state() != engine::MatchState::Finished; ++frame)
+    {
+        if (match->state() == engine::MatchState::InningFirstHalfFinished && !playback.HasActiveRoutines())
+        {
+            badgesAfterFirstInnings = pitch.badgeCount();
+            match->SetState(engine::MatchState::InningSecondHalf);
+        }
+        RunFrame();
+    }
+    ASSERT_EQ(match->state(), engine::MatchState::Finished);
+    ExpectViewFollowsPlayback();
+    // Both sides' numbers in their colours, and the markers' few looks: nothing grows with the balls played.
+    EXPECT_LE(pitch.badgeCount(), 2 * 11 * 2 + 8 * 5u);
+    EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 2 * 11 + 8u);
+    ASSERT_GE(memoryAtOvers.size(), 30u);
+    fmt::print("Resident memory at each over, kB: {}\n", fmt::join(memoryAtOvers, " "));
+    fmt::print("Resident memory after the first over {} kB, the 20th {} kB, the last {} kB; {} badges\n",
+               memoryAtOvers.front(), memoryAtOvers[19], memoryAtOvers.back(), pitch.badgeCount());
+    if (!drawMilliseconds.empty())
+    {
+        std::ranges::sort(drawMilliseconds);
+        fmt::print("{} pictures drawn and saved as PNG at 1280x720, median {:.1f} ms, slowest {:.1f} ms\n",
+                   drawMilliseconds.size(), drawMilliseconds[drawMilliseconds.size() / 2], drawMilliseconds.back());
+    }
 }
 
 }
