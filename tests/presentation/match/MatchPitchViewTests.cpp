@@ -188,6 +188,13 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
             machine.RunFrames(6);
             ExpectViewFollowsPlayback();
             ShootBoth(fmt::format("{}-end", kind->second));
+            // The canvas holds from 4:3 to 21:9.
+            for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}})
+            {
+                window.Resize(width, height);
+                ShootBoth(fmt::format("{}-end-{}x{}", kind->second, width, height));
+            }
+            window.Resize(1280, 720);
             playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
         }
         playback.OnReload();
