@@ -1,6 +1,7 @@
 #include "presentation/match/UIIndicator.h"
 
 #include "engine/delivery/BallState.h"
+#include "platform/scene/View3D.h"
 
 namespace presentation
 {
@@ -49,6 +50,18 @@ void UIIndicator::OnUpdate(float deltaTime)
 bool UIIndicator::HasAnimated(float normalizedTime) const
 {
     return !mAnimate || (mShown && introProgress() >= normalizedTime);
+}
+
+std::optional<scene::Point> UIIndicator::PositionRectTransformOverWorldPosition(const scene::Rect& parent,
+                                                                                Vector3 worldPosition,
+                                                                                const scene::View3D* view)
+{
+    if (!view)
+        return std::nullopt;
+    const auto onCanvas = view->ToCanvas({worldPosition.x, worldPosition.y, worldPosition.z});
+    if (!onCanvas || !parent.Contains(*onCanvas))
+        return std::nullopt;
+    return scene::Point{onCanvas->x - parent.x, onCanvas->y - parent.y};
 }
 
 }

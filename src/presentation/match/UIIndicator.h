@@ -1,12 +1,20 @@
 #pragma once
 
 #include "foundation/util/Color.h"
+#include "foundation/util/Vector.h"
+#include "platform/scene/Node.h"
 
+#include <optional>
 #include <string>
 
 namespace engine
 {
 class BallState;
+}
+
+namespace scene
+{
+class View3D;
 }
 
 namespace presentation
@@ -36,6 +44,12 @@ public:
     /// From 0 at the start of the entrance.
     float introProgress() const { return mIntroTime / introDurationSec; }
     const BallTrail* trail() const { return mTrail; }
+
+    /// Where an element of the screen goes, within its parent's rectangle on the canvas, to float over a point of the
+    /// scene. Nothing without a view, and nothing when the point is behind the camera or outside the parent.
+    static std::optional<scene::Point> PositionRectTransformOverWorldPosition(const scene::Rect& parent,
+                                                                              Vector3 worldPosition,
+                                                                              const scene::View3D* view);
 
 private:
     const BallTrail* mTrail = nullptr;

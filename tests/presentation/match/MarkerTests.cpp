@@ -69,3 +69,35 @@ TEST(ColorExtensions, AShuffleKeepsEveryElementAndALoneOneDrawsNothing)
 
 }
 }
+
+#include "platform/scene/View3D.h"
+#include "support/TestWindow.h"
+
+namespace presentation
+{
+namespace
+{
+
+struct MarkerPlacement : TestWindow
+{};
+
+TEST_F(MarkerPlacement, AMarkerFloatsOverItsPointOfTheSceneWithinItsParent)
+{
+    window.Resize(1280, 720);
+    scene::View3D view{window.canvas()};
+    const scene::Camera3D camera = scene::Camera3D::Perspective(view.root(), 90);
+    view.SetCamera(camera);
+    camera.SetPosition({0, 0, -10});
+
+    const scene::Rect parent{100, 100, 1000, 500};
+    const auto centre = UIIndicator::PositionRectTransformOverWorldPosition(parent, {0, 0, 0}, &view);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 540, 0.01f);
+    EXPECT_NEAR(centre->y, 260, 0.01f);
+    EXPECT_FALSE(UIIndicator::PositionRectTransformOverWorldPosition(parent, {0, 9.9f, 0}, &view)) << "above it";
+    EXPECT_FALSE(UIIndicator::PositionRectTransformOverWorldPosition(parent, {0, 0, -20}, &view)) << "behind";
+    EXPECT_FALSE(UIIndicator::PositionRectTransformOverWorldPosition(parent, {0, 0, 0}, nullptr));
+}
+
+}
+}
