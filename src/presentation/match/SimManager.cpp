@@ -327,6 +327,9 @@ void SimManager::ResetTrailsForNewOver()
 {
     // An over with many wides needed more trails than the next one will; the spares go with it.
     const size_t standard = static_cast<size_t>(mSimData->format.ballsPerOver);
+    for (size_t spare = standard; spare < ballTrails.size(); ++spare)
+        if (cameraManager.lookAtTarget() == ballTrails[spare].get())
+            cameraManager.SetLookAtTarget(nullptr);
     if (ballTrails.size() > standard)
         ballTrails.resize(standard);
     for (const auto& trail : ballTrails)

@@ -46,7 +46,18 @@ TEST_F(PlaybackTest, AMatchShownAtEverySpeedEndsOnTheScorecardOfTheSameMatchSkip
             mostTrails = std::max(mostTrails, playback.ballTrails.size());
             mostPoints = std::max(mostPoints, points);
         });
-        ASSERT_TRUE(RunUntil([&] { return IsOver(*watched); }, 2h));
+        // The cameras never follow a trail that has gone.
+        int followingGoneTrail = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const BallTrail* followed = playback.cameraManager.lookAtTarget();
+                followingGoneTrail += followed && std::ranges::none_of(playback.ballTrails, [&](const auto& trail) {
+                                          return trail.get() == followed;
+                                      });
+                return IsOver(*watched);
+            },
+            2h));
+        EXPECT_EQ(followingGoneTrail, 0);
 
         EXPECT_EQ(ScorecardOf(*watched), ScorecardOf(*Skip(setup)));
         EXPECT_EQ(screen.Count("OnNewBall"), CountBalls(*watched)) << "every ball was shown";
