@@ -30,6 +30,7 @@ constexpr float kMarkerSize = 7.5f;
 /// How high a marker floats over its ball.
 constexpr float kMarkerHeight = 4;
 constexpr int kBadgePixels = 96;
+constexpr float kTopDownBadgeScale = 1.5f;
 /// How much of the way to the ball the 3D camera turns each frame: it follows, and does not jerk.
 constexpr float kLookAtFollow = 0.08f;
 
@@ -140,6 +141,10 @@ const Object3D& MatchPitchView::figureAt(size_t index) const
 
 void MatchPitchView::Update()
 {
+    // From high above, badges and markers are drawn larger, so that they read as well as they do close up.
+    const SimCameraManager& cameras = mPlayback.cameraManager;
+    mBadgeScale = cameras.priority2D() > cameras.priority3D() ? kTopDownBadgeScale : 1;
+
     const auto& figures = mPlayback.players();
     EnsureFigures(figures.size());
     for (size_t i = 0; i < figures.size() && i < mFigures.size(); ++i)
@@ -178,6 +183,7 @@ void MatchPitchView::UpdateFigure(FigureModels& models, const PitchPlayer& figur
         return;
     models.root.SetPosition(ToScene(figure.position()));
     models.root.SetEulerAngles(0, figure.rotationY());
+    models.root.SetScale(mBadgeScale);
     const Tint backing = figure.backingColor();
     const Tint ring = figure.outlineShown() ? kUserOutline : kEdge;
     const std::string key = fmt::format("{}|{}|{}", figure.shirtLabel(), ColourKey(backing), ColourKey(ring));
@@ -253,7 +259,8 @@ void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
         model->second.SetBillboard(Model3D::Billboard::Facing);
     }
     model->second.SetVisible(true);
-    model->second.SetPosition({end.x, end.y + kMarkerHeight * (0.5f + 0.5f * rise), end.z});
+    model->second.SetScale(mBadgeScale);
+    model->second.SetPosition({end.x, end.y + kMarkerHeight * mBadgeScale * (0.5f + 0.5f * rise), end.z});
 }
 
 void MatchPitchView::UpdateCameras()

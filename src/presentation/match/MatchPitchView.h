@@ -78,6 +78,7 @@ private:
     scene::Camera3D mCamera3D;
     scene::Camera3D mCamera2D;
     scene::Vec3 mLookAt;
+    float mBadgeScale = 1;
     std::map<std::string, scene::Texture3D> mBadges;
     /// The round badges of the sketches, backing, outline and number in one picture turned to the camera: one for
     /// each player's look, moved from figure to figure, so that a change of player never paints anew.

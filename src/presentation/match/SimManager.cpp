@@ -4,6 +4,7 @@
 #include "engine/delivery/InningState.h"
 #include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
@@ -294,7 +295,9 @@ void SimManager::SetAllPlayersIdle()
     using Trigger = PitchPlayer::AnimationTriggers;
     bowler.SetAnimationTrigger(Trigger::Idle);
     wicketKeeper.SetAnimationTrigger(Trigger::IsWicketkeeper);
-    activeBatter->SetAnimationTrigger(Trigger::Batter_IdleRight);
+    const engine::SimPlayer* striker = activeBatter->player();
+    const bool rightHanded = striker && striker->data().handDominance == model::HandDominance::R;
+    activeBatter->SetAnimationTrigger(rightHanded ? Trigger::Batter_IdleRight : Trigger::Batter_Idle);
     otherBatter->SetAnimationTrigger(Trigger::Idle);
 }
 
