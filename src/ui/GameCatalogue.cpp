@@ -8,6 +8,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -28,6 +29,7 @@ Catalogue GameCatalogue()
     // Store and packs
 
     // Tactics and fielding
+    catalogue.AddScreen<TacticsSelectionScreen>();
 
     // The match
 
