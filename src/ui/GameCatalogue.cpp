@@ -8,6 +8,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/tactics/FieldingScreens.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
@@ -30,6 +31,8 @@ Catalogue GameCatalogue()
 
     // Tactics and fielding
     catalogue.AddScreen<TacticsSelectionScreen>();
+    catalogue.AddScreen<FieldingSelectionScreen>();
+    catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
 
