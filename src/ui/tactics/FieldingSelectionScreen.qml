@@ -7,8 +7,7 @@ GameScreen {
 
     Group {
         objectName: "screenCanvasGroup"
-        parent: screen.content
-        anchors.fill: parent
+        anchors.fill: screen.content
 
         Heading { width: parent.width; height: 40; size: 34; textId: "KVO_C_Loc_9610" }
 

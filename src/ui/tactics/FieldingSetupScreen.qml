@@ -6,8 +6,7 @@ GameScreen {
     NightSky {}
 
     Item {
-        parent: screen.content
-        anchors.fill: parent
+        anchors.fill: screen.content
 
         Repeater {
             model: [["KVO_C_Loc_9611", "KVO_C_Loc_9622"], ["KVO_C_Loc_9612", "KVO_C_Loc_9621"]]

@@ -175,7 +175,7 @@ void TacticsSelectionScreen::SetMode(Mode mode)
         widgets[i]->Setup(tactic, [this](TacticsEnum type, int option) { OnDataChanged(type, option); }, icon);
     }
     for (const scene::Label& header : m_TacticNameHeader)
-        header.SetText(set.tacticName);
+        header.SetText(UITacticsSlotWidget::NameOf(set, m_EditingSlotIndex));
 }
 
 void TacticsSelectionScreen::OnEditTacticClicked(int slotIndex)

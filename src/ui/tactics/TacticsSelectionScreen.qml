@@ -9,10 +9,12 @@ GameScreen {
 
     ToggleGroup { id: activeSet }
 
+    Item {
+        anchors.fill: screen.content
+
     // The list of sets.
     Item {
         objectName: "tacticSlotObject"
-        parent: screen.content
         anchors.fill: parent
 
         Heading { id: title; objectName: "slotsHeaderMain"; width: parent.width; height: 40; size: 34 }
@@ -34,9 +36,13 @@ GameScreen {
         model: ["battingObject", "bowlingObject"]
 
         Item {
+            id: editor
+
+            readonly property bool isBatting: modelData === "battingObject"
+
             objectName: modelData
-            parent: screen.content
-            anchors.fill: parent
+            width: parent.width
+            height: parent.height
             visible: false
 
             Item {
@@ -61,13 +67,15 @@ GameScreen {
                 Repeater {
                     model: 4
                     UITacticWidget {
-                        objectName: modelData === "battingObject" ? "battingTacticWidget" : "bowlingTacticWidget"
+                        objectName: editor.isBatting ? "battingTacticWidget" : "bowlingTacticWidget"
                         width: screen.columnWidth
                         height: parent.height
                     }
                 }
             }
         }
+    }
+
     }
 
     // The name of a new or renamed set.

@@ -18,7 +18,7 @@ Widget {
                 model: 3
                 Item {
                     width: 12; height: 16
-                    Rectangle { anchors.bottom: parent.bottom; width: 12; height: 6 + 5 * index; radius: 2; color: Theme.sunken }
+                    Rectangle { anchors.bottom: parent.bottom; width: 12; height: 6 + 5 * index; radius: 2; color: Theme.raised }
                     Rectangle {
                         objectName: "aggression"
                         anchors.bottom: parent.bottom

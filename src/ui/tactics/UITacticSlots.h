@@ -19,6 +19,8 @@ public:
     void Setup(model::PlayerOrder context, const model::TacticSaveSlot* set, bool isActive, int index,
                TacticsSelectionScreen* screen);
     void SetPresetName(const std::string& name) const { m_PresetName.SetText(name); }
+    /// A set that was never named is called after its place, as the sets that the game makes for a new club are.
+    static std::string NameOf(const model::TacticSaveSlot& set, int index);
 
     int slotIndex() const { return m_SaveSlotIndex; }
 
