@@ -118,6 +118,12 @@ void TacticsSelectionScreen::OnExit()
 
 UIScreen::NavigationResult TacticsSelectionScreen::OnBackButton()
 {
+    // The back key closes the name panel before it leaves anything else.
+    if (m_NewTacticPanel.activeSelf())
+    {
+        m_NewTacticPanel.SetActive(false);
+        return NavigationResult::HandledByScreen;
+    }
     if (m_Mode == Mode::Slots)
         return UIScreen::OnBackButton();
     if (m_IsDirty)

@@ -159,7 +159,10 @@ void UIFieldingSetupLoadout::LoadPlaystyle(model::Playstyle playstyle, Cricketer
         UIFieldingLoadoutEntry* card = list.GetOrCreateNextItem();
         if (!card)
             continue;
-        card->Setup(loadout, mPlayers, [this](int id) { ChangeLoadout(id); });
+        card->Setup(loadout, mPlayers, [this](int id) {
+            if (!mIsChanging)
+                ChangeLoadout(id);
+        });
         card->SetActive(true);
         loadouts.push_back(card);
     }
@@ -168,8 +171,11 @@ void UIFieldingSetupLoadout::LoadPlaystyle(model::Playstyle playstyle, Cricketer
 void UIFieldingSetupLoadout::ChangeLoadout(int index)
 {
     mLoadoutID = index;
+    // The card's own event would change the loadout a second time.
+    mIsChanging = true;
     if (IsInListScope(loadouts, index))
         loadouts[index]->SetIsOn(true);
+    mIsChanging = false;
     if (OnLoadoutChanged)
         OnLoadoutChanged();
 }

@@ -131,6 +131,7 @@ private:
     GridList<UIFieldingLoadoutEntry>& ListOf(model::AggressionTactic aggression);
 
     int mLoadoutID = -1;
+    bool mIsChanging = false;
     model::Playstyle mPlaystyle = model::Playstyle::Guardplay;
     model::CricketerList mPlayers;
     std::vector<UIFieldingLoadoutEntry*> loadouts;

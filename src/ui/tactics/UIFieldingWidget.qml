@@ -75,7 +75,7 @@ Widget {
             }
         }
 
-        Tab { objectName: "playersToggle"; anchors { top: cohesionPanel.bottom; topMargin: 8 }; textId: "KVO_C_Loc_9623"; isOn: true }
+        Tab { objectName: "playersToggle"; anchors.top: cohesionPanel.bottom; anchors.topMargin: 8; textId: "KVO_C_Loc_9623"; isOn: true }
         Label {
             anchors { top: cohesionPanel.bottom; topMargin: 8; right: parent.right }
             height: Theme.touch; width: parent.width * 0.6
