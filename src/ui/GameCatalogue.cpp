@@ -36,7 +36,6 @@ Catalogue GameCatalogue()
 
     // The match
 
-
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();

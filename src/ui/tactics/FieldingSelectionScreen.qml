@@ -40,7 +40,7 @@ GameScreen {
                             enableDrag: false
                             enableClickToPosition: false
                         }
-                        Button { objectName: modelData[0] + "Button"; width: parent.width; icon: "edit"; kind: "primary"; textId: "KVO_C_Loc_9617" }
+                        Button { objectName: modelData[0] + "Button"; width: parent.width; icon: "edit"; textId: "KVO_C_Loc_9617" }
                     }
                 }
             }

@@ -1,19 +1,19 @@
 #include "ui/tactics/TacticsSelectionScreen.h"
 
 #include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
 #include "game/Game.h"
 #include "game/career/MatchPreparationManager.h"
 #include "game/career/TacticsManager.h"
-#include "model/team/Team.h"
 #include "model/databases/Databases.h"
-#include "model/team/TacticsDatabase.h"
 #include "model/databases/ProfaneUtility.h"
+#include "model/team/TacticsDatabase.h"
+#include "model/team/Team.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/tactics/UITacticSlots.h"
 #include "ui/tactics/UITacticWidget.h"
-#include "foundation/util/Collections.h"
 
 namespace ui
 {
@@ -178,7 +178,8 @@ void TacticsSelectionScreen::SetMode(Mode mode)
         const Tactic& tactic = set.tacticItems[i];
         const std::string icon =
             IsInListScope(m_TacticImages, tactic.tacticEnum) ? m_TacticImages[tactic.tacticEnum] : std::string();
-        widgets[i]->Setup(tactic, [this](TacticsEnum type, int option) { OnDataChanged(type, option); }, icon);
+        widgets[i]->Setup(
+            tactic, [this](TacticsEnum type, int option) { OnDataChanged(type, option); }, icon);
     }
     for (const scene::Label& header : m_TacticNameHeader)
         header.SetText(UITacticsSlotWidget::NameOf(set, m_EditingSlotIndex));

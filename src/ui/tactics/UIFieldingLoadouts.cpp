@@ -1,10 +1,10 @@
 #include "ui/tactics/UIFieldingLoadouts.h"
 
 #include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
 #include "game/Game.h"
 #include "model/databases/Databases.h"
 #include "model/team/FieldingSetup.h"
-#include "foundation/util/Collections.h"
 
 namespace ui
 {

@@ -82,8 +82,19 @@ void UIFieldingSetupDot::SetData(const model::FieldData& slot, const UIFieldingS
     if (boundary)
         boundaryCollider = boundary->Collider();
     position.SetText(std::to_string(slot.index + 1));
+    // Until a fielder is placed here, nobody is out of position.
+    outOfPosition.SetActive(false);
     SetLocalPosition(slot.x, slot.y);
     SetFieldingZone(slot.zone);
+}
+
+void UIFieldingSetupDot::PlaceAgain(const UIFieldingSetupBoundary* boundary)
+{
+    if (boundary)
+        boundaryCollider = boundary->Collider();
+    const State kept = mState;
+    SetLocalPosition(mFieldData.x, mFieldData.y);
+    SetState(kept);
 }
 
 void UIFieldingSetupDot::SetLocalPosition(float nx, float ny)
@@ -176,6 +187,17 @@ void UIFieldingSetupPitch::OnCreate()
     if (node.Has("enableClickToPosition"))
         enableClickToPosition = node.GetBool("enableClickToPosition");
     background.OnTap(lifetime, [this](Point) { OnPointerClick(); });
+    // A ground that changes size, with the window, keeps its dots where they stand on it.
+    for (const char* measure : {"width", "height", "x", "y"})
+        fieldingBoundary.node.On(measure, lifetime, [this] { PlaceDotsAgain(); });
+}
+
+void UIFieldingSetupPitch::PlaceDotsAgain() const
+{
+    if (mFieldData.empty())
+        return;
+    for (UIFieldingSetupDot* dot : fieldingDots)
+        dot->PlaceAgain(fieldingBoundary.get());
 }
 
 void UIFieldingSetupPitch::Setup(std::function<void()> onPitchChanged, std::function<void(int)> onDotSelected)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/team/FieldingSetupDatabase.h"
 #include "model/team/CricketerList.h"
+#include "model/team/FieldingSetupDatabase.h"
 #include "platform/scene/Elements.h"
 
 #include <functional>
@@ -68,6 +68,8 @@ public:
     void Setup(const UIFieldingSetupBoundary* boundary, OnInteraction onInteract);
     void SetData(const model::FieldData& slot, const UIFieldingSetupBoundary* boundary);
     void SetLocalPosition(float nx, float ny);
+    /// Where its place now lies, after the boundary has moved or changed size.
+    void PlaceAgain(const UIFieldingSetupBoundary* boundary);
     /// Keeps the dot inside the boundary, and writes where it stands into its place.
     void SetPosition(scene::Point point);
     void SetFieldingZone(model::FieldingZone zone);
@@ -147,6 +149,7 @@ public:
 
 private:
     void OnCreate() override;
+    void PlaceDotsAgain() const;
 
     scene::Many<scene::Node> fieldingRings{this, "fieldingRing"};
     scene::Many<UIFieldingSetupDot> fieldingDots{this, "fieldingDot"};

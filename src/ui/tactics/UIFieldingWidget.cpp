@@ -165,8 +165,9 @@ void UIFieldingWidget::AutoOrderSim()
     if (!isMatchMode())
         return;
     const auto& squad = GetPlayerTeam().squadUserData();
-    const int savedActive =
-        !squad ? -1 : mPlaystyle == Playstyle::Powerplay ? squad->activePowerplay : squad->activeGuardplay;
+    const int savedActive = !squad                               ? -1
+                            : mPlaystyle == Playstyle::Powerplay ? squad->activePowerplay
+                                                                 : squad->activeGuardplay;
     std::vector<std::string>* order = Find(mCurrentFieldingOrder, mCurrentFieldingIndex);
     if (!order)
         order = &mCurrentFieldingOrder.emplace_back(mCurrentFieldingIndex, shownOrder()).second;
@@ -271,8 +272,8 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
             changed = true;
             const bool isPower = mPlaystyle == Playstyle::Powerplay;
             Debug::Log(fmt::format("{}[{}]", isPower ? "Set power:" : "Set normal:", fmt::join(*working, ", ")));
-            Debug::Log(fmt::format("{}[{}]", isPower ? "Current power:" : "Current normal:",
-                                   fmt::join(saved.order, ", ")));
+            Debug::Log(
+                fmt::format("{}[{}]", isPower ? "Current power:" : "Current normal:", fmt::join(saved.order, ", ")));
         }
     }
     if (!changed || mSaveFailed)

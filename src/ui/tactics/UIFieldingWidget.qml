@@ -29,7 +29,7 @@ Widget {
         Panel {
             id: cohesionPanel
 
-            width: parent.width; height: 132
+            width: parent.width; height: 104
 
             Column {
                 anchors { left: parent.left; top: parent.top; margins: Theme.gap }

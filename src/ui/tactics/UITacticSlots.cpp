@@ -1,11 +1,11 @@
 #include "ui/tactics/UITacticSlots.h"
 
 #include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
 #include "game/Game.h"
 #include "game/career/TacticsManager.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 #include "ui/tactics/UITacticSummary.h"
-#include "foundation/util/Collections.h"
 
 namespace ui
 {

@@ -1,10 +1,10 @@
 #include "ui/tactics/UITacticSummary.h"
 
 #include "foundation/text/Localisation.h"
+#include "foundation/util/Collections.h"
 #include "model/databases/Databases.h"
 #include "model/team/TacticsDatabase.h"
 #include "presentation/graphics/Art.h"
-#include "foundation/util/Collections.h"
 
 namespace ui
 {
@@ -88,7 +88,8 @@ void UITacticAggressionContainer::Setup(const TacticSaveSlot* set)
     int nextPositioning = 0;
     for (const Tactic& tactic : set->tacticItems)
     {
-        const bool hasIcon = IsInListScope(tactic_sprites, tactic.tacticEnum) && !tactic_sprites[tactic.tacticEnum].empty();
+        const bool hasIcon =
+            IsInListScope(tactic_sprites, tactic.tacticEnum) && !tactic_sprites[tactic.tacticEnum].empty();
         if (hasIcon && nextAggression < m_AggressionWidgets.size())
             m_AggressionWidgets[nextAggression++]->Setup(tactic_sprites[tactic.tacticEnum], tactic.selectedTacticIndex);
         else if (m_ShowPositioningWidgets && nextPositioning < m_PositioningWidgets.size())

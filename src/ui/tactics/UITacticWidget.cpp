@@ -167,8 +167,7 @@ void UITacticWidget::ShowTraits(scene::Many<UITacticTraitWidget>& lines, const s
 {
     if (lines.empty())
         return;
-    const scene::Tint colour =
-        presentation::UIColors::instance().GetTacticsColour(TacticTraits::GetColour(colourCode));
+    const scene::Tint colour = presentation::UIColors::instance().GetTacticsColour(TacticTraits::GetColour(colourCode));
     for (int k = 0; k < lines.size() && k < static_cast<int>(stats.size()); ++k)
     {
         lines[k]->SetActive(true);

@@ -53,7 +53,8 @@ Widget {
         UITacticAggressionContainer {
             objectName: "aggressionWidget"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 104
+            y: 104 + Math.max(0, (parent.height - 104 - 122 - height) / 2)
+            scale: Math.min(1.3, parent.width / Math.max(width, 1))
         }
 
         Column {

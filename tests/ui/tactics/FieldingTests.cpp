@@ -61,7 +61,8 @@ TEST_F(FieldingTest, TheSelectionScreenDrawsBothActiveFieldsAndLeavingTheEditorU
     GoTo(game::Screen::FieldingSelectionScreen);
     Shoot("fielding-selection");
     auto& selection = dynamic_cast<FieldingSelectionScreen&>(*manager->currentScreen());
-    const model::FieldingSetupDatabaseEntry& guardplay = *layouts().GetEntry(Playstyle::Guardplay, squad().activeGuardplay);
+    const model::FieldingSetupDatabaseEntry& guardplay =
+        *layouts().GetEntry(Playstyle::Guardplay, squad().activeGuardplay);
     const UIFieldingSetupPitch& pitch = *selection.pitchOf(Playstyle::Guardplay);
     for (const UIFieldingSetupDot* dot : pitch.dots())
     {
@@ -69,6 +70,7 @@ TEST_F(FieldingTest, TheSelectionScreenDrawsBothActiveFieldsAndLeavingTheEditorU
         EXPECT_NEAR(dot->Slot().x, slot.x, 1e-4);
         EXPECT_NEAR(dot->Slot().y, slot.y, 1e-4);
         EXPECT_EQ(dot->Zone(), slot.zone);
+        EXPECT_FALSE(dot->isOutOfPosition());
     }
 
     FieldingSetupScreen& setup = Edit(Playstyle::Powerplay);
@@ -170,7 +172,8 @@ TEST_F(FieldingTest, ADraggedDotTakesTheZoneOfItsRingOnACopyOfTheLayout)
     UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
     UIFieldingSetupPitch& pitch = *widget.pitch();
     const auto [close, deep] = CloseAndDeepPlaces(widget);
-    const model::FieldingSetupDatabaseEntry& layout = *layouts().GetEntry(Playstyle::Guardplay, widget.shownLoadoutID());
+    const model::FieldingSetupDatabaseEntry& layout =
+        *layouts().GetEntry(Playstyle::Guardplay, widget.shownLoadoutID());
     const model::FieldData original = layout.fieldData.at(close);
     ASSERT_EQ(original.zone, FieldingZone::A);
 
@@ -204,7 +207,8 @@ TEST_F(FieldingTest, InAMatchAnotherLayoutIsWrittenIntoThePlayersSideWithItsAuto
     const auto rival = std::make_shared<model::Team>(
         "00000000000000AB", model::SideBuilder::BuildSide("rival", {model::SideBuilder::PickPlayers(50, 1)}));
     const model::MatchData fixture{.id = 1, .x = app().GetPlayerID(), .y = rival->playfabID};
-    const auto match = std::make_shared<engine::SimData>(engine::MatchSetup{.matchData = fixture, .userSide = engine::UserSide::Home}, game().team(), *rival);
+    const auto match = std::make_shared<engine::SimData>(
+        engine::MatchSetup{.matchData = fixture, .userSide = engine::UserSide::Home}, game().team(), *rival);
     engine::SimTeamStrategyData& target = match->GetPlayerTeam().strategy.targetData;
     const engine::SimTeamStrategyData before = target;
 
@@ -239,8 +243,9 @@ TEST_F(FieldingTest, InAMatchAnotherLayoutIsWrittenIntoThePlayersSideWithItsAuto
     model::CricketerList fielders;
     for (const std::string& uid : players)
         fielders.push_back(match->GetPlayerTeam().team.GetPlayer(uid));
-    EXPECT_EQ(target.guardplayFieldingData->order,
-              model::FieldingSetup::AutoOrder(fielders, layouts().GetEntry(Playstyle::Guardplay, shown)->fieldData).order);
+    EXPECT_EQ(
+        target.guardplayFieldingData->order,
+        model::FieldingSetup::AutoOrder(fielders, layouts().GetEntry(Playstyle::Guardplay, shown)->fieldData).order);
     EXPECT_EQ(Saves(), 0);
 }
 
@@ -266,4 +271,27 @@ TEST_F(FieldingTest, TheLayoutCardsAreGroupedByAggressionAndOneOfThemIsCurrent)
     EXPECT_EQ(changes, 1);
     ASSERT_TRUE(list.CurrentLoadout());
     EXPECT_EQ(list.CurrentLoadout()->id, 2);
+}
+
+TEST_F(FieldingTest, TheFieldingScreensFitEveryWindowInGerman)
+{
+    SetLanguage(GameLanguage::German);
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        run->RunFrames(3);
+        manager->currentScreen()->node.ForceLayout();
+        const Rect canvas = window->canvas().rect();
+        const Rect pitch = widget.pitch()->boundary()->node.canvasRect();
+        EXPECT_GE(pitch.y, 0);
+        EXPECT_LE(pitch.y + pitch.height, canvas.height);
+        // The dots stay on the ground as it changes size.
+        const Circle ground = widget.pitch()->boundary()->Collider();
+        const Circle withDots{ground.centre, ground.radius + 1};
+        for (const UIFieldingSetupDot* dot : widget.pitch()->dots())
+            EXPECT_TRUE(withDots.Contains(dot->node.canvasRect().center()));
+        Shoot("fielding-setup-de-" + std::to_string(width));
+    }
+    window->Resize(1280, 720);
 }

@@ -273,3 +273,28 @@ TEST_F(TacticsTest, CancellingTheQuestionDropsTheEdits)
     Tap(SlotControl(0, "editButton"));
     EXPECT_TRUE(Option("battingTacticWidget", 0, 1).isOn());
 }
+
+TEST_F(TacticsTest, TheTacticsScreenFitsEveryWindowInGerman)
+{
+    SetLanguage(GameLanguage::German);
+    TacticsSelectionScreen& screen = Open(PlayerOrder::Bowling);
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        run->RunFrames(3);
+        screen.OnEditTacticClicked(0);
+        screen.node.ForceLayout();
+        const Rect canvas = window->canvas().rect();
+        for (int chooser = 0; chooser < 4; ++chooser)
+        {
+            const Rect card = Nth("bowlingTacticWidget", chooser).canvasRect();
+            EXPECT_GE(card.x, 0);
+            EXPECT_LE(card.x + card.width, canvas.width);
+            EXPECT_LE(card.y + card.height, canvas.height);
+        }
+        Shoot("tactics-edit-de-" + std::to_string(width));
+        Back();
+        Shoot("tactics-slots-de-" + std::to_string(width));
+    }
+    window->Resize(1280, 720);
+}
