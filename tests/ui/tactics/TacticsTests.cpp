@@ -298,3 +298,57 @@ TEST_F(TacticsTest, TheTacticsScreenFitsEveryWindowInGerman)
     }
     window->Resize(1280, 720);
 }
+
+TEST_F(TacticsTest, TheSummaryOfTheActiveSetNamesItAndPicturesEachTactic)
+{
+    game().tacticsManager.OnNewTacticClicked(PlayerOrder::Bowling, "Short Stuff");
+    Answered();
+    TacticsUserData edited = saved();
+    for (model::Tactic& tactic : edited.bowlingTacticData->tacticSaveSlots.at(1).tacticItems)
+        tactic.selectedTacticIndex = 0;
+    game().tacticsManager.UpdateTacticsData(edited);
+    Answered();
+
+    struct Bench : Behaviour
+    {
+        using Behaviour::Behaviour;
+        One<UITacticSaveInfoWidget> batting{this, "battingInfo"};
+        One<UITacticSaveInfoWidget> bowling{this, "bowlingInfo"};
+        One<UITacticPositioningWidget> positioning{this, "positioning"};
+        One<UITacticTraitWidget> trait{this, "trait"};
+    };
+    Bench& bench = Place<Bench>("TacticsBench");
+    bench.batting->Setup(PlayerOrder::Batting);
+    bench.bowling->Setup(PlayerOrder::Bowling);
+    bench.positioning->Setup(model::TacticsEnum::BowlLength, 0);
+    bench.trait->Setup("Run rate", Tint(1, 0, 0), model::TacticArrowDirection::D);
+    Shoot("tactics-summaries");
+
+    EXPECT_EQ(bench.batting->node.FindDeep("tacticName").GetString("value"), "Tactic 1");
+    EXPECT_EQ(bench.bowling->node.FindDeep("tacticName").GetString("value"), "Short Stuff");
+    EXPECT_FALSE(bench.bowling->node.FindDeep("bonusContainer").activeSelf());
+    // The mentality and the keeper have pictures; the line and the length are drawn, here at their first option.
+    const UITacticAggressionContainer& summary =
+        *bench.bowling->node.FindDeep("aggressionWidget").GetBehaviour<UITacticAggressionContainer>();
+    const std::vector<Node> pictured = Node(&summary, "aggressionWidget").Each();
+    const std::vector<Node> drawn = Node(&summary, "positioningWidget").Each();
+    ASSERT_EQ(pictured.size(), 2u);
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const Node& widget : pictured)
+        EXPECT_TRUE(widget.FindDeep("iconObjects").activeSelf());
+    const auto shown = [](const Node& widget, std::string_view name) {
+        std::vector<bool> on;
+        for (const Node& mark : Node(widget.GetBehaviour<UITacticAggressionWidget>(), name).Each())
+            on.push_back(mark.activeSelf());
+        return on;
+    };
+    EXPECT_EQ(shown(pictured[0], "aggression"), (std::vector{true, false, false}));
+    EXPECT_EQ(shown(drawn[0], "side"), (std::vector{true, false, false}));
+    EXPECT_EQ(shown(drawn[0], "length"), (std::vector{false, false, false}));
+    EXPECT_EQ(shown(drawn[1], "length"), (std::vector{true, false, false}));
+
+    EXPECT_EQ(bench.positioning->node.FindDeep("positionHeader").GetString("value"), "Length");
+    EXPECT_EQ(bench.positioning->node.FindDeep("positionTactic").GetString("value"), "Short");
+    EXPECT_EQ(bench.trait->node.FindDeep("arrow").GetFloat("rotation"), 180);
+    EXPECT_EQ(UITacticTraitWidget::GetDirection(model::TacticArrowDirection::U), 0);
+}
