@@ -312,8 +312,8 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
 void UIFieldingWidget::OnSaveEnded(const std::vector<FieldingUserData>& sent, int sentID, const Action& callback)
 {
     mSyncingUserData = false;
-    // An answer that could not be read leaves the record as it was. Sending the same again would only loop, so the
-    // player is told and the screen may be left.
+    // An answer that could not be read, or a refusal, leaves the record as it was. Sending the same again would only
+    // loop, so the player is told and the screen may be left.
     const bool isSaved = GetActiveLoadoutID() == sentID && std::ranges::all_of(sent, [this](const auto& order) {
                              const auto& saved = SavedOrders();
                              const auto found = std::ranges::find(saved, order.id, &FieldingUserData::id);

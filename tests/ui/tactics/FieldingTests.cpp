@@ -295,3 +295,27 @@ TEST_F(FieldingTest, TheFieldingScreensFitEveryWindowInGerman)
     }
     window->Resize(1280, 720);
 }
+
+TEST_F(FieldingTest, ASaveThatTheRecordDoesNotShowIsReportedOnceAndNotSentAgain)
+{
+    // A reserve in the saved field: the backend keeps its own record and answers with that.
+    const auto& record = game().team().squadUserData();
+    const auto reserve = std::ranges::find_if(game().team().players(), [&](const model::CricketerPtr& player) {
+        return std::ranges::find(record->starters, player->uid) == record->starters.end();
+    });
+    ASSERT_NE(reserve, game().team().players().end());
+    model::FieldingUserData* field = nullptr;
+    for (model::FieldingUserData& saved : record->guardplayFieldingData)
+        if (saved.id == record->activeGuardplay)
+            field = &saved;
+    ASSERT_TRUE(field);
+    field->order.at(0) = (*reserve)->uid;
+
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    Tap(PagerButton(widget, record->activeGuardplay > 0 ? "leftButton" : "rightButton"));
+    Back();
+    Wait(std::chrono::minutes(1));
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_THAT(ui().blocks, testing::ElementsAre(testing::HasSubstr("was not saved")));
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::FieldingSelectionScreen);
+}
