@@ -319,3 +319,32 @@ TEST_F(FieldingTest, ASaveThatTheRecordDoesNotShowIsReportedOnceAndNotSentAgain)
     EXPECT_THAT(ui().blocks, testing::ElementsAre(testing::HasSubstr("was not saved")));
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::FieldingSelectionScreen);
 }
+
+TEST_F(FieldingTest, RandomTapsAndDragsOnTheTacticsAndFieldingScreensNeverFail)
+{
+    const game::Screen screens[] = {game::Screen::TacticsSelectionScreen, game::Screen::FieldingSelectionScreen,
+                                    game::Screen::FieldingSetupScreen};
+    uint32_t state = 20261228;
+    const auto next = [&](float range) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * range;
+    };
+    for (const game::Screen screen : screens)
+        for (int round = 0; round < 120; ++round)
+        {
+            if (manager->currentScreen()->ScreenType() == game::Screen::HomeScreen)
+                GoTo(screen);
+            const Point at{next(1280), next(720)};
+            if (round % 5 == 4)
+                Drag(at, {next(1280), next(720)}, 4);
+            else
+            {
+                window->PointerDown(at);
+                window->PointerUp(at);
+            }
+            run->RunFrames(2);
+            if (round % 17 == 16)
+                Back();
+        }
+    Answered();
+}
