@@ -8,7 +8,8 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
-#include "ui/tactics/FieldingScreens.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui

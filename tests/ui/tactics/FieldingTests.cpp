@@ -6,7 +6,8 @@
 #include "model/team/SideBuilder.h"
 #include "model/team/Team.h"
 #include "ui/UiTest.h"
-#include "ui/tactics/FieldingScreens.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
 
 using namespace scene;
 using namespace ui;

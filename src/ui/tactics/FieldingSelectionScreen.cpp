@@ -1,17 +1,16 @@
-#include "ui/tactics/FieldingScreens.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
 
 #include "game/Game.h"
 #include "game/career/MatchPreparationManager.h"
 #include "model/databases/Databases.h"
 #include "model/team/Team.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tactics/FieldingSetupScreen.h"
 
 namespace ui
 {
 
 using model::Playstyle;
-
-// The selection screen
 
 void FieldingSelectionScreen::OnCreate()
 {
@@ -44,50 +43,6 @@ void FieldingSelectionScreen::OnEditButton(Playstyle playstyle)
     m_ScreenCanvasGroup.SetInteractable(false);
     UIManager::instance().ChangeScreen<FieldingSetupScreen>(
         true, [playstyle](FieldingSetupScreen& screen) { screen.SetState(playstyle); });
-}
-
-// The setup screen
-
-void FieldingSetupScreen::OnCreate()
-{
-    navigationOptions = {.showBottomBarNavigationMenu = false};
-}
-
-void FieldingSetupScreen::SetState(Playstyle playstyle)
-{
-    mPlaystyle = playstyle;
-    for (int k = 0; k < playstyleContainers.size(); ++k)
-        playstyleContainers[k].SetActive(k == ToIndex(playstyle));
-}
-
-void FieldingSetupScreen::OnStart()
-{
-    UIScreen::OnStart();
-    if (fieldingWidget)
-        fieldingWidget->OnStart();
-}
-
-void FieldingSetupScreen::OnEnter()
-{
-    UIScreen::OnEnter();
-    SetState(mPlaystyle);
-    if (fieldingWidget)
-        fieldingWidget->OnEnter(mPlaystyle);
-    game::Game::instance().matchPreparationManager.MarkMatchPrepAsCompleted(model::MatchPrepCategory::ReviewStrategies);
-}
-
-void FieldingSetupScreen::OnExit()
-{
-    if (fieldingWidget)
-        fieldingWidget->OnExit();
-    UIScreen::OnExit();
-}
-
-bool FieldingSetupScreen::AllowScreenChange(std::function<void()> resume)
-{
-    if (!game::Game::isActive() || !fieldingWidget)
-        return true;
-    return !fieldingWidget->SyncingUserData(std::move(resume));
 }
 
 }
