@@ -218,7 +218,7 @@ void TacticsSelectionScreen::OnDataChanged(TacticsEnum tactic, int option)
 void TacticsSelectionScreen::SaveChanges()
 {
     if (m_DataCopy)
-        TheGame().tacticsManager.UpdateTacticsData(*m_DataCopy, [this] { OnSaveCompleted(); });
+        TheGame().tacticsManager.UpdateTacticsData(*m_DataCopy, lifetime.Guard([this] { OnSaveCompleted(); }));
 }
 
 void TacticsSelectionScreen::OnSaveCompleted()
@@ -291,10 +291,10 @@ void TacticsSelectionScreen::OnConfirmTacticName()
     if (m_EditMode == EditMode::EditName)
         return SetTacticNewName(name);
     // A new set becomes the active one, which is a later pick than any made before it.
-    TheGame().tacticsManager.OnNewTacticClicked(m_Context, name, [this] {
+    TheGame().tacticsManager.OnNewTacticClicked(m_Context, name, lifetime.Guard([this] {
         m_HasPickedSlot = false;
         OnDataUpdatedResponse();
-    });
+    }));
 }
 
 void TacticsSelectionScreen::SetTacticNewName(const std::string& name)
@@ -305,11 +305,12 @@ void TacticsSelectionScreen::SetTacticNewName(const std::string& name)
     if (!side || !IsInListScope(side->tacticSaveSlots, m_EditNameIndex))
         return;
     side->tacticSaveSlots[m_EditNameIndex].tacticName = name;
-    TheGame().tacticsManager.UpdateTacticsData(*m_DataCopy, [this, name, onComplete = m_OnEditNameComplete] {
-        OnDataUpdatedResponse();
-        if (onComplete)
-            onComplete(name);
-    });
+    TheGame().tacticsManager.UpdateTacticsData(*m_DataCopy,
+                                               lifetime.Guard([this, name, onComplete = m_OnEditNameComplete] {
+                                                   OnDataUpdatedResponse();
+                                                   if (onComplete)
+                                                       onComplete(name);
+                                               }));
 }
 
 void TacticsSelectionScreen::OnDataUpdatedResponse()

@@ -304,8 +304,9 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
         orders.push_back({id, order});
     const int sentID = mCurrentFieldingIndex;
     game::Game::instance().squadService.RequestSetFieldingSetup(
-        mPlaystyle, sentID, orders,
-        [this, orders, sentID, callback = std::move(callback)] { OnSaveEnded(orders, sentID, callback); });
+        mPlaystyle, sentID, orders, lifetime.Guard([this, orders, sentID, callback = std::move(callback)] {
+            OnSaveEnded(orders, sentID, callback);
+        }));
     return true;
 }
 

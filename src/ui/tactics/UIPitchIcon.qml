@@ -6,7 +6,7 @@ Widget {
 
     readonly property real cx: width / 2
     readonly property real cy: height / 2
-    readonly property color mark: Qt.alpha(Theme.gold, 0.4)
+    readonly property color mark: Qt.alpha(Theme.gold, 0.3)
 
     implicitWidth: 140
     implicitHeight: 140
