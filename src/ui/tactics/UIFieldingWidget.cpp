@@ -150,6 +150,9 @@ void UIFieldingWidget::OnLoadoutChanged(int id)
         return;
     mCurrentFieldingIndex = id;
     mCurrentFielding = *loadout;
+    // A layout that the club has never set gets its fielders in their automatic order.
+    if (!Find(mCurrentFieldingOrder, id))
+        mCurrentFieldingOrder.emplace_back(id, FieldingUserData::CreateDefault(mPlaystyle, id, GetPlayerTeam()).order);
     AutoOrderSim();
     if (fieldingPager)
         fieldingPager->ChangeLoadout(*mCurrentFielding, mEntryCount);
@@ -170,7 +173,7 @@ void UIFieldingWidget::AutoOrderSim()
                                                                  : squad->activeGuardplay;
     std::vector<std::string>* order = Find(mCurrentFieldingOrder, mCurrentFieldingIndex);
     if (!order)
-        order = &mCurrentFieldingOrder.emplace_back(mCurrentFieldingIndex, shownOrder()).second;
+        return;
     if (savedActive == mCurrentFieldingIndex)
     {
         if (const FieldingUserData* saved = squad->GetFieldingData(mPlaystyle, mCurrentFieldingIndex))
@@ -335,8 +338,7 @@ void UIFieldingWidget::OnDotSelected(int index)
     if (index < 0 || mIsSwapping)
         return OnConfirmSwapPlayer(index);
     OnSwapPlayer(index);
-    if (const FieldData* slot = fieldingPitch ? fieldingPitch->GetSlot(index) : nullptr)
-        SnapToPlayer(index, slot->zone);
+    SnapToPlayer(index);
 }
 
 void UIFieldingWidget::OnSwapPlayer(int index)
@@ -400,14 +402,13 @@ void UIFieldingWidget::SwapPlayer(int outIndex, int inIndex)
     }
 }
 
-void UIFieldingWidget::SnapToPlayer(int index, FieldingZone zone)
+void UIFieldingWidget::SnapToPlayer(int index)
 {
     const auto picked = std::ranges::find(mPlayers, index, &UIFieldingSetupPlayerEntry::Index);
     if (picked == mPlayers.end())
         return;
     m_PlayersToggle.SetIsOn(true);
     m_ListScroll.SetOffset(m_ListScroll.OffsetToShow((*picked)->node, {0, 0}));
-    (void)zone;
 }
 
 void UIFieldingWidget::OnAutoOrderButton()

@@ -74,7 +74,8 @@ private:
     void RefreshPlayersOnPitch();
     void RefreshCohesion();
     void SwapPlayer(int outIndex, int inIndex);
-    void SnapToPlayer(int index, model::FieldingZone zone);
+    /// Scrolls the list to the fielder of the place.
+    void SnapToPlayer(int index);
     void EndSwap();
     void OnSaveEnded(const std::vector<model::FieldingUserData>& sent, int sentID, const Action& callback);
 

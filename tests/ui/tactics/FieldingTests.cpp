@@ -349,3 +349,24 @@ TEST_F(FieldingTest, RandomTapsAndDragsOnTheTacticsAndFieldingScreensNeverFail)
         }
     Answered();
 }
+
+TEST_F(FieldingTest, ALayoutThatTheClubNeverSetShowsItsFieldersInTheirAutomaticOrder)
+{
+    const auto& record = game().team().squadUserData();
+    const int active = record->activeGuardplay;
+    const int other = active > 0 ? active - 1 : active + 1;
+    std::erase_if(record->guardplayFieldingData,
+                  [&](const model::FieldingUserData& field) { return field.id == other; });
+
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    Tap(PagerButton(widget, other < active ? "leftButton" : "rightButton"));
+    run->RunFrames(2);
+    ASSERT_EQ(widget.shownLoadoutID(), other);
+    EXPECT_EQ(widget.shownOrder(),
+              model::FieldingUserData::CreateDefault(Playstyle::Guardplay, other, game().team()).order);
+    EXPECT_EQ(widget.entries().size(), 9u);
+    Back();
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_TRUE(squad().GetFieldingData(Playstyle::Guardplay, other));
+    EXPECT_TRUE(ui().blocks.empty());
+}
