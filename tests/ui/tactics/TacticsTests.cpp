@@ -117,6 +117,11 @@ TEST_F(TacticsTest, TheNamePanelOffersTheDefaultNameAndRefusesAnInvalidOne)
     ASSERT_TRUE(screen.isNamePanelShown());
     EXPECT_EQ(InputField(Find("newTacticInput")).text(), "My Tactics");
     EXPECT_FALSE(Find("invalidNameContainer").activeSelf());
+    // The back key closes the panel and stays.
+    Back();
+    EXPECT_FALSE(screen.isNamePanelShown());
+    EXPECT_EQ(manager->currentScreen(), &screen);
+    Tap(SlotControl(1, "newSlotButton"));
 
     InputField(Find("newTacticInput")).SetText("");
     EXPECT_TRUE(Find("invalidNameContainer").activeSelf());
