@@ -76,6 +76,11 @@ void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
         texture->setMipFilter(QQuick3DTexture::Linear);
         texture->setGenerateMipmaps(true);
         surface->setDiffuseMap(texture);
+        if (image.hasAlphaChannel())
+        {
+            surface->setOpacityMap(texture);
+            surface->setOpacityChannel(QQuick3DMaterial::A);
+        }
     }
     QQmlListProperty<QQuick3DMaterial> materials = model.materials();
     for (QQuick3DDefaultMaterial* former :
@@ -724,7 +729,10 @@ View3D::View3D(const Node& host) : mParts(std::make_unique<Parts>())
     QQuickItem* item = host.item();
     if (!item)
         return;
-    auto* viewport = new QQuick3DViewport(item);
+    // Given its parent only once it is whole, so that it hears that it is in a window.
+    auto* viewport = new QQuick3DViewport();
+    viewport->setParent(item);
+    viewport->setParentItem(item);
     viewport->setObjectName("view3D");
     if (!item->childItems().empty() && item->childItems().front() != viewport)
         viewport->stackBefore(item->childItems().front());
