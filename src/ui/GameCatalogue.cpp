@@ -31,6 +31,7 @@ Catalogue GameCatalogue()
 
     // The match
 
+
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();
