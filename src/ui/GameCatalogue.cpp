@@ -31,7 +31,6 @@ Catalogue GameCatalogue()
 
     // The match
 
-
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();

@@ -11,6 +11,7 @@ SceneStage::SceneStage() : mClickSound(scene::Window::instance()) {}
 SceneStage::~SceneStage()
 {
     mRoutines.StopAll();
+    mArt.reset();
     mSplash.Destroy();
 }
 
@@ -42,12 +43,15 @@ void SceneStage::LoadGraphicsScenes()
 
 void SceneStage::LoadArtScenes()
 {
-    Later([this] { mIsArtReady = true; });
+    if (!mArt)
+        mArt.emplace();
+    mArt->LoadBootScenes();
 }
 
 void SceneStage::UnloadScenes(std::function<void()> onComplete)
 {
-    mAreGraphicsReady = mIsArtReady = false;
+    mAreGraphicsReady = false;
+    mArt.reset();
     Later(std::move(onComplete));
 }
 
