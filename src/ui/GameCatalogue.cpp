@@ -78,6 +78,8 @@ Catalogue GameCatalogue()
 
     // Dialogs of tactics and the match
 
+    catalogue.AddDialog<UIAppGraphicsSettingDialog>();
+
     return catalogue;
 }
 

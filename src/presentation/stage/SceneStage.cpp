@@ -6,7 +6,10 @@
 namespace presentation
 {
 
-SceneStage::SceneStage() : mClickSound(scene::Window::instance()) {}
+SceneStage::SceneStage() : mClickSound(scene::Window::instance())
+{
+    scene::Window::instance().RegisterBehaviour<UIQualityController>("UIQualityController");
+}
 
 SceneStage::~SceneStage()
 {
