@@ -1,5 +1,6 @@
 #include "presentation/graphics/StadiumScene.h"
 
+#include "engine/delivery/FastRandom.h"
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
 #include "model/save/TeamCustomisationUserData.h"
@@ -95,6 +96,7 @@ void StadiumScene::Build()
     mGlow = Model3D(mGround, {}, {.isLit = false, .isAdditive = true}, "glow");
     mGlow.SetPosition({0, 0.4f, 0});
     BuildFloodlights();
+    BuildBannersAndFlags();
 
     mEmblemScreen = Model3D(mGround, Mesh3D::Quad(44, 44), {.isLit = false}, "emblem");
     const Vec3 screenAt{kStandsInner + kTierDepth * kTiers + 6, 3 + kTierRise * kTiers + 8, 0};
@@ -106,6 +108,12 @@ void StadiumScene::Build()
     mLight = scene::Light3D(root(), scene::Light3D::Kind::Directional, {1, 0.97f, 0.92f}, 1.1f, "floodlight");
     mLight.SetEulerAngles(60, 30);
     mLight.SetAmbient({0.32f, 0.35f, 0.42f});
+    mEnvironment.sunLight = mLight;
+    mFade.fadeColor = kNight;
+    mFade.nearDistance = kFloodlightRadius;
+    mFade.farDistance = kSkyRadius;
+    mFade.lowQualityNearDistance = kStandsInner + kTierDepth * kTiers;
+    mFade.lowQualityFarDistance = kSkyRadius * 0.7f;
 
     // The match view: what the playback draws, and the cameras that it moves.
     mFigures = Object3D::Create(root(), "figures");
@@ -158,6 +166,55 @@ void StadiumScene::BuildFloodlights()
     }
 }
 
+void StadiumScene::BuildBannersAndFlags()
+{
+    static constexpr std::array<Tint, 5> kColours = {
+        {{0.95f, 0.75f, 0.15f}, {0.85f, 0.2f, 0.25f}, {0.2f, 0.45f, 0.9f}, {0.95f, 0.95f, 0.95f}, {0.55f, 0.3f, 0.8f}}};
+    constexpr int kBanners = 32, kFlags = 16, kBigFlags = 6;
+    const float top = 3 + kTierRise * kTiers, back = kStandsInner + kTierDepth * kTiers;
+    const Mesh3D banner = Mesh3D::Quad(12, 2.4f), flag = Mesh3D::Quad(7, 4.5f), bigFlag = Mesh3D::Quad(12, 8);
+    const Mesh3D pole = Mesh3D::Cylinder(0.3f, 14, 6);
+    const auto place = [&](const Object3D& object, float angle, float radius, float height) {
+        object.SetPosition(Quat::Euler(0, angle) * Vec3{0, height, radius});
+        object.SetEulerAngles(0, angle);
+    };
+    for (int i = 0; i < kBanners; ++i)
+    {
+        const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kBanners;
+        Model3D model(mGround, banner, {.color = kColours[static_cast<size_t>(i) % kColours.size()], .isLit = false},
+                      "banner");
+        place(model, angle, kStandsInner - 0.2f, 0.3f);
+        mStand.banners.push_back(model);
+    }
+    for (int i = 0; i < kFlags; ++i)
+    {
+        const float angle = 360.0f * static_cast<float>(i) / kFlags;
+        const Object3D mast = Object3D::Create(mGround, "flag");
+        place(mast, angle, back + 3, top + 6);
+        Model3D(mast, pole, {.color = {0.6f, 0.62f, 0.7f}, .isLit = false});
+        Model3D(mast, flag,
+                {.color = kColours[static_cast<size_t>(i + 2) % kColours.size()],
+                 .isLit = false,
+                 .sides = Material3D::Sides::Both})
+            .SetPosition({-3.6f, 9, 0});
+        mStand.flags.push_back(mast);
+    }
+    for (int i = 0; i < kBigFlags; ++i)
+    {
+        const float angle = 360.0f * (static_cast<float>(i) + 0.25f) / kBigFlags;
+        Model3D model(mGround, bigFlag,
+                      {.color = kColours[static_cast<size_t>(i + 1) % kColours.size()],
+                       .isLit = false,
+                       .sides = Material3D::Sides::Both},
+                      "bigFlag");
+        place(model, angle, kStandsInner + kTierDepth * 1.5f, 3 + kTierRise * 1.5f + 2);
+        mStand.bigFlags.push_back(model);
+    }
+    constexpr float kDressed = 0.7f;
+    engine::FastRandom dice(kCrowdSeed);
+    mStand.SetBannersAndFlags(true, kDressed, dice, nullptr);
+}
+
 void StadiumScene::BuildBall()
 {
     // Bigger and brighter than a real ball, with a halo and a shadow, so that it can be followed from the stands.
@@ -205,6 +262,12 @@ void StadiumScene::OnEnter()
 {
     ArtScene::OnEnter();
     ShowClubEmblem();
+}
+
+void StadiumScene::OnUpdate()
+{
+    mEnvironment.Update();
+    mFade.Apply();
 }
 
 void StadiumScene::ShowClubEmblem()

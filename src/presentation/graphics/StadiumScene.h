@@ -2,6 +2,7 @@
 
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/StadiumBuild.h"
+#include "presentation/graphics/StadiumEnvironment.h"
 
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
 
     void OnStart() override;
     void OnEnter() override;
+    void OnUpdate() override;
 
     void OnMatchStart();
     void OnMatchEnd();
@@ -61,11 +63,13 @@ public:
     const std::vector<scene::Object3D>& matchActiveContainers() const { return mMatchActive; }
     const std::vector<scene::Object3D>& matchGraphicsContainers() const { return mMatchGraphics; }
     const StadiumDetail& detail() const { return mDetail; }
+    StadiumStandVisualController& stand() { return mStand; }
 
 private:
     void Build();
     void BuildFloodlights();
     void BuildBall();
+    void BuildBannersAndFlags();
     void SetGlowColour(scene::Tint colour);
     Routine Glow(float fadeInTime, float holdTime, float fadeOutTime, scene::Tint colour);
     Routine ShakeCameras(float intensity, float seconds);
@@ -81,6 +85,9 @@ private:
     scene::Camera3D mOrbitCamera, mStaticCamera, mCamera2D;
     scene::Light3D mLight;
     std::vector<scene::Object3D> mMatchActive, mMatchGraphics;
+    EnvironmentController mEnvironment;
+    EnvironmentFadeController mFade;
+    StadiumStandVisualController mStand;
     scene::Tint mGlowColour{0, 0, 0, 0};
     std::string mEmblemAddress;
     RoutineHandle mGlowRoutine, mShakeRoutine;

@@ -170,7 +170,17 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     stadium().UseCamera(stadium().orbitCamera());
     machine.RunFrames(1);
     Shoot("stadium-orbit");
+    stadium().staticRig().SetVisible(true);
+    stadium().UseCamera(stadium().staticCamera());
+    machine.RunFrames(1);
+    Shoot("stadium-static");
     stadium().UseCamera(stadium().camera2D());
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
+    {
+        window.Resize(width, height);
+        machine.RunFrames(1);
+        Shoot("stadium-2d-" + std::to_string(width));
+    }
     machine.RunFrames(1);
     const auto statistics = art.view().statistics();
     std::cout << "Stadium: " << statistics.triangles << " triangles in " << statistics.draws << " draws\n";
