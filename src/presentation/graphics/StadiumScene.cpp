@@ -8,6 +8,8 @@
 #include "platform/core/FrameLoop.h"
 #include "presentation/graphics/Art.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/KitScene.h"
+#include "presentation/graphics/ShaderGlobals.h"
 
 namespace presentation
 {
@@ -67,6 +69,14 @@ StadiumScene::StadiumScene(scene::View3D& view)
       mDetail(StadiumDetail::ForLevel(static_cast<int>(CurrentLevel())))
 {
     Build();
+    // The big screen shows whichever emblem the materials are told of.
+    mEmblemChanges = ShaderGlobals::instance().OnSet.Connect([this](const std::string& name) {
+        if (name == EmblemRender::kTexture)
+            if (const auto* emblem = ShaderGlobals::instance().Get<scene::Texture3D>(name))
+                ShowEmblem(*emblem);
+    });
+    if (const auto* emblem = ShaderGlobals::instance().Get<scene::Texture3D>(std::string(EmblemRender::kTexture)))
+        ShowEmblem(*emblem);
     if (GraphicsQualityManager::exists())
         mQualityChanges = GraphicsQualityManager::instance().OnQualityChanged.Connect(
             [this](Level level) { ApplyDetail(StadiumDetail::ForLevel(static_cast<int>(level))); });
@@ -272,20 +282,13 @@ void StadiumScene::OnUpdate()
 
 void StadiumScene::ShowClubEmblem()
 {
-    if (!game::Game::isActive())
-        return;
-    const auto& look = game::Game::instance().team().teamCustomisationUserData();
-    ShowEmblem(look ? Art::Emblem(look->selectedEmblemID) : Art::UnknownEmblem());
+    if (game::Game::isActive())
+        EmblemRender::Render(&game::Game::instance().team());
 }
 
-void StadiumScene::ShowEmblem(const scene::Sprite& emblem)
+void StadiumScene::ShowEmblem(const scene::Texture3D& emblem)
 {
-    if (emblem.address() == mEmblemAddress)
-        return;
-    mEmblemAddress = emblem.address();
-    constexpr int kEmblemPixels = 256;
-    mEmblemScreen.SetMaterial(
-        {.isLit = false, .texture = scene::Texture3D::FromArt(emblem, kEmblemPixels, kEmblemPixels)});
+    mEmblemScreen.SetMaterial({.isLit = false, .texture = emblem});
 }
 
 void StadiumScene::OnMatchStart()

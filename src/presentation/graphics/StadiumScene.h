@@ -34,8 +34,8 @@ public:
     /// Where the ball is, with its shadow on the turf below it. Hidden while not in play.
     void SetBallPosition(scene::Vec3 position);
     void SetBallVisible(bool isVisible);
-    /// The club whose emblem the big screen shows.
-    void ShowEmblem(const scene::Sprite& emblem);
+    /// On the big screen.
+    void ShowEmblem(const scene::Texture3D& emblem);
     /// Rebuilds what depends on the detail: the crowd, the sky, the circles' smoothness and the flares.
     void ApplyDetail(const StadiumDetail& detail);
 
@@ -89,9 +89,8 @@ private:
     EnvironmentFadeController mFade;
     StadiumStandVisualController mStand;
     scene::Tint mGlowColour{0, 0, 0, 0};
-    std::string mEmblemAddress;
     RoutineHandle mGlowRoutine, mShakeRoutine;
-    Connection mQualityChanges;
+    Connection mQualityChanges, mEmblemChanges;
     RoutineOwner mRoutines;
 };
 

@@ -15,6 +15,7 @@ SceneStage::~SceneStage()
 {
     mRoutines.StopAll();
     mArt.reset();
+    mGraphics.reset();
     mSplash.Destroy();
 }
 
@@ -41,7 +42,9 @@ void SceneStage::ShowSplash(std::function<void()> onComplete)
 
 void SceneStage::LoadGraphicsScenes()
 {
-    Later([this] { mAreGraphicsReady = true; });
+    if (!mGraphics)
+        mGraphics.emplace();
+    mGraphics->Setup();
 }
 
 void SceneStage::LoadArtScenes()
@@ -53,8 +56,8 @@ void SceneStage::LoadArtScenes()
 
 void SceneStage::UnloadScenes(std::function<void()> onComplete)
 {
-    mAreGraphicsReady = false;
     mArt.reset();
+    mGraphics.reset();
     Later(std::move(onComplete));
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/ButtonClickSound.h"
 #include "presentation/graphics/ArtSceneManager.h"
+#include "presentation/graphics/GraphicsManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 
 namespace presentation
@@ -24,7 +25,7 @@ public:
 
     void ShowSplash(std::function<void()> onComplete) override;
     void LoadGraphicsScenes() override;
-    bool AreGraphicsScenesReady() const override { return mAreGraphicsReady; }
+    bool AreGraphicsScenesReady() const override { return mGraphics && mGraphics->isReady(); }
     void LoadArtScenes() override;
     bool AreArtScenesReady() const override { return mArt && mArt->isReady(); }
     void ApplyStoredQuality() override { mQuality.Setup(); }
@@ -51,7 +52,7 @@ private:
     AudioManager mAudio;
     ButtonClickSound mClickSound;
     scene::Node mSplash;
-    bool mAreGraphicsReady = false;
+    std::optional<GraphicsManager> mGraphics;
     std::optional<ArtSceneManager> mArt;
     RoutineOwner mRoutines;
 };
