@@ -102,12 +102,13 @@ void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
             surface->setOpacityChannel(QQuick3DMaterial::A);
         }
     }
+    // The former material goes at once, so that a model whose look changes every frame keeps one.
     QQmlListProperty<QQuick3DMaterial> materials = model.materials();
+    materials.clear(&materials);
     for (QQuick3DDefaultMaterial* former :
          model.findChildren<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly))
         if (former != surface)
-            former->deleteLater();
-    materials.clear(&materials);
+            delete former;
     materials.append(&materials, surface);
 }
 

@@ -193,18 +193,25 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     EXPECT_GT(seen[0].g, seen[0].r + 0.1f) << "Grass at the middle";
     EXPECT_LT(seen[1].r + seen[1].g, 0.5f) << "Night above";
 
-    constexpr int kFrames = 30;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i)
+    for (const Level level : {Level::VeryLow, Level::Medium, Level::VeryHigh})
     {
-        stadium().SetBallPosition({20.0f + static_cast<float>(i), 6, 10});
+        quality.ApplyQuality(level, false);
         machine.RunFrames(1);
         window.ColorsAt({turf});
+        constexpr int kFrames = 30;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i)
+        {
+            stadium().SetBallPosition({20.0f + static_cast<float>(i), 6, 10});
+            machine.RunFrames(1);
+            window.ColorsAt({turf});
+        }
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+        std::cout << "Stadium at level " << static_cast<int>(level) << ": " << art.view().statistics().triangles
+                  << " triangles, " << milliseconds << " ms a frame drawn and read back, " << 1000 / milliseconds
+                  << " frames a second\n";
     }
-    const double milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-    std::cout << "Stadium: " << milliseconds << " ms a frame, drawn and read back, " << 1000 / milliseconds
-              << " frames a second\n";
 }
 
 }
