@@ -12,6 +12,9 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -35,6 +38,9 @@ Catalogue GameCatalogue()
     // Store and packs
 
     // Tactics and fielding
+    catalogue.AddScreen<TacticsSelectionScreen>();
+    catalogue.AddScreen<FieldingSelectionScreen>();
+    catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
 
@@ -85,6 +91,8 @@ Catalogue GameCatalogue()
     // Dialogs of the store
 
     // Dialogs of tactics and the match
+
+    catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 
     return catalogue;
 }

@@ -8,11 +8,17 @@
 namespace presentation
 {
 
-SceneStage::SceneStage() : mClickSound(scene::Window::instance()) {}
+SceneStage::SceneStage() : mClickSound(scene::Window::instance())
+{
+    scene::Window::instance().RegisterBehaviour<UIQualityController>("UIQualityController");
+}
 
 SceneStage::~SceneStage()
 {
+    mSplashRoutines.StopAll();
     mRoutines.StopAll();
+    mArt.reset();
+    mGraphics.reset();
     mSplash.Destroy();
 }
 
@@ -27,11 +33,11 @@ void SceneStage::Later(std::function<void()> action)
 void SceneStage::ShowSplash(std::function<void()> onComplete)
 {
     scene::Window& window = scene::Window::instance();
-    mRoutines.StopAll();
+    mSplashRoutines.StopAll();
     mSplash.Destroy();
     mSplash = window.Load("Splash", window.canvas());
     mHasCompletedSplashSequence = false;
-    mRoutines.Start(SplashSequence(std::move(onComplete)));
+    mSplashRoutines.Start(SplashSequence(std::move(onComplete)));
 }
 
 namespace
@@ -84,17 +90,22 @@ Routine SceneStage::Fade(const char* layer, float seconds)
 
 void SceneStage::LoadGraphicsScenes()
 {
-    Later([this] { mAreGraphicsReady = true; });
+    if (!mGraphics)
+        mGraphics.emplace();
+    mGraphics->Setup();
 }
 
 void SceneStage::LoadArtScenes()
 {
-    Later([this] { mIsArtReady = true; });
+    if (!mArt)
+        mArt.emplace();
+    mArt->LoadBootScenes();
 }
 
 void SceneStage::UnloadScenes(std::function<void()> onComplete)
 {
-    mAreGraphicsReady = mIsArtReady = false;
+    mArt.reset();
+    mGraphics.reset();
     Later(std::move(onComplete));
 }
 

@@ -5,9 +5,12 @@
 #include "foundation/util/Debug.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/StadiumScene.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -174,6 +177,12 @@ void GameInterface::SetTitleMode(game::TitleMode mode)
         title->SetMode(mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading);
 }
 
+void GameInterface::EditTacticSlot(int slotIndex)
+{
+    if (auto* tactics = mManager ? dynamic_cast<TacticsSelectionScreen*>(mManager->currentScreen()) : nullptr)
+        tactics->OnEditTacticClicked(slotIndex);
+}
+
 void GameInterface::ActivateTapOnContinue(Action onTap)
 {
     mOnTapToContinue = std::move(onTap);
@@ -291,6 +300,24 @@ void GameInterface::StopRewardSound(RewardSound sound)
 {
     if (AudioBehaviour* behaviour = Behaviour(SoundOf(sound)))
         behaviour->Stop();
+}
+
+void GameInterface::ShowStadium()
+{
+    if (presentation::ArtSceneManager::exists())
+        presentation::ArtSceneManager::instance().ChangeScene<presentation::StadiumScene>();
+}
+
+void GameInterface::HideArtScene()
+{
+    if (presentation::ArtSceneManager::exists())
+        presentation::ArtSceneManager::instance().HideScene();
+}
+
+bool GameInterface::ShowsParticles() const
+{
+    return !presentation::GraphicsQualityManager::exists() ||
+           presentation::GraphicsQualityManager::instance().showsParticles();
 }
 
 }
