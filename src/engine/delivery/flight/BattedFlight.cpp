@@ -91,13 +91,12 @@ private:
             chaser.runs = false;
             const LazyRoot toBall(chaser.squaredToBall);
             player.current_distance = toBall;
-            // A player with the ball within reach stays where he is, wherever the path goes on to.
-            if (!IsInTheChase(player) || !MayMove(player) || toBall <= player.catchRange)
+            if (!IsInTheChase(player) || !MayMove(player))
                 continue;
 
             const ClosestSample closest = mSearch.Find(player.position, chaser.reach, index, chaser.squaredToBall);
             player.closest_position = mPath[closest.index].position;
-            chaser.runs = toBall >= LazyRoot(closest.squaredDistance);
+            chaser.runs = toBall > player.catchRange && toBall >= LazyRoot(closest.squaredDistance);
         }
     }
 

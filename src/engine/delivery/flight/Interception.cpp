@@ -24,27 +24,47 @@ bool IsLowEnoughToTake(const FixVector3& ball)
     return ball.y <= SimConstants::catchMaxHeight;
 }
 
-// The short form of a squared ground distance: for coordinates below 2^40 raw units (256 km), a difference cannot
-// overflow, its double is exact, and its square is small enough for `Fix`'s product to round it by adding a constant.
-// Within those bounds it gives the bits that `Fix` arithmetic gives, without a test for overflow at every step.
+// A chase works out the squared ground distances in doubles, two samples at a time. While every coordinate is below
+// 2^40 raw units (256 m) each step is exact, and gives the bits that `Fix` arithmetic gives: a difference of two raw
+// values and its double are exact, its square rounds as `Fix`'s product does, and adding and taking away a large
+// constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact too.
 constexpr int64_t kShortFormLimit = int64_t{1} << 40;
+/// One raw unit of a squared distance, in those doubles.
+constexpr double kSquaredUnit = 0x1p32;
+constexpr double kRounder = 0x1.8p52 * kSquaredUnit;
+/// Added to the key of a sample that cannot be taken: it is above every squared distance, and the sum stays exact.
+constexpr double kOutOfReach = 0x1p84;
+constexpr int64_t kLargestSquare = int64_t{1} << 51;
 
 constexpr bool FitsShortForm(int64_t raw)
 {
     return static_cast<uint64_t>(raw + kShortFormLimit) < static_cast<uint64_t>(2 * kShortFormLimit);
 }
 
-/// The raw value of `Fix::FromRaw(difference) * Fix::FromRaw(difference)`, for a difference of two coordinates that
-/// fit the short form.
-inline int64_t ShortFormSquare(int64_t difference)
+constexpr bool IsShortSquare(Fix squared)
 {
-    constexpr double kAligner = 0x1.8p52 * 0x1p32;
-    const auto product = static_cast<double>(difference) * static_cast<double>(difference);
-    return std::bit_cast<int64_t>(product + kAligner) - std::bit_cast<int64_t>(kAligner);
+    return squared >= 0 && squared.Raw() < kLargestSquare;
 }
 
-/// Above any squared distance of the short form: a sample that cannot be taken sorts after every one that can.
-constexpr int64_t kOutOfReach = int64_t{1} << 62;
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using PairMask = decltype(Pair{} < Pair{});
+
+constexpr Pair Both(double value)
+{
+    return Pair{value, value};
+}
+
+/// Picks `a` where the mask is set, else `b`.
+template <typename Lanes>
+Lanes Choose(PairMask mask, Lanes a, Lanes b)
+{
+    return reinterpret_cast<Lanes>((reinterpret_cast<PairMask>(a) & mask) | (reinterpret_cast<PairMask>(b) & ~mask));
+}
+
+Pair RoundedSquare(Pair difference)
+{
+    return (difference * difference + Both(kRounder)) - Both(kRounder);
+}
 
 }
 
@@ -92,9 +112,9 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
     for (size_t index = mX.size(); index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
-        mX.push_back(ball.x.Raw());
-        mZ.push_back(ball.z.Raw());
-        mLowEnough.push_back(IsLowEnoughToTake(ball));
+        mX.push_back(static_cast<double>(ball.x.Raw()));
+        mZ.push_back(static_cast<double>(ball.z.Raw()));
+        mLowEnough.push_back(IsLowEnoughToTake(ball) ? -1 : 0);
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
     }
@@ -108,33 +128,41 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     TakeNewSamples(mPath.SamplesThrough(last));
 
     const int end = std::min(last, static_cast<int>(mX.size()) - 1);
-    const int64_t x = position.x.Raw();
-    const int64_t z = position.z.Raw();
-    const bool fits = FitsShortForm(x) && FitsShortForm(z) && squaredToCurrent >= 0 &&
-                      squaredToCurrent.Raw() < kOutOfReach && static_cast<size_t>(end) < mFirstFarOut &&
-                      currentIndex >= 0 && currentIndex <= end;
+    const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
+                      IsShortSquare(squaredToCurrent) && IsShortSquare(reach.squared) && currentIndex >= 0 &&
+                      currentIndex <= end && static_cast<size_t>(end) < mFirstFarOut;
     if (!fits)
         return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
 
-    // One key orders the samples as the search does: any that can be taken before any that cannot, then the
-    // nearer. The first of the lowest keys wins.
-    const int64_t reachSquared = reach.squared.Raw();
-    const auto keyOf = [&](int64_t squared, bool lowEnough) {
-        return lowEnough && squared <= reachSquared ? squared : squared | kOutOfReach;
-    };
-    int bestIndex = currentIndex;
-    int64_t bestKey = keyOf(squaredToCurrent.Raw(), mLowEnough[currentIndex]);
-    for (int index = currentIndex + 1; index <= end; index += search.searchStep)
+    // One key orders the samples as the search does: any that can be taken before any that cannot, then the nearer.
+    // Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie the earlier sample.
+    const Pair x = Both(static_cast<double>(position.x.Raw()));
+    const Pair z = Both(static_cast<double>(position.z.Raw()));
+    const Pair reachSquared = Both(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
+    Pair bestKeys = Both(std::numeric_limits<double>::infinity());
+    PairMask bestIndexes{currentIndex, currentIndex};
+    for (int first = currentIndex + 1; first <= end; first += 2 * search.searchStep)
     {
-        const int64_t squared = ShortFormSquare(x - mX[index]) + ShortFormSquare(z - mZ[index]);
-        const int64_t key = keyOf(squared, mLowEnough[index]);
-        if (key < bestKey)
-        {
-            bestKey = key;
-            bestIndex = index;
-        }
+        // An odd sample out is searched twice, which changes nothing.
+        const int second = first + search.searchStep <= end ? first + search.searchStep : first;
+        const Pair squared = RoundedSquare(x - Pair{mX[first], mX[second]}) +
+                             RoundedSquare(z - Pair{mZ[first], mZ[second]});
+        const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
+        const Pair keys = squared + Choose(canTake, Both(0), Both(kOutOfReach));
+        const PairMask better = keys < bestKeys;
+        bestKeys = Choose(better, keys, bestKeys);
+        bestIndexes = Choose(better, PairMask{first, second}, bestIndexes);
     }
-    return {bestIndex, Fix::FromRaw(bestKey & (kOutOfReach - 1))};
+
+    const bool secondLane = bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
+    const double bestKey = bestKeys[secondLane];
+    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
+    const double currentKey =
+        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
+    if (!(bestKey < currentKey))
+        return {currentIndex, squaredToCurrent};
+    const double squared = bestKey >= kOutOfReach ? bestKey - kOutOfReach : bestKey;
+    return {static_cast<int>(bestIndexes[secondLane]), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
 }
 
 }

@@ -56,10 +56,11 @@ private:
     void TakeNewSamples(std::span<const BallPathPositionData> samples);
 
     const BallPath& mPath;
-    std::vector<int64_t> mX;
-    std::vector<int64_t> mZ;
-    /// Whether the ball is low enough there to be taken.
-    std::vector<uint8_t> mLowEnough;
+    /// The raw coordinates, as doubles.
+    std::vector<double> mX;
+    std::vector<double> mZ;
+    /// All bits set where the ball is low enough to be taken.
+    std::vector<int64_t> mLowEnough;
     /// The first sample too far out for the short form of the distance, if any.
     size_t mFirstFarOut = SIZE_MAX;
 };
