@@ -125,7 +125,8 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
 {
     const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
     const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
-    TakeNewSamples(mPath.SamplesThrough(last));
+    if (last >= std::ssize(mX))
+        TakeNewSamples(mPath.SamplesThrough(last));
 
     const int end = std::min(last, static_cast<int>(mX.size()) - 1);
     const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
