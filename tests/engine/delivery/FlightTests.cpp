@@ -162,9 +162,7 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
 {
     // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds.
     std::mt19937 generator(7);
-    const auto coordinate = [&](int range) {
-        return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4;
-    };
+    const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
     int withinReach = 0, further = 0;
     for (int round = 0; round < 40; ++round)
@@ -184,8 +182,7 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
             const Fix squaredToCurrent = SimUtility::StraightLineDistanceSquared(player, points[current]);
             const PathSearch farSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
 
-            const ClosestSample expected =
-                FindClosestSample(player, reach, current, squaredToCurrent, path, farSearch);
+            const ClosestSample expected = FindClosestSample(player, reach, current, squaredToCurrent, path, farSearch);
             const ClosestSample found = search.Find(player, reach, current, squaredToCurrent, farSearch);
             ASSERT_EQ(found.index, expected.index) << round << " " << trial;
             ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << round << " " << trial;

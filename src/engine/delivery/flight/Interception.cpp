@@ -25,9 +25,10 @@ bool IsLowEnoughToTake(const FixVector3& ball)
 }
 
 // A chase works out the squared ground distances in doubles, two samples at a time. While every coordinate is below
-// 2^40 raw units (256 m) each step is exact, and gives the bits that `Fix` arithmetic gives: a difference of two raw
-// values and its double are exact, its square rounds as `Fix`'s product does, and adding and taking away a large
-// constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact too.
+// 2^40 raw units (256, well beyond the rope) each step is exact, and gives the bits that `Fix` arithmetic gives: a
+// difference of two raw values and its double are exact, its square rounds as `Fix`'s product does, and adding and
+// taking away a large constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact
+// too.
 constexpr int64_t kShortFormLimit = int64_t{1} << 40;
 /// One raw unit of a squared distance, in those doubles.
 constexpr double kSquaredUnit = 0x1p32;
@@ -146,8 +147,8 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     {
         // An odd sample out is searched twice, which changes nothing.
         const int second = first + search.searchStep <= end ? first + search.searchStep : first;
-        const Pair squared = RoundedSquare(x - Pair{mX[first], mX[second]}) +
-                             RoundedSquare(z - Pair{mZ[first], mZ[second]});
+        const Pair squared =
+            RoundedSquare(x - Pair{mX[first], mX[second]}) + RoundedSquare(z - Pair{mZ[first], mZ[second]});
         const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
         const Pair keys = squared + Choose(canTake, Both(0), Both(kOutOfReach));
         const PairMask better = keys < bestKeys;
@@ -155,7 +156,8 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
         bestIndexes = Choose(better, PairMask{first, second}, bestIndexes);
     }
 
-    const bool secondLane = bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
+    const bool secondLane =
+        bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
     const double bestKey = bestKeys[secondLane];
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
     const double currentKey =
