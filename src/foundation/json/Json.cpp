@@ -1,8 +1,11 @@
 #include "foundation/json/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 inline namespace foundation
@@ -101,6 +104,107 @@ nlohmann::ordered_json ForWriting(const Json& value)
     return nullptr;
 }
 
+/// Writes a string as the library does, which is what every stored record holds. Plain ASCII, by far the most
+/// common, is written here; a string with other bytes goes to the library, which checks and mends its UTF-8.
+void WriteString(const std::string& text, std::string& out)
+{
+    const bool isPlain = std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
+    if (!isPlain)
+    {
+        out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    size_t plainFrom = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        const auto each = static_cast<unsigned char>(text[at]);
+        if (each >= 0x20 && each != '"' && each != '\\')
+            continue;
+        out.append(text, plainFrom, at - plainFrom);
+        plainFrom = at + 1;
+        switch (each)
+        {
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += fmt::format("\\u{:04x}", each);
+        }
+    }
+    out.append(text, plainFrom);
+    out += '"';
+}
+
+/// On one line, byte for byte as the library writes it, without first copying the value into the library's own.
+void WriteCompact(const Json& value, std::string& out)
+{
+    if (value.IsObject())
+    {
+        out += '{';
+        for (bool isFirst = true; const auto& [name, member] : value.AsObject())
+        {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            WriteString(name, out);
+            out += ':';
+            WriteCompact(member, out);
+        }
+        out += '}';
+    }
+    else if (value.IsArray())
+    {
+        out += '[';
+        for (bool isFirst = true; const Json& element : value.AsArray())
+        {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            WriteCompact(element, out);
+        }
+        out += ']';
+    }
+    else if (value.IsString())
+        WriteString(value.AsString(), out);
+    else if (value.IsInteger())
+    {
+        char text[24];
+        out.append(text, std::to_chars(text, std::end(text), value.AsInteger()).ptr);
+    }
+    else if (value.IsNumber())
+    {
+        const double number = value.AsDouble();
+        if (!std::isfinite(number))
+            out += "null";
+        else
+        {
+            char text[64];
+            out.append(text, nlohmann::detail::to_chars(text, std::end(text), number));
+        }
+    }
+    else if (value.IsBool())
+        out += value.AsBool() ? "true" : "false";
+    else
+        out += "null";
+}
+
 double ShortestDouble(float value)
 {
     char text[32];
@@ -165,6 +269,12 @@ Json Json::Parse(std::string_view text)
 
 std::string Json::Dump(int indent) const
 {
+    if (indent < 0)
+    {
+        std::string text;
+        WriteCompact(*this, text);
+        return text;
+    }
     return ForWriting(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
