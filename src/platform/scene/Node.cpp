@@ -40,7 +40,8 @@ bool IsWidget(const QQuickItem* item)
 
 void FindInWidget(QQuickItem* parent, const QString& name, ItemList& found)
 {
-    for (QQuickItem* child : parent->childItems())
+    // Every handle of a widget walks its layout, so the children are read in place rather than copied.
+    for (QQuickItem* child : std::as_const(QQuickItemPrivate::get(parent)->childItems))
     {
         if (child->objectName() == name)
         {

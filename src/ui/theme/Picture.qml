@@ -10,6 +10,8 @@ Item {
     property real fillAmount: 1
     property bool preserveAspect: true
     property alias mirror: image.mirror
+    // Painted away from the frame, and shown when ready: for the entries of long lists.
+    property alias asynchronous: image.asynchronous
 
     // Sizes go in steps, so that a picture that is being resized is not painted again for every pixel.
     function pixels(units) { return 16 * Math.ceil(units * Scene.pixelScale * 1.25 / 16) }

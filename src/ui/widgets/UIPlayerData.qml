@@ -11,6 +11,8 @@ Widget {
     property bool showMaxFocus: true
     property bool overrideOwnershipRequirement: false
     property bool allowShowStats: true
+    // A list that fills its entries as they scroll into view sets this, so that their art is painted off the frame.
+    property bool asynchronousArt: false
     // One unit of the art, which is 200 wide.
     readonly property real u: width / 200
 
@@ -33,9 +35,10 @@ Widget {
             property color imageColor: Theme.text
             property color ovrImageColor: Theme.ink
         }
-        Picture { objectName: "cardRarityBackings"; anchors.fill: parent }
+        Picture { objectName: "cardRarityBackings"; anchors.fill: parent; asynchronous: card.asynchronousArt }
         UIPortraitWidget {
             objectName: "portraitWidget"
+            asynchronous: card.asynchronousArt
             x: 44 * card.u; y: 14 * card.u
             width: 152 * card.u; height: 152 * card.u
         }
@@ -65,6 +68,7 @@ Widget {
                         sprite: "Positions/" + modelData
                         color: colours.ovrImageColor
                         visible: false
+                        asynchronous: card.asynchronousArt
                     }
                 }
             }
@@ -73,6 +77,7 @@ Widget {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 30 * card.u; height: 22.5 * card.u
                 preserveAspect: false
+                asynchronous: card.asynchronousArt
             }
         }
 
