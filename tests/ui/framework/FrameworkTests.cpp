@@ -238,7 +238,7 @@ TEST_F(ScreenTest, TapsGoForwardThroughScreensAndADialogAndTheBackKeyReturnsThro
     window->PressBackKey();
     Wait();
     EXPECT_EQ(current(), Screen::HomeScreen);
-    EXPECT_THAT(backs, ElementsAre(NavigationResult::HandledByNavigationStack, NavigationResult::HandledByNavigationStack,
-                                   NavigationResult::LetGameStateHandle));
+    EXPECT_THAT(backs, ElementsAre(NavigationResult::HandledByNavigationStack,
+                                   NavigationResult::HandledByNavigationStack, NavigationResult::LetGameStateHandle));
     EXPECT_THAT(manager->GetLoadedScreenList(), ElementsAre(Screen::HomeScreen));
 }
