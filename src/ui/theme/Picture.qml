@@ -24,12 +24,9 @@ Item {
         Image {
             id: image
 
-            readonly property string tint: picture.color.r + picture.color.g + picture.color.b < 3
-                ? "*" + picture.color.toString().slice(-6) : ""
-
             width: picture.width
             height: picture.height
-            source: picture.sprite && width > 0 && height > 0 ? "image://art/" + picture.sprite + tint : ""
+            source: Scene.artSource(picture.sprite, picture.color, width > 0 && height > 0)
             sourceSize: Qt.size(picture.pixels(width), picture.pixels(height))
             fillMode: picture.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             opacity: picture.color.a
