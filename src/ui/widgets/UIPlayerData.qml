@@ -60,16 +60,30 @@ Widget {
                 width: parent.width
                 height: 26 * card.u
 
+                // One mark a position, of which code shows the card's own; one picture paints the icon of that
+                // one, so that a card filled again paints one icon rather than four.
                 Repeater {
-                    model: ["WicketKeeper", "Batter", "Bowler", "AllRounder"]
-                    Picture {
+                    id: positionMarks
+
+                    model: ["Positions/WicketKeeper", "Positions/Batter", "Positions/Bowler", "Positions/AllRounder"]
+                    Item {
                         objectName: "playerPositionIcons"
-                        anchors.fill: parent
-                        sprite: "Positions/" + modelData
-                        color: colours.ovrImageColor
+                        readonly property string sprite: modelData
                         visible: false
-                        asynchronous: card.asynchronousArt
                     }
+                }
+                Picture {
+                    anchors.fill: parent
+                    sprite: {
+                        for (let index = 0; index < positionMarks.count; ++index) {
+                            const mark = positionMarks.itemAt(index)
+                            if (mark && mark.visible)
+                                return mark.sprite
+                        }
+                        return ""
+                    }
+                    color: colours.ovrImageColor
+                    asynchronous: card.asynchronousArt
                 }
             }
             Picture {
