@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,223 @@ nlohmann::ordered_json ForWriting(const Json& value)
         return value.AsBool();
     return nullptr;
 }
+
+/// Reads the common run of JSON, plain ASCII without `\\u` escapes, straight into a `Json`, as the library would read
+/// it. Whatever it is not sure of, an error included, it leaves to the library: then `ok` is false.
+class FastReader
+{
+public:
+    explicit FastReader(std::string_view text) : mAt(text.data()), mEnd(text.data() + text.size()) {}
+
+    std::optional<Json> Read()
+    {
+        Json value;
+        SkipBlanks();
+        if (!ReadValue(value, 0))
+            return std::nullopt;
+        SkipBlanks();
+        return mAt == mEnd ? std::optional<Json>(std::move(value)) : std::nullopt;
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (mAt != mEnd && (*mAt == ' ' || *mAt == '\n' || *mAt == '\r' || *mAt == '\t'))
+            ++mAt;
+    }
+
+    bool Take(char expected)
+    {
+        SkipBlanks();
+        if (mAt == mEnd || *mAt != expected)
+            return false;
+        ++mAt;
+        return true;
+    }
+
+    bool Word(std::string_view word)
+    {
+        if (static_cast<size_t>(mEnd - mAt) < word.size() || std::string_view(mAt, word.size()) != word)
+            return false;
+        mAt += word.size();
+        return true;
+    }
+
+    bool ReadValue(Json& value, size_t depth)
+    {
+        if (mAt == mEnd)
+            return false;
+        switch (*mAt)
+        {
+        case '{':
+            return ReadObject(value, depth + 1);
+        case '[':
+            return ReadArray(value, depth + 1);
+        case '"':
+        {
+            std::string text;
+            if (!ReadString(text))
+                return false;
+            value = Json(std::move(text));
+            return true;
+        }
+        case 't':
+            value = true;
+            return Word("true");
+        case 'f':
+            value = false;
+            return Word("false");
+        case 'n':
+            value = nullptr;
+            return Word("null");
+        default:
+            return ReadNumber(value);
+        }
+    }
+
+    bool ReadObject(Json& value, size_t depth)
+    {
+        if (depth >= Json::kMaximumDepth)
+            return false;
+        ++mAt;
+        Json::Object members;
+        if (Take('}'))
+            return (value = Json(std::move(members)), true);
+        do
+        {
+            SkipBlanks();
+            std::string name;
+            if (mAt == mEnd || *mAt != '"' || !ReadString(name) || !Take(':'))
+                return false;
+            SkipBlanks();
+            Json& member = members.emplace_back(std::move(name), nullptr).second;
+            if (!ReadValue(member, depth))
+                return false;
+        } while (Take(','));
+        if (!Take('}'))
+            return false;
+        value = Json(std::move(members));
+        return true;
+    }
+
+    bool ReadArray(Json& value, size_t depth)
+    {
+        if (depth >= Json::kMaximumDepth)
+            return false;
+        ++mAt;
+        Json::Array elements;
+        if (Take(']'))
+            return (value = Json(std::move(elements)), true);
+        do
+        {
+            SkipBlanks();
+            if (!ReadValue(elements.emplace_back(), depth))
+                return false;
+        } while (Take(','));
+        if (!Take(']'))
+            return false;
+        value = Json(std::move(elements));
+        return true;
+    }
+
+    bool ReadString(std::string& text)
+    {
+        ++mAt;
+        while (mAt != mEnd)
+        {
+            const char* plain = mAt;
+            while (mAt != mEnd && *mAt != '"' && *mAt != '\\' && static_cast<unsigned char>(*mAt) >= 0x20 &&
+                   static_cast<unsigned char>(*mAt) < 0x80)
+                ++mAt;
+            text.append(plain, mAt);
+            if (mAt == mEnd)
+                return false;
+            if (*mAt == '"')
+                return (++mAt, true);
+            if (*mAt != '\\' || ++mAt == mEnd)
+                return false;
+            switch (*mAt++)
+            {
+            case '"':
+                text += '"';
+                break;
+            case '\\':
+                text += '\\';
+                break;
+            case '/':
+                text += '/';
+                break;
+            case 'b':
+                text += '\b';
+                break;
+            case 'f':
+                text += '\f';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// As the grammar has it: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool ReadNumber(Json& value)
+    {
+        const char* start = mAt;
+        const auto digits = [this] {
+            const char* first = mAt;
+            while (mAt != mEnd && *mAt >= '0' && *mAt <= '9')
+                ++mAt;
+            return mAt - first;
+        };
+        if (mAt != mEnd && *mAt == '-')
+            ++mAt;
+        if (mAt == mEnd || *mAt < '0' || *mAt > '9')
+            return false;
+        if (*mAt == '0')
+            ++mAt;
+        else
+            digits();
+        bool isWhole = true;
+        if (mAt != mEnd && *mAt == '.')
+        {
+            ++mAt;
+            isWhole = false;
+            if (digits() == 0)
+                return false;
+        }
+        if (mAt != mEnd && (*mAt == 'e' || *mAt == 'E'))
+        {
+            ++mAt;
+            isWhole = false;
+            if (mAt != mEnd && (*mAt == '+' || *mAt == '-'))
+                ++mAt;
+            if (digits() == 0)
+                return false;
+        }
+        if (isWhole)
+        {
+            int64_t whole = 0;
+            const auto [end, error] = std::from_chars(start, mAt, whole);
+            return error == std::errc() && end == mAt && (value = Json(whole), true);
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(start, mAt, number);
+        return error == std::errc() && end == mAt && std::isfinite(number) && (value = Json(number), true);
+    }
+
+    const char* mAt;
+    const char* mEnd;
+};
 
 /// Writes a string as the library does, which is what every stored record holds. Plain ASCII, by far the most
 /// common, is written here; a string with other bytes goes to the library, which checks and mends its UTF-8.
@@ -262,6 +480,8 @@ const Kind& Json::As(const char* kindName) const
 
 Json Json::Parse(std::string_view text)
 {
+    if (std::optional<Json> read = FastReader(text).Read())
+        return *std::move(read);
     Builder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);

@@ -45,4 +45,33 @@ TEST(Json, IsWrittenOnOneLineExactlyAsStoredRecordsHoldIt)
     EXPECT_EQ(Json(Json::Object{{"a", Json::Array{1}}}).Dump(2), "{\n  \"a\": [\n    1\n  ]\n}");
 }
 
+TEST(Json, IsReadAsTheGrammarHasItWithEveryNumberEscapeAndMistake)
+{
+    const Json read = Json::Parse(" [1, -0, 0.5, -1.5E2, 9223372036854775808, \"a\\/\\n\\u00e9\\ud83d\\ude00\", "
+                                  "\"caf\xc3\xa9\", {\"k\": true, \"k\": null}] ");
+    const Json::Array& values = read.AsArray();
+    ASSERT_EQ(values.size(), 8u);
+    EXPECT_TRUE(values[0].IsInteger() && values[1].IsInteger() && values[1].AsInteger() == 0);
+    EXPECT_EQ(values[2].AsDouble(), 0.5);
+    EXPECT_EQ(values[3].AsDouble(), -150.0);
+    EXPECT_FALSE(values[3].IsInteger());
+    EXPECT_EQ(values[4].AsDouble(), 9223372036854775808.0);
+    EXPECT_EQ(values[5].AsString(), "a/\n\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_EQ(values[6].AsString(), "caf\xc3\xa9");
+    // A repeated name is kept, and the last one counts.
+    EXPECT_EQ(values[7].AsObject().size(), 2u);
+    EXPECT_TRUE(values[7]["k"].IsNull());
+    EXPECT_EQ(Json::Parse("\xef\xbb\xbf{}"), Json(Json::Object{}));
+
+    const std::string mistakes[] = {"",           "01",           "1.",
+                                    ".5",         "+1",           "-",
+                                    "1e",         "[1,]",         "{\"a\" 1}",
+                                    "{\"a\":1,}", "tru",          "[1 2]",
+                                    "{} x",       "\"ctl\x01\"",  "\"bad \\x\"",
+                                    "\"open",     "\"bad \xff\"", std::string(101, '[') + std::string(101, ']')};
+    for (const std::string& text : mistakes)
+        EXPECT_THROW(Json::Parse(text), JsonError) << text;
+    EXPECT_NO_THROW(Json::Parse(std::string(100, '[') + std::string(100, ']')));
+}
+
 }
