@@ -8,6 +8,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/home/HomeScreen.h"
 
 namespace ui
 {
@@ -22,6 +23,7 @@ Catalogue GameCatalogue()
     // Squad
 
     // Home
+    catalogue.AddScreen<HomeScreen>();
 
     // Leagues and fixtures
 
@@ -30,7 +32,6 @@ Catalogue GameCatalogue()
     // Tactics and fielding
 
     // The match
-
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();

@@ -1,0 +1,107 @@
+#include "ui/UiTest.h"
+
+#include "game/Game.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/home/UIHomeScreenLeagueWidget.h"
+#include "ui/home/UILeaderBoardEntry.h"
+
+namespace
+{
+
+using ui::HomeScreen;
+using ui::UIHomeScreenLeagueProgressWidget;
+using ui::UIHomeScreenLeagueWidget;
+
+struct HomeScreenTest : UiTest
+{
+    HomeScreen& home() { return dynamic_cast<HomeScreen&>(*manager->currentScreen()); }
+    scene::Node Find(std::string_view path) { return home().node.FindDeep(path); }
+};
+
+TEST(HomeScreenRules, DeletionDaysRoundHalvesToEven)
+{
+    const DateTime now = MakeDateTime(2026, 3, 2, 12);
+    const struct
+    {
+        TimeSpan ahead;
+        int days;
+    } cases[] = {
+        {std::chrono::hours(60), 2},   // 2.5 days
+        {std::chrono::hours(84), 4},   // 3.5 days
+        {std::chrono::hours(-36), -2}, // due a day and a half ago
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HomeScreen::DaysUntil(now, ToTicks(now + c.ahead)), c.days);
+}
+
+TEST(HomeScreenRules, ChaseCountsLegalBallsLeft)
+{
+    // 12 from 18 after 17 overs of 20.
+    const auto chase = UIHomeScreenLeagueWidget::ChaseOf(100, 111, 17 * 6, 6, 20);
+    EXPECT_EQ(chase.runsNeeded, 12);
+    EXPECT_EQ(chase.ballsLeft, 18);
+    // One legal ball into the third over: 2.1 overs leaves 107 of 120, not 108.
+    EXPECT_EQ(UIHomeScreenLeagueWidget::ChaseOf(10, 50, 13, 6, 20).ballsLeft, 107);
+    EXPECT_LT(UIHomeScreenLeagueWidget::ChaseOf(120, 119, 60, 6, 20).runsNeeded, 1);
+}
+
+TEST(HomeScreenRules, TableWindowStaysInsideTheTable)
+{
+    const struct
+    {
+        int index, size, rows, start;
+    } cases[] = {
+        {2, 10, 3, 1}, // third of ten: places 2 to 4
+        {0, 10, 3, 0}, // first: places 1 to 3
+        {9, 10, 3, 7}, // tenth: places 8 to 10
+        {1, 10, 5, 0}, // a wider window near the top does not begin before the first place
+        {8, 10, 5, 5}, // nor end after the last
+        {0, 2, 2, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIHomeScreenLeagueProgressWidget::WindowStart(c.index, c.size, c.rows), c.start) << c.index;
+}
+
+TEST(HomeScreenRules, LeaderboardRowsShowPlaceAndValue)
+{
+    game::LeaderboardTableEntry entry;
+    entry.StatValue = 0;
+    entry.Position = 0;
+    EXPECT_EQ(ui::UILeaderBoardEntry::PositionText(entry), "-");
+    entry.StatValue = 5;
+    entry.Position = 2;
+    EXPECT_EQ(ui::UILeaderBoardEntry::PositionText(entry), "3");
+    entry.StatValue = 723456;
+    EXPECT_EQ(ui::UILeaderBoardEntry::ValueText(entry, game::LeaderboardType::OVR), "72.3");
+    EXPECT_EQ(ui::UILeaderBoardEntry::ValueText(entry, game::LeaderboardType::XP), "723456");
+}
+
+TEST_F(HomeScreenTest, NewClubIsInvitedToJoinTheLeague)
+{
+    auto* league = home().node.FindDeep("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
+    EXPECT_TRUE(Find("leagueWidget/leagueStartButton").activeInHierarchy());
+    EXPECT_FALSE(Find("m_QuickMatchCanvasGroup").IsInteractable());
+    Shoot("home-league-start");
+}
+
+TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    EXPECT_EQ(CallsOf("RequestSetupCareerLeague"), 1);
+    auto* league = home().node.FindDeep("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
+    ASSERT_NE(league, nullptr);
+    // The day's first match starts at noon, which is when the test plays.
+    EXPECT_EQ(league->state(), UIHomeScreenLeagueWidget::State::MatchLive);
+    EXPECT_TRUE(Find("m_QuickMatchCanvasGroup").IsInteractable());
+    EXPECT_TRUE(Find("leagueWidget/playButton").activeInHierarchy());
+    Shoot("home-match-live");
+    // Past the day's match the card waits for the next one, and says when.
+    Wait(std::chrono::hours(2));
+    EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
+    Shoot("home-after-match");
+}
+
+}
