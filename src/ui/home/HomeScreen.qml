@@ -96,7 +96,13 @@ GameScreen {
                             anchors.fill: parent
                             spacing: Theme.gap
 
-                            Slot { objectName: "quickmatchRewardWidget" }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+
+                                Paragraph { textId: "KVO_Home_50"; color: Theme.quiet; Layout.fillWidth: true }
+                                Slot { objectName: "quickmatchRewardWidget" }
+                            }
                             Row {
                                 objectName: "quickMatchEnergyAvailable"
                                 spacing: 8

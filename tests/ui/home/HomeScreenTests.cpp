@@ -14,6 +14,8 @@ using ui::UIHomeScreenLeagueWidget;
 
 struct HomeScreenTest : UiTest
 {
+    HomeScreenTest() { blankScreens.clear(); }
+
     HomeScreen& home() { return dynamic_cast<HomeScreen&>(*manager->currentScreen()); }
     scene::Node Find(std::string_view path) { return home().node.FindDeep(path); }
 };
@@ -102,6 +104,21 @@ TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
     Wait(std::chrono::hours(2));
     EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
     Shoot("home-after-match");
+}
+
+TEST_F(HomeScreenTest, EveryPageReadsInGerman)
+{
+    SetLanguage(GameLanguage::German);
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    for (const ui::UINavSectionType page :
+         {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,
+          ui::UINavSectionType::Market, ui::UINavSectionType::Ranking})
+    {
+        manager->navSectionManager.SnapInstantly(page);
+        Wait();
+        Shoot("home-de-" + std::string(EnumName(page)));
+    }
 }
 
 }
