@@ -19,6 +19,7 @@
 #include "model/design/GlobalDataBlocks.h"
 #include "model/team/Team.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Platform.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Timers.h"
 #include "ui/framework/UIManager.h"
@@ -38,6 +39,9 @@ constexpr TextId kMatchToday = MainText(2940);
 constexpr TextId kMatchNextDay = MainText(2870);
 constexpr TextId kChaseWon = MainText(3101);
 constexpr TextId kChaseNeeds = MainText(192);
+
+/// The season end, in ticks as decimal text, for which the game has reloaded already.
+constexpr std::string_view kReloadedForSeasonEnd = "Home_ReloadedForSeasonEnd";
 
 game::Game& TheGame()
 {
