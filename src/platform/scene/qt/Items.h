@@ -100,10 +100,10 @@ public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-
-private:
+    /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
+private:
     std::mutex mMutex;
     /// By address and size; the cost of each is its size in KiB.
     QCache<QString, QImage> mPainted{64 * 1024};

@@ -1,0 +1,868 @@
+#include "platform/scene/View3D.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/scene/qt/Conversions.h"
+#include "platform/scene/qt/Items.h"
+#include "platform/scene/qt/Objects3D.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QtQuick/private/qquickanchors_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick3D/QQuick3DTextureData>
+#include <QtQuick3D/private/qquick3ddefaultmaterial_p.h>
+#include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
+#include <QtQuick3D/private/qquick3dtexture_p.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
+
+namespace scene
+{
+
+namespace
+{
+
+using Group = Tracked<QQuick3DNode>;
+using ModelNode = Tracked<QQuick3DModel>;
+using CameraNode = Tracked<QQuick3DCustomCamera>;
+
+QQuick3DNode* NodeOf(const Object3D& object)
+{
+    return qobject_cast<QQuick3DNode*>(object.object());
+}
+
+template <class T>
+T* Adopt(const Object3D& parent, std::string_view name)
+{
+    QQuick3DNode* above = NodeOf(parent);
+    auto* node = new T(above);
+    node->setParent(above);
+    node->setParentItem(above);
+    node->setObjectName(ToQt(name));
+    return node;
+}
+
+void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
+{
+    auto* surface = new QQuick3DDefaultMaterial(&model);
+    const QColor color = ToQt(Tint(material.color.r, material.color.g, material.color.b, 1));
+    surface->setDiffuseColor(color);
+    surface->setOpacity(std::clamp(material.color.a, 0.0f, 1.0f));
+    surface->setLighting(material.isLit ? QQuick3DDefaultMaterial::FragmentLighting
+                                        : QQuick3DDefaultMaterial::NoLighting);
+    surface->setEmissiveFactor(QVector3D(material.emissive.r, material.emissive.g, material.emissive.b) *
+                               material.emissive.a);
+    surface->setVertexColorsEnabled(material.usesVertexColors);
+    surface->setCullMode(material.sides == Material3D::Sides::Both ? QQuick3DMaterial::NoCulling
+                                                                   : QQuick3DMaterial::BackFaceCulling);
+    if (material.isAdditive)
+        surface->setBlendMode(QQuick3DDefaultMaterial::Screen);
+    if (material.texture)
+    {
+        const QImage& image = material.texture.pixels()->image;
+        auto* data = new QQuick3DTextureData(surface);
+        data->setParentItem(&model);
+        data->setSize(image.size());
+        data->setFormat(QQuick3DTextureData::RGBA8);
+        data->setHasTransparency(image.hasAlphaChannel());
+        // The toolkit reads rows from the bottom up.
+        const QImage rows = image.mirrored(false, true);
+        data->setTextureData(QByteArray(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes()));
+        auto* texture = new QQuick3DTexture(surface);
+        texture->setParentItem(&model);
+        texture->setTextureData(data);
+        texture->setMipFilter(QQuick3DTexture::Linear);
+        texture->setGenerateMipmaps(true);
+        surface->setDiffuseMap(texture);
+    }
+    QQmlListProperty<QQuick3DMaterial> materials = model.materials();
+    for (QQuick3DDefaultMaterial* former :
+         model.findChildren<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly))
+        if (former != surface)
+            former->deleteLater();
+    materials.clear(&materials);
+    materials.append(&materials, surface);
+}
+
+QMatrix4x4 ProjectionOf(const State3D& camera, float aspect)
+{
+    QMatrix4x4 projection;
+    if (camera.kind == Camera3D::Projection::Perspective)
+        projection.perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+    else
+    {
+        const float half = camera.orthographicHeight / 2;
+        projection.ortho(-half * aspect, half * aspect, -half, half, camera.nearClip, camera.farClip);
+    }
+    QMatrix4x4 shift;
+    shift.translate(2 * camera.shiftX, 2 * camera.shiftY, 0);
+    return shift * projection;
+}
+
+void ForEachObject(QQuick3DNode* node, const std::function<void(QQuick3DNode&)>& visitor)
+{
+    if (!node)
+        return;
+    visitor(*node);
+    for (QQuick3DObject* child : node->childItems())
+        ForEachObject(qobject_cast<QQuick3DNode*>(child), visitor);
+}
+
+}
+
+// Textures
+
+Texture3D Texture3D::FromArt(const Sprite& art, int width, int height)
+{
+    Texture3D texture;
+    QImage image = ArtProvider::Paint(ToQt(art.address()), {width, height});
+    if (image.isNull())
+        return texture;
+    texture.mPixels = std::make_shared<const Pixels>(Pixels{image.convertToFormat(QImage::Format_RGBA8888)});
+    return texture;
+}
+
+Texture3D Texture3D::FromText(const Text& text)
+{
+    QImage image(std::max(text.width, 1), std::max(text.height, 1), QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font("Roboto Condensed");
+    font.setBold(text.bold);
+    font.setPixelSize(image.height());
+    const QString words = ToQt(text.text);
+    const QRectF room(0, 0, image.width(), image.height());
+    // As large as fits, with a margin for the outline.
+    const float outline = text.outline.a > 0 ? static_cast<float>(image.height()) / 12 : 0;
+    const QRectF measured = QFontMetricsF(font).tightBoundingRect(words);
+    if (!measured.isEmpty())
+    {
+        const double scale = std::min((room.width() - 2 * outline) / measured.width(),
+                                      (room.height() - 2 * outline) / measured.height());
+        font.setPixelSize(std::max(1, static_cast<int>(image.height() * std::min(scale, 1.0))));
+    }
+    const QRectF bounds = QFontMetricsF(font).tightBoundingRect(words);
+    QPainterPath path;
+    path.addText(room.center() - bounds.center(), font, words);
+    if (outline > 0)
+        painter.strokePath(path, QPen(ToQt(text.outline), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, ToQt(text.color));
+    painter.end();
+    Texture3D texture;
+    texture.mPixels = std::make_shared<const Pixels>(Pixels{image.convertToFormat(QImage::Format_RGBA8888)});
+    return texture;
+}
+
+Texture3D Texture3D::FromPixels(int width, int height, std::vector<uint8_t> rgba)
+{
+    Texture3D texture;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return texture;
+    QImage image(width, height, QImage::Format_RGBA8888);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
+                    static_cast<size_t>(width) * 4);
+    texture.mPixels = std::make_shared<const Pixels>(Pixels{std::move(image)});
+    return texture;
+}
+
+int Texture3D::width() const
+{
+    return mPixels ? mPixels->image.width() : 0;
+}
+
+int Texture3D::height() const
+{
+    return mPixels ? mPixels->image.height() : 0;
+}
+
+Tint Texture3D::PixelAt(int x, int y) const
+{
+    if (!mPixels || !mPixels->image.valid(x, y))
+        return {0, 0, 0, 0};
+    const QColor c = mPixels->image.pixelColor(x, y);
+    return {static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
+            static_cast<float>(c.alphaF())};
+}
+
+// Objects
+
+struct Object3D::Ref
+{
+    QPointer<QObject> object;
+};
+
+Object3D::Object3D(QObject* object)
+{
+    if (object)
+        mRef = std::make_shared<const Ref>(Ref{object});
+}
+
+QObject* Object3D::object() const
+{
+    return mRef ? mRef->object.data() : nullptr;
+}
+
+Object3D::operator bool() const
+{
+    return object() != nullptr;
+}
+
+Object3D Object3D::Create(const Object3D& parent, std::string_view name)
+{
+    if (!parent)
+        return {};
+    return Object3D(Adopt<Group>(parent, name));
+}
+
+std::string Object3D::name() const
+{
+    return object() ? object()->objectName().toStdString() : std::string();
+}
+
+Object3D Object3D::parent() const
+{
+    QQuick3DNode* node = NodeOf(*this);
+    QQuick3DNode* above = node ? node->parentNode() : nullptr;
+    // The view's own root is not the game's.
+    return StateOf(above) ? Object3D(above) : Object3D();
+}
+
+void Object3D::SetParent(const Object3D& parent) const
+{
+    QQuick3DNode* node = NodeOf(*this);
+    QQuick3DNode* above = NodeOf(parent);
+    if (!node || !above)
+        return;
+    node->setParent(above);
+    node->setParentItem(above);
+}
+
+void Object3D::Destroy() const
+{
+    delete object();
+}
+
+void Object3D::SetPosition(Vec3 position) const
+{
+    if (QQuick3DNode* node = NodeOf(*this))
+        node->setPosition(ToQt(position));
+}
+
+Vec3 Object3D::position() const
+{
+    QQuick3DNode* node = NodeOf(*this);
+    return node ? FromQt(node->position()) : Vec3{};
+}
+
+void Object3D::SetRotation(Quat rotation) const
+{
+    if (QQuick3DNode* node = NodeOf(*this))
+        node->setRotation(ToQt(rotation.Normalized()));
+}
+
+Quat Object3D::rotation() const
+{
+    QQuick3DNode* node = NodeOf(*this);
+    return node ? FromQt(node->rotation()) : Quat{};
+}
+
+void Object3D::SetScale(Vec3 scale) const
+{
+    if (QQuick3DNode* node = NodeOf(*this))
+        node->setScale({scale.x, scale.y, scale.z});
+}
+
+Vec3 Object3D::scale() const
+{
+    QQuick3DNode* node = NodeOf(*this);
+    return node ? Vec3{node->scale().x(), node->scale().y(), node->scale().z()} : Vec3{1, 1, 1};
+}
+
+Vec3 Object3D::ToWorld(Vec3 local) const
+{
+    for (Object3D object = *this; object; object = object.parent())
+        local = object.rotation() * local.Scaled(object.scale()) + object.position();
+    return local;
+}
+
+Vec3 Object3D::worldPosition() const
+{
+    return ToWorld({});
+}
+
+Quat Object3D::worldRotation() const
+{
+    Quat rotation;
+    for (Object3D object = *this; object; object = object.parent())
+        rotation = object.rotation() * rotation;
+    return rotation;
+}
+
+void Object3D::SetWorldPosition(Vec3 position) const
+{
+    const Object3D above = parent();
+    if (!above)
+        return SetPosition(position);
+    const Vec3 local = above.worldRotation().Inverse() * (position - above.worldPosition());
+    // The parents' scale, undone axis by axis, which is exact where no parent is both turned and unevenly scaled.
+    Vec3 scale{1, 1, 1};
+    for (Object3D object = above; object; object = object.parent())
+        scale = scale.Scaled(object.scale());
+    SetPosition({local.x / scale.x, local.y / scale.y, local.z / scale.z});
+}
+
+void Object3D::LookAt(Vec3 target, Vec3 up) const
+{
+    const Quat world = Quat::LookRotation(target - worldPosition(), up);
+    const Object3D above = parent();
+    SetRotation(above ? above.worldRotation().Inverse() * world : world);
+}
+
+void Object3D::SetVisible(bool isVisible) const
+{
+    if (QQuick3DNode* node = NodeOf(*this))
+        node->setVisible(isVisible);
+}
+
+bool Object3D::visible() const
+{
+    QQuick3DNode* node = NodeOf(*this);
+    return node && node->visible();
+}
+
+bool Object3D::visibleInHierarchy() const
+{
+    if (!*this)
+        return false;
+    for (Object3D object = *this; object; object = object.parent())
+        if (!object.visible())
+            return false;
+    return true;
+}
+
+// Models
+
+Model3D::Model3D(const Object3D& parent, const Mesh3D& mesh, const Material3D& material, std::string_view name)
+{
+    if (!parent)
+        return;
+    auto* model = Adopt<ModelNode>(parent, name);
+    model->setGeometry(new MeshGeometry(model));
+    mRef = std::make_shared<const Ref>(Ref{model});
+    SetMesh(mesh);
+    SetMaterial(material);
+}
+
+void Model3D::SetMesh(const Mesh3D& mesh) const
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object());
+    if (!model)
+        return;
+    static_cast<MeshGeometry*>(model->geometry())->Set(mesh);
+    StateOf(model)->triangles = mesh.triangleCount();
+}
+
+size_t Model3D::triangleCount() const
+{
+    State3D* state = StateOf(object());
+    return state ? state->triangles : 0;
+}
+
+void Model3D::SetMaterial(const Material3D& material) const
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object());
+    if (!model)
+        return;
+    StateOf(model)->material = material;
+    ApplyMaterial(*model, material);
+}
+
+const Material3D& Model3D::material() const
+{
+    static const Material3D none;
+    State3D* state = StateOf(object());
+    return state ? state->material : none;
+}
+
+void Model3D::SetColor(Tint color) const
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object());
+    if (!model)
+        return;
+    State3D& state = *StateOf(model);
+    state.material.color = color;
+    // A colour alone needs no new material.
+    for (QQuick3DDefaultMaterial* surface :
+         model->findChildren<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        surface->setDiffuseColor(ToQt(Tint(color.r, color.g, color.b, 1)));
+        surface->setOpacity(std::clamp(color.a, 0.0f, 1.0f));
+    }
+}
+
+void Model3D::SetInstances(const std::vector<Instance3D>& instances) const
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object());
+    if (!model)
+        return;
+    StateOf(model)->instances = instances.size();
+    if (instances.empty())
+    {
+        if (QQuick3DInstancing* former = model->instancing())
+        {
+            model->setInstancing(nullptr);
+            delete former;
+        }
+        return;
+    }
+    auto* table = static_cast<InstanceTable*>(model->instancing());
+    if (!table)
+    {
+        table = new InstanceTable(model);
+        table->setParentItem(model);
+        model->setInstancing(table);
+    }
+    table->Set(instances);
+}
+
+size_t Model3D::instanceCount() const
+{
+    State3D* state = StateOf(object());
+    return state ? state->instances : 0;
+}
+
+void Model3D::SetBillboard(Billboard billboard) const
+{
+    if (State3D* state = StateOf(object()))
+        state->billboard = billboard;
+}
+
+void Model3D::SetCastsShadows(bool casts) const
+{
+    if (auto* model = qobject_cast<QQuick3DModel*>(object()))
+        model->setCastsShadows(casts);
+}
+
+void Model3D::SetReceivesShadows(bool receives) const
+{
+    if (auto* model = qobject_cast<QQuick3DModel*>(object()))
+        model->setReceivesShadows(receives);
+}
+
+void MeshGeometry::Set(const Mesh3D& mesh)
+{
+    struct Corner
+    {
+        QVector3D position, normal;
+        float u, v;
+        float r, g, b, a;
+    };
+    std::vector<Corner> corners;
+    corners.reserve(mesh.vertices.size());
+    QVector3D low(1e30f, 1e30f, 1e30f), high(-1e30f, -1e30f, -1e30f);
+    for (const Mesh3D::Vertex& vertex : mesh.vertices)
+    {
+        const QVector3D position = ToQt(vertex.position);
+        corners.push_back({position, ToQt(vertex.normal), vertex.u, vertex.v, vertex.color.r, vertex.color.g,
+                           vertex.color.b, vertex.color.a});
+        low = QVector3D(std::min(low.x(), position.x()), std::min(low.y(), position.y()),
+                        std::min(low.z(), position.z()));
+        high = QVector3D(std::max(high.x(), position.x()), std::max(high.y(), position.y()),
+                         std::max(high.z(), position.z()));
+    }
+    // Mirroring turns each triangle's corners the other way round, and the toolkit draws the side they turn towards.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        indices.insert(indices.end(), {mesh.indices[i], mesh.indices[i + 2], mesh.indices[i + 1]});
+
+    clear();
+    setStride(sizeof(Corner));
+    setPrimitiveType(PrimitiveType::Triangles);
+    addAttribute(Attribute::PositionSemantic, offsetof(Corner, position), Attribute::F32Type);
+    addAttribute(Attribute::NormalSemantic, offsetof(Corner, normal), Attribute::F32Type);
+    addAttribute(Attribute::TexCoordSemantic, offsetof(Corner, u), Attribute::F32Type);
+    addAttribute(Attribute::ColorSemantic, offsetof(Corner, r), Attribute::F32Type);
+    addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    setVertexData(QByteArray(reinterpret_cast<const char*>(corners.data()),
+                             static_cast<qsizetype>(corners.size() * sizeof(Corner))));
+    setIndexData(QByteArray(reinterpret_cast<const char*>(indices.data()),
+                            static_cast<qsizetype>(indices.size() * sizeof(uint32_t))));
+    if (!corners.empty())
+        setBounds(low, high);
+    update();
+}
+
+void InstanceTable::Set(const std::vector<Instance3D>& instances)
+{
+    mTable.resize(static_cast<qsizetype>(instances.size() * sizeof(InstanceTableEntry)));
+    auto* entry = reinterpret_cast<InstanceTableEntry*>(mTable.data());
+    for (const Instance3D& instance : instances)
+        *entry++ = calculateTableEntryFromQuaternion(ToQt(instance.position),
+                                                     {instance.scale.x, instance.scale.y, instance.scale.z},
+                                                     ToQt(instance.rotation), ToQt(instance.color));
+    mCount = static_cast<int>(instances.size());
+    markDirty();
+}
+
+QByteArray InstanceTable::getInstanceBuffer(int* instanceCount)
+{
+    if (instanceCount)
+        *instanceCount = mCount;
+    return mTable;
+}
+
+// Cameras
+
+namespace
+{
+
+Camera3D MakeCamera(const Object3D& parent, std::string_view name, Camera3D::Projection projection)
+{
+    if (!parent)
+        return {};
+    auto* camera = Adopt<CameraNode>(parent, name);
+    camera->kind = projection;
+    camera->setProjection(ProjectionOf(*camera, 16.0f / 9));
+    return Camera3D(Object3D(camera));
+}
+
+State3D* CameraState(const Object3D& camera)
+{
+    return qobject_cast<QQuick3DCustomCamera*>(camera.object()) ? StateOf(camera.object()) : nullptr;
+}
+
+}
+
+Camera3D Camera3D::Perspective(const Object3D& parent, float verticalFieldOfView, std::string_view name)
+{
+    Camera3D camera = MakeCamera(parent, name, Projection::Perspective);
+    camera.SetFieldOfView(verticalFieldOfView);
+    return camera;
+}
+
+Camera3D Camera3D::Orthographic(const Object3D& parent, float height, std::string_view name)
+{
+    Camera3D camera = MakeCamera(parent, name, Projection::Orthographic);
+    camera.SetOrthographicHeight(height);
+    return camera;
+}
+
+Camera3D::Projection Camera3D::projection() const
+{
+    State3D* state = CameraState(*this);
+    return state ? state->kind : Projection::Perspective;
+}
+
+void Camera3D::SetFieldOfView(float degrees) const
+{
+    if (State3D* state = CameraState(*this))
+        state->fieldOfView = std::clamp(degrees, 1.0f, 179.0f);
+}
+
+float Camera3D::fieldOfView() const
+{
+    State3D* state = CameraState(*this);
+    return state ? state->fieldOfView : 0;
+}
+
+void Camera3D::SetOrthographicHeight(float height) const
+{
+    if (State3D* state = CameraState(*this))
+        state->orthographicHeight = std::max(height, 1e-3f);
+}
+
+float Camera3D::orthographicHeight() const
+{
+    State3D* state = CameraState(*this);
+    return state ? state->orthographicHeight : 0;
+}
+
+void Camera3D::SetClipPlanes(float nearest, float farthest) const
+{
+    if (State3D* state = CameraState(*this))
+    {
+        state->nearClip = std::max(nearest, 1e-3f);
+        state->farClip = std::max(farthest, state->nearClip * 2);
+    }
+}
+
+float Camera3D::nearClip() const
+{
+    State3D* state = CameraState(*this);
+    return state ? state->nearClip : 0;
+}
+
+float Camera3D::farClip() const
+{
+    State3D* state = CameraState(*this);
+    return state ? state->farClip : 0;
+}
+
+void Camera3D::SetLensShift(float x, float y) const
+{
+    if (State3D* state = CameraState(*this))
+    {
+        state->shiftX = x;
+        state->shiftY = y;
+    }
+}
+
+std::pair<float, float> Camera3D::lensShift() const
+{
+    State3D* state = CameraState(*this);
+    return state ? std::pair{state->shiftX, state->shiftY} : std::pair{0.0f, 0.0f};
+}
+
+// Lights
+
+Light3D::Light3D(const Object3D& parent, Kind kind, Tint color, float brightness, std::string_view name)
+{
+    if (!parent)
+        return;
+    QQuick3DAbstractLight* light = nullptr;
+    if (kind == Kind::Directional)
+        light = Adopt<Tracked<QQuick3DDirectionalLight>>(parent, name);
+    else
+        light = Adopt<Tracked<QQuick3DPointLight>>(parent, name);
+    mRef = std::make_shared<const Ref>(Ref{light});
+    SetColor(color);
+    SetBrightness(brightness);
+    SetCastsShadows(false);
+}
+
+void Light3D::SetColor(Tint color) const
+{
+    if (auto* light = qobject_cast<QQuick3DAbstractLight*>(object()))
+        light->setColor(ToQt(color));
+}
+
+void Light3D::SetBrightness(float brightness) const
+{
+    if (auto* light = qobject_cast<QQuick3DAbstractLight*>(object()))
+        light->setBrightness(brightness);
+}
+
+float Light3D::brightness() const
+{
+    auto* light = qobject_cast<QQuick3DAbstractLight*>(object());
+    return light ? light->brightness() : 0;
+}
+
+void Light3D::SetAmbient(Tint color) const
+{
+    if (auto* light = qobject_cast<QQuick3DAbstractLight*>(object()))
+        light->setAmbientColor(ToQt(color));
+}
+
+void Light3D::SetCastsShadows(bool casts) const
+{
+    if (auto* light = qobject_cast<QQuick3DAbstractLight*>(object()))
+        light->setCastsShadow(casts);
+}
+
+bool Light3D::castsShadows() const
+{
+    auto* light = qobject_cast<QQuick3DAbstractLight*>(object());
+    return light && light->castsShadow();
+}
+
+void Light3D::SetRange(float range) const
+{
+    auto* light = qobject_cast<QQuick3DPointLight*>(object());
+    if (!light || range <= 0)
+        return;
+    // Light that falls off with the square of the distance, down to a twentieth at the range.
+    light->setConstantFade(1);
+    light->setLinearFade(0);
+    light->setQuadraticFade(19 / (range * range) * 1e4f);
+}
+
+// The view
+
+struct View3D::Parts
+{
+    QPointer<QQuick3DViewport> viewport;
+    Object3D root;
+    Camera3D camera;
+    Connection frames;
+
+    float aspect() const
+    {
+        return viewport && viewport->height() > 0 ? static_cast<float>(viewport->width() / viewport->height())
+                                                  : 16.0f / 9;
+    }
+
+    /// Billboards turn to the camera, and the camera's lens follows the view's shape.
+    void BeforeDraw()
+    {
+        if (auto* lens = qobject_cast<QQuick3DCustomCamera*>(camera.object()))
+            lens->setProjection(ProjectionOf(*StateOf(lens), aspect()));
+        if (!camera)
+            return;
+        const Quat facing = camera.worldRotation();
+        const Vec3 ahead = facing * Vec3::Forward();
+        const Quat upright = Quat::Euler(0, std::atan2(ahead.x, ahead.z) * kDegrees);
+        ForEachObject(NodeOf(root), [&](QQuick3DNode& node) {
+            State3D* state = StateOf(&node);
+            if (!state || state->billboard == Model3D::Billboard::None)
+                return;
+            const Object3D object(&node);
+            const Object3D above = object.parent();
+            const Quat wanted = state->billboard == Model3D::Billboard::Facing ? facing : upright;
+            object.SetRotation(above ? above.worldRotation().Inverse() * wanted : wanted);
+        });
+    }
+};
+
+View3D::View3D(const Node& host) : mParts(std::make_unique<Parts>())
+{
+    QQuickItem* item = host.item();
+    if (!item)
+        return;
+    auto* viewport = new QQuick3DViewport(item);
+    viewport->setObjectName("view3D");
+    if (!item->childItems().empty() && item->childItems().front() != viewport)
+        viewport->stackBefore(item->childItems().front());
+    QQuickItemPrivate::get(viewport)->anchors()->setFill(item);
+    auto* environment = viewport->environment();
+    environment->setBackgroundMode(QQuick3DSceneEnvironment::Color);
+    environment->setClearColor(Qt::black);
+    mParts->viewport = viewport;
+    auto* root = new Group(viewport->scene());
+    root->setParent(viewport);
+    root->setParentItem(viewport->scene());
+    root->setObjectName("root");
+    mParts->root = Object3D(root);
+    mParts->frames = FrameLoop::instance().endOfFrame.Connect([this] {
+        mParts->BeforeDraw();
+        OnBeforeDraw();
+    });
+}
+
+View3D::~View3D()
+{
+    delete mParts->viewport.data();
+}
+
+const Object3D& View3D::root() const
+{
+    return mParts->root;
+}
+
+void View3D::SetCamera(const Camera3D& camera)
+{
+    mParts->camera = camera;
+    if (mParts->viewport)
+        mParts->viewport->setCamera(qobject_cast<QQuick3DCamera*>(camera.object()));
+    mParts->BeforeDraw();
+}
+
+const Camera3D& View3D::camera() const
+{
+    return mParts->camera;
+}
+
+void View3D::SetClearColor(Tint color)
+{
+    if (mParts->viewport)
+        mParts->viewport->environment()->setClearColor(ToQt(color));
+}
+
+void View3D::SetAntialiasing(Antialiasing antialiasing)
+{
+    if (!mParts->viewport)
+        return;
+    QQuick3DSceneEnvironment* environment = mParts->viewport->environment();
+    environment->setAntialiasingMode(antialiasing == Antialiasing::Smooth ? QQuick3DSceneEnvironment::MSAA
+                                                                          : QQuick3DSceneEnvironment::NoAA);
+    environment->setAntialiasingQuality(QQuick3DSceneEnvironment::Medium);
+}
+
+void View3D::SetVisible(bool isVisible)
+{
+    if (mParts->viewport)
+        mParts->viewport->setVisible(isVisible);
+}
+
+bool View3D::visible() const
+{
+    return mParts->viewport && mParts->viewport->isVisible();
+}
+
+Node View3D::element() const
+{
+    return scene::NodeOf(mParts->viewport.data());
+}
+
+float View3D::width() const
+{
+    return mParts->viewport ? static_cast<float>(mParts->viewport->width()) : 0;
+}
+
+float View3D::height() const
+{
+    return mParts->viewport ? static_cast<float>(mParts->viewport->height()) : 0;
+}
+
+std::optional<Point> View3D::ToCanvas(Vec3 world) const
+{
+    const Camera3D& camera = mParts->camera;
+    State3D* lens = CameraState(camera);
+    if (!lens)
+        return std::nullopt;
+    const Vec3 local = camera.worldRotation().Inverse() * (world - camera.worldPosition());
+    const bool isPerspective = lens->kind == Camera3D::Projection::Perspective;
+    if (isPerspective && local.z <= 0)
+        return std::nullopt;
+    const float halfHeight =
+        isPerspective ? local.z * std::tan(lens->fieldOfView / kDegrees / 2) : lens->orthographicHeight / 2;
+    const float x = local.x / (halfHeight * mParts->aspect()) + 2 * lens->shiftX;
+    const float y = local.y / halfHeight + 2 * lens->shiftY;
+    const Point corner = scene::NodeOf(mParts->viewport.data()).canvasRect().center();
+    return Point{corner.x + x * width() / 2, corner.y - y * height() / 2};
+}
+
+std::pair<Vec3, Vec3> View3D::RayFromCanvas(Point point) const
+{
+    const Camera3D& camera = mParts->camera;
+    State3D* lens = CameraState(camera);
+    if (!lens || width() <= 0 || height() <= 0)
+        return {};
+    const Point centre = scene::NodeOf(mParts->viewport.data()).canvasRect().center();
+    const float x = (point.x - centre.x) / (width() / 2) - 2 * lens->shiftX;
+    const float y = (centre.y - point.y) / (height() / 2) - 2 * lens->shiftY;
+    const Quat turn = camera.worldRotation();
+    if (lens->kind == Camera3D::Projection::Orthographic)
+    {
+        const float half = lens->orthographicHeight / 2;
+        return {camera.ToWorld({x * half * mParts->aspect(), y * half, 0}), turn * Vec3::Forward()};
+    }
+    const float half = std::tan(lens->fieldOfView / kDegrees / 2);
+    return {camera.worldPosition(), (turn * Vec3{x * half * mParts->aspect(), y * half, 1}).Normalized()};
+}
+
+View3D::Statistics View3D::statistics() const
+{
+    Statistics statistics;
+    std::function<void(QQuick3DNode*)> visit = [&](QQuick3DNode* node) {
+        if (!node || !node->visible())
+            return;
+        if (auto* model = qobject_cast<QQuick3DModel*>(node))
+        {
+            const State3D& state = *StateOf(model);
+            statistics.triangles += static_cast<int64_t>(state.triangles * std::max<size_t>(state.instances, 1));
+            ++statistics.draws;
+        }
+        for (QQuick3DObject* child : node->childItems())
+            visit(qobject_cast<QQuick3DNode*>(child));
+    };
+    visit(NodeOf(mParts->root));
+    return statistics;
+}
+
+}

@@ -1,0 +1,236 @@
+#include "platform/scene/View3D.h"
+#include "support/TestWindow.h"
+
+namespace
+{
+
+using namespace scene;
+
+void ExpectNear(Vec3 actual, Vec3 expected, const char* what = "")
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+TEST(Space, PositiveYawTurnsRightAndPositivePitchLooksDown)
+{
+    const struct
+    {
+        float pitch, yaw, roll;
+        Vec3 forward, up;
+    } cases[] = {
+        {0, 90, 0, {1, 0, 0}, {0, 1, 0}},
+        {0, 180, 0, {0, 0, -1}, {0, 1, 0}},
+        {90, 0, 0, {0, -1, 0}, {0, 0, 1}},
+        {0, 0, 90, {0, 0, 1}, {-1, 0, 0}},
+        {30, 90, 0, {0.8660254f, -0.5f, 0}, {0.5f, 0.8660254f, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        const Quat q = Quat::Euler(c.pitch, c.yaw, c.roll);
+        ExpectNear(q * Vec3::Forward(), c.forward, "forward");
+        ExpectNear(q * Vec3::Up(), c.up, "up");
+    }
+}
+
+TEST(Space, EulerAnglesGiveTheRotationBack)
+{
+    const Vec3 angles[] = {{10, 20, 30}, {-45, 170, -5}, {89, -120, 0}, {0, -179, 60}};
+    for (const Vec3& a : angles)
+    {
+        const Quat q = Quat::Euler(a.x, a.y, a.z);
+        const Vec3 back = q.EulerAngles();
+        EXPECT_LT(Quat::Angle(Quat::Euler(back.x, back.y, back.z), q), 0.05f) << a.x << " " << a.y << " " << a.z;
+    }
+    ExpectNear(Quat::Euler(20, -60, 0).EulerAngles(), {20, -60, 0});
+}
+
+TEST(Space, LookRotationFacesTheTargetEvenStraightUp)
+{
+    const Vec3 directions[] = {{1, 0, 0}, {0, 0, -1}, {3, -4, 12}, {0, 1, 0}, {0, -5, 0}};
+    for (const Vec3& d : directions)
+    {
+        const Quat q = Quat::LookRotation(d);
+        ExpectNear(q * Vec3::Forward(), d.Normalized(), "forward");
+        EXPECT_NEAR((q * Vec3::Right()).y, 0, 1e-4f) << "The horizon stays level";
+    }
+    EXPECT_EQ(Quat::LookRotation({}), Quat());
+}
+
+TEST(Mesh3D, EveryShapeDrawsTheSideItsNormalsFace)
+{
+    const Vec3 points[] = {{0, 0, 0}, {0, 1, 5}, {3, 2, 10}, {3, 2, 10}, {6, 0, 12}};
+    const struct
+    {
+        const char* name;
+        Mesh3D mesh;
+        size_t triangles;
+    } shapes[] = {
+        {"box", Mesh3D::Box({1, 2, 3}), 12},
+        {"sphere", Mesh3D::Sphere(2, 12), 12 * 6 * 2 - 24},
+        {"cylinder", Mesh3D::Cylinder(1, 3, 10), 40},
+        {"cone", Mesh3D::Cone(1, 2, 10), 20},
+        {"plane", Mesh3D::Plane(4, 2), 2},
+        {"ring", Mesh3D::Ring(1, 2, 16), 32},
+        {"quad", Mesh3D::Quad(1, 2), 2},
+        {"ribbon, its repeated point dropped", Mesh3D::Ribbon(points, 0.5f), 6},
+    };
+    for (const auto& shape : shapes)
+    {
+        EXPECT_EQ(shape.mesh.triangleCount(), shape.triangles) << shape.name;
+        for (size_t i = 0; i < shape.mesh.indices.size(); i += 3)
+        {
+            const Mesh3D::Vertex& a = shape.mesh.vertices[shape.mesh.indices[i]];
+            const Mesh3D::Vertex& b = shape.mesh.vertices[shape.mesh.indices[i + 1]];
+            const Mesh3D::Vertex& c = shape.mesh.vertices[shape.mesh.indices[i + 2]];
+            const Vec3 facing = (b.position - a.position).Cross(c.position - a.position);
+            if (facing.Length() < 1e-6f)
+                continue;
+            ASSERT_GT(facing.Dot(a.normal + b.normal + c.normal), 0) << shape.name << " triangle " << i / 3;
+        }
+    }
+    EXPECT_TRUE(Mesh3D::Ribbon(std::span(points, 1), 1).empty()) << "One point makes no strip";
+}
+
+TEST(Mesh3D, AppendingMovesTurnsAndScalesAndAMirrorKeepsTheOutsideOut)
+{
+    Mesh3D mesh;
+    mesh.Append(Mesh3D::Quad(2, 2), {10, 0, 0}, Quat::Euler(0, 90, 0), {1, 1, -1});
+    ASSERT_EQ(mesh.triangleCount(), 2u);
+    for (const Mesh3D::Vertex& vertex : mesh.vertices)
+        EXPECT_NEAR(vertex.position.x, 10, 1e-4f) << "Turned to face along x";
+    const Mesh3D::Vertex& a = mesh.vertices[mesh.indices[0]];
+    const Vec3 facing = (mesh.vertices[mesh.indices[1]].position - a.position)
+                            .Cross(mesh.vertices[mesh.indices[2]].position - a.position);
+    EXPECT_GT(facing.Dot(a.normal), 0);
+}
+
+struct View : TestWindow
+{
+    void EndFrame() { machine.RunFrames(); }
+
+    View3D view{window.canvas()};
+};
+
+TEST_F(View, ChildrenFollowTheirParentsThroughTheTree)
+{
+    const Object3D stand = Object3D::Create(view.root(), "stand");
+    stand.SetPosition({10, 0, 0});
+    stand.SetEulerAngles(0, 90, 0);
+    stand.SetScale(2);
+    const Model3D seat(stand, Mesh3D::Box({1, 1, 1}), {}, "seat");
+    seat.SetPosition({0, 1, 3});
+
+    EXPECT_EQ(seat.parent(), stand);
+    EXPECT_FALSE(view.root().parent()) << "The view's own root is the top";
+    ExpectNear(seat.position(), {0, 1, 3});
+    ExpectNear(seat.worldPosition(), {16, 2, 0});
+    ExpectNear(seat.forward(), {1, 0, 0});
+
+    seat.SetWorldPosition({10, 0, 4});
+    ExpectNear(seat.worldPosition(), {10, 0, 4});
+    seat.LookAt({10, 0, 0});
+    ExpectNear(seat.forward(), {0, 0, -1});
+
+    stand.SetVisible(false);
+    EXPECT_TRUE(seat.visible());
+    EXPECT_FALSE(seat.visibleInHierarchy());
+}
+
+TEST_F(View, ADestroyedObjectsHandlesAreSafe)
+{
+    const Object3D stand = Object3D::Create(view.root());
+    const Model3D seat(stand, Mesh3D::Box({1, 1, 1}), {});
+    stand.Destroy();
+    EXPECT_FALSE(stand);
+    EXPECT_FALSE(seat) << "Its children go with it";
+    seat.SetPosition({1, 2, 3});
+    seat.SetMesh(Mesh3D::Sphere(1));
+    EXPECT_EQ(seat.position(), Vec3{});
+    EXPECT_FALSE(Object3D::Create(stand));
+}
+
+TEST_F(View, TheCanvasSeesThroughTheCamera)
+{
+    window.Resize(1280, 720);
+    const Camera3D camera = Camera3D::Perspective(view.root(), 90);
+    view.SetCamera(camera);
+    camera.SetPosition({0, 0, -10});
+
+    const auto centre = view.ToCanvas({0, 0, 0});
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 640, 0.01f);
+    EXPECT_NEAR(centre->y, 360, 0.01f);
+    // With a field of 90 degrees, the top edge is as far up as the point is ahead.
+    const auto top = view.ToCanvas({0, 10, 0});
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->y, 0, 0.01f);
+    EXPECT_GT(view.ToCanvas({1, 0, 0})->x, 640) << "Right is to the right";
+    EXPECT_FALSE(view.ToCanvas({0, 0, -20})) << "Behind the camera";
+
+    const auto [start, direction] = view.RayFromCanvas(*top);
+    ExpectNear(start, {0, 0, -10});
+    ExpectNear(direction, Vec3{0, 1, 1}.Normalized());
+
+    camera.SetLensShift(0.25f, 0);
+    EXPECT_NEAR(view.ToCanvas({0, 0, 0})->x, 960, 0.01f) << "A quarter of the width";
+
+    const Camera3D flat = Camera3D::Orthographic(view.root(), 20);
+    view.SetCamera(flat);
+    flat.SetPosition({0, 0, -100});
+    EXPECT_NEAR(view.ToCanvas({0, 10, 50})->y, 0, 0.01f) << "Distance does not shrink it";
+}
+
+TEST_F(View, BillboardsTurnToTheCameraAtTheEndOfTheFrame)
+{
+    const Camera3D camera = Camera3D::Perspective(view.root());
+    view.SetCamera(camera);
+    camera.SetPosition({0, 20, -20});
+    camera.LookAt({0, 0, 0});
+    const Object3D field = Object3D::Create(view.root());
+    field.SetEulerAngles(0, 45, 0);
+    const Model3D sign(field, Mesh3D::Quad(1, 1), {.isLit = false}, "sign");
+    const Model3D figure(field, Mesh3D::Quad(1, 2), {.isLit = false}, "figure");
+    sign.SetBillboard(Model3D::Billboard::Facing);
+    figure.SetBillboard(Model3D::Billboard::Upright);
+    EndFrame();
+
+    EXPECT_LT(Quat::Angle(sign.worldRotation(), camera.worldRotation()), 0.01f);
+    ExpectNear(figure.worldRotation() * Vec3::Up(), Vec3::Up(), "upright");
+    ExpectNear(figure.forward(), {0, 0, 1}, "facing away from the camera, as the camera does");
+}
+
+TEST_F(View, StatisticsCountWhatIsShown)
+{
+    const Model3D crowd(view.root(), Mesh3D::Box({1, 1, 1}), {.color = {0.5f, 0.5f, 0.5f}}, "crowd");
+    const Model3D ball(view.root(), Mesh3D::Sphere(0.1f, 8), {.isLit = false, .emissive = {1, 1, 1, 1}});
+    crowd.SetInstances(std::vector<Instance3D>(100, Instance3D{.color = {1, 0, 0}}));
+    EXPECT_EQ(crowd.instanceCount(), 100u);
+    EXPECT_EQ(view.statistics().triangles, 12 * 100 + static_cast<int64_t>(ball.triangleCount()));
+    EXPECT_EQ(view.statistics().draws, 2);
+
+    crowd.SetInstances({});
+    ball.SetVisible(false);
+    EXPECT_EQ(view.statistics().triangles, 12);
+    EXPECT_EQ(view.statistics().draws, 1);
+}
+
+// Text is drawn with the window's fonts, so the test opens one.
+TEST_F(View, TextFillsItsPictureAndPixelsAreReadFromTheTop)
+{
+    const Texture3D number = Texture3D::FromText({.text = "10", .width = 64, .height = 64, .color = {1, 1, 1}});
+    ASSERT_TRUE(number);
+    int inked = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            inked += number.PixelAt(x, y).a > 0.5f;
+    EXPECT_GT(inked, 64 * 64 / 10) << "As large as fits";
+
+    const Texture3D pixels = Texture3D::FromPixels(1, 2, {255, 0, 0, 255, 0, 0, 255, 255});
+    EXPECT_EQ(pixels.PixelAt(0, 0), Tint(1, 0, 0, 1));
+    EXPECT_EQ(pixels.PixelAt(0, 1), Tint(0, 0, 1, 1));
+    EXPECT_FALSE(Texture3D::FromPixels(2, 2, {1, 2, 3}));
+}
+
+}
