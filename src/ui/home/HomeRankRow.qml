@@ -36,7 +36,6 @@ Widget {
         Picture { objectName: "icon"; Layout.preferredWidth: 40; Layout.preferredHeight: 44 }
         Picture { objectName: "flag"; Layout.preferredWidth: 28; Layout.preferredHeight: 20 }
         Heading { objectName: "nameLabels"; size: 20; Layout.fillWidth: true }
-        Item { objectName: "teamData" }
         Icon { objectName: "vipContainers"; name: "diamond"; color: Theme.six; size: 20 }
         Icon { objectName: "preregContainers"; name: "verified"; color: Theme.sky; size: 20 }
         Figure { objectName: "valueLabels"; size: 26 }

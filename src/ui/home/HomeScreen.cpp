@@ -165,6 +165,8 @@ void HomeScreen::SetupCards()
     injuredPlayersContainer.SetActive(!game.team().squadManager.CanPlayMatch());
     if (leagueWidget)
         leagueWidget->OnEnter();
+    for (UITeamData* card : playerTeam)
+        card->Setup(game.team());
     if (leagueProgressWidget)
         leagueProgressWidget->Setup();
     if (fieldingWidget)

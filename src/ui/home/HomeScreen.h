@@ -6,6 +6,7 @@
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
 #include "ui/navigation/sections/UINavSectionController.h"
+#include "ui/squad/UITeamData.h"
 
 namespace contract
 {
@@ -58,8 +59,7 @@ private:
     scene::One<UINavSectionController> m_NavSectionController{this, "m_NavSectionController"};
     scene::One<UIHomeScreenLeagueWidget> leagueWidget{this, "leagueWidget"};
     scene::Node m_LeagueCanvasGroup{this, "m_LeagueCanvasGroup"};
-    /// Where the club cards stand.
-    scene::Many<scene::Node> playerTeam{this, "playerTeam"};
+    scene::Many<UITeamData> playerTeam{this, "playerTeam"};
     scene::Node injuredPlayersContainer{this, "injuredPlayersContainer"};
     scene::Button m_BattingTacticsButton{this, "m_BattingTacticsButton"};
     scene::Button m_BowlingTacticsButton{this, "m_BowlingTacticsButton"};

@@ -64,14 +64,30 @@ GameScreen {
                 }
 
                 Cell {
-                    titleId: "KVO_Home_12"
+                    titleId: "KVO_Home_51"
                     share: 1
 
                     ColumnLayout {
                         anchors.fill: parent
                         spacing: Theme.gap
 
-                        Slot { objectName: "playerTeam" }
+                        Widget {
+                            objectName: "playerTeam"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 12
+                                Repeater {
+                                    model: 3
+                                    UIPlayerData {
+                                        objectName: "keyPlayers"
+                                        width: Math.min(150, (parent.parent.width - 24) / 3)
+                                    }
+                                }
+                            }
+                        }
                         RowLayout {
                             objectName: "injuredPlayersContainer"
                             visible: false
@@ -145,7 +161,7 @@ GameScreen {
 
                 Cell {
                     titleId: "KVO_Home_12"
-                    Slot { objectName: "playerTeam"; anchors.fill: parent }
+                    UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top } }
                 }
 
                 Cell {
@@ -259,7 +275,10 @@ GameScreen {
                             Label { textId: "KVO_Home_33"; color: Theme.quiet }
                             Figure { objectName: "available"; size: 18 }
                         }
-                        Item { objectName: "teamFocusData" }
+                        UITeamFocusData {
+                            objectName: "teamFocusData"
+                            anchors { right: parent.right; bottom: parent.bottom }
+                        }
                     }
                 }
 

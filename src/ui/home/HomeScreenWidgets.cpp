@@ -193,6 +193,8 @@ void UIHomeScreenTrainingWidget::Setup()
     for (int i = 0; i < stateContainers.size(); ++i)
         stateContainers[i].SetActive(i == static_cast<int>(takenState));
     available.SetText(std::to_string(freeSlots));
+    if (teamFocusData)
+        teamFocusData->Setup(game.team().GetFocusNormalised());
 }
 
 void UIHomeScreenTrainingWidget::ResetTimer()

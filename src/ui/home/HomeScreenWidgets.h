@@ -3,6 +3,7 @@
 #include "model/save/TrainingUserData.h"
 #include "platform/scene/Elements.h"
 #include "ui/framework/UIBase.h"
+#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIRewardItem.h"
 
 // The small cards of the home screen, which it fills on every entry.
@@ -65,8 +66,7 @@ private:
     /// Where the cards of the cricketer in training stand.
     scene::Many<scene::Node> playerData{this, "playerData"};
     scene::Label playerName{this, "playerName"};
-    /// Where the club's focus stands.
-    scene::Node teamFocusData{this, "teamFocusData"};
+    scene::One<UITeamFocusData> teamFocusData{this, "teamFocusData"};
     scene::Label timer{this, "timer"};
     scene::Label available{this, "available"};
     std::optional<model::TrainingJob> mCurrentJob;

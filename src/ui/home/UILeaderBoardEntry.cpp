@@ -84,6 +84,12 @@ void UILeaderBoardEntry::Setup(const game::LeaderboardTableEntry* entry, game::L
                 if (IsCurrentRequest(request) && team && team->IsValid())
                     ShowTeam(team->name());
             });
+    // The profile dialogs that the card would open are still to come, so it opens nothing.
+    if (teamData)
+    {
+        teamData->Setup(mPlayfabID, true);
+        teamData->node.Find("containersForPlayerTeam").SetActive(isOwn);
+    }
     ShowEmblem(request);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/career/LeaderboardTables.h"
 #include "platform/scene/Elements.h"
+#include "ui/squad/UITeamData.h"
 
 namespace ui
 {
@@ -36,8 +37,7 @@ private:
     scene::Many<scene::Label> nameLabels{this, "nameLabels"};
     scene::Many<scene::Label> valueLabels{this, "valueLabels"};
     scene::Image flag{this, "flag"};
-    /// Where the club card of the row stands.
-    scene::Node teamData{this, "teamData"};
+    scene::One<UITeamData> teamData{this, "teamData"};
     scene::Many<scene::Node> vipContainers{this, "vipContainers"};
     scene::Many<scene::Node> preregContainers{this, "preregContainers"};
     scene::Many<scene::Node> firstPlaceContainers{this, "firstPlaceContainers"};
