@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 
 namespace ui
 {
@@ -73,6 +74,7 @@ Catalogue GameCatalogue()
     // Dialogs of the title and club creation
 
     // Dialogs of home
+    catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
 
     // Dialogs of leagues
 

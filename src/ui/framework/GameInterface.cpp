@@ -6,6 +6,7 @@
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 
 namespace ui
@@ -329,6 +330,14 @@ void GameInterface::StopRewardSound(RewardSound sound)
 {
     if (AudioBehaviour* behaviour = Behaviour(SoundOf(sound)))
         behaviour->Stop();
+}
+
+// The dialogs of the game's own screens
+
+void GameInterface::ShowDailyLoginReward()
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>().ShowFromTrigger();
 }
 
 }

@@ -74,7 +74,7 @@ public:
     void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
     void ShowMissionComplete(const std::vector<int>&) override {}
     void ShowEOSMissionComplete(const std::vector<int>&) override {}
-    void ShowDailyLoginReward() override {}
+    void ShowDailyLoginReward() override;
     void ShowMissedRewards() override {}
     void ShowPackUpsell(const model::StoreBundleEvent&) override {}
     void HideEventStore() override {}
