@@ -9,7 +9,9 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 
 namespace ui
 {
@@ -75,6 +77,8 @@ Catalogue GameCatalogue()
 
     // Dialogs of home
     catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
+    catalogue.AddDialog<NotificationSliderDialogBox>();
+    catalogue.AddDialog<UIMatchPreparationDialogBox>();
 
     // Dialogs of leagues
 

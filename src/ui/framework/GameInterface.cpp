@@ -6,6 +6,7 @@
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 
@@ -338,6 +339,24 @@ void GameInterface::ShowDailyLoginReward()
 {
     if (mManager)
         mManager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>().ShowFromTrigger();
+}
+
+void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMatchPrep(category);
+}
+
+void GameInterface::ShowMissionComplete(const std::vector<int>& missionIDs)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMissionComplete(missionIDs);
+}
+
+void GameInterface::ShowEOSMissionComplete(const std::vector<int>& stageIDs)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowEOSMissionComplete(stageIDs);
 }
 
 }

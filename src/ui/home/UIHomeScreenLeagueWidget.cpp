@@ -48,6 +48,19 @@ game::Game& TheGame()
     return game::Game::instance();
 }
 
+std::string PlayoffStateText(model::PlayoffState state)
+{
+    switch (state)
+    {
+    case model::PlayoffState::LeagueChampionship:
+        return Localise(TextId{"KVO_Home_", 56});
+    case model::PlayoffState::OpenChampionship:
+        return Localise(TextId{"KVO_Home_", 57});
+    default:
+        return Localise(TextId{"KVO_Home_", 58});
+    }
+}
+
 const std::string& UserID()
 {
     return TheGame().team().playfabID;
@@ -167,7 +180,7 @@ void UIHomeScreenLeagueWidget::ShowPlayoffState()
     {
         const int position = season->GetPlayerPosition(UserID());
         playoffBacking.SetColor(presentation::UIColors::instance().GetColorForPlayoffState(position));
-        playoffType.SetText(Localise(playoff));
+        playoffType.SetText(PlayoffStateText(playoff));
         playoffFixture.SetText(Localise(season->GetCurrentPlayoffProgress(UserID())));
     }
     for (const scene::Node& shown : playoffActiveContainer)
@@ -323,7 +336,7 @@ void UIHomeScreenLeagueProgressWidget::Setup() const
     leagueContainer.SetActive(!inPlayoffs);
     playoffContainer.SetActive(inPlayoffs);
     for (const scene::Label& label : playoffStateLabel)
-        label.SetText(Localise(playoff));
+        label.SetText(PlayoffStateText(playoff));
     if (inPlayoffs)
     {
         qualifyingForPlayoffContainer.SetActive(true);

@@ -13,6 +13,7 @@
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
 
 #include <algorithm>
 
@@ -58,6 +59,15 @@ std::optional<model::Currency> CurrencyOf(DailyLoginRewardType type)
     default:
         return std::nullopt;
     }
+}
+
+/// The notices that waited behind the dialog come once it has gone.
+Routine ShowWaitingNotices(const UIDialogBox& dialog)
+{
+    while (dialog.IsShown())
+        co_await NextFrame();
+    if (auto* slider = UIManager::instance().dialogBoxManager.GetDialogCached<NotificationSliderDialogBox>())
+        slider->ShowNext();
 }
 
 Vector2 CentreOf(const scene::Node& element)
@@ -298,6 +308,7 @@ void UIDailyLoginRewardDialogBox::Hide()
 {
     TheGame().notificationsManager.RefreshNotifications();
     UIDialogBox::Hide();
+    UIManager::instance().StartRoutine(ShowWaitingNotices(*this));
     const bool resumeChain = std::exchange(m_FromTrigger, false);
     if (!resumeChain)
         return;
