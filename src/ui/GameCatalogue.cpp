@@ -10,8 +10,11 @@
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
+#include "ui/home/dialogs/UIAssistantDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/home/dialogs/UINewsDialogBox.h"
 
 namespace ui
 {
@@ -79,6 +82,9 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
     catalogue.AddDialog<NotificationSliderDialogBox>();
     catalogue.AddDialog<UIMatchPreparationDialogBox>();
+    catalogue.AddDialog<UIMissedRewardsDialogBox>();
+    catalogue.AddDialog<UINewsDialogBox>();
+    catalogue.AddDialog<UIAssistantDialogBox>();
 
     // Dialogs of leagues
 

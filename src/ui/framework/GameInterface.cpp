@@ -8,6 +8,7 @@
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 
 namespace ui
@@ -339,6 +340,12 @@ void GameInterface::ShowDailyLoginReward()
 {
     if (mManager)
         mManager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>().ShowFromTrigger();
+}
+
+void GameInterface::ShowMissedRewards()
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<UIMissedRewardsDialogBox>().Show();
 }
 
 void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)

@@ -75,7 +75,7 @@ public:
     void ShowMissionComplete(const std::vector<int>& missionIDs) override;
     void ShowEOSMissionComplete(const std::vector<int>& stageIDs) override;
     void ShowDailyLoginReward() override;
-    void ShowMissedRewards() override {}
+    void ShowMissedRewards() override;
     void ShowPackUpsell(const model::StoreBundleEvent&) override {}
     void HideEventStore() override {}
 
