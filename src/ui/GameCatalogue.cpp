@@ -15,6 +15,9 @@
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/home/dialogs/UINewsDialogBox.h"
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
 
 namespace ui
 {
@@ -85,6 +88,9 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIMissedRewardsDialogBox>();
     catalogue.AddDialog<UINewsDialogBox>();
     catalogue.AddDialog<UIAssistantDialogBox>();
+    catalogue.AddDialog<UIRewardsPerTierDialogBox>();
+    catalogue.AddDialog<UIQuickMatchRewardsDialogBox>();
+    catalogue.AddDialog<UITierRewardsDialogBox>();
 
     // Dialogs of leagues
 

@@ -119,11 +119,23 @@ GameScreen {
                                 Paragraph { textId: "KVO_Home_50"; color: Theme.quiet; Layout.fillWidth: true }
                                 Slot { objectName: "quickmatchRewardWidget" }
                             }
-                            Row {
-                                objectName: "quickMatchEnergyAvailable"
-                                spacing: 8
-                                Icon { name: "bolt"; color: Theme.gold }
-                                Label { textId: "KVO_Home_15"; color: Theme.gold }
+                            ColumnLayout {
+                                spacing: Theme.gap
+                                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+
+                                Row {
+                                    objectName: "quickMatchEnergyAvailable"
+                                    spacing: 8
+                                    Layout.alignment: Qt.AlignRight
+                                    Icon { name: "bolt"; color: Theme.gold }
+                                    Label { textId: "KVO_Home_15"; color: Theme.gold }
+                                }
+                                UIOpenDialogBoxButton {
+                                    dialogBoxName: "UIQuickMatchRewardsDialogBox"
+                                    tag: "quickMatchRewards"
+                                    icon: "redeem"
+                                    textId: "KVO_Home_87"
+                                }
                             }
                         }
                     }
@@ -423,6 +435,13 @@ GameScreen {
 
                         HomeRankRow { objectName: "xpRank"; Layout.fillWidth: true }
                         HomeRankRow { objectName: "ovrRank"; Layout.fillWidth: true }
+                        UIOpenDialogBoxButton {
+                            dialogBoxName: "UITierRewardsDialogBox"
+                            tag: "careerTiers"
+                            icon: "military_tech"
+                            textId: "KVO_Home_88"
+                            Layout.alignment: Qt.AlignHCenter
+                        }
                         Repeater { model: 1; Slot { objectName: "leagueData" } }
                     }
                     }

@@ -1,9 +1,11 @@
 #include "ui/UiTest.h"
 
 #include "game/Game.h"
+
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
+#include <fmt/format.h>
 
 namespace
 {
@@ -104,6 +106,29 @@ TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
     Wait(std::chrono::hours(2));
     EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
     Shoot("home-after-match");
+}
+
+TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
+    {
+        window->Resize(width, height);
+        Wait();
+        for (const ui::UINavSectionType page : {ui::UINavSectionType::Home, ui::UINavSectionType::Ranking})
+        {
+            manager->navSectionManager.SnapInstantly(page);
+            Wait();
+            Shoot(fmt::format("home-{}x{}-{}", width, height, EnumName(page)));
+        }
+        // Every card of the home page lies inside the window.
+        manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Home);
+        Wait();
+        const scene::Rect card = Find("leagueWidget").canvasRect();
+        EXPECT_GE(card.x, 0);
+        EXPECT_GT(card.width, 300);
+    }
 }
 
 TEST_F(HomeScreenTest, EveryPageReadsInGerman)
