@@ -1,6 +1,8 @@
 #include "ui/UiTest.h"
 
 #include "game/Game.h"
+#include "model/team/SquadUserData.h"
+#include "platform/device/Device.h"
 
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
@@ -106,6 +108,54 @@ TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
     Wait(std::chrono::hours(2));
     EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
     Shoot("home-after-match");
+}
+
+TEST_F(HomeScreenTest, MatchPreferencesAreSentOnceAndOnlyWhenChanged)
+{
+    auto* preferences = Find("leagueWidget/preferencesWidget").GetBehaviour<ui::UIHomeScreenStartingPrefWidget>();
+    ASSERT_NE(preferences, nullptr);
+    const scene::Toggle batting(preferences->node.FindDeep("battingToggle"));
+    const scene::Toggle bowling(preferences->node.FindDeep("bowlingToggle"));
+
+    preferences->EnableDisplay();
+    bowling.SetIsOn(true);
+    batting.SetIsOn(true);
+    preferences->HideDisplay();
+    Wait();
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 0);
+    EXPECT_FALSE(preferences->isOpen());
+
+    preferences->EnableDisplay();
+    bowling.SetIsOn(true);
+    EXPECT_TRUE(preferences->node.FindDeep("bowlingIcon").activeSelf());
+    preferences->HideDisplay();
+    EXPECT_TRUE(preferences->isOpen());
+    Wait();
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
+    EXPECT_FALSE(preferences->isOpen());
+    EXPECT_FALSE(game().save().squadUserData->preferences->startBatting);
+}
+
+TEST_F(HomeScreenTest, QuittingSendsAnOpenChoiceWithoutWaitingForTheAnswer)
+{
+    auto* preferences = Find("leagueWidget/preferencesWidget").GetBehaviour<ui::UIHomeScreenStartingPrefWidget>();
+    ASSERT_NE(preferences, nullptr);
+    preferences->EnableDisplay();
+    scene::Toggle(preferences->node.FindDeep("bowlingToggle")).SetIsOn(true);
+    const auto start = std::chrono::steady_clock::now();
+    device::Device::instance().application.Quitting();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    Wait();
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
+}
+
+TEST_F(HomeScreenTest, ALeaderboardAnswerForAnEarlierSetUpIsDropped)
+{
+    auto* row = Find("xpRank").GetBehaviour<ui::UILeaderBoardEntry>();
+    ASSERT_NE(row, nullptr);
+    const int earlier = row->BeginRequest();
+    row->Setup(nullptr, game::LeaderboardType::XP);
+    EXPECT_FALSE(row->IsCurrentRequest(earlier));
 }
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
