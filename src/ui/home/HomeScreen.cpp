@@ -6,6 +6,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
+#include "game/career/CareerXPManager.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeaderboardManager.h"
 #include "game/career/LeagueManager.h"
@@ -16,6 +17,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/economy/TradeChallengeManager.h"
 #include "game/match/LiveMatchManager.h"
+#include "model/save/CareerXPUserData.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -175,6 +177,7 @@ void HomeScreen::SetupCards()
     SetupMission();
     SetupQuickmatch();
     SetupRanks();
+    SetupXP();
     SetupAuction();
     SetupTradeChallenges();
     SetBlocksInteractable();
@@ -230,6 +233,17 @@ void HomeScreen::SetupRanks()
     };
     fill(xpRank.get(), game::LeaderboardType::XP);
     fill(ovrRank.get(), game::LeaderboardType::OVR);
+}
+
+// A full level is claimed from home, and the card shows the next.
+void HomeScreen::SetupXP()
+{
+    if (!xpWidget)
+        return;
+    xpWidget->Setup(lifetime.Guard([this] {
+        game::CareerXPManager& career = TheGame().careerXPManager;
+        career.RequestClaimTierRewards(career.careerXPUserData().tierID, lifetime.Guard([this] { SetupXP(); }));
+    }));
 }
 
 void HomeScreen::SetBlocksInteractable()

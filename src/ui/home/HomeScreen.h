@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/UIScreen.h"
+#include "ui/home/HomeScreenCards.h"
 #include "ui/home/HomeScreenWidgets.h"
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
@@ -53,6 +54,7 @@ private:
     void OnLeagueTableButton();
     void SetupCards();
     void SetupRanks();
+    void SetupXP();
     void SetBlocksInteractable();
     void SnapToHomeOnFirstEntry();
 
@@ -83,6 +85,7 @@ private:
     scene::Node tutorialIntro{this, "tutorialIntro"};
     scene::One<UIHomeScreenAuctionWidget> auctionWidget{this, "auctionWidget"};
     scene::One<UIHomeScreenTradeChallengeWidget> m_TradeChallengeWidget{this, "m_TradeChallengeWidget"};
+    scene::One<UIHomeScreenXPWidget> xpWidget{this, "xpWidget"};
     scene::One<UILeaderBoardEntry> xpRank{this, "xpRank"};
     scene::One<UILeaderBoardEntry> ovrRank{this, "ovrRank"};
 };

@@ -425,16 +425,25 @@ GameScreen {
                 Cell {
                     titleId: "KVO_Home_49"
 
-                    Group {
-                        objectName: "m_LeagueRanksCanvasGroup"
-                        anchors.fill: parent
-
                     ColumnLayout {
                         anchors.fill: parent
                         spacing: Theme.gap
 
-                        HomeRankRow { objectName: "xpRank"; Layout.fillWidth: true }
-                        HomeRankRow { objectName: "ovrRank"; Layout.fillWidth: true }
+                        Group {
+                            objectName: "m_LeagueRanksCanvasGroup"
+                            Layout.fillWidth: true
+                            implicitHeight: ranks.implicitHeight
+
+                            Column {
+                                id: ranks
+
+                                width: parent.width
+                                spacing: Theme.gap
+                                HomeRankRow { objectName: "xpRank"; width: parent.width }
+                                HomeRankRow { objectName: "ovrRank"; width: parent.width }
+                            }
+                        }
+                        HomeXPCard { objectName: "xpWidget"; Layout.fillWidth: true }
                         UIOpenDialogBoxButton {
                             dialogBoxName: "UITierRewardsDialogBox"
                             tag: "careerTiers"
@@ -443,7 +452,6 @@ GameScreen {
                             Layout.alignment: Qt.AlignHCenter
                         }
                         Repeater { model: 1; Slot { objectName: "leagueData" } }
-                    }
                     }
                 }
             }

@@ -1,6 +1,9 @@
 #include "ui/UiTest.h"
 
 #include "game/Game.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/CareerXPDatabase.h"
+#include "model/save/CareerXPUserData.h"
 #include "model/team/SquadUserData.h"
 #include "platform/device/Device.h"
 
@@ -156,6 +159,31 @@ TEST_F(HomeScreenTest, ALeaderboardAnswerForAnEarlierSetUpIsDropped)
     const int earlier = row->BeginRequest();
     row->Setup(nullptr, game::LeaderboardType::XP);
     EXPECT_FALSE(row->IsCurrentRequest(earlier));
+}
+
+TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
+{
+    auto* card = Find("xpWidget").GetBehaviour<ui::UIHomeScreenXPWidget>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->state(), ui::UIHomeScreenXPWidget::State::InProgress);
+    model::CareerXPUserData& record = *game().save().careerXPUserData;
+    record.currentLevelXP = model::Databases::instance().careerXPDatabase().GetEntry(record.tierID)->levelXP;
+    card->Setup({});
+    EXPECT_EQ(card->state(), ui::UIHomeScreenXPWidget::State::Claim);
+    EXPECT_TRUE(Find("xpWidget/claimButton").IsInteractable());
+}
+
+TEST_F(HomeScreenTest, TutorialRewardsFollowTheLastOneCollected)
+{
+    using State = ui::UIHomeScreenTutorialReward::State;
+    const State expected[] = {State::Collected, State::Collected, State::Collected, State::Next, State::Locked};
+    for (int index = 0; index < 5; ++index)
+    {
+        auto& card = Place<ui::UIHomeScreenTutorialReward>("TutorialRewardBench");
+        card.Setup(index);
+        card.SetState(2);
+        EXPECT_EQ(card.state(), expected[index]) << index;
+    }
 }
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
