@@ -72,6 +72,8 @@ GameScreen {
                         spacing: Theme.gap
 
                         Widget {
+                            id: keyPlayers
+
                             objectName: "playerTeam"
                             Layout.fillWidth: true
                             Layout.fillHeight: true
@@ -83,7 +85,7 @@ GameScreen {
                                     model: 3
                                     UIPlayerData {
                                         objectName: "keyPlayers"
-                                        width: Math.min(150, (parent.parent.width - 24) / 3)
+                                        width: Math.min(150, (keyPlayers.width - 24) / 3)
                                     }
                                 }
                             }
