@@ -18,6 +18,9 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -39,6 +42,9 @@ Catalogue GameCatalogue()
     // Store and packs
 
     // Tactics and fielding
+    catalogue.AddScreen<TacticsSelectionScreen>();
+    catalogue.AddScreen<FieldingSelectionScreen>();
+    catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
 
@@ -97,6 +103,8 @@ Catalogue GameCatalogue()
     // Dialogs of the store
 
     // Dialogs of tactics and the match
+
+    catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 
     return catalogue;
 }

@@ -5,11 +5,14 @@
 #include "foundation/util/Debug.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/StadiumScene.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -178,6 +181,12 @@ void GameInterface::SetTitleMode(game::TitleMode mode)
     ShowTitleAction();
 }
 
+void GameInterface::EditTacticSlot(int slotIndex)
+{
+    if (auto* tactics = mManager ? dynamic_cast<TacticsSelectionScreen*>(mManager->currentScreen()) : nullptr)
+        tactics->OnEditTacticClicked(slotIndex);
+}
+
 namespace
 {
 
@@ -332,6 +341,24 @@ void GameInterface::StopRewardSound(RewardSound sound)
 {
     if (AudioBehaviour* behaviour = Behaviour(SoundOf(sound)))
         behaviour->Stop();
+}
+
+void GameInterface::ShowStadium()
+{
+    if (presentation::ArtSceneManager::exists())
+        presentation::ArtSceneManager::instance().ChangeScene<presentation::StadiumScene>();
+}
+
+void GameInterface::HideArtScene()
+{
+    if (presentation::ArtSceneManager::exists())
+        presentation::ArtSceneManager::instance().HideScene();
+}
+
+bool GameInterface::ShowsParticles() const
+{
+    return !presentation::GraphicsQualityManager::exists() ||
+           presentation::GraphicsQualityManager::instance().showsParticles();
 }
 
 // The dialogs of the game's own screens

@@ -49,10 +49,11 @@ public:
     void PlayXPBurst(int gain) override;
     void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
     void SetTitleMode(game::TitleMode mode) override;
+    /// Opens the set on the tactics screen, when that is current.
+    void EditTacticSlot(int slotIndex) override;
     // The screens that these reach are yet to be built.
     bool HideSquadPopups() override { return false; }
     void RefreshNextMatchData() override {}
-    void EditTacticSlot(int) override {}
     void AddPlayerReveal(std::shared_ptr<const model::Cricketer>) override {}
     /// The match-loading screen offers the tap.
     void ActivateTapOnContinue(Action onTap) override;
@@ -89,16 +90,16 @@ public:
     bool isTutorialActive() const override { return mTutorials.isTutorialActive(); }
     void OnReload() override { mTutorials.OnReload(); }
 
-    // Ambience: the sounds are the stage's; there is no stadium yet.
+    // Ambience: the sounds and the stadium are the stage's.
 
     void PlayScreenTransition() override;
     bool IsScreenTransitionPlaying() const override;
     void PlayRewardSound(RewardSound sound) override;
     bool IsRewardSoundPlaying(RewardSound sound) const override;
     void StopRewardSound(RewardSound sound) override;
-    void ShowStadium() override {}
-    void HideArtScene() override {}
-    bool ShowsParticles() const override { return true; }
+    void ShowStadium() override;
+    void HideArtScene() override;
+    bool ShowsParticles() const override;
 
 private:
     void ShowTitleAction();
