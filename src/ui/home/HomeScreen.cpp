@@ -22,6 +22,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 #include <cmath>
 
@@ -71,12 +72,8 @@ void HomeScreen::OnCreate()
 void HomeScreen::OnStart()
 {
     UIScreen::OnStart();
-    m_BattingTacticsButton.OnClick(lifetime, [] {
-        TheGame().screens.ChangeScreen(game::Screen::TacticsSelectionScreen, {.addToBackStack = true});
-    });
-    m_BowlingTacticsButton.OnClick(lifetime, [] {
-        TheGame().screens.ChangeScreen(game::Screen::TacticsSelectionScreen, {.addToBackStack = true});
-    });
+    m_BattingTacticsButton.OnClick(lifetime, [] { TacticsSelectionScreen::EnterScreen(model::PlayerOrder::Batting); });
+    m_BowlingTacticsButton.OnClick(lifetime, [] { TacticsSelectionScreen::EnterScreen(model::PlayerOrder::Bowling); });
     for (const scene::Button& button : leagueTableButtons)
         button.OnClick(lifetime, [this] { OnLeagueTableButton(); });
     if (leagueWidget)
@@ -178,6 +175,10 @@ void HomeScreen::SetupCards()
     SetupQuickmatch();
     SetupRanks();
     SetupXP();
+    if (m_BattingTacticSaveInfoWidget)
+        m_BattingTacticSaveInfoWidget->Setup(model::PlayerOrder::Batting);
+    if (m_BowlingTacticSaveInfoWidget)
+        m_BowlingTacticSaveInfoWidget->Setup(model::PlayerOrder::Bowling);
     SetupAuction();
     SetupTradeChallenges();
     SetBlocksInteractable();

@@ -8,6 +8,7 @@
 #include "ui/home/UILeaderBoardEntry.h"
 #include "ui/navigation/sections/UINavSectionController.h"
 #include "ui/squad/UITeamData.h"
+#include "ui/tactics/UITacticSlots.h"
 
 namespace contract
 {
@@ -65,9 +66,8 @@ private:
     scene::Node injuredPlayersContainer{this, "injuredPlayersContainer"};
     scene::Button m_BattingTacticsButton{this, "m_BattingTacticsButton"};
     scene::Button m_BowlingTacticsButton{this, "m_BowlingTacticsButton"};
-    /// Where the saved-tactic summaries stand.
-    scene::Node m_BattingTacticSaveInfoWidget{this, "m_BattingTacticSaveInfoWidget"};
-    scene::Node m_BowlingTacticSaveInfoWidget{this, "m_BowlingTacticSaveInfoWidget"};
+    scene::One<UITacticSaveInfoWidget> m_BattingTacticSaveInfoWidget{this, "m_BattingTacticSaveInfoWidget"};
+    scene::One<UITacticSaveInfoWidget> m_BowlingTacticSaveInfoWidget{this, "m_BowlingTacticSaveInfoWidget"};
     scene::One<UIHomeScreenFieldingWidget> fieldingWidget{this, "fieldingWidget"};
     scene::Button quickmatchButton{this, "quickmatchButton"};
     /// Where the weekly quick-match reward stands.

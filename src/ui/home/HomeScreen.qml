@@ -197,7 +197,11 @@ GameScreen {
                             Layout.fillHeight: true
 
                             Heading { id: title; size: 20; Layout.fillWidth: true }
-                            Slot { objectName: half.play + "Loadout"; Layout.preferredHeight: 8 }
+                            UIFieldingLoadoutEntry {
+                                objectName: half.play + "Loadout"
+                                interactable: false
+                                Layout.fillWidth: true
+                            }
                             RowLayout {
                                 Layout.fillWidth: true
                                 Figure { objectName: half.play + "Cohesion"; size: 40 }
@@ -238,10 +242,30 @@ GameScreen {
 
                     RowLayout {
                         anchors.fill: parent
-                        spacing: Theme.gap
+                        spacing: Theme.margin
 
-                        Slot { objectName: "m_BattingTacticSaveInfoWidget" }
-                        Slot { objectName: "m_BowlingTacticSaveInfoWidget" }
+                        component Side: RowLayout {
+                            property alias summaryName: summary.objectName
+                            property alias buttonName: edit.objectName
+                            property alias titleId: title.textId
+
+                            spacing: Theme.gap
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Caption { id: title; size: 16 }
+                                UITacticSaveInfoWidget { id: summary; Layout.fillWidth: true }
+                            }
+                            Button { id: edit; icon: "edit"; Layout.alignment: Qt.AlignVCenter }
+                        }
+
+                        Side { summaryName: "m_BattingTacticSaveInfoWidget"; buttonName: "m_BattingTacticsButton"
+                               titleId: "KVO_C_Loc_888" }
+                        Side { summaryName: "m_BowlingTacticSaveInfoWidget"; buttonName: "m_BowlingTacticsButton"
+                               titleId: "KVO_C_Loc_889" }
                     }
                 }
             }

@@ -24,7 +24,7 @@ constexpr TextId kOutOfPosition = MainText(2946);
 using model::Playstyle;
 
 int Count(const model::SquadManager& squad, Playstyle playstyle, const model::FieldingSetupDatabaseEntry* loadout,
-          int& counted)
+          int& counted, model::CricketerList& fielders)
 {
     const model::FieldingUserData* saved = game::Game::instance().save().squadUserData->GetFieldingData(playstyle);
     if (!saved)
@@ -38,6 +38,7 @@ int Count(const model::SquadManager& squad, Playstyle playstyle, const model::Fi
             throw std::invalid_argument("Error! Player with ID " + saved->order[k] + " missing.");
         if (k < loadout->fieldData.size() && !loadout->fieldData[k].Suits(player->data().fieldingZone))
             ++counted;
+        fielders.push_back(player);
     }
     return counted;
 }
@@ -47,12 +48,21 @@ int Count(const model::SquadManager& squad, Playstyle playstyle, const model::Fi
 UIHomeScreenFieldingWidget::Counts UIHomeScreenFieldingWidget::CountOutOfPosition(
     const model::FieldingSetupDatabaseEntry* guardLoadout, const model::FieldingSetupDatabaseEntry* powerLoadout)
 {
+    model::CricketerList guardFielders;
+    model::CricketerList powerFielders;
+    return CountOutOfPosition(guardLoadout, powerLoadout, guardFielders, powerFielders);
+}
+
+UIHomeScreenFieldingWidget::Counts UIHomeScreenFieldingWidget::CountOutOfPosition(
+    const model::FieldingSetupDatabaseEntry* guardLoadout, const model::FieldingSetupDatabaseEntry* powerLoadout,
+    model::CricketerList& guardFielders, model::CricketerList& powerFielders)
+{
     Counts counts;
     try
     {
         const model::SquadManager& squad = game::Game::instance().team().squadManager;
-        Count(squad, Playstyle::Guardplay, guardLoadout, counts.guardplay);
-        Count(squad, Playstyle::Powerplay, powerLoadout, counts.powerplay);
+        Count(squad, Playstyle::Guardplay, guardLoadout, counts.guardplay, guardFielders);
+        Count(squad, Playstyle::Powerplay, powerLoadout, counts.powerplay, powerFielders);
     }
     catch (const std::exception& error)
     {
@@ -78,9 +88,20 @@ void UIHomeScreenFieldingWidget::Setup(const model::FieldingSetupDatabaseEntry* 
 {
     mGuardplay = guardLoadout;
     mPowerplay = powerLoadout;
-    const Counts counts = CountOutOfPosition(guardLoadout, powerLoadout);
+    model::CricketerList guardFielders;
+    model::CricketerList powerFielders;
+    const Counts counts = CountOutOfPosition(guardLoadout, powerLoadout, guardFielders, powerFielders);
+    ShowLoadout(guardplay, guardLoadout, guardFielders);
+    ShowLoadout(powerplay, powerLoadout, powerFielders);
     Show(guardplay, counts.guardplay);
     Show(powerplay, counts.powerplay);
+}
+
+void UIHomeScreenFieldingWidget::ShowLoadout(const Half& half, const model::FieldingSetupDatabaseEntry* loadout,
+                                             const model::CricketerList& fielders)
+{
+    if (loadout && !fielders.empty() && half.loadout)
+        half.loadout->Setup(*loadout, fielders, {});
 }
 
 void UIHomeScreenFieldingWidget::Show(const Half& half, int outOfPosition)

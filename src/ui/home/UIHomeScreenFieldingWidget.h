@@ -2,6 +2,7 @@
 
 #include "model/team/FieldingSetup.h"
 #include "platform/scene/Elements.h"
+#include "ui/tactics/UIFieldingLoadouts.h"
 
 namespace ui
 {
@@ -27,11 +28,15 @@ public:
     /// Out of position in each saved order. A saved card missing from the squad stops the count there, for both.
     static Counts CountOutOfPosition(const model::FieldingSetupDatabaseEntry* guardLoadout,
                                      const model::FieldingSetupDatabaseEntry* powerLoadout);
+    /// The same, with the fielders of each saved order as far as the count got.
+    static Counts CountOutOfPosition(const model::FieldingSetupDatabaseEntry* guardLoadout,
+                                     const model::FieldingSetupDatabaseEntry* powerLoadout,
+                                     model::CricketerList& guardFielders, model::CricketerList& powerFielders);
 
 private:
     struct Half
     {
-        scene::Node loadout;
+        scene::One<UIFieldingLoadoutEntry> loadout;
         scene::Node oopContainer;
         scene::Label oopAmount;
         scene::Label cohesion;
@@ -41,6 +46,9 @@ private:
     };
 
     static void Show(const Half& half, int outOfPosition);
+    /// The loadout card, with the best cohesion that these fielders can reach on it.
+    static void ShowLoadout(const Half& half, const model::FieldingSetupDatabaseEntry* loadout,
+                            const model::CricketerList& fielders);
 
     Half guardplay{{this, "guardplayLoadout"},
                    {this, "guardplayOOPContainer"},

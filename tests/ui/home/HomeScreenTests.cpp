@@ -186,6 +186,15 @@ TEST_F(HomeScreenTest, TutorialRewardsFollowTheLastOneCollected)
     }
 }
 
+TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
+{
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
+    Tap(Find("m_BowlingTacticsButton"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::TacticsSelectionScreen);
+}
+
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
 {
     Tap(Find("leagueWidget/leagueStartButton"));
