@@ -4,10 +4,12 @@
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/team/FieldingSetupDatabase.h"
 #include "model/team/SquadUserData.h"
 #include "platform/device/Device.h"
 
 #include "ui/home/HomeScreen.h"
+#include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
 #include <fmt/format.h>
@@ -193,6 +195,41 @@ TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
     Tap(Find("m_BowlingTacticsButton"));
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::TacticsSelectionScreen);
+}
+
+TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
+{
+    model::SquadUserData& squad = *game().save().squadUserData;
+    const model::FieldingSetupDatabase& layouts = model::Databases::instance().fieldingSetupDatabase();
+    const auto* guard = layouts.GetEntry(model::Playstyle::Guardplay, squad.activeGuardplay);
+    const auto* power = layouts.GetEntry(model::Playstyle::Powerplay, squad.activePowerplay);
+    ASSERT_TRUE(guard && power);
+    const model::FieldingUserData* saved = squad.GetFieldingData(model::Playstyle::Guardplay);
+    ASSERT_NE(saved, nullptr);
+
+    // A power-play fielder who does not suit his first place.
+    for (model::FieldingUserData& order : squad.powerplayFieldingData)
+        if (order.id == squad.activePowerplay && !order.order.empty())
+            for (const model::CricketerPtr& player : game().team().players())
+                if (!power->fieldData.front().Suits(player->data().fieldingZone))
+                {
+                    const std::string first = order.order.front();
+                    std::ranges::replace(order.order, player->uid, first);
+                    order.order.front() = player->uid;
+                    break;
+                }
+    const ui::UIHomeScreenFieldingWidget::Counts before =
+        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    ASSERT_GE(before.powerplay, 1);
+
+    for (model::FieldingUserData& order : squad.guardplayFieldingData)
+        if (order.id == squad.activeGuardplay)
+            order.order.insert(order.order.begin() + 1, "no-such-card");
+    const ui::UIHomeScreenFieldingWidget::Counts after =
+        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    EXPECT_LE(after.guardplay, before.guardplay);
+    EXPECT_EQ(after.powerplay, 0);
+    ForgetErrors();
 }
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
