@@ -12,6 +12,7 @@
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/home/BuiltScreens.h"
 
 #include <cmath>
 
@@ -233,19 +234,23 @@ void NotificationSliderDialogBox::OnCloseButton()
         return;
     m_IsClicking = true;
     game::Screens& screens = game::Game::instance().screens;
+    const auto leadTo = [&screens](game::Screen screen) {
+        if (IsScreenBuilt(screen))
+            screens.ChangeScreen(screen, {.addToBackStack = true});
+    };
     switch (m_CurrentNotificationType)
     {
     case NotificationType::MissionComplete:
         services::Services::instance().analytics.firebase.SendBasicEvent(
             services::FirebaseAnalyticsEvents::MISSION_NOTIFICATION_CLICKED);
-        screens.ChangeScreen(game::Screen::MissionsScreen, {.addToBackStack = true});
+        leadTo(game::Screen::MissionsScreen);
         break;
     case NotificationType::EOSMissionComplete:
-        screens.ChangeScreen(game::Screen::SeasonEndScreen, {.addToBackStack = true});
+        leadTo(game::Screen::SeasonEndScreen);
         break;
     case NotificationType::SignPlayer:
     case NotificationType::PlayerOnMarket:
-        screens.ChangeScreen(game::Screen::SquadScreen, {.addToBackStack = true});
+        leadTo(game::Screen::SquadScreen);
         break;
     case NotificationType::MatchPreparation:
         UIManager::instance().dialogBoxManager.GetDialog<UIMatchPreparationDialogBox>().Show();

@@ -12,6 +12,7 @@
 #include "model/text/Icons.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/BuiltScreens.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 
@@ -293,7 +294,8 @@ void UIDailyLoginRewardDialogBox::OnWatchAdButton(int day)
 
 void UIDailyLoginRewardDialogBox::OnClaimed(int, const std::shared_ptr<const contract::OpenPackResult>& pack)
 {
-    if (!pack)
+    // The cards of a pack are in the squad already; without the reveal screen they are not shown one by one.
+    if (!pack || !IsScreenBuilt(game::Screen::PackRevealScreen))
         return Refresh();
     game::Screens& screens = TheGame().screens;
     const auto design = model::FreeRewardDesignData::instance();

@@ -12,6 +12,7 @@
 #include "presentation/graphics/UIColors.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/BuiltScreens.h"
 
 #include <cmath>
 
@@ -73,6 +74,8 @@ void UIMatchPreparationItemEntry::Setup(const model::MatchPrepDatabaseEntry& ent
     SetActive(true);
     m_Category = entry.category;
     mNavigation = entry.navigation;
+    const std::optional<game::Screen> destination = EnumFromName<game::Screen>(entry.navigation);
+    m_ViewButton.SetActive(destination && IsScreenBuilt(*destination));
     if (entry.bonus > 0)
         StringVariableParser::intValue1 = entry.bonus;
     m_DescriptionText.SetText(entry.GetDescription());

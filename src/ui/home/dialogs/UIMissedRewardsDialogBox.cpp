@@ -4,6 +4,7 @@
 #include "game/economy/PackManager.h"
 #include "model/save/PackUserData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/BuiltScreens.h"
 #include "ui/home/HomeScreen.h"
 
 namespace ui
@@ -37,6 +38,7 @@ void UIMissedRewardsDialogBox::Show()
     const std::vector<model::RewardItemData> groups =
         GroupPacks(game::Game::instance().packManager.GetAvailablePacks());
     mGridList.Show(static_cast<int>(groups.size()), [&](UIRewardItem& item, int index) { item.Setup(groups[index]); });
+    mConfirmButton.SetActive(IsScreenBuilt(game::Screen::StoreScreen));
     UIDialogBox::Show();
 }
 

@@ -13,6 +13,7 @@
 #include "model/save/PlayerUserData.h"
 #include "ui/controls/Timers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/BuiltScreens.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 
 namespace ui
@@ -181,6 +182,8 @@ void UIQuickMatchRewardsDialogBox::OnClaimReward()
     const std::vector<std::string> packs = PackList(*reward.entry);
     TheGame().missionManager.ClaimWeeklyQuickMatchReward(lifetime.Guard([this, packs] {
         Hide();
+        if (!IsScreenBuilt(game::Screen::PackRevealScreen))
+            return;
         game::Screens& screens = TheGame().screens;
         screens.ChangeScreen(game::Screen::PackRevealScreen,
                              {.addToBackStack = true, .beforeChange = [&screens, packs] {
