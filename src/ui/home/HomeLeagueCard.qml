@@ -71,9 +71,11 @@ Widget {
                     anchors.fill: parent
                     spacing: Theme.gap
 
-                    Slot { objectName: "currentFixture" }
+                    Item { objectName: "currentFixture" }
+                    HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
+                                      Layout.preferredWidth: 1 }
                     ColumnLayout {
-                        Layout.preferredWidth: 260
+                        Layout.preferredWidth: 240
                         Layout.fillHeight: true
                         spacing: 6
 
@@ -85,6 +87,8 @@ Widget {
                         Item { Layout.fillHeight: true }
                         HomeMatchPreferences { objectName: "preferencesWidget"; Layout.alignment: Qt.AlignHCenter }
                     }
+                    HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
+                                      Layout.preferredWidth: 1 }
                 }
             }
 
@@ -98,7 +102,9 @@ Widget {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
-                        Slot { objectName: "results" }
+                        Item { objectName: "results" }
+                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
+                                          Layout.preferredWidth: 1 }
                         Column {
                             Layout.preferredWidth: 120
                             spacing: 6
@@ -108,7 +114,9 @@ Widget {
                                 Heading { anchors.centerIn: parent; textId: "KVO_Home_5"; size: 16 }
                             }
                         }
-                        Slot { objectName: "results" }
+                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
+                                          Layout.preferredWidth: 1 }
+                        Item { objectName: "results" }
                     }
                     Item {
                         objectName: "secondInnings"
@@ -135,9 +143,13 @@ Widget {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
-                        Slot { objectName: "finishedResults" }
+                        Item { objectName: "finishedResults" }
+                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
+                                          Layout.preferredWidth: 1 }
                         Heading { textId: "KVO_Home_7"; size: 20; color: Theme.quiet }
-                        Slot { objectName: "finishedResults" }
+                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
+                                          Layout.preferredWidth: 1 }
+                        Item { objectName: "finishedResults" }
                     }
                     Item { objectName: "finishedScore"; Layout.fillWidth: true; Layout.preferredHeight: 8 }
                     Button { objectName: "viewResultButton"; kind: "primary"; textId: "KVO_Home_8"

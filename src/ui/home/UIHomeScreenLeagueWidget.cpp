@@ -205,6 +205,8 @@ void UIHomeScreenLeagueWidget::UpdateData()
         return ShowUpcoming();
     case State::MatchLive:
         return ShowLive();
+    case State::MatchFinished:
+        return ShowFixture(TheGame().liveMatchManager.completeLiveMatch);
     case State::SeasonEnd:
     {
         const auto seasons = model::SeasonGlobalData::instance();
@@ -217,8 +219,20 @@ void UIHomeScreenLeagueWidget::UpdateData()
     }
 }
 
+void UIHomeScreenLeagueWidget::ShowFixture(const std::optional<model::MatchData>& fixture)
+{
+    for (int side = 0; side < fixtureTeams.size(); ++side)
+    {
+        UITeamData* card = fixtureTeams[side];
+        card->SetActive(fixture.has_value());
+        if (fixture)
+            card->Setup(side % 2 == 0 ? fixture->x : fixture->y, side % 2 == 0);
+    }
+}
+
 void UIHomeScreenLeagueWidget::ShowUpcoming()
 {
+    ShowFixture(TheGame().leagueManager.GetNextCareerMatchData());
     const game::LiveMatchManager& live = TheGame().liveMatchManager;
     dailyMatchStartDate.SetText(Localise(live.IsNextMatchToday() ? kMatchToday : kMatchNextDay));
     const DateTime start = live.GetNextMatchStartTimeLocal();

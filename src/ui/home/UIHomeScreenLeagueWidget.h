@@ -6,6 +6,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
 #include "ui/home/HomeScreenWidgets.h"
+#include "ui/squad/UITeamData.h"
 
 namespace model
 {
@@ -51,6 +52,7 @@ private:
     void OnLeagueStartButton();
     bool DoMatchGenericActions();
     void ShowUpcoming();
+    void ShowFixture(const std::optional<model::MatchData>& fixture);
     void ShowLive();
     void RefreshEoSTimer();
     void ShowPlayoffState();
@@ -59,6 +61,8 @@ private:
     scene::Many<scene::Node> stateContainers{this, "stateContainers"};
     /// Where the fixture rows stand.
     scene::Many<scene::Node> currentFixture{this, "currentFixture"};
+    /// The two clubs of the fixture shown, home first.
+    scene::Many<UITeamData> fixtureTeams{this, "fixtureTeams"};
     scene::Button leagueStartButton{this, "leagueStartButton"};
     scene::Button leagueEndButton{this, "leagueEndButton"};
     scene::Label dailyMatchStartDate{this, "dailyMatchStartDate"};
