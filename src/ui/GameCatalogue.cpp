@@ -1,5 +1,8 @@
 #include "ui/GameCatalogue.h"
 
+#include "ui/club/CreateTeamScreen.h"
+#include "ui/club/NationallySelectDialogBox.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -18,6 +21,7 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -31,8 +35,11 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<LoadingScreen>();
 
     // Title and club creation
+    catalogue.AddScreen<TitleScreen>();
+    catalogue.AddScreen<CreateTeamScreen>();
 
     // Squad
+    catalogue.AddScreen<SquadScreen_Tutorial>();
 
     // Home
     catalogue.AddScreen<HomeScreen>();
@@ -86,6 +93,7 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIRateGameDialogBox>();
 
     // Dialogs of the title and club creation
+    catalogue.AddDialog<NationallySelectDialogBox>();
 
     // Dialogs of home
     catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
