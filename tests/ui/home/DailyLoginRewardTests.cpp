@@ -42,6 +42,8 @@ TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)
     Wait();
     EXPECT_TRUE(Find("claimButton").activeInHierarchy());
     EXPECT_FALSE(Find("closeButton").activeInHierarchy());
+    EXPECT_FALSE(manager->dialogBoxManager.HideClosableDialogs());
+    EXPECT_TRUE(Dialog().IsShown());
     Shoot("daily-login-waiting");
 
     const int money = game().financesManager.money();

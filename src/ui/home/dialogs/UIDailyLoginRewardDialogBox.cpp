@@ -252,9 +252,9 @@ void UIDailyLoginRewardDialogBox::Refresh()
             mRewardData[i], i, record, [this](int d) { OnClaimButton(d); }, [this](int d) { OnWatchAdButton(d); });
     }
     m_ClaimInProgress = false;
-    const bool waits = FirstUnclaimedDay(record).has_value();
-    claimButton.SetActive(waits);
-    closeButtons.SetActive(!waits);
+    mWaits = FirstUnclaimedDay(record).has_value();
+    claimButton.SetActive(mWaits);
+    closeButtons.SetActive(!mWaits);
 }
 
 void UIDailyLoginRewardDialogBox::OnClaimButton()

@@ -97,6 +97,8 @@ public:
     void OnStart() override;
     void Show() override;
     void Hide() override;
+    /// Not while a reached day's free reward waits.
+    bool ClosesOnBackKey() const override { return !mWaits; }
 
     /// Opened by the home screen's start-up chain, which goes on when it closes.
     void ShowFromTrigger();
@@ -119,6 +121,7 @@ private:
     std::vector<model::DailyLoginRewardEntry> mRewardData;
     bool m_ClaimInProgress = false;
     bool m_FromTrigger = false;
+    bool mWaits = false;
 };
 
 }
