@@ -198,7 +198,7 @@ void StadiumScene::BuildBannersAndFlags()
     }
     for (int i = 0; i < kFlags; ++i)
     {
-        const float angle = 360.0f * static_cast<float>(i) / kFlags;
+        const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kFlags;
         const Object3D mast = Object3D::Create(mGround, "flag");
         place(mast, angle, back + 3, top + 6);
         Model3D(mast, pole, {.color = {0.6f, 0.62f, 0.7f}, .isLit = false});

@@ -1,6 +1,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
 #include "platform/scene/Graphics3D.h"
+#include "presentation/graphics/Art.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "support/TestWindow.h"
@@ -174,6 +175,11 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     stadium().UseCamera(stadium().staticCamera());
     machine.RunFrames(1);
     Shoot("stadium-static");
+    stadium().ShowEmblem(scene::Texture3D::FromArt(Art::UnknownEmblem(), 256, 256));
+    stadium().staticRig().SetEulerAngles(0, 90);
+    machine.RunFrames(1);
+    Shoot("stadium-emblem");
+    stadium().staticRig().SetEulerAngles(0, 0);
     stadium().UseCamera(stadium().camera2D());
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
     {
