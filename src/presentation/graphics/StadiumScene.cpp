@@ -231,12 +231,12 @@ void StadiumScene::BuildBall()
     mBallGroup = Object3D::Create(root(), "ballGroup");
     mBallShadow =
         Model3D(mBallGroup, Mesh3D::Ring(0, 1.3f, 16), {.color = {0, 0.05f, 0, 0.55f}, .isLit = false}, "ballShadow");
-    mBall = Model3D(mBallGroup, Mesh3D::Sphere(0.9f, 12),
+    mBall = Model3D(mBallGroup, Mesh3D::Sphere(1.1f, 12),
                     {.color = {1, 0.96f, 0.7f}, .isLit = false, .emissive = {1, 0.9f, 0.5f, 1}}, "ball");
     mBallHalo =
         Model3D(mBall, Mesh3D::Quad(7, 7),
                 {.color = {1, 0.85f, 0.45f}, .isLit = false, .texture = Spot(), .isAdditive = true}, "ballHalo");
-    mBallHalo.SetPosition({0, -3.5f, 0});
+    mBallHalo.SetPosition({0, -4.5f, 0});
     mBallHalo.SetBillboard(Model3D::Billboard::Facing);
     SetBallVisible(false);
 }
