@@ -230,11 +230,11 @@ void StadiumScene::BuildBall()
     // Bigger and brighter than a real ball, with a halo and a shadow, so that it can be followed from the stands.
     mBallGroup = Object3D::Create(root(), "ballGroup");
     mBallShadow =
-        Model3D(mBallGroup, Mesh3D::Ring(0, 1.3f, 16), {.color = {0, 0.05f, 0, 0.55f}, .isLit = false}, "ballShadow");
+        Model3D(mBallGroup, Mesh3D::Ring(0, 1.6f, 16), {.color = {0, 0.05f, 0, 0.55f}, .isLit = false}, "ballShadow");
     mBall = Model3D(mBallGroup, Mesh3D::Sphere(1.1f, 12),
                     {.color = {1, 0.96f, 0.7f}, .isLit = false, .emissive = {1, 0.9f, 0.5f, 1}}, "ball");
     mBallHalo =
-        Model3D(mBall, Mesh3D::Quad(7, 7),
+        Model3D(mBall, Mesh3D::Quad(9, 9),
                 {.color = {1, 0.85f, 0.45f}, .isLit = false, .texture = Spot(), .isAdditive = true}, "ballHalo");
     mBallHalo.SetPosition({0, -4.5f, 0});
     mBallHalo.SetBillboard(Model3D::Billboard::Facing);
