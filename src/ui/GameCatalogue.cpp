@@ -8,6 +8,9 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -28,6 +31,9 @@ Catalogue GameCatalogue()
     // Store and packs
 
     // Tactics and fielding
+    catalogue.AddScreen<TacticsSelectionScreen>();
+    catalogue.AddScreen<FieldingSelectionScreen>();
+    catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
 

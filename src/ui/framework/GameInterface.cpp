@@ -9,6 +9,7 @@
 #include "presentation/graphics/StadiumScene.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -175,6 +176,12 @@ void GameInterface::SetTitleMode(game::TitleMode mode)
         return;
     mTitleMode = mode;
     ShowTitleAction();
+}
+
+void GameInterface::EditTacticSlot(int slotIndex)
+{
+    if (auto* tactics = mManager ? dynamic_cast<TacticsSelectionScreen*>(mManager->currentScreen()) : nullptr)
+        tactics->OnEditTacticClicked(slotIndex);
 }
 
 namespace
