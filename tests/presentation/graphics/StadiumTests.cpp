@@ -181,13 +181,6 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     Shoot("stadium-emblem");
     stadium().staticRig().SetEulerAngles(0, 0);
     stadium().UseCamera(stadium().camera2D());
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
-    {
-        window.Resize(width, height);
-        machine.RunFrames(1);
-        Shoot("stadium-2d-" + std::to_string(width));
-    }
-    machine.RunFrames(1);
     const auto statistics = art.view().statistics();
     std::cout << "Stadium: " << statistics.triangles << " triangles in " << statistics.draws << " draws\n";
     if (!IsDrawn())
@@ -218,6 +211,14 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
                   << " triangles, " << milliseconds << " ms a frame drawn and read back, " << 1000 / milliseconds
                   << " frames a second\n";
     }
+    // The other shapes of screen last: a window that is resized settles in its own time.
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
+    {
+        window.Resize(width, height);
+        machine.RunFrames(1);
+        Shoot("stadium-2d-" + std::to_string(width));
+    }
+    machine.RunFrames(1);
 }
 
 }
