@@ -196,7 +196,7 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     {
         quality.ApplyQuality(level, false);
         machine.RunFrames(1);
-        window.ColorsAt({turf});
+        Shoot("stadium-level-" + std::to_string(static_cast<int>(level)));
         constexpr int kFrames = 30;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i)
@@ -219,6 +219,60 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
         Shoot("stadium-2d-" + std::to_string(width));
     }
     machine.RunFrames(1);
+}
+
+}
+
+namespace
+{
+
+using namespace presentation::StadiumBuild;
+
+TEST(StadiumBuild, EveryPieceFacesTheWayItIsSeenFrom)
+{
+    const struct
+    {
+        const char* name;
+        scene::Mesh3D mesh;
+    } pieces[] = {
+        {"turf", Turf(48)},           {"outfield", Outfield(48)}, {"pitch", Pitch()}, {"markings", FieldMarkings()},
+        {"rope", Rope(48)},           {"stands", Stands(48)},     {"sky", Sky(48)},   {"stars", Stars(50, 3)},
+        {"tower", FloodlightTower()},
+    };
+    for (const auto& piece : pieces)
+    {
+        ASSERT_FALSE(piece.mesh.empty()) << piece.name;
+        int wrong = 0;
+        for (size_t i = 0; i < piece.mesh.indices.size(); i += 3)
+        {
+            const auto& a = piece.mesh.vertices[piece.mesh.indices[i]];
+            const auto& b = piece.mesh.vertices[piece.mesh.indices[i + 1]];
+            const auto& c = piece.mesh.vertices[piece.mesh.indices[i + 2]];
+            const Vec3 facing = (b.position - a.position).Cross(c.position - a.position);
+            wrong += facing.Length() > 1e-5f && facing.Dot(a.normal + b.normal + c.normal) < 0;
+        }
+        EXPECT_EQ(wrong, 0) << piece.name;
+    }
+    // The sky is seen from inside, the turf and the stands from above and from the field.
+    EXPECT_LT(Sky(16).vertices.back().normal.y, 0);
+    const auto& wall = Stands(16).vertices.front();
+    EXPECT_LT(wall.normal.Dot(wall.position), 0) << "The stands' front wall looks at the field";
+}
+
+TEST(StadiumBuild, TheCrowdSitsOnTheTiersAndFacesTheMiddle)
+{
+    const auto crowd = Crowd(500, 11);
+    ASSERT_EQ(crowd.size(), 500u);
+    EXPECT_EQ(Crowd(500, 11)[123].position, crowd[123].position) << "The same seed seats them the same way";
+    for (const scene::Instance3D& seat : crowd)
+    {
+        const float radius = std::hypot(seat.position.x, seat.position.z);
+        ASSERT_GE(radius, kStandsInner);
+        ASSERT_LE(radius, kStandsInner + kTierDepth * kTiers);
+        // A quad's face looks back along -z.
+        const Vec3 facing = seat.rotation * Vec3{0, 0, -1};
+        ASSERT_LT(facing.Dot(Vec3{seat.position.x, 0, seat.position.z}), 0);
+    }
 }
 
 }
