@@ -255,7 +255,8 @@ TEST(StadiumBuild, EveryPieceFacesTheWayItIsSeenFrom)
     }
     // The sky is seen from inside, the turf and the stands from above and from the field.
     EXPECT_LT(Sky(16).vertices.back().normal.y, 0);
-    const auto& wall = Stands(16).vertices.front();
+    const scene::Mesh3D stands = Stands(16);
+    const auto& wall = stands.vertices.front();
     EXPECT_LT(wall.normal.Dot(wall.position), 0) << "The stands' front wall looks at the field";
 }
 
