@@ -119,6 +119,8 @@ private:
     /// A new over starts with its standard number of trails, all of them cleared.
     void ResetTrailsForNewOver();
     void ResetTrail(BallTrail& trail, bool clearRenderers);
+    /// Every trail back at the origin, cleared, with its marker hidden.
+    void ResetAllTrails();
     void TriggerEvents(std::span<const engine::FrameEvent> events);
     void UpdateSkipKey(float deltaTime);
     int SpeedMultiplier() const { return timeManager.speedMultiplier(); }

@@ -203,6 +203,26 @@ TEST_F(PlaybackTest, TheBatterFiguresShowTheBattersOfTheComingBall)
     }
 }
 
+TEST_F(PlaybackTest, FiguresAreLayeredInTheirOrderOnceTheFirstBallBindsThem)
+{
+    const auto match = Watch(SetupOf(13));
+    ASSERT_TRUE(RunUntil([&] { return screen.Count("OnNewBall") >= 1; }));
+
+    // A scene that comes up on a match under way binds its figures before it lists them.
+    SimManager scene(&screen);
+    scene.OnStart(match);
+    for (const PitchPlayer* figure : scene.players())
+        EXPECT_EQ(figure->backingSortOrder(), 3018);
+
+    ASSERT_TRUE(RunUntil([&] { return scene.routineRunning(); }));
+    const auto& figures = scene.players();
+    for (size_t i = 0; i < figures.size(); ++i)
+    {
+        EXPECT_EQ(figures[i]->backingSortOrder(), 3020 + 2 * static_cast<int>(i));
+        EXPECT_EQ(figures[i]->outlineSortOrder(), 3021 + 2 * static_cast<int>(i));
+    }
+}
+
 TEST_F(PlaybackTest, OutcomeColoursArePastels)
 {
     using enum engine::Outcome;
