@@ -48,7 +48,6 @@ class SimManager
 {
 public:
     static constexpr int fielderCount = 9;
-    static constexpr float veryShortMatchUpdateTick = 0.25f;
 
     /// The developer's space key, which hurries the ball on show along. Off in the game as shipped.
     static inline bool developerSkipKey = false;
