@@ -210,6 +210,7 @@ TEST_F(PlaybackTest, FiguresAreLayeredInTheirOrderOnceTheFirstBallBindsThem)
     ASSERT_TRUE(RunUntil([&] { return screen.Count("OnNewBall") >= 1; }));
 
     // A scene that comes up on a match under way binds its figures before it lists them.
+    playback.OnReload();
     SimManager scene(&screen);
     scene.OnStart(match);
     for (const PitchPlayer* figure : scene.players())
