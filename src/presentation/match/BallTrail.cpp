@@ -1,10 +1,6 @@
 #include "presentation/match/BallTrail.h"
 
-#include "engine/match/SimConstants.h"
 #include "presentation/match/Pose.h"
-
-#include <cmath>
-#include <limits>
 
 namespace presentation
 {
@@ -16,20 +12,6 @@ namespace
 constexpr float kKeyFrameWindowSec = 0.15f;
 constexpr float kSlowAfterKeyFrame = 0.75f;
 constexpr float kHurryToKeyFrame = 1.5f;
-
-float StepOf(int speedMultiplier)
-{
-    const float step = engine::SimConstants::frameDeltaTime;
-    return speedMultiplier < 1 ? step : step / static_cast<float>(speedMultiplier);
-}
-
-int WholeSteps(float time, float step)
-{
-    const float steps = std::floor(time / step);
-    if (!std::isfinite(steps))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(steps);
-}
 
 }
 
@@ -71,8 +53,8 @@ void BallTrail::OnUpdate(float deltaTime, int speedMultiplier)
 
     mElapsedTimeSec += deltaTime;
     const int last = mFrames->frameCount() - 1;
-    const float step = StepOf(speedMultiplier);
-    const int steps = WholeSteps(deltaTime + mRemainingDeltaTime, step);
+    const float step = Pose::FrameStep(speedMultiplier);
+    const int steps = Pose::WholeSteps(deltaTime + mRemainingDeltaTime, step);
     const int previous = mCurrentFrameIndex;
     const int current = std::min(previous + steps, last);
     mCurrentFrameIndex = current;
@@ -115,7 +97,7 @@ void BallTrail::OnUpdate(float deltaTime, int speedMultiplier)
 
 void BallTrail::EaseAroundKeyFrames(int current, float step, int& from, int& to, float& gain) const
 {
-    const int window = WholeSteps(kKeyFrameWindowSec, step);
+    const int window = Pose::WholeSteps(kKeyFrameWindowSec, step);
     std::optional<int> candidate;
     for (const int key : mFrames->ballData.keyFrames)
     {

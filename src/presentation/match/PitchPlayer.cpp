@@ -1,12 +1,9 @@
 #include "presentation/match/PitchPlayer.h"
 
-#include "engine/match/SimConstants.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/util/Random.h"
 #include "presentation/match/Pose.h"
-
-#include <cmath>
 
 namespace presentation
 {
@@ -48,9 +45,8 @@ void PitchPlayer::OnUpdate(float deltaTime, int speedMultiplier)
 
     mElapsedTimeSec += deltaTime;
     const int last = std::min(mFrames->frameCount(), static_cast<int>(mPlayerFrames->frames.size())) - 1;
-    const float frameStep = engine::SimConstants::frameDeltaTime;
-    const float step = speedMultiplier < 1 ? frameStep : frameStep / static_cast<float>(speedMultiplier);
-    const int steps = static_cast<int>(std::floor((deltaTime + mRemainingDeltaTime) / step));
+    const float step = Pose::FrameStep(speedMultiplier);
+    const int steps = Pose::WholeSteps(deltaTime + mRemainingDeltaTime, step);
     const int old = mCurrentFrameIndex;
     const int shown = std::min(old + steps, last);
     mCurrentFrameIndex = shown;

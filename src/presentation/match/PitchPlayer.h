@@ -11,7 +11,7 @@ namespace presentation
 /// One cricketer on the pitch as the match view draws him: a body in his side's colour, an outline when he plays for
 /// the user, and his shirt number. Before every ball the driver binds each figure to the player it shows, and every
 /// rendered frame the figure steps through his recorded frames at the presentation speed, easing half way towards the
-/// pose between them.
+/// pose between them. The view keeps the number turned towards whichever camera is in use.
 class PitchPlayer
 {
 public:
@@ -41,8 +41,6 @@ public:
     void SetInstantRotation(float yawDegrees) { mRotationY = yawDegrees; }
     /// The figures have no clips of their own to play.
     void SetAnimationTrigger(AnimationTriggers) {}
-    /// Turns the shirt number to face a camera at this heading.
-    void OnCameraPositionUpdated(float cameraYawDegrees) { mLabelYaw = cameraYawDegrees + 180; }
 
     const engine::SimPlayer* player() const { return mPlayer; }
     bool isShown() const { return mShown; }
@@ -54,7 +52,6 @@ public:
     const std::string& shirtLabel() const { return mShirtLabel; }
     int backingSortOrder() const { return mBackingSortOrder; }
     int outlineSortOrder() const { return mBackingSortOrder + 1; }
-    float labelYaw() const { return mLabelYaw; }
     int currentFrameIndex() const { return mCurrentFrameIndex; }
 
 private:
@@ -66,7 +63,6 @@ private:
     bool mOutlineShown = false;
     std::string mShirtLabel;
     int mBackingSortOrder = backingSortOrderBase - 2;
-    float mLabelYaw = 0;
 
     float mElapsedTimeSec = -1;
     float mRemainingDeltaTime = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/match/SimConstants.h"
 #include "foundation/util/Vector.h"
 
 #include <cmath>
+#include <limits>
 
 namespace presentation
 {
@@ -45,6 +47,22 @@ inline float LerpDegrees(float from, float to, float t)
 constexpr float Clamp01(float value)
 {
     return value < 0 ? 0 : value > 1 ? 1 : value;
+}
+
+/// The screen seconds of one recorded frame at a speed multiplier; a multiplier below 1 counts as 1.
+inline float FrameStep(int speedMultiplier)
+{
+    const float step = engine::SimConstants::frameDeltaTime;
+    return speedMultiplier < 1 ? step : step / static_cast<float>(speedMultiplier);
+}
+
+/// The whole steps in a span of time; a span that no step can measure gives the most negative count.
+inline int WholeSteps(float time, float step)
+{
+    const float steps = std::floor(time / step);
+    if (!std::isfinite(steps))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(steps);
 }
 
 }

@@ -38,11 +38,6 @@ constexpr StadiumGlow kOutcomeGlow{.fadeInSec = 0.2f, .holdSec = 0.5f, .fadeOutS
 constexpr float kOutcomeShakeStrength = 5;
 constexpr float kOutcomeShakeSec = 0.5f;
 
-bool IsWicket(Outcome outcome)
-{
-    return outcome >= Outcome::WicketBowled && outcome <= Outcome::WicketStumped;
-}
-
 float FrameTime()
 {
     return Platform::instance().loop.frame().deltaTime;
@@ -54,7 +49,7 @@ Color SimManager::GetOutcomeColor(Outcome outcome)
 {
     if (outcome == Outcome::None)
         return kTransparent;
-    if (IsWicket(outcome))
+    if (IsWicketOutcome(outcome))
         return ColorExtensions::Pastel({1, 0, 0, 1});
     if (outcome == Outcome::FourRunsBoundary)
         return ColorExtensions::Pastel({0, 0, 1, 1});
@@ -95,10 +90,8 @@ void SimManager::OnStart(std::shared_ptr<engine::SimData> match)
         if (const BallState* ball = mSimData->GetCurrentBall())
             mCurrentBallIndex = ball->index;
 
-    mPlayers.clear();
-    for (PitchPlayer& fielder : fielders)
-        mPlayers.push_back(&fielder);
-    mPlayers.insert(mPlayers.end(), {&bowler, &wicketKeeper, activeBatter, otherBatter});
+    // The figures are bound before the list of them is made again, so the first scene's first binding finds none of
+    // them in it; every ball binds them again.
     OnNewBallStart(true);
     for (const auto& trail : ballTrails)
         trail->OnStart();
@@ -106,6 +99,10 @@ void SimManager::OnStart(std::shared_ptr<engine::SimData> match)
     cameraManager.camera2d.Start();
     cameraManager.virtualCam.OnEnable();
     cameraManager.SetCameraSimMode(SimCameraManager::CameraSimMode::Mode2D);
+    mPlayers.clear();
+    for (PitchPlayer& fielder : fielders)
+        mPlayers.push_back(&fielder);
+    mPlayers.insert(mPlayers.end(), {&bowler, &wicketKeeper, activeBatter, otherBatter});
 
     mFrameUpdate = Platform::instance().loop.update.Connect([this] { Update(); });
 }
@@ -128,13 +125,14 @@ void SimManager::StopCurrentPlay()
     for (const RoutineHandle& routine : mActiveRoutines)
         routine.Stop();
     if (wasPlaying)
-        ClearFrames();
-    mActiveRoutines.clear();
-    for (const auto& trail : ballTrails)
     {
-        ResetTrail(*trail, true);
-        trail->indicator.Setup(nullptr);
+        // Nothing plays the recordings any more, and a skip that follows must not carry them along.
+        ClearFrames();
+        mRecording.reset();
+        mPreviousRecording.reset();
     }
+    mActiveRoutines.clear();
+    ResetAllTrails();
 }
 
 void SimManager::OnReload()
@@ -335,6 +333,11 @@ void SimManager::ResetTrailsForNewOver()
             cameraManager.SetLookAtTarget(nullptr);
     if (ballTrails.size() > standard)
         ballTrails.resize(standard);
+    ResetAllTrails();
+}
+
+void SimManager::ResetAllTrails()
+{
     for (const auto& trail : ballTrails)
     {
         ResetTrail(*trail, true);

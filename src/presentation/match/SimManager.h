@@ -48,7 +48,6 @@ class SimManager
 {
 public:
     static constexpr int fielderCount = 9;
-    static constexpr float veryShortMatchUpdateTick = 0.25f;
 
     /// The developer's space key, which hurries the ball on show along. Off in the game as shipped.
     static inline bool developerSkipKey = false;
@@ -119,6 +118,8 @@ private:
     /// A new over starts with its standard number of trails, all of them cleared.
     void ResetTrailsForNewOver();
     void ResetTrail(BallTrail& trail, bool clearRenderers);
+    /// Every trail back at the origin, cleared, with its marker hidden.
+    void ResetAllTrails();
     void TriggerEvents(std::span<const engine::FrameEvent> events);
     void UpdateSkipKey(float deltaTime);
     int SpeedMultiplier() const { return timeManager.speedMultiplier(); }

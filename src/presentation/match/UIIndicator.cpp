@@ -6,17 +6,6 @@
 namespace presentation
 {
 
-namespace
-{
-
-bool IsWicket(engine::Outcome outcome)
-{
-    using enum engine::Outcome;
-    return outcome >= WicketBowled && outcome <= WicketStumped;
-}
-
-}
-
 void UIIndicator::OnEnter(const BallTrail& trail)
 {
     mTrail = &trail;
@@ -34,7 +23,7 @@ void UIIndicator::Setup(const engine::BallState* ball)
         return;
     }
     mText = ball->runs < 0 ? std::string() : std::to_string(ball->runs);
-    if (IsWicket(ball->outcome))
+    if (IsWicketOutcome(ball->outcome))
         mText = "W";
     if (ball->outcome == engine::Outcome::DotBall)
         mAnimate = false;

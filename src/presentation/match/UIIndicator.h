@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/delivery/BallVocabulary.h"
 #include "foundation/util/Color.h"
 #include "foundation/util/Vector.h"
 #include "platform/scene/Node.h"
@@ -21,6 +22,12 @@ namespace presentation
 {
 
 class BallTrail;
+
+/// The five ways a ball takes a wicket, which the markers write as "W" and the trails colour red.
+constexpr bool IsWicketOutcome(engine::Outcome outcome)
+{
+    return outcome >= engine::Outcome::WicketBowled && outcome <= engine::Outcome::WicketStumped;
+}
 
 /// The marker that floats over a ball's trail and says what the ball came to: its runs, or "W" for a wicket. A dot
 /// ball has none. Each trail makes its own.

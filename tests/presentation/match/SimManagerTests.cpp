@@ -1,6 +1,7 @@
 #include "PlaybackFixture.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/OverState.h"
+#include "foundation/util/Debug.h"
 #include "foundation/util/Enum.h"
 
 namespace presentation
@@ -201,6 +202,65 @@ TEST_F(PlaybackTest, TheBatterFiguresShowTheBattersOfTheComingBall)
         EXPECT_EQ(playback.bowler.player(), match->GetCurrentInning().bowlingTeam().currentBowler);
         ASSERT_TRUE(RunUntil([&] { return !playback.routineRunning(); }));
     }
+}
+
+TEST_F(PlaybackTest, FiguresAreLayeredInTheirOrderOnceTheFirstBallBindsThem)
+{
+    const auto match = Watch(SetupOf(13));
+    ASSERT_TRUE(RunUntil([&] { return screen.Count("OnNewBall") >= 1; }));
+
+    // A scene that comes up on a match under way binds its figures before it lists them.
+    playback.OnReload();
+    SimManager scene(&screen);
+    scene.OnStart(match);
+    for (const PitchPlayer* figure : scene.players())
+        EXPECT_EQ(figure->backingSortOrder(), 3018);
+
+    ASSERT_TRUE(RunUntil([&] { return scene.routineRunning(); }));
+    const auto& figures = scene.players();
+    for (size_t i = 0; i < figures.size(); ++i)
+    {
+        EXPECT_EQ(figures[i]->backingSortOrder(), 3020 + 2 * static_cast<int>(i));
+        EXPECT_EQ(figures[i]->outlineSortOrder(), 3021 + 2 * static_cast<int>(i));
+    }
+}
+
+TEST_F(PlaybackTest, TheDevelopersSkipKeyMovesBallsOnOnlyWhileItsSwitchIsOn)
+{
+    // With balls decided but never acted out, only the skip key lets the match go on.
+    struct Switches
+    {
+        Switches() { DebugUtility::skipMatches = true; }
+        ~Switches()
+        {
+            DebugUtility::skipMatches = false;
+            SimManager::developerSkipKey = false;
+        }
+    } switches;
+    const auto match = Watch(SetupOf(7));
+    ASSERT_TRUE(
+        RunUntil([&] { return match->GetCurrentBall() && match->GetCurrentBall()->outcome != engine::Outcome::None; }));
+    const BallState* first = match->GetCurrentBall();
+
+    playback.SetSkipKeyHeld(true);
+    machine.RunFor(3s);
+    EXPECT_EQ(match->GetCurrentBall(), first) << "the key is not heard while its switch is off";
+
+    SimManager::developerSkipKey = true;
+    machine.RunFor(500ms);
+    EXPECT_EQ(match->GetCurrentBall(), first) << "held for less than a second";
+    EXPECT_FALSE(first->visualsShown);
+    machine.RunFor(1s);
+    const int heldThrough = CountBalls(*match);
+    EXPECT_GT(heldThrough, 5) << "held on, every frame moves a ball on";
+
+    // Letting go moves the ball on show on once more, and then the balls wait again.
+    playback.SetSkipKeyHeld(false);
+    machine.RunFor(200ms);
+    const int afterRelease = CountBalls(*match);
+    EXPECT_LE(afterRelease, heldThrough + 3);
+    machine.RunFor(3s);
+    EXPECT_EQ(CountBalls(*match), afterRelease);
 }
 
 TEST_F(PlaybackTest, OutcomeColoursArePastels)
