@@ -1,5 +1,6 @@
 #include "ui/GameCatalogue.h"
 
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -73,6 +74,8 @@ Catalogue GameCatalogue()
     // Dialogs of home
 
     // Dialogs of leagues
+    catalogue.AddDialog<UIJoinLeagueDialogBox>();
+    catalogue.AddDialog<UILeagueInfoDialogBox>();
 
     // Dialogs of the store
 
