@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/store/PackRevealScreen.h"
 
 namespace ui
 {
@@ -27,6 +28,7 @@ Catalogue GameCatalogue()
     // Leagues and fixtures
 
     // Store and packs
+    catalogue.AddScreen<PackRevealScreen>();
 
     // Tactics and fielding
 

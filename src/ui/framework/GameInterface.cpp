@@ -7,6 +7,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/store/PackRevealScreen.h"
 
 namespace ui
 {
@@ -228,6 +229,19 @@ void GameInterface::ShowTapToContinue()
 void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&)
 {
     ChangeScreen(Screen::PostMatchHistoryScreen);
+}
+
+void GameInterface::AddPlayerReveal(std::shared_ptr<const model::Cricketer> card)
+{
+    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr; reveal && card)
+        reveal->AddPlayerReveal(std::make_shared<model::Cricketer>(*card));
+}
+
+void GameInterface::AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                                  int count)
+{
+    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr)
+        reveal->AddPackReveal(packID, std::move(opened), count);
 }
 
 void GameInterface::LoadBootUpScreens()

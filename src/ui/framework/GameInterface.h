@@ -53,11 +53,12 @@ public:
     bool HideSquadPopups() override { return false; }
     void RefreshNextMatchData() override {}
     void EditTacticSlot(int) override {}
-    void AddPlayerReveal(std::shared_ptr<const model::Cricketer>) override {}
     /// The match-loading screen offers the tap.
     void ActivateTapOnContinue(Action onTap) override;
     void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
-    void AddPackReveal(const std::string&, std::shared_ptr<const contract::OpenPackResult>, int) override {}
+    void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) override;
+    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                       int count) override;
     void RefreshStoreData() override {}
     void HideEventTokenWidget() override {}
     void LoadBootUpScreens() override;
