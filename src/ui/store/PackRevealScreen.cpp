@@ -104,6 +104,11 @@ void PackRevealScreen::OnCreate()
 {
     // Returning here would show a reveal that has been seen.
     navigationOptions = {.mode = NavigationMode::Hidden, .addToBackStack = false};
+    // A change of screen that is asked for while one is under way is dropped, as on entry with nothing to show.
+    EveryFrame([this] {
+        if (mLeavePending && UIManager::exists() && !UIManager::instance().isChangingScreen())
+            Exit();
+    });
 }
 
 void PackRevealScreen::OnStart()
@@ -533,6 +538,9 @@ void PackRevealScreen::Exit()
     if (!UIManager::exists())
         return;
     UIManager& manager = UIManager::instance();
+    mLeavePending = manager.isChangingScreen();
+    if (mLeavePending)
+        return;
     const game::Screen previous = manager.previousScreen();
     const game::Screen target =
         previous == game::Screen::None || previous == ScreenType() ? game::Screen::HomeScreen : previous;

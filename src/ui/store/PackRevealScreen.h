@@ -137,6 +137,7 @@ private:
     bool m_IsBeingDragged = false;
     bool m_HasShownBigReveal = false;
     bool m_IsAdRevealInProgress = false;
+    bool mLeavePending = false;
     std::vector<UIPackRevealScreenCard*> m_RevealEntries;
 };
 

@@ -80,35 +80,46 @@ GameScreen {
         Item {
             id: cards
 
+            readonly property real cardWidth: Math.min(176, (height - 102) / 1.4)
+
             anchors { top: parent.top; topMargin: 44; bottom: continueButton.top; bottomMargin: Theme.gap
                       left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
 
-            // A pack of several cards.
+            // A pack of several cards, with the bonus card beside them.
             Item {
                 objectName: "m_RevealTypeCardContainers"
                 anchors.fill: parent
 
-                ScrollView {
-                    objectName: "m_Scroll"
-                    horizontal: true
-                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: bonus.left; rightMargin: Theme.gap }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: parent.height
+                    spacing: Theme.margin
 
-                    Row {
-                        objectName: "m_RevealCardList"
-                        height: cards.height
-                        spacing: Theme.gap
+                    ScrollView {
+                        objectName: "m_Scroll"
+                        horizontal: true
+                        height: parent.height
+                        width: Math.min(list.width, cards.width - (bonus.visible ? bonus.width + Theme.margin : 0))
 
-                        Template { UIPackRevealScreenCard { width: Math.min(176, (cards.height - 88) / 1.4) } }
+                        Row {
+                            id: list
+
+                            objectName: "m_RevealCardList"
+                            height: cards.height
+                            topPadding: 14
+                            spacing: Theme.gap
+
+                            Template { UIPackRevealScreenCard { width: cards.cardWidth } }
+                        }
                     }
-                }
-                UIPackRevealScreenAdEntry {
-                    id: bonus
+                    UIPackRevealScreenAdEntry {
+                        id: bonus
 
-                    objectName: "m_BonusPlayerWidget"
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    width: Math.min(176, (cards.height - 88) / 1.4)
-                    height: cards.height
-                    visible: false
+                        objectName: "m_BonusPlayerWidget"
+                        y: 14
+                        width: cards.cardWidth
+                        visible: false
+                    }
                 }
             }
             Item { objectName: "m_RevealTypeCardContainers"; visible: false }
@@ -121,13 +132,8 @@ GameScreen {
                 visible: singlePack.visible || singlePlayer.visible
                 spacing: Theme.margin * 2
 
-                UIPackRevealScreenCard { objectName: "m_SingleRevealCard"; width: Math.min(220, (cards.height - 88) / 1.4) }
-                UIPackRevealScreenAdEntry {
-                    objectName: "m_SingleBonusPlayerWidget"
-                    width: Math.min(200, (cards.height - 88) / 1.4)
-                    height: cards.height
-                    visible: false
-                }
+                UIPackRevealScreenCard { objectName: "m_SingleRevealCard"; width: cards.cardWidth }
+                UIPackRevealScreenAdEntry { objectName: "m_SingleBonusPlayerWidget"; width: cards.cardWidth; visible: false }
             }
         }
 

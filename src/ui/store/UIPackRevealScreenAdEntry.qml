@@ -5,13 +5,15 @@ Widget {
     id: entry
 
     implicitWidth: 176
-    implicitHeight: 330
+    implicitHeight: width * 1.4 + 88
 
     Item {
         objectName: "m_PreAdState"
         anchors.fill: parent
 
         Rectangle {
+            id: frame
+
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: parent.width * 1.4
             radius: Theme.corner
@@ -32,7 +34,7 @@ Widget {
         }
         Button {
             objectName: "m_AdButton"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: frame.bottom; topMargin: 8 }
             height: Theme.touch
             kind: "good"
             icon: "play_circle"
