@@ -10,6 +10,7 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
 
 namespace ui
 {
@@ -80,6 +81,8 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UILeagueInfoDialogBox>();
 
     // Dialogs of the store
+    catalogue.AddDialog<UIInsufficientFundsDialogBox>();
+    catalogue.AddDialog<UIPackUpsaleDialogBox>();
 
     // Dialogs of tactics and the match
 

@@ -4,6 +4,9 @@ import QtQuick
 Widget {
     id: badge
 
+    // Off where a tier card beside the badge numbers the tier already.
+    property bool showsTierNumber: true
+
     implicitWidth: 120
     implicitHeight: 120
 
@@ -17,14 +20,19 @@ Widget {
 
         Picture { objectName: "icons"; anchors { fill: parent; margins: parent.width * 0.16 } }
     }
-    Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
-        width: Math.max(40, tier.implicitWidth + 16); height: 28; radius: 8
-        visible: tier.visible
-        color: Theme.night
-        border.color: Theme.edge
+    Figure {
+        objectName: "tierLabel"
+        opacity: badge.showsTierNumber ? 1 : 0
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -4 }
+        size: 18
 
-        Figure { id: tier; objectName: "tierLabel"; anchors.centerIn: parent; size: 18 }
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.max(40, parent.implicitWidth + 16); height: 28; radius: 8
+            z: -1
+            color: Theme.night
+            border.color: Theme.edge
+        }
     }
     Rectangle {
         objectName: "playoffContainersToEnable"

@@ -11,7 +11,7 @@ PanelDialog {
         Layout.fillWidth: true
         spacing: Theme.margin
 
-        UICompetitionsData { objectName: "competitionsData"; Layout.preferredWidth: 120; Layout.preferredHeight: 120
+        UICompetitionsData { objectName: "competitionsData"; showsTierNumber: false; Layout.preferredWidth: 120; Layout.preferredHeight: 120
                              Layout.bottomMargin: Theme.gap }
         UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
     }

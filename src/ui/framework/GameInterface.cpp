@@ -8,6 +8,8 @@
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
+#include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
 {
@@ -244,8 +246,24 @@ void GameInterface::AddPackReveal(const std::string& packID, std::shared_ptr<con
         reveal->AddPackReveal(packID, std::move(opened), count);
 }
 
+void GameInterface::ShowPackUpsell(const model::StoreBundleEvent& event)
+{
+    if (CanShow())
+        GetDialog<UIPackUpsaleDialogBox>().Show(event);
+}
+
 void GameInterface::LoadBootUpScreens()
 {
+    UIFinancesButton::fundsShortDialogs.isInsufficientFundsOpen = [] {
+        const auto* dialog =
+            UIManager::exists() ? UIManager::instance().dialogBoxManager.GetDialogCached<UIInsufficientFundsDialogBox>()
+                                : nullptr;
+        return dialog && dialog->IsShown();
+    };
+    UIFinancesButton::fundsShortDialogs.showInsufficientFunds = [](int money, int influence) {
+        if (UIManager::exists())
+            GetDialog<UIInsufficientFundsDialogBox>().Show({.moneyAmount = money, .influenceAmount = influence});
+    };
     if (!mManager)
         mManager.emplace(mCatalogue, *this);
     mManager->LoadBootUpScreens();

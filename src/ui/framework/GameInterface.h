@@ -77,7 +77,7 @@ public:
     void ShowEOSMissionComplete(const std::vector<int>&) override {}
     void ShowDailyLoginReward() override {}
     void ShowMissedRewards() override {}
-    void ShowPackUpsell(const model::StoreBundleEvent&) override {}
+    void ShowPackUpsell(const model::StoreBundleEvent& event) override;
     void HideEventStore() override {}
 
     // Tutorial
