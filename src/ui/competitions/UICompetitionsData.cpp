@@ -90,7 +90,8 @@ void UICompetitionsData::SetupCup(const model::CompetitionDatabaseEntry& entry)
     endLeagueContainer.SetActive(false);
     // A cup has no group stage: its label is the round that it has reached.
     const bool isCup = mCompetition == Competition::Cup && game::Game::isActive();
-    const model::CareerCupData* cup = isCup ? game::Game::instance().leagueManager.GetCompetition(mCompetition) : nullptr;
+    const model::CareerCupData* cup =
+        isCup ? game::Game::instance().leagueManager.GetCompetition(mCompetition) : nullptr;
     if (cup && cup->IsSetup())
         currentRoundLabels.SetText(model::GetRoundText(cup->GetCurrentRound(), cup->GetMaxRoundNumber()));
     SetPicture(icons, entry.icon);

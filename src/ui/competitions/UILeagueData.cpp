@@ -104,8 +104,8 @@ void UILeagueData::SetupGamesPlayed()
     const model::LeagueUserData* league = PlayerLeague();
     const std::optional<model::MatchData> next =
         league ? game::Game::instance().leagueManager.GetNextCareerMatchData() : std::nullopt;
-    const bool inProgress = next && league->careerLeagueData &&
-                            league->Progress() == model::LeagueProgress::LeagueInProgress;
+    const bool inProgress =
+        next && league->careerLeagueData && league->Progress() == model::LeagueProgress::LeagueInProgress;
     gamesPlayedLabel.SetActive(inProgress);
     if (!inProgress)
         return;

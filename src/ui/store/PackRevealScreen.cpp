@@ -354,10 +354,10 @@ void PackRevealScreen::RevealPlayer(int index)
 {
     const int cards = static_cast<int>(mPackResult.size());
     if (index >= cards)
-        return DebugUtility::LogExceptionSilent(fmt::format(
-            "[PackRevealScreen] Revealing footballer index larger than pack result size. ({0}, {1}). "
-            "Need Investigation.",
-            index, cards));
+        return DebugUtility::LogExceptionSilent(
+            fmt::format("[PackRevealScreen] Revealing footballer index larger than pack result size. ({0}, {1}). "
+                        "Need Investigation.",
+                        index, cards));
     --mCardRemaining;
     ShowCardsRemaining();
     UIPackRevealScreenCard* source =

@@ -2,9 +2,9 @@
 
 #include "contract/functions/SharedResults.h"
 #include "model/cards/PackDatabase.h"
+#include "ui/controls/GridList.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/store/UIPackRevealScreenCard.h"
-#include "ui/controls/GridList.h"
 #include "ui/widgets/UIPack.h"
 
 #include <deque>

@@ -38,9 +38,8 @@ int UIPackRevealScreenCard::SquadRank(const model::Cricketer& cricketer)
     if (!squad)
         return 0;
     model::CricketerList sameRole = squad->GetPlayers(cricketer.data().position);
-    std::ranges::stable_sort(sameRole, std::ranges::greater{}, [](const model::CricketerPtr& player) {
-        return player->GetOverall01();
-    });
+    std::ranges::stable_sort(sameRole, std::ranges::greater{},
+                             [](const model::CricketerPtr& player) { return player->GetOverall01(); });
     const auto found = std::ranges::find(sameRole, cricketer.uid, &model::Cricketer::uid);
     return found == sameRole.end() ? 0 : static_cast<int>(found - sameRole.begin()) + 1;
 }

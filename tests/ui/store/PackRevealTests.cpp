@@ -26,9 +26,8 @@ struct PackReveal : UiTest
 
     PackRevealScreen& Open(const std::function<void(PackRevealScreen&)>& handOver)
     {
-        manager->ChangeScreen(Screen::PackRevealScreen, true, [handOver](ui::UIScreen& screen) {
-            handOver(dynamic_cast<PackRevealScreen&>(screen));
-        });
+        manager->ChangeScreen(Screen::PackRevealScreen, true,
+                              [handOver](ui::UIScreen& screen) { handOver(dynamic_cast<PackRevealScreen&>(screen)); });
         Wait();
         return *manager->GetScreen<PackRevealScreen>();
     }
@@ -47,10 +46,7 @@ struct PackReveal : UiTest
         ASSERT_EQ(screen.state(), State::RevealAll);
     }
 
-    bool SquadHolds(const std::string& uid) const
-    {
-        return game().team().squadManager.GetCricketer(uid) != nullptr;
-    }
+    bool SquadHolds(const std::string& uid) const { return game().team().squadManager.GetCricketer(uid) != nullptr; }
 };
 
 }
