@@ -35,6 +35,7 @@ Catalogue GameCatalogue()
 
     // The match
 
+
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();

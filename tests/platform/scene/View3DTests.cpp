@@ -216,7 +216,8 @@ TEST_F(View, StatisticsCountWhatIsShown)
     EXPECT_EQ(view.statistics().draws, 1);
 }
 
-TEST(Texture3D, TextFillsItsPictureAndPixelsAreReadFromTheTop)
+// Text is drawn with the window's fonts, so the test opens one.
+TEST_F(View, TextFillsItsPictureAndPixelsAreReadFromTheTop)
 {
     const Texture3D number = Texture3D::FromText({.text = "10", .width = 64, .height = 64, .color = {1, 1, 1}});
     ASSERT_TRUE(number);

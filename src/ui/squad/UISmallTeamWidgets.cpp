@@ -1,0 +1,256 @@
+#include "ui/squad/UISmallTeamWidgets.h"
+
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+#include "game/Game.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/NotificationsManager.h"
+#include "game/economy/FinancesManager.h"
+#include "model/databases/career/LeaguesDatabase.h"
+#include "model/design/FreeRewardDesignData.h"
+#include "model/text/Icons.h"
+#include "presentation/graphics/UIColors.h"
+#include "ui/framework/UIManager.h"
+
+#include <map>
+
+using model::Notification;
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr std::string_view kAssistantDialog = "UIAssistantDialogBox";
+constexpr TextId kUpgradeAvailable = MainText(1811);
+
+/// Ids of the front-end table, by the kind's bubble.
+const std::map<Notification, std::vector<int>>& BubbleTexts()
+{
+    using enum Notification;
+    static const std::map<Notification, std::vector<int>> texts = {
+        {SponsorAvailable, {10001616}},
+        {SponsorRewardToCollect, {10000154}},
+        {NewKit, {10001369}},
+        {NewBadge, {10001618}},
+        {FootballerMatchSelectableCritical, {10001619}},
+        {FootballerUpgradeAvailable, {10001620}},
+        {CareerXPRewardToCollect, {10001621}},
+        {MatchIncomeToCollect, {10001621}},
+        {LeaderboardRewardToCollect, {10001621}},
+        {VIPRewardsAvailable, {10001622}},
+        {CupAvailableToJoin, {10000468, 10000623}},
+        {NewBundle, {10000873}},
+    };
+    return texts;
+}
+
+bool IsPositionUpgrade(Notification kind)
+{
+    using enum Notification;
+    constexpr Notification upgrades[] = {WickedKeeperUpgradeAvailable, BatterUpgradeAvailable,
+                                         BowlerUpgradeAvailable,       AllRounderUpgradeAvailable,
+                                         PowerPlayUpgradeAvailable,    NormalPlayUpgradeAvailable};
+    return std::ranges::find(upgrades, kind) != std::end(upgrades);
+}
+
+/// None, one, or more, each with its own sentence.
+std::string CountText(int count, int none, int one, int more)
+{
+    StringVariableParser::intValue1 = count;
+    return Localisation::Localise(FrontendText(count == 0 ? none : count == 1 ? one : more));
+}
+
+/// The sheet's word for each approval.
+constexpr TextId kApprovalTexts[] = {MainText(7470), MainText(7471), MainText(7472)};
+
+}
+
+// The badge
+
+void UINotificationWidget::OnCreate()
+{
+    if (node.Has("notifications"))
+        for (const std::string& name : node.GetStrings("notifications"))
+            if (const std::optional<Notification> kind = EnumFromName<Notification>(name))
+                notifications.push_back(*kind);
+    if (node.Has("displayType"))
+        m_DisplayType = static_cast<DisplayType>(node.GetInt("displayType"));
+}
+
+void UINotificationWidget::OnEnter()
+{
+    UIBase::OnEnter();
+    if (game::Game::isActive())
+        Setup();
+}
+
+void UINotificationWidget::OnEnable()
+{
+    if (!game::Game::isActive())
+        return;
+    mSubscription.Renew();
+    game::Game::instance().notificationsManager.refreshNotifications.Connect(mSubscription, [this] { Setup(); });
+}
+
+void UINotificationWidget::OnDisable()
+{
+    mSubscription.Renew();
+}
+
+void UINotificationWidget::Setup()
+{
+    if (!node || !game::Game::isActive())
+        return;
+    const game::NotificationsManager& manager = game::Game::instance().notificationsManager;
+    std::vector<Notification> active;
+    int total = 0;
+    std::optional<Notification> textKind;
+    for (const Notification kind : notifications)
+    {
+        if (!manager.HasNotification(kind))
+            continue;
+        active.push_back(kind);
+        total += manager.GetNotificationCount(kind);
+        if (m_DisplayType == DisplayType::Text && game::NotificationsManager::IsTextNotification(kind))
+        {
+            textKind = kind;
+            break;
+        }
+    }
+
+    const bool isShown = !active.empty() && !textKind;
+    yellowNotificationContainer.SetActive(isShown);
+    if (isShown && m_DisplayType == DisplayType::Numeric)
+    {
+        counterLabel.SetText(std::to_string(total));
+        m_ExclamationObject.SetActive(false);
+        m_CounterObject.SetActive(true);
+    }
+    else if (isShown && m_DisplayType == DisplayType::Exclamation)
+    {
+        m_ExclamationObject.SetActive(true);
+        m_CounterObject.SetActive(false);
+    }
+
+    if (!notificationBubble)
+        return;
+    Notification leading =
+        active.empty() ? Notification::Count : game::NotificationsManager::GetMostPriorityNotification(active);
+    if (textKind && leading == Notification::Count)
+        leading = *textKind;
+    const bool isWatched = std::ranges::find(notifications, leading) != notifications.end();
+    const bool showsBubble = textKind || (!active.empty() && isWatched);
+    notificationBubble.SetActive(showsBubble);
+    if (!showsBubble)
+        return;
+    notificationLabel.SetText(GetNotificationLabel(leading));
+    notificationBubbleCounter.SetText(std::to_string(total));
+    // The bubble stands in for the badge.
+    yellowNotificationContainer.SetActive(false);
+}
+
+std::string UINotificationWidget::GetNotificationLabel(Notification kind)
+{
+    if (IsPositionUpgrade(kind))
+        return Localisation::Localise(kUpgradeAvailable);
+    const auto found = BubbleTexts().find(kind);
+    if (found == BubbleTexts().end())
+        return EnumName(kind);
+    std::string text;
+    for (const int id : found->second)
+        text += (text.empty() ? "" : " ") + Localisation::Localise(FrontendText(id));
+    return text;
+}
+
+// The assistant
+
+std::vector<Notification>& UIAssistantWidget::taskList()
+{
+    static std::vector<Notification> tasks;
+    return tasks;
+}
+
+std::vector<Notification>& UIAssistantWidget::suggestionList()
+{
+    static std::vector<Notification> suggestions;
+    return suggestions;
+}
+
+void UIAssistantWidget::OnStart()
+{
+    UIBase::OnStart();
+    // Until the game has the assistant, there is nothing for the button to open.
+    const bool hasAssistant = UIManager::exists() && UIManager::instance().dialogBoxManager.HasDialog(kAssistantDialog);
+    viewButton.SetActive(hasAssistant);
+    viewButton.OnClick(lifetime, [] {
+        if (UIDialogBox* assistant = UIManager::instance().dialogBoxManager.GetDialog(kAssistantDialog))
+            assistant->Show();
+    });
+}
+
+void UIAssistantWidget::OnEnter()
+{
+    UIBase::OnEnter();
+    const auto countOpen = [](const std::vector<Notification>& kinds, const scene::Many<scene::Node>* todo,
+                              const scene::Many<scene::Node>* done) {
+        int open = 0;
+        for (int i = 0; i < std::ssize(kinds); ++i)
+        {
+            const bool isPresent =
+                game::Game::isActive() && game::Game::instance().notificationsManager.HasNotification(kinds[i]);
+            if (todo)
+                (*todo)[i].SetActive(isPresent);
+            if (done)
+                (*done)[i].SetActive(!isPresent);
+            open += isPresent ? 1 : 0;
+        }
+        return open;
+    };
+    taskLabel.SetText(
+        CountText(countOpen(taskList(), &taskTodoContainers, &taskDoneContainers), 10001585, 10001586, 10001587));
+    suggestionsLabel.SetText(CountText(countOpen(suggestionList(), nullptr, nullptr), 10001588, 10001589, 10001590));
+}
+
+// Fans, money and the social reward
+
+std::string OrdinalOf(int place)
+{
+    constexpr int suffixes[] = {10000945, 10001592, 10001593, 10001594};
+    return std::to_string(place + 1) + Localisation::Localise(FrontendText(suffixes[std::clamp(place, 0, 3)]));
+}
+
+void UIFanApprovalWidget::Setup(const model::PlayerUserData* inPlayerUserData)
+{
+    mApprovalRating = inPlayerUserData ? inPlayerUserData->GetFanApproval() : model::FanApproval::Good;
+    const int index = ToIndex(mApprovalRating);
+    const auto& colours = presentation::UIColors::instance().fanApprovalColours;
+    if (index < std::ssize(colours))
+        approvalRatingLabel.SetColor(colours[index]);
+    approvalRatingLabel.SetText(Localisation::Localise(kApprovalTexts[std::clamp(index, 0, 2)]));
+
+    StringVariableParser::stringValue1 = OrdinalOf(inPlayerUserData ? inPlayerUserData->leagueTargetPosition : 0);
+    const model::LeagueDatabaseEntry* league =
+        game::Game::isActive() ? game::Game::instance().leagueManager.GetCurrentLeagueDatabaseEntry() : nullptr;
+    StringVariableParser::stringValue2 = league ? league->GetName() : std::string();
+    leagueTargetPositionLabel.SetText(Localisation::Localise(FrontendText(10001595)));
+}
+
+void UIMoneyWidget::Setup(int inDisplayOffset)
+{
+    const int money = game::Game::isActive() ? game::Game::instance().financesManager.money() : 0;
+    const int amount = inDisplayOffset + money;
+    wageBudgetLabel.SetText(GameUtility::GetAutoScaledCurrencyString(amount, GameUtility::CurrencyMode::Full, true));
+    outOfBudgetBacking.SetActive(amount < 0);
+}
+
+void UIFacebookWidget::Setup()
+{
+    const int reward = model::FreeRewardDesignData::instance()->facebookInfluenceReward;
+    loginRewardLabel.SetText(GameUtility::GetAutoScaledCurrencyString(reward, GameUtility::CurrencyMode::Full,
+                                                                      model::Currency::Money, false, true));
+    loginContainer.SetActive(false);
+}
+
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "model/databases/NotificationTypes.h"
+#include "model/save/PlayerUserData.h"
+#include "ui/framework/UIBase.h"
+
+namespace ui
+{
+
+/// The badge on a button that shows how many of the kinds it watches want the player: a counter, an exclamation mark,
+/// or a bubble that names the most urgent. It follows the notifications while it is shown.
+class UINotificationWidget : public UIBase
+{
+public:
+    using UIBase::UIBase;
+    using Notification = model::Notification;
+
+    NESTED_ENUM(DisplayType, Numeric, Exclamation, Text, Count);
+
+    void OnEnter() override;
+    void Setup();
+    static std::string GetNotificationLabel(Notification kind);
+
+    /// Set by the layout, as the names of the kinds.
+    std::vector<Notification> notifications;
+    DisplayType m_DisplayType = DisplayType::Numeric;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    scene::Node yellowNotificationContainer{this, "yellowNotificationContainer"};
+    scene::Label counterLabel{this, "counterLabel"};
+    scene::Node m_CounterObject{this, "m_CounterObject"};
+    scene::Node m_ExclamationObject{this, "m_ExclamationObject"};
+    scene::Node notificationBubble{this, "notificationBubble"};
+    scene::Label notificationLabel{this, "notificationLabel"};
+    scene::Label notificationBubbleCounter{this, "notificationBubbleCounter"};
+    Lifetime mSubscription;
+};
+
+/// How many of the assistant's tasks and suggestions are still open, with a button to the assistant.
+class UIAssistantWidget : public UIBase
+{
+public:
+    using UIBase::UIBase;
+    using Notification = model::Notification;
+
+    void OnStart() override;
+    void OnEnter() override;
+
+    /// Shared by every widget and by the assistant's dialog. Nothing fills them yet.
+    static std::vector<Notification>& taskList();
+    static std::vector<Notification>& suggestionList();
+
+private:
+    scene::Label taskLabel{this, "taskLabel"};
+    scene::Label suggestionsLabel{this, "suggestionsLabel"};
+    scene::Button viewButton{this, "viewButton"};
+    scene::Many<scene::Node> taskTodoContainers{this, "taskTodoContainers"};
+    scene::Many<scene::Node> taskDoneContainers{this, "taskDoneContainers"};
+};
+
+/// What the fans think of the club, and the place in the league that they expect.
+class UIFanApprovalWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    /// Null counts as an approval of `Good`.
+    void Setup(const model::PlayerUserData* inPlayerUserData);
+    model::FanApproval approval() const { return mApprovalRating; }
+
+private:
+    scene::Label approvalRatingLabel{this, "approvalRatingLabel"};
+    scene::Label leagueTargetPositionLabel{this, "leagueTargetPositionLabel"};
+    model::FanApproval mApprovalRating = model::FanApproval::Count;
+};
+
+/// The club's money, with an offset for a cost still to be paid, marked when it would be overdrawn.
+class UIMoneyWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup(int inDisplayOffset);
+
+private:
+    scene::Label wageBudgetLabel{this, "wageBudgetLabel"};
+    scene::Node outOfBudgetBacking{this, "outOfBudgetBacking"};
+};
+
+/// The reward for linking a social account.
+class UIFacebookWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup();
+
+private:
+    scene::Node loginContainer{this, "loginContainer"};
+    scene::Label loginRewardLabel{this, "loginRewardLabel"};
+};
+
+/// "1st", "2nd", "3rd" or "4th" as the sheet writes them, for a place counted from 0.
+std::string OrdinalOf(int place);
+
+}
