@@ -35,7 +35,6 @@ Catalogue GameCatalogue()
 
     // The match
 
-
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();
