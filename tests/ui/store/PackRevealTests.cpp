@@ -4,6 +4,7 @@
 #include "game/economy/PackManager.h"
 #include "model/team/Team.h"
 #include "ui/UiTest.h"
+#include "ui/framework/StandInOverlays.h"
 #include "ui/store/PackRevealScreen.h"
 
 using namespace std::chrono_literals;
@@ -165,4 +166,48 @@ TEST_F(PackReveal, TheBonusAdvertBringsOneMoreCardIntoTheSquad)
     Wait();
     EXPECT_TRUE(bonus.Find("m_PostAdState").activeInHierarchy());
     Shoot("pack-reveal-bonus");
+}
+
+TEST_F(PackReveal, CardsOpenedByTapsAndTheAdvertsBonusCardAreInTheStoredSquad)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    if (!run->device.ads.IsYeltraInitialized())
+        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+    Grant("silver", 1);
+    std::set<std::string> before;
+    for (const model::CricketerPtr& card : game().team().squadManager.cricketers())
+        before.insert(card->uid);
+
+    PackRevealScreen& screen = Open([](PackRevealScreen& reveal) { reveal.AddPackReveal("silver", nullptr, 1); });
+    const std::vector<scene::Node> goOn = scene::Node(&screen, "revealSequenceButtons").Each();
+    ASSERT_EQ(goOn.size(), 2u);
+    Tap(goOn[0]);
+    ASSERT_TRUE(run->RunUntil([&] { return screen.state() == State::Revealing; }));
+    for (int taps = 0; screen.state() != State::RevealAll && taps < 20; ++taps)
+    {
+        Tap(goOn[0]);
+        Wait(300ms);
+    }
+    ASSERT_EQ(screen.state(), State::RevealAll);
+
+    const scene::Node bonus(&screen, "m_BonusPlayerWidget");
+    Tap(bonus.Find("m_AdButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return scene::Node(&overlays, "advert").activeInHierarchy(); }));
+    Shoot("pack-reveal-advert");
+    ASSERT_TRUE(run->RunUntil([&] { return bonus.Find("m_PostAdState").activeInHierarchy(); }));
+    Tap(goOn[1]);
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);
+
+    std::set<std::string> opened;
+    for (const model::CricketerPtr& card : game().team().squadManager.cricketers())
+        if (!before.contains(card->uid))
+            opened.insert(card->uid);
+    ASSERT_EQ(opened.size(), 4u) << "three from the pack and one for the advert";
+
+    // The next launch reads the squad as the backend stored it.
+    manager.reset();
+    Launch().PlayToHomeScreen();
+    for (const std::string& uid : opened)
+        EXPECT_TRUE(SquadHolds(uid)) << uid;
 }
