@@ -211,3 +211,29 @@ TEST_F(PackReveal, CardsOpenedByTapsAndTheAdvertsBonusCardAreInTheStoredSquad)
     for (const std::string& uid : opened)
         EXPECT_TRUE(SquadHolds(uid)) << uid;
 }
+
+TEST_F(PackReveal, TheOverviewFitsEveryWindowAndLanguage)
+{
+    Grant("allsilver", 1);
+    PackRevealScreen& screen = Open([](PackRevealScreen& reveal) { reveal.AddPackReveal("allsilver", nullptr, 1); });
+    RevealAll(screen);
+    const scene::Node goOn = scene::Node(&screen, "revealSequenceButtons").Each().at(1);
+    const scene::Node bonus(&screen, "m_BonusPlayerWidget");
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Wait();
+            const scene::Rect canvas = window->canvas().canvasRect();
+            const scene::Rect button = goOn.canvasRect(), offer = bonus.canvasRect();
+            EXPECT_LE(button.y + button.height, canvas.height) << width;
+            EXPECT_LE(offer.x + offer.width, canvas.width) << width;
+            EXPECT_LE(offer.y + offer.height, button.y) << width;
+            Shoot("pack-reveal-" + std::to_string(width) + std::string(EnumName(language)));
+        }
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+}
