@@ -11,6 +11,9 @@
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -32,6 +35,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<PackRevealScreen>();
 
     // Tactics and fielding
+    catalogue.AddScreen<TacticsSelectionScreen>();
+    catalogue.AddScreen<FieldingSelectionScreen>();
+    catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
 

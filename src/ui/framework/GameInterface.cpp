@@ -9,6 +9,7 @@
 #include "ui/navigation/UINavigation.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
 #include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
@@ -176,6 +177,12 @@ void GameInterface::SetTitleMode(game::TitleMode mode)
         return;
     mTitleMode = mode;
     ShowTitleAction();
+}
+
+void GameInterface::EditTacticSlot(int slotIndex)
+{
+    if (auto* tactics = mManager ? dynamic_cast<TacticsSelectionScreen*>(mManager->currentScreen()) : nullptr)
+        tactics->OnEditTacticClicked(slotIndex);
 }
 
 namespace

@@ -49,10 +49,11 @@ public:
     void PlayXPBurst(int gain) override;
     void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
     void SetTitleMode(game::TitleMode mode) override;
+    /// Opens the set on the tactics screen, when that is current.
+    void EditTacticSlot(int slotIndex) override;
     // The screens that these reach are yet to be built.
     bool HideSquadPopups() override { return false; }
     void RefreshNextMatchData() override {}
-    void EditTacticSlot(int) override {}
     /// The match-loading screen offers the tap.
     void ActivateTapOnContinue(Action onTap) override;
     void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;

@@ -1,0 +1,48 @@
+#include "ui/tactics/FieldingSelectionScreen.h"
+
+#include "game/Game.h"
+#include "game/career/MatchPreparationManager.h"
+#include "model/databases/Databases.h"
+#include "model/team/Team.h"
+#include "ui/framework/UIManager.h"
+#include "ui/tactics/FieldingSetupScreen.h"
+
+namespace ui
+{
+
+using model::Playstyle;
+
+void FieldingSelectionScreen::OnCreate()
+{
+    navigationOptions = {.showBottomBarNavigationMenu = false};
+    guardplayButton.OnClick(lifetime, [this] { OnEditButton(Playstyle::Guardplay); });
+    powerplayButton.OnClick(lifetime, [this] { OnEditButton(Playstyle::Powerplay); });
+}
+
+void FieldingSelectionScreen::OnEnter()
+{
+    const auto& squad = game::Game::instance().team().squadUserData();
+    const model::FieldingSetupDatabase& database = model::Databases::instance().fieldingSetupDatabase();
+    mCurrentGuardplay = squad ? squad->activeGuardplay : 0;
+    mCurrentPowerplay = squad ? squad->activePowerplay : 0;
+    const model::FieldingSetupDatabaseEntry* guardplay = database.GetEntry(Playstyle::Guardplay, mCurrentGuardplay);
+    const model::FieldingSetupDatabaseEntry* powerplay = database.GetEntry(Playstyle::Powerplay, mCurrentPowerplay);
+    UIScreen::OnEnter();
+    if (guardplay && guardplayPitch)
+        guardplayPitch->LoadFieldData(*guardplay);
+    if (powerplay && powerplayPitch)
+        powerplayPitch->LoadFieldData(*powerplay);
+    loadoutNames[0].SetText(guardplay ? guardplay->GetName() : std::string());
+    loadoutNames[1].SetText(powerplay ? powerplay->GetName() : std::string());
+    m_ScreenCanvasGroup.SetInteractable(true);
+    game::Game::instance().matchPreparationManager.CheckCompletion({model::MatchPrepCategory::FieldersCorrectPosition});
+}
+
+void FieldingSelectionScreen::OnEditButton(Playstyle playstyle)
+{
+    m_ScreenCanvasGroup.SetInteractable(false);
+    UIManager::instance().ChangeScreen<FieldingSetupScreen>(
+        true, [playstyle](FieldingSetupScreen& screen) { screen.SetState(playstyle); });
+}
+
+}

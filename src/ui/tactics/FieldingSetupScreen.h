@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/framework/UIScreen.h"
+#include "ui/tactics/UIFieldingWidget.h"
+
+namespace ui
+{
+
+/// The editor of one play style's field. Leaving it waits until the field has been saved.
+class FieldingSetupScreen : public UIScreen
+{
+public:
+    using UIScreen::UIScreen;
+
+    void SetState(model::Playstyle playstyle);
+    void OnStart() override;
+    void OnEnter() override;
+    void OnExit() override;
+    bool AllowScreenChange(std::function<void()> resume) override;
+
+    UIFieldingWidget* widget() const { return fieldingWidget.get(); }
+    model::Playstyle playstyle() const { return mPlaystyle; }
+
+private:
+    void OnCreate() override;
+
+    /// By play style.
+    scene::Many<scene::Node> playstyleContainers{this, "playstyleContainer"};
+    scene::One<UIFieldingWidget> fieldingWidget{this, "fieldingWidget"};
+    model::Playstyle mPlaystyle = model::Playstyle::Guardplay;
+};
+
+}
