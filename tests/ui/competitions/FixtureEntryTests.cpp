@@ -1,5 +1,6 @@
 #include "game/career/LeagueManager.h"
 #include "ui/UiTest.h"
+#include "ui/competitions/LeagueBench.h"
 #include "ui/competitions/UICompetitionsData.h"
 #include "ui/competitions/UIFixtureEntry.h"
 #include "ui/competitions/UILeagueData.h"
@@ -8,15 +9,6 @@ using ui::UIFixtureEntry;
 
 namespace
 {
-
-struct LeagueBench : scene::Behaviour
-{
-    using Behaviour::Behaviour;
-
-    scene::One<ui::UICompetitionsData> badge{this, "badge"};
-    scene::One<ui::UILeagueData> tierCard{this, "tierCard"};
-    scene::Many<UIFixtureEntry> rows{this, "rows"};
-};
 
 /// A fixture row over a career that has joined its league.
 struct FixtureRow : UiTest

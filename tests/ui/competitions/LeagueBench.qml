@@ -16,5 +16,19 @@ Widget {
             UILeagueData { objectName: "tierCard"; width: 460 }
         }
         Repeater { model: 3; UIFixtureEntry { objectName: "rows"; width: parent.width } }
+        Row {
+            spacing: Theme.margin
+
+            UICareerLeagueWidget { objectName: "season" }
+            UIMatchPrepWidget { objectName: "preparation" }
+            UIQuickMatchRewardWidget { objectName: "weeklyReward" }
+        }
+        Row {
+            spacing: Theme.margin
+
+            UICompetitionsRewardsEntry { objectName: "prize" }
+            UIMatchPrepBonusWidget { objectName: "bonus" }
+            UILeagueQualificationEntry { objectName: "qualification" }
+        }
     }
 }
