@@ -2,6 +2,7 @@
 #include "game/economy/StoreManager.h"
 #include "model/databases/Databases.h"
 #include "ui/UiTest.h"
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/store/StoreDialogs.h"
 
 using ui::UIInsufficientFundsDialogBox;
@@ -84,4 +85,48 @@ TEST_F(StoreDialogs, TheUpsellShowsTheCardsThatThePackCanHoldAPageAtATime)
     dialog.Hide();
     Wait();
     EXPECT_EQ(dialog.playerCount(), 0);
+}
+
+TEST_F(StoreDialogs, TheStoreAndLeagueDialogsFitEveryWindowAndLanguage)
+{
+    model::StoreBundleEvent event;
+    event.upsellPackID = "silver";
+    event.itemIDs = {"bundle_a"};
+    auto& funds = ui::GetDialog<UIInsufficientFundsDialogBox>();
+    auto& upsell = ui::GetDialog<UIPackUpsaleDialogBox>();
+    auto& join = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
+    const struct
+    {
+        std::string name;
+        std::function<void()> show;
+        scene::Node button;
+        ui::UIDialogBox* dialog;
+    } dialogs[] = {
+        {"funds", [&] { funds.Show({.moneyAmount = game().financesManager.money() + 1}); },
+         scene::Node(&funds, "goToStoreMoneyButton"), &funds},
+        {"upsell", [&] { upsell.Show(event); }, scene::Node(&upsell, "pageRight"), &upsell},
+        {"join", [&] { join.Open({}, true); }, scene::Node(&join, "closeButton"), &join},
+    };
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            for (const auto& each : dialogs)
+            {
+                each.show();
+                Wait();
+                const scene::Rect canvas = window->canvas().canvasRect(), button = each.button.canvasRect();
+                EXPECT_GE(button.x, 0) << each.name << width;
+                EXPECT_LE(button.x + button.width, canvas.width) << each.name << width;
+                EXPECT_LE(button.y + button.height, canvas.height) << each.name << width;
+                Shoot(each.name + "-" + std::to_string(width) + std::string(EnumName(language)));
+                each.dialog->Hide();
+                Wait();
+            }
+        }
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
