@@ -127,6 +127,7 @@ TEST_F(TutorialTest, TheShippedFirstRunWaitsForTheSquadThenJoinsTheLeagueAndLead
     tutorials->QueueTutorialEvent("Tutorial_Event_SquadScreen_End");
     Wait(600ms);
     EXPECT_EQ(tutorials->TryGetCurrentStepID(), 20);
+    Shoot("first-run-welcome");
     Tap(Shown("continueButton"));
     Wait();
 
@@ -143,6 +144,21 @@ TEST_F(TutorialTest, TheShippedFirstRunWaitsForTheSquadThenJoinsTheLeagueAndLead
     EXPECT_EQ(tutorials->TryGetCurrentStepID(), 50);
     EXPECT_TRUE(Shown("continueButton"));
     EXPECT_EQ(Deserialise<ui::TutorialCheckpointSaveData>(SavedCheckpoint()).checkPointID, 2);
+
+    // Home, the next fixture and the way to the first match each take a tap, and then the tutorial is over.
+    for (const int next : {60, 70})
+    {
+        Wait(600ms);
+        Tap(Shown("continueButton"));
+        Wait();
+        EXPECT_EQ(tutorials->TryGetCurrentStepID(), next);
+        Shoot("first-run-" + std::to_string(next));
+    }
+    Wait(600ms);
+    Tap(Shown("continueButton"));
+    Wait();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(tutorials->IsGuidedTutorialActive());
 }
 
 TEST_F(TutorialTest, AnActionOfAnUnknownKindIsRefusedAndAWaitForAnEventThatNothingRaisesIsWarnedOf)
