@@ -6,9 +6,6 @@ GameScreen {
 
     NightSky {}
 
-    // Every tap on the screen goes on with the reveal.
-    Pressable { objectName: "revealSequenceButtons"; tag: "revealTapArea"; anchors.fill: parent }
-
     Column {
         anchors { top: parent.top; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width - 2 * Theme.margin, 900)
@@ -22,6 +19,10 @@ GameScreen {
     Item {
         objectName: "revealingGroup"
         anchors.fill: parent
+
+        // While the cards are turned, a tap anywhere goes on. The overview goes on only by its button, so that a
+        // stray tap cannot sell the cards that are marked.
+        Pressable { objectName: "revealSequenceButtons"; tag: "revealTapArea"; anchors.fill: parent }
 
         UIPack {
             objectName: "m_PackToOpen"
