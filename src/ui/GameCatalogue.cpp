@@ -92,6 +92,8 @@ Catalogue GameCatalogue()
 
     // Dialogs of tactics and the match
 
+    catalogue.AddDialog<UIAppGraphicsSettingDialog>();
+
     return catalogue;
 }
 

@@ -4,7 +4,8 @@
 #include "support/Gestures.h"
 #include "support/TestPlatform.h"
 
-/// A window without a display, on a virtual clock. No layout may be warned of, and no error may be logged.
+/// A window without a display, on a virtual clock, unless it is asked to draw. No layout may be warned of, and no error
+/// may be logged.
 struct TestWindow : testing::Test, Gestures
 {
     ~TestWindow() override
@@ -17,5 +18,8 @@ struct TestWindow : testing::Test, Gestures
 
     TestPlatform machine;
     device::LocalDevice phone;
-    scene::Window window{{.mode = scene::Window::Mode::Offscreen}};
+    /// ZEMBROLT_DRAWN=1 under a display draws what a test shows, as 3D views need for a screenshot.
+    static bool IsDrawn() { return !Settings::FromEnvironment().Get("DRAWN").empty() && scene::Window::HasDisplay(); }
+
+    scene::Window window{{.mode = IsDrawn() ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen}};
 };

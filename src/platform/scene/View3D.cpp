@@ -1,6 +1,8 @@
 #include "platform/scene/View3D.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/scene/Graphics3D.h"
+#include "platform/scene/Window.h"
 #include "platform/scene/qt/Conversions.h"
 #include "platform/scene/qt/Items.h"
 #include "platform/scene/qt/Objects3D.h"
@@ -21,10 +23,28 @@
 namespace scene
 {
 
+GraphicsSettings& Graphics()
+{
+    static GraphicsSettings settings;
+    return settings;
+}
+
+bool SupportsAstc6x6()
+{
+    // Desktop drivers, and the software one that tests use, take no ASTC textures.
+    return false;
+}
+
 namespace
 {
 
 using Group = Tracked<QQuick3DNode>;
+
+/// A texture's size after the mip limit.
+int Reduced(int size)
+{
+    return std::max(1, size >> std::clamp(Graphics().textureMipLimit, 0, 8));
+}
 using ModelNode = Tracked<QQuick3DModel>;
 using CameraNode = Tracked<QQuick3DCustomCamera>;
 
@@ -76,13 +96,19 @@ void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
         texture->setMipFilter(QQuick3DTexture::Linear);
         texture->setGenerateMipmaps(true);
         surface->setDiffuseMap(texture);
+        if (image.hasAlphaChannel())
+        {
+            surface->setOpacityMap(texture);
+            surface->setOpacityChannel(QQuick3DMaterial::A);
+        }
     }
+    // The former material goes at once, so that a model whose look changes every frame keeps one.
     QQmlListProperty<QQuick3DMaterial> materials = model.materials();
+    materials.clear(&materials);
     for (QQuick3DDefaultMaterial* former :
          model.findChildren<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly))
         if (former != surface)
-            former->deleteLater();
-    materials.clear(&materials);
+            delete former;
     materials.append(&materials, surface);
 }
 
@@ -117,7 +143,7 @@ void ForEachObject(QQuick3DNode* node, const std::function<void(QQuick3DNode&)>&
 Texture3D Texture3D::FromArt(const Sprite& art, int width, int height)
 {
     Texture3D texture;
-    QImage image = ArtProvider::Paint(ToQt(art.address()), {width, height});
+    QImage image = ArtProvider::Paint(ToQt(art.address()), {Reduced(width), Reduced(height)});
     if (image.isNull())
         return texture;
     texture.mPixels = std::make_shared<const Pixels>(Pixels{image.convertToFormat(QImage::Format_RGBA8888)});
@@ -126,7 +152,7 @@ Texture3D Texture3D::FromArt(const Sprite& art, int width, int height)
 
 Texture3D Texture3D::FromText(const Text& text)
 {
-    QImage image(std::max(text.width, 1), std::max(text.height, 1), QImage::Format_RGBA8888_Premultiplied);
+    QImage image(Reduced(text.width), Reduced(text.height), QImage::Format_RGBA8888_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -467,8 +493,10 @@ void MeshGeometry::Set(const Mesh3D& mesh)
     for (const Mesh3D::Vertex& vertex : mesh.vertices)
     {
         const QVector3D position = ToQt(vertex.position);
-        corners.push_back({position, ToQt(vertex.normal), vertex.u, vertex.v, vertex.color.r, vertex.color.g,
-                           vertex.color.b, vertex.color.a});
+        // Colours are written as the interface's are, and the toolkit mixes light in linear terms.
+        const auto linear = [](float channel) { return std::pow(std::clamp(channel, 0.0f, 1.0f), 2.2f); };
+        corners.push_back({position, ToQt(vertex.normal), vertex.u, vertex.v, linear(vertex.color.r),
+                           linear(vertex.color.g), linear(vertex.color.b), vertex.color.a});
         low = QVector3D(std::min(low.x(), position.x()), std::min(low.y(), position.y()),
                         std::min(low.z(), position.z()));
         high = QVector3D(std::max(high.x(), position.x()), std::max(high.y(), position.y()),
@@ -690,6 +718,7 @@ struct View3D::Parts
     Object3D root;
     Camera3D camera;
     Connection frames;
+    float renderScale = 1;
 
     float aspect() const
     {
@@ -697,9 +726,34 @@ struct View3D::Parts
                                                   : 16.0f / 9;
     }
 
+    /// Draws at the settings' share of the host's size, stretched to fill it.
+    void FollowRenderScale()
+    {
+        const float wanted = std::clamp(Graphics().renderScale, 0.1f, 1.0f);
+        if (!viewport || wanted == renderScale)
+            return;
+        renderScale = wanted;
+        QQuickAnchors* anchors = QQuickItemPrivate::get(viewport)->anchors();
+        QQuickItem* host = viewport->parentItem();
+        if (wanted == 1 || !host)
+        {
+            viewport->setScale(1);
+            anchors->setFill(host);
+            return;
+        }
+        anchors->resetFill();
+        viewport->setTransformOrigin(QQuickItem::TopLeft);
+        viewport->setPosition({0, 0});
+        viewport->setSize(host->size() * wanted);
+        viewport->setScale(1 / wanted);
+    }
+
     /// Billboards turn to the camera, and the camera's lens follows the view's shape.
     void BeforeDraw()
     {
+        FollowRenderScale();
+        if (viewport && renderScale < 1 && viewport->parentItem())
+            viewport->setSize(viewport->parentItem()->size() * renderScale);
         if (auto* lens = qobject_cast<QQuick3DCustomCamera*>(camera.object()))
             lens->setProjection(ProjectionOf(*StateOf(lens), aspect()));
         if (!camera)
@@ -724,7 +778,10 @@ View3D::View3D(const Node& host) : mParts(std::make_unique<Parts>())
     QQuickItem* item = host.item();
     if (!item)
         return;
-    auto* viewport = new QQuick3DViewport(item);
+    // Given its parent only once it is whole, so that it hears that it is in a window.
+    auto* viewport = new QQuick3DViewport();
+    viewport->setParent(item);
+    viewport->setParentItem(item);
     viewport->setObjectName("view3D");
     if (!item->childItems().empty() && item->childItems().front() != viewport)
         viewport->stackBefore(item->childItems().front());
@@ -801,12 +858,12 @@ Node View3D::element() const
 
 float View3D::width() const
 {
-    return mParts->viewport ? static_cast<float>(mParts->viewport->width()) : 0;
+    return mParts->viewport ? static_cast<float>(mParts->viewport->width() * mParts->viewport->scale()) : 0;
 }
 
 float View3D::height() const
 {
-    return mParts->viewport ? static_cast<float>(mParts->viewport->height()) : 0;
+    return mParts->viewport ? static_cast<float>(mParts->viewport->height() * mParts->viewport->scale()) : 0;
 }
 
 std::optional<Point> View3D::ToCanvas(Vec3 world) const

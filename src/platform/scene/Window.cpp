@@ -364,6 +364,20 @@ bool Window::SaveScreenshot(const std::string& path)
     return mParts->surface.grabWindow().save(ToQt(path), "PNG");
 }
 
+std::vector<Tint> Window::ColorsAt(const std::vector<Point>& points)
+{
+    const QImage image = mParts->surface.grabWindow();
+    std::vector<Tint> colors;
+    for (const Point point : points)
+    {
+        const QPoint pixel = (mParts->OnSurface(point) * mParts->surface.devicePixelRatio()).toPoint();
+        const QColor c = image.valid(pixel) ? image.pixelColor(pixel) : QColor(Qt::transparent);
+        colors.push_back({static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
+                          static_cast<float>(c.alphaF())});
+    }
+    return colors;
+}
+
 void Window::PointerDown(Point point)
 {
     mParts->SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);

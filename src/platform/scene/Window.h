@@ -88,6 +88,9 @@ public:
     void Resize(int width, int height);
     /// As PNG. False when it could not be written.
     bool SaveScreenshot(const std::string& path);
+    /// The colours drawn at points of the canvas, from one drawing. Without a display nothing is drawn, and each is
+    /// clear.
+    std::vector<Tint> ColorsAt(const std::vector<Point>& points);
 
     // Real events, so whatever covers a point of the canvas takes them.
     void PointerDown(Point point);

@@ -6,11 +6,16 @@
 namespace presentation
 {
 
-SceneStage::SceneStage() : mClickSound(scene::Window::instance()) {}
+SceneStage::SceneStage() : mClickSound(scene::Window::instance())
+{
+    scene::Window::instance().RegisterBehaviour<UIQualityController>("UIQualityController");
+}
 
 SceneStage::~SceneStage()
 {
     mRoutines.StopAll();
+    mArt.reset();
+    mGraphics.reset();
     mSplash.Destroy();
 }
 
@@ -37,17 +42,22 @@ void SceneStage::ShowSplash(std::function<void()> onComplete)
 
 void SceneStage::LoadGraphicsScenes()
 {
-    Later([this] { mAreGraphicsReady = true; });
+    if (!mGraphics)
+        mGraphics.emplace();
+    mGraphics->Setup();
 }
 
 void SceneStage::LoadArtScenes()
 {
-    Later([this] { mIsArtReady = true; });
+    if (!mArt)
+        mArt.emplace();
+    mArt->LoadBootScenes();
 }
 
 void SceneStage::UnloadScenes(std::function<void()> onComplete)
 {
-    mAreGraphicsReady = mIsArtReady = false;
+    mArt.reset();
+    mGraphics.reset();
     Later(std::move(onComplete));
 }
 

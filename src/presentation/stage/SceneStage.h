@@ -5,12 +5,15 @@
 #include "platform/scene/Node.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/ButtonClickSound.h"
+#include "presentation/graphics/ArtSceneManager.h"
+#include "presentation/graphics/GraphicsManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
 
 namespace presentation
 {
 
-/// What stands behind the screens, in the window, and what is heard. It shows the splash between sessions. The
-/// stadium is yet to come: until then the scenes are ready a frame after they are asked for. It needs the `Window`.
+/// What stands behind the screens, in the window, and what is heard: the splash between sessions, the stadium and
+/// the graphics quality. It needs the `Window`.
 class SceneStage final : public game::Stage
 {
 public:
@@ -22,10 +25,10 @@ public:
 
     void ShowSplash(std::function<void()> onComplete) override;
     void LoadGraphicsScenes() override;
-    bool AreGraphicsScenesReady() const override { return mAreGraphicsReady; }
+    bool AreGraphicsScenesReady() const override { return mGraphics && mGraphics->isReady(); }
     void LoadArtScenes() override;
-    bool AreArtScenesReady() const override { return mIsArtReady; }
-    void ApplyStoredQuality() override {}
+    bool AreArtScenesReady() const override { return mArt && mArt->isReady(); }
+    void ApplyStoredQuality() override { mQuality.Setup(); }
     void CachePlayerPortraits(const model::Team&) override {}
     void UnloadScenes(std::function<void()> onComplete) override;
 
@@ -45,11 +48,12 @@ public:
 private:
     void Later(std::function<void()> action);
 
+    GraphicsQualityManager mQuality;
     AudioManager mAudio;
     ButtonClickSound mClickSound;
     scene::Node mSplash;
-    bool mAreGraphicsReady = false;
-    bool mIsArtReady = false;
+    std::optional<GraphicsManager> mGraphics;
+    std::optional<ArtSceneManager> mArt;
     RoutineOwner mRoutines;
 };
 

@@ -5,6 +5,8 @@
 #include "foundation/util/Debug.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/StadiumScene.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/store/PackRevealScreen.h"
@@ -368,6 +370,24 @@ void GameInterface::StopRewardSound(RewardSound sound)
 {
     if (AudioBehaviour* behaviour = Behaviour(SoundOf(sound)))
         behaviour->Stop();
+}
+
+void GameInterface::ShowStadium()
+{
+    if (presentation::ArtSceneManager::exists())
+        presentation::ArtSceneManager::instance().ChangeScene<presentation::StadiumScene>();
+}
+
+void GameInterface::HideArtScene()
+{
+    if (presentation::ArtSceneManager::exists())
+        presentation::ArtSceneManager::instance().HideScene();
+}
+
+bool GameInterface::ShowsParticles() const
+{
+    return !presentation::GraphicsQualityManager::exists() ||
+           presentation::GraphicsQualityManager::instance().showsParticles();
 }
 
 }

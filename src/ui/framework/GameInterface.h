@@ -91,16 +91,16 @@ public:
     bool isTutorialActive() const override { return mTutorials.isTutorialActive(); }
     void OnReload() override { mTutorials.OnReload(); }
 
-    // Ambience: the sounds are the stage's; there is no stadium yet.
+    // Ambience: the sounds and the stadium are the stage's.
 
     void PlayScreenTransition() override;
     bool IsScreenTransitionPlaying() const override;
     void PlayRewardSound(RewardSound sound) override;
     bool IsRewardSoundPlaying(RewardSound sound) const override;
     void StopRewardSound(RewardSound sound) override;
-    void ShowStadium() override {}
-    void HideArtScene() override {}
-    bool ShowsParticles() const override { return true; }
+    void ShowStadium() override;
+    void HideArtScene() override;
+    bool ShowsParticles() const override;
 
 private:
     void ShowTitleAction();

@@ -216,8 +216,7 @@ TEST_F(View, StatisticsCountWhatIsShown)
     EXPECT_EQ(view.statistics().draws, 1);
 }
 
-// Text is drawn with the window's fonts, so the test opens one.
-TEST_F(View, TextFillsItsPictureAndPixelsAreReadFromTheTop)
+TEST_F(View, TextFillsItsTextureAndPixelsAreReadFromTheTop)
 {
     const Texture3D number = Texture3D::FromText({.text = "10", .width = 64, .height = 64, .color = {1, 1, 1}});
     ASSERT_TRUE(number);
@@ -231,6 +230,50 @@ TEST_F(View, TextFillsItsPictureAndPixelsAreReadFromTheTop)
     EXPECT_EQ(pixels.PixelAt(0, 0), Tint(1, 0, 0, 1));
     EXPECT_EQ(pixels.PixelAt(0, 1), Tint(0, 0, 1, 1));
     EXPECT_FALSE(Texture3D::FromPixels(2, 2, {1, 2, 3}));
+}
+
+}
+
+namespace
+{
+
+TEST_F(View, DrawsTheGamesSpaceTheRightWayRound)
+{
+    window.Resize(1280, 720);
+    const Camera3D camera = Camera3D::Perspective(view.root(), 60);
+    view.SetCamera(camera);
+    view.SetClearColor({0.5f, 0.5f, 0.5f});
+    const Mesh3D box = Mesh3D::Box({2, 2, 2});
+    const struct
+    {
+        Vec3 at;
+        Tint color;
+    } boxes[] = {{{4, 0, 10}, {1, 0, 0}}, {{-4, 0, 10}, {0, 0, 1}}, {{0, 3, 10}, {0, 1, 0}}};
+    std::vector<Point> points;
+    for (const auto& b : boxes)
+    {
+        Model3D(view.root(), box, {.color = b.color, .isLit = false}).SetPosition(b.at);
+        points.push_back(view.ToCanvas(b.at).value_or(Point{}));
+    }
+    const Model3D crowd(view.root(), box, {.isLit = false});
+    crowd.SetInstances({{.position = {0, -3, 10}, .color = {0, 1, 1}}});
+    points.push_back(view.ToCanvas({0, -3, 10}).value_or(Point{}));
+    const Model3D number(view.root(), Mesh3D::Quad(2, 2),
+                         {.isLit = false, .texture = Texture3D::FromText({.text = "7"})});
+    number.SetPosition({0, -1, 8});
+    EndFrame();
+    Shoot("view3d");
+    if (!IsDrawn())
+        GTEST_SKIP() << "Nothing is drawn without a display";
+
+    const std::vector<Tint> seen = window.ColorsAt(points);
+    for (size_t i = 0; i < seen.size(); ++i)
+    {
+        const Tint wanted = i < std::size(boxes) ? boxes[i].color : Tint(0, 1, 1);
+        EXPECT_NEAR(seen[i].r, wanted.r, 0.1f) << i;
+        EXPECT_NEAR(seen[i].g, wanted.g, 0.1f) << i;
+        EXPECT_NEAR(seen[i].b, wanted.b, 0.1f) << i;
+    }
 }
 
 }

@@ -1,4 +1,5 @@
 #include "model/team/Team.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
 #include "ui/UiTest.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -304,6 +305,24 @@ TEST_F(DialogsTest, TheRateDialogAlwaysGoesOnWithWhatCameNext)
     EXPECT_EQ(continued, 2);
 }
 
+TEST_F(DialogsTest, TheGraphicsPromptLowersTheQualityOrRemembersTheRefusal)
+{
+    using Level = presentation::GraphicsQualityManager::Level;
+    presentation::GraphicsQualityManager quality;
+    quality.Setup();
+    auto& dialog = ui::GetDialog<ui::UIAppGraphicsSettingDialog>();
+    dialog.Show();
+    Wait();
+    TapIn(dialog, "acceptButton");
+    EXPECT_EQ(quality.currentQuality(), Level::VeryLow);
+    EXPECT_TRUE(dialog.IsShown()) << "It stays, with the change behind it";
+    EXPECT_FALSE(quality.promptDenied());
+
+    TapIn(dialog, "closeButton");
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(quality.promptDenied());
+}
+
 /// Every dialog as a player meets it, for the pictures.
 TEST_F(DialogsTest, EveryDialogShowsWithRealData)
 {
@@ -360,6 +379,7 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
              dialog.Show();
          }},
         {"Notifications", [this] { ports.ShowNotificationReminder(); }},
+        {"GraphicsPrompt", [] { ui::GetDialog<ui::UIAppGraphicsSettingDialog>().Show(); }},
         {"FriendsPush",
          [] {
              auto& dialog = ui::GetDialog<ui::UIPushNotificationsFriendsDialogBox>();

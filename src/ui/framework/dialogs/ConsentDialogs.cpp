@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/career/LeaderboardManager.h"
 #include "platform/device/Device.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
 #include "services/core/Features.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -391,6 +392,28 @@ void UIBackupSaveDialog::Hide()
     UIManager& manager = UIManager::instance();
     if (manager.currentScreen() && manager.currentScreen()->ScreenType() == game::Screen::CreateTeamScreen)
         manager.RefreshCurrentScreen(true);
+}
+
+// UIAppGraphicsSettingDialog
+
+void UIAppGraphicsSettingDialog::OnStart()
+{
+    UIDialogBox::OnStart();
+    m_AcceptButton.OnClick(lifetime, [this] { OnAccept(); });
+}
+
+void UIAppGraphicsSettingDialog::OnAccept()
+{
+    using Level = presentation::GraphicsQualityManager::Level;
+    if (presentation::GraphicsQualityManager::exists())
+        presentation::GraphicsQualityManager::instance().ApplyQuality(Level::VeryLow, false);
+}
+
+void UIAppGraphicsSettingDialog::OnCloseButton()
+{
+    Hide();
+    if (presentation::GraphicsQualityManager::exists())
+        presentation::GraphicsQualityManager::instance().GraphicsPromptDenied();
 }
 
 // UIAppNotificationsDialog

@@ -126,6 +126,24 @@ private:
 };
 
 /// Asks to allow notifications, in the game or in the device's settings where only those can.
+/// Offers to lower the graphics quality where the stadium draws too slowly.
+class UIAppGraphicsSettingDialog : public UIDialogBox
+{
+public:
+    using UIDialogBox::UIDialogBox;
+
+    void OnStart() override;
+
+protected:
+    void OnCloseButton() override;
+
+private:
+    /// Stays open, so that the player sees the change behind it.
+    void OnAccept();
+
+    scene::Button m_AcceptButton{this, "acceptButton"};
+};
+
 class UIAppNotificationsDialog : public UIDialogBox
 {
 public:

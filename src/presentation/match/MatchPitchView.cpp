@@ -1,0 +1,336 @@
+#include "presentation/match/MatchPitchView.h"
+
+#include "platform/core/Platform.h"
+#include "presentation/match/SimManager.h"
+
+#include <fmt/format.h>
+
+namespace presentation
+{
+
+using scene::Material3D;
+using scene::Mesh3D;
+using scene::Model3D;
+using scene::Object3D;
+using scene::Tint;
+using scene::Vec3;
+
+namespace
+{
+
+// The figures and the ball are drawn larger than life, so that they read from the stands' height.
+constexpr float kBadgeSize = 7.0f;
+/// The badge stands on the figure's feet.
+constexpr float kBadgeHeight = 0.2f;
+constexpr float kFootprintRadius = 2.6f;
+constexpr float kBallRadius = 1.2f;
+constexpr float kTrailWidth = 1.1f;
+constexpr float kShadowWidth = 1.2f;
+constexpr float kMarkerSize = 7.5f;
+/// How high a marker floats over its ball.
+constexpr float kMarkerHeight = 4;
+constexpr int kBadgePixels = 96;
+constexpr float kTopDownBadgeScale = 1.5f;
+/// How much of the way to the ball the 3D camera turns each frame: it follows, and does not jerk.
+constexpr float kLookAtFollow = 0.08f;
+
+// The theme's gold marks the user's own players; the night's colour edges everyone else's.
+constexpr Tint kUserOutline{1.0f, 0.816f, 0.29f};
+constexpr Tint kEdge{0.027f, 0.063f, 0.122f};
+constexpr Tint kBall{1.0f, 0.98f, 0.9f};
+constexpr Tint kShadow{0, 0, 0, 0.3f};
+constexpr Tint kNumberInk{0.957f, 0.969f, 0.984f};
+
+Vec3 ToScene(Vector3 point)
+{
+    return {point.x, point.y, point.z};
+}
+
+std::vector<Vec3> ToScene(const std::vector<Vector3>& points)
+{
+    std::vector<Vec3> converted;
+    converted.reserve(points.size());
+    for (const Vector3& point : points)
+        converted.push_back(ToScene(point));
+    return converted;
+}
+
+std::string ColourKey(Tint colour)
+{
+    return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", colour.r, colour.g, colour.b, colour.a);
+}
+
+Material3D Unlit(Tint color)
+{
+    return {.color = color, .isLit = false};
+}
+
+}
+
+struct MatchPitchView::FigureModels
+{
+    Object3D root;
+    Model3D footprint;
+    std::string shownKey;
+};
+
+MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimManager& playback)
+    : mView(view), mPlayback(playback), mRoot(Object3D::Create(parent, "pitchPlay")),
+      mBadgeQuad(Mesh3D::Quad(kBadgeSize, kBadgeSize)), mMarkerQuad(Mesh3D::Quad(kMarkerSize, kMarkerSize))
+{
+    mPivot3D = Object3D::Create(mRoot, "camera3DPivot");
+    mCamera3D = scene::Camera3D::Perspective(mPivot3D, 40, "camera3D");
+    mCamera2D = scene::Camera3D::Perspective(mRoot, 45, "camera2D");
+    for (scene::Camera3D* camera : {&mCamera3D, &mCamera2D})
+        camera->SetClipPlanes(5, 2000);
+    SetUpCameraRigs(playback.cameraManager);
+
+    mLateUpdate = Platform::instance().loop.lateUpdate.Connect([this] { Update(); });
+}
+
+MatchPitchView::~MatchPitchView()
+{
+    mRoot.Destroy();
+}
+
+void MatchPitchView::EnsureFigures(size_t count)
+{
+    if (mFigures.size() >= count)
+        return;
+    const Mesh3D footprint = Mesh3D::Ring(0, kFootprintRadius, 20);
+    while (mFigures.size() < count)
+    {
+        auto models = std::make_unique<FigureModels>();
+        models->root = Object3D::Create(mRoot, fmt::format("figure{}", mFigures.size()));
+        models->footprint = Model3D(models->root, footprint, Unlit(kShadow), "footprint");
+        models->footprint.SetPosition({0, 0.08f, 0});
+        models->root.SetVisible(false);
+        mFigures.push_back(std::move(models));
+    }
+}
+
+void MatchPitchView::SetUpCameraRigs(SimCameraManager& cameras)
+{
+    // Top-down: the whole ground from high above the bowler's end, as the sketches have it.
+    CameraSim2D& topDown = cameras.camera2d;
+    topDown.tilt = 60;
+    topDown.minTilt = 45;
+    topDown.maxTilt = 80;
+    topDown.rotationAngle = 90;
+    topDown.zoomDistance = 390;
+    topDown.minZoomDistance = 240;
+    topDown.maxZoomDistance = 480;
+    topDown.autoRotate = false;
+
+    // 3D: behind the bowler, close enough to see the batters' feet, free to swing round either side.
+    MatchCamera& orbit = cameras.virtualCam;
+    orbit.startingYaw = 90;
+    orbit.minYaw = 20;
+    orbit.maxYaw = 160;
+    orbit.startingPitch = 0;
+    orbit.minPitch = -10;
+    orbit.maxPitch = 20;
+    orbit.startingDistance = 70;
+    orbit.maxZoomVelocity = 1;
+}
+
+const Object3D& MatchPitchView::figureAt(size_t index) const
+{
+    return mFigures.at(index)->root;
+}
+
+void MatchPitchView::Update()
+{
+    // From high above, badges and markers are drawn larger, so that they read as well as they do close up.
+    const SimCameraManager& cameras = mPlayback.cameraManager;
+    mBadgeScale = cameras.priority2D() > cameras.priority3D() ? kTopDownBadgeScale : 1;
+
+    const auto& figures = mPlayback.players();
+    EnsureFigures(figures.size());
+    for (size_t i = 0; i < figures.size() && i < mFigures.size(); ++i)
+        UpdateFigure(*mFigures[i], *figures[i]);
+
+    // The view keeps a ball and a trail for each of the playback's, and lets go of those the over no longer needs.
+    const auto& trails = mPlayback.ballTrails;
+    while (mTrails.size() > trails.size())
+    {
+        const TrailModels& spare = *mTrails.back();
+        for (const Model3D& model : {spare.ball, spare.line, spare.shadow})
+            model.Destroy();
+        for (const auto& [key, marker] : spare.markers)
+            marker.Destroy();
+        mTrails.pop_back();
+    }
+    while (mTrails.size() < trails.size())
+    {
+        auto models = std::make_unique<TrailModels>();
+        models->ball = Model3D(mRoot, Mesh3D::Sphere(kBallRadius, 12), {.isLit = false, .emissive = kBall}, "ball");
+        models->line =
+            Model3D(mRoot, {}, {.color = {1, 1, 1, 0.9f}, .isLit = false, .sides = Material3D::Sides::Both}, "trail");
+        models->shadow = Model3D(mRoot, {}, Unlit(kShadow), "trailShadow");
+        mTrails.push_back(std::move(models));
+    }
+    for (size_t i = 0; i < trails.size(); ++i)
+        UpdateTrail(*mTrails[i], *trails[i]);
+
+    UpdateCameras();
+}
+
+void MatchPitchView::UpdateFigure(FigureModels& models, const PitchPlayer& figure)
+{
+    models.root.SetVisible(figure.isShown() && figure.player());
+    if (!figure.isShown() || !figure.player())
+        return;
+    models.root.SetPosition(ToScene(figure.position()));
+    models.root.SetEulerAngles(0, figure.rotationY());
+    models.root.SetScale(mBadgeScale);
+    const Tint backing = figure.backingColor();
+    const Tint ring = figure.outlineShown() ? kUserOutline : kEdge;
+    const std::string key = fmt::format("{}|{}|{}", figure.shirtLabel(), ColourKey(backing), ColourKey(ring));
+    if (models.shownKey == key)
+        return;
+    // A player is shown by one figure at a time, so his badge moves to whichever figure now stands for him.
+    if (const auto shown = mFigureBadges.find(models.shownKey);
+        shown != mFigureBadges.end() && shown->second.parent() == models.root)
+        shown->second.SetVisible(false);
+    models.shownKey = key;
+    auto [badge, isNew] = mFigureBadges.try_emplace(key);
+    if (isNew)
+    {
+        const Material3D look{
+            .color = {1, 1, 1}, .isLit = false, .texture = Badge(figure.shirtLabel(), backing, ring, kNumberInk)};
+        badge->second = Model3D(models.root, mBadgeQuad, look, "badge");
+        badge->second.SetPosition({0, kBadgeHeight, 0});
+        badge->second.SetBillboard(Model3D::Billboard::Facing);
+    }
+    badge->second.SetParent(models.root);
+    badge->second.SetPosition({0, kBadgeHeight, 0});
+    badge->second.SetVisible(true);
+}
+
+void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
+{
+    models.ball.SetVisible(trail.isGraphicsActive() && trail.isActive());
+    models.ball.SetPosition(ToScene(trail.position()));
+
+    const auto& points = trail.colouredRenderer.points;
+    const Tint colour = trail.colouredRenderer.startColor;
+    models.line.SetVisible(trail.isActive() && points.size() > 1);
+    models.shadow.SetVisible(trail.isActive() && points.size() > 1);
+    if (points.size() != models.drawnPoints)
+    {
+        models.drawnPoints = points.size();
+        const std::vector<Vec3> line = ToScene(points);
+        const std::vector<Vec3> shadow = ToScene(trail.shadowRenderer.points);
+        models.line.SetMesh(Mesh3D::Ribbon(line, kTrailWidth));
+        models.shadow.SetMesh(Mesh3D::Ribbon(shadow, kShadowWidth));
+    }
+    if (models.drawnColor != colour)
+    {
+        models.drawnColor = colour;
+        models.line.SetColor({colour.r, colour.g, colour.b, 0.9f});
+    }
+
+    const UIIndicator& marker = trail.indicator;
+    const bool markerShown = marker.isShown() && trail.isActive();
+    const auto shown = models.markers.find(models.markerKey);
+    if (shown != models.markers.end())
+        shown->second.SetVisible(markerShown);
+    if (!markerShown)
+        return;
+    // Over where the ball came to rest: the rope, the stumps, the fielder's hands.
+    const Vector3 end = trail.position();
+    // The marker rises into place as it enters.
+    const float rise = std::min(marker.introProgress(), 1.0f);
+    const Tint backing = marker.color();
+    const std::string key = fmt::format("{}|{}", marker.text(), ColourKey(backing));
+    if (models.markerKey != key)
+    {
+        if (shown != models.markers.end())
+            shown->second.SetVisible(false);
+        models.markerKey = key;
+    }
+    auto [model, isNew] = models.markers.try_emplace(key);
+    if (isNew)
+    {
+        model->second = Model3D(
+            mRoot, mMarkerQuad,
+            {.color = {1, 1, 1}, .isLit = false, .texture = Badge(marker.text(), backing, kEdge, kEdge)}, "marker");
+        model->second.SetBillboard(Model3D::Billboard::Facing);
+    }
+    model->second.SetVisible(true);
+    model->second.SetScale(mBadgeScale);
+    model->second.SetPosition({end.x, end.y + kMarkerHeight * mBadgeScale * (0.5f + 0.5f * rise), end.z});
+}
+
+void MatchPitchView::UpdateCameras()
+{
+    const SimCameraManager& cameras = mPlayback.cameraManager;
+    const bool is2D = cameras.priority2D() > cameras.priority3D();
+
+    const CameraSim2D& rig2D = cameras.camera2d;
+    mCamera2D.SetPosition(ToScene(rig2D.position()));
+    mCamera2D.SetEulerAngles(rig2D.eulerAngles().x, rig2D.eulerAngles().y);
+
+    const MatchCamera& rig3D = cameras.virtualCam;
+    mPivot3D.SetEulerAngles(0, rig3D.yaw());
+    mCamera3D.SetPosition(ToScene(rig3D.armPosition()));
+    const BallTrail* followed = cameras.lookAtTarget();
+    const Vec3 target = followed && followed->isGraphicsActive() ? ToScene(followed->position()) : Vec3{};
+    mLookAt = Vec3::Lerp(mLookAt, {target.x * 0.5f, 0, target.z * 0.5f}, kLookAtFollow);
+    mCamera3D.LookAt(mLookAt);
+    // The shake trembles the camera in use for as long as it lasts.
+    if (cameras.noiseAmplitudeGain() > 0)
+    {
+        const float t = static_cast<float>(Platform::instance().loop.frame().unscaledTime);
+        const float wobble = cameras.noiseAmplitudeGain() * 0.35f;
+        const float frequency = cameras.noiseFrequencyGain() * 6.0f;
+        const Vec3 offset{std::sin(t * frequency) * wobble, std::cos(t * frequency * 1.3f) * wobble, 0};
+        const scene::Camera3D& shaken = is2D ? mCamera2D : mCamera3D;
+        shaken.SetPosition(shaken.position() + offset);
+    }
+    mView.SetCamera(is2D ? mCamera2D : mCamera3D);
+}
+
+const scene::Texture3D& MatchPitchView::Badge(const std::string& text, Tint fill, Tint ring, Tint ink)
+{
+    const std::string key = fmt::format("{}|{}|{}|{}", text, ColourKey(fill), ColourKey(ring), ColourKey(ink));
+    auto [found, isNew] = mBadges.try_emplace(key);
+    if (!isNew)
+        return found->second;
+
+    // A disc in the fill with a ring round it, and the text in the middle two thirds.
+    constexpr int n = kBadgePixels;
+    constexpr float kRingFrom = 0.82f;
+    const scene::Texture3D letters = scene::Texture3D::FromText({.text = text, .width = n, .height = n, .color = ink});
+    std::vector<uint8_t> pixels(static_cast<size_t>(n * n * 4));
+    const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float radius = std::sqrt(dx * dx + dy * dy);
+            // A soft edge of a pixel or so, so that the badge does not shimmer.
+            const float coverage = std::clamp((1 - radius) * n / 2, 0.0f, 1.0f);
+            Tint pixel = radius > kRingFrom ? ring : fill;
+            pixel.a = coverage;
+            if (letters && radius <= kRingFrom)
+            {
+                const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * n), 0, n - 1);
+                const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * n), 0, n - 1);
+                const Tint letter = letters.PixelAt(ix, iy);
+                pixel = {pixel.r + (letter.r - pixel.r) * letter.a, pixel.g + (letter.g - pixel.g) * letter.a,
+                         pixel.b + (letter.b - pixel.b) * letter.a, pixel.a};
+            }
+            uint8_t* out = &pixels[static_cast<size_t>((y * n + x) * 4)];
+            out[0] = toByte(pixel.r);
+            out[1] = toByte(pixel.g);
+            out[2] = toByte(pixel.b);
+            out[3] = toByte(pixel.a);
+        }
+    found->second = scene::Texture3D::FromPixels(n, n, std::move(pixels));
+    return found->second;
+}
+
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/scene/View3D.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace presentation
+{
+
+class BallTrail;
+class PitchPlayer;
+class SimManager;
+
+/// Draws what the playback shows on the stadium's pitch: the thirteen figures in their sides' colours with their
+/// numbers, the ball, each ball's trail with its shadow on the grass, and the markers over them; and looks at it
+/// through the camera of the view in use, top-down or 3D. It follows the playback at the end of every frame and
+/// makes nothing new while nothing changes.
+class MatchPitchView
+{
+public:
+    /// Both must outlive the view, which is made before the playback starts: it gives the cameras their scene values.
+    /// Everything is drawn below `parent`, which is placed on the pitch's centre.
+    MatchPitchView(scene::View3D& view, const scene::Object3D& parent, SimManager& playback);
+    ~MatchPitchView();
+    MatchPitchView(const MatchPitchView&) = delete;
+    MatchPitchView& operator=(const MatchPitchView&) = delete;
+
+    /// Once a frame, after the playback's update.
+    void Update();
+
+    const scene::Camera3D& camera2D() const { return mCamera2D; }
+    const scene::Camera3D& camera3D() const { return mCamera3D; }
+    /// The figure drawn for one of the playback's figures, in the order of its list, once the view has been updated.
+    const scene::Object3D& figureAt(size_t index) const;
+    size_t trailCount() const { return mTrails.size(); }
+    /// The ball, its trail, its shadow and its marker, for one of the playback's trails.
+    struct TrailModels
+    {
+        scene::Model3D ball, line, shadow;
+        /// One for each look the marker has had: a ball's result shows one, rather than painting one anew.
+        std::map<std::string, scene::Model3D> markers;
+        size_t drawnPoints = 0;
+        scene::Tint drawnColor;
+        std::string markerKey;
+        /// The marker in view, if any.
+        const scene::Model3D* marker() const
+        {
+            const auto found = markers.find(markerKey);
+            return found != markers.end() && found->second.visible() ? &found->second : nullptr;
+        }
+    };
+    const TrailModels& trailAt(size_t index) const { return *mTrails[index]; }
+    /// The badges made so far: one for each look of a figure or a marker, however long the match.
+    size_t badgeCount() const { return mBadges.size(); }
+
+private:
+    struct FigureModels;
+
+    void EnsureFigures(size_t count);
+    void UpdateFigure(FigureModels& models, const PitchPlayer& figure);
+    void UpdateTrail(TrailModels& models, const BallTrail& trail);
+    void UpdateCameras();
+    /// A round badge: a disc in the fill with a ring round it and the text on it. Made once for each look.
+    const scene::Texture3D& Badge(const std::string& text, scene::Tint fill, scene::Tint ring, scene::Tint ink);
+    /// The scene's values of the two camera rigs.
+    static void SetUpCameraRigs(class SimCameraManager& cameras);
+
+    scene::View3D& mView;
+    SimManager& mPlayback;
+    scene::Object3D mRoot;
+    scene::Mesh3D mBadgeQuad;
+    scene::Mesh3D mMarkerQuad;
+    std::vector<std::unique_ptr<FigureModels>> mFigures;
+    std::vector<std::unique_ptr<TrailModels>> mTrails;
+    scene::Object3D mPivot3D;
+    scene::Camera3D mCamera3D;
+    scene::Camera3D mCamera2D;
+    scene::Vec3 mLookAt;
+    float mBadgeScale = 1;
+    std::map<std::string, scene::Texture3D> mBadges;
+    /// The round badges of the sketches, backing, outline and number in one picture turned to the camera: one for
+    /// each player's look, moved from figure to figure, so that a change of player never paints anew.
+    std::map<std::string, scene::Model3D> mFigureBadges;
+    Connection mLateUpdate;
+};
+
+}

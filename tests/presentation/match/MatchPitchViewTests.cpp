@@ -1,0 +1,266 @@
+#include "RecordingMatchScreen.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/PracticeMatch.h"
+#include "engine/match/SimConstants.h"
+#include "model/save/TeamCustomisationUserData.h"
+#include "presentation/match/MatchPitchView.h"
+#include "presentation/match/SimManager.h"
+#include "support/TestWindow.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <fstream>
+
+namespace presentation
+{
+namespace
+{
+
+using engine::Outcome;
+using scene::Mesh3D;
+using scene::Model3D;
+using scene::Vec3;
+
+/// A plain ground to see the play against, where the game has its stadium.
+void BuildGround(const scene::Object3D& root)
+{
+    using namespace engine::SimConstants;
+    const auto unlit = [](scene::Tint colour) { return scene::Material3D{.color = colour, .isLit = false}; };
+    Model3D(root, Mesh3D::Ring(0, 175, 64), unlit({0.13f, 0.36f, 0.16f}), "outfield");
+    Model3D(root, Mesh3D::Ring(0, 152, 64), unlit({0.17f, 0.45f, 0.2f}), "field").SetPosition({0, 0.01f, 0});
+    Model3D(root, Mesh3D::Ring(150.5f, 152, 64), unlit({0.95f, 0.95f, 0.95f}), "rope").SetPosition({0, 0.02f, 0});
+    Model3D(root, Mesh3D::Plane(58, 8), unlit({0.78f, 0.7f, 0.5f}), "pitch").SetPosition({0, 0.03f, 0});
+    for (const float end : {-24.8f, 24.8f})
+    {
+        Model3D(root, Mesh3D::Plane(0.25f, 8), unlit({1, 1, 1}), "crease").SetPosition({end, 0.04f, 0});
+        Model3D(root, Mesh3D::Box({0.4f, 2.4f, 2}), unlit({0.95f, 0.9f, 0.75f}), "stumps").SetPosition({end, 1.2f, 0});
+    }
+}
+
+/// The stadium's window. Only one with a display draws 3D, so it has one when pictures are asked for.
+class PitchViewTest : public testing::Test, public Gestures
+{
+protected:
+    static scene::Window::Mode WindowMode()
+    {
+        const bool wantsShots = !Settings::FromEnvironment().Get("SHOTS").empty();
+        return wantsShots && scene::Window::HasDisplay() ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen;
+    }
+
+    PitchViewTest()
+    {
+        window.Resize(1280, 720);
+        view.SetClearColor({0.027f, 0.063f, 0.12f});
+        BuildGround(view.root());
+        // Clubs in two emblems' colours that do not clash.
+        for (const auto& [team, emblem] : {std::pair{&sides.home, 3}, std::pair{&sides.away, 1}})
+        {
+            team->data->teamCustomisationUserData = std::make_shared<model::TeamCustomisationUserData>();
+            team->data->teamCustomisationUserData->selectedEmblemID = emblem;
+        }
+    }
+
+    static constexpr int kFramesBetweenShots = 6;
+
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        for (int frame = 0; frame < 60 * 600; ++frame)
+        {
+            if (condition())
+                return true;
+            RunFrame();
+        }
+        return condition();
+    }
+
+    /// The playback in the view: every figure where the playback has it, and each trail's ball with it.
+    void ExpectViewFollowsPlayback() const
+    {
+        for (size_t i = 0; i < playback.players().size(); ++i)
+        {
+            const PitchPlayer& figure = *playback.players()[i];
+            const scene::Object3D& drawn = pitch.figureAt(i);
+            ASSERT_EQ(drawn.visible(), figure.isShown() && figure.player() != nullptr) << i;
+            if (!drawn.visible())
+                continue;
+            EXPECT_EQ(drawn.position(), (Vec3{figure.position().x, figure.position().y, figure.position().z})) << i;
+        }
+        ASSERT_EQ(pitch.trailCount(), playback.ballTrails.size());
+        for (size_t i = 0; i < playback.ballTrails.size(); ++i)
+        {
+            const BallTrail& trail = *playback.ballTrails[i];
+            const auto& drawn = pitch.trailAt(i);
+            EXPECT_EQ(drawn.ball.visible(), trail.isGraphicsActive() && trail.isActive());
+            EXPECT_EQ(drawn.marker() != nullptr, trail.indicator.isShown() && trail.isActive());
+            if (trail.colouredRenderer.points.size() > 1 && trail.isActive())
+            {
+                EXPECT_GT(drawn.line.triangleCount(), 0u);
+            }
+        }
+    }
+
+    /// The moment in both views.
+    void ShootBoth(const std::string& name)
+    {
+        for (const auto mode : {SimCameraManager::CameraSimMode::Mode2D, SimCameraManager::CameraSimMode::Mode3D})
+        {
+            playback.cameraManager.SetCameraSimMode(mode);
+            pitch.Update();
+            Shoot(fmt::format("{}-{}", name, mode == SimCameraManager::CameraSimMode::Mode2D ? "2d" : "3d"));
+        }
+        playback.cameraManager.SetCameraSimMode(SimCameraManager::CameraSimMode::Mode2D);
+        pitch.Update();
+    }
+
+    ~PitchViewTest() override
+    {
+        EXPECT_THAT(window.layoutWarnings(), testing::IsEmpty());
+        EXPECT_THAT(machine.log.Errors(), testing::IsEmpty());
+    }
+
+    void RunFrame() override { machine.RunFrames(); }
+
+    TestPlatform machine;
+    device::LocalDevice phone;
+    scene::Window window{{.mode = WindowMode()}};
+    scene::View3D view{window.canvas()};
+    RecordingMatchScreen screen;
+    SimManager playback{&screen};
+    MatchPitchView pitch{view, view.root(), playback};
+    engine::PracticeSides sides;
+};
+
+TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
+{
+    const std::map<Outcome, std::string> wanted = {{Outcome::WicketBowled, "bowled"},
+                                                   {Outcome::WicketCaught, "caught"},
+                                                   {Outcome::WicketRunOut, "runout"},
+                                                   {Outcome::DoubleRun, "two"},
+                                                   {Outcome::SixRunsBoundary, "six"}};
+    std::set<Outcome> seen;
+    for (int32_t seed = 1; seed < 12 && seen.size() < wanted.size(); ++seed)
+    {
+        const auto match = sides.Create({.matchMode = model::MatchMode::Live,
+                                         .matchFormatType = engine::MatchFormatType::T10,
+                                         .seed = seed,
+                                         .userSide = engine::UserSide::Home});
+        const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
+        match->SetState(engine::MatchState::CoinFlip);
+        playback.OnStart(shared);
+        playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
+
+        while (match->state() != engine::MatchState::Finished && seen.size() < wanted.size())
+        {
+            if (match->state() == engine::MatchState::InningFirstHalfFinished && !playback.HasActiveRoutines())
+                match->SetState(engine::MatchState::InningSecondHalf);
+            RunFrame();
+            if (!playback.routineRunning())
+                continue;
+            const engine::BallState& ball = *match->GetCurrentBall();
+            const auto kind = wanted.find(ball.outcome);
+            if (kind == wanted.end() || seen.contains(ball.outcome))
+            {
+                ASSERT_TRUE(RunUntil([&] { return !playback.routineRunning(); }));
+                continue;
+            }
+
+            // Slow enough to follow, and shot at each stage of the ball's flight and once it has counted.
+            seen.insert(ball.outcome);
+            playback.timeManager.SetSpeed(engine::SimSpeed::Slow, engine::SimTimeManager::SpeedSource::Player);
+            ASSERT_TRUE(RunUntil([&] {
+                const BallTrail* trail = playback.GetCurrentBallTrail();
+                return trail && trail->currentFrameIndex() >= 0;
+            }));
+            const BallTrail& trail = *playback.GetCurrentBallTrail();
+            // The bowler walks back to his mark first; the pictures start as he lets the ball go.
+            ASSERT_TRUE(RunUntil([&] { return trail.colouredRenderer.emitting || trail.HasFinishedFrames(); }));
+            for (int frame = 0, shot = 0; !trail.HasFinishedFrames() && trail.currentFrameIndex() >= 0; ++frame)
+            {
+                RunFrame();
+                if (frame % kFramesBetweenShots == 0)
+                {
+                    ExpectViewFollowsPlayback();
+                    ShootBoth(fmt::format("{}-{:02}", kind->second, shot++));
+                }
+            }
+            ASSERT_TRUE(RunUntil([&] { return ball.outcomeApplied; }));
+            machine.RunFrames(6);
+            ExpectViewFollowsPlayback();
+            ShootBoth(fmt::format("{}-end", kind->second));
+            // The canvas holds from 4:3 to 21:9.
+            for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}})
+            {
+                window.Resize(width, height);
+                ShootBoth(fmt::format("{}-end-{}x{}", kind->second, width, height));
+            }
+            window.Resize(1280, 720);
+            playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
+        }
+        playback.OnReload();
+    }
+    EXPECT_EQ(seen.size(), wanted.size());
+}
+
+/// The resident memory of the process, in kilobytes.
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
+{
+    const auto match =
+        sides.Create({.matchMode = model::MatchMode::Live, .seed = 31, .userSide = engine::UserSide::Home});
+    const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
+    match->SetState(engine::MatchState::CoinFlip);
+    playback.OnStart(shared);
+    playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
+
+    std::vector<long> memoryAtOvers;
+    size_t badgesAfterFirstInnings = 0;
+    // Drawn, each over's end is a picture, and its time is what a frame of the stadium costs to draw.
+    std::vector<double> drawMilliseconds;
+    const auto overs = match->OnOverCompleted.Connect([&](int) {
+        if (WindowMode() == scene::Window::Mode::Driven)
+        {
+            const auto started = std::chrono::steady_clock::now();
+            Shoot(fmt::format("match-over-{:02}", memoryAtOvers.size()));
+            drawMilliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
+        memoryAtOvers.push_back(ResidentKilobytes());
+        EXPECT_LE(pitch.trailCount(), std::max<size_t>(6, match->GetCurrentOver()->balls.size()));
+    });
+    for (int frame = 0; frame < 60 * 60 * 60 && match->state() != engine::MatchState::Finished; ++frame)
+    {
+        if (match->state() == engine::MatchState::InningFirstHalfFinished && !playback.HasActiveRoutines())
+        {
+            badgesAfterFirstInnings = pitch.badgeCount();
+            match->SetState(engine::MatchState::InningSecondHalf);
+        }
+        RunFrame();
+    }
+    ASSERT_EQ(match->state(), engine::MatchState::Finished);
+    ExpectViewFollowsPlayback();
+    // Both sides' numbers in their colours, and the markers' few looks: nothing grows with the balls played.
+    EXPECT_LE(pitch.badgeCount(), 2 * 11 * 2 + 8 * 5u);
+    EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 2 * 11 + 8u);
+    ASSERT_GE(memoryAtOvers.size(), 30u);
+    fmt::print("Resident memory at each over, kB: {}\n", fmt::join(memoryAtOvers, " "));
+    fmt::print("Resident memory after the first over {} kB, the 20th {} kB, the last {} kB; {} badges\n",
+               memoryAtOvers.front(), memoryAtOvers[19], memoryAtOvers.back(), pitch.badgeCount());
+    if (!drawMilliseconds.empty())
+    {
+        std::ranges::sort(drawMilliseconds);
+        fmt::print("{} pictures drawn and saved as PNG at 1280x720, median {:.1f} ms, slowest {:.1f} ms\n",
+                   drawMilliseconds.size(), drawMilliseconds[drawMilliseconds.size() / 2], drawMilliseconds.back());
+    }
+}
+
+}
+}
