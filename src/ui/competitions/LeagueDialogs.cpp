@@ -1,7 +1,12 @@
 #include "ui/competitions/LeagueDialogs.h"
 
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/LeaguesDatabase.h"
+#include "presentation/graphics/Art.h"
 #include "ui/competitions/UICompetitionsData.h"
 #include "ui/competitions/UILeagueData.h"
 #include "ui/framework/UIManager.h"
@@ -9,12 +14,36 @@
 namespace ui
 {
 
+namespace
+{
+
+constexpr TextId kLeagueText{"KVO_Dialog_", 1102};
+
+}
+
 void UIJoinLeagueDialogBox::Open(std::function<void()> onClose, bool hideOnClose)
 {
     closeButtons.SetInteractable(true);
     mCallback = std::move(onClose);
     mHideDialogBox = hideOnClose;
     Show();
+    ShowLeague();
+}
+
+// A new club starts in the lowest tier; a club that has played a season goes on in the tier that it has reached.
+void UIJoinLeagueDialogBox::ShowLeague() const
+{
+    const model::LeagueDatabaseEntry* tier =
+        game::Game::isActive() ? game::Game::instance().leagueManager.GetCurrentLeagueDatabaseEntry() : nullptr;
+    const auto& tiers = model::Databases::instance().leaguesDatabase().data;
+    if (!tier && !tiers.empty())
+        tier = &tiers.front();
+    if (!tier)
+        return;
+    StringVariableParser::stringValue1 = tier->GetName();
+    leagueText.SetText(Localisation::Localise(kLeagueText));
+    if (!tier->icon.empty())
+        leagueIcon.SetSprite(presentation::Art::Picture(tier->icon));
 }
 
 void UIJoinLeagueDialogBox::OpenToJoin()

@@ -28,6 +28,10 @@ protected:
     void OnCloseButton() override;
 
 private:
+    void ShowLeague() const;
+
+    scene::Label leagueText{this, "leagueText"};
+    scene::Image leagueIcon{this, "leagueIcon"};
     std::function<void()> mCallback;
     bool mHideDialogBox = false;
 };

@@ -13,9 +13,9 @@ PanelDialog {
         implicitWidth: 132; implicitHeight: 132
 
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.raised; border.color: Theme.gold; border.width: 2 }
-        Picture { anchors.fill: parent; anchors.margins: 22; sprite: "Leagues/Village" }
+        Picture { objectName: "leagueIcon"; anchors.fill: parent; anchors.margins: 22 }
     }
-    Paragraph { Layout.fillWidth: true; size: 17; horizontalAlignment: Text.AlignHCenter; textId: "KVO_Dialog_1102" }
+    Paragraph { objectName: "leagueText"; Layout.fillWidth: true; size: 17; horizontalAlignment: Text.AlignHCenter }
     Paragraph { Layout.fillWidth: true; size: 15; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter
                 textId: "KVO_Dialog_1103" }
     Button {

@@ -19,6 +19,8 @@ TEST_F(LeagueWidgets, TheJoinDialogRunsItsActionOnceAndStaysForTheTutorialUntilI
         dialog.Open([&] { ++joined; }, hideOnClose);
         Wait();
         EXPECT_TRUE(join.IsInteractable());
+        EXPECT_THAT(scene::Label(&dialog, "leagueText").text(),
+                    testing::HasSubstr(game().leagueManager.GetCurrentLeagueDatabaseEntry()->GetName()));
         Shoot("join-league-dialog");
 
         join.Click();
