@@ -1,5 +1,8 @@
 #include "ui/GameCatalogue.h"
 
+#include "ui/club/CreateTeamScreen.h"
+#include "ui/club/NationallySelectDialogBox.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
@@ -9,6 +12,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
@@ -24,8 +28,11 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<LoadingScreen>();
 
     // Title and club creation
+    catalogue.AddScreen<TitleScreen>();
+    catalogue.AddScreen<CreateTeamScreen>();
 
     // Squad
+    catalogue.AddScreen<SquadScreen_Tutorial>();
 
     // Home
 
@@ -79,6 +86,7 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIRateGameDialogBox>();
 
     // Dialogs of the title and club creation
+    catalogue.AddDialog<NationallySelectDialogBox>();
 
     // Dialogs of home
 

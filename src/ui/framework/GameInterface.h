@@ -103,13 +103,10 @@ public:
     bool ShowsParticles() const override;
 
 private:
-    void ShowTitleAction();
     void ShowTapToContinue();
 
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
-    game::TitleMode mTitleMode = game::TitleMode::Loading;
-    bool mHasAskedToLogIn = false;
     Action mOnTapToContinue;
     TutorialManager mTutorials;
     RoutineOwner mRoutines;
