@@ -161,6 +161,35 @@ TEST_F(TutorialTest, TheShippedFirstRunWaitsForTheSquadThenJoinsTheLeagueAndLead
     EXPECT_FALSE(tutorials->IsGuidedTutorialActive());
 }
 
+TEST_F(TutorialTest, AGameStartedAgainInTheSameProcessInvitesThePlayerIntoTheLeagueAgain)
+{
+    auto& join = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
+    const auto startShipped = [&] {
+        tutorials.emplace();
+        // The interface of a game started again shows no dialog.
+        join.Hide();
+        tutorials->LoadScene({});
+        run->RunFrames();
+        Start(ui::TutorialData::kGuidedTutorialID);
+        Wait();
+    };
+    TutorialDataAsset::Reload();
+    startShipped();
+    tutorials->QueueTutorialEvent("Tutorial_Event_SquadScreen_End");
+    Wait(600ms);
+    Tap(Shown("continueButton"));
+    Wait();
+    ASSERT_TRUE(join.IsShown());
+
+    // The game ends with the invitation open, and starts again from the checkpoint after the squad.
+    startShipped();
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 20);
+    Wait(600ms);
+    Tap(Shown("continueButton"));
+    Wait();
+    EXPECT_TRUE(join.IsShown());
+}
+
 TEST_F(TutorialTest, AnActionOfAnUnknownKindIsRefusedAndAWaitForAnEventThatNothingRaisesIsWarnedOf)
 {
     EXPECT_THROW(Asset(R"({"data": [{"id": 5, "steps": [{"id": 1, "actions": [{"type": "Dance"}]}]}]})"), JsonError);
