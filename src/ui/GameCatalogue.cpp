@@ -12,6 +12,16 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
+#include "ui/home/dialogs/UIAssistantDialogBox.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/home/dialogs/UINewsDialogBox.h"
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -35,6 +45,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<SquadScreen_Tutorial>();
 
     // Home
+    catalogue.AddScreen<HomeScreen>();
 
     // Leagues and fixtures
 
@@ -89,6 +100,15 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<NationallySelectDialogBox>();
 
     // Dialogs of home
+    catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
+    catalogue.AddDialog<NotificationSliderDialogBox>();
+    catalogue.AddDialog<UIMatchPreparationDialogBox>();
+    catalogue.AddDialog<UIMissedRewardsDialogBox>();
+    catalogue.AddDialog<UINewsDialogBox>();
+    catalogue.AddDialog<UIAssistantDialogBox>();
+    catalogue.AddDialog<UIRewardsPerTierDialogBox>();
+    catalogue.AddDialog<UIQuickMatchRewardsDialogBox>();
+    catalogue.AddDialog<UITierRewardsDialogBox>();
 
     // Dialogs of leagues
     catalogue.AddDialog<UIJoinLeagueDialogBox>();

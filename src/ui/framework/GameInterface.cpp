@@ -9,6 +9,9 @@
 #include "presentation/graphics/StadiumScene.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -350,6 +353,38 @@ bool GameInterface::ShowsParticles() const
 {
     return !presentation::GraphicsQualityManager::exists() ||
            presentation::GraphicsQualityManager::instance().showsParticles();
+}
+
+// The dialogs of the game's own screens
+
+void GameInterface::ShowDailyLoginReward()
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>().ShowFromTrigger();
+}
+
+void GameInterface::ShowMissedRewards()
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<UIMissedRewardsDialogBox>().Show();
+}
+
+void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMatchPrep(category);
+}
+
+void GameInterface::ShowMissionComplete(const std::vector<int>& missionIDs)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMissionComplete(missionIDs);
+}
+
+void GameInterface::ShowEOSMissionComplete(const std::vector<int>& stageIDs)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowEOSMissionComplete(stageIDs);
 }
 
 }

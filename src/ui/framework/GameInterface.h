@@ -70,14 +70,14 @@ public:
     // The dialogs that the framework does not show
 
     void ShowLoggedOutTitleScreen() override { OpenTitleScreen(game::TitleMode::LoggedOut); }
-    void ShowMatchPrep(model::MatchPrepCategory) override {}
+    void ShowMatchPrep(model::MatchPrepCategory category) override;
     void HideMatchComplete() override {}
     void HideDeveloperMenu() override {}
     void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
-    void ShowMissionComplete(const std::vector<int>&) override {}
-    void ShowEOSMissionComplete(const std::vector<int>&) override {}
-    void ShowDailyLoginReward() override {}
-    void ShowMissedRewards() override {}
+    void ShowMissionComplete(const std::vector<int>& missionIDs) override;
+    void ShowEOSMissionComplete(const std::vector<int>& stageIDs) override;
+    void ShowDailyLoginReward() override;
+    void ShowMissedRewards() override;
     void ShowPackUpsell(const model::StoreBundleEvent& event) override;
     void HideEventStore() override {}
 

@@ -201,7 +201,8 @@ TEST_F(TeamWidgetsTest, MoneyBelowZeroIsMarkedAndTheAssistantCountsNothingWithou
     bench->assistant->OnEnter();
     EXPECT_EQ(Text(*bench->assistant, "taskLabel"), Localisation::Localise(FrontendText(10001585)));
     EXPECT_EQ(Text(*bench->assistant, "suggestionsLabel"), Localisation::Localise(FrontendText(10001588)));
-    EXPECT_FALSE(Shown(*bench->assistant, "viewButton"));
+    // The game has the assistant's dialog, which the button opens.
+    EXPECT_TRUE(Shown(*bench->assistant, "viewButton"));
 }
 
 TEST_F(TeamWidgetsTest, AtTheLastTierTheBarIsFullAndTheNextTierIsTheSame)
