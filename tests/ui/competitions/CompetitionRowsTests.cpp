@@ -72,8 +72,12 @@ TEST_F(CompetitionWidgets, TheSeasonPrizesAndPreparationShowTheClubsOwnFigures)
 
     bench.preparation->SetupUI();
     EXPECT_THAT(scene::Label(bench.preparation.get(), "m_OverallModifierNums").text(), testing::EndsWith("%"));
-    EXPECT_FALSE(scene::Node(bench.preparation.get(), "m_InfoButton").activeSelf())
-        << "the preparation dialog is not in this game yet";
+    const scene::Button info(bench.preparation.get(), "m_InfoButton");
+    ASSERT_TRUE(info.activeSelf());
+    info.Click();
+    Wait();
+    EXPECT_TRUE(manager->dialogBoxManager.GetDialog("UIMatchPreparationDialogBox")->IsShown());
+    manager->dialogBoxManager.GetDialog("UIMatchPreparationDialogBox")->Hide();
     bench.weeklyReward->Setup();
     bench.qualification->Setup();
     Wait();
