@@ -71,14 +71,16 @@ void CreateTeamScreen::OnCreate()
     {
         const scene::InputField field = m_NameInputs[i];
         const Mode mode{i};
-        // Continue waits while a name is being typed, and comes back once it has been checked: at once on Return,
+        // Continue waits while a name is being edited, and comes back once it has been checked: at once on Return,
         // or a moment after the field is left.
         field.OnValueChanged(lifetime, [this, field, i](const std::string& text) {
             if (field.GetBool("isFocused") && text != m_CachedNames[i])
                 continueButton.SetInteractable(false);
         });
         field.On("isFocused", lifetime, [this, field, mode] {
-            if (!field.GetBool("isFocused"))
+            if (field.GetBool("isFocused"))
+                continueButton.SetInteractable(false);
+            else
                 mDelayedChecks.Start(DelayedCheck(mode));
         });
         field.On("submitted", lifetime, [this, mode] { CheckName(mode); });
@@ -241,9 +243,18 @@ Routine CreateTeamScreen::DelayedCheck(Mode mode)
     CheckName(mode);
 }
 
+bool CreateTeamScreen::AreBothNamesChecked() const
+{
+    for (int i = 0; i < ToIndex(Mode::Count); ++i)
+        if (!m_ValidityStates[i] || m_NameInputs[i].text() != m_CachedNames[i])
+            return false;
+    return true;
+}
+
 void CreateTeamScreen::RefreshContinue()
 {
-    continueButton.SetInteractable(!mIsSubmitting && std::ranges::all_of(m_ValidityStates, std::identity()));
+    // A name typed since its last check has not passed yet, whatever the other field's check says.
+    continueButton.SetInteractable(!mIsSubmitting && AreBothNamesChecked());
 }
 
 // Nationality
@@ -303,7 +314,7 @@ void CreateTeamScreen::ShowFlag()
 
 void CreateTeamScreen::OnTutorialConfirmButton()
 {
-    if (mIsSubmitting)
+    if (mIsSubmitting || !AreBothNamesChecked())
         return;
     mIsSubmitting = true;
     continueButton.SetInteractable(false);

@@ -64,6 +64,8 @@ private:
     void ForceInitialEmblem();
     /// Compares the text with the one last checked, and keeps both the text and the answer.
     void CheckName(Mode mode, const std::string& text);
+    /// Both names passed, and neither has changed since.
+    bool AreBothNamesChecked() const;
     void RefreshContinue();
     void UpdateNationalityToggleHighlights();
     void UpdateCountry();

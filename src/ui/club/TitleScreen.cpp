@@ -205,18 +205,20 @@ void TitleScreen::SetMode(Mode mode)
 
 void TitleScreen::OnPlayAsGuest()
 {
+    // Loading first: a login that fails at once brings the ways in back, and must not be covered again.
+    SetMode(Mode::Loading);
     client::PlayfabAccountManager& account = app::App::instance().client.playfabAccountManager;
     if (IsBooting())
         account.Login();
     else
         account.Login(lifetime.Guard([this] { OnLoginAfterBoot(); }));
-    SetMode(Mode::Loading);
 }
 
 void TitleScreen::OnRecoverAccount(AccountType accountType)
 {
     // A platform's account brings its own career: the boot goes on with it, and a login after the boot reloads.
-    // It never starts a fresh game over the career that it found.
+    // It never starts a fresh game over the career that it found. Loading first, as for the guest.
+    SetMode(Mode::Loading);
     const std::function<void()> onError = lifetime.Guard([this] { OnRecoverError(); });
     app::App::instance().client.playfabAccountManager.RecoverAccount(accountType, {.onLogin = lifetime.Guard([this] {
                                                                                        if (!IsBooting())
@@ -224,7 +226,6 @@ void TitleScreen::OnRecoverAccount(AccountType accountType)
                                                                                    }),
                                                                                    .onError = onError,
                                                                                    .onUserCancel = onError});
-    SetMode(Mode::Loading);
 }
 
 void TitleScreen::OnRecoverError()

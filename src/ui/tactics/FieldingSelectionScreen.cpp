@@ -27,13 +27,15 @@ void FieldingSelectionScreen::OnEnter()
     mCurrentPowerplay = squad ? squad->activePowerplay : 0;
     const model::FieldingSetupDatabaseEntry* guardplay = database.GetEntry(Playstyle::Guardplay, mCurrentGuardplay);
     const model::FieldingSetupDatabaseEntry* powerplay = database.GetEntry(Playstyle::Powerplay, mCurrentPowerplay);
-    UIScreen::OnEnter();
     if (guardplay && guardplayPitch)
         guardplayPitch->LoadFieldData(*guardplay);
     if (powerplay && powerplayPitch)
         powerplayPitch->LoadFieldData(*powerplay);
     loadoutNames[0].SetText(guardplay ? guardplay->GetName() : std::string());
     loadoutNames[1].SetText(powerplay ? powerplay->GetName() : std::string());
+    if (warningWidget)
+        warningWidget->Setup(guardplay, powerplay);
+    UIScreen::OnEnter();
     m_ScreenCanvasGroup.SetInteractable(true);
     game::Game::instance().matchPreparationManager.CheckCompletion({model::MatchPrepCategory::FieldersCorrectPosition});
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ui/framework/UIScreen.h"
+#include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/tactics/UIFieldingSetupPitch.h"
 
 namespace ui
 {
 
-/// The two active fielding layouts side by side, guard play and power play, each with a way into its editor.
+/// The two active fielding layouts side by side, guard play and power play, each with a way into its editor and a
+/// warning of the fielders that stand out of position in it.
 class FieldingSelectionScreen : public UIScreen
 {
 public:
@@ -28,6 +30,7 @@ private:
     scene::Button guardplayButton{this, "guardplayButton"};
     scene::Button powerplayButton{this, "powerplayButton"};
     scene::Many<scene::Label> loadoutNames{this, "loadoutName"};
+    scene::One<UIHomeScreenFieldingWidget> warningWidget{this, "warningWidget"};
     scene::Node m_ScreenCanvasGroup{this, "screenCanvasGroup"};
     int mCurrentGuardplay = 0;
     int mCurrentPowerplay = 0;

@@ -229,15 +229,13 @@ void TacticsSelectionScreen::OnSaveCompleted()
 
 void TacticsSelectionScreen::SaveActiveSlot()
 {
-    const TacticsUserData* original = m_DataOriginal();
-    if (!original)
-        return;
-    TacticsUserData picked = *original;
-    PlayerOrderTacticDataContainer* side = picked.GetTacticsDataByContext(m_Context);
+    const std::shared_ptr<TacticsUserData>& original = TheGame().team().tacticsUserData();
+    PlayerOrderTacticDataContainer* side = original ? original->GetTacticsDataByContext(m_Context) : nullptr;
     if (!side || !IsInListScope(side->tacticSaveSlots, m_NewSelectedSlot))
         return;
+    // The record takes the pick at once, so that the screen that comes next already plays with it.
     side->selectedSaveSlotIndex = m_NewSelectedSlot;
-    TheGame().tacticsManager.UpdateTacticsData(picked);
+    TheGame().tacticsManager.UpdateTacticsData(*original);
 }
 
 // The name panel

@@ -134,28 +134,23 @@ void UIFieldingSetupLoadout::Setup(std::function<void()> onLoadoutChanged, const
     OnLoadoutChanged = std::move(onLoadoutChanged);
 }
 
-GridList<UIFieldingLoadoutEntry>& UIFieldingSetupLoadout::ListOf(AggressionTactic aggression)
-{
-    if (aggression == AggressionTactic::Conservative)
-        return conservativeList;
-    return aggression == AggressionTactic::Aggressive ? aggressiveList : standardList;
-}
-
 void UIFieldingSetupLoadout::LoadPlaystyle(model::Playstyle playstyle, CricketerList players)
 {
     mPlaystyle = playstyle;
     mPlayers = std::move(players);
-    for (GridList<UIFieldingLoadoutEntry>* list : {&conservativeList, &standardList, &aggressiveList})
+    for (GridList<UIFieldingLoadoutEntry>& list : aggressionLoadoutList)
     {
-        list->HideAllEntries();
-        list->ResetFromNextIndex();
+        list.HideAllEntries();
+        list.ResetFromNextIndex();
     }
     loadouts.clear();
     if (!database)
         return;
     for (const FieldingSetupDatabaseEntry& loadout : database->GetEntries(playstyle))
     {
-        GridList<UIFieldingLoadoutEntry>& list = ListOf(loadout.aggressiontactic);
+        if (!IsInListScope(aggressionLoadoutList, ToIndex(loadout.aggressiontactic)))
+            continue;
+        GridList<UIFieldingLoadoutEntry>& list = aggressionLoadoutList[ToIndex(loadout.aggressiontactic)];
         UIFieldingLoadoutEntry* card = list.GetOrCreateNextItem();
         if (!card)
             continue;

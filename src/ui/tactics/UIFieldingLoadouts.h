@@ -6,6 +6,8 @@
 #include "ui/controls/UIPipsPager.h"
 #include "ui/widgets/UIPlayerData.h"
 
+#include <array>
+
 namespace ui
 {
 
@@ -125,10 +127,12 @@ public:
     model::Playstyle Playstyle() const { return mPlaystyle; }
 
 private:
-    GridList<UIFieldingLoadoutEntry> conservativeList{this, "conservativeLoadouts"};
-    GridList<UIFieldingLoadoutEntry> standardList{this, "standardLoadouts"};
-    GridList<UIFieldingLoadoutEntry> aggressiveList{this, "aggressiveLoadouts"};
-    GridList<UIFieldingLoadoutEntry>& ListOf(model::AggressionTactic aggression);
+    /// The cards of each aggression, by `AggressionTactic`.
+    std::array<GridList<UIFieldingLoadoutEntry>, 3> aggressionLoadoutList{{
+        {this, "conservativeLoadouts"},
+        {this, "standardLoadouts"},
+        {this, "aggressiveLoadouts"},
+    }};
 
     int mLoadoutID = -1;
     bool mIsChanging = false;

@@ -305,6 +305,14 @@ void UIFieldingSetupPitch::Swap(int outIndex, int inIndex)
     LoadFieldData(std::move(slots));
 }
 
+void UIFieldingSetupPitch::SetInitalZone()
+{
+    routines.After(NextFrame(), [this] {
+        for (int i = 0; i < fieldingDots.size(); ++i)
+            SetFieldingZone(i);
+    });
+}
+
 void UIFieldingSetupPitch::OnInteraction(int index, UIFieldingSetupDot::InteractionType type)
 {
     using Type = UIFieldingSetupDot::InteractionType;

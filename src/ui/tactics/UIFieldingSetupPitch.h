@@ -136,6 +136,9 @@ public:
     void EnableEvents(bool value);
     void SetCanvasGroupsInteractable(bool value) const;
     void Swap(int outIndex, int inIndex);
+    /// From the next frame, once the dots stand where they are drawn, every place takes the zone of the ring it lies
+    /// in.
+    void SetInitalZone();
 
     void OnInteraction(int index, UIFieldingSetupDot::InteractionType type);
     void OnFieldClicked(scene::Point point);

@@ -51,15 +51,8 @@ void UIFieldingWidget::OnStart()
         fieldingPitch->Setup([this] { RefreshPlayersOnPitch(); }, [this](int index) { OnDotSelected(index); });
     if (fieldingPager)
         fieldingPager->Setup([this](int page) { OnLoadoutChanged(page); });
-    for (GridList<UIFieldingSetupPlayerEntry>* list : {&closeList, &ringList, &deepList})
-        list->HideAllEntries();
-}
-
-GridList<UIFieldingSetupPlayerEntry>& UIFieldingWidget::ListOf(FieldingZone zone)
-{
-    if (zone == FieldingZone::A)
-        return closeList;
-    return zone == FieldingZone::B ? ringList : deepList;
+    for (GridList<UIFieldingSetupPlayerEntry>& list : ringLists)
+        list.HideAllEntries();
 }
 
 engine::SimTeam* UIFieldingWidget::GetMatchSide() const
@@ -74,17 +67,25 @@ const Team& UIFieldingWidget::GetPlayerTeam() const
     return game::Game::instance().team();
 }
 
-int UIFieldingWidget::GetActiveLoadoutID() const
+int UIFieldingWidget::GetGuardPlayID() const
 {
     if (const engine::SimTeam* side = GetMatchSide())
-    {
-        const engine::SimTeamStrategyData& target = side->strategy.targetData;
-        return mPlaystyle == Playstyle::Powerplay ? target.activePowerplay : target.activeGuardplay;
-    }
+        return side->strategy.targetData.activeGuardplay;
     const auto& squad = GetPlayerTeam().squadUserData();
-    if (!squad)
-        return 0;
-    return mPlaystyle == Playstyle::Powerplay ? squad->activePowerplay : squad->activeGuardplay;
+    return squad ? squad->activeGuardplay : 0;
+}
+
+int UIFieldingWidget::GetPowerPlayID() const
+{
+    if (const engine::SimTeam* side = GetMatchSide())
+        return side->strategy.targetData.activePowerplay;
+    const auto& squad = GetPlayerTeam().squadUserData();
+    return squad ? squad->activePowerplay : 0;
+}
+
+int UIFieldingWidget::GetActiveLoadoutID() const
+{
+    return mPlaystyle == Playstyle::Powerplay ? GetPowerPlayID() : GetGuardPlayID();
 }
 
 const std::vector<FieldingUserData>& UIFieldingWidget::SavedOrders() const
@@ -117,6 +118,7 @@ void UIFieldingWidget::OnEnter(Playstyle playstyle, std::shared_ptr<engine::SimD
 {
     mPlaystyle = playstyle;
     mMatch = std::move(match);
+    mSimMode = mMatch != nullptr;
     mSaveFailed = false;
     mEntryCount = Databases::instance().fieldingSetupDatabase().GetEntryCount(playstyle);
     mCurrentFieldingOrder.clear();
@@ -141,6 +143,7 @@ void UIFieldingWidget::OnExit()
     mPlayers.clear();
     mCurrentFieldingOrder.clear();
     mMatch.reset();
+    mSimMode = false;
 }
 
 void UIFieldingWidget::OnLoadoutChanged(int id)
@@ -159,13 +162,13 @@ void UIFieldingWidget::OnLoadoutChanged(int id)
     if (fieldingPitch)
         fieldingPitch->LoadFieldData(*mCurrentFielding);
     RefreshPlayersOnPitch();
-    if (isMatchMode())
+    if (mSimMode)
         SyncingUserData({});
 }
 
 void UIFieldingWidget::AutoOrderSim()
 {
-    if (!isMatchMode())
+    if (!mSimMode)
         return;
     const auto& squad = GetPlayerTeam().squadUserData();
     const int savedActive = !squad                               ? -1
@@ -186,10 +189,10 @@ void UIFieldingWidget::AutoOrderSim()
 void UIFieldingWidget::RefreshPlayersOnPitch()
 {
     Debug::Log("RefreshPlayersOnPitch");
-    for (GridList<UIFieldingSetupPlayerEntry>* list : {&closeList, &ringList, &deepList})
+    for (GridList<UIFieldingSetupPlayerEntry>& list : ringLists)
     {
-        list->HideAllEntries();
-        list->ResetFromNextIndex();
+        list.HideAllEntries();
+        list.ResetFromNextIndex();
     }
     mPlayers.clear();
     if (!fieldingPitch)
@@ -203,7 +206,7 @@ void UIFieldingWidget::RefreshPlayersOnPitch()
             return Debug::LogError("Player not found: " + order[k]);
         if (!slot)
             continue;
-        UIFieldingSetupPlayerEntry* entry = ListOf(slot->zone).GetOrCreateNextItem();
+        UIFieldingSetupPlayerEntry* entry = ringLists[ToIndex(slot->zone)].GetOrCreateNextItem();
         if (!entry)
             continue;
         entry->OnStart(
@@ -409,6 +412,41 @@ void UIFieldingWidget::SnapToPlayer(int index)
         return;
     m_PlayersToggle.SetIsOn(true);
     m_ListScroll.SetOffset(m_ListScroll.OffsetToShow((*picked)->node, {0, 0}));
+}
+
+void UIFieldingWidget::OnSwapPosition(int index)
+{
+    mSwappingIndex = index;
+    mIsSwapping = true;
+    for (UIFieldingSetupPlayerEntry* entry : mPlayers)
+    {
+        if (entry->Index() == index)
+            entry->SetSelected();
+        else
+            entry->SetSwapping();
+    }
+    if (fieldingPitch)
+        fieldingPitch->SelectDot(index);
+    SnapToPlayer(index);
+}
+
+void UIFieldingWidget::OnConfirmSwapPosition(int index)
+{
+    if (mIsSwapping && index >= 0 && index != mSwappingIndex)
+        SwapPosition(mSwappingIndex, index);
+    mIsSwapping = false;
+    mSwappingIndex = -1;
+    for (UIFieldingSetupPlayerEntry* entry : mPlayers)
+        entry->FinishSwapping();
+    if (fieldingPitch)
+        fieldingPitch->SelectDot(-1);
+    RefreshPlayersOnPitch();
+}
+
+void UIFieldingWidget::SwapPosition(int a, int b)
+{
+    if (fieldingPitch)
+        fieldingPitch->Swap(a, b);
 }
 
 void UIFieldingWidget::OnAutoOrderButton()

@@ -6,6 +6,7 @@
 #include "ui/tactics/UIFieldingLoadouts.h"
 #include "ui/tactics/UIFieldingSetupPitch.h"
 
+#include <array>
 #include <map>
 
 namespace engine
@@ -61,12 +62,20 @@ public:
     void OnConfirmSwapPlayer(int index);
     void OnAutoOrderButton();
 
+    // Exchanging two places on the pitch rather than the fielders in them.
+
+    void OnSwapPosition(int index);
+    void OnConfirmSwapPosition(int index);
+    void SwapPosition(int a, int b);
+
 private:
     void OnCreate() override;
 
-    bool isMatchMode() const { return mMatch != nullptr; }
     const model::Team& GetPlayerTeam() const;
     engine::SimTeam* GetMatchSide() const;
+    int GetGuardPlayID() const;
+    int GetPowerPlayID() const;
+    /// Of the play style on show.
     int GetActiveLoadoutID() const;
     const std::vector<model::FieldingUserData>& SavedOrders() const;
     model::CricketerList PlayersOf(const std::vector<std::string>& order) const;
@@ -79,11 +88,12 @@ private:
     void EndSwap();
     void OnSaveEnded(const std::vector<model::FieldingUserData>& sent, int sentID, const Action& callback);
 
-    // The fielders of the places of each zone.
-    GridList<UIFieldingSetupPlayerEntry> closeList{this, "closeFielders"};
-    GridList<UIFieldingSetupPlayerEntry> ringList{this, "ringFielders"};
-    GridList<UIFieldingSetupPlayerEntry> deepList{this, "deepFielders"};
-    GridList<UIFieldingSetupPlayerEntry>& ListOf(model::FieldingZone zone);
+    /// The fielders of the places of each zone, by zone.
+    std::array<GridList<UIFieldingSetupPlayerEntry>, 3> ringLists{{
+        {this, "closeFielders"},
+        {this, "ringFielders"},
+        {this, "deepFielders"},
+    }};
     scene::Button autoOrderButton{this, "autoOrderButton"};
     scene::One<UIFieldingSetupPitch> fieldingPitch{this, "fieldingPitch"};
     scene::One<UIFieldingPager> fieldingPager{this, "fieldingPager"};
@@ -108,6 +118,8 @@ private:
     std::optional<model::FieldingSetupDatabaseEntry> mCurrentFielding;
     int mEntryCount = 0;
     std::shared_ptr<engine::SimData> mMatch;
+    /// In a match: the widget writes into it and sends nothing.
+    bool mSimMode = false;
     bool mSyncingUserData = false;
     /// A save whose answer could not be read: the edits are not sent again, so that leaving cannot loop.
     bool mSaveFailed = false;

@@ -63,18 +63,29 @@ Widget {
             spacing: 2
 
             Heading { objectName: "fullNameLabels"; width: parent.width; height: 26; size: 20 }
+            // The line keeps to the column, so a long position leaves the rarity less room, never the figures.
             Row {
+                id: detail
+
+                width: parent.width
                 spacing: 8
                 height: 20
 
-                Picture { objectName: "flag"; width: 24; height: 18; preserveAspect: false; anchors.verticalCenter: parent.verticalCenter }
+                Picture { id: flag; objectName: "flag"; width: 24; height: 18; preserveAspect: false; anchors.verticalCenter: parent.verticalCenter }
                 Rectangle {
+                    id: positionBacking
+
                     objectName: "playerPositionBacking"
                     width: positionText.implicitWidth + 12; height: 20; radius: 5
 
                     Caption { id: positionText; objectName: "playerPositionLongText"; anchors.centerIn: parent; size: 13; color: Theme.night }
                 }
-                Caption { objectName: "rarityLabels"; size: 13; height: 20 }
+                Caption {
+                    objectName: "rarityLabels"
+                    width: Math.max(0, detail.width - flag.width - positionBacking.width - 2 * detail.spacing)
+                    height: 20
+                    size: 13
+                }
             }
             UIPlayerFitnessEntry { objectName: "fitnessEntries"; width: parent.width; height: 22 }
         }

@@ -95,6 +95,8 @@ TEST_F(ClubCreationTest, ANameIsCheckedForItsLengthItsCharactersAndItsWords)
         {"Cross-Bats", false, 1260},
         {"The Bastard XI", false, 1261},
         {"Penistone CC", true, 0},
+        // Spaces alone are no name: the club would show blank on every card and table.
+        {"   ", false, 1259},
     };
     for (const auto& c : cases)
     {
@@ -109,6 +111,33 @@ TEST_F(ClubCreationTest, ANameIsCheckedForItsLengthItsCharactersAndItsWords)
                 << c.name;
         }
     }
+}
+
+TEST_F(ClubCreationTest, EditingANameHoldsContinueUntilEveryChangedNameHasBeenChecked)
+{
+    ToNames();
+    ASSERT_TRUE(Continue().IsInteractable());
+    // Entering a field is enough; leaving it brings Continue back a second later.
+    Field(Mode::Teamname).Activate();
+    RunFrame();
+    EXPECT_FALSE(Continue().IsInteractable());
+    Field(Mode::Username).Activate();
+    Wait(std::chrono::milliseconds(1200));
+    EXPECT_TRUE(Continue().IsInteractable());
+
+    // The club name's late check does not let through a manager name typed since the manager name's own check.
+    Field(Mode::Teamname).Activate();
+    Wait(std::chrono::milliseconds(1200));
+    Field(Mode::Username).Activate();
+    RunFrame();
+    Field(Mode::Username).SetText("x");
+    Wait(std::chrono::milliseconds(1200));
+    EXPECT_TRUE(screen->isValid(Mode::Username));
+    EXPECT_FALSE(Continue().IsInteractable());
+    Tap(Continue());
+    RunFrame();
+    EXPECT_EQ(screen->step(), Step::NameYourClub);
+    EXPECT_EQ(manager->currentScreen(), screen);
 }
 
 TEST_F(ClubCreationTest, ANameLeftWithoutReturnIsCheckedASecondLaterAsItStands)

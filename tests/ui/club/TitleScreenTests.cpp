@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "ui/UiTest.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
 
 using namespace ui;
 using Mode = TitleScreen::Mode;
@@ -57,4 +58,18 @@ TEST_F(TitleScreenTest, ALoginAfterALogOutBringsTheCareerUpAgain)
         reloaded = app::App::exists() && app().IsReloading();
     }
     EXPECT_TRUE(reloaded);
+}
+
+TEST_F(TitleScreenTest, ASignInThatFailsGivesBackTheLoadingDialogAndOffersTheWaysInAgain)
+{
+    app().client.playfabAccountManager.OnLogout();
+    TitleScreen& title = OpenLoggedOut();
+    const int openBefore = UILoadingDialogBox::openCount;
+    // This build has no way to sign in with that platform, so the attempt fails at once.
+    title.OnRecoverAccount(TitleScreen::AccountType::Facebook);
+    RunFrame();
+    EXPECT_EQ(title.mode(), Mode::LoggedOut);
+    EXPECT_TRUE(Shown(title, "m_PlayAsGuestButton"));
+    EXPECT_EQ(UILoadingDialogBox::openCount, openBefore);
+    EXPECT_FALSE(app().IsReloading());
 }

@@ -101,3 +101,37 @@ TEST_F(SquadRevealTest, ComingBackStartsFromTheIntroAndTheLastStageTakesNoMorePr
     PastIntro();
     EXPECT_EQ(screen->stage(), Stage::Batters);
 }
+
+TEST_F(SquadRevealTest, ARareCardIsLitOnceItHasArrivedUnlessItsEntranceIsCutShort)
+{
+    // The first card of the first stage, marked as a rare card's place is when its stage begins.
+    const auto firstPlace = [this] {
+        while (screen->isInIntro())
+            RunFrame();
+        UISquadStagePlayerEntry* place = screen->stageEntries().at(0).players.at(0);
+        EXPECT_TRUE(place->card->cricketer());
+        EXPECT_FALSE(place->cardGroup.IsInteractable());
+        place->SetWaitingOnHighlight(true);
+        return place;
+    };
+
+    // Left to play, the light comes once the card has come in.
+    UISquadStagePlayerEntry* place = firstPlace();
+    RunFrame();
+    EXPECT_FALSE(place->highlightContainer.activeSelf());
+    Wait(std::chrono::seconds(3));
+    EXPECT_TRUE(place->cardGroup.IsInteractable());
+    EXPECT_TRUE(place->highlightContainer.activeSelf());
+    EXPECT_FALSE(place->waitingOnHighlight());
+
+    // A press before the card is in finishes its entrance, and the light that had not begun stays off.
+    GoTo(game::Screen::HomeScreen);
+    GoTo(game::Screen::SquadScreen_Tutorial);
+    place = firstPlace();
+    Continue();
+    Wait(std::chrono::seconds(1));
+    EXPECT_EQ(screen->stage(), Stage::Batters);
+    EXPECT_TRUE(place->cardGroup.IsInteractable());
+    EXPECT_FALSE(place->waitingOnHighlight());
+    EXPECT_FALSE(place->highlightContainer.activeSelf());
+}

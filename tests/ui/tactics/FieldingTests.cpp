@@ -370,3 +370,101 @@ TEST_F(FieldingTest, ALayoutThatTheClubNeverSetShowsItsFieldersInTheirAutomaticO
     EXPECT_TRUE(squad().GetFieldingData(Playstyle::Guardplay, other));
     EXPECT_TRUE(ui().blocks.empty());
 }
+
+TEST_F(FieldingTest, TheSelectionScreenWarnsOfTheFieldersThatTheEditorLeftOutOfPosition)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    Tap(widget.node.FindDeep("autoOrderButton"));
+    run->RunFrames(2);
+    const auto [close, deep] = CloseAndDeepPlaces(widget);
+    const auto& team = game().team();
+    if (team.GetPlayer(widget.shownOrder()[deep])->data().fieldingZone == FieldingZone::A)
+        GTEST_SKIP() << "The fielder of the deep could stand anywhere";
+    Tap(Dot(widget, close));
+    Tap(Dot(widget, deep));
+    ASSERT_TRUE(widget.node.FindDeep("outOfPositionNotification").activeSelf());
+    const int cohesion = widget.cohesionShown();
+    Back();
+    ASSERT_EQ(manager->currentScreen()->ScreenType(), game::Screen::FieldingSelectionScreen);
+
+    // The card and the editor agree on the saved field.
+    const scene::Node screen = manager->currentScreen()->node;
+    EXPECT_TRUE(screen.FindDeep("guardplayOOPContainer").activeSelf());
+    EXPECT_THAT(screen.FindDeep("guardplayOOPAmount").GetString("value"), testing::HasSubstr("1"));
+    EXPECT_EQ(screen.FindDeep("guardplayCohesion").GetString("value"), std::to_string(cohesion) + "%");
+    EXPECT_EQ(screen.FindDeep("powerplayOOPContainer").activeSelf(),
+              Edit(Playstyle::Powerplay).widget()->node.FindDeep("outOfPositionNotification").activeSelf());
+    manager->OnBackButton();
+    run->RunFrames(3);
+
+    SetLanguage(GameLanguage::German);
+    GoTo(game::Screen::FieldingSelectionScreen);
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        run->RunFrames(3);
+        manager->currentScreen()->node.ForceLayout();
+        const Rect canvas = window->canvas().rect();
+        for (const char* name : {"guardplayButton", "powerplayButton"})
+        {
+            const Rect button = manager->currentScreen()->node.FindDeep(name).canvasRect();
+            EXPECT_LE(button.y + button.height, canvas.height) << name << " at " << width;
+        }
+        Shoot("fielding-selection-de-" + std::to_string(width));
+    }
+    window->Resize(1280, 720);
+}
+
+TEST_F(FieldingTest, ThePlacesTakeTheZonesOfTheirRingsOneFrameAfterAsked)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    UIFieldingSetupPitch& pitch = *widget.pitch();
+    const auto [close, deep] = CloseAndDeepPlaces(widget);
+    // Moved without its zone: a close catcher's place now out by the boundary.
+    const Circle ground = pitch.boundary()->Collider();
+    pitch.DotOf(close)->SetPosition({ground.centre.x, ground.centre.y + ground.radius * 0.9f});
+    ASSERT_EQ(pitch.DotOf(close)->Zone(), FieldingZone::A);
+
+    pitch.SetInitalZone();
+    EXPECT_EQ(pitch.DotOf(close)->Zone(), FieldingZone::A);
+    run->RunFrames(2);
+    EXPECT_EQ(pitch.DotOf(close)->Zone(), FieldingZone::C);
+    EXPECT_EQ(pitch.GetSlot(close)->zone, FieldingZone::C);
+    EXPECT_EQ(pitch.DotOf(deep)->Zone(), pitch.GetSlot(deep)->zone);
+    EXPECT_EQ(layouts().GetEntry(Playstyle::Guardplay, widget.shownLoadoutID())->fieldData.at(close).zone,
+              FieldingZone::A);
+}
+
+TEST_F(FieldingTest, ExchangingTwoPlacesMovesThePlacesAndKeepsTheFielders)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Powerplay).widget();
+    UIFieldingSetupPitch& pitch = *widget.pitch();
+    const std::vector<std::string> order = widget.shownOrder();
+    const auto [close, deep] = CloseAndDeepPlaces(widget);
+    const auto placeOf = [&](int index) {
+        return std::ranges::find(pitch.GetCurrentFieldData(), index, &model::FieldData::index) -
+               pitch.GetCurrentFieldData().begin();
+    };
+    const auto closeAt = placeOf(close);
+    const auto deepAt = placeOf(deep);
+
+    widget.OnSwapPosition(close);
+    EXPECT_TRUE(widget.isSwapping());
+    EXPECT_EQ(pitch.selectedID(), close);
+    // The pager is left as it was.
+    EXPECT_EQ(PagerButton(widget, "leftButton").IsInteractable(), widget.shownLoadoutID() > 0);
+
+    widget.OnConfirmSwapPosition(deep);
+    EXPECT_FALSE(widget.isSwapping());
+    EXPECT_EQ(pitch.selectedID(), -1);
+    EXPECT_EQ(placeOf(close), deepAt);
+    EXPECT_EQ(placeOf(deep), closeAt);
+    EXPECT_EQ(widget.shownOrder(), order);
+    EXPECT_EQ(widget.entries().size(), order.size());
+
+    // The same place twice only ends the exchange.
+    widget.OnSwapPosition(close);
+    widget.OnConfirmSwapPosition(close);
+    EXPECT_FALSE(widget.isSwapping());
+    EXPECT_EQ(placeOf(close), deepAt);
+}

@@ -184,7 +184,10 @@ TEST_F(TacticsTest, TheActiveSetIsSentOnceWhenTheScreenIsLeftAndOnlyWhenItChange
         Open(PlayerOrder::Batting);
         for (const int pick : c.picks)
             Tap(SlotControl(pick, "activeSlotToggle"));
-        Back();
+        manager->OnBackButton();
+        // The next screen already reads the pick, before the backend has answered.
+        EXPECT_EQ(SavedActive(PlayerOrder::Batting), c.saved);
+        Answered();
         expectedUpdates += c.saved != before ? 1 : 0;
         EXPECT_EQ(SavedActive(PlayerOrder::Batting), c.saved);
         EXPECT_EQ(Updates(), expectedUpdates);
