@@ -3,6 +3,7 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -22,6 +23,8 @@
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
+#include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -47,6 +50,7 @@ Catalogue GameCatalogue()
     // Leagues and fixtures
 
     // Store and packs
+    catalogue.AddScreen<PackRevealScreen>();
 
     // Tactics and fielding
     catalogue.AddScreen<TacticsSelectionScreen>();
@@ -107,8 +111,12 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UITierRewardsDialogBox>();
 
     // Dialogs of leagues
+    catalogue.AddDialog<UIJoinLeagueDialogBox>();
+    catalogue.AddDialog<UILeagueInfoDialogBox>();
 
     // Dialogs of the store
+    catalogue.AddDialog<UIInsufficientFundsDialogBox>();
+    catalogue.AddDialog<UIPackUpsaleDialogBox>();
 
     // Dialogs of tactics and the match
 

@@ -13,7 +13,10 @@
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
+#include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
 {
@@ -209,8 +212,37 @@ void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competi
     ChangeScreen(Screen::PostMatchHistoryScreen);
 }
 
+void GameInterface::AddPlayerReveal(std::shared_ptr<const model::Cricketer> card)
+{
+    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr; reveal && card)
+        reveal->AddPlayerReveal(std::make_shared<model::Cricketer>(*card));
+}
+
+void GameInterface::AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                                  int count)
+{
+    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr)
+        reveal->AddPackReveal(packID, std::move(opened), count);
+}
+
+void GameInterface::ShowPackUpsell(const model::StoreBundleEvent& event)
+{
+    if (CanShow())
+        GetDialog<UIPackUpsaleDialogBox>().Show(event);
+}
+
 void GameInterface::LoadBootUpScreens()
 {
+    UIFinancesButton::fundsShortDialogs.isInsufficientFundsOpen = [] {
+        const auto* dialog =
+            UIManager::exists() ? UIManager::instance().dialogBoxManager.GetDialogCached<UIInsufficientFundsDialogBox>()
+                                : nullptr;
+        return dialog && dialog->IsShown();
+    };
+    UIFinancesButton::fundsShortDialogs.showInsufficientFunds = [](int money, int influence) {
+        if (UIManager::exists())
+            GetDialog<UIInsufficientFundsDialogBox>().Show({.moneyAmount = money, .influenceAmount = influence});
+    };
     if (!mManager)
         mManager.emplace(mCatalogue, *this);
     mManager->LoadBootUpScreens();

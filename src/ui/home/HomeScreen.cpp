@@ -217,6 +217,8 @@ void HomeScreen::SetupQuickmatch()
     const bool canStart = !game.liveMatchManager.HasLiveMatch() && game.financesManager.energy() > 0;
     for (const scene::Node& marker : quickMatchEnergyAvailable)
         marker.SetActive(canStart);
+    if (quickmatchRewardWidget)
+        quickmatchRewardWidget->Setup();
 }
 
 // A row answers only while it still belongs to this screen; the manager may answer after a refresh.
@@ -234,6 +236,10 @@ void HomeScreen::SetupRanks()
     };
     fill(xpRank.get(), game::LeaderboardType::XP);
     fill(ovrRank.get(), game::LeaderboardType::OVR);
+    if (const model::LeagueUserData* league = TheGame().leagueManager.leagueUserData();
+        league && league->careerLeagueData)
+        for (UILeagueData* card : leagueData)
+            card->Setup(league->careerLeagueData->leagueID);
 }
 
 // A full level is claimed from home, and the card shows the next.

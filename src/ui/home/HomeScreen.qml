@@ -119,7 +119,7 @@ GameScreen {
                                 Layout.fillHeight: true
 
                                 Paragraph { textId: "KVO_Home_50"; color: Theme.quiet; Layout.fillWidth: true }
-                                Slot { objectName: "quickmatchRewardWidget" }
+                                UIQuickMatchRewardWidget { objectName: "quickmatchRewardWidget"; Layout.fillWidth: true }
                             }
                             ColumnLayout {
                                 spacing: Theme.gap
@@ -477,7 +477,7 @@ GameScreen {
                             textId: "KVO_Home_88"
                             Layout.alignment: Qt.AlignHCenter
                         }
-                        Repeater { model: 1; Slot { objectName: "leagueData" } }
+                        UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
                     }
                 }
             }

@@ -1,5 +1,7 @@
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 
+#include "ui/competitions/LeagueDialogs.h"
+
 #include "app/App.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
@@ -320,7 +322,7 @@ void UIHomeScreenLeagueWidget::OnViewResultButton()
 
 void UIHomeScreenLeagueWidget::OnLeagueStartButton()
 {
-    TheGame().leagueManager.SetupLeague([] { UIManager::instance().RefreshCurrentScreen(true); });
+    UIJoinLeagueDialogBox::OpenToJoin();
 }
 
 // The table around the club

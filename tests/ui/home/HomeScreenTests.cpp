@@ -8,6 +8,7 @@
 #include "model/team/SquadUserData.h"
 #include "platform/device/Device.h"
 
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
@@ -100,7 +101,15 @@ TEST_F(HomeScreenTest, NewClubIsInvitedToJoinTheLeague)
 TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
 {
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    // The invitation joins the league once, however often its button is pressed.
+    auto& invitation = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
+    ASSERT_TRUE(invitation.IsShown());
+    EXPECT_EQ(CallsOf("RequestSetupCareerLeague"), 0);
+    Tap(scene::Node(&invitation, "closeButton"));
+    scene::Button(&invitation, "closeButton").Click();
     Wait(std::chrono::seconds(2));
+    EXPECT_FALSE(invitation.IsShown());
     EXPECT_EQ(CallsOf("RequestSetupCareerLeague"), 1);
     auto* league = home().node.FindDeep("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
     ASSERT_NE(league, nullptr);
@@ -235,6 +244,8 @@ TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
 {
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
     Wait(std::chrono::seconds(2));
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
     {
@@ -259,6 +270,8 @@ TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 {
     SetLanguage(GameLanguage::German);
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
     Wait(std::chrono::seconds(2));
     for (const ui::UINavSectionType page :
          {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,
