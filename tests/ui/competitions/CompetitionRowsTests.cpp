@@ -9,7 +9,15 @@ using model::MatchResult;
 using ui::UICareerLeagueWidget;
 using ui::UIMatchPrepWidget;
 
-TEST(CompetitionRows, TheTimeToAStartIsToldInTheLargestUnitThatItFillsRoundedUp)
+namespace
+{
+
+using CompetitionWidgets = UiTest;
+
+}
+
+// The texts and their number slots come with the game, so this runs over a career.
+TEST_F(CompetitionWidgets, TheTimeToAStartIsToldInTheLargestUnitThatItFillsRoundedUp)
 {
     const struct
     {
@@ -39,13 +47,6 @@ TEST(CompetitionRows, PreparednessIsShownAsAShareRoundedHalfToEvenOnAGaugeThatIs
     EXPECT_EQ(UIMatchPrepWidget::Percentage(1.0f), 100);
     EXPECT_FLOAT_EQ(UIMatchPrepWidget::SliderValue(0), 0.05f);
     EXPECT_FLOAT_EQ(UIMatchPrepWidget::SliderValue(0.4f), 0.4f);
-}
-
-namespace
-{
-
-using CompetitionWidgets = UiTest;
-
 }
 
 TEST_F(CompetitionWidgets, TheSeasonPrizesAndPreparationShowTheClubsOwnFigures)
