@@ -8,6 +8,8 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -36,6 +38,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
+    catalogue.AddScreen<MatchLoadingScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
@@ -83,6 +86,7 @@ Catalogue GameCatalogue()
     // Dialogs of the store
 
     // Dialogs of tactics and the match
+    catalogue.AddDialog<UIPostMatchResultDialog>();
 
     return catalogue;
 }

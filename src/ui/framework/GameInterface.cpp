@@ -6,6 +6,7 @@
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 
@@ -223,13 +224,9 @@ void GameInterface::ActivateTapOnContinue(Action onTap)
 void GameInterface::ShowTapToContinue()
 {
     auto* loading =
-        mManager ? dynamic_cast<PlaceholderScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
+        mManager ? dynamic_cast<MatchLoadingScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
     if (loading && mOnTapToContinue)
-        loading->SetAction(Localise(kContinue), mLifetime.Guard([this, loading] {
-            loading->SetAction({}, {});
-            if (const Action onTap = std::exchange(mOnTapToContinue, {}))
-                onTap();
-        }));
+        loading->ActivateTapOnContinue(std::exchange(mOnTapToContinue, {}));
 }
 
 void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&)
