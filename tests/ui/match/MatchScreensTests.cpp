@@ -5,12 +5,14 @@
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "game/Game.h"
+#include "game/career/QuickMatchManager.h"
 #include "game/match/MatchFixtures.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "ui/UiTest.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
 #include "ui/match/charts/UIWagonWheelWidget.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PostMatchChain.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
@@ -313,6 +315,9 @@ TEST_F(MatchScreensTest, TheWagonWheelDrawsOnlyTheRunsPickedAndKeepsAnOptionToIt
     Wait();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(wheel->categories()[i].hidden, i != 3 && i != 5) << i;
+    const auto* chart = wheel->node.FindDeep("wagonWheelChart").GetBehaviour<KVOWagonWheelChart>();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->area().width, chart->area().height);
 
     const SimTeam& side = *match->teams()[wheel->isHomeSelected() ? 0 : 1];
     const auto scorers = UIWagonWheelWidget::ScoringBatters(side);
@@ -373,4 +378,77 @@ TEST(MatchFeedback, AWinByHalfAsManyAgainIsPraisedAloneAndALossIsCriticised)
     };
     for (const auto& c : cases)
         EXPECT_EQ(UIPostMatchResultDialog::WantedQualities(c.won, c.player, c.opponent), c.wanted);
+}
+
+namespace
+{
+
+struct MatchLoadingTest : MatchScreensTest
+{
+    /// A quick match as the lobby starts it, with the loading screen up.
+    MatchLoadingScreen& StartQuickMatch()
+    {
+        game::QuickMatchManager& lobby = game().quickMatchManager;
+        lobby.RequestOpponent(true, false, [](auto&&...) {});
+        run->Settle();
+        const model::QuickmatchData fixture = *lobby.pendingFixture();
+        lobby.TryStartQuickMatch(fixture, [](bool) {});
+        run->Settle();
+        game().matchManager.GoToQuickMatch(lobby.nextOpponentTeam, fixture);
+        return Enter();
+    }
+
+    MatchLoadingScreen& Enter()
+    {
+        GoTo(game::Screen::MatchLoadingScreen, false);
+        return dynamic_cast<MatchLoadingScreen&>(*manager->currentScreen());
+    }
+
+    Node Find(std::string_view name) const { return manager->currentScreen()->node.FindDeep(name); }
+};
+
+}
+
+TEST_F(MatchLoadingTest, AQuickMatchShowsBothClubsAndNoSkipAndATapRunsOnlyOnceWhenAsked)
+{
+    MatchLoadingScreen& screen = StartQuickMatch();
+    EXPECT_EQ(Text(screen.node, "leagueRoundLabel"), "Quick Match");
+    EXPECT_FALSE(Find("skipButton").activeSelf());
+    EXPECT_TRUE(Find("loadMatchContainer").activeSelf());
+    EXPECT_EQ(Find("homeTeamData").FindDeep("teamName").GetString("value"), game().team().name());
+    EXPECT_EQ(Find("awayTeamData").FindDeep("teamName").GetString("value"),
+              game().matchManager.GetAwayTeam()->name());
+    Shoot("match-loading");
+
+    int taps = 0;
+    Tap(Find("continueOnTapButton"));
+    screen.ActivateTapOnContinue([&] { ++taps; });
+    EXPECT_TRUE(Find("continueOnTapContainer").activeSelf());
+    Shoot("match-loading-tap");
+    Tap(Find("continueOnTapButton"));
+    Tap(Find("continueOnTapButton"));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(Find("loadMatchContainer").activeSelf());
+}
+
+TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd)
+{
+    game().matchMode = model::MatchMode::Live_Replay;
+    const std::shared_ptr<SimData> match = NewMatch(7005, model::MatchMode::Live_Replay);
+    game().currentMatch = match;
+    Enter();
+    ASSERT_TRUE(Find("skipButton").activeSelf());
+    Tap(Find("skipButton"));
+    Wait(std::chrono::seconds(3));
+    EXPECT_EQ(match->state(), engine::MatchState::Finished);
+    auto& dialog = GetDialog<UIPostMatchResultDialog>();
+    ASSERT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(PostMatchChain::isRunning());
+    // A second skip while the result is up starts nothing more.
+    EXPECT_FALSE(PostMatchChain::Start(match, false, {}));
+
+    Tap(Node(&dialog, "closeButton"));
+    Wait(std::chrono::seconds(2));
+    EXPECT_FALSE(PostMatchChain::isRunning());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
 }

@@ -14,6 +14,18 @@ namespace
 {
 
 constexpr float kFillAlpha = 0.25f;
+/// A club colour darker than this is lifted, so that its line shows on the night panels.
+constexpr float kDarkestLine = 0.3f;
+
+Color Readable(Color colour)
+{
+    const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+    if (luminance >= kDarkestLine)
+        return colour;
+    const float lift = (kDarkestLine - luminance) / (1 - luminance);
+    return {colour.r + (1 - colour.r) * lift * 2, colour.g + (1 - colour.g) * lift * 2,
+            colour.b + (1 - colour.b) * lift * 2, colour.a};
+}
 
 }
 
@@ -31,7 +43,7 @@ KVOLineChart::DataGraph UIOverChartWidget::CreateChartData(const engine::SimData
                                 .y_value = static_cast<float>(IsCumulative() ? total : runs),
                                 .extras = over->GetTotalWickets()});
     }
-    const Color colour = side.GetColor();
+    const Color colour = Readable(side.GetColor());
     const scene::Tint tint{colour.r, colour.g, colour.b, colour.a};
     graph.lineColor = graph.pointColor = graph.outerColor = graph.extraColor = tint;
     graph.fillColor = scene::Tint{colour.r, colour.g, colour.b, kFillAlpha};

@@ -11,10 +11,10 @@ Widget {
     Row {
         anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
         spacing: 6
-        Label { objectName: "nameLabel"; width: row.width * 0.28; size: 16 }
+        Label { objectName: "nameLabel"; width: row.width * 0.28; height: row.height; size: 16 }
         Icon { objectName: "m_CaptainObject"; name: "copyright"; size: 18; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
         Item {
-            width: row.width * 0.3; height: 40
+            width: row.width * 0.3; height: row.height
             Row {
                 objectName: "wicketLostStatusContainer"
                 anchors.verticalCenter: parent.verticalCenter
@@ -27,8 +27,8 @@ Widget {
     Row {
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 8
-        Figure { objectName: "runsLabels"; width: 44; size: 20; horizontalAlignment: Text.AlignRight }
-        Label { objectName: "ballsPlayedLabels"; width: 40; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
-        Label { objectName: "strikeRateLabels"; width: 64; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        Figure { objectName: "runsLabels"; width: 44; height: row.height; size: 20; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "ballsPlayedLabels"; width: 40; height: row.height; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "strikeRateLabels"; width: 64; height: row.height; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
     }
 }

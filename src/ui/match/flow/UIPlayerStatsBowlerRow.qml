@@ -11,10 +11,10 @@ Widget {
     Row {
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 8
-        Label { objectName: "oversTotalBowled"; width: 40; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
-        Label { objectName: "maidens"; width: 28; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
-        Label { objectName: "runsGiven"; width: 36; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
-        Figure { objectName: "wicketsTaken"; width: 28; size: 20; horizontalAlignment: Text.AlignRight }
-        Label { objectName: "econ"; width: 52; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "oversTotalBowled"; width: 40; height: row.height; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "maidens"; width: 28; height: row.height; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "runsGiven"; width: 36; height: row.height; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        Figure { objectName: "wicketsTaken"; width: 28; height: row.height; size: 20; horizontalAlignment: Text.AlignRight }
+        Label { objectName: "econ"; width: 52; height: row.height; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
     }
 }

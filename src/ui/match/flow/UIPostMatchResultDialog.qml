@@ -66,28 +66,29 @@ DialogBox {
                 objectName: "sections"
                 anchors.fill: parent
                 Widget {
+                    id: overview
                     objectName: "overviewWidget"
                     anchors { left: parent.left; right: parent.right; top: parent.top }
-                    height: 300
+                    height: 200 + Theme.gap + 84
                     Repeater {
                         model: 2
                         Panel {
                             x: index * (parent.width + Theme.gap) / 2
-                            width: (parent.width - Theme.gap) / 2; height: 300
-                            UITeamCompactName { objectName: "teamsData"; x: Theme.gap; y: Theme.gap; width: parent.width - 2 * Theme.gap; height: 34 }
-                            UITeamScoreData { objectName: "teamsScore"; x: Theme.gap; y: 60; width: parent.width - 2 * Theme.gap }
+                            width: (parent.width - Theme.gap) / 2; height: 200
+                            UITeamCompactName { objectName: "teamsData"; x: Theme.gap; y: Theme.gap; width: parent.width - 2 * Theme.gap; height: 40; size: 26 }
+                            UITeamScoreData { objectName: "teamsScore"; x: Theme.gap; y: 64; width: parent.width - 2 * Theme.gap }
                         }
                     }
-                    UIMatchWinnerWidget { objectName: "winnerWidget"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap } width: Math.min(620, parent.width - 2 * Theme.margin) }
+                    UIMatchWinnerWidget { objectName: "winnerWidget"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 84 }
                 }
                 Column {
-                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 300 + Theme.gap }
+                    anchors { left: parent.left; right: parent.right; top: overview.bottom; topMargin: Theme.gap }
                     spacing: 8
                     Repeater {
                         model: 3
                         Widget {
                             objectName: "m_FeedbackWidgets"
-                            width: parent.width; height: 52
+                            width: parent.width; height: 48
                             Picture { objectName: "m_FeedbackBackgroundImage"; anchors.fill: parent; preserveAspect: false }
                             Picture { objectName: "m_FeedbackImage"; x: 10; width: 36; height: 36; anchors.verticalCenter: parent.verticalCenter }
                             Label { objectName: "m_FeedbackText"; anchors { left: parent.left; leftMargin: 58; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 16 }
@@ -120,7 +121,7 @@ DialogBox {
                     UIPlayerData { objectName: "playerWidget"; anchors { left: parent.left; top: parent.top } }
                     Panel {
                         anchors { left: parent.left; leftMargin: 300; right: parent.right; top: parent.top }
-                        height: 240
+                        height: 200
                         UIPlayerStatsCard { objectName: "playerStats"; anchors { fill: parent; margins: Theme.gap } }
                     }
                 }

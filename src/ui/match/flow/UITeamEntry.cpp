@@ -129,7 +129,8 @@ void UITeamEntry::Setup(const SimTeam& side, const SimData* match)
         match = side.match() ? side.match() : CurrentMatch();
     if (!match)
         return;
-    const bool isBatting = side.IsBatting();
+    // Nobody bats once the match is over.
+    const bool isBatting = side.IsBatting() && match->state() != engine::MatchState::Finished;
     const bool isFirstInnings = match->currentInningIndex() == 0;
     if (teamData)
         teamData->Setup(side.team);

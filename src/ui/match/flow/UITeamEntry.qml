@@ -19,7 +19,7 @@ Widget {
                 width: score.implicitWidth; height: 40
                 Row {
                     id: score
-                    spacing: 2
+                    spacing: 4
                     Figure { objectName: "runsLabels"; size: 36 }
                     Figure { objectName: "runsWicketSeparatorLabel"; size: 36; color: Theme.quiet }
                     Figure { objectName: "wicketsLabels"; size: 36 }
