@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
@@ -39,6 +40,7 @@ Catalogue GameCatalogue()
 
     // The match
     catalogue.AddScreen<MatchLoadingScreen>();
+    catalogue.AddScreen<QuickMatchScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();

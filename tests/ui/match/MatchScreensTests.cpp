@@ -6,8 +6,12 @@
 #include "engine/match/SimTeam.h"
 #include "game/Game.h"
 #include "game/career/QuickMatchManager.h"
+#include "game/economy/FinancesManager.h"
+#include "game/states/GameStateManager.h"
 #include "game/match/MatchFixtures.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
+#include "model/save/PlayerUserData.h"
+#include "model/save/QuickMatchUserData.h"
 #include "ui/UiTest.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
@@ -15,6 +19,7 @@
 #include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PostMatchChain.h"
+#include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
@@ -451,4 +456,68 @@ TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd
     Wait(std::chrono::seconds(2));
     EXPECT_FALSE(PostMatchChain::isRunning());
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
+}
+
+namespace
+{
+
+struct QuickMatchLobbyTest : MatchLoadingTest
+{
+    QuickMatchScreen& Open()
+    {
+        GoTo(game::Screen::QuickMatchScreen);
+        run->Settle();
+        Wait();
+        return dynamic_cast<QuickMatchScreen&>(*manager->currentScreen());
+    }
+};
+
+}
+
+TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToTheMatch)
+{
+    QuickMatchScreen& screen = Open();
+    const std::vector<Node> states = Node(&screen, "stateContainers").Each();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_FALSE(states[0].activeSelf());
+    EXPECT_TRUE(states[1].activeSelf());
+    ASSERT_TRUE(game().quickMatchManager.nextOpponentTeam);
+    EXPECT_EQ(Find("opponentData").FindDeep("teamName").GetString("value"),
+              game().quickMatchManager.nextOpponentTeam->name());
+    // Play sits with the opponent it plays.
+    EXPECT_TRUE(states[1].FindDeep("playButton"));
+    Shoot("quick-match");
+
+    const int energy = game().financesManager.energy();
+    ASSERT_GE(energy, 1);
+    Tap(Find("playButton"));
+    Tap(Find("playButton"));
+    EXPECT_TRUE(screen.isStarting());
+    run->Settle();
+    EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
+    EXPECT_EQ(game().financesManager.energy(), energy - 1);
+    EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, AStartTheBackendRefusesLetsThePlayerPressAgain)
+{
+    QuickMatchScreen& screen = Open();
+    // A fixture that is no longer the one on offer, as after a change on another device.
+    game().save().quickMatchUserData->matchData->id += 1;
+    Tap(Find("playButton"));
+    run->Settle();
+    EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
+    EXPECT_FALSE(screen.isStarting());
+    EXPECT_NE(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, TheSwapComesBackByItselfWhenItsWaitIsOver)
+{
+    game().save().playerUserData->nextQuickmatchOpponentSkipUTC = ToTicks(game().now() + std::chrono::minutes(1));
+    Open();
+    EXPECT_FALSE(Find("skipButton").GetBool("interactable"));
+    EXPECT_TRUE(Find("m_SkipButtonTimerText").activeSelf());
+    Wait(std::chrono::seconds(70));
+    EXPECT_TRUE(Find("skipButton").GetBool("interactable"));
+    EXPECT_FALSE(Find("m_SkipButtonTimerText").activeSelf());
 }
