@@ -7,8 +7,8 @@
 #include "game/Game.h"
 #include "game/career/QuickMatchManager.h"
 #include "game/economy/FinancesManager.h"
-#include "game/states/GameStateManager.h"
 #include "game/match/MatchFixtures.h"
+#include "game/states/GameStateManager.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/QuickMatchUserData.h"
@@ -110,8 +110,8 @@ TEST_F(MatchScreensTest, TheResultReviewShowsTheFinishedMatchInEverySection)
     EXPECT_GE(dialog.feedbackShown(), 1);
     Shoot("result-overview");
 
-    const std::string sectionNames[] = {"overview", "scorecard", "potm", "runrate", "wagonwheel", "scoreworm",
-                                        "ballbyball"};
+    const std::string sectionNames[] = {"overview",   "scorecard", "potm",      "runrate",
+                                        "wagonwheel", "scoreworm", "ballbyball"};
     for (int i = 1; i < static_cast<int>(Section::Count); ++i)
     {
         Tap(Node(&dialog, "toggles").Each().at(i));
@@ -362,7 +362,8 @@ TEST_F(MatchScreensTest, ClosingRunsTheCloseActionOncePerShow)
     Tap(close);
     Wait();
     EXPECT_EQ(closed, 1);
-    dialog.Show(match, [&] { ++closed; }, Section::Overview);
+    dialog.Show(
+        match, [&] { ++closed; }, Section::Overview);
     Wait();
     Tap(close);
     EXPECT_EQ(closed, 2);
@@ -421,8 +422,7 @@ TEST_F(MatchLoadingTest, AQuickMatchShowsBothClubsAndNoSkipAndATapRunsOnlyOnceWh
     EXPECT_FALSE(Find("skipButton").activeSelf());
     EXPECT_TRUE(Find("loadMatchContainer").activeSelf());
     EXPECT_EQ(Find("homeTeamData").FindDeep("teamName").GetString("value"), game().team().name());
-    EXPECT_EQ(Find("awayTeamData").FindDeep("teamName").GetString("value"),
-              game().matchManager.GetAwayTeam()->name());
+    EXPECT_EQ(Find("awayTeamData").FindDeep("teamName").GetString("value"), game().matchManager.GetAwayTeam()->name());
     Shoot("match-loading");
 
     int taps = 0;

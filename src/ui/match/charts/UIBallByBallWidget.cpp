@@ -126,7 +126,8 @@ void UIBallByBallWidget::Setup(engine::SimData& match, bool setTeam)
 {
     mSimData = &match;
     const bool isFirstInnings = match.currentInningIndex() == 0;
-    const bool isHomeBatting = !match.innings.empty() && &match.GetCurrentInning().battingTeam() == match.teams()[0].get();
+    const bool isHomeBatting =
+        !match.innings.empty() && &match.GetCurrentInning().battingTeam() == match.teams()[0].get();
     togglesContainers.SetActive(!(isFirstInnings && hideTogglesFirstInning));
     if (setTeam || (isFirstInnings && hideTogglesFirstInning))
         mSelectedHomeTeam = isHomeBatting;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/squad/UITeamData.h"
 #include "ui/framework/UIBase.h"
+#include "ui/squad/UITeamData.h"
 #include "ui/widgets/charts/KVOBallByBallChart.h"
 
 #include <memory>

@@ -138,7 +138,8 @@ void UIWagonWheelWidget::Setup(const engine::SimData& match, bool resetFilters)
     }
     const bool isFirstInnings = match.currentInningIndex() == 0;
     togglesContainers.SetActive(!(isFirstInnings && hideTogglesFirstInning));
-    const bool isHomeBatting = !match.innings.empty() && &match.GetCurrentInning().battingTeam() == match.teams()[0].get();
+    const bool isHomeBatting =
+        !match.innings.empty() && &match.GetCurrentInning().battingTeam() == match.teams()[0].get();
     const bool isHomeSelected =
         isFresh || (isFirstInnings && hideTogglesFirstInning) ? isHomeBatting : teamToggles[0].isOn();
     mIsSettingToggles = true;
@@ -190,8 +191,8 @@ void UIWagonWheelWidget::SetupDropdown()
     std::vector<WagonWheelCustomDropdown::Option> options{
         {Localise(kWholeSide), std::to_string(side.runs), std::to_string(LegalBallsOf(side))}};
     for (const SimPlayer* batter : batters)
-        options.push_back({batter->name(), std::to_string(batter->statistics.runs),
-                           std::to_string(batter->statistics.ballsFaced)});
+        options.push_back(
+            {batter->name(), std::to_string(batter->statistics.runs), std::to_string(batter->statistics.ballsFaced)});
     mOptionPlayers = std::move(batters);
     if (dropdown)
         dropdown->SetOptions(std::move(options));
@@ -218,8 +219,8 @@ void UIWagonWheelWidget::UpdateRunsFilters()
         mRunFilters[i] = runsToggles[i].isOn();
 }
 
-KVOWagonWheelChart::DataCategory
-UIWagonWheelWidget::CreateChartData(bool home, const std::function<bool(const BallState&)>& test) const
+KVOWagonWheelChart::DataCategory UIWagonWheelWidget::CreateChartData(
+    bool home, const std::function<bool(const BallState&)>& test) const
 {
     const SimTeam& side = *mSimData->teams()[home ? 0 : 1];
     KVOWagonWheelChart::DataCategory category;

@@ -23,8 +23,8 @@ struct Dismissal
     TextId name;
 };
 constexpr Dismissal kDismissals[] = {
-    {engine::Outcome::WicketBowled, MainText(9701)}, {engine::Outcome::WicketCaught, MainText(9702)},
-    {engine::Outcome::WicketLBW, MainText(9703)},    {engine::Outcome::WicketRunOut, MainText(9704)},
+    {engine::Outcome::WicketBowled, MainText(9701)},  {engine::Outcome::WicketCaught, MainText(9702)},
+    {engine::Outcome::WicketLBW, MainText(9703)},     {engine::Outcome::WicketRunOut, MainText(9704)},
     {engine::Outcome::WicketStumped, MainText(9705)},
 };
 

@@ -31,12 +31,13 @@ bool PostMatchChain::Start(std::shared_ptr<engine::SimData> match, bool updateSt
         return false;
     gIsRunning = true;
     auto& dialog = GetDialog<UIPostMatchResultDialog>();
-    dialog.Show(match,
-                [match, updateStates, onComplete = std::move(onComplete)] {
-                    GetDialog<UIPostMatchResultDialog>().Hide();
-                    Post(match, updateStates, onComplete);
-                },
-                UIPostMatchResultDialog::Section::Overview);
+    dialog.Show(
+        match,
+        [match, updateStates, onComplete = std::move(onComplete)] {
+            GetDialog<UIPostMatchResultDialog>().Hide();
+            Post(match, updateStates, onComplete);
+        },
+        UIPostMatchResultDialog::Section::Overview);
     return true;
 }
 

@@ -73,8 +73,8 @@ void QuickMatchScreen::OnEnter()
         SetOpponent(*Lobby().nextOpponentTeam);
     RefreshInteractability();
     const auto& missions = TheGame().save().missionUserData;
-    m_QuickMatchLockedState.SetActive(missions &&
-                                      missions->weeklyQuickMatchRewardState == model::WeeklyQuickMatchRewardState::Collect);
+    m_QuickMatchLockedState.SetActive(missions && missions->weeklyQuickMatchRewardState ==
+                                                      model::WeeklyQuickMatchRewardState::Collect);
     m_NextRefreshAvailableTime = NextSkipTime();
     RefreshTimer();
 }

@@ -104,7 +104,7 @@ void UIPlayerStats::SetupBowling(const engine::SimPlayer& player)
     maidens.SetText(std::to_string(figures.maidenOvers));
     wicketsTaken.SetText(std::to_string(figures.wicketsTaken));
     econ.SetText(figures.totalOversBowled <= 0 ? std::string(kNoFigure)
-                                                : FormatNumber(figures.runsConceded / figures.totalOversBowled, "0.00"));
+                                               : FormatNumber(figures.runsConceded / figures.totalOversBowled, "0.00"));
 }
 
 }

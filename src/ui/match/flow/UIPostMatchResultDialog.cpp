@@ -129,8 +129,7 @@ void UIPostMatchResultDialog::SetupMatchFeedback()
     for (UIMatchFeedbackWidget* widget : m_FeedbackWidgets)
         widget->SetActive(false);
     const model::MatchFeedbackDatabase& database = model::Databases::instance().matchFeedbackDatabase();
-    model::MatchFeedbackDatabase::Entries entries =
-        database.GetApplicableFeedback(engine::CriteriaContextOf(*mData));
+    model::MatchFeedbackDatabase::Entries entries = database.GetApplicableFeedback(engine::CriteriaContextOf(*mData));
     if (entries.empty())
         return;
     const engine::SimTeam& player = mData->GetPlayerTeam();
@@ -149,10 +148,8 @@ void UIPostMatchResultDialog::SetupMatchFeedback()
 
 int UIPostMatchResultDialog::feedbackShown() const
 {
-    return static_cast<int>(
-        std::ranges::count_if(m_FeedbackWidgets, [](const UIMatchFeedbackWidget* widget) {
-            return widget->node.activeSelf();
-        }));
+    return static_cast<int>(std::ranges::count_if(
+        m_FeedbackWidgets, [](const UIMatchFeedbackWidget* widget) { return widget->node.activeSelf(); }));
 }
 
 void UIPostMatchResultDialog::OnCloseButton()

@@ -67,8 +67,7 @@ void UIFallOfWicketEntry::Setup(const WicketEventData& event)
 {
     scoreLabel.SetText(fmt::format("{0}-{1}", event.runs, event.wickets));
     if (event.ballState)
-        overLabel.SetText(
-            fmt::format("({0}.{1})", event.ballState->over().index, event.ballState->displayIndex + 1));
+        overLabel.SetText(fmt::format("({0}.{1})", event.ballState->over().index, event.ballState->displayIndex + 1));
 }
 
 std::vector<UIFallOfWicketWidget::WicketEventData> UIFallOfWicketWidget::BuildWicketEvents(const SimData& match,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/squad/UITeamData.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Elements.h"
+#include "ui/squad/UITeamData.h"
 
 #include <vector>
 

@@ -31,9 +31,10 @@ constexpr TextId kYetToBat = MainText(172);
 void UITeamScoreData::Setup(const engine::SimData& match, const engine::SimTeam& side)
 {
     const bool isInFirstInnings = match.currentInningIndex() == 0;
-    const bool isYetToBat = isInFirstInnings && !match.innings.empty() && &match.GetCurrentInning().battingTeam() != &side;
-    const bool isInPlay = match.state() >= MatchState::InningFirstHalf && match.state() != MatchState::Finished &&
-                          !match.innings.empty();
+    const bool isYetToBat =
+        isInFirstInnings && !match.innings.empty() && &match.GetCurrentInning().battingTeam() != &side;
+    const bool isInPlay =
+        match.state() >= MatchState::InningFirstHalf && match.state() != MatchState::Finished && !match.innings.empty();
     const bool isBatting = isInPlay && &match.GetCurrentInning().battingTeam() == &side;
     const bool isBowling = isInPlay && &match.GetCurrentInning().bowlingTeam() == &side;
 
