@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
@@ -41,6 +42,7 @@ Catalogue GameCatalogue()
     // The match
     catalogue.AddScreen<MatchLoadingScreen>();
     catalogue.AddScreen<QuickMatchScreen>();
+    catalogue.AddScreen<PreMatchScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();

@@ -5,6 +5,8 @@
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "game/Game.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/MatchPreparationManager.h"
 #include "game/career/QuickMatchManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/MatchFixtures.h"
@@ -19,6 +21,7 @@
 #include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PostMatchChain.h"
+#include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
@@ -121,6 +124,19 @@ TEST_F(MatchScreensTest, TheResultReviewShowsTheFinishedMatchInEverySection)
             EXPECT_EQ(Node(&dialog, "sections").Each().at(j).activeSelf(), i == j) << i << " " << j;
         Shoot("result-" + sectionNames[i]);
     }
+
+    // The review at the shapes of players' screens, and in a long language.
+    SetLanguage(GameLanguage::German);
+    for (const Section section : {Section::Overview, Section::Scorecard, Section::Wagonwheel})
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            dialog.GoToSection(section);
+            Wait();
+            Shoot("result-de-" + sectionNames[static_cast<int>(section)] + "-" + std::to_string(width));
+        }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(MatchScreensTest, TheScorecardListsEveryBatterAndEachBowlerOnceAndHidesRowsAShorterMatchLeaves)
@@ -487,6 +503,16 @@ TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToThe
     // Play sits with the opponent it plays.
     EXPECT_TRUE(states[1].FindDeep("playButton"));
     Shoot("quick-match");
+    SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
+    Wait();
+    Shoot("quick-match-de-1024");
+    window->Resize(2340, 1080);
+    Wait();
+    Shoot("quick-match-de-2340");
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+    Wait();
 
     const int energy = game().financesManager.energy();
     ASSERT_GE(energy, 1);
@@ -520,4 +546,70 @@ TEST_F(QuickMatchLobbyTest, TheSwapComesBackByItselfWhenItsWaitIsOver)
     Wait(std::chrono::seconds(70));
     EXPECT_TRUE(Find("skipButton").GetBool("interactable"));
     EXPECT_FALSE(Find("m_SkipButtonTimerText").activeSelf());
+}
+
+namespace
+{
+
+struct PreMatchTest : MatchScreensTest
+{
+    PreMatchScreen& Open(std::optional<PreMatchScreen::Mode> mode = {}, std::optional<model::MatchData> fixture = {})
+    {
+        manager->ChangeScreen<PreMatchScreen>(true, [&](PreMatchScreen& screen) {
+            if (mode)
+                screen.SetMode(*mode, fixture);
+        });
+        run->Settle();
+        Wait();
+        return dynamic_cast<PreMatchScreen&>(*manager->currentScreen());
+    }
+
+    Node Find(std::string_view name) const { return manager->currentScreen()->node.FindDeep(name); }
+    static std::vector<std::string> Values(const Node& entry)
+    {
+        std::vector<std::string> texts;
+        for (const Node& value : Node(entry.GetBehaviour<UICompareEntry>(), "values").Each())
+            texts.push_back(value.GetString("value"));
+        return texts;
+    }
+    static std::vector<bool> Marks(const Node& entry)
+    {
+        std::vector<bool> marks;
+        for (const Node& mark : Node(entry.GetBehaviour<UICompareEntry>(), "containers").Each())
+            marks.push_back(mark.activeSelf());
+        return marks;
+    }
+};
+
+}
+
+TEST_F(PreMatchTest, WithoutANextFixtureTheScreenSaysThereIsNoMatch)
+{
+    ASSERT_FALSE(game().leagueManager.GetNextCareerMatchData());
+    Open();
+    EXPECT_TRUE(Find("emptyContainers").activeSelf());
+    EXPECT_FALSE(Find("contentContainers").activeSelf());
+    Shoot("pre-match-empty");
+}
+
+TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
+{
+    game::QuickMatchManager& lobby = game().quickMatchManager;
+    lobby.RequestOpponent(true, false, [](auto&&...) {});
+    run->Settle();
+    const model::QuickmatchData fixture = *lobby.pendingFixture();
+    PreMatchScreen& screen = Open(PreMatchScreen::Mode::QuickMatch, fixture);
+    EXPECT_EQ(screen.mode(), PreMatchScreen::Mode::QuickMatch);
+    EXPECT_FALSE(Find("emptyContainers").activeSelf());
+    const std::vector<Node> groups = Node(&screen, "modeContainers").Each();
+    EXPECT_FALSE(groups.at(0).activeSelf());
+    EXPECT_TRUE(groups.at(1).activeSelf());
+    using Playstyle = model::Playstyle;
+    const std::vector<std::string> normal = Values(Find("fieldingNormalplay"));
+    ASSERT_EQ(normal.size(), 2u);
+    EXPECT_EQ(normal[0], std::to_string(game().team().squadManager.GetCohesion(Playstyle::Guardplay)) + "%");
+    EXPECT_EQ(normal[1], std::to_string(lobby.nextOpponentTeam->squadManager.GetCohesion(Playstyle::Guardplay)) + "%");
+    const std::vector<bool> marks = Marks(Find("fieldingNormalplay"));
+    EXPECT_EQ(marks[0] || marks[1], normal[0] != normal[1]);
+    Shoot("pre-match-quick");
 }

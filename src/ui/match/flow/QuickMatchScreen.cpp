@@ -14,6 +14,7 @@
 #include "ui/controls/Timers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/match/flow/PreMatchScreen.h"
 
 namespace ui
 {
@@ -249,7 +250,11 @@ void QuickMatchScreen::OnSkipOpponentAdComplete(bool watched)
 
 void QuickMatchScreen::OnCompareButton() const
 {
-    UIManager::instance().ChangeScreen(Screen::PreMatchScreen, true);
+    UIManager::instance().ChangeScreen<PreMatchScreen>(true, [](PreMatchScreen& screen) {
+        const model::QuickmatchData* fixture = Lobby().pendingFixture();
+        screen.SetMode(PreMatchScreen::Mode::QuickMatch,
+                       fixture ? std::optional<model::MatchData>(*fixture) : std::nullopt);
+    });
 }
 
 }

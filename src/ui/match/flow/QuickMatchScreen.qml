@@ -53,7 +53,7 @@ GameScreen {
 
             Row {
                 spacing: Theme.gap
-                Button { objectName: "compareButton"; width: (screen.cardWidth - Theme.gap) / 2; icon: "compare_arrows"; textId: "KVO_C_Loc_9729" }
+                Button { objectName: "compareButton"; width: (screen.cardWidth - Theme.gap) / 2; height: Theme.touch; icon: "compare_arrows"; textId: "KVO_C_Loc_9729" }
                 Item {
                     width: (screen.cardWidth - Theme.gap) / 2; height: Theme.touch
                     Button { objectName: "skipButton"; anchors.fill: parent; icon: "ondemand_video"; textId: "KVO_C_Loc_9728" }

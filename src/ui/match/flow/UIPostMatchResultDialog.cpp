@@ -66,7 +66,6 @@ void UIPostMatchResultDialog::Show(std::shared_ptr<engine::SimData> match, Actio
     mIsWin = winner && (winner->isPlayerTeam || (!mData->FindPlayerTeam() && winner == mData->teams()[0].get()));
     resultWonContainer.SetActive(mIsWin);
     resultLostContainer.SetActive(!mIsWin);
-    SetTogglesQuietly();
     GoToSection(mSection, true);
 }
 
@@ -85,6 +84,7 @@ void UIPostMatchResultDialog::GoToSection(Section section, bool force)
     if (ToIndex(section) < 0 || section >= Section::Count)
         throw std::logic_error("The result dialog has no such section");
     mSection = section;
+    SetTogglesQuietly();
     for (int i = 0; i < sections.size(); ++i)
         sections[i].SetActive(i == ToIndex(mSection));
     if (!mData)
