@@ -209,15 +209,16 @@ void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::st
     (void)ownID;
 }
 
-void PreMatchScreen::SetMatchHistory(const LeagueStandingsEntry* entry, const scene::Many<scene::Node>& pips) const
+void PreMatchScreen::SetMatchHistory(const LeagueStandingsEntry* entry,
+                                     const scene::Many<UIMatchResultEntry>& pips) const
 {
     for (int i = 0; i < pips.size(); ++i)
     {
         const int fromLatest = entry ? static_cast<int>(entry->resultsList.size()) - 1 - i : -1;
         const bool hasResult = fromLatest >= 0;
-        pips[i].SetActive(hasResult);
+        pips[i]->SetActive(hasResult);
         if (hasResult)
-            pips[i].Find("stateContainers").SetActive(true, static_cast<int>(entry->resultsList[fromLatest]));
+            pips[i]->Show(static_cast<int>(entry->resultsList[fromLatest]));
     }
 }
 

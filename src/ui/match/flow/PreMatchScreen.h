@@ -33,6 +33,19 @@ private:
     scene::Many<scene::Node> containers{this, "containers"};
 };
 
+/// One past result: a mark for a loss, a draw and a win, one of them shown.
+class UIMatchResultEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    /// By `MatchResult`.
+    void Show(int result) const { stateContainers.SetActive(true, result); }
+
+private:
+    scene::Node stateContainers{this, "stateContainers"};
+};
+
 /// The player's club beside an opponent before a match: kick-off, league figures with a mark on the better side,
 /// fielding cohesion and the latest results. Looking at the next league opponent here is the scouting step of the
 /// match preparation.
@@ -61,7 +74,7 @@ private:
     void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& own,
                      const model::LeagueStandingsEntry& opponent) const;
     void SetFieldingCompares(const std::string& ownID, const std::string& opponentID);
-    void SetMatchHistory(const model::LeagueStandingsEntry* entry, const scene::Many<scene::Node>& pips) const;
+    void SetMatchHistory(const model::LeagueStandingsEntry* entry, const scene::Many<UIMatchResultEntry>& pips) const;
 
     scene::Many<scene::Node> modeContainers{this, "modeContainers"};
     scene::Node leagueContainers{this, "leagueContainers"};
@@ -82,8 +95,8 @@ private:
     scene::One<UICompareEntry> fieldingNormalplay{this, "fieldingNormalplay"};
     scene::One<UICompareEntry> fieldingPowerplay{this, "fieldingPowerplay"};
     /// A row of result pips for each club, newest first, each pip with a mark for a loss, a draw and a win.
-    scene::Many<scene::Node> homeResult{this, "homeResult"};
-    scene::Many<scene::Node> awayResult{this, "awayResult"};
+    scene::Many<UIMatchResultEntry> homeResult{this, "homeResult"};
+    scene::Many<UIMatchResultEntry> awayResult{this, "awayResult"};
 
     std::optional<model::MatchData> matchData;
     Mode mMode = Mode::DailyMatch;
