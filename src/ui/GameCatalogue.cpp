@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
@@ -43,6 +44,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<MatchLoadingScreen>();
     catalogue.AddScreen<QuickMatchScreen>();
     catalogue.AddScreen<PreMatchScreen>();
+    catalogue.AddScreen<PostMatchHistoryScreen>();
+    catalogue.AddScreen<PostMatchCoachReportScreen>();
+    catalogue.AddScreen<ScoutReportScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();

@@ -7,6 +7,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 
@@ -229,9 +230,15 @@ void GameInterface::ShowTapToContinue()
         loading->ActivateTapOnContinue(std::exchange(mOnTapToContinue, {}));
 }
 
-void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&)
+void GameInterface::OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,
+                                         const model::MatchHistoryEntry& summary)
 {
-    ChangeScreen(Screen::PostMatchHistoryScreen);
+    if (!mManager)
+        return;
+    mManager->ChangeScreen(Screen::PostMatchHistoryScreen, true, [fixture, competition, summary](UIScreen& screen) {
+        if (auto* history = dynamic_cast<PostMatchHistoryScreen*>(&screen))
+            history->Setup(fixture, competition, summary);
+    });
 }
 
 void GameInterface::LoadBootUpScreens()

@@ -21,6 +21,7 @@
 #include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PostMatchChain.h"
+#include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
@@ -612,4 +613,22 @@ TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
     const std::vector<bool> marks = Marks(Find("fieldingNormalplay"));
     EXPECT_EQ(marks[0] || marks[1], normal[0] != normal[1]);
     Shoot("pre-match-quick");
+}
+
+TEST_F(MatchLoadingTest, TheCoachReportTurnsFromThePlayersClubToTheOpponentAndBack)
+{
+    StartQuickMatch();
+    GoTo(game::Screen::PostMatchCoachReportScreen);
+    auto& report = dynamic_cast<PostMatchCoachReportScreen&>(*manager->currentScreen());
+    EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::PlayerTeam);
+    EXPECT_EQ(Text(report.node, "teamName"), game().team().name());
+    EXPECT_FALSE(Find("leftButton").GetBool("interactable"));
+    Shoot("coach-report");
+
+    Tap(Find("rightButton"));
+    EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::OpponentTeam);
+    EXPECT_EQ(Text(report.node, "teamName"), game().matchManager.GetAwayTeam()->name());
+    EXPECT_FALSE(Find("rightButton").GetBool("interactable"));
+    Tap(Find("leftButton"));
+    EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::PlayerTeam);
 }

@@ -22,7 +22,7 @@ GameScreen {
         Item {
             objectName: "contentContainers"
             anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom; topMargin: Theme.gap }
-            readonly property real cardWidth: Math.min(440, (width - 2 * Theme.gap) * 0.3)
+            readonly property real cardWidth: Math.min(460, (width - Theme.gap) / 2)
 
             UITeamData { objectName: "homeTeamData"; anchors { left: parent.left; top: parent.top } width: parent.cardWidth }
             UITeamData { objectName: "awayTeamData"; anchors { right: parent.right; top: parent.top } width: parent.cardWidth }
@@ -32,19 +32,24 @@ GameScreen {
                 objectName: "modeContainers"
                 anchors.fill: parent
 
-                Column {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
-                    Column {
+                // Kick-off stands at the right of the title.
+                Item {
+                    anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.gap }
+                    width: 400; height: 44
+                    Row {
                         objectName: "leagueContainers"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        Figure { objectName: "startDate"; anchors.horizontalCenter: parent.horizontalCenter; size: 30; color: Theme.gold }
-                        Figure { objectName: "startTime"; anchors.horizontalCenter: parent.horizontalCenter; size: 24 }
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        spacing: 10
+                        Icon { name: "schedule"; size: 26; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                        Figure { objectName: "startDate"; size: 28; color: Theme.gold }
+                        Figure { objectName: "startTime"; size: 28 }
                     }
-                    Column {
+                    Row {
                         objectName: "playoffContainers"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        Caption { textId: "KVO_C_Loc_9746"; anchors.horizontalCenter: parent.horizontalCenter; height: 22 }
-                        Heading { objectName: "playoffProgressLabel"; anchors.horizontalCenter: parent.horizontalCenter; size: 28; color: Theme.gold }
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        spacing: 10
+                        Caption { textId: "KVO_C_Loc_9746"; height: 28 }
+                        Heading { objectName: "playoffProgressLabel"; size: 28; color: Theme.gold }
                     }
                 }
                 Column {
