@@ -24,6 +24,7 @@
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
@@ -46,6 +47,7 @@ struct Bench : Behaviour
     Many<UITeamScoreData> scores{this, "scores"};
     Many<UITeamEntry> entries{this, "entries"};
     One<UIMatchWinnerWidget> winner{this, "winner"};
+    One<UIPlayerStats> playerStats{this, "playerStats"};
 };
 
 struct MatchScreensTest : UiTest
@@ -631,4 +633,39 @@ TEST_F(MatchLoadingTest, TheCoachReportTurnsFromThePlayersClubToTheOpponentAndBa
     EXPECT_FALSE(Find("rightButton").GetBool("interactable"));
     Tap(Find("leftButton"));
     EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::PlayerTeam);
+}
+
+TEST_F(MatchScreensTest, APlayersRowShowsEachOverHeBowledAndADashForWhatHeHasNotDone)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    const engine::SimPlayer* bowler = nullptr;
+    const engine::SimPlayer* idle = nullptr;
+    for (const engine::SimPlayer* player : match->teams()[0]->players)
+    {
+        if (!bowler && player->statistics.oversBowled >= 2 && player->statistics.oversBowled <= 4)
+            bowler = player;
+        if (!idle && player->statistics.ballsFaced == 0 && player->statistics.totalOversBowled == 0)
+            idle = player;
+    }
+    ASSERT_TRUE(bowler);
+    bench.playerStats->Setup(*bowler, false);
+    const Node root = bench.playerStats->node;
+    const std::vector<Node> slots = Node(bench.playerStats.get(), "bowledContainers").Each();
+    int shownRuns = 0;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+    {
+        EXPECT_EQ(slots[i].activeSelf(), i < bowler->statistics.oversBowled) << i;
+        if (i < bowler->statistics.oversBowled)
+            shownRuns += std::stoi(slots[i].FindDeep("overBowledResults").GetString("value"));
+    }
+    EXPECT_EQ(shownRuns, bowler->statistics.runsConceded);
+
+    if (idle)
+    {
+        bench.playerStats->Setup(*idle, false);
+        EXPECT_EQ(Text(root, "strikeRateLabels"), "-");
+        EXPECT_EQ(Text(root, "econ"), "-");
+        EXPECT_EQ(Text(root, "runsPerAmount"), "-");
+    }
 }

@@ -23,4 +23,26 @@ Widget {
         }
     }
     UIMatchWinnerWidget { objectName: "winner"; x: Theme.margin; y: 600; width: 600 }
+
+    // A player's figures as the bowling list and the batting list lay them out.
+    Widget {
+        objectName: "playerStats"
+        x: 660; y: 600; width: 600; height: 100
+        Column {
+            Row {
+                spacing: 8
+                Label { objectName: "strikeRateLabels"; size: 14 }
+                Label { objectName: "econ"; size: 14 }
+                Repeater { model: 6; Label { objectName: "runsPerAmount"; size: 14 } }
+            }
+            Row {
+                spacing: 8
+                Repeater {
+                    model: 4
+                    Item { objectName: "bowledContainers"; width: 50; height: 24
+                           Label { objectName: "overBowledResults"; size: 14 } }
+                }
+            }
+        }
+    }
 }

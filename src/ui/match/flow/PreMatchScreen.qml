@@ -28,7 +28,10 @@ GameScreen {
             UITeamData { objectName: "awayTeamData"; anchors { right: parent.right; top: parent.top } width: parent.cardWidth }
 
             // The daily match and any club of the league: kick-off, the table's figures and the latest results.
+            Heading { value: "VS"; size: 44; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 } }
+
             Item {
+                id: daily
                 objectName: "modeContainers"
                 anchors.fill: parent
 
@@ -73,8 +76,10 @@ GameScreen {
             // A quick match compares the fielding only.
             Item { objectName: "modeContainers"; visible: false }
 
+            // Under the daily figures, or straight under the cards when there are none.
             Column {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                anchors { left: parent.left; right: parent.right }
+                y: daily.visible ? parent.height - height : 164
                 spacing: 4
                 UICompareEntry { objectName: "fieldingNormalplay"; textId: "KVO_C_Loc_9743"; width: parent.width; height: 30 }
                 UICompareEntry { objectName: "fieldingPowerplay"; textId: "KVO_C_Loc_9744"; width: parent.width; height: 30 }

@@ -1,6 +1,7 @@
 #include "ui/match/flow/UIPlayerStats.h"
 
 #include "engine/delivery/BallState.h"
+#include "engine/match/OverState.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
@@ -39,12 +40,44 @@ void UIPlayerStats::Setup(const engine::SimPlayer& player, bool isActiveBatter)
     fitnessSlider.SetNormalizedValue(player.fitness.fitness / 100);
     fitnessLabel.SetText(std::to_string(static_cast<int>(std::nearbyint(player.fitness.fitness))));
     mainStatNumericLabel.SetText(std::to_string(player.player->GetOverallForUI()));
+    SetupCard(player);
 
     SetupBatting(player);
     SetupBowling(player);
     const auto& events = player.statistics.events;
     ducks.SetActive(events.HasEvent(SimPlayerEventType::Duck) || events.HasEvent(SimPlayerEventType::GoldenDuck) ||
                     events.HasEvent(SimPlayerEventType::RoyalDuck));
+}
+
+void UIPlayerStats::SetupCard(const engine::SimPlayer& player)
+{
+    const model::Cricketer& card = *player.player;
+    const model::Position position = player.data().position;
+    for (int i = 0; i < mainStatContainer.size(); ++i)
+        mainStatContainer[i].SetActive(i == static_cast<int>(position));
+    mainStatLabel.SetText(
+        fmt::format("{0} \n<size=150%> {1}", Localisation::Localise(position), card.GetOverallForUI()));
+    for (int i = 0; i < statLabels.size() && i < static_cast<int>(model::Stat::Count); ++i)
+    {
+        const auto stat = static_cast<model::Stat>(i);
+        statLabels[i].SetText(fmt::format("{0}: {1}", Localisation::Localise(stat), card.stats().GetStatForUI(stat)));
+    }
+    const auto& figures = player.statistics;
+    matchesPlayed.SetText(std::to_string(figures.matchesPlayed));
+    averageRuns.SetText(FormatNumber(figures.averageRuns(), "0.00"));
+}
+
+void UIPlayerStats::SetBallIndicators(const engine::SimPlayer& player, const engine::OverState& over) const
+{
+    for (int i = 0; i < currentOverBallsBowled.size(); ++i)
+    {
+        const engine::BallState* ball = i < static_cast<int>(over.balls.size()) ? over.balls[i].get() : nullptr;
+        const bool isHis = ball && ball->GetBowler() == &player;
+        if (isHis)
+            currentOverBallsBowled[i]->Setup(ball, ball->visualsShown);
+        else
+            currentOverBallsBowled[i]->SetActive(false);
+    }
 }
 
 void UIPlayerStats::SetupIdentity(const engine::SimPlayer& player)
@@ -103,6 +136,18 @@ void UIPlayerStats::SetupBowling(const engine::SimPlayer& player)
     oversTotalBowled.SetText(fmt::format("{0}.{1}", figures.oversBowled, figures.currentOverLegalBallsBowled));
     maidens.SetText(std::to_string(figures.maidenOvers));
     wicketsTaken.SetText(std::to_string(figures.wicketsTaken));
+    int slot = 0;
+    for (const auto& [overIndex, runs] : figures.runsConcededHistory)
+    {
+        if (slot >= figures.oversBowled || slot >= overBowledResults.size())
+            break;
+        const auto wickets = figures.wicketsTakenHistory.find(overIndex);
+        overBowledResults[slot].SetText(
+            fmt::format("{0}-{1}", runs, wickets == figures.wicketsTakenHistory.end() ? 0 : wickets->second));
+        ++slot;
+    }
+    for (int i = 0; i < bowledContainers.size(); ++i)
+        bowledContainers[i].SetActive(i < figures.oversBowled);
     econ.SetText(figures.totalOversBowled <= 0 ? std::string(kNoFigure)
                                                : FormatNumber(figures.runsConceded / figures.totalOversBowled, "0.00"));
 }

@@ -2,11 +2,13 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Elements.h"
+#include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/squad/UITeamData.h"
 
 namespace engine
 {
 class BallState;
+class OverState;
 class SimPlayer;
 }
 
@@ -24,6 +26,8 @@ public:
     void Setup(const engine::SimPlayer& player, bool isActiveBatter);
     /// Shows the kind of dismissal of a ball that took a wicket, and hides it otherwise.
     void SetWicketReason(const engine::BallState* ball);
+    /// The balls of an over that this player bowled, each on its pip.
+    void SetBallIndicators(const engine::SimPlayer& player, const engine::OverState& over) const;
 
     const engine::SimPlayer* currentPlayer() const { return mCurrentPlayer; }
 
@@ -32,6 +36,7 @@ private:
     void SetupDismissal(const engine::SimPlayer& player, bool isActiveBatter);
     void SetupBatting(const engine::SimPlayer& player);
     void SetupBowling(const engine::SimPlayer& player);
+    void SetupCard(const engine::SimPlayer& player);
 
     scene::One<UITeamData> teamData{this, "teamData"};
     scene::Label nameLabel{this, "nameLabel"};
@@ -40,6 +45,13 @@ private:
     scene::Image teamColors{this, "teamColors"};
     scene::Label mainStatNumericLabel{this, "mainStatNumericLabel"};
     scene::Node activeBatterContainer{this, "activeBatterContainer"};
+    scene::Label mainStatLabel{this, "mainStatLabel"};
+    /// By `Position`.
+    scene::Many<scene::Node> mainStatContainer{this, "mainStatContainer"};
+    /// By `Stat`.
+    scene::Many<scene::Label> statLabels{this, "statLabels"};
+    scene::Label matchesPlayed{this, "matchesPlayed"};
+    scene::Label averageRuns{this, "averageRuns"};
 
     scene::Node fitnessContainer{this, "fitnessContainer"};
     scene::Slider fitnessSlider{this, "fitnessSlider"};
@@ -63,6 +75,10 @@ private:
     scene::Label maidens{this, "maidens"};
     scene::Label wicketsTaken{this, "wicketsTaken"};
     scene::Label econ{this, "econ"};
+    /// A slot for each over bowled, with its runs and wickets.
+    scene::Many<scene::Node> bowledContainers{this, "bowledContainers"};
+    scene::Many<scene::Label> overBowledResults{this, "overBowledResults"};
+    scene::Many<UIBallResultIndicator> currentOverBallsBowled{this, "currentOverBallsBowled"};
 
     const engine::SimPlayer* mCurrentPlayer = nullptr;
 };
