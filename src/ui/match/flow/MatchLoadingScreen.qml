@@ -32,7 +32,8 @@ GameScreen {
                 objectName: "loadMatchContainer"
                 anchors.centerIn: parent
                 spacing: 10
-                Label { textId: "KVO_C_Loc_9722"; anchors.horizontalCenter: parent.horizontalCenter; size: 20; color: Theme.quiet }
+                onVisibleChanged: if (!visible) generating.visible = false
+                Label { textId: "KVO_C_Loc_9722"; visible: !generating.visible; anchors.horizontalCenter: parent.horizontalCenter; size: 20; color: Theme.quiet }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 10
@@ -50,10 +51,13 @@ GameScreen {
                         }
                     }
                 }
+                // A load that takes a while says what it is doing.
                 Item {
+                    id: generating
                     objectName: "generatingMatchResultsContainer"
                     visible: false
                     width: 400; height: 28
+                    Timer { interval: 3000; running: generating.parent.visible && !generating.visible; onTriggered: generating.visible = true }
                     Label { objectName: "generatingLabel"; anchors.centerIn: parent; size: 16; color: Theme.quiet }
                 }
             }
