@@ -18,7 +18,7 @@ Widget {
                 group: sides
                 width: Math.min(260, (widget.width - 8) / 2)
                 Label { objectName: "teamNameLabels"; anchors { fill: parent; margins: 10 } size: 15; horizontalAlignment: Text.AlignHCenter
-                        color: parent.isOn ? Theme.ink : Theme.text }
+                        color: parent.isOn ? Theme.gold : Theme.text }
             }
         }
     }

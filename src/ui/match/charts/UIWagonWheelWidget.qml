@@ -25,13 +25,13 @@ Widget {
                 objectName: "teamToggles"; group: sides; isOn: true
                 width: (widget.width - wheel.width - Theme.gap - 8) / 2
                 Label { objectName: "teamHomeToggleLabels"; anchors { fill: parent; margins: 10 } size: 15; horizontalAlignment: Text.AlignHCenter
-                        color: parent.isOn ? Theme.ink : Theme.text }
+                        color: parent.isOn ? Theme.gold : Theme.text }
             }
             Chip {
                 objectName: "teamToggles"; group: sides
                 width: (widget.width - wheel.width - Theme.gap - 8) / 2
                 Label { objectName: "teamAwayToggleLabels"; anchors { fill: parent; margins: 10 } size: 15; horizontalAlignment: Text.AlignHCenter
-                        color: parent.isOn ? Theme.ink : Theme.text }
+                        color: parent.isOn ? Theme.gold : Theme.text }
             }
         }
         Widget {

@@ -12,7 +12,12 @@ Widget {
         anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
         spacing: 6
         Label { objectName: "nameLabel"; width: row.width * 0.28; height: row.height; size: 16 }
-        Icon { objectName: "m_CaptainObject"; name: "copyright"; size: 18; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+        // The captain's mark keeps its room on every row, so the columns stay in line.
+        Item {
+            width: 18; height: 18
+            anchors.verticalCenter: parent.verticalCenter
+            Icon { objectName: "m_CaptainObject"; name: "copyright"; size: 18; color: Theme.gold }
+        }
         Item {
             width: row.width * 0.3; height: row.height
             Row {

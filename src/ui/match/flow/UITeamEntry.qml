@@ -19,9 +19,9 @@ Widget {
                 width: score.implicitWidth; height: 40
                 Row {
                     id: score
-                    spacing: 4
+                    spacing: 8
                     Figure { objectName: "runsLabels"; size: 36 }
-                    Figure { objectName: "runsWicketSeparatorLabel"; size: 36; color: Theme.quiet }
+                    Figure { objectName: "runsWicketSeparatorLabel"; size: 36; color: Theme.quiet; visible: value !== "" }
                     Figure { objectName: "wicketsLabels"; size: 36 }
                 }
             }
@@ -31,7 +31,7 @@ Widget {
                 anchors.verticalCenter: parent.verticalCenter
                 interactable: false
                 isOn: true
-                Label { objectName: "inningStateLabel"; anchors.centerIn: parent; size: 14; color: Theme.ink }
+                Label { objectName: "inningStateLabel"; anchors.centerIn: parent; size: 14; color: Theme.gold }
             }
         }
         Row {
