@@ -22,6 +22,11 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
+#include "ui/match/flow/PreMatchScreen.h"
+#include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -58,6 +63,12 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
+    catalogue.AddScreen<MatchLoadingScreen>();
+    catalogue.AddScreen<QuickMatchScreen>();
+    catalogue.AddScreen<PreMatchScreen>();
+    catalogue.AddScreen<PostMatchHistoryScreen>();
+    catalogue.AddScreen<PostMatchCoachReportScreen>();
+    catalogue.AddScreen<ScoutReportScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
@@ -119,6 +130,7 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIPackUpsaleDialogBox>();
 
     // Dialogs of tactics and the match
+    catalogue.AddDialog<UIPostMatchResultDialog>();
 
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 

@@ -12,6 +12,8 @@
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -198,18 +200,20 @@ void GameInterface::ActivateTapOnContinue(Action onTap)
 void GameInterface::ShowTapToContinue()
 {
     auto* loading =
-        mManager ? dynamic_cast<PlaceholderScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
+        mManager ? dynamic_cast<MatchLoadingScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
     if (loading && mOnTapToContinue)
-        loading->SetAction(Localise(kContinue), mLifetime.Guard([this, loading] {
-            loading->SetAction({}, {});
-            if (const Action onTap = std::exchange(mOnTapToContinue, {}))
-                onTap();
-        }));
+        loading->ActivateTapOnContinue(std::exchange(mOnTapToContinue, {}));
 }
 
-void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&)
+void GameInterface::OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,
+                                         const model::MatchHistoryEntry& summary)
 {
-    ChangeScreen(Screen::PostMatchHistoryScreen);
+    if (!mManager)
+        return;
+    mManager->ChangeScreen(Screen::PostMatchHistoryScreen, true, [fixture, competition, summary](UIScreen& screen) {
+        if (auto* history = dynamic_cast<PostMatchHistoryScreen*>(&screen))
+            history->Setup(fixture, competition, summary);
+    });
 }
 
 void GameInterface::AddPlayerReveal(std::shared_ptr<const model::Cricketer> card)
