@@ -8,6 +8,7 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/match/live/MatchScreen.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -36,6 +37,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
+    catalogue.AddScreen<MatchScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();

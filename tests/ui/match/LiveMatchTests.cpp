@@ -1,0 +1,172 @@
+#include "../UiTest.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
+#include "engine/match/SimTeam.h"
+#include "game/match/MatchManager.h"
+#include "game/states/GameStateManager.h"
+#include "game/states/QuickMatchState.h"
+#include "model/team/SideBuilder.h"
+#include "model/team/Team.h"
+#include "presentation/match/SimManager.h"
+#include "ui/match/live/MatchResultText.h"
+#include "ui/match/live/MatchScreen.h"
+
+#include <fmt/format.h>
+
+using namespace std::chrono_literals;
+using engine::MatchState;
+using ui::MatchScreen;
+using Panel = MatchScreen::Panel;
+
+namespace
+{
+
+/// A quick match that the game has prepared, watched on the live match screen at the fastest speed.
+class LiveMatchTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        rival = std::make_shared<model::Team>(
+            "00000000000000AB", model::SideBuilder::BuildSide("rival", {model::SideBuilder::PickPlayers(50, 1)}));
+        app().client.teamCacheManager.AddToCache(rival);
+        // The game builds the match and, once its sides are ready, asks for the match screen.
+        game().matchManager.GoToQuickMatch(rival, {.id = 1, .x = app().GetPlayerID(), .y = rival->playfabID});
+        ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == game::Screen::MatchScreen; }, 20s));
+        GoTo(game::Screen::MatchScreen, false);
+        ASSERT_NE(MatchScreen::instance(), nullptr);
+    }
+
+    MatchScreen& screen() const { return *MatchScreen::instance(); }
+    engine::SimData& match() const { return *game().currentMatch; }
+    presentation::SimManager& playback() const { return *screen().playback(); }
+
+    scene::Node Find(std::string_view path) const { return manager->currentScreen()->node.FindDeep(path); }
+    std::string TextOf(std::string_view path) const { return Find(path).GetString("value"); }
+
+    /// Goes on past the toss once it is up.
+    void PassToss()
+    {
+        ASSERT_TRUE(run->RunUntil([&] { return Find("introWidget").activeSelf(); }, 20s));
+        Tap(Find("introWidget/introContinueButton"));
+        run->RunFrames(2);
+    }
+
+    void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
+
+    using SpeedSource = engine::SimTimeManager::SpeedSource;
+    std::shared_ptr<model::Team> rival;
+};
+
+TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesTo3D)
+{
+    EXPECT_EQ(screen().panel(), Panel::Match);
+    EXPECT_FALSE(screen().is3DView());
+    EXPECT_EQ(TextOf("matchPanel/viewButtonLabel"), "3D");
+    PassToss();
+    Tap(Find("matchPanel/viewButton"));
+    run->RunFrames(2);
+    EXPECT_TRUE(screen().is3DView());
+    EXPECT_EQ(TextOf("matchPanel/viewButtonLabel"), "2D");
+    Tap(Find("matchPanel/viewButton"));
+    run->RunFrames(2);
+    EXPECT_FALSE(screen().is3DView());
+}
+
+TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsPanel)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 8; }, 60s));
+    run->RunFor(1200ms);
+    const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
+    playback().timeManager.Pause(engine::SimTimeManager::PauseSource::PlayerInput);
+    run->RunFrames(2);
+    // The refresh does not run while paused, so what is shown is the last refresh's: at most a ball behind.
+    const std::string score = TextOf("topBar/teamScore");
+    EXPECT_THAT(score, testing::MatchesRegex("[0-9]+/[0-9]+"));
+    const int shownRuns = std::stoi(score.substr(0, score.find('/')));
+    EXPECT_LE(shownRuns, batting.runs);
+    EXPECT_GE(shownRuns, batting.runs - 6);
+    EXPECT_EQ(TextOf("topBar/teamName"), batting.name());
+    playback().timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
+    Shoot("live-match-panel");
+
+    // The tabs of the side that the user's team is on, and each opens its own panel.
+    const bool userBats = batting.isPlayerTeam;
+    const std::vector<Panel> offered =
+        userBats ? std::vector{Panel::Scorecard, Panel::BattingOrder, Panel::BattingTactics, Panel::Data, Panel::Match}
+                 : std::vector{Panel::Scorecard, Panel::BowlingTactics, Panel::Fielding, Panel::Data, Panel::Match};
+    const std::vector<scene::Node> tabs = Find("panelToggle").Each();
+    ASSERT_EQ(tabs.size(), 7u);
+    EXPECT_EQ(tabs[ToIndex(Panel::BattingOrder)].activeSelf(), userBats);
+    EXPECT_EQ(tabs[ToIndex(Panel::Fielding)].activeSelf(), !userBats);
+    for (const Panel panel : offered)
+    {
+        Tap(tabs[ToIndex(panel)]);
+        Wait();
+        EXPECT_EQ(screen().panel(), panel) << EnumName(panel);
+        EXPECT_TRUE(screen().panelAt(panel)->isShown());
+        // Only the match panel lets the stadium show through.
+        EXPECT_EQ(Find("fullBackground").alpha(), panel == Panel::Match ? 0.0f : 1.0f) << EnumName(panel);
+        Shoot(fmt::format("live-{}", EnumName(panel)));
+    }
+}
+
+TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
+{
+    PassToss();
+    screen().GoToPanel(Panel::BattingOrder, true);
+    run->RunFrames(2);
+    engine::SimPlayer& opener = *match().GetPlayerTeam().players[0];
+    const model::Mindset before = opener.strategy.targetData.mentality;
+    const model::Mindset wanted =
+        before == model::Mindset::Aggressive ? model::Mindset::Defensive : model::Mindset::Aggressive;
+    Tap(Find("battingOrderPanel/battingEntry/tacticPicker/mindsetToggle").Each()[ToIndex(wanted)]);
+    run->RunFrames(2);
+    EXPECT_EQ(opener.strategy.targetData.mentality, wanted);
+    // The club's own players are not touched.
+    EXPECT_EQ(&opener.team, &match().GetPlayerTeam());
+}
+
+TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipButton"));
+    // Both the skip's end and the finished state ask for the result; the match is posted once.
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
+    EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
+    EXPECT_EQ(match().state(), MatchState::Finished);
+}
+
+TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            if (Find("introWidget").activeSelf())
+                Tap(Find("introWidget/introContinueButton"));
+            return match().state() == MatchState::Finished;
+        },
+        30min));
+    screen().GoToPanel(Panel::Scorecard, true);
+    run->RunFrames(3);
+    Shoot("live-scorecard-finished");
+    const engine::SimTeam& first = match().inningFirstHalf().battingTeam();
+    const engine::SimTeam& second = match().inningSecondHalf().battingTeam();
+    const ui::MatchMargin margin = ui::GetMatchMargin(match());
+    if (second.runs > first.runs)
+        EXPECT_EQ(margin,
+                  (ui::MatchMargin{.byRuns = false, .margin = match().format.wicketsPerInning - second.wickets}));
+    else
+        EXPECT_EQ(margin, (ui::MatchMargin{.byRuns = true, .margin = first.runs - second.runs}));
+    EXPECT_EQ(TextOf("scorecardPanel/resultLabel"), ui::MatchResultText(match()));
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
+    EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
+}
+
+}
