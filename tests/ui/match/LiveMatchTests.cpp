@@ -8,6 +8,9 @@
 #include "game/states/QuickMatchState.h"
 #include "model/team/SideBuilder.h"
 #include "model/team/Team.h"
+#include "presentation/graphics/ArtSceneManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
 #include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
@@ -22,13 +25,24 @@ using Panel = MatchScreen::Panel;
 namespace
 {
 
-/// A quick match that the game has prepared, watched on the live match screen at the fastest speed.
+/// A quick match that the game has prepared, watched on the live match screen in the stadium. The stadium draws only
+/// in a window with a display, which it has when pictures are asked for.
 class LiveMatchTest : public UiTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        GameTest::SetUp();
+        const bool wantsShots = !Settings::FromEnvironment().Get("SHOTS").empty() && scene::Window::HasDisplay();
+        window.emplace(
+            scene::Window::Options{.mode = wantsShots ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen});
+        window->translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };
+        window->Resize(1280, 720);
+        quality.emplace();
+        art.emplace();
+        art->LoadBootScenes();
+        BuildInterface();
+        art->ChangeScene<presentation::StadiumScene>();
         rival = std::make_shared<model::Team>(
             "00000000000000AB", model::SideBuilder::BuildSide("rival", {model::SideBuilder::PickPlayers(50, 1)}));
         app().client.teamCacheManager.AddToCache(rival);
@@ -56,12 +70,25 @@ protected:
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
 
+    void TearDown() override
+    {
+        manager.reset();
+        art.reset();
+        quality.reset();
+        UiTest::TearDown();
+    }
+
     using SpeedSource = engine::SimTimeManager::SpeedSource;
+    std::optional<presentation::GraphicsQualityManager> quality;
+    std::optional<presentation::ArtSceneManager> art;
     std::shared_ptr<model::Team> rival;
 };
 
 TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesTo3D)
 {
+    // The stadium's start of the match is what starts the playback.
+    EXPECT_TRUE(art->GetScene<presentation::StadiumScene>()->startPlayback);
+    EXPECT_EQ(presentation::SimManager::instance(), &playback());
     EXPECT_EQ(screen().panel(), Panel::Match);
     EXPECT_FALSE(screen().is3DView());
     EXPECT_EQ(TextOf("matchPanel/viewButtonLabel"), "3D");
@@ -70,6 +97,9 @@ TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesT
     run->RunFrames(2);
     EXPECT_TRUE(screen().is3DView());
     EXPECT_EQ(TextOf("matchPanel/viewButtonLabel"), "2D");
+    playback().timeManager.SetSpeed(engine::SimSpeed::Normal, SpeedSource::Player);
+    run->RunFor(6s);
+    Shoot("live-match-3d");
     Tap(Find("matchPanel/viewButton"));
     run->RunFrames(2);
     EXPECT_FALSE(screen().is3DView());

@@ -351,6 +351,13 @@ void MatchScreen::SetMatchMode(model::MatchMode mode)
     liveMatch_Replay_containers.SetActive(mode == model::MatchMode::Live_Replay);
 }
 
+void MatchScreen::ShowPausedState(bool paused)
+{
+    // The containers are named for the state that hides them.
+    pausedContainers.SetActive(!paused);
+    unPausedContainers.SetActive(paused);
+}
+
 void MatchScreen::SendOverFtueTracker()
 {
     if (!mMatch || mMatch->innings.empty())

@@ -74,6 +74,8 @@ public:
     void RefreshUI();
     void SetFullBackgroundActive(bool value);
     void SetMatchMode(model::MatchMode mode);
+    /// What shows while play runs, and what shows while it is paused.
+    void ShowPausedState(bool paused);
     void SendOverFtueTracker();
     void OnSkipMidWay();
     /// Between the top-down view and the 3D one.

@@ -45,14 +45,6 @@ GameScreen {
         height: screen.topHeight - Theme.gap
     }
 
-    // Shown only in a mode: a quick match, a live league match, or its replay.
-    Caption { objectName: "quickMatchContainer"; anchors { top: parent.top; topMargin: screen.topHeight - 18; horizontalCenter: parent.horizontalCenter }
-height: 20; size: 14; textId: "KVO_C_Loc_9844"; color: Theme.quiet }
-    Caption { objectName: "liveMatchContainer"; anchors { top: parent.top; topMargin: screen.topHeight - 18; horizontalCenter: parent.horizontalCenter }
-height: 20; size: 14; textId: "KVO_C_Loc_9845"; color: Theme.bad }
-    Caption { objectName: "liveMatchReplayContainer"; anchors { top: parent.top; topMargin: screen.topHeight - 18; horizontalCenter: parent.horizontalCenter }
-height: 20; size: 14; textId: "KVO_C_Loc_9846"; color: Theme.quiet }
-
     // While play is paused, a quiet word that it is.
     Item { objectName: "pausedContainer"; width: 1; height: 1 }
     Chip {
@@ -93,6 +85,14 @@ height: 20; size: 14; textId: "KVO_C_Loc_9846"; color: Theme.quiet }
             }
         }
     }
+
+    // Shown only in a mode: a quick match, a live league match, or its replay.
+    Caption { objectName: "quickMatchContainer"; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: (screen.tabHeight - 20) / 2 }
+            height: 20; size: 14; textId: "KVO_C_Loc_9844"; color: Theme.quiet }
+    Caption { objectName: "liveMatchContainer"; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: (screen.tabHeight - 20) / 2 }
+            height: 20; size: 14; textId: "KVO_C_Loc_9845"; color: Theme.bad }
+    Caption { objectName: "liveMatchReplayContainer"; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: (screen.tabHeight - 20) / 2 }
+            height: 20; size: 14; textId: "KVO_C_Loc_9846"; color: Theme.quiet }
 
     // The banners, over everything but the tabs, and the toss
 

@@ -184,8 +184,8 @@ void UIMatchScreenDataPanel::UpdateData(bool refresh)
     emptyState.SetActive(!hasBalls);
     if (!hasBalls)
         return;
-    for (int i = 0; i < sideNames.size() && i < SimData::teamCount; ++i)
-        sideNames[i].SetText(match->teams()[i]->name());
+    for (int i = 0; i < sideToggles.size() && i < SimData::teamCount; ++i)
+        sideToggles[i].SetText(match->teams()[i]->name());
     // A new section shows the side that bats now.
     if (!refresh)
     {

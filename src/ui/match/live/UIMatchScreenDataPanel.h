@@ -37,7 +37,6 @@ private:
     scene::Many<scene::Toggle> toggles{this, "sectionToggle"};
     scene::Many<scene::Node> sections{this, "section"};
     scene::Many<scene::Toggle> sideToggles{this, "sideToggle"};
-    scene::Many<scene::Label> sideNames{this, "sideName"};
     scene::One<KVOBallByBallChart> ballByBall{this, "ballByBall"};
     scene::One<KVOWagonWheelChart> wagonWheel{this, "wagonWheel"};
     scene::One<KVOLineChart> runRate{this, "runRate"};

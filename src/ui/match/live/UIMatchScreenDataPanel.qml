@@ -28,7 +28,6 @@ Widget {
                 objectName: "sideToggle"
                 group: sideGroup
                 width: 200
-                Label { objectName: "sideName"; anchors.centerIn: parent; width: parent.width - 24; height: 22; horizontalAlignment: Text.AlignHCenter; color: parent.isOn ? Theme.ink : Theme.text }
             }
         }
     }

@@ -212,12 +212,15 @@ void UIMatchScreenLiveWidget::OnUpdate()
         return;
 
     const bool paused = playback->timeManager.IsPaused();
+    screen->ShowPausedState(paused);
     UIMatchNotification* notifications = screen->notifications();
     if (match->state() != mMatchState)
     {
         mMatchState = match->state();
         if (mMatchState == MatchState::Finished)
         {
+            // The last ball's runs and the result show at once.
+            screen->TriggerUIRefresh();
             if (notifications)
                 notifications->HideAll();
             mShowMatchComplete = true;

@@ -172,9 +172,9 @@ void UIMatchScreenScorecardPanel::UpdateData()
     const engine::SimData* match = Match();
     const bool hasInnings = match && static_cast<int>(match->innings.size()) > mInnings;
     emptyState.SetActive(!hasInnings);
-    for (int i = 0; i < inningsToggleLabels.size(); ++i)
+    for (int i = 0; i < inningsToggles.size(); ++i)
         if (match && static_cast<int>(match->innings.size()) > i)
-            inningsToggleLabels[i].SetText(match->innings[i]->battingTeam().name());
+            inningsToggles[i].SetText(match->innings[i]->battingTeam().name());
     // The side batting second has nothing to show until its innings begins.
     inningsToggles[1].SetActive(match && match->currentInningIndex() >= 1);
     if (!hasInnings)

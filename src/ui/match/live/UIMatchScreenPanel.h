@@ -91,7 +91,6 @@ public:
 
 private:
     scene::Many<scene::Toggle> inningsToggles{this, "inningsToggle"};
-    scene::Many<scene::Label> inningsToggleLabels{this, "inningsToggleLabel"};
     scene::Many<UIMatchScoreCardRow> batterRows{this, "batterRow"};
     scene::Many<UIMatchScoreCardRow> bowlerRows{this, "bowlerRow"};
     scene::Label totalLabel{this, "totalLabel"};

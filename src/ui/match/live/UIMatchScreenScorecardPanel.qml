@@ -18,7 +18,6 @@ Widget {
                 objectName: "inningsToggle"
                 group: sides
                 width: 240
-                Label { objectName: "inningsToggleLabel"; anchors.centerIn: parent; width: parent.width - 24; height: 24; horizontalAlignment: Text.AlignHCenter; color: parent.isOn ? Theme.ink : Theme.text }
             }
         }
     }

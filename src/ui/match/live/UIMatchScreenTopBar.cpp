@@ -11,6 +11,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/SimCommentaryManager.h"
 #include "presentation/match/SimManager.h"
+#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
 
@@ -163,6 +164,12 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     const float completion = innings.GetOversCompletion(true);
     oversSlider.SetNormalizedValue(completion > 0 ? completion / static_cast<float>(overs) : 0.0f);
 
+    if (match.state() == engine::MatchState::Finished)
+    {
+        topLineText.SetText(MatchResultText(match));
+        topLineDetail.SetText({});
+        return;
+    }
     if (match.currentInningIndex() == 0)
     {
         StringVariableParser::intValue1 = overs;

@@ -4,6 +4,13 @@ import QtQuick
 Widget {
     id: bar
 
+    component Badge: Rectangle {
+        property alias textId: badgeLabel.textId
+        width: badgeLabel.implicitWidth + 16; height: 24; radius: 12
+        color: Theme.gold
+        Heading { id: badgeLabel; anchors.centerIn: parent; height: 20; size: 13; color: Theme.ink }
+    }
+
     // The score card, top left.
     Item {
         id: scoreCard
@@ -22,6 +29,8 @@ Widget {
                 spacing: 16
                 Figure { objectName: "teamScore"; height: 50; size: 46 }
                 Figure { objectName: "oversLabel"; height: 50; size: 24; color: Theme.quiet; verticalAlignment: Text.AlignBottom; bottomPadding: 8 }
+                Badge { objectName: "powerPlay"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9612" }
+                Badge { objectName: "freehit"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9812"; color: Theme.sky }
             }
             Slider { objectName: "oversSlider"; width: parent.width; interactable: false; height: 6; color: Theme.gold }
         }
@@ -35,14 +44,6 @@ Widget {
             Label { objectName: "topLineDetail"; width: parent.width; height: 20; size: 15; horizontalAlignment: Text.AlignRight }
             Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
         }
-    }
-
-    // Powerplay and free hit, under the score card.
-    Row {
-        anchors { left: scoreCard.left; top: scoreCard.bottom; topMargin: 6; leftMargin: 12 }
-        spacing: 8
-        Chip { objectName: "powerPlay"; interactable: false; textId: "KVO_C_Loc_9612"; isOn: true }
-        Chip { objectName: "freehit"; interactable: false; textId: "KVO_C_Loc_9812"; isOn: true }
     }
 
     // The commentary, between the score and the buttons.
