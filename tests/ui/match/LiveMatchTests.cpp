@@ -200,3 +200,90 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
 }
 
 }
+
+namespace
+{
+
+TEST_F(LiveMatchTest, FitsTheWindowsItIsPlayedInAndReadsInGerman)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 14; }, 60s));
+    SetLanguage(GameLanguage::German);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{1280, 720}})
+    {
+        window->Resize(width, height);
+        screen().GoToPanel(Panel::Match, true);
+        Wait();
+        // The score stays inside its card, however narrow the window.
+        const scene::Rect card = Find("topBar/teamScore").canvasRect();
+        EXPECT_GE(card.x, 0);
+        Shoot(fmt::format("live-de-{}x{}-match", width, height));
+        screen().GoToPanel(Panel::Scorecard, true);
+        Wait();
+        Shoot(fmt::format("live-de-{}x{}-scorecard", width, height));
+    }
+    EXPECT_THAT(TextOf("topBar/topLineText"), testing::HasSubstr("Overs pro Innings"));
+    SetLanguage(GameLanguage::English);
+}
+
+}
+
+namespace
+{
+
+TEST_F(LiveMatchTest, AWicketFlashesOnTheBatterWhoFacedTheBallNotOnTheOneComingIn)
+{
+    PassToss();
+    WatchFast();
+    ui::UIBatterEntry* flashed = nullptr;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                if (ui::UIBatterEntry* entry = screen().liveWidget()->batterEntry(i); entry && entry->flash() == "out")
+                    flashed = entry;
+            return flashed != nullptr;
+        },
+        10min));
+    ASSERT_NE(flashed->player(), nullptr);
+    EXPECT_NE(flashed->player()->statistics.wicketReason, engine::Outcome::Count) << "the dismissed batter";
+    EXPECT_TRUE(flashed->node.activeSelf());
+    // Once the flash has played, the card goes to a batter at the crease.
+    run->RunFor(std::chrono::milliseconds(static_cast<int>(ui::UIBatterEntry::flashSeconds * 1000) + 500));
+    const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
+    if (flashed->node.activeSelf())
+    {
+        EXPECT_TRUE(flashed->player() == batting.currentBatter() || flashed->player() == batting.otherBatter());
+    }
+}
+
+/// The margin of a finished match: runs for the side that batted first, wickets in hand for a chase, even one won
+/// off the last ball, and a tie to the user's side by no runs.
+TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase)
+{
+    PassToss();
+    Tap(Find("topBar/skipButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return match().state() == MatchState::Finished; }, 60s));
+    engine::SimTeam& first = match().inningFirstHalf().battingTeam();
+    engine::SimTeam& second = match().inningSecondHalf().battingTeam();
+    struct Case
+    {
+        int firstRuns, secondRuns, secondWickets;
+        ui::MatchMargin margin;
+    };
+    for (const Case& each : {Case{150, 120, 10, {true, 30}}, Case{150, 151, 3, {false, 7}},
+                             Case{150, 152, 9, {false, 1}}, Case{150, 150, 6, {true, 0}}})
+    {
+        first.runs = each.firstRuns;
+        second.runs = each.secondRuns;
+        second.wickets = each.secondWickets;
+        EXPECT_EQ(ui::GetMatchMargin(match()), each.margin) << each.firstRuns << " v " << each.secondRuns;
+    }
+    // A chase won with one wicket in hand says so in the singular.
+    first.runs = 150;
+    second.runs = 151;
+    second.wickets = 9;
+    EXPECT_THAT(ui::MatchResultText(match()), testing::EndsWith("won by 1 wicket"));
+}
+
+}

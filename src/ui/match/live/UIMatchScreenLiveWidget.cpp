@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 
 namespace ui
@@ -80,8 +81,15 @@ constexpr int kMindsetTexts[] = {9820, 9821, 9822};
 
 // Cards
 
+bool UIBatterEntry::isFlashing() const
+{
+    return !mFlash.empty() && FrameLoop::instance().frame().unscaledTime < mFlashEnd;
+}
+
 void UIBatterEntry::Setup(const engine::SimPlayer& player, bool isStriker)
 {
+    if (&player != mPlayer && isFlashing())
+        return;
     if (&player != mPlayer)
     {
         // Another batter: nothing of the last one's flashes stays.
@@ -107,6 +115,7 @@ void UIBatterEntry::AnimateEvent(const engine::BallState& ball)
     if (!out && !four && !six)
         return;
     mFlash = out ? "out" : four ? "four" : "six";
+    mFlashEnd = FrameLoop::instance().frame().unscaledTime + flashSeconds;
     outContainer.SetActive(out);
     fourContainer.SetActive(four);
     sixContainer.SetActive(six);
@@ -272,16 +281,33 @@ void UIMatchScreenLiveWidget::SetupPlayers(const engine::SimData& match)
             bowler = first;
     if (bowler && bowlerEntry)
         bowlerEntry->Setup(*bowler);
-    // The striker on the first card, his partner on the second.
+    // A card keeps its batter while he is in, and while his flash plays; a batter coming in takes a free card.
     const engine::SimPlayer* striker = batting.currentBatter();
-    const engine::SimPlayer* other = batting.otherBatter();
-    for (int i = 0; i < batterEntries.size(); ++i)
+    const std::array<const engine::SimPlayer*, 2> atCrease = {striker, batting.otherBatter()};
+    std::array<bool, 2> placed = {};
+    std::vector<UIBatterEntry*> free;
+    for (UIBatterEntry* entry : batterEntries)
     {
-        const engine::SimPlayer* player = i == 0 ? striker : i == 1 ? other : nullptr;
-        batterEntries[i]->node.SetActive(player != nullptr);
-        if (player)
-            batterEntries[i]->Setup(*player, i == 0);
+        const auto found = std::ranges::find(atCrease, entry->player());
+        if (entry->player() && found != atCrease.end())
+        {
+            placed[found - atCrease.begin()] = true;
+            entry->Setup(*entry->player(), entry->player() == striker);
+            entry->node.SetActive(true);
+        }
+        else if (!entry->isFlashing())
+            free.push_back(entry);
     }
+    for (size_t i = 0; i < atCrease.size(); ++i)
+        if (atCrease[i] && !placed[i] && !free.empty())
+        {
+            free.front()->Setup(*atCrease[i], atCrease[i] == striker);
+            free.front()->node.SetActive(true);
+            free.erase(free.begin());
+        }
+    for (UIBatterEntry* entry : free)
+        if (std::ranges::find(atCrease, entry->player()) == atCrease.end())
+            entry->node.SetActive(false);
 }
 
 void UIMatchScreenLiveWidget::OnNewBallStart()
@@ -347,11 +373,12 @@ void UIMatchScreenLiveWidget::ShowOutcomeOnPlayerWidgets(const engine::BallState
     // The flash goes on the card of the batter who faced the ball, whoever has the strike now.
     const engine::SimPlayer* faced = ball.GetBatter();
     for (UIBatterEntry* entry : batterEntries)
-        if (entry->player() == faced)
+        if (entry->player() == faced && entry->node.activeSelf())
             return entry->AnimateEvent(ball);
     if (!batterEntries.empty() && faced)
     {
-        batterEntries[0]->Setup(*faced, true);
+        batterEntries[0]->Setup(*faced, false);
+        batterEntries[0]->node.SetActive(true);
         batterEntries[0]->AnimateEvent(ball);
     }
 }

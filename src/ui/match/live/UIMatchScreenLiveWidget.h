@@ -30,6 +30,9 @@ public:
     const engine::SimPlayer* player() const { return mPlayer; }
     /// The flash on show: "out", "four", "six", or empty.
     const std::string& flash() const { return mFlash; }
+    /// While a flash plays, the card keeps its batter, so that a dismissed one is seen going.
+    bool isFlashing() const;
+    static constexpr float flashSeconds = 1.3f;
 
 private:
     scene::Label nameLabel{this, "name"};
@@ -43,6 +46,7 @@ private:
 
     const engine::SimPlayer* mPlayer = nullptr;
     std::string mFlash;
+    double mFlashEnd = 0;
 };
 
 /// The bowler's card: name, style, wickets and runs, and overs.
