@@ -57,6 +57,8 @@ int Play(const Options& options)
                           .fullscreen = options.fullscreen});
     presentation::SceneStage stage;
     ui::GameInterface interface(ui::GameCatalogue());
+    // The splash gives way once the title screen, the first of every session, has come up.
+    stage.isFrontDoorShown = [&interface] { return interface.currentScreen() != game::Screen::None; };
     ui::StandInOverlays::Open(device.ads, device.purchasing);
     app::AppRunner runner(backend, {interface, interface, stage, interface});
     window.Run();

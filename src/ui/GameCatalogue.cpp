@@ -1,5 +1,8 @@
 #include "ui/GameCatalogue.h"
 
+#include "ui/club/CreateTeamScreen.h"
+#include "ui/club/NationallySelectDialogBox.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -8,7 +11,18 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
+#include "ui/home/dialogs/UIAssistantDialogBox.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/home/dialogs/UINewsDialogBox.h"
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -22,10 +36,14 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<LoadingScreen>();
 
     // Title and club creation
+    catalogue.AddScreen<TitleScreen>();
+    catalogue.AddScreen<CreateTeamScreen>();
 
     // Squad
+    catalogue.AddScreen<SquadScreen_Tutorial>();
 
     // Home
+    catalogue.AddScreen<HomeScreen>();
 
     // Leagues and fixtures
 
@@ -77,8 +95,18 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIRateGameDialogBox>();
 
     // Dialogs of the title and club creation
+    catalogue.AddDialog<NationallySelectDialogBox>();
 
     // Dialogs of home
+    catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
+    catalogue.AddDialog<NotificationSliderDialogBox>();
+    catalogue.AddDialog<UIMatchPreparationDialogBox>();
+    catalogue.AddDialog<UIMissedRewardsDialogBox>();
+    catalogue.AddDialog<UINewsDialogBox>();
+    catalogue.AddDialog<UIAssistantDialogBox>();
+    catalogue.AddDialog<UIRewardsPerTierDialogBox>();
+    catalogue.AddDialog<UIQuickMatchRewardsDialogBox>();
+    catalogue.AddDialog<UITierRewardsDialogBox>();
 
     // Dialogs of leagues
 

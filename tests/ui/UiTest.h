@@ -50,7 +50,8 @@ struct NotedAmbience : ui::Ambience
 };
 
 /// The interface in a window without a display, over a new career and on its home screen. A screen that the game's
-/// catalogue lacks is a `BlankScreen`. What the game asks of its ports is recorded in `run->ui`.
+/// catalogue lacks, or that `blankScreens` names, is a `BlankScreen`. What the game asks of its ports is recorded in
+/// `run->ui`.
 class UiTest : public GameTest, public Gestures
 {
 protected:
@@ -73,6 +74,8 @@ protected:
     void BuildInterface()
     {
         ui::Catalogue catalogue = ui::GameCatalogue();
+        for (const game::Screen screen : blankScreens)
+            catalogue.screens.erase(screen);
         for (const game::Screen screen : EnumValues<game::Screen>())
             if (screen != game::Screen::None && !catalogue.screens.contains(screen))
                 catalogue.AddScreen<BlankScreen>(screen);
@@ -108,6 +111,9 @@ protected:
         window->OnLanguageChanged();
     }
 
+    /// The framework's tests begin on a blank home screen. A fixture that tests the real one clears this in its
+    /// constructor.
+    std::set<game::Screen> blankScreens = {game::Screen::HomeScreen};
     NotedAmbience ambience;
     std::optional<scene::Window> window;
     std::optional<ui::UIManager> manager;

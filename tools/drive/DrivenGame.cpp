@@ -27,6 +27,8 @@ DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
       window({.mode = WindowMode(), .width = launch.width, .height = launch.height}), interface(ui::GameCatalogue()),
       runner(backend, {interface, interface, stage, interface})
 {
+    // As in the game: the splash gives way once the session's first screen has come up.
+    stage.isFrontDoorShown = [this] { return interface.currentScreen() != game::Screen::None; };
     ui::StandInOverlays::Open(device.ads, device.purchasing);
     device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
 }

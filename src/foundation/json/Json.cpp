@@ -1,8 +1,12 @@
 #include "foundation/json/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <optional>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 inline namespace foundation
@@ -101,6 +105,324 @@ nlohmann::ordered_json ForWriting(const Json& value)
     return nullptr;
 }
 
+/// Reads the common run of JSON, plain ASCII without `\\u` escapes, straight into a `Json`, as the library would read
+/// it. Whatever it is not sure of, an error included, it leaves to the library: then `ok` is false.
+class FastReader
+{
+public:
+    explicit FastReader(std::string_view text) : mAt(text.data()), mEnd(text.data() + text.size()) {}
+
+    std::optional<Json> Read()
+    {
+        Json value;
+        SkipBlanks();
+        if (!ReadValue(value, 0))
+            return std::nullopt;
+        SkipBlanks();
+        return mAt == mEnd ? std::optional<Json>(std::move(value)) : std::nullopt;
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (mAt != mEnd && (*mAt == ' ' || *mAt == '\n' || *mAt == '\r' || *mAt == '\t'))
+            ++mAt;
+    }
+
+    bool Take(char expected)
+    {
+        SkipBlanks();
+        if (mAt == mEnd || *mAt != expected)
+            return false;
+        ++mAt;
+        return true;
+    }
+
+    bool Word(std::string_view word)
+    {
+        if (static_cast<size_t>(mEnd - mAt) < word.size() || std::string_view(mAt, word.size()) != word)
+            return false;
+        mAt += word.size();
+        return true;
+    }
+
+    bool ReadValue(Json& value, size_t depth)
+    {
+        if (mAt == mEnd)
+            return false;
+        switch (*mAt)
+        {
+        case '{':
+            return ReadObject(value, depth + 1);
+        case '[':
+            return ReadArray(value, depth + 1);
+        case '"':
+        {
+            std::string text;
+            if (!ReadString(text))
+                return false;
+            value = Json(std::move(text));
+            return true;
+        }
+        case 't':
+            value = true;
+            return Word("true");
+        case 'f':
+            value = false;
+            return Word("false");
+        case 'n':
+            value = nullptr;
+            return Word("null");
+        default:
+            return ReadNumber(value);
+        }
+    }
+
+    bool ReadObject(Json& value, size_t depth)
+    {
+        if (depth >= Json::kMaximumDepth)
+            return false;
+        ++mAt;
+        Json::Object members;
+        if (Take('}'))
+            return (value = Json(std::move(members)), true);
+        do
+        {
+            SkipBlanks();
+            std::string name;
+            if (mAt == mEnd || *mAt != '"' || !ReadString(name) || !Take(':'))
+                return false;
+            SkipBlanks();
+            Json& member = members.emplace_back(std::move(name), nullptr).second;
+            if (!ReadValue(member, depth))
+                return false;
+        } while (Take(','));
+        if (!Take('}'))
+            return false;
+        value = Json(std::move(members));
+        return true;
+    }
+
+    bool ReadArray(Json& value, size_t depth)
+    {
+        if (depth >= Json::kMaximumDepth)
+            return false;
+        ++mAt;
+        Json::Array elements;
+        if (Take(']'))
+            return (value = Json(std::move(elements)), true);
+        do
+        {
+            SkipBlanks();
+            if (!ReadValue(elements.emplace_back(), depth))
+                return false;
+        } while (Take(','));
+        if (!Take(']'))
+            return false;
+        value = Json(std::move(elements));
+        return true;
+    }
+
+    bool ReadString(std::string& text)
+    {
+        ++mAt;
+        while (mAt != mEnd)
+        {
+            const char* plain = mAt;
+            while (mAt != mEnd && *mAt != '"' && *mAt != '\\' && static_cast<unsigned char>(*mAt) >= 0x20 &&
+                   static_cast<unsigned char>(*mAt) < 0x80)
+                ++mAt;
+            text.append(plain, mAt);
+            if (mAt == mEnd)
+                return false;
+            if (*mAt == '"')
+                return (++mAt, true);
+            if (*mAt != '\\' || ++mAt == mEnd)
+                return false;
+            switch (*mAt++)
+            {
+            case '"':
+                text += '"';
+                break;
+            case '\\':
+                text += '\\';
+                break;
+            case '/':
+                text += '/';
+                break;
+            case 'b':
+                text += '\b';
+                break;
+            case 'f':
+                text += '\f';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// As the grammar has it: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool ReadNumber(Json& value)
+    {
+        const char* start = mAt;
+        const auto digits = [this] {
+            const char* first = mAt;
+            while (mAt != mEnd && *mAt >= '0' && *mAt <= '9')
+                ++mAt;
+            return mAt - first;
+        };
+        if (mAt != mEnd && *mAt == '-')
+            ++mAt;
+        if (mAt == mEnd || *mAt < '0' || *mAt > '9')
+            return false;
+        if (*mAt == '0')
+            ++mAt;
+        else
+            digits();
+        bool isWhole = true;
+        if (mAt != mEnd && *mAt == '.')
+        {
+            ++mAt;
+            isWhole = false;
+            if (digits() == 0)
+                return false;
+        }
+        if (mAt != mEnd && (*mAt == 'e' || *mAt == 'E'))
+        {
+            ++mAt;
+            isWhole = false;
+            if (mAt != mEnd && (*mAt == '+' || *mAt == '-'))
+                ++mAt;
+            if (digits() == 0)
+                return false;
+        }
+        if (isWhole)
+        {
+            int64_t whole = 0;
+            const auto [end, error] = std::from_chars(start, mAt, whole);
+            return error == std::errc() && end == mAt && (value = Json(whole), true);
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(start, mAt, number);
+        return error == std::errc() && end == mAt && std::isfinite(number) && (value = Json(number), true);
+    }
+
+    const char* mAt;
+    const char* mEnd;
+};
+
+/// Writes a string as the library does, which is what every stored record holds. Plain ASCII, by far the most
+/// common, is written here; a string with other bytes goes to the library, which checks and mends its UTF-8.
+void WriteString(const std::string& text, std::string& out)
+{
+    const bool isPlain = std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
+    if (!isPlain)
+    {
+        out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    size_t plainFrom = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        const auto each = static_cast<unsigned char>(text[at]);
+        if (each >= 0x20 && each != '"' && each != '\\')
+            continue;
+        out.append(text, plainFrom, at - plainFrom);
+        plainFrom = at + 1;
+        switch (each)
+        {
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += fmt::format("\\u{:04x}", each);
+        }
+    }
+    out.append(text, plainFrom);
+    out += '"';
+}
+
+/// On one line, byte for byte as the library writes it, without first copying the value into the library's own.
+void WriteCompact(const Json& value, std::string& out)
+{
+    if (value.IsObject())
+    {
+        out += '{';
+        for (bool isFirst = true; const auto& [name, member] : value.AsObject())
+        {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            WriteString(name, out);
+            out += ':';
+            WriteCompact(member, out);
+        }
+        out += '}';
+    }
+    else if (value.IsArray())
+    {
+        out += '[';
+        for (bool isFirst = true; const Json& element : value.AsArray())
+        {
+            if (!std::exchange(isFirst, false))
+                out += ',';
+            WriteCompact(element, out);
+        }
+        out += ']';
+    }
+    else if (value.IsString())
+        WriteString(value.AsString(), out);
+    else if (value.IsInteger())
+    {
+        char text[24];
+        out.append(text, std::to_chars(text, std::end(text), value.AsInteger()).ptr);
+    }
+    else if (value.IsNumber())
+    {
+        const double number = value.AsDouble();
+        if (!std::isfinite(number))
+            out += "null";
+        else
+        {
+            char text[64];
+            out.append(text, nlohmann::detail::to_chars(text, std::end(text), number));
+        }
+    }
+    else if (value.IsBool())
+        out += value.AsBool() ? "true" : "false";
+    else
+        out += "null";
+}
+
 double ShortestDouble(float value)
 {
     char text[32];
@@ -158,6 +480,8 @@ const Kind& Json::As(const char* kindName) const
 
 Json Json::Parse(std::string_view text)
 {
+    if (std::optional<Json> read = FastReader(text).Read())
+        return *std::move(read);
     Builder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
@@ -165,6 +489,12 @@ Json Json::Parse(std::string_view text)
 
 std::string Json::Dump(int indent) const
 {
+    if (indent < 0)
+    {
+        std::string text;
+        WriteCompact(*this, text);
+        return text;
+    }
     return ForWriting(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

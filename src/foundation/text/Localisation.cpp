@@ -201,6 +201,8 @@ std::string Localise(std::string_view id)
 
 std::string LocaliseForLabel(std::string_view id)
 {
+    if (id.empty())
+        return {};
     const SplitID split = ExtractPrefixAndID(id);
     const auto table = theTable.load();
     if (!table || !table->HasTable(split.prefix))

@@ -85,6 +85,7 @@ std::string Localise(std::string_view prefix, int number);
 /// The same for an id spelt out. Anything without an underscore is taken for plain text and comes back as it is.
 std::string Localise(std::string_view id);
 /// What a label with this id shows: as above, but a missing entry gives the whole id. Throws for an unknown table.
+/// An empty id is a label without a text, and gives an empty text.
 std::string LocaliseForLabel(std::string_view id);
 
 /// A member without a text gets its name with a small notice in place of an id.

@@ -70,7 +70,17 @@ void SquadManager::GenerateCricketers()
     RefreshFocus();
     mStarters = OrderByDescending(mStarters, [](const CricketerPtr& card) { return card->data().position; });
     BuildOrders();
-    std::ranges::stable_sort(mCricketers, {}, &Cricketer::GetStatusSort);
+    // Each card's place among the starters is looked up once, not at every comparison of a large squad.
+    std::vector<std::pair<int, CricketerPtr>> byStatus;
+    byStatus.reserve(mCricketers.size());
+    for (CricketerPtr& card : mCricketers)
+    {
+        const int place = card->GetStatusSort();
+        byStatus.emplace_back(place, std::move(card));
+    }
+    std::ranges::stable_sort(byStatus, {}, &std::pair<int, CricketerPtr>::first);
+    for (size_t index = 0; index < byStatus.size(); ++index)
+        mCricketers[index] = std::move(byStatus[index].second);
 }
 
 void SquadManager::Clear()

@@ -38,16 +38,24 @@ bool IsWidget(const QQuickItem* item)
     return known->second;
 }
 
+/// Without a copy of the name.
+bool IsNamed(const QQuickItem* item, const QString& name)
+{
+    const QObjectPrivate::ExtraData* extra = QObjectPrivate::get(item)->extraData;
+    return extra && extra->objectName.valueBypassingBindings() == name;
+}
+
 void FindInWidget(QQuickItem* parent, const QString& name, ItemList& found)
 {
-    for (QQuickItem* child : parent->childItems())
+    // Every handle of a widget walks its layout, so the children are read in place rather than copied.
+    for (QQuickItem* child : std::as_const(QQuickItemPrivate::get(parent)->childItems))
     {
-        if (child->objectName() == name)
+        if (IsNamed(child, name))
         {
             Attachments::Of(child).isBound = true;
             found.push_back(child);
         }
-        if (!IsWidget(child))
+        if (!QQuickItemPrivate::get(child)->childItems.isEmpty() && !IsWidget(child))
             FindInWidget(child, name, found);
     }
 }

@@ -903,6 +903,31 @@ std::pair<Vec3, Vec3> View3D::RayFromCanvas(Point point) const
     return {camera.worldPosition(), (turn * Vec3{x * half * mParts->aspect(), y * half, 1}).Normalized()};
 }
 
+Texture3D View3D::Capture(Tint background)
+{
+    QQuick3DViewport* viewport = mParts->viewport;
+    Texture3D picture;
+    if (!viewport || !viewport->window() || viewport->width() <= 0 || viewport->height() <= 0)
+        return picture;
+    QQuick3DSceneEnvironment* environment = viewport->environment();
+    const QColor formerClear = environment->clearColor();
+    const bool wasVisible = viewport->isVisible();
+    environment->setClearColor(ToQt(background));
+    viewport->setVisible(true);
+    mParts->BeforeDraw();
+    const QImage window = viewport->window()->grabWindow();
+    environment->setClearColor(formerClear);
+    viewport->setVisible(wasVisible);
+    if (window.isNull())
+        return picture;
+    const qreal ratio = viewport->window()->devicePixelRatio();
+    const QRectF area = viewport->mapRectToScene(QRectF(0, 0, viewport->width(), viewport->height()));
+    const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect() & window.rect();
+    const QImage cropped = window.copy(pixels).convertToFormat(QImage::Format_RGBA8888);
+    std::vector<uint8_t> rgba(cropped.constBits(), cropped.constBits() + cropped.sizeInBytes());
+    return Texture3D::FromPixels(cropped.width(), cropped.height(), std::move(rgba));
+}
+
 View3D::Statistics View3D::statistics() const
 {
     Statistics statistics;

@@ -260,6 +260,10 @@ public:
     /// The ray from the camera through a point of the canvas: its start and its unit direction.
     std::pair<Vec3, Vec3> RayFromCanvas(Point point) const;
 
+    /// Draws the view once, now, over the colour, into a picture of its size. Without a graphics context nothing is
+    /// drawn, and the picture is empty.
+    Texture3D Capture(Tint background);
+
     /// Triangles, draws and milliseconds of the last frame that was drawn.
     struct Statistics
     {

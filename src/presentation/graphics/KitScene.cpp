@@ -100,6 +100,22 @@ scene::Texture3D KitBaker::BakeText(const std::string& text, int fontSize, Tint 
     return scene::Texture3D::FromText({.text = text, .width = TEXT_TARGET_SIZE, .height = height, .color = color});
 }
 
+// Still pictures
+
+scene::Texture3D ImageRenderer::Capture(int cameraName, Tint backgroundColor)
+{
+    const Camera3D former = mView.camera();
+    const Camera3D& camera = cameras.at(static_cast<size_t>(cameraName));
+    const bool wasVisible = camera.visible();
+    camera.SetVisible(true);
+    mView.SetCamera(camera);
+    scene::Texture3D picture = mView.Capture(backgroundColor);
+    camera.SetVisible(wasVisible);
+    if (former)
+        mView.SetCamera(former);
+    return picture;
+}
+
 // The live view
 
 void KitRealtimeRender::Setup()
@@ -221,7 +237,7 @@ void KitCamera::OnPinch(float magnitude)
 
 // The scene
 
-KitScene::KitScene(scene::View3D& view) : realtime(view), mView(view)
+KitScene::KitScene(scene::View3D& view) : capture(view), realtime(view), mView(view)
 {
     Build();
 }
@@ -289,6 +305,7 @@ void KitScene::Build()
         camera.SetEulerAngles(0, placement.yaw);
         camera.SetClipPlanes(0.05f, 50);
         realtime.cameras.push_back(camera);
+        capture.cameras.push_back(camera);
     }
     kitCamera.centerTarget = Object3D::Create(kitObject, "centre");
     kitCamera.centerTarget.SetPosition({0, 1, 0});

@@ -91,6 +91,20 @@ public:
     static scene::Texture3D BakeText(const std::string& text, int fontSize, scene::Tint color);
 };
 
+/// Draws one of the kit's cameras into a picture, at once.
+class ImageRenderer
+{
+public:
+    explicit ImageRenderer(scene::View3D& view) : mView(view) {}
+
+    std::vector<scene::Camera3D> cameras;
+
+    scene::Texture3D Capture(int cameraName, scene::Tint backgroundColor);
+
+private:
+    scene::View3D& mView;
+};
+
 /// Shows one of the kit's cameras live in an area of the screen.
 class KitRealtimeRender
 {
@@ -187,6 +201,10 @@ public:
     /// A kit texture of the content, loaded once; one that is missing is remembered as missing.
     scene::Texture3D TryLoadTexture(const std::string& file);
     int texturesLoaded() const { return mTexturesLoaded; }
+    scene::Texture3D Capture(CameraName camera, scene::Tint backgroundColor)
+    {
+        return capture.Capture(static_cast<int>(camera), backgroundColor);
+    }
     void ShowRealtimeKit(CameraName camera, scene::Rect area) { realtime.Show(static_cast<int>(camera), area); }
     void HideRealtimeKit() { realtime.Hide(); }
     void UpdateCameraRect(scene::Rect area) { realtime.SetCameraRect(area); }
@@ -196,6 +214,7 @@ public:
     KitProperties& socks() { return mSocks; }
 
     scene::Object3D kitObject;
+    ImageRenderer capture;
     KitRealtimeRender realtime;
     KitCamera kitCamera;
 

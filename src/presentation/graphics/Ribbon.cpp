@@ -130,4 +130,16 @@ float FPSDisplay::GetFPS()
     return frame > 0 ? 1 / frame : 0;
 }
 
+void FPSDisplayLabel::OnCreate()
+{
+    constexpr int kFontSize = 24;
+    constexpr scene::Tint kColour{0, 1, 0.5f, 1};
+    node.Set("size", kFontSize);
+    node.Set("color", kColour);
+    EveryFrame([this] {
+        mDisplay.Update(FrameLoop::instance().frame().unscaledDeltaTime);
+        node.Set("value", mDisplay.Text());
+    });
+}
+
 }

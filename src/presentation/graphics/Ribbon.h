@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/View3D.h"
 
 #include <vector>
@@ -64,6 +65,20 @@ public:
     /// "16.7 ms (60 fps)".
     std::string Text() const;
     static float GetFPS();
+};
+
+/// Shows the frame time and rate on its label, across the top left of the screen, for testing on a device.
+class FPSDisplayLabel : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    const FPSDisplay& display() const { return mDisplay; }
+
+private:
+    void OnCreate() override;
+
+    FPSDisplay mDisplay;
 };
 
 }

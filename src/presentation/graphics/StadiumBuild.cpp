@@ -171,7 +171,11 @@ Mesh3D Turf(int segments)
 
 Mesh3D Outfield(int segments)
 {
-    return Lathe({{kFieldRadius - 8, -0.05f, {0.20f, 0.42f, 0.22f}}, {kStandsInner, -0.05f, {0.10f, 0.24f, 0.15f}}},
+    // It runs under the turf too, so that no seam of the stripes shows the night through.
+    constexpr Tint kUnder{0.27f, 0.56f, 0.28f};
+    return Lathe({{0, -0.05f, kUnder},
+                  {kFieldRadius - 8, -0.05f, {0.20f, 0.42f, 0.22f}},
+                  {kStandsInner, -0.05f, {0.10f, 0.24f, 0.15f}}},
                  segments);
 }
 

@@ -49,7 +49,7 @@ inline constexpr float kSkyRadius = 1600;
 
 /// Striped turf inside the rope, lighter where the floodlights meet in the middle.
 scene::Mesh3D Turf(int segments);
-/// The grass between the rope and the stands.
+/// The grass out to the stands, under the turf and between the rope and the stands.
 scene::Mesh3D Outfield(int segments);
 /// The creases, white lines a little above the pitch, and the dotted inner ring.
 scene::Mesh3D FieldMarkings();

@@ -198,7 +198,7 @@ void StadiumScene::BuildBannersAndFlags()
     }
     for (int i = 0; i < kFlags; ++i)
     {
-        const float angle = 360.0f * static_cast<float>(i) / kFlags;
+        const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kFlags;
         const Object3D mast = Object3D::Create(mGround, "flag");
         place(mast, angle, back + 3, top + 6);
         Model3D(mast, pole, {.color = {0.6f, 0.62f, 0.7f}, .isLit = false});
@@ -230,13 +230,13 @@ void StadiumScene::BuildBall()
     // Bigger and brighter than a real ball, with a halo and a shadow, so that it can be followed from the stands.
     mBallGroup = Object3D::Create(root(), "ballGroup");
     mBallShadow =
-        Model3D(mBallGroup, Mesh3D::Ring(0, 1.3f, 16), {.color = {0, 0.05f, 0, 0.55f}, .isLit = false}, "ballShadow");
-    mBall = Model3D(mBallGroup, Mesh3D::Sphere(0.9f, 12),
+        Model3D(mBallGroup, Mesh3D::Ring(0, 1.6f, 16), {.color = {0, 0.05f, 0, 0.55f}, .isLit = false}, "ballShadow");
+    mBall = Model3D(mBallGroup, Mesh3D::Sphere(1.1f, 12),
                     {.color = {1, 0.96f, 0.7f}, .isLit = false, .emissive = {1, 0.9f, 0.5f, 1}}, "ball");
     mBallHalo =
-        Model3D(mBall, Mesh3D::Quad(7, 7),
+        Model3D(mBall, Mesh3D::Quad(9, 9),
                 {.color = {1, 0.85f, 0.45f}, .isLit = false, .texture = Spot(), .isAdditive = true}, "ballHalo");
-    mBallHalo.SetPosition({0, -3.5f, 0});
+    mBallHalo.SetPosition({0, -4.5f, 0});
     mBallHalo.SetBillboard(Model3D::Billboard::Facing);
     SetBallVisible(false);
 }

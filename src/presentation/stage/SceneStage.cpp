@@ -1,5 +1,7 @@
 #include "presentation/stage/SceneStage.h"
 
+#include "foundation/util/Easing.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/UIAudioTrigger.h"
 
@@ -13,6 +15,7 @@ SceneStage::SceneStage() : mClickSound(scene::Window::instance())
 
 SceneStage::~SceneStage()
 {
+    mSplashRoutines.StopAll();
     mRoutines.StopAll();
     mArt.reset();
     mGraphics.reset();
@@ -30,14 +33,59 @@ void SceneStage::Later(std::function<void()> action)
 void SceneStage::ShowSplash(std::function<void()> onComplete)
 {
     scene::Window& window = scene::Window::instance();
+    mSplashRoutines.StopAll();
     mSplash.Destroy();
     mSplash = window.Load("Splash", window.canvas());
-    mRoutines.After(WaitForRealSeconds(kSplashSeconds), [this, onComplete = std::move(onComplete)] {
-        mSplash.Destroy();
-        mSplash = {};
-        if (onComplete)
-            onComplete();
-    });
+    mHasCompletedSplashSequence = false;
+    mSplashRoutines.Start(SplashSequence(std::move(onComplete)));
+}
+
+namespace
+{
+
+/// A slow frame counts for no more than this, so that it cannot cut a fade short.
+constexpr float kLongestStep = 1.0f / 15;
+
+float FrameStep()
+{
+    return std::clamp(FrameLoop::instance().frame().unscaledDeltaTime, 0.0f, kLongestStep);
+}
+
+}
+
+Routine SceneStage::SplashSequence(std::function<void()> onComplete)
+{
+    mSplash.Set("logoOpacity", 1.0f);
+    mSplash.Set("backgroundOpacity", 1.0f);
+    co_await NextFrame();
+
+    // The session starts behind the splash, and is under way at once.
+    if (onComplete)
+        onComplete();
+    const auto isShown = [this] { return !isFrontDoorShown || isFrontDoorShown(); };
+    while (!isShown())
+    {
+        // The interface of the session is laid over the splash as it comes, so the splash keeps to the top.
+        mSplash.SetAsLastSibling();
+        co_await NextFrame();
+    }
+    co_await Fade("logoOpacity", kLogoFadeSeconds);
+    co_await Fade("backgroundOpacity", kBackgroundFadeSeconds);
+    mSplash.Destroy();
+    mSplash = {};
+    mHasCompletedSplashSequence = true;
+}
+
+Routine SceneStage::Fade(const char* layer, float seconds)
+{
+    for (float timer = 0; timer < seconds; timer += FrameStep())
+    {
+        mSplash.SetAsLastSibling();
+        mSplash.Set(layer, EasingUtility::EaseByType(EasingUtility::Easing::OutSin, 1, 0,
+                                                     std::clamp(timer / seconds, 0.0f, 1.0f)));
+        co_await NextFrame();
+    }
+    mSplash.Set(layer, 0.0f);
 }
 
 void SceneStage::LoadGraphicsScenes()

@@ -17,13 +17,17 @@ namespace presentation
 class SceneStage final : public game::Stage
 {
 public:
-    /// How long the splash stays before a session begins.
-    static constexpr float kSplashSeconds = 1.2f;
+    // The splash's timing: the logo and then the background fade in turn.
+    static constexpr float kLogoFadeSeconds = 1.5f;
+    static constexpr float kBackgroundFadeSeconds = 0.75f;
 
     SceneStage();
     ~SceneStage() override;
 
+    /// Starts the session a frame later, and fades once the front door is shown behind it.
     void ShowSplash(std::function<void()> onComplete) override;
+    /// Whether the splash has faded since it last began.
+    bool hasCompletedSplashSequence() const { return mHasCompletedSplashSequence; }
     void LoadGraphicsScenes() override;
     bool AreGraphicsScenesReady() const override { return mGraphics && mGraphics->isReady(); }
     void LoadArtScenes() override;
@@ -45,16 +49,24 @@ public:
     void ResumeMatchAfterSkip() override {}
     void StopMatch() override {}
 
+    /// The splash waits for it to hold before it fades. Nothing set, it waits for nothing.
+    std::function<bool()> isFrontDoorShown;
+
 private:
     void Later(std::function<void()> action);
+    Routine SplashSequence(std::function<void()> onComplete);
+    Routine Fade(const char* layer, float seconds);
 
     GraphicsQualityManager mQuality;
     AudioManager mAudio;
     ButtonClickSound mClickSound;
     scene::Node mSplash;
+    bool mHasCompletedSplashSequence = false;
     std::optional<GraphicsManager> mGraphics;
     std::optional<ArtSceneManager> mArt;
     RoutineOwner mRoutines;
+    /// The splash's own, which a new splash stops without touching the scenes' routines.
+    RoutineOwner mSplashRoutines;
 };
 
 }

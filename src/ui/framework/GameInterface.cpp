@@ -7,7 +7,11 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 
@@ -20,7 +24,6 @@ namespace
 using Localisation::Localise;
 
 constexpr TextId kContinue = MainText(200);
-constexpr TextId kLoading = MainText(7);
 
 Catalogue WithPlaceholders(Catalogue catalogue)
 {
@@ -158,62 +161,29 @@ void GameInterface::PlayXPBurst(int gain)
 
 void GameInterface::OpenTitleScreen(game::TitleMode mode, game::ScreenChange change)
 {
-    mTitleMode = mode;
-    if (mode == game::TitleMode::LoggedOut)
-        mHasAskedToLogIn = false;
-    const Action after = std::move(change.afterChange);
-    change.afterChange = [this, after] {
-        ShowTitleAction();
-        if (after)
-            after();
+    if (!mManager)
+        return;
+    const auto run = [](Action action) -> std::function<void(TitleScreen&)> {
+        if (!action)
+            return {};
+        return [action = std::move(action)](TitleScreen&) { action(); };
     };
-    ChangeScreen(Screen::TitleScreen, std::move(change));
+    const TitleScreen::Mode titleMode =
+        mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading;
+    TitleScreen::OpenInMode(titleMode, change.addToBackStack, run(std::move(change.beforeChange)),
+                            run(std::move(change.afterChange)));
 }
 
 void GameInterface::SetTitleMode(game::TitleMode mode)
 {
-    if (currentScreen() != Screen::TitleScreen)
-        return;
-    mTitleMode = mode;
-    ShowTitleAction();
+    if (auto* title = mManager ? dynamic_cast<TitleScreen*>(mManager->currentScreen()) : nullptr)
+        title->SetMode(mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading);
 }
 
 void GameInterface::EditTacticSlot(int slotIndex)
 {
     if (auto* tactics = mManager ? dynamic_cast<TacticsSelectionScreen*>(mManager->currentScreen()) : nullptr)
         tactics->OnEditTacticClicked(slotIndex);
-}
-
-namespace
-{
-
-bool IsAskedToLogIn()
-{
-    using enum app::AppBootState::PlayfabBootState;
-    return app::App::exists() && !app::App::instance().IsReloading() &&
-           app::App::instance().appStateManager.bootState.playfabBootState() == WaitForPlayerLogin &&
-           !app::App::instance().client.playfabAccountManager.IsLoggedIn();
-}
-
-}
-
-void GameInterface::ShowTitleAction()
-{
-    auto* title = mManager ? dynamic_cast<PlaceholderScreen*>(mManager->GetScreen(Screen::TitleScreen)) : nullptr;
-    if (!title)
-        return;
-    // Logged out, the player comes in on the account of this device.
-    const bool isAsked = (mTitleMode == game::TitleMode::LoggedOut || IsAskedToLogIn()) && !mHasAskedToLogIn;
-    title->SetNote(isAsked ? "" : Localise(kLoading));
-    if (isAsked)
-        title->SetAction(Localise(kContinue), mLifetime.Guard([this] {
-            mHasAskedToLogIn = true;
-            ShowTitleAction();
-            if (app::App::exists())
-                app::App::instance().client.playfabAccountManager.Login();
-        }));
-    else
-        title->SetAction({}, {});
 }
 
 void GameInterface::ActivateTapOnContinue(Action onTap)
@@ -244,10 +214,7 @@ void GameInterface::LoadBootUpScreens()
     if (!mManager)
         mManager.emplace(mCatalogue, *this);
     mManager->LoadBootUpScreens();
-    // The title comes up in the mode that the boot last asked for.
     mManager->OnScreenChanged.Connect(mLifetime, [this](UIScreen& screen) {
-        if (screen.ScreenType() == Screen::TitleScreen)
-            ShowTitleAction();
         // The tap may have been asked for before the screen was loaded.
         if (screen.ScreenType() == Screen::MatchLoadingScreen)
             ShowTapToContinue();
@@ -270,8 +237,6 @@ void GameInterface::OnReset()
 {
     mRoutines.StopAll();
     mManager.reset();
-    mTitleMode = game::TitleMode::Loading;
-    mHasAskedToLogIn = false;
     mOnTapToContinue = {};
 }
 
@@ -356,6 +321,38 @@ bool GameInterface::ShowsParticles() const
 {
     return !presentation::GraphicsQualityManager::exists() ||
            presentation::GraphicsQualityManager::instance().showsParticles();
+}
+
+// The dialogs of the game's own screens
+
+void GameInterface::ShowDailyLoginReward()
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>().ShowFromTrigger();
+}
+
+void GameInterface::ShowMissedRewards()
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<UIMissedRewardsDialogBox>().Show();
+}
+
+void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMatchPrep(category);
+}
+
+void GameInterface::ShowMissionComplete(const std::vector<int>& missionIDs)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMissionComplete(missionIDs);
+}
+
+void GameInterface::ShowEOSMissionComplete(const std::vector<int>& stageIDs)
+{
+    if (mManager)
+        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowEOSMissionComplete(stageIDs);
 }
 
 }

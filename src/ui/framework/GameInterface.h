@@ -69,14 +69,14 @@ public:
     // The dialogs that the framework does not show
 
     void ShowLoggedOutTitleScreen() override { OpenTitleScreen(game::TitleMode::LoggedOut); }
-    void ShowMatchPrep(model::MatchPrepCategory) override {}
+    void ShowMatchPrep(model::MatchPrepCategory category) override;
     void HideMatchComplete() override {}
     void HideDeveloperMenu() override {}
     void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
-    void ShowMissionComplete(const std::vector<int>&) override {}
-    void ShowEOSMissionComplete(const std::vector<int>&) override {}
-    void ShowDailyLoginReward() override {}
-    void ShowMissedRewards() override {}
+    void ShowMissionComplete(const std::vector<int>& missionIDs) override;
+    void ShowEOSMissionComplete(const std::vector<int>& stageIDs) override;
+    void ShowDailyLoginReward() override;
+    void ShowMissedRewards() override;
     void ShowPackUpsell(const model::StoreBundleEvent&) override {}
     void HideEventStore() override {}
 
@@ -102,13 +102,10 @@ public:
     bool ShowsParticles() const override;
 
 private:
-    void ShowTitleAction();
     void ShowTapToContinue();
 
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
-    game::TitleMode mTitleMode = game::TitleMode::Loading;
-    bool mHasAskedToLogIn = false;
     Action mOnTapToContinue;
     TutorialManager mTutorials;
     RoutineOwner mRoutines;

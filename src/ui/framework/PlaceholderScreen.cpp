@@ -55,14 +55,13 @@ void PlaceholderScreen::OnStart()
 {
     if (IsBare(ScreenType()))
         navigationOptions = {.mode = NavigationMode::Hidden, .addToBackStack = false};
-    node.Set("isTitle", ScreenType() == TitleScreen);
     UIScreen::OnStart();
 }
 
 void PlaceholderScreen::OnEnter()
 {
     UIScreen::OnEnter();
-    screenName.SetText(ScreenType() == TitleScreen ? "Zembrolt" : ReadableScreenName(ScreenType()));
+    screenName.SetText(ReadableScreenName(ScreenType()));
 }
 
 void PlaceholderScreen::SetAction(const std::string& label, std::function<void()> action)

@@ -6,7 +6,7 @@ namespace ui
 {
 
 /// Stands in for a screen that has not been built yet, so that the game can pass through it. It names the screen and
-/// says so. On the title screen it offers the way in that the player is asked for.
+/// says so.
 class PlaceholderScreen : public UIScreen
 {
 public:

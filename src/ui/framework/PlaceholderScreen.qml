@@ -1,16 +1,12 @@
 import QtQuick
 
-// A screen that is yet to be built: its name, and a word that it is coming. The title screen has the look of the
-// splash and the loading screen that come before and after it.
+// A screen that is yet to be built: its name, and a word that it is coming.
 GameScreen {
     id: screen
-
-    property bool isTitle
 
     NightSky {}
 
     Panel {
-        visible: !screen.isTitle
         anchors.centerIn: column
         width: column.width + 2 * Theme.margin
         height: column.implicitHeight + 2 * Theme.margin
@@ -19,14 +15,14 @@ GameScreen {
     Column {
         id: column
 
-        anchors.centerIn: screen.isTitle ? parent : screen.content
-        width: Math.min(screen.content.width, screen.isTitle ? 520 : 592)
+        anchors.centerIn: screen.content
+        width: Math.min(screen.content.width, 592)
         spacing: Theme.gap
 
         Heading {
             objectName: "screenName"
             width: parent.width
-            size: screen.isTitle ? 84 : 40
+            size: 40
             horizontalAlignment: Text.AlignHCenter
         }
         Paragraph {
@@ -34,7 +30,7 @@ GameScreen {
             width: parent.width
             visible: value !== ""
             color: Theme.quiet
-            size: screen.isTitle ? 20 : 16
+            size: 16
             horizontalAlignment: Text.AlignHCenter
             value: "This part of the game is still being built."
         }

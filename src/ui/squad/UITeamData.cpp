@@ -339,11 +339,11 @@ void UITeamData::SetupTiers(const Team& inTeam)
     currentXPLabel.SetText(std::to_string(record->currentLevelXP));
     const std::optional<int> target = record->GetTargetXP();
     targetXPLabel.SetText(std::to_string(target.value_or(-1)));
-    // At the last tier there is nothing left to fill.
+    // The last tier has a target of -1, and nothing left to fill.
     xpProgressBar.SetNormalizedValue(
         target && *target > 0 ? static_cast<float>(record->currentLevelXP) / static_cast<float>(*target) : 1.0f);
     tierImages.SetSprite(presentation::Art::Picture(entry->icon));
-    disableIfMaxTier.SetActive(target.has_value());
+    disableIfMaxTier.SetActive(target.value_or(-1) != -1);
     const model::CareerXPDatabaseEntry* next =
         database.IsMaxTier(entry->tiers) ? entry : database.GetEntry(record->tierID + 1);
     if (!next)

@@ -7,7 +7,10 @@ Group {
     property int characterLimit: 0
     property bool digitsOnly: false
     property alias placeholderId: placeholder.textId
+    readonly property bool isFocused: input.activeFocus
     signal editingFinished()
+    // Return was pressed.
+    signal submitted()
 
     function activate() { input.forceActiveFocus() }
 
@@ -37,6 +40,10 @@ Group {
         verticalAlignment: Text.AlignVCenter
         maximumLength: field.characterLimit || 1000
         validator: RegularExpressionValidator { regularExpression: field.digitsOnly ? /\d*/ : /.*/ }
+        // Tells the window, as a press on any control does.
+        TapHandler { onPressedChanged: if (pressed) Scene.pressed(field) }
+
         onEditingFinished: field.editingFinished()
+        onAccepted: field.submitted()
     }
 }

@@ -10,6 +10,8 @@ Item {
     property real fillAmount: 1
     property bool preserveAspect: true
     property alias mirror: image.mirror
+    // Painted away from the frame, and shown when ready: for the entries of long lists.
+    property alias asynchronous: image.asynchronous
 
     // Sizes go in steps, so that a picture that is being resized is not painted again for every pixel.
     function pixels(units) { return 16 * Math.ceil(units * Scene.pixelScale * 1.25 / 16) }
@@ -22,12 +24,9 @@ Item {
         Image {
             id: image
 
-            readonly property string tint: picture.color.r + picture.color.g + picture.color.b < 3
-                ? "*" + picture.color.toString().slice(-6) : ""
-
             width: picture.width
             height: picture.height
-            source: picture.sprite && width > 0 && height > 0 ? "image://art/" + picture.sprite + tint : ""
+            source: Scene.artSource(picture.sprite, picture.color, width > 0 && height > 0)
             sourceSize: Qt.size(picture.pixels(width), picture.pixels(height))
             fillMode: picture.preserveAspect ? Image.PreserveAspectFit : Image.Stretch
             opacity: picture.color.a

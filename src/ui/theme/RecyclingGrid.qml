@@ -49,6 +49,9 @@ Flickable {
                 if (shown >= grid.entryCount)
                     return
                 sourceComponent = grid.entry
+                // Art in an entry that is filled as it comes into view is painted off the frame.
+                if (item.asynchronousArt !== undefined)
+                    item.asynchronousArt = true
                 grid.boundEntry = item
                 grid.boundIndex = shown
                 grid.bind()

@@ -11,6 +11,8 @@ Widget {
     property bool showMaxFocus: true
     property bool overrideOwnershipRequirement: false
     property bool allowShowStats: true
+    // A list that fills its entries as they scroll into view sets this, so that their art is painted off the frame.
+    property bool asynchronousArt: false
     // One unit of the art, which is 200 wide.
     readonly property real u: width / 200
 
@@ -33,9 +35,10 @@ Widget {
             property color imageColor: Theme.text
             property color ovrImageColor: Theme.ink
         }
-        Picture { objectName: "cardRarityBackings"; anchors.fill: parent }
+        Picture { objectName: "cardRarityBackings"; anchors.fill: parent; asynchronous: card.asynchronousArt }
         UIPortraitWidget {
             objectName: "portraitWidget"
+            asynchronous: card.asynchronousArt
             x: 44 * card.u; y: 14 * card.u
             width: 152 * card.u; height: 152 * card.u
         }
@@ -57,15 +60,30 @@ Widget {
                 width: parent.width
                 height: 26 * card.u
 
+                // One mark a position, of which code shows the card's own; one picture paints the icon of that
+                // one, so that a card filled again paints one icon rather than four.
                 Repeater {
-                    model: ["WicketKeeper", "Batter", "Bowler", "AllRounder"]
-                    Picture {
+                    id: positionMarks
+
+                    model: ["Positions/WicketKeeper", "Positions/Batter", "Positions/Bowler", "Positions/AllRounder"]
+                    Item {
                         objectName: "playerPositionIcons"
-                        anchors.fill: parent
-                        sprite: "Positions/" + modelData
-                        color: colours.ovrImageColor
+                        readonly property string sprite: modelData
                         visible: false
                     }
+                }
+                Picture {
+                    anchors.fill: parent
+                    sprite: {
+                        for (let index = 0; index < positionMarks.count; ++index) {
+                            const mark = positionMarks.itemAt(index)
+                            if (mark && mark.visible)
+                                return mark.sprite
+                        }
+                        return ""
+                    }
+                    color: colours.ovrImageColor
+                    asynchronous: card.asynchronousArt
                 }
             }
             Picture {
@@ -73,6 +91,7 @@ Widget {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 30 * card.u; height: 22.5 * card.u
                 preserveAspect: false
+                asynchronous: card.asynchronousArt
             }
         }
 

@@ -3,6 +3,7 @@
 #include "engine/match/SimUtility.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace engine
 {
@@ -155,6 +156,42 @@ TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
     EXPECT_EQ(GetClosestPositionData({2, 0, 0}, 1, 0, path)->position, FixVector3(1, 1, 0))
         << "from seven reaches away he looks at every second sample";
     EXPECT_FALSE(GetClosestPositionData({}, 2, 0, BallPath()));
+}
+
+TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
+{
+    // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds.
+    std::mt19937 generator(7);
+    const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
+    constexpr std::array kRanges = {12, 40, 120, 400, 1400};
+    int withinReach = 0, further = 0;
+    for (int round = 0; round < 40; ++round)
+    {
+        std::vector<FixVector3> points;
+        const int range = kRanges[round % kRanges.size()];
+        for (int index = 0; index < 150; ++index)
+            points.push_back({coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
+        const BallPath path = PathThrough(points);
+        PathSampleSearch search(path);
+
+        for (int trial = 0; trial < 60; ++trial)
+        {
+            const FixVector3 player{coordinate(range), 0, coordinate(range)};
+            const CatchReach reach(Fix(1 + trial % 12) / 2);
+            const int current = std::uniform_int_distribution(0, 149)(generator);
+            const Fix squaredToCurrent = SimUtility::StraightLineDistanceSquared(player, points[current]);
+            const PathSearch farSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
+
+            const ClosestSample expected = FindClosestSample(player, reach, current, squaredToCurrent, path, farSearch);
+            const ClosestSample found = search.Find(player, reach, current, squaredToCurrent, farSearch);
+            ASSERT_EQ(found.index, expected.index) << round << " " << trial;
+            ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << round << " " << trial;
+            withinReach += expected.squaredDistance <= reach.squared;
+            further += expected.index != current;
+        }
+    }
+    EXPECT_GT(withinReach, 100);
+    EXPECT_GT(further, 1000);
 }
 
 TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)

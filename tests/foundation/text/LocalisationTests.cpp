@@ -98,6 +98,7 @@ TEST_F(LocalisationTest, MissingTextsShowAndAreNeverFatal)
     EXPECT_EQ(Localise("KVO_C_Loc_999999"), "KVO_C_Loc_");
     EXPECT_EQ(LocaliseForLabel("KVO_C_Loc_999999"), "KVO_C_Loc_999999");
     EXPECT_THROW(LocaliseForLabel("Unknown_1"), std::out_of_range);
+    EXPECT_EQ(LocaliseForLabel(""), "");
     for (const char* text : {"Over 5", "KVO_Header_Localisation_ID_Replace", "KVO_C_Loc_99999999999"})
         EXPECT_EQ(Localise(text), text);
     EXPECT_TRUE(HasID("KVO_C_Loc_573"));

@@ -47,6 +47,7 @@ struct Controls : Behaviour
     RecyclingGrid<Row> grid{this, "grid"};
     PointerArea pointer{this, "pointer"};
     One<Row> nested{this, "nested"};
+    Image flag{this, "flag"};
 };
 
 struct Scene : TestWindow
@@ -225,4 +226,17 @@ TEST(Markup, OnlyTheGamesOwnTagsSurvive)
               "&lt;img src=\"http://x\"&gt; A&lt;B &amp; &lt;<b><br>&lt;");
 }
 
+}
+
+TEST_F(Scene, APictureAsksForItsArtMultipliedByItsColourAndForNoneWithoutArt)
+{
+    const Node image = ui->flag.children().front().children().front();
+    machine.RunFrames();
+    EXPECT_EQ(image.GetString("source"), "image://art/iso/in");
+    ui->flag.SetColor({1, 0.5f, 0});
+    EXPECT_EQ(image.GetString("source"), "image://art/iso/in*ff8000");
+    ui->flag.SetColor({1, 0.5f, 0, 0.5f});
+    EXPECT_EQ(image.GetString("source"), "image://art/iso/in*ff8000");
+    ui->flag.SetSprite(Sprite());
+    EXPECT_EQ(image.GetString("source"), "");
 }

@@ -43,7 +43,7 @@ Widget {
             RowLayout {
                 InputField { objectName: "field"; placeholderId: "Name" }
                 Dropdown { objectName: "dropdown" }
-                Picture { sprite: "iso/in"; Layout.preferredWidth: 64; Layout.preferredHeight: 48 }
+                Picture { objectName: "flag"; sprite: "iso/in"; Layout.preferredWidth: 64; Layout.preferredHeight: 48 }
             }
 
             Slider { objectName: "slider"; Layout.preferredWidth: 400 }

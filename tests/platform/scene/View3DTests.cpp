@@ -1,6 +1,8 @@
 #include "platform/scene/View3D.h"
 #include "support/TestWindow.h"
 
+#include <fstream>
+
 namespace
 {
 
@@ -199,6 +201,36 @@ TEST_F(View, BillboardsTurnToTheCameraAtTheEndOfTheFrame)
     EXPECT_LT(Quat::Angle(sign.worldRotation(), camera.worldRotation()), 0.01f);
     ExpectNear(figure.worldRotation() * Vec3::Up(), Vec3::Up(), "upright");
     ExpectNear(figure.forward(), {0, 0, 1}, "facing away from the camera, as the camera does");
+}
+
+/// Resident memory in megabytes.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+TEST_F(View, AModelThatChangesEveryFrameKeepsItsMemory)
+{
+    const Texture3D spot = Texture3D::FromPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 200));
+    const Model3D trail(view.root(), Mesh3D::Ribbon(std::vector<Vec3>{{0, 0, 0}, {0, 1, 5}}, 1), {});
+    const auto churn = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+        {
+            std::vector<Vec3> points;
+            for (int k = 0; k <= i % 50; ++k)
+                points.push_back({0, static_cast<float>(k % 7), static_cast<float>(k)});
+            trail.SetMesh(Mesh3D::Ribbon(points, 0.5f));
+            trail.SetMaterial({.color = {1, 1, 1, 0.5f}, .texture = spot});
+            EndFrame();
+        }
+    };
+    churn(300);
+    const double before = ResidentMegabytes();
+    churn(1500);
+    EXPECT_LT(ResidentMegabytes() - before, 10) << "Each frame's mesh and material replace the last";
 }
 
 TEST_F(View, StatisticsCountWhatIsShown)

@@ -4,15 +4,5 @@ import QtQuick
 Widget {
     anchors.fill: parent
 
-    Picture {
-        objectName: "badge"
-        width: 64; height: 64
-        sprite: "Effects/Shine"
-        property string effect
-        property real pulseTime
-        property real animationLength
-        property real tailLength
-        property real timeScale
-        property int pulseDirection
-    }
+    EffectPicture { objectName: "badge"; x: 40; y: 40; width: 128; height: 128; sprite: "Effects/Shine"; color: Theme.gold }
 }

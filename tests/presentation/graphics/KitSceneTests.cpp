@@ -111,6 +111,20 @@ TEST_F(Kit, TheCameraCirclesItsTargetAndKeepsWithinItsLimits)
     EXPECT_LE(camera.currentHeight, 1);
 }
 
+TEST_F(Kit, ACaptureDrawsTheKitInItsColours)
+{
+    KitProperties::ApplyMaterialColors(kit().shirt().kitMaterial, {0.8f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.8f}, {1, 1, 1});
+    const scene::Texture3D picture = kit().Capture(KitScene::CameraName::ShirtFrontCamera, {0, 0, 0, 0});
+    if (!IsDrawn())
+        GTEST_SKIP() << "Nothing is drawn without a display";
+    ASSERT_EQ(picture.width(), 1280);
+    const Tint middle = picture.PixelAt(640, 360);
+    EXPECT_GT(middle.r, middle.g + 0.2f) << "The shirt's red fills the middle";
+    const Tint corner = picture.PixelAt(5, 5);
+    EXPECT_LT(corner.r + corner.g + corner.b, 0.1f) << "Over the clear background";
+    EXPECT_FALSE(kit().realtime.cameras[4].visible()) << "The camera is hidden again";
+}
+
 TEST_F(Kit, TheEmblemIsPaintedOnlyForAClubWithItsLook)
 {
     ShaderGlobals::instance().Clear();

@@ -60,4 +60,15 @@ TEST(FPSDisplay, SettlesOnTheSteadyRate)
     EXPECT_EQ(display.Text(), "20.0 ms (50 fps)");
 }
 
+struct Readout : TestWindow
+{};
+
+TEST_F(Readout, TheLabelShowsTheRateOfTheFrames)
+{
+    const scene::Node label = window.Load("ShineTest", window.canvas()).Find("name");
+    scene::Attach<FPSDisplayLabel>(label);
+    machine.RunFrames(200, std::chrono::milliseconds(20));
+    EXPECT_EQ(label.GetString("value"), "20.0 ms (50 fps)");
+}
+
 }

@@ -1,6 +1,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
 #include "platform/scene/Graphics3D.h"
+#include "presentation/graphics/Art.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "support/TestWindow.h"
@@ -174,14 +175,12 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     stadium().UseCamera(stadium().staticCamera());
     machine.RunFrames(1);
     Shoot("stadium-static");
-    stadium().UseCamera(stadium().camera2D());
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
-    {
-        window.Resize(width, height);
-        machine.RunFrames(1);
-        Shoot("stadium-2d-" + std::to_string(width));
-    }
+    stadium().ShowEmblem(scene::Texture3D::FromArt(Art::UnknownEmblem(), 256, 256));
+    stadium().staticRig().SetEulerAngles(0, 90);
     machine.RunFrames(1);
+    Shoot("stadium-emblem");
+    stadium().staticRig().SetEulerAngles(0, 0);
+    stadium().UseCamera(stadium().camera2D());
     const auto statistics = art.view().statistics();
     std::cout << "Stadium: " << statistics.triangles << " triangles in " << statistics.draws << " draws\n";
     if (!IsDrawn())
@@ -197,7 +196,7 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     {
         quality.ApplyQuality(level, false);
         machine.RunFrames(1);
-        window.ColorsAt({turf});
+        Shoot("stadium-level-" + std::to_string(static_cast<int>(level)));
         constexpr int kFrames = 30;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kFrames; ++i)
@@ -211,6 +210,69 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
         std::cout << "Stadium at level " << static_cast<int>(level) << ": " << art.view().statistics().triangles
                   << " triangles, " << milliseconds << " ms a frame drawn and read back, " << 1000 / milliseconds
                   << " frames a second\n";
+    }
+    // The other shapes of screen last: a window that is resized settles in its own time.
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
+    {
+        window.Resize(width, height);
+        machine.RunFrames(1);
+        Shoot("stadium-2d-" + std::to_string(width));
+    }
+    machine.RunFrames(1);
+}
+
+}
+
+namespace
+{
+
+using namespace presentation::StadiumBuild;
+
+TEST(StadiumBuild, EveryPieceFacesTheWayItIsSeenFrom)
+{
+    const struct
+    {
+        const char* name;
+        scene::Mesh3D mesh;
+    } pieces[] = {
+        {"turf", Turf(48)},           {"outfield", Outfield(48)}, {"pitch", Pitch()}, {"markings", FieldMarkings()},
+        {"rope", Rope(48)},           {"stands", Stands(48)},     {"sky", Sky(48)},   {"stars", Stars(50, 3)},
+        {"tower", FloodlightTower()},
+    };
+    for (const auto& piece : pieces)
+    {
+        ASSERT_FALSE(piece.mesh.empty()) << piece.name;
+        int wrong = 0;
+        for (size_t i = 0; i < piece.mesh.indices.size(); i += 3)
+        {
+            const auto& a = piece.mesh.vertices[piece.mesh.indices[i]];
+            const auto& b = piece.mesh.vertices[piece.mesh.indices[i + 1]];
+            const auto& c = piece.mesh.vertices[piece.mesh.indices[i + 2]];
+            const Vec3 facing = (b.position - a.position).Cross(c.position - a.position);
+            wrong += facing.Length() > 1e-5f && facing.Dot(a.normal + b.normal + c.normal) < 0;
+        }
+        EXPECT_EQ(wrong, 0) << piece.name;
+    }
+    // The sky is seen from inside, the turf and the stands from above and from the field.
+    EXPECT_LT(Sky(16).vertices.back().normal.y, 0);
+    const scene::Mesh3D stands = Stands(16);
+    const auto& wall = stands.vertices.front();
+    EXPECT_LT(wall.normal.Dot(wall.position), 0) << "The stands' front wall looks at the field";
+}
+
+TEST(StadiumBuild, TheCrowdSitsOnTheTiersAndFacesTheMiddle)
+{
+    const auto crowd = Crowd(500, 11);
+    ASSERT_EQ(crowd.size(), 500u);
+    EXPECT_EQ(Crowd(500, 11)[123].position, crowd[123].position) << "The same seed seats them the same way";
+    for (const scene::Instance3D& seat : crowd)
+    {
+        const float radius = std::hypot(seat.position.x, seat.position.z);
+        ASSERT_GE(radius, kStandsInner);
+        ASSERT_LE(radius, kStandsInner + kTierDepth * kTiers);
+        // A quad's face looks back along -z.
+        const Vec3 facing = seat.rotation * Vec3{0, 0, -1};
+        ASSERT_LT(facing.Dot(Vec3{seat.position.x, 0, seat.position.z}), 0);
     }
 }
 

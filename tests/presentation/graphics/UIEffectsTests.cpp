@@ -51,6 +51,11 @@ TEST_F(Effects, APulseRunsByItsCurveAndStartsAgain)
     machine.RunFrames(15);
     EXPECT_LT(effects->effectTime(), 0.1f) << "Round again after its lifetime";
     EXPECT_EQ(effects->currentMaterial()->values.at("_AnimationLength"), 1);
+    machine.RunFrames(10);
+    Shoot("effect-pulse");
+    effects->ApplyEffect(Effect::Glow, false);
+    machine.RunFrames(20);
+    Shoot("effect-glow");
 }
 
 }

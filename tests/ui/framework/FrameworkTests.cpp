@@ -190,3 +190,55 @@ TEST_F(DialogTest, APopupThatHidesItsScreenTakesPressesAndGivesTheScreenBack)
     EXPECT_FALSE(popup.node.activeInHierarchy());
     EXPECT_TRUE(home.IsVisible());
 }
+
+TEST_F(ScreenTest, TapsGoForwardThroughScreensAndADialogAndTheBackKeyReturnsThroughThemInOrder)
+{
+    // The key does what the game does with it: it closes a dialog first, and else goes back a screen.
+    std::vector<game::NavigationResult> backs;
+    const Connection backKey = window->OnBackKey.Connect([&] {
+        if (!manager->dialogBoxManager.HideClosableDialogs())
+            backs.push_back(manager->OnBackButton());
+    });
+    FullDialog& dialog = ui::GetDialog<FullDialog>();
+    Lifetime taps;
+    const auto leadTo = [&](std::function<void()> step) { blankScreen().button.OnClick(taps, std::move(step)); };
+
+    leadTo([&] { manager->ChangeScreen(Screen::ClubScreen); });
+    Tap(blankScreen().button);
+    Wait();
+    ASSERT_EQ(current(), Screen::ClubScreen);
+    leadTo([&] { manager->ChangeScreen(Screen::NewsScreen); });
+    Tap(blankScreen().button);
+    Wait();
+    ASSERT_EQ(current(), Screen::NewsScreen);
+    int dialogsAsked = 0;
+    leadTo([&] {
+        ++dialogsAsked;
+        dialog.Show();
+    });
+    Tap(blankScreen().button);
+    Wait();
+    ASSERT_TRUE(dialog.IsShown());
+    // The dialog hides its screen, so a tap where the screen's button was does not reach it.
+    Tap(blankScreen().button);
+    EXPECT_EQ(dialogsAsked, 1);
+
+    window->PressBackKey();
+    Wait();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(current(), Screen::NewsScreen);
+    EXPECT_TRUE(backs.empty());
+
+    for (const Screen expected : {Screen::ClubScreen, Screen::HomeScreen})
+    {
+        window->PressBackKey();
+        Wait();
+        EXPECT_EQ(current(), expected);
+    }
+    window->PressBackKey();
+    Wait();
+    EXPECT_EQ(current(), Screen::HomeScreen);
+    EXPECT_THAT(backs, ElementsAre(NavigationResult::HandledByNavigationStack,
+                                   NavigationResult::HandledByNavigationStack, NavigationResult::LetGameStateHandle));
+    EXPECT_THAT(manager->GetLoadedScreenList(), ElementsAre(Screen::HomeScreen));
+}

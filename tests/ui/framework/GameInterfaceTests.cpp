@@ -3,6 +3,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "support/Gestures.h"
 #include "ui/GameCatalogue.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/GameInterface.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/framework/StandInOverlays.h"
@@ -42,10 +43,10 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
 
-    interface->ChangeScreen(Screen::CreateTeamScreen);
+    interface->ChangeScreen(Screen::Trade_ChallengeSelectScreen);
     Wait();
-    ASSERT_EQ(interface->currentScreen(), Screen::CreateTeamScreen);
-    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Create Team");
+    ASSERT_EQ(interface->currentScreen(), Screen::Trade_ChallengeSelectScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
@@ -143,4 +144,23 @@ TEST_F(GameInterfaceTest, RewardSoundsGoOnUntilTheyAreStoppedAndAWindowWithoutAS
 
     interface->StopRewardSound(ui::RewardSound::BankXP);
     EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+}
+
+TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgain)
+{
+    ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    int after = 0;
+    interface->OpenTitleScreen(game::TitleMode::LoggedOut, {.afterChange = [&] { ++after; }});
+    Wait();
+    const auto* title = dynamic_cast<const ui::TitleScreen*>(manager().currentScreen());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::LoggedOut);
+    EXPECT_EQ(after, 1);
+    // The title screen is not put on its own back stack, so the back key still asks whether to quit.
+    EXPECT_EQ(manager().OnBackButton(), game::NavigationResult::LetGameStateHandle);
+
+    interface->SetTitleMode(game::TitleMode::Loading);
+    EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::Loading);
+    Wait();
+    EXPECT_EQ(manager().GetScreen(Screen::TitleScreen), title);
 }

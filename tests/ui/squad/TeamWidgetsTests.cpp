@@ -3,7 +3,10 @@
 #include "game/Game.h"
 #include "game/career/NotificationsManager.h"
 #include "game/economy/FinancesManager.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/CareerXPDatabase.h"
 #include "model/design/BotDesignData.h"
+#include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/team/TeamUserData.h"
 #include "ui/UiTest.h"
@@ -198,5 +201,26 @@ TEST_F(TeamWidgetsTest, MoneyBelowZeroIsMarkedAndTheAssistantCountsNothingWithou
     bench->assistant->OnEnter();
     EXPECT_EQ(Text(*bench->assistant, "taskLabel"), Localisation::Localise(FrontendText(10001585)));
     EXPECT_EQ(Text(*bench->assistant, "suggestionsLabel"), Localisation::Localise(FrontendText(10001588)));
-    EXPECT_FALSE(Shown(*bench->assistant, "viewButton"));
+    // The game has the assistant's dialog, which the button opens.
+    EXPECT_TRUE(Shown(*bench->assistant, "viewButton"));
+}
+
+TEST_F(TeamWidgetsTest, AtTheLastTierTheBarIsFullAndTheNextTierIsTheSame)
+{
+    const model::CareerXPDatabase& tiers = model::Databases::instance().careerXPDatabase();
+    model::Team club(game().team());
+    auto record = std::make_shared<model::CareerXPUserData>(*club.careerXPUserData());
+    record->tierID = tiers.data.back().id;
+    record->currentLevelXP = 10;
+    club.data->careerXPUserData = record;
+    bench->fullCard->SetupTiers(club);
+
+    EXPECT_EQ(Text(*bench->fullCard, "tierLabel"), std::to_string(tiers.data.back().tiers));
+    EXPECT_EQ(Text(*bench->fullCard, "nextTierLabel"), std::to_string(tiers.data.back().tiers));
+    EXPECT_FLOAT_EQ(bench->fullCard->node.FindDeep("xpProgressBar").GetFloat("fillAmount"), 1);
+    EXPECT_FALSE(Shown(*bench->fullCard, "disableIfMaxTier"));
+
+    record->tierID = tiers.data.front().id;
+    bench->fullCard->SetupTiers(club);
+    EXPECT_TRUE(Shown(*bench->fullCard, "disableIfMaxTier"));
 }

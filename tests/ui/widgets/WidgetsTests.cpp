@@ -38,6 +38,13 @@ struct Bench : Behaviour
     One<UIToggleOptions> options{this, "options"};
 };
 
+struct CardGrid : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    RecyclingGrid<UIPlayerData> cards{this, "cards"};
+};
+
 struct WidgetsTest : UiTest
 {
     void SetUp() override
@@ -343,4 +350,33 @@ TEST_F(WidgetsTest, FitnessIsAPercentageBelowTheTopAndTheStateAtIt)
     row.Setup(Cricketer::Create(card->data()), model::KitMode::Count);
     EXPECT_FALSE(row.node.FindDeep("fitnessEntries/fitnessContainers").activeSelf());
     EXPECT_EQ(text.GetString("value"), Localisation::Localise(model::Fitness::Fit)) << "left as it was";
+}
+
+TEST_F(WidgetsTest, AGridOfCardsFollowsADragAndFillsTheCardsThatComeIntoView)
+{
+    CardGrid& grid = Place<CardGrid>("CardGrid");
+    const model::CricketerList& squad = team().squadManager.cricketers();
+    std::vector<int> filled;
+    grid.cards.Show(200, [&](UIPlayerData& card, int index) {
+        card.Setup(squad[index % squad.size()], model::KitMode::Count);
+        filled.push_back(index);
+    });
+    Wait();
+    Shoot("CardGridTop");
+    ASSERT_FALSE(filled.empty());
+    const int lastShown = std::ranges::max(filled);
+    EXPECT_LT(lastShown, 40);
+
+    filled.clear();
+    Drag({640, 620}, {640, 120});
+    Wait();
+    EXPECT_GT(grid.cards.offset().y, 250);
+    ASSERT_FALSE(filled.empty());
+    // Only the cards that come into view are filled again.
+    EXPECT_GT(std::ranges::min(filled), lastShown);
+    Shoot("CardGridScrolled");
+
+    grid.cards.ResetToTop();
+    Wait();
+    EXPECT_EQ(grid.cards.offset().y, 0);
 }

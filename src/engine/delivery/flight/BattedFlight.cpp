@@ -32,7 +32,8 @@ class Chase
 public:
     Chase(Batting_BallTrajectoryData& trajectory, std::span<BallStatePlayerData> players,
           const BattedBallConditions& conditions)
-        : mTrajectory(trajectory), mPath(trajectory.ballPath), mPlayers(players), mConditions(conditions)
+        : mTrajectory(trajectory), mPath(trajectory.ballPath), mSearch(mPath), mPlayers(players),
+          mConditions(conditions)
     {
         // A player's reach and the balance data stay as they are for the whole chase.
         for (BallStatePlayerData& player : mPlayers)
@@ -93,8 +94,7 @@ private:
             if (!IsInTheChase(player) || !MayMove(player))
                 continue;
 
-            const ClosestSample closest =
-                FindClosestSample(player.position, chaser.reach, index, chaser.squaredToBall, mPath);
+            const ClosestSample closest = mSearch.Find(player.position, chaser.reach, index, chaser.squaredToBall);
             player.closest_position = mPath[closest.index].position;
             chaser.runs = toBall > player.catchRange && toBall >= LazyRoot(closest.squaredDistance);
         }
@@ -162,6 +162,7 @@ private:
 
     Batting_BallTrajectoryData& mTrajectory;
     const BallPath& mPath;
+    PathSampleSearch mSearch;
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
     std::vector<Chaser> mChasers;

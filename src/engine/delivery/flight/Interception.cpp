@@ -14,6 +14,59 @@ constexpr Fix kNear = 25;
 constexpr PathSearch kMiddleSearch{.maxSearch = 25, .searchStep = 2};
 constexpr PathSearch kNearSearch{.maxSearch = 50, .searchStep = 1};
 
+PathSearch ChooseSearch(const CatchReach& reach, Fix squaredToCurrent, PathSearch farSearch)
+{
+    return squaredToCurrent > reach.far ? farSearch : squaredToCurrent > reach.near ? kMiddleSearch : kNearSearch;
+}
+
+bool IsLowEnoughToTake(const FixVector3& ball)
+{
+    return ball.y <= SimConstants::catchMaxHeight;
+}
+
+// A chase works out the squared ground distances in doubles, two samples at a time. While every coordinate is below
+// 2^40 raw units (256, well beyond the rope) each step is exact, and gives the bits that `Fix` arithmetic gives: a
+// difference of two raw values and its double are exact, its square rounds as `Fix`'s product does, and adding and
+// taking away a large constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact
+// too.
+constexpr int64_t kShortFormLimit = int64_t{1} << 40;
+/// One raw unit of a squared distance, in those doubles.
+constexpr double kSquaredUnit = 0x1p32;
+constexpr double kRounder = 0x1.8p52 * kSquaredUnit;
+/// Added to the key of a sample that cannot be taken: it is above every squared distance, and the sum stays exact.
+constexpr double kOutOfReach = 0x1p84;
+constexpr int64_t kLargestSquare = int64_t{1} << 51;
+
+constexpr bool FitsShortForm(int64_t raw)
+{
+    return static_cast<uint64_t>(raw + kShortFormLimit) < static_cast<uint64_t>(2 * kShortFormLimit);
+}
+
+constexpr bool IsShortSquare(Fix squared)
+{
+    return squared >= 0 && squared.Raw() < kLargestSquare;
+}
+
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using PairMask = decltype(Pair{} < Pair{});
+
+constexpr Pair Both(double value)
+{
+    return Pair{value, value};
+}
+
+/// Picks `a` where the mask is set, else `b`.
+template <typename Lanes>
+Lanes Choose(PairMask mask, Lanes a, Lanes b)
+{
+    return reinterpret_cast<Lanes>((reinterpret_cast<PairMask>(a) & mask) | (reinterpret_cast<PairMask>(b) & ~mask));
+}
+
+Pair RoundedSquare(Pair difference)
+{
+    return (difference * difference + Both(kRounder)) - Both(kRounder);
+}
+
 }
 
 CatchReach::CatchReach(Fix catchRange) : squared(catchRange * catchRange), far(squared * kFar), near(squared * kNear) {}
@@ -36,9 +89,7 @@ ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& re
         return squared <= reach.squared && ball.y <= SimConstants::catchMaxHeight;
     };
 
-    const PathSearch search = squaredToCurrent > reach.far    ? farSearch
-                              : squaredToCurrent > reach.near ? kMiddleSearch
-                                                              : kNearSearch;
+    const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
     const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
     const auto samples = path.SamplesThrough(last);
 
@@ -55,6 +106,66 @@ ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& re
         }
     }
     return best;
+}
+
+void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
+{
+    for (size_t index = mX.size(); index < samples.size(); ++index)
+    {
+        const FixVector3& ball = samples[index].position;
+        mX.push_back(static_cast<double>(ball.x.Raw()));
+        mZ.push_back(static_cast<double>(ball.z.Raw()));
+        mLowEnough.push_back(IsLowEnoughToTake(ball) ? -1 : 0);
+        if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
+            mFirstFarOut = index;
+    }
+}
+
+ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach, int currentIndex,
+                                     Fix squaredToCurrent, PathSearch farSearch)
+{
+    const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
+    const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
+    if (last >= std::ssize(mX))
+        TakeNewSamples(mPath.SamplesThrough(last));
+
+    const int end = std::min(last, static_cast<int>(mX.size()) - 1);
+    const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
+                      IsShortSquare(squaredToCurrent) && IsShortSquare(reach.squared) && currentIndex >= 0 &&
+                      currentIndex <= end && static_cast<size_t>(end) < mFirstFarOut;
+    if (!fits)
+        return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
+
+    // One key orders the samples as the search does: any that can be taken before any that cannot, then the nearer.
+    // Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie the earlier sample.
+    const Pair x = Both(static_cast<double>(position.x.Raw()));
+    const Pair z = Both(static_cast<double>(position.z.Raw()));
+    const Pair reachSquared = Both(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
+    Pair bestKeys = Both(std::numeric_limits<double>::infinity());
+    PairMask bestIndexes{currentIndex, currentIndex};
+    for (int first = currentIndex + 1; first <= end; first += 2 * search.searchStep)
+    {
+        // An odd sample out is searched twice, which changes nothing.
+        const int second = first + search.searchStep <= end ? first + search.searchStep : first;
+        const Pair squared =
+            RoundedSquare(x - Pair{mX[first], mX[second]}) + RoundedSquare(z - Pair{mZ[first], mZ[second]});
+        const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
+        const Pair keys = squared + Choose(canTake, Both(0), Both(kOutOfReach));
+        const PairMask better = keys < bestKeys;
+        bestKeys = Choose(better, keys, bestKeys);
+        bestIndexes = Choose(better, PairMask{first, second}, bestIndexes);
+    }
+
+    const bool secondLane =
+        bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
+    const double bestKey = bestKeys[secondLane];
+    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
+    const double currentKey =
+        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
+    if (!(bestKey < currentKey))
+        return {currentIndex, squaredToCurrent};
+    const double squared = bestKey >= kOutOfReach ? bestKey - kOutOfReach : bestKey;
+    return {static_cast<int>(bestIndexes[secondLane]), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
 }
 
 }

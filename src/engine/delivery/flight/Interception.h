@@ -40,4 +40,29 @@ struct ClosestSample
 ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& reach, int currentIndex,
                                 Fix squaredToCurrent, const BallPath& path, PathSearch farSearch = {});
 
+/// The same search, asked of one path again and again, as a chase asks it of every runner at every step. It keeps
+/// the ground coordinates of the samples side by side, so that a search costs a few instructions a sample, and gives
+/// exactly what `FindClosestSample` gives.
+class PathSampleSearch
+{
+public:
+    /// The path must outlive the search and keep its samples; it may grow as it is asked for more.
+    explicit PathSampleSearch(const BallPath& path) : mPath(path) {}
+
+    ClosestSample Find(const FixVector3& position, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
+                       PathSearch farSearch = {});
+
+private:
+    void TakeNewSamples(std::span<const BallPathPositionData> samples);
+
+    const BallPath& mPath;
+    /// The raw coordinates, as doubles.
+    std::vector<double> mX;
+    std::vector<double> mZ;
+    /// All bits set where the ball is low enough to be taken.
+    std::vector<int64_t> mLowEnough;
+    /// The first sample too far out for the short form of the distance, if any.
+    size_t mFirstFarOut = SIZE_MAX;
+};
+
 }

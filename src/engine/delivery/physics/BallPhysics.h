@@ -5,12 +5,12 @@
 namespace engine
 {
 
-/// What a ball met during one step.
+/// What a ball met during one step. Packed into bits, it comes back from a step in a register.
 struct BallContacts
 {
-    bool bounced = false;
-    bool collidedStumps = false;
-    bool collidedPlayer = false;
+    bool bounced : 1 = false;
+    bool collidedStumps : 1 = false;
+    bool collidedPlayer : 1 = false;
 };
 
 /// The one integrator behind both the flights that decide a ball and the ball that is shown. There is no air: only

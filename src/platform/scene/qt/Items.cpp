@@ -116,6 +116,23 @@ QString SceneServices::styled(const QString& markup, int fontSize) const
     return ToQt(TranslateMarkup(markup.toStdString(), fontSize));
 }
 
+constexpr qsizetype kArtSourcesKept = 8192;
+
+QUrl SceneServices::artSource(const QString& sprite, const QColor& color, bool hasRoom) const
+{
+    if (sprite.isEmpty() || !hasRoom)
+        return {};
+    QString address = "image://art/" + sprite;
+    // White leaves the art as it is drawn.
+    if (color.redF() + color.greenF() + color.blueF() < 3)
+        address += '*' + color.name(QColor::HexRgb).mid(1);
+    if (const auto known = mArtSources.constFind(address); known != mArtSources.constEnd())
+        return *known;
+    if (mArtSources.size() >= kArtSourcesKept)
+        mArtSources.clear();
+    return *mArtSources.insert(address, QUrl(address));
+}
+
 bool SceneServices::isInteractable(QQuickItem* item) const
 {
     return NodeOf(item).IsInteractable();

@@ -4,8 +4,11 @@
 #include "platform/scene/Elements.h"
 
 #include <QCache>
+#include <QColor>
+#include <QHash>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <mutex>
@@ -79,12 +82,19 @@ class SceneServices : public QObject
 public:
     Q_INVOKABLE QString localise(const QString& textId) const;
     Q_INVOKABLE QString styled(const QString& markup, int fontSize) const;
+    /// The address of a picture's art multiplied by a colour, or none while there is no art or no room for it.
+    /// Made here rather than in a binding, because a list that fills its cards as it scrolls changes hundreds.
+    Q_INVOKABLE QUrl artSource(const QString& sprite, const QColor& color, bool hasRoom) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void pressed(QQuickItem* control) const;
     Q_INVOKABLE void clicked(QQuickItem* control) const;
 
     int language = 0;
     double pixelScale = 1;
+
+private:
+    /// By address: reading an address is far dearer than finding it again.
+    mutable QHash<QString, QUrl> mArtSources;
 
 signals:
     void languageChanged();

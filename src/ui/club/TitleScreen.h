@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/AppBootState.h"
+#include "client/account/PlayfabAccountManager.h"
+#include "ui/framework/UIScreen.h"
+
+#include <optional>
+
+namespace ui
+{
+
+/// The front door, current through the whole boot. Logged out it offers the ways in; loading it fills its bar with
+/// the boot's progress and rolls through short loading texts, which do not follow the boot.
+class TitleScreen : public UIScreen
+{
+public:
+    using UIScreen::UIScreen;
+    using BootState = app::AppBootState::State;
+    using AccountType = client::PlayfabAccountManager::AccountType;
+
+    /// The index of the mode's container.
+    NESTED_ENUM(Mode, LoggedOut, Loading);
+
+    /// Changes to the title screen, which enters in the mode. Dropped while another change is under way.
+    static void OpenInMode(Mode mode, bool addToBackStack = true, std::function<void(TitleScreen&)> before = {},
+                           std::function<void(TitleScreen&)> after = {});
+
+    void OnStart() override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    void SetMode(Mode mode);
+    void SetModeOnEnter(std::optional<Mode> mode) { mModeOnEnter = mode; }
+    Mode mode() const { return mMode; }
+
+    void OnPlayAsGuest();
+    void OnRecoverAccount(AccountType accountType);
+    void OnRecoverError();
+    void OnContinueGame();
+
+private:
+    void OnCreate() override;
+    void RollLoadingText();
+    void ShowLoadingText(BootState candidate);
+    void FollowProgress();
+    /// After a log-out the boot is over, and a new login has to bring the career up again.
+    void OnLoginAfterBoot();
+
+    scene::Button m_PlayAsGuestButton{this, "m_PlayAsGuestButton"};
+    scene::Button m_LoginWithFacebookButton{this, "m_LoginWithFacebookButton"};
+    scene::Button m_LoginWithAppleButton{this, "m_LoginWithAppleButton"};
+    scene::Button m_LoginWithGoogleButton{this, "m_LoginWithGoogleButton"};
+    scene::Node modeContainers{this, "modeContainers"};
+    scene::Label loadingLabel{this, "loadingLabel"};
+    scene::Label playfabID{this, "playfabID"};
+    scene::Slider loadingSlider{this, "loadingSlider"};
+
+    /// What the label shows: a drawn value, not the boot's own.
+    BootState mState = BootState::Done;
+    float mTimer = 0;
+    float mLoadingLabelTime = 0;
+    bool mRollLoadingText = true;
+    std::vector<BootState> mStates;
+    std::optional<Mode> mModeOnEnter;
+    Mode mMode = Mode::Loading;
+    bool m_IsProdBranch = true;
+};
+
+}

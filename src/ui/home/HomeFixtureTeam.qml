@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One side of the league card's fixture: the club's badge, its name and its rating.
+Widget {
+    id: side
+
+    // The badge gives way to the name and the rating when the card is short.
+    property color playerColor: Theme.gold
+    property color opponentColor: Theme.text
+    readonly property real badge: Math.max(48, Math.min(120, height - 70))
+
+    implicitWidth: 220
+    implicitHeight: 190
+
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        spacing: 6
+
+        UITeamEmblemWidget {
+            objectName: "uiTeamEmblemWidget"
+            Layout.preferredWidth: side.badge
+            Layout.preferredHeight: side.badge
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Heading {
+            objectName: "teamName"
+            size: 24
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 6
+            Label { textId: "KVO_C_Loc_7460"; color: Theme.quiet; size: 14; anchors.verticalCenter: parent.verticalCenter }
+            Fill {
+                objectName: "teamAverageOVRGradients"
+                width: rating.implicitWidth + 14; height: 24; radius: 6
+                Figure { id: rating; objectName: "teamAverageOVR"; anchors.centerIn: parent; size: 16; color: Theme.ink }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/framework/UIScreen.h"
+#include "ui/home/HomeScreenCards.h"
+#include "ui/home/HomeScreenWidgets.h"
+#include "ui/home/UIHomeScreenFieldingWidget.h"
+#include "ui/home/UIHomeScreenLeagueWidget.h"
+#include "ui/home/UILeaderBoardEntry.h"
+#include "ui/navigation/sections/UINavSectionController.h"
+#include "ui/squad/UITeamData.h"
+#include "ui/tactics/UITacticSlots.h"
+
+namespace contract
+{
+struct GDPR_DeletionUserData;
+}
+
+namespace ui
+{
+
+/// The front end's main screen: five pages of cards about the club, its league, its players and its standing. Every
+/// entry brings the cards up to date and offers the start-up dialogs, one after another.
+class HomeScreen : public UIScreen
+{
+public:
+    using UIScreen::UIScreen;
+
+    void OnStart() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void OnUpdate() override;
+
+    /// Shows the first start-up dialog that has something to show, or else tells the tutorial that home is up. Each
+    /// of those dialogs calls it again when it closes on this screen.
+    void TryTriggerNextDialogBox();
+    /// The news dialog lets the tutorial's introduction show once it has closed.
+    void PopupTutorialIntro();
+    /// The match-preparation record is parsed again; there is nothing on home that shows it yet.
+    void RefreshNextMatchData() {}
+
+    void SetupTraining();
+    void SetupMission();
+    void SetupAuction();
+    void SetupTradeChallenges();
+    void SetupQuickmatch();
+
+    /// The whole days to a pending deletion, halves to even.
+    static int DaysUntil(DateTime now, int64_t deletionTicks);
+
+private:
+    void OnCreate() override;
+    void ShowPendingDeletionNotice();
+    void OnCancelDelete();
+    void OnDeleteCanceled(const contract::GDPR_DeletionUserData& result);
+    void OnLeagueTableButton();
+    void SetupCards();
+    void SetupRanks();
+    void SetupXP();
+    void SetBlocksInteractable();
+    void SnapToHomeOnFirstEntry();
+
+    scene::One<UINavSectionController> m_NavSectionController{this, "m_NavSectionController"};
+    scene::One<UIHomeScreenLeagueWidget> leagueWidget{this, "leagueWidget"};
+    scene::Node m_LeagueCanvasGroup{this, "m_LeagueCanvasGroup"};
+    scene::Many<UITeamData> playerTeam{this, "playerTeam"};
+    scene::Node injuredPlayersContainer{this, "injuredPlayersContainer"};
+    scene::Button m_BattingTacticsButton{this, "m_BattingTacticsButton"};
+    scene::Button m_BowlingTacticsButton{this, "m_BowlingTacticsButton"};
+    scene::One<UITacticSaveInfoWidget> m_BattingTacticSaveInfoWidget{this, "m_BattingTacticSaveInfoWidget"};
+    scene::One<UITacticSaveInfoWidget> m_BowlingTacticSaveInfoWidget{this, "m_BowlingTacticSaveInfoWidget"};
+    scene::One<UIHomeScreenFieldingWidget> fieldingWidget{this, "fieldingWidget"};
+    scene::Button quickmatchButton{this, "quickmatchButton"};
+    /// Where the weekly quick-match reward stands.
+    scene::Node quickmatchRewardWidget{this, "quickmatchRewardWidget"};
+    scene::Many<scene::Node> quickMatchEnergyAvailable{this, "quickMatchEnergyAvailable"};
+    scene::Node m_QuickMatchCanvasGroup{this, "m_QuickMatchCanvasGroup"};
+    scene::One<UIHomeScreenLeagueProgressWidget> leagueProgressWidget{this, "leagueProgressWidget"};
+    scene::Many<scene::Button> leagueTableButtons{this, "leagueTableButtons"};
+    /// Where the league tier cards stand.
+    scene::Many<scene::Node> leagueData{this, "leagueData"};
+    scene::Node m_LeagueRanksCanvasGroup{this, "m_LeagueRanksCanvasGroup"};
+    scene::One<UIHomeScreenTrainingWidget> trainingWidget{this, "trainingWidget"};
+    scene::One<UIHomeScreenFitnessWidget> fitnessWidget{this, "fitnessWidget"};
+    scene::One<UIHomeScreenMissionWidget> missionWidget{this, "missionWidget"};
+    scene::Node tutorialIntro{this, "tutorialIntro"};
+    scene::One<UIHomeScreenAuctionWidget> auctionWidget{this, "auctionWidget"};
+    scene::One<UIHomeScreenTradeChallengeWidget> m_TradeChallengeWidget{this, "m_TradeChallengeWidget"};
+    scene::One<UIHomeScreenXPWidget> xpWidget{this, "xpWidget"};
+    scene::One<UILeaderBoardEntry> xpRank{this, "xpRank"};
+    scene::One<UILeaderBoardEntry> ovrRank{this, "ovrRank"};
+};
+
+}

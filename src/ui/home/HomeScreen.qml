@@ -1,0 +1,488 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Five pages side by side, which the bottom bar's tabs pick: home, team, training, market and ranking.
+GameScreen {
+    id: screen
+
+    component Page: SectionPage {
+        default property alias cards: grid.data
+
+        GridLayout {
+            id: grid
+
+            anchors.fill: parent
+            columns: 2
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.gap
+        }
+    }
+    component Cell: HomeCard {
+        property int across: 1
+        property real share: 1
+
+        Layout.columnSpan: across
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: share * 1000
+        Layout.preferredHeight: 1000
+    }
+    // Where another widget goes, named for it.
+    component Slot: Item { Layout.fillWidth: true; Layout.fillHeight: true }
+    component Count: ColumnLayout {
+        property alias name: number.objectName
+        property alias textId: caption.textId
+        property color color: Theme.text
+
+        spacing: 2
+        Layout.fillWidth: true
+        Figure { id: number; size: 34; color: parent.color; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+        Label { id: caption; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+    }
+
+    NightSky {}
+
+    SectionPager {
+        id: pager
+
+        objectName: "m_NavSectionController"
+        anchors.fill: screen.content
+        horizontal: true
+
+        Row {
+            Page {
+                view: pager
+                section: "Home"
+
+                HomeLeagueCard {
+                    objectName: "leagueWidget"
+                    tag: "leagueCard"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1500
+                    Layout.preferredHeight: 1150
+                }
+
+                Cell {
+                    titleId: "KVO_Home_51"
+                    share: 1
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: Theme.gap
+
+                        Widget {
+                            id: keyPlayers
+
+                            objectName: "playerTeam"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 12
+                                Repeater {
+                                    model: 3
+                                    UIPlayerData {
+                                        objectName: "keyPlayers"
+                                        width: Math.min(150, (keyPlayers.width - 24) / 3)
+                                    }
+                                }
+                            }
+                        }
+                        RowLayout {
+                            objectName: "injuredPlayersContainer"
+                            visible: false
+                            spacing: 8
+                            Layout.fillWidth: true
+
+                            Icon { name: "warning"; color: Theme.bad }
+                            Paragraph { textId: "KVO_Home_13"; color: Theme.bad; Layout.fillWidth: true }
+                        }
+                    }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_14"
+                    share: 1.5
+
+                    Group {
+                        objectName: "m_QuickMatchCanvasGroup"
+                        anchors.fill: parent
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: Theme.gap
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+
+                                Paragraph { textId: "KVO_Home_50"; color: Theme.quiet; Layout.fillWidth: true }
+                                Slot { objectName: "quickmatchRewardWidget" }
+                            }
+                            ColumnLayout {
+                                spacing: Theme.gap
+                                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+
+                                Row {
+                                    objectName: "quickMatchEnergyAvailable"
+                                    spacing: 8
+                                    Layout.alignment: Qt.AlignRight
+                                    Icon { name: "bolt"; color: Theme.gold }
+                                    Label { textId: "KVO_Home_15"; color: Theme.gold }
+                                }
+                                UIOpenDialogBoxButton {
+                                    dialogBoxName: "UIQuickMatchRewardsDialogBox"
+                                    tag: "quickMatchRewards"
+                                    icon: "redeem"
+                                    textId: "KVO_Home_87"
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_16"
+
+                    Widget {
+                        objectName: "missionWidget"
+                        anchors.fill: parent
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: Theme.gap
+
+                            Count { name: "missionAvailableCount"; textId: "KVO_Home_17" }
+                            Count { name: "missionCompleteCount"; textId: "KVO_Home_18"; color: Theme.good }
+                        }
+                        Item { objectName: "stateContainers" }
+                        Label {
+                            objectName: "stateContainers"
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            textId: "KVO_Home_19"
+                            color: Theme.good
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
+                }
+            }
+
+            Page {
+                view: pager
+                section: "Team"
+
+                Cell {
+                    titleId: "KVO_Home_12"
+                    UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top } }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_25"
+                    share: 1.4
+
+                    Widget {
+                        objectName: "fieldingWidget"
+                        anchors.fill: parent
+
+                        component Half: ColumnLayout {
+                            id: half
+
+                            property string play
+                            property alias titleId: title.textId
+
+                            spacing: 8
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            Heading { id: title; size: 20; Layout.fillWidth: true }
+                            UIFieldingLoadoutEntry {
+                                objectName: half.play + "Loadout"
+                                interactable: false
+                                Layout.fillWidth: true
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Figure { objectName: half.play + "Cohesion"; size: 40 }
+                                Item { Layout.fillWidth: true }
+                                Rectangle {
+                                    objectName: half.play + "CohesionStatusBacking"
+                                    radius: 8
+                                    implicitWidth: status.implicitWidth + 24
+                                    implicitHeight: 32
+                                    Heading { id: status; objectName: half.play + "CohesionStatus"; anchors.centerIn: parent
+                                              size: 16; color: Theme.night }
+                                }
+                            }
+                            Slider { objectName: half.play + "CohesionBar"; interactable: false; Layout.fillWidth: true }
+                            RowLayout {
+                                objectName: half.play + "OOPContainer"
+                                spacing: 6
+                                Layout.fillWidth: true
+                                Icon { name: "error_outline"; color: Theme.bad; size: 20 }
+                                Label { objectName: half.play + "OOPAmount"; color: Theme.bad; Layout.fillWidth: true }
+                            }
+                            Item { Layout.fillHeight: true }
+                        }
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: Theme.margin
+
+                            Half { play: "guardplay"; titleId: "KVO_Home_26" }
+                            Half { play: "powerplay"; titleId: "KVO_Home_27" }
+                        }
+                    }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_28"
+                    across: 2
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: Theme.margin
+
+                        component Side: RowLayout {
+                            property alias summaryName: summary.objectName
+                            property alias buttonName: edit.objectName
+                            property alias titleId: title.textId
+
+                            spacing: Theme.gap
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Caption { id: title; size: 16 }
+                                UITacticSaveInfoWidget { id: summary; Layout.fillWidth: true }
+                            }
+                            Button { id: edit; icon: "edit"; Layout.alignment: Qt.AlignVCenter }
+                        }
+
+                        Side { summaryName: "m_BattingTacticSaveInfoWidget"; buttonName: "m_BattingTacticsButton"
+                               titleId: "KVO_C_Loc_888" }
+                        Side { summaryName: "m_BowlingTacticSaveInfoWidget"; buttonName: "m_BowlingTacticsButton"
+                               titleId: "KVO_C_Loc_889" }
+                    }
+                }
+            }
+
+            Page {
+                view: pager
+                section: "Training"
+
+                Cell {
+                    titleId: "KVO_Home_29"
+                    share: 1.3
+
+                    Widget {
+                        objectName: "trainingWidget"
+                        anchors.fill: parent
+
+                        Item {
+                            objectName: "stateContainers"
+                            anchors.fill: parent
+                            Paragraph { anchors.centerIn: parent; width: parent.width; textId: "KVO_Home_30"
+                                        color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
+                        }
+                        ColumnLayout {
+                            objectName: "stateContainers"
+                            anchors.fill: parent
+                            spacing: 6
+
+                            Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
+                            Slot { objectName: "playerData" }
+                            Label { textId: "KVO_Home_31"; color: Theme.quiet }
+                            Figure { objectName: "timer"; size: 44 }
+                        }
+                        ColumnLayout {
+                            objectName: "stateContainers"
+                            anchors.fill: parent
+                            spacing: 6
+
+                            Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
+                            Item { Layout.fillHeight: true }
+                            Label { textId: "KVO_Home_32"; color: Theme.good; size: 20 }
+                        }
+                        Row {
+                            anchors { right: parent.right; top: parent.top; topMargin: -34 }
+                            spacing: 6
+                            Label { textId: "KVO_Home_33"; color: Theme.quiet }
+                            Figure { objectName: "available"; size: 18 }
+                        }
+                        UITeamFocusData {
+                            objectName: "teamFocusData"
+                            anchors { right: parent.right; bottom: parent.bottom }
+                        }
+                    }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_34"
+
+                    Widget {
+                        objectName: "fitnessWidget"
+                        anchors.fill: parent
+
+                        GridLayout {
+                            anchors.fill: parent
+                            columns: 2
+                            Count { name: "fitLabel"; textId: "KVO_Home_35"; color: Theme.good }
+                            Count { name: "normalLabel"; textId: "KVO_Home_36" }
+                            Count { name: "tiredLabel"; textId: "KVO_Home_37"; color: Theme.gold }
+                            Count { name: "exhaustedLabel"; textId: "KVO_Home_38"; color: Theme.bad }
+                        }
+                        Row {
+                            anchors { right: parent.right; top: parent.top; topMargin: -34 }
+                            spacing: 6
+                            Label { textId: "KVO_Home_39"; color: Theme.quiet }
+                            Figure { objectName: "unfitPlayersLabel"; size: 18; color: Theme.bad }
+                        }
+                    }
+                }
+            }
+
+            Page {
+                view: pager
+                section: "Market"
+
+                Cell {
+                    titleId: "KVO_Home_40"
+
+                    Widget {
+                        objectName: "auctionWidget"
+                        anchors.fill: parent
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            spacing: Theme.gap
+
+                            RowLayout {
+                                Label { textId: "KVO_Home_41"; color: Theme.quiet; Layout.fillWidth: true }
+                                Figure { objectName: "marketplaceCount"; size: 34 }
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Count { name: "activeLabel"; textId: "KVO_Home_42" }
+                                Count { name: "expiredLabel"; textId: "KVO_Home_43"; color: Theme.bad }
+                                Count { name: "soldLabel"; textId: "KVO_Home_44"; color: Theme.good }
+                            }
+                            Label { objectName: "soldContainer"; textId: "KVO_Home_45"; color: Theme.good
+                                    Layout.fillWidth: true }
+                            Item { Layout.fillHeight: true }
+                        }
+                    }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_46"
+
+                    Widget {
+                        objectName: "m_TradeChallengeWidget"
+                        anchors.fill: parent
+
+                        Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Theme.raised; opacity: 0.5
+                                    Picture { objectName: "m_BundleBacking"; anchors.fill: parent; opacity: 0.4 } }
+                        ColumnLayout {
+                            objectName: "m_AvailableObjects"
+                            anchors { fill: parent; margins: Theme.gap }
+                            spacing: Theme.gap
+
+                            Heading { objectName: "m_ChallengesAvailableText"; size: 24; Layout.fillWidth: true }
+                            Row {
+                                spacing: Theme.gap
+                                Repeater { model: 3; UIRewardItem { objectName: "m_Rewards"; visible: false } }
+                            }
+                            Item { Layout.fillHeight: true }
+                        }
+                        ColumnLayout {
+                            objectName: "m_LockedObjects"
+                            anchors.centerIn: parent
+                            Icon { name: "lock"; size: 48; color: Theme.quiet; Layout.alignment: Qt.AlignHCenter }
+                            Label { textId: "KVO_Home_47"; color: Theme.quiet }
+                        }
+                    }
+                }
+            }
+
+            Page {
+                view: pager
+                section: "Ranking"
+
+                Cell {
+                    titleId: "KVO_Home_48"
+                    share: 1.3
+
+                    Group {
+                        objectName: "m_LeagueCanvasGroup"
+                        anchors.fill: parent
+
+                        Widget {
+                            objectName: "leagueProgressWidget"
+                            anchors.fill: parent
+
+                            ColumnLayout {
+                                objectName: "leagueContainer"
+                                anchors.fill: parent
+                                spacing: 8
+
+                                Repeater { model: 3; Slot { objectName: "teamEntries" } }
+                                Row {
+                                    objectName: "qualifyingForPlayoffContainer"
+                                    spacing: 8
+                                    Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
+                                    Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                }
+                            }
+                            ColumnLayout {
+                                objectName: "playoffContainer"
+                                anchors.fill: parent
+                                Rectangle { objectName: "playoffBacking"; Layout.fillWidth: true; height: 6; radius: 3 }
+                                Heading { objectName: "playoffStateLabel"; size: 28 }
+                                Label { objectName: "playoffProgressLabel"; color: Theme.quiet }
+                            }
+                        }
+                    }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_49"
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: Theme.gap
+
+                        Group {
+                            objectName: "m_LeagueRanksCanvasGroup"
+                            Layout.fillWidth: true
+                            implicitHeight: ranks.implicitHeight
+
+                            Column {
+                                id: ranks
+
+                                width: parent.width
+                                spacing: Theme.gap
+                                HomeRankRow { objectName: "xpRank"; width: parent.width }
+                                HomeRankRow { objectName: "ovrRank"; width: parent.width }
+                            }
+                        }
+                        HomeXPCard { objectName: "xpWidget"; Layout.fillWidth: true }
+                        UIOpenDialogBoxButton {
+                            dialogBoxName: "UITierRewardsDialogBox"
+                            tag: "careerTiers"
+                            icon: "military_tech"
+                            textId: "KVO_Home_88"
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+                        Repeater { model: 1; Slot { objectName: "leagueData" } }
+                    }
+                }
+            }
+        }
+    }
+
+    Item { objectName: "tutorialIntro"; visible: false }
+}

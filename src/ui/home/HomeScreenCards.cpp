@@ -1,0 +1,234 @@
+#include "ui/home/HomeScreenCards.h"
+
+#include "foundation/text/Formatting.h"
+#include "game/Game.h"
+#include "game/career/CareerXPManager.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/NotificationsManager.h"
+#include "model/competitions/CupUserData.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/CareerXPDatabase.h"
+#include "model/design/DesignData.h"
+#include "model/save/CareerXPUserData.h"
+#include "model/team/Team.h"
+#include "model/text/Icons.h"
+#include "platform/core/FrameLoop.h"
+#include "ui/controls/Timers.h"
+
+#include <fmt/format.h>
+
+namespace ui
+{
+
+namespace
+{
+
+using model::Competition;
+
+game::Game& TheGame()
+{
+    return game::Game::instance();
+}
+
+const std::string& UserID()
+{
+    return TheGame().team().playfabID;
+}
+
+void ShowOnly(const scene::Many<scene::Node>& groups, int index)
+{
+    for (int i = 0; i < groups.size(); ++i)
+        groups[i].SetActive(i == index);
+}
+
+const model::CareerCupData* CupOf(Competition competition)
+{
+    return competition == Competition::Count ? nullptr : TheGame().leagueManager.GetCompetition(competition);
+}
+
+}
+
+// The cup
+
+void UIHomeScreenCompetitionsButton::OnCreate()
+{
+    EveryFrame([this] {
+        if (!upcomingContainer.activeInHierarchy())
+            return;
+        if (mRefreshTimer < 1)
+            mRefreshTimer += FrameLoop::instance().frame().deltaTime;
+        else
+        {
+            mRefreshTimer = 0;
+            UpdateTime();
+        }
+    });
+}
+
+void UIHomeScreenCompetitionsButton::OnStart() {}
+
+void UIHomeScreenCompetitionsButton::OnEnter()
+{
+    game::LeagueManager& league = TheGame().leagueManager;
+    Competition competition = league.GetUnseenResultsCompetition();
+    bool claim = false;
+    if (competition == Competition::Count)
+    {
+        competition = league.GetCompetitionWithResults();
+        claim = true;
+        if (competition == Competition::Count)
+        {
+            competition = league.GetNextMatchCompetition();
+            claim = false;
+        }
+    }
+    mCompetitionData = CupOf(competition);
+    const DateTime now = TheGame().now();
+    const bool unseen = mCompetitionData && mCompetitionData->GetUnseenMatchResults(UserID()).has_value();
+    const bool today = mCompetitionData && mCompetitionData->IsNextFixtureToday(UserID(), now);
+    claimContainer.SetActive(claim);
+    playNowContainer.SetActive(today && !claim && !unseen);
+    upcomingContainer.SetActive(!today && !unseen && !claim);
+    viewResultsContainer.SetActive(unseen && !claim);
+    if (!today)
+        UpdateTime();
+}
+
+void UIHomeScreenCompetitionsButton::UpdateTime()
+{
+    if (!mCompetitionData)
+        return;
+    const std::optional<model::MatchData> next = mCompetitionData->GetNextPlayerMatchData(UserID());
+    if (!next)
+        return;
+    const DateTime now = TheGame().now();
+    TimeSpan span = mCompetitionData->GetTimeSpanToMatchEnd(next, UserID(), now);
+    if (span < TimeSpan{})
+        span = -span;
+    const std::chrono::year_month_day day = DateOf(now + span);
+    nextMatchDateLabel.SetText(
+        fmt::format("{:02}/{:02}", static_cast<unsigned>(day.day()), static_cast<unsigned>(day.month())));
+    mTimer.Stop();
+    mTimer = GameUtility::AutoUpdateTimer(
+        span, {}, [](TimeSpan remaining) { return GameUtility::GetSimpleTimeSpanString(remaining, false); },
+        nextMatchTimerLabel);
+}
+
+// Career XP
+
+void UIHomeScreenXPWidget::OnCreate()
+{
+    claimButton.OnClick(lifetime, [this] {
+        if (OnClaim)
+            OnClaim();
+    });
+}
+
+void UIHomeScreenXPWidget::Setup(std::function<void()> onClaim)
+{
+    game::CareerXPManager& career = TheGame().careerXPManager;
+    if (career.IsMaxLevel())
+        return;
+    const model::CareerXPUserData& record = career.careerXPUserData();
+    const model::CareerXPDatabaseEntry* level = model::Databases::instance().careerXPDatabase().GetEntry(record.tierID);
+    if (!level)
+        return;
+    progressValue.SetText(fmt::format("{}{}", "<sprite=2>", record.currentLevelXP));
+    progressTargetValue.SetText(fmt::format("/{}", level->levelXP));
+    const bool full = record.currentLevelXP >= level->levelXP;
+    claimButton.SetInteractable(full);
+    const float target = level->levelXP > 0 ? static_cast<float>(record.currentLevelXP) / level->levelXP : 1;
+    GameUtility::LerpSlider(EasingUtility::Easing::Linear, progressSlider.normalizedValue(), std::min(target, 1.0f),
+                            progressSlider, 1);
+    OnClaim = std::move(onClaim);
+    mState = full ? State::Claim : State::InProgress;
+    ShowOnly(stateContainers, static_cast<int>(mState));
+}
+
+// Warnings before a match
+
+void UIHomeScreenMatchPreparationEntry::Setup(model::Notification warning)
+{
+    mWarning = warning;
+    SetActive(true);
+    warningText.SetText("• " + EnumName(warning));
+}
+
+void UIHomeScreenMatchPreparationWidget::Setup(const std::vector<model::Notification>& warnings)
+{
+    gridlist.HideAllEntries();
+    gridlist.ResetFromNextIndex();
+    noWarningState.SetActive(true);
+    warningState.SetActive(false);
+    const game::NotificationsManager& badges = TheGame().notificationsManager;
+    for (const model::Notification warning : warnings)
+    {
+        if (!badges.HasNotification(warning))
+            continue;
+        warningState.SetActive(true);
+        noWarningState.SetActive(false);
+        if (UIHomeScreenMatchPreparationEntry* row = gridlist.GetOrCreateNextItem())
+            row->Setup(warning);
+    }
+}
+
+// The tutorial's series
+
+void UIHomeScreenTutorialReward::Setup(int index)
+{
+    mIndex = index;
+    const auto design = model::DesignData::instance();
+    if (!design || index < 0 || index >= static_cast<int>(design->tutorial_matchRewards.size()))
+        return;
+    const model::TutorialSeriesMatchReward& reward = design->tutorial_matchRewards[index];
+    ShowOnly(rewardIcons, static_cast<int>(reward.rewardType));
+    std::string amount;
+    using model::FreeRewardType;
+    if (reward.rewardType == FreeRewardType::SC || reward.rewardType == FreeRewardType::HC)
+    {
+        const model::Currency currency =
+            reward.rewardType == FreeRewardType::SC ? model::Currency::Money : model::Currency::Influence;
+        amount = GameUtility::GetAutoScaledCurrencyString(std::atoi(reward.identifier.c_str()),
+                                                          GameUtility::CurrencyMode::Full, currency, true, true);
+    }
+    else if (reward.rewardType == FreeRewardType::Pack)
+        amount = "x1";
+    if (reward.rewardType != FreeRewardType::Player)
+        for (const scene::Label& label : amountTexts)
+            label.SetText(amount);
+    SetState(State::Locked);
+}
+
+void UIHomeScreenTutorialReward::SetState(State state)
+{
+    mState = state;
+    ShowOnly(stateContainers, static_cast<int>(state));
+}
+
+void UIHomeScreenTutorialReward::SetState(int collectedIndex)
+{
+    SetState(mIndex <= collectedIndex ? State::Collected : mIndex == collectedIndex + 1 ? State::Next : State::Locked);
+}
+
+void UIHomeScreenTutorialFixture::Setup(const std::optional<model::MatchData>& fixture)
+{
+    inProgressContainer.SetActive(fixture.has_value());
+    completedContainer.SetActive(!fixture);
+    if (!fixture)
+        return;
+    SetActive(true);
+    if (teamData.size() >= 2)
+    {
+        const std::pair<const std::string&, bool> sides[] = {{fixture->x, true}, {fixture->y, false}};
+        for (int i = 0; i < 2; ++i)
+        {
+            teamData[i]->Setup(sides[i].first, sides[i].second);
+            teamData[i]->SetActive(!sides[i].first.empty());
+        }
+    }
+    const auto design = model::DesignData::instance();
+    const int rounds = design ? static_cast<int>(design->tutorial_matchRewards.size()) : 0;
+    roundLabel.SetText(GameUtility::LabelText::Fraction(fixture->r + 1, rounds));
+}
+
+}

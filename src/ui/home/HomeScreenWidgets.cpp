@@ -1,0 +1,312 @@
+#include "ui/home/HomeScreenWidgets.h"
+
+#include "foundation/text/Formatting.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/NumberPattern.h"
+#include "foundation/text/StringVariableParser.h"
+#include "foundation/util/Debug.h"
+#include "game/Game.h"
+#include "game/career/MissionManager.h"
+#include "game/career/SquadService.h"
+#include "game/career/TrainingManager.h"
+#include "game/economy/AuctionManager.h"
+#include "game/economy/MarketplaceManager.h"
+#include "game/economy/TradeChallengeManager.h"
+#include "model/cards/PackDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/design/FeatureToggleDesignData.h"
+#include "model/design/TradeChallengeDesignData.h"
+#include "platform/device/Device.h"
+#include "presentation/graphics/UIColors.h"
+#include "ui/controls/Timers.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr TextId kChallengesAvailable = MainText(3040);
+
+game::Game& TheGame()
+{
+    return game::Game::instance();
+}
+
+model::SquadUserPreferences SavedPreferences()
+{
+    const auto& squad = TheGame().save().squadUserData;
+    return squad && squad->preferences ? *squad->preferences : model::SquadUserPreferences{};
+}
+
+std::string ShortDuration(TimeSpan remaining)
+{
+    return GameUtility::GetSimpleTimeSpanString(remaining, true);
+}
+
+void ShowOnly(const scene::Many<scene::Node>& groups, int index)
+{
+    for (int i = 0; i < groups.size(); ++i)
+        groups[i].SetActive(i == index);
+}
+
+}
+
+// Match preferences
+
+void UIHomeScreenStartingPrefWidget::OnCreate()
+{
+    const auto choose = [this](bool& choice, bool value, bool refreshIcons) {
+        return [this, &choice, value, refreshIcons](bool isOn) {
+            if (!isOn || mSettingToggles)
+                return;
+            choice = value;
+            if (refreshIcons)
+                UpdateIconState();
+        };
+    };
+    battingToggle.OnValueChanged(lifetime, choose(mIsBatting, true, true));
+    bowlingToggle.OnValueChanged(lifetime, choose(mIsBatting, false, true));
+    headsToggle.OnValueChanged(lifetime, choose(mCoinHeads, true, false));
+    tailsToggle.OnValueChanged(lifetime, choose(mCoinHeads, false, false));
+
+    // A choice still open when the game quits is sent then, without waiting for the answer: the answer needs the
+    // frame loop that a wait would stop.
+    device::Device::instance().application.Quitting.Connect(lifetime, [this] {
+        if (mEnabled)
+            TrySyncUserData();
+    });
+}
+
+void UIHomeScreenStartingPrefWidget::OnStart()
+{
+    m_PreferencesWidgetToggle.OnValueChanged(lifetime, [this](bool isOn) {
+        if (!mSettingToggles)
+            ToggleDisplay(isOn);
+    });
+}
+
+void UIHomeScreenStartingPrefWidget::OnDestroy()
+{
+    mEnabled = false;
+}
+
+void UIHomeScreenStartingPrefWidget::UpdateIconState()
+{
+    if (!game::Game::isActive())
+        return;
+    const bool batting = mEnabled ? mIsBatting : SavedPreferences().startBatting;
+    battingIcon.SetActive(batting);
+    bowlingIcon.SetActive(!batting);
+}
+
+void UIHomeScreenStartingPrefWidget::EnableDisplay()
+{
+    if (!game::Game::isActive())
+        return;
+    const model::SquadUserPreferences saved = SavedPreferences();
+    mIsBatting = saved.startBatting;
+    mCoinHeads = saved.coinToss;
+    mSettingToggles = true;
+    battingToggle.SetIsOn(mIsBatting);
+    bowlingToggle.SetIsOn(!mIsBatting);
+    headsToggle.SetIsOn(mCoinHeads);
+    tailsToggle.SetIsOn(!mCoinHeads);
+    mSettingToggles = false;
+    mEnabled = true;
+    UpdateIconState();
+}
+
+void UIHomeScreenStartingPrefWidget::HideDisplay()
+{
+    if (mEnabled)
+        TrySyncUserData();
+    else
+        Hide();
+}
+
+void UIHomeScreenStartingPrefWidget::TrySyncUserData()
+{
+    if (!game::Game::isActive() || mIsSending)
+        return;
+    const model::SquadUserPreferences chosen{.startBatting = mIsBatting, .coinToss = mCoinHeads};
+    if (chosen == SavedPreferences())
+        return Hide();
+    mIsSending = true;
+    TheGame().squadService.RequestSetSquadPreferences(chosen, lifetime.Guard([this] { OnPreferencesUpdated(); }));
+}
+
+void UIHomeScreenStartingPrefWidget::OnPreferencesUpdated()
+{
+    mIsSending = false;
+    Debug::Log("Squad Preferences Updated");
+    Hide();
+}
+
+void UIHomeScreenStartingPrefWidget::Hide()
+{
+    mEnabled = false;
+    mSettingToggles = true;
+    m_PreferencesWidgetToggle.SetIsOn(false);
+    mSettingToggles = false;
+    UpdateIconState();
+}
+
+// Training
+
+void UIHomeScreenTrainingWidget::Setup()
+{
+    game::Game& game = TheGame();
+    const DateTime now = game.now();
+    using State = model::TrainingState;
+    const model::TrainingJob* taken = nullptr;
+    State takenState = State::None;
+    int freeSlots = 0;
+    for (const model::TrainingJob& job : game.trainingManager.data().trainingJobs)
+    {
+        switch (job.State(now))
+        {
+        case State::Completed:
+            if (!taken)
+                std::tie(taken, takenState) = std::pair(&job, State::Completed);
+            break;
+        case State::InProgress:
+            if (!taken || (takenState == State::InProgress && taken->timeCompleted > job.timeCompleted))
+                std::tie(taken, takenState) = std::pair(&job, State::InProgress);
+            break;
+        case State::None:
+            ++freeSlots;
+            break;
+        default:
+            break;
+        }
+    }
+    if (taken)
+    {
+        mCurrentJob = *taken;
+        const model::CricketerPtr cricketer = game.team().squadManager.GetCricketer(taken->playerID);
+        playerName.SetText(cricketer ? cricketer->fullName() : std::string());
+        ResetTimer();
+    }
+    else
+        mCurrentJob.reset();
+    for (int i = 0; i < stateContainers.size(); ++i)
+        stateContainers[i].SetActive(i == static_cast<int>(takenState));
+    available.SetText(std::to_string(freeSlots));
+    if (teamFocusData)
+        teamFocusData->Setup(game.team().GetFocusNormalised());
+}
+
+void UIHomeScreenTrainingWidget::ResetTimer()
+{
+    mTimer.Stop();
+    mTimer = {};
+    if (!mCurrentJob)
+        return;
+    mTimer = GameUtility::AutoUpdateTimer(mCurrentJob->GetTimeTillCompleted(TheGame().now()),
+                                          lifetime.Guard([this] { Setup(); }), ShortDuration, timer);
+}
+
+// Fitness
+
+void UIHomeScreenFitnessWidget::Setup() const
+{
+    const model::SquadManager& squad = TheGame().team().squadManager;
+    const model::SquadManager::FitnessCounts counts = squad.GetPlayerFitnessCount();
+    fitLabel.SetText(std::to_string(counts.fit));
+    normalLabel.SetText(std::to_string(counts.normal));
+    tiredLabel.SetText(std::to_string(counts.tired));
+    exhaustedLabel.SetText(std::to_string(counts.exhausted));
+    unfitPlayersLabel.SetText(std::to_string(squad.GetUnfitPlayerCount()));
+}
+
+// Missions
+
+void UIHomeScreenMissionWidget::Setup()
+{
+    if (!game::Game::isActive() || !TheGame().IsReady())
+    {
+        if (game::Game::isActive())
+            TheGame().OnGameReady.Connect(lifetime, [this] { Setup(); });
+        return;
+    }
+    const game::MissionManager& missions = TheGame().missionManager;
+    const int incomplete = std::max(0, missions.GetIncompleteMissionCount());
+    const int complete = std::max(0, missions.GetCompleteMissionCount());
+    missionAvailableCount.SetText(std::to_string(incomplete));
+    missionCompleteCount.SetText(std::to_string(complete));
+    SetState(complete > 0 ? State::Completed : State::InProgress);
+}
+
+void UIHomeScreenMissionWidget::SetState(State state)
+{
+    mState = state;
+    ShowOnly(stateContainers, static_cast<int>(state));
+}
+
+// Marketplace
+
+void UIHomeScreenAuctionWidget::Setup() const
+{
+    game::Game& game = TheGame();
+    const int onMarket = game.marketplaceManager.GetAllPlayerCount();
+    marketplaceCount.SetText(onMarket == 0 ? std::string() : GameUtility::ConvertToNumberWithCommas(onMarket));
+    const game::AuctionManager::StatusCount own = game.auctionManager.GetStatusCount();
+    activeLabel.SetText(std::to_string(own.active));
+    expiredLabel.SetText(std::to_string(own.expired));
+    soldLabel.SetText(std::to_string(own.sold));
+    soldContainer.SetActive(own.sold > 0);
+}
+
+// Trade challenges
+
+void UIHomeScreenTradeChallengeWidget::Setup() const
+{
+    game::Game& game = TheGame();
+    const auto toggles = model::FeatureToggleDesignData::instance();
+    const bool isOn = toggles && toggles->IsFeatureActive(model::Features::TradeChallenges);
+    for (const scene::Node& shown : m_AvailableObjects)
+        shown.SetActive(isOn);
+    for (const scene::Node& locked : m_LockedObjects)
+        locked.SetActive(!isOn);
+
+    const game::TradeChallengeManager& challenges = game.tradeChallengeManager;
+    const int count = challenges.GetVisibleChallengeCount(model::ChallengeType::Count) -
+                      challenges.GetVisibleChallengeCount(model::ChallengeType::Repeatable);
+    m_ChallengesAvailableText.SetActive(count > 0);
+    if (count > 0)
+    {
+        StringVariableParser::intValue1 = count;
+        m_ChallengesAvailableText.SetText(Localisation::Localise(kChallengesAvailable));
+    }
+
+    for (UIRewardItem* entry : m_Rewards)
+        entry->SetActive(false);
+    const auto design = model::TradeChallengeDesignData::instance();
+    if (!design)
+        return;
+    bool hasBacking = false;
+    int shown = 0;
+    for (const std::string& id : design->GetActiveEventUpsellReward(game.now()))
+    {
+        UIRewardItem* entry = m_Rewards[shown];
+        if (!entry)
+            break;
+        const std::optional<model::RewardItemData> reward = id.find("Pack") != std::string::npos
+                                                                ? model::RewardItemData::ParseTradeChallengePackOnly(id)
+                                                                : model::RewardItemData::Parse(id);
+        if (!reward)
+            continue;
+        if (!hasBacking && reward->itemType == model::RewardItemType::Pack)
+            if (const auto* pack = model::Databases::instance().packDatabase().GetPack(reward->itemID))
+            {
+                m_BundleBacking.SetSprite(presentation::UIColors::instance().GetVariantBacking(pack->GetVariant()));
+                hasBacking = true;
+            }
+        entry->Setup(*reward);
+        entry->SetActive(true);
+        ++shown;
+    }
+}
+
+}

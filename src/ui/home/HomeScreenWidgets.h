@@ -1,0 +1,142 @@
+#pragma once
+
+#include "model/save/TrainingUserData.h"
+#include "platform/scene/Elements.h"
+#include "ui/framework/UIBase.h"
+#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UIRewardItem.h"
+
+// The small cards of the home screen, which it fills on every entry.
+
+namespace ui
+{
+
+/// Bat or bowl first, heads or tails: the club's match preferences. Changes stay on the card while it is open, and go
+/// to the backend once, when it closes.
+class UIHomeScreenStartingPrefWidget : public UIBase
+{
+public:
+    using UIBase::UIBase;
+
+    void OnStart() override;
+    void OnEnter() override { UpdateIconState(); }
+
+    void ToggleDisplay(bool isOn) { isOn ? EnableDisplay() : HideDisplay(); }
+    void EnableDisplay();
+    /// Sends a changed choice first, and closes when the backend has answered.
+    void HideDisplay();
+    void UpdateIconState();
+    bool isOpen() const { return mEnabled; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void TrySyncUserData();
+    void OnPreferencesUpdated();
+    void Hide();
+
+    scene::Toggle battingToggle{this, "battingToggle"};
+    scene::Toggle bowlingToggle{this, "bowlingToggle"};
+    scene::Toggle headsToggle{this, "headsToggle"};
+    scene::Toggle tailsToggle{this, "tailsToggle"};
+    scene::Node battingIcon{this, "battingIcon"};
+    scene::Node bowlingIcon{this, "bowlingIcon"};
+    scene::Toggle m_PreferencesWidgetToggle{this, "m_PreferencesWidgetToggle"};
+    bool mIsBatting = true;
+    bool mCoinHeads = false;
+    bool mEnabled = false;
+    /// While the card writes its own toggles, their changes are not the player's.
+    bool mSettingToggles = false;
+    bool mIsSending = false;
+};
+
+/// The training that ends first, or one that has ended, with its countdown and the free slots.
+class UIHomeScreenTrainingWidget : public UIBase
+{
+public:
+    using UIBase::UIBase;
+
+    void Setup();
+    void ResetTimer();
+
+private:
+    void OnDestroy() override { mTimer.Stop(); }
+
+    scene::Many<scene::Node> stateContainers{this, "stateContainers"};
+    /// Where the cards of the cricketer in training stand.
+    scene::Many<scene::Node> playerData{this, "playerData"};
+    scene::Label playerName{this, "playerName"};
+    scene::One<UITeamFocusData> teamFocusData{this, "teamFocusData"};
+    scene::Label timer{this, "timer"};
+    scene::Label available{this, "available"};
+    std::optional<model::TrainingJob> mCurrentJob;
+    RoutineHandle mTimer;
+};
+
+/// How many of the squad are fit, normal, tired and exhausted.
+class UIHomeScreenFitnessWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup() const;
+
+private:
+    scene::Label fitLabel{this, "fitLabel"};
+    scene::Label normalLabel{this, "normalLabel"};
+    scene::Label tiredLabel{this, "tiredLabel"};
+    scene::Label exhaustedLabel{this, "exhaustedLabel"};
+    scene::Label unfitPlayersLabel{this, "unfitPlayersLabel"};
+};
+
+class UIHomeScreenMissionWidget : public scene::Behaviour
+{
+public:
+    NESTED_ENUM(State, InProgress, Completed);
+    using Behaviour::Behaviour;
+
+    /// Before the game is ready it waits for it.
+    void Setup();
+    void SetState(State state);
+    State state() const { return mState; }
+
+private:
+    scene::Many<scene::Node> stateContainers{this, "stateContainers"};
+    scene::Label missionAvailableCount{this, "missionAvailableCount"};
+    scene::Label missionCompleteCount{this, "missionCompleteCount"};
+    State mState = State::InProgress;
+};
+
+/// The players on the market, and the club's own listings.
+class UIHomeScreenAuctionWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup() const;
+
+private:
+    scene::Label marketplaceCount{this, "marketplaceCount"};
+    scene::Label activeLabel{this, "activeLabel"};
+    scene::Label expiredLabel{this, "expiredLabel"};
+    scene::Label soldLabel{this, "soldLabel"};
+    scene::Node soldContainer{this, "soldContainer"};
+};
+
+/// How many trade challenges are open, and what the current event's upsell pays.
+class UIHomeScreenTradeChallengeWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup() const;
+
+private:
+    scene::Many<scene::Node> m_AvailableObjects{this, "m_AvailableObjects"};
+    scene::Many<scene::Node> m_LockedObjects{this, "m_LockedObjects"};
+    scene::Label m_ChallengesAvailableText{this, "m_ChallengesAvailableText"};
+    scene::Many<UIRewardItem> m_Rewards{this, "m_Rewards"};
+    scene::Image m_BundleBacking{this, "m_BundleBacking"};
+};
+
+}

@@ -1,0 +1,119 @@
+#include "ui/home/UILeaderBoardEntry.h"
+
+#include "client/Client.h"
+#include "foundation/text/NumberPattern.h"
+#include "game/Game.h"
+#include "model/save/TeamCustomisationUserData.h"
+#include "model/team/Team.h"
+#include "presentation/graphics/Art.h"
+#include "presentation/graphics/UIFlags.h"
+
+#include <fmt/format.h>
+
+namespace ui
+{
+
+namespace
+{
+
+void ShowOnly(const scene::Many<scene::Node>& marks, bool isShown)
+{
+    for (const scene::Node& mark : marks)
+        mark.SetActive(isShown);
+}
+
+void Write(const scene::Many<scene::Label>& labels, const std::string& text, scene::Tint colour)
+{
+    for (const scene::Label& label : labels)
+    {
+        label.SetText(text);
+        label.SetColor(colour);
+    }
+}
+
+}
+
+std::string UILeaderBoardEntry::PositionText(const game::LeaderboardTableEntry& entry)
+{
+    return entry.StatValue >= 1 ? std::to_string(entry.Position + 1) : "-";
+}
+
+std::string UILeaderBoardEntry::ValueText(const game::LeaderboardTableEntry& entry, game::LeaderboardType type)
+{
+    if (type == game::LeaderboardType::OVR)
+        return fmt::format("{:.1f}", static_cast<double>(entry.StatValue) / 10000);
+    return std::to_string(entry.StatValue);
+}
+
+void UILeaderBoardEntry::Setup(const game::LeaderboardTableEntry* entry, game::LeaderboardType type)
+{
+    const int request = BeginRequest();
+    SetActive(entry != nullptr);
+    if (!entry)
+        return;
+    for (int i = 0; i < leaderboardTypeContainers.size(); ++i)
+        leaderboardTypeContainers[i].SetActive(i == static_cast<int>(type));
+
+    const bool ranked = entry->StatValue >= 1;
+    ShowOnly(firstPlaceContainers, ranked && entry->Position == 0);
+    ShowOnly(secondPlaceContainers, ranked && entry->Position == 1);
+    ShowOnly(thirdPlaceContainers, ranked && entry->Position == 2);
+    ShowOnly(vipContainers, entry->isVIP());
+    ShowOnly(preregContainers, entry->isPreReg());
+
+    std::optional<model::CountryCode> country;
+    if (entry->Profile && entry->Profile->Locations && !entry->Profile->Locations->empty())
+        country = entry->Profile->Locations->front().CountryCode;
+    flag.SetSprite(presentation::UIFlags::GetFlag(country.value_or(model::CountryCode::GB)));
+
+    game::Game& game = game::Game::instance();
+    const bool isOwn = entry->PlayFabId == client::Client::instance().playfabAccountManager.clientPlayfabID;
+    const scene::Tint colour = node.GetColor(isOwn ? "playerColor" : "opponentColor");
+    mPlayfabID = entry->PlayFabId;
+    Write(positionLabels, PositionText(*entry), colour);
+    Write(valueLabels, ValueText(*entry, type), colour);
+    for (const scene::Label& label : nameLabels)
+        label.SetColor(colour);
+    if (isOwn)
+        ShowTeam(game.team().name());
+    else if (!entry->DisplayName.empty())
+        ShowTeam(entry->DisplayName);
+    else
+        client::Client::instance().teamCacheManager.RequestTeam(
+            mPlayfabID, lifetime, [this, request](const client::TeamPtr& team) {
+                if (IsCurrentRequest(request) && team && team->IsValid())
+                    ShowTeam(team->name());
+            });
+    // The profile dialogs that the card would open are still to come, so it opens nothing.
+    if (teamData)
+    {
+        teamData->Setup(mPlayfabID, true);
+        teamData->node.Find("containersForPlayerTeam").SetActive(isOwn);
+    }
+    ShowEmblem(request);
+}
+
+void UILeaderBoardEntry::ShowTeam(const std::string& name)
+{
+    mTeamName = name;
+    for (const scene::Label& label : nameLabels)
+        label.SetText(name);
+}
+
+void UILeaderBoardEntry::ShowEmblem(int request)
+{
+    client::Client::instance().teamCacheManager.RequestTeam(
+        mPlayfabID, lifetime, [this, request](const client::TeamPtr& team) {
+            if (!IsCurrentRequest(request))
+                return;
+            const bool known = team && team->IsValid() && team->teamCustomisationUserData();
+            for (const scene::Image& image : icon)
+            {
+                image.SetActive(known);
+                if (known)
+                    image.SetSprite(presentation::Art::Emblem(team->teamCustomisationUserData()->selectedEmblemID));
+            }
+        });
+}
+
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A banner under the top bar that slides in from the right and out again. The screen behind it stays usable.
+DialogBox {
+    id: root
+
+    childIndex: 80
+    readonly property real slideIn: Theme.easeOut(motion.at("Intro", 1))
+    readonly property real slideOut: motion.at("NotificationSliderOutro", 0)
+
+    component Notice: RowLayout {
+        objectName: "notificationContainers"
+        property alias titleId: title.textId
+        property alias icon: mark.name
+
+        visible: false
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: Theme.gap
+
+        Icon { id: mark; size: 32; color: Theme.gold }
+        Heading { id: title; size: 20; Layout.fillWidth: true }
+    }
+
+    Motion {
+        id: motion
+
+        objectName: "animator"
+        defaultState: "Intro"
+        durations: ({ Intro: 0.25, NotificationSliderOutro: 0.2 })
+    }
+
+    Panel {
+        id: banner
+
+        width: Math.min(560, root.width - 2 * Theme.margin)
+        height: 96
+        y: Theme.barHeight + Theme.gap
+        x: root.width - Theme.margin - width + (1 - root.slideIn + root.slideOut) * (width + Theme.margin)
+        opacity: 1 - root.slideOut
+
+        PointerArea { objectName: "swipeArea"; anchors.fill: parent }
+
+        Notice {
+            titleId: "KVO_Home_66"
+            icon: "how_to_reg"
+            UIPlayerData { objectName: "signPlayerData"; Layout.preferredWidth: 56 }
+        }
+        Notice {
+            titleId: "KVO_Home_67"
+            icon: "task_alt"
+            Label { objectName: "missionTitle"; color: Theme.quiet; Layout.preferredWidth: 260 }
+            Item { objectName: "missionEntry" }
+        }
+        Notice {
+            titleId: "KVO_Home_68"
+            icon: "sell"
+            UIPlayerData { objectName: "playerOnMarketData"; Layout.preferredWidth: 56 }
+        }
+        Notice {
+            titleId: "KVO_Home_69"
+            icon: "fact_check"
+            UIMatchPreparationItemEntry { objectName: "matchPrepData"; Layout.preferredWidth: 320; Layout.preferredHeight: 72 }
+        }
+        Notice {
+            titleId: "KVO_Home_70"
+            icon: "emoji_events"
+            Item { objectName: "eosMissionEntry" }
+        }
+    }
+}

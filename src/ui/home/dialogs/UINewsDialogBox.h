@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/career/NewsManager.h"
+#include "ui/framework/UIDialogBox.h"
+
+namespace ui
+{
+
+/// Pages through the news, newest first, from a given article.
+class UINewsDialogBox : public UIDialogBox
+{
+public:
+    using UIDialogBox::UIDialogBox;
+
+    void OnStart() override;
+    void ShowNews(const game::NewsItem& item);
+
+    /// The article's place among them, or the first when it is not there.
+    static int IndexOf(const std::vector<std::shared_ptr<game::NewsItem>>& news, const game::NewsItem& item);
+    /// "dd/MM/yyyy"
+    static std::string DateText(DateTime moment);
+    int index() const { return mNewsIndex; }
+
+protected:
+    /// The article counts as read.
+    void OnCloseButton() override;
+
+private:
+    void ShowArticle(int step);
+
+    scene::Label header{this, "header"};
+    scene::Label category{this, "category"};
+    scene::Label content{this, "content"};
+    scene::Label date{this, "date"};
+    scene::Node imagePlaceholder{this, "imagePlaceholder"};
+    scene::Button leftButton{this, "leftButton"};
+    scene::Button rightButton{this, "rightButton"};
+    scene::Label newsCountLabel{this, "newsCountLabel"};
+    std::vector<std::shared_ptr<game::NewsItem>> mAllNews;
+    int mNewsIndex = 0;
+};
+
+}

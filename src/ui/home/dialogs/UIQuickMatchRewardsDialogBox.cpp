@@ -1,0 +1,204 @@
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+
+#include "foundation/text/Formatting.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+#include "game/Game.h"
+#include "game/career/CareerXPManager.h"
+#include "game/career/MissionManager.h"
+#include "model/cards/PackDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/design/DesignData.h"
+#include "model/save/MissionUserData.h"
+#include "model/save/PlayerUserData.h"
+#include "ui/controls/Timers.h"
+#include "ui/framework/UIManager.h"
+#include "ui/home/BuiltScreens.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr TextId kRank = MainText(1326);
+
+game::Game& TheGame()
+{
+    return game::Game::instance();
+}
+
+int WeeklyQuickMatchWins()
+{
+    const auto& player = TheGame().save().playerUserData;
+    return player ? player->GetStat(model::StatType::WeeklyStats, model::PlayerStatsEnum::QuickMatchWins) : 0;
+}
+
+int WaitingReward()
+{
+    return TheGame().missionManager.data().weeklyQuickMatchReward;
+}
+
+void ShowOnly(const scene::Many<scene::Node>& groups, int index)
+{
+    for (int i = 0; i < groups.size(); ++i)
+        groups[i].SetActive(i == index);
+}
+
+}
+
+// One step
+
+void UIQuickMatchRewardEntry::OnCreate()
+{
+    packGrid.HidePrefab();
+    claimButton.OnClick(lifetime, [this] { OnClaim(mIndex); });
+    onlyShowTextOnLastPack = node.Has("onlyShowTextOnLastPack") && node.GetBool("onlyShowTextOnLastPack");
+}
+
+void UIQuickMatchRewardEntry::Setup(int index, const model::WeeklyQuickMatchRewardEntry* step)
+{
+    mIndex = index;
+    if (index >= 0 && step)
+    {
+        mEntry = step;
+        const int progressIndex = TheGame().missionManager.GetCurrentProgress().index;
+        StringVariableParser::intValue1 = index + 1;
+        rank.SetText(Localisation::Localise(kRank));
+        StringVariableParser::intValue1 = index;
+        previousRank.SetText(Localisation::Localise(kRank));
+        for (const scene::Label& label : target)
+            label.SetText(GameUtility::LabelText::IntValue(step->wins));
+
+        const model::PackDatabase& packs = model::Databases::instance().packDatabase();
+        const int count = static_cast<int>(step->rewards.size());
+        packGrid.Show(count, [&](UIPack& view, int p) {
+            if (const auto* pack = packs.GetPack(step->rewards[p].itemID))
+                view.Setup(*pack, step->rewards[p].amount);
+            view.SetTextActive(!onlyShowTextOnLastPack || p == count - 1);
+        });
+
+        const int wins = WeeklyQuickMatchWins();
+        for (const scene::Label& label : current)
+            label.SetText(std::to_string(wins));
+        for (const scene::Slider& bar : progressFill)
+            bar.SetNormalizedValue(step->wins > 0 ? static_cast<float>(wins) / step->wins : 1);
+        SetState(index == progressIndex ? State::InProgress : index < progressIndex ? State::Completed : State::Locked);
+    }
+    const bool waits = WaitingReward() >= 0;
+    hasRewardContiainer.SetActive(waits);
+    noRewardContiainer.SetActive(!waits);
+}
+
+void UIQuickMatchRewardEntry::SetState(State state)
+{
+    mState = state;
+    ShowOnly(stateContainers, static_cast<int>(state));
+}
+
+// The dialog
+
+std::vector<std::string> UIQuickMatchRewardsDialogBox::PackList(const model::WeeklyQuickMatchRewardEntry& step)
+{
+    std::vector<std::string> packs;
+    for (const model::RewardItemData& item : step.rewards)
+        packs.insert(packs.end(), std::max(0, item.amount), item.itemID);
+    return packs;
+}
+
+void UIQuickMatchRewardsDialogBox::OnStart()
+{
+    claimButton.OnClick(lifetime, [this] { OnClaimReward(); });
+    showRewardButton.OnClick(lifetime, [this] { OnShowRewardButton(); });
+    UIDialogBox::OnStart();
+}
+
+void UIQuickMatchRewardsDialogBox::Show()
+{
+    rewardList.HideAllEntries();
+    game::MissionManager& missions = TheGame().missionManager;
+    const model::MissionUserData& record = missions.data();
+    const int progressIndex = missions.GetCurrentProgress().index;
+    const int waiting = record.weeklyQuickMatchReward;
+
+    const auto design = model::DesignData::instance();
+    const std::optional<int> tier = TheGame().careerXPManager.GetCurrentTier();
+    const model::WeeklyQuickMatchRewardTier* ladder = nullptr;
+    if (design && tier)
+        for (const model::WeeklyQuickMatchRewardTier& candidate : design->weeklyQuickMatchRewards)
+            if (candidate.tiers == *tier)
+            {
+                ladder = &candidate;
+                break;
+            }
+
+    StringVariableParser::intValue1 = progressIndex;
+    latestRank.SetText(Localisation::Localise(kRank));
+    if (ladder)
+        rewardList.Show(static_cast<int>(ladder->rewards.size()),
+                        [&](UIQuickMatchRewardEntry& entry, int i) { entry.Setup(i, &ladder->rewards[i]); });
+    for (int i = 0; ladder && i < static_cast<int>(ladder->rewards.size()); ++i)
+        if (UIQuickMatchRewardEntry* entry = rewardList.FindItem(i))
+            entry->SetActive(i >= waiting);
+
+    const bool waits = waiting >= 0 && ladder && waiting < static_cast<int>(ladder->rewards.size());
+    if (waits && claimReward)
+        claimReward->Setup(waiting, &ladder->rewards[waiting]);
+    showIfHasRewardContainer.SetActive(waits);
+    hideIfHasRewardContainer.SetActive(!waits);
+
+    RefreshTimer(FromTicks(record.lastClaimWeeklyQuickMatchRewardUTC));
+    SetState(static_cast<int>(record.weeklyQuickMatchRewardState));
+    UIDialogBox::Show();
+}
+
+void UIQuickMatchRewardsDialogBox::RefreshTimer(DateTime reset)
+{
+    mTimer.Stop();
+    mTimer = GameUtility::AutoUpdateTimer(
+        reset - TheGame().now(), lifetime.Guard([this] {
+            mTimer = {};
+            TheGame().missionManager.RefreshWeeklyQuickMatchRewardState(lifetime.Guard([this] { Show(); }));
+        }),
+        [](TimeSpan remaining) { return GameUtility::GetSimpleTimeSpanString(remaining, true); }, remainingTime);
+}
+
+void UIQuickMatchRewardsDialogBox::SetState(int state)
+{
+    mState = state;
+    ShowOnly(stateContainers, state);
+    const bool collect =
+        TheGame().missionManager.data().weeklyQuickMatchRewardState == model::WeeklyQuickMatchRewardState::Collect;
+    for (const scene::Node& shown : canClaimContainers)
+        shown.SetActive(collect);
+}
+
+void UIQuickMatchRewardsDialogBox::OnClaimReward()
+{
+    const game::MissionManager::RewardStep reward = TheGame().missionManager.GetCurrentReward();
+    if (!reward.entry)
+        return;
+    const std::vector<std::string> packs = PackList(*reward.entry);
+    TheGame().missionManager.ClaimWeeklyQuickMatchReward(lifetime.Guard([this, packs] {
+        Hide();
+        if (!IsScreenBuilt(game::Screen::PackRevealScreen))
+            return;
+        game::Screens& screens = TheGame().screens;
+        screens.ChangeScreen(game::Screen::PackRevealScreen,
+                             {.addToBackStack = true, .beforeChange = [&screens, packs] {
+                                  for (const std::string& pack : packs)
+                                      screens.AddPackReveal(pack, nullptr, 1);
+                              }});
+    }));
+}
+
+void UIQuickMatchRewardsDialogBox::OnShowRewardButton()
+{
+    Hide();
+    auto& table = UIManager::instance().dialogBoxManager.GetDialog<UIRewardsPerTierDialogBox>();
+    table.mMode = UIRewardsPerTierDialogBox::Mode::WeeklyQuickmatchReward;
+    table.Show();
+}
+
+}

@@ -1,0 +1,91 @@
+#include "game/Game.h"
+#include "model/databases/Databases.h"
+#include "model/design/TeamCustomisationDesignData.h"
+#include "model/save/TeamCustomisationUserData.h"
+#include "ui/UiTest.h"
+#include "ui/club/UIKitSelectionEntry.h"
+
+using namespace scene;
+using namespace ui;
+
+namespace
+{
+
+struct Bench : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    One<UIKitMakerWidget> preview{this, "preview"};
+    Many<UIKitSelectionEntry> kits{this, "kits"};
+    One<UIColourPalette> palette{this, "palette"};
+};
+
+struct PickerTest : UiTest
+{
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        bench = &Place<Bench>("PickerBench");
+    }
+
+    const model::TeamCustomisationUserData& record() const { return *game().team().teamCustomisationUserData(); }
+
+    /// A kit of the database that the club does or does not own, and that has a price when locked.
+    const model::TeamKitDatabaseEntry* Kit(bool owned) const
+    {
+        const auto& costs = model::TeamCustomisationDesignData::instance()->kitsPurchaseCosts;
+        for (const model::TeamKitDatabaseEntry& kit : model::Databases::instance().teamKitDatabase().data)
+            if (kit.isEntryLocked(record()) != owned &&
+                (owned ||
+                 std::ranges::find(costs, kit.qualityLevel, &model::KitPurchaseData::qualityLevel) != costs.end()))
+                return &kit;
+        return nullptr;
+    }
+
+    Bench* bench = nullptr;
+};
+
+}
+
+TEST_F(PickerTest, ALockedKitShowsItsPadlockAndPriceAndAnOwnedOneIsPickedAtOnce)
+{
+    const model::TeamKitDatabaseEntry* owned = Kit(true);
+    const model::TeamKitDatabaseEntry* locked = Kit(false);
+    ASSERT_TRUE(owned && locked);
+
+    UIKitSelectionEntry& ownedEntry = *bench->kits[0];
+    ownedEntry.Setup(*owned, true, false, bench->preview.get(), nullptr, UIKitSelectionEntry::Tag::Home);
+    EXPECT_EQ(bench->preview->shownKitID(), owned->ID);
+    EXPECT_TRUE(ownedEntry.IsSelected());
+    EXPECT_FALSE(ownedEntry.node.FindDeep("purchaseButton").activeSelf());
+    EXPECT_TRUE(ownedEntry.node.FindDeep("tagContainer").activeSelf());
+
+    UIKitSelectionEntry& lockedEntry = *bench->kits[1];
+    lockedEntry.Setup(*locked, false, false, bench->preview.get(), nullptr, UIKitSelectionEntry::Tag::None);
+    EXPECT_TRUE(lockedEntry.isLocked());
+    EXPECT_TRUE(lockedEntry.node.FindDeep("lockedContainer").activeSelf());
+    EXPECT_FALSE(lockedEntry.node.FindDeep("selectionToggle").IsInteractable());
+    EXPECT_TRUE(lockedEntry.node.FindDeep("purchaseButton").activeSelf());
+    EXPECT_FALSE(lockedEntry.node.FindDeep("tagContainer").activeSelf());
+    Shoot("kit-entries");
+}
+
+TEST_F(PickerTest, RandomisingGivesEveryColourASwatchAndTellsEachCallbackAfterwards)
+{
+    UIColourPalette& palette = *bench->palette;
+    std::map<std::string, int> heard;
+    palette.onPrimaryChange = [&](Tint) { ++heard["primary"]; };
+    palette.onSecondaryChange = [&](Tint) { ++heard["secondary"]; };
+    palette.onTertiaryChange = [&](Tint) { ++heard["tertiary"]; };
+    palette.onTextChange = [&](Tint) { ++heard["text"]; };
+    palette.Randomise();
+
+    ASSERT_EQ(palette.selectedColors.size(), 4u);
+    const auto& swatches = presentation::UIColors::instance().kitColors;
+    for (const Tint& colour : palette.selectedColors)
+        EXPECT_NE(std::ranges::find_if(swatches, [&](const Color& c) { return Tint(c) == colour; }), swatches.end());
+    // The colour being edited hears its swatch's toggle as well.
+    EXPECT_THAT(heard, testing::ElementsAre(testing::Pair("primary", 2), testing::Pair("secondary", 1),
+                                            testing::Pair("tertiary", 1), testing::Pair("text", 1)));
+    EXPECT_EQ(palette.GetSelectedSwatch(), palette.selectedColors[0]);
+}

@@ -1,0 +1,60 @@
+#include "app/App.h"
+#include "ui/UiTest.h"
+#include "ui/club/TitleScreen.h"
+
+using namespace ui;
+using Mode = TitleScreen::Mode;
+
+namespace
+{
+
+struct TitleScreenTest : UiTest
+{
+    TitleScreen& OpenLoggedOut()
+    {
+        TitleScreen::OpenInMode(Mode::LoggedOut);
+        run->RunFrames(3);
+        auto* title = dynamic_cast<TitleScreen*>(manager->currentScreen());
+        EXPECT_TRUE(title);
+        return *title;
+    }
+    static bool Shown(const TitleScreen& title, std::string_view name)
+    {
+        return title.node.FindDeep(name).activeInHierarchy();
+    }
+};
+
+}
+
+TEST_F(TitleScreenTest, AfterTheBootItOpensLoggedOutOnTheFinalTextWithTheGuestWayIn)
+{
+    TitleScreen& title = OpenLoggedOut();
+    EXPECT_EQ(title.mode(), Mode::LoggedOut);
+    EXPECT_TRUE(Shown(title, "m_PlayAsGuestButton"));
+    EXPECT_FALSE(Shown(title, "loadingSlider"));
+    EXPECT_FALSE(Shown(title, "m_LoginWithAppleButton"));
+    EXPECT_FALSE(Shown(title, "m_LoginWithFacebookButton"));
+    // Past the boot the texts do not roll: the last one stands.
+    RunFrame();
+    EXPECT_EQ(scene::Label(title.node.FindDeep("loadingLabel")).text(), Localisation::Localise(MainText(6)));
+    Shoot("title-logged-out");
+
+    title.SetMode(Mode::Loading);
+    EXPECT_FALSE(Shown(title, "m_PlayAsGuestButton"));
+    EXPECT_TRUE(Shown(title, "loadingSlider"));
+}
+
+TEST_F(TitleScreenTest, ALoginAfterALogOutBringsTheCareerUpAgain)
+{
+    app().client.playfabAccountManager.OnLogout();
+    TitleScreen& title = OpenLoggedOut();
+    Tap(title.node.FindDeep("m_PlayAsGuestButton"));
+    EXPECT_EQ(title.mode(), Mode::Loading);
+    bool reloaded = false;
+    for (int frame = 0; frame < 120 && !reloaded; ++frame)
+    {
+        RunFrame();
+        reloaded = app::App::exists() && app().IsReloading();
+    }
+    EXPECT_TRUE(reloaded);
+}

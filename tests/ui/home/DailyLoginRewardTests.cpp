@@ -1,0 +1,79 @@
+#include "ui/UiTest.h"
+
+#include "game/Game.h"
+#include "game/economy/FinancesManager.h"
+#include "game/economy/FreeRewardManager.h"
+#include "model/save/FreeRewardUserData.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+
+namespace
+{
+
+using ui::UIDailyLoginRewardDialogBox;
+
+struct DailyLoginRewardTest : UiTest
+{
+    DailyLoginRewardTest() { blankScreens.clear(); }
+
+    UIDailyLoginRewardDialogBox& Dialog() { return manager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>(); }
+    scene::Node Find(std::string_view path) { return Dialog().node.FindDeep(path); }
+    model::FreeRewardUserData& Record() { return *game().freeRewardManager.freeRewardUserData(); }
+};
+
+TEST(DailyLoginRewardRules, TheClaimTakesTheLowestReachedDayLeft)
+{
+    model::FreeRewardUserData record{.dailyLoginCounter = 2, .claimedDailyLogin = {0}};
+    EXPECT_EQ(UIDailyLoginRewardDialogBox::FirstUnclaimedDay(record), 1);
+    record.claimedDailyLogin = {0, 1, 2};
+    EXPECT_EQ(UIDailyLoginRewardDialogBox::FirstUnclaimedDay(record), std::nullopt);
+    record.dailyLoginCounter = -1;
+    record.claimedDailyLogin = {};
+    EXPECT_EQ(UIDailyLoginRewardDialogBox::FirstUnclaimedDay(record), std::nullopt);
+}
+
+TEST_F(DailyLoginRewardTest, HomeOffersTheRewardFirst)
+{
+    EXPECT_THAT(ui().calls, testing::Contains("ShowDailyLoginReward"));
+}
+
+TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)
+{
+    Dialog().ShowFromTrigger();
+    Wait();
+    EXPECT_TRUE(Find("claimButton").activeInHierarchy());
+    EXPECT_FALSE(Find("closeButton").activeInHierarchy());
+    EXPECT_FALSE(manager->dialogBoxManager.HideClosableDialogs());
+    EXPECT_TRUE(Dialog().IsShown());
+    Shoot("daily-login-waiting");
+
+    const int money = game().financesManager.money();
+    Tap(Find("claimButton"));
+    Wait(std::chrono::seconds(1));
+    EXPECT_GT(game().financesManager.money(), money);
+    EXPECT_THAT(Record().claimedDailyLogin, testing::Contains(0));
+    EXPECT_TRUE(Dialog().IsShown());
+    EXPECT_FALSE(Find("claimButton").activeInHierarchy());
+    EXPECT_TRUE(Find("closeButton").activeInHierarchy());
+    Shoot("daily-login-collected");
+}
+
+TEST_F(DailyLoginRewardTest, AdvertRewardsAreTakenInDayOrder)
+{
+    Record().dailyLoginCounter = 3;
+    Record().claimedDailyLogin = {0, 1, 2, 3};
+    Record().claimedDailyLoginAd = {};
+    Dialog().Show();
+    Wait();
+    const auto advertSlots = Dialog().node.FindDeep("dayEntries").parent().children();
+    std::vector<bool> collectable;
+    for (const scene::Node& day : advertSlots)
+        if (day.name() == "dayEntries")
+            collectable.push_back(day.FindDeep("watchAdRewardEntry").GetBool("collect"));
+    ASSERT_GE(collectable.size(), 4u);
+    EXPECT_TRUE(collectable[0]);
+    EXPECT_FALSE(collectable[1]);
+    EXPECT_FALSE(collectable[3]);
+    Shoot("daily-login-day-four");
+}
+
+}

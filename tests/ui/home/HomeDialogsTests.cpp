@@ -1,0 +1,94 @@
+#include "ui/UiTest.h"
+
+#include "model/save/PackUserData.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/UIAssistantDialogBox.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/home/dialogs/UINewsDialogBox.h"
+
+namespace
+{
+
+using ui::UIMatchPreparationDialogBox;
+
+struct HomeDialogsTest : UiTest
+{
+    HomeDialogsTest() { blankScreens.clear(); }
+
+    template <class T>
+    T& Dialog()
+    {
+        return manager->dialogBoxManager.GetDialog<T>();
+    }
+};
+
+TEST(HomeDialogRules, UnopenedPacksAreCountedByKindInTheOrderTheyCame)
+{
+    std::vector<model::UserPackEntry> packs(4);
+    for (int i = 0; i < 4; ++i)
+        packs[i].packID = i == 1 ? "silver" : "gold";
+    const auto groups = ui::UIMissedRewardsDialogBox::GroupPacks(packs);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].itemID, "gold");
+    EXPECT_EQ(groups[0].amount, 3);
+    EXPECT_EQ(groups[1].itemID, "silver");
+    EXPECT_EQ(groups[1].amount, 1);
+    EXPECT_EQ(groups[1].itemType, model::RewardItemType::Pack);
+}
+
+TEST(HomeDialogRules, PreparednessShowsItsPercentHalvesToEvenAndNeverAnEmptyBar)
+{
+    EXPECT_EQ(UIMatchPreparationDialogBox::Percent(0.5f), 50);
+    EXPECT_EQ(UIMatchPreparationDialogBox::Percent(0.125f), 12);
+    EXPECT_EQ(UIMatchPreparationDialogBox::Percent(0.375f), 38);
+    EXPECT_EQ(UIMatchPreparationDialogBox::Percent(0.999f), 100);
+    EXPECT_FLOAT_EQ(UIMatchPreparationDialogBox::BarValue(0), 0.05f);
+    EXPECT_FLOAT_EQ(UIMatchPreparationDialogBox::BarValue(0.4f), 0.4f);
+}
+
+TEST(HomeDialogRules, NewsDatesAndTheAssistantsOrder)
+{
+    EXPECT_EQ(ui::UINewsDialogBox::DateText(MakeDateTime(2026, 3, 2, 12)), "02/03/2026");
+    using model::Notification;
+    const std::vector<Notification> kinds = {Notification::SponsorAvailable, Notification::NewKit,
+                                             Notification::NewBadge};
+    const auto sorted =
+        ui::UIAssistantDialogBox::SortedByOpen(kinds, [](Notification kind) { return kind == Notification::NewBadge; });
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0], std::pair(Notification::NewBadge, true));
+    EXPECT_EQ(sorted[1], std::pair(Notification::SponsorAvailable, false));
+    EXPECT_EQ(sorted[2], std::pair(Notification::NewKit, false));
+}
+
+TEST_F(HomeDialogsTest, ClosingTheMissedRewardsOnHomeGoesOnWithTheStartUpDialogs)
+{
+    const int offered = ui().Count("ShowDailyLoginReward");
+    auto& missed = Dialog<ui::UIMissedRewardsDialogBox>();
+    missed.Show();
+    Wait();
+    Shoot("missed-rewards");
+    missed.Hide();
+    Wait();
+    EXPECT_EQ(ui().Count("ShowDailyLoginReward"), offered + 1);
+}
+
+TEST_F(HomeDialogsTest, TheMatchPreparationListsEveryTaskButTheAdvert)
+{
+    auto& preparation = Dialog<UIMatchPreparationDialogBox>();
+    preparation.Show();
+    Wait();
+    EXPECT_TRUE(preparation.IsShown());
+    EXPECT_FALSE(preparation.node.FindDeep("m_InfoDialogObject").activeSelf());
+    Shoot("match-preparation");
+}
+
+TEST_F(HomeDialogsTest, AnEmptyAssistantSaysSo)
+{
+    auto& assistant = Dialog<ui::UIAssistantDialogBox>();
+    assistant.Show();
+    Wait();
+    EXPECT_TRUE(assistant.node.FindDeep("emptyState").activeInHierarchy());
+}
+
+}

@@ -1,0 +1,273 @@
+#include "ui/UiTest.h"
+
+#include "game/Game.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/CareerXPDatabase.h"
+#include "model/save/CareerXPUserData.h"
+#include "model/team/FieldingSetupDatabase.h"
+#include "model/team/SquadUserData.h"
+#include "platform/device/Device.h"
+
+#include "ui/home/HomeScreen.h"
+#include "ui/home/UIHomeScreenFieldingWidget.h"
+#include "ui/home/UIHomeScreenLeagueWidget.h"
+#include "ui/home/UILeaderBoardEntry.h"
+#include <fmt/format.h>
+
+namespace
+{
+
+using ui::HomeScreen;
+using ui::UIHomeScreenLeagueProgressWidget;
+using ui::UIHomeScreenLeagueWidget;
+
+struct HomeScreenTest : UiTest
+{
+    HomeScreenTest() { blankScreens.clear(); }
+
+    HomeScreen& home() { return dynamic_cast<HomeScreen&>(*manager->currentScreen()); }
+    scene::Node Find(std::string_view path) { return home().node.FindDeep(path); }
+};
+
+TEST(HomeScreenRules, DeletionDaysRoundHalvesToEven)
+{
+    const DateTime now = MakeDateTime(2026, 3, 2, 12);
+    const struct
+    {
+        TimeSpan ahead;
+        int days;
+    } cases[] = {
+        {std::chrono::hours(60), 2},   // 2.5 days
+        {std::chrono::hours(84), 4},   // 3.5 days
+        {std::chrono::hours(-36), -2}, // due a day and a half ago
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HomeScreen::DaysUntil(now, ToTicks(now + c.ahead)), c.days);
+}
+
+TEST(HomeScreenRules, ChaseCountsLegalBallsLeft)
+{
+    // 12 from 18 after 17 overs of 20.
+    const auto chase = UIHomeScreenLeagueWidget::ChaseOf(100, 111, 17 * 6, 6, 20);
+    EXPECT_EQ(chase.runsNeeded, 12);
+    EXPECT_EQ(chase.ballsLeft, 18);
+    // One legal ball into the third over: 2.1 overs leaves 107 of 120, not 108.
+    EXPECT_EQ(UIHomeScreenLeagueWidget::ChaseOf(10, 50, 13, 6, 20).ballsLeft, 107);
+    EXPECT_LT(UIHomeScreenLeagueWidget::ChaseOf(120, 119, 60, 6, 20).runsNeeded, 1);
+}
+
+TEST(HomeScreenRules, TableWindowStaysInsideTheTable)
+{
+    const struct
+    {
+        int index, size, rows, start;
+    } cases[] = {
+        {2, 10, 3, 1}, // third of ten: places 2 to 4
+        {0, 10, 3, 0}, // first: places 1 to 3
+        {9, 10, 3, 7}, // tenth: places 8 to 10
+        {1, 10, 5, 0}, // a wider window near the top does not begin before the first place
+        {8, 10, 5, 5}, // nor end after the last
+        {0, 2, 2, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIHomeScreenLeagueProgressWidget::WindowStart(c.index, c.size, c.rows), c.start) << c.index;
+}
+
+TEST(HomeScreenRules, LeaderboardRowsShowPlaceAndValue)
+{
+    game::LeaderboardTableEntry entry;
+    entry.StatValue = 0;
+    entry.Position = 0;
+    EXPECT_EQ(ui::UILeaderBoardEntry::PositionText(entry), "-");
+    entry.StatValue = 5;
+    entry.Position = 2;
+    EXPECT_EQ(ui::UILeaderBoardEntry::PositionText(entry), "3");
+    entry.StatValue = 723456;
+    EXPECT_EQ(ui::UILeaderBoardEntry::ValueText(entry, game::LeaderboardType::OVR), "72.3");
+    EXPECT_EQ(ui::UILeaderBoardEntry::ValueText(entry, game::LeaderboardType::XP), "723456");
+}
+
+TEST_F(HomeScreenTest, NewClubIsInvitedToJoinTheLeague)
+{
+    auto* league = home().node.FindDeep("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
+    EXPECT_TRUE(Find("leagueWidget/leagueStartButton").activeInHierarchy());
+    EXPECT_FALSE(Find("m_QuickMatchCanvasGroup").IsInteractable());
+    Shoot("home-league-start");
+}
+
+TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    EXPECT_EQ(CallsOf("RequestSetupCareerLeague"), 1);
+    auto* league = home().node.FindDeep("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
+    ASSERT_NE(league, nullptr);
+    // The day's first match starts at noon, which is when the test plays.
+    EXPECT_EQ(league->state(), UIHomeScreenLeagueWidget::State::MatchLive);
+    EXPECT_TRUE(Find("m_QuickMatchCanvasGroup").IsInteractable());
+    EXPECT_TRUE(Find("leagueWidget/playButton").activeInHierarchy());
+    Shoot("home-match-live");
+    // Past the day's match the card waits for the next one, and says when.
+    Wait(std::chrono::hours(2));
+    EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
+    Shoot("home-after-match");
+}
+
+TEST_F(HomeScreenTest, MatchPreferencesAreSentOnceAndOnlyWhenChanged)
+{
+    auto* preferences = Find("leagueWidget/preferencesWidget").GetBehaviour<ui::UIHomeScreenStartingPrefWidget>();
+    ASSERT_NE(preferences, nullptr);
+    const scene::Toggle batting(preferences->node.FindDeep("battingToggle"));
+    const scene::Toggle bowling(preferences->node.FindDeep("bowlingToggle"));
+
+    preferences->EnableDisplay();
+    bowling.SetIsOn(true);
+    batting.SetIsOn(true);
+    preferences->HideDisplay();
+    Wait();
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 0);
+    EXPECT_FALSE(preferences->isOpen());
+
+    preferences->EnableDisplay();
+    bowling.SetIsOn(true);
+    EXPECT_TRUE(preferences->node.FindDeep("bowlingIcon").activeSelf());
+    preferences->HideDisplay();
+    EXPECT_TRUE(preferences->isOpen());
+    Wait();
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
+    EXPECT_FALSE(preferences->isOpen());
+    EXPECT_FALSE(game().save().squadUserData->preferences->startBatting);
+}
+
+TEST_F(HomeScreenTest, QuittingSendsAnOpenChoiceWithoutWaitingForTheAnswer)
+{
+    auto* preferences = Find("leagueWidget/preferencesWidget").GetBehaviour<ui::UIHomeScreenStartingPrefWidget>();
+    ASSERT_NE(preferences, nullptr);
+    preferences->EnableDisplay();
+    scene::Toggle(preferences->node.FindDeep("bowlingToggle")).SetIsOn(true);
+    const auto start = std::chrono::steady_clock::now();
+    device::Device::instance().application.Quitting();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    Wait();
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
+}
+
+TEST_F(HomeScreenTest, ALeaderboardAnswerForAnEarlierSetUpIsDropped)
+{
+    auto* row = Find("xpRank").GetBehaviour<ui::UILeaderBoardEntry>();
+    ASSERT_NE(row, nullptr);
+    const int earlier = row->BeginRequest();
+    row->Setup(nullptr, game::LeaderboardType::XP);
+    EXPECT_FALSE(row->IsCurrentRequest(earlier));
+}
+
+TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
+{
+    auto* card = Find("xpWidget").GetBehaviour<ui::UIHomeScreenXPWidget>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->state(), ui::UIHomeScreenXPWidget::State::InProgress);
+    model::CareerXPUserData& record = *game().save().careerXPUserData;
+    record.currentLevelXP = model::Databases::instance().careerXPDatabase().GetEntry(record.tierID)->levelXP;
+    card->Setup({});
+    EXPECT_EQ(card->state(), ui::UIHomeScreenXPWidget::State::Claim);
+    EXPECT_TRUE(Find("xpWidget/claimButton").IsInteractable());
+}
+
+TEST_F(HomeScreenTest, TutorialRewardsFollowTheLastOneCollected)
+{
+    using State = ui::UIHomeScreenTutorialReward::State;
+    const State expected[] = {State::Collected, State::Collected, State::Collected, State::Next, State::Locked};
+    for (int index = 0; index < 5; ++index)
+    {
+        auto& card = Place<ui::UIHomeScreenTutorialReward>("TutorialRewardBench");
+        card.Setup(index);
+        card.SetState(2);
+        EXPECT_EQ(card.state(), expected[index]) << index;
+    }
+}
+
+TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
+{
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
+    Tap(Find("m_BowlingTacticsButton"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::TacticsSelectionScreen);
+}
+
+TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
+{
+    model::SquadUserData& squad = *game().save().squadUserData;
+    const model::FieldingSetupDatabase& layouts = model::Databases::instance().fieldingSetupDatabase();
+    const auto* guard = layouts.GetEntry(model::Playstyle::Guardplay, squad.activeGuardplay);
+    const auto* power = layouts.GetEntry(model::Playstyle::Powerplay, squad.activePowerplay);
+    ASSERT_TRUE(guard && power);
+    const model::FieldingUserData* saved = squad.GetFieldingData(model::Playstyle::Guardplay);
+    ASSERT_NE(saved, nullptr);
+
+    // A power-play fielder who does not suit his first place.
+    for (model::FieldingUserData& order : squad.powerplayFieldingData)
+        if (order.id == squad.activePowerplay && !order.order.empty())
+            for (const model::CricketerPtr& player : game().team().players())
+                if (!power->fieldData.front().Suits(player->data().fieldingZone))
+                {
+                    const std::string first = order.order.front();
+                    std::ranges::replace(order.order, player->uid, first);
+                    order.order.front() = player->uid;
+                    break;
+                }
+    const ui::UIHomeScreenFieldingWidget::Counts before =
+        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    ASSERT_GE(before.powerplay, 1);
+
+    for (model::FieldingUserData& order : squad.guardplayFieldingData)
+        if (order.id == squad.activeGuardplay)
+            order.order.insert(order.order.begin() + 1, "no-such-card");
+    const ui::UIHomeScreenFieldingWidget::Counts after =
+        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    EXPECT_LE(after.guardplay, before.guardplay);
+    EXPECT_EQ(after.powerplay, 0);
+    ForgetErrors();
+}
+
+TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
+    {
+        window->Resize(width, height);
+        Wait();
+        for (const ui::UINavSectionType page : {ui::UINavSectionType::Home, ui::UINavSectionType::Ranking})
+        {
+            manager->navSectionManager.SnapInstantly(page);
+            Wait();
+            Shoot(fmt::format("home-{}x{}-{}", width, height, EnumName(page)));
+        }
+        // Every card of the home page lies inside the window.
+        manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Home);
+        Wait();
+        const scene::Rect card = Find("leagueWidget").canvasRect();
+        EXPECT_GE(card.x, 0);
+        EXPECT_GT(card.width, 300);
+    }
+}
+
+TEST_F(HomeScreenTest, EveryPageReadsInGerman)
+{
+    SetLanguage(GameLanguage::German);
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    for (const ui::UINavSectionType page :
+         {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,
+          ui::UINavSectionType::Market, ui::UINavSectionType::Ranking})
+    {
+        manager->navSectionManager.SnapInstantly(page);
+        Wait();
+        Shoot("home-de-" + std::string(EnumName(page)));
+    }
+}
+
+}

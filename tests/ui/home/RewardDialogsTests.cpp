@@ -1,0 +1,104 @@
+#include "ui/UiTest.h"
+
+#include "foundation/text/Formatting.h"
+#include "game/Game.h"
+#include "game/career/CareerXPManager.h"
+#include "model/databases/Databases.h"
+#include "model/save/CareerXPUserData.h"
+#include "model/save/MissionUserData.h"
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
+
+namespace
+{
+
+using ui::UIRewardsPerTierDialogBox;
+
+struct RewardDialogsTest : UiTest
+{
+    template <class T>
+    T& Dialog()
+    {
+        return manager->dialogBoxManager.GetDialog<T>();
+    }
+};
+
+TEST(RewardDialogRules, LeagueBandsAreHeadedByTheirFirstPlace)
+{
+    const std::vector<model::LeagueRewardEntry> rewards = {
+        {.placement = 1, .bandID = 0}, {.placement = 6, .bandID = 3}, {.placement = 7, .bandID = 3},
+        {.placement = 8, .bandID = 3}, {.placement = 2, .bandID = 1},
+    };
+    const auto bands = ui::UIRewardsPerTierList::Bands(rewards);
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_EQ(bands[1].first->bandID, 3);
+    EXPECT_EQ(bands[1].topPlacement, 6);
+    EXPECT_EQ(bands[1].bottomPlacement, 8);
+    EXPECT_EQ(ui::UIRewardsPerTierEntry::GetPositionText(6), Localisation::Localise(MainText(1862)));
+    EXPECT_EQ(ui::UIRewardsPerTierEntry::GetPositionText(9),
+              GameUtility::FormatPosition(9) + " - " + GameUtility::FormatPosition(10));
+    EXPECT_EQ(ui::UIRewardsPerTierEntry::GetPositionText(11), "");
+}
+
+TEST(RewardDialogRules, AClaimRevealsEachPackAsOftenAsItsAmount)
+{
+    const model::WeeklyQuickMatchRewardEntry step{
+        .wins = 10, .rewards = {{model::RewardItemType::Pack, "gold", 2}, {model::RewardItemType::Pack, "silver", 1}}};
+    EXPECT_THAT(ui::UIQuickMatchRewardsDialogBox::PackList(step), testing::ElementsAre("gold", "gold", "silver"));
+}
+
+TEST(RewardDialogRules, TheLastTierShowsAFullBar)
+{
+    model::CareerXPUserData record{.tierID = 3, .currentLevelXP = 50};
+    EXPECT_FLOAT_EQ(ui::UITierRewardEntry::Progress(2, record), 1);
+    EXPECT_FLOAT_EQ(ui::UITierRewardEntry::Progress(4, record), 0);
+    // The last tier has no target to divide by.
+    const int last = model::Databases::instance().careerXPDatabase().EntryCount() - 1;
+    record.tierID = last;
+    EXPECT_FLOAT_EQ(ui::UITierRewardEntry::Progress(last, record), 1);
+}
+
+TEST_F(RewardDialogsTest, TheWeeklyLadderListsEveryStepWhileNoRewardWaits)
+{
+    auto& weekly = Dialog<ui::UIQuickMatchRewardsDialogBox>();
+    weekly.Show();
+    Wait();
+    EXPECT_FALSE(weekly.node.FindDeep("showIfHasRewardContainer").activeSelf());
+    EXPECT_TRUE(weekly.node.FindDeep("hideIfHasRewardContainer").activeSelf());
+    EXPECT_FALSE(weekly.node.FindDeep("rewardList").children().empty());
+    Shoot("weekly-quick-match");
+
+    Tap(weekly.node.FindDeep("showRewardButton"));
+    Wait();
+    auto& table = Dialog<UIRewardsPerTierDialogBox>();
+    EXPECT_TRUE(table.IsShown());
+    EXPECT_EQ(table.mMode, UIRewardsPerTierDialogBox::Mode::WeeklyQuickmatchReward);
+    Shoot("rewards-per-tier-weekly");
+}
+
+TEST_F(RewardDialogsTest, TheTableOpensOnTheOwnTierAndMarksItAlone)
+{
+    auto& table = Dialog<UIRewardsPerTierDialogBox>();
+    table.ShowMatchReward();
+    Wait();
+    EXPECT_TRUE(table.node.FindDeep("currentTierContainers").activeSelf());
+    Shoot("rewards-per-tier-match");
+    table.OnSelectTiers(UIRewardsPerTierDialogBox::GetCurrentTierForDropdownIndex() + 1);
+    EXPECT_FALSE(table.node.FindDeep("currentTierContainers").activeSelf());
+    table.ShowLeagueReward();
+    Wait();
+    EXPECT_TRUE(table.node.FindDeep("currentTierContainers").activeSelf());
+    Shoot("rewards-per-tier-league");
+}
+
+TEST_F(RewardDialogsTest, TheCareerRoadShowsEveryTier)
+{
+    auto& road = Dialog<ui::UITierRewardsDialogBox>();
+    road.Show();
+    Wait();
+    EXPECT_GT(road.node.FindDeep("rewardGrid").children().size(), 5u);
+    Shoot("career-road");
+}
+
+}

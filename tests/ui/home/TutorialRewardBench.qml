@@ -1,0 +1,14 @@
+import QtQuick
+
+Widget {
+    width: 120; height: 120
+
+    Item { objectName: "stateContainers" }
+    Item { objectName: "stateContainers" }
+    Item { objectName: "stateContainers" }
+    Label { objectName: "amountTexts" }
+    Item { objectName: "rewardIcons" }
+    Item { objectName: "rewardIcons" }
+    Item { objectName: "rewardIcons" }
+    Item { objectName: "rewardIcons" }
+}
