@@ -167,14 +167,12 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     if (match.state() == engine::MatchState::Finished)
     {
         topLineText.SetText(MatchResultText(match));
-        topLineDetail.SetText({});
         return;
     }
     if (match.currentInningIndex() == 0)
     {
         StringVariableParser::intValue1 = overs;
         topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3115"));
-        topLineDetail.SetText({});
         return;
     }
     const int behind = bowling.runs - batting.runs;
@@ -185,12 +183,10 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
         StringVariableParser::intValue1 = behind + 1;
         StringVariableParser::intValue2 = std::max(0, ballsPerOver * overs - innings.GetBallsPlayed(true));
         topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_192"));
-        topLineDetail.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9809"));
     }
     else
     {
         topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3101"));
-        topLineDetail.SetText({});
     }
 }
 

@@ -59,7 +59,6 @@ private:
     scene::Label oversLabel{this, "oversLabel"};
     scene::Slider oversSlider{this, "oversSlider"};
     scene::Label topLineText{this, "topLineText"};
-    scene::Label topLineDetail{this, "topLineDetail"};
     scene::Button skipButton{this, "skipButton"};
     scene::Button skipMidMatchButton{this, "skipMidMatchButton"};
     scene::Node powerPlay{this, "powerPlay"};

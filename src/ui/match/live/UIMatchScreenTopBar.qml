@@ -40,8 +40,7 @@ Widget {
             width: parent.width * 0.42
             spacing: 2
 
-            Heading { objectName: "topLineText"; width: parent.width; height: 32; size: 26; color: Theme.gold; horizontalAlignment: Text.AlignRight }
-            Label { objectName: "topLineDetail"; width: parent.width; height: 20; size: 15; horizontalAlignment: Text.AlignRight }
+            Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight; wrapMode: Text.WordWrap; maximumLineCount: 2; fontSizeMode: Text.Fit; minimumPixelSize: 14 }
             Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
         }
     }
