@@ -176,13 +176,28 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
 {
     PassToss();
     WatchFast();
+    bool secondInningsShown = false;
     ASSERT_TRUE(run->RunUntil(
         [&] {
-            if (Find("introWidget").activeSelf())
-                Tap(Find("introWidget/introContinueButton"));
+            if (!secondInningsShown && match().state() == MatchState::InningSecondHalf &&
+                match().GetCurrentInning().GetBallsPlayed(true) >= 20)
+            {
+                // The other side's tabs, and a look at each of its panels, with the chase on the top bar.
+                secondInningsShown = true;
+                const bool userBats = match().GetCurrentInning().battingTeam().isPlayerTeam;
+                EXPECT_EQ(Find("panelToggle").Each()[ToIndex(Panel::BattingOrder)].activeSelf(), userBats);
+                for (const Panel panel : {Panel::Match, Panel::BattingOrder, Panel::BattingTactics, Panel::Data})
+                {
+                    screen().GoToPanel(panel, true);
+                    Wait(1200ms);
+                    Shoot(fmt::format("live-second-{}", EnumName(panel)));
+                }
+                screen().GoToPanel(Panel::Match, true);
+            }
             return match().state() == MatchState::Finished;
         },
         30min));
+    EXPECT_TRUE(secondInningsShown);
     screen().GoToPanel(Panel::Scorecard, true);
     run->RunFrames(3);
     Shoot("live-scorecard-finished");
@@ -286,4 +301,12 @@ TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase
     EXPECT_THAT(ui::MatchResultText(match()), testing::EndsWith("won by 1 wicket"));
 }
 
+}
+
+TEST(MatchOvers, AreWholeOversAndTheLegalBallsOfTheOneUnderWay)
+{
+    EXPECT_EQ(ui::OversText(0, 6), "0.0");
+    EXPECT_EQ(ui::OversText(13, 6), "2.1");
+    EXPECT_EQ(ui::OversText(29, 6), "4.5");
+    EXPECT_EQ(ui::OversText(30, 6), "5.0");
 }

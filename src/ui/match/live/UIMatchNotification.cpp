@@ -209,8 +209,7 @@ void UIMatchNotification::Fill(NotificationType type, const engine::BallState* b
         {
             const engine::InningState& innings = ball->over().inning();
             const engine::SimTeam& side = innings.battingTeam();
-            detail.SetText(
-                fmt::format("{}  {}/{}  ({})", side.name(), side.runs, side.wickets, innings.GetOversForUI()));
+            detail.SetText(fmt::format("{}  {}/{}  ({})", side.name(), side.runs, side.wickets, OversText(innings)));
         }
         break;
     case Type::EndOfInnings:
@@ -218,7 +217,7 @@ void UIMatchNotification::Fill(NotificationType type, const engine::BallState* b
         {
             const engine::SimTeam& first = mMatch->inningFirstHalf().battingTeam();
             detail.SetText(fmt::format("{}  {}/{}  ({})", first.name(), first.runs, first.wickets,
-                                       mMatch->inningFirstHalf().GetOversForUI()));
+                                       OversText(mMatch->inningFirstHalf())));
             StringVariableParser::intValue1 = first.runs + 1;
             figures.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9808"));
         }

@@ -44,13 +44,6 @@ std::string HowOut(const engine::SimPlayer& player, bool atCrease)
     }
 }
 
-/// "3.4" for three overs and four balls.
-std::string OversOf(int legalBalls, int ballsPerOver)
-{
-    return legalBalls % ballsPerOver == 0 ? std::to_string(legalBalls / ballsPerOver)
-                                          : fmt::format("{}.{}", legalBalls / ballsPerOver, legalBalls % ballsPerOver);
-}
-
 }
 
 // The base
@@ -137,7 +130,7 @@ void UIMatchScoreCardRow::SetupBowler(const engine::SimPlayer& player)
     name.SetText(player.GetName(false));
     howOut.SetText({});
     const int ballsPerOver = player.team.match()->format.ballsPerOver;
-    figures[0].SetText(OversOf(stats.ballsBowled, ballsPerOver));
+    figures[0].SetText(OversText(stats.ballsBowled, ballsPerOver));
     figures[1].SetText(std::to_string(stats.maidenOvers));
     figures[2].SetText(std::to_string(stats.runsConceded));
     figures[3].SetText(std::to_string(stats.wicketsTaken));
@@ -228,7 +221,7 @@ void UIMatchScreenScorecardPanel::UpdateData()
     }
     StringVariableParser::intValue1 = batting.extraRuns;
     extrasLabel.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9831"));
-    totalLabel.SetText(fmt::format("{}/{}  ({})", batting.runs, batting.wickets, innings.GetOversForUI()));
+    totalLabel.SetText(fmt::format("{}/{}  ({})", batting.runs, batting.wickets, OversText(innings)));
     resultLabel.SetText(match->state() == engine::MatchState::Finished ? MatchResultText(*match) : std::string());
 }
 

@@ -152,7 +152,7 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     teamScore.SetText(fmt::format("{}/{}", batting.runs, batting.wickets));
     otherTeamScore.SetText(match.currentInningIndex() == 1
                                ? fmt::format("{} {}/{} ({})", bowling.name(), bowling.runs, bowling.wickets,
-                                             match.inningFirstHalf().GetOversForUI())
+                                             OversText(match.inningFirstHalf()))
                                : std::string());
     powerPlay.SetActive(innings.IsPowerPlayActive());
     const engine::BallState* ball = match.GetCurrentBall();
@@ -160,7 +160,7 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
 
     const int overs = match.format.oversPerInning;
     const int ballsPerOver = match.format.ballsPerOver;
-    oversLabel.SetText(innings.GetOversForUI());
+    oversLabel.SetText(OversText(innings));
     const float completion = innings.GetOversCompletion(true);
     oversSlider.SetNormalizedValue(completion > 0 ? completion / static_cast<float>(overs) : 0.0f);
 
