@@ -64,8 +64,10 @@ protected:
     void PassToss()
     {
         ASSERT_TRUE(run->RunUntil([&] { return Find("introWidget").activeSelf(); }, 20s));
+        Shoot("live-toss");
         Tap(Find("introWidget/introContinueButton"));
         run->RunFrames(2);
+        EXPECT_FALSE(Find("introWidget").activeSelf());
     }
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }

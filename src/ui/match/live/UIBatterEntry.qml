@@ -18,6 +18,7 @@ width: 44; height: 24; size: 14; color: Theme.quiet }
     Repeater {
         model: [["outFlash", Theme.bad, "KVO_C_Loc_9815"], ["fourFlash", Theme.four, "KVO_C_Loc_9816"], ["sixFlash", Theme.six, "KVO_C_Loc_9817"]]
         Rectangle {
+            id: flashCard
             objectName: modelData[0]
             function replay() { flash.restart() }
             anchors.fill: parent
@@ -28,9 +29,9 @@ width: 44; height: 24; size: 14; color: Theme.quiet }
             Heading { anchors.centerIn: parent; height: 30; size: 24; textId: modelData[2] }
             SequentialAnimation {
                 id: flash
-                NumberAnimation { target: parent; property: "opacity"; from: 0; to: 0.95; duration: 150 }
+                NumberAnimation { target: flashCard; property: "opacity"; from: 0; to: 0.95; duration: 150 }
                 PauseAnimation { duration: 900 }
-                NumberAnimation { target: parent; property: "opacity"; to: 0; duration: 250 }
+                NumberAnimation { target: flashCard; property: "opacity"; to: 0; duration: 250 }
             }
         }
     }

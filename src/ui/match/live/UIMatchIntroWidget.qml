@@ -7,7 +7,7 @@ Widget {
     Blocker { anchors.fill: parent }
     Panel {
         anchors.centerIn: parent
-        width: 640; height: 320
+        width: 640; height: 250
         Column {
             anchors { fill: parent; margins: Theme.margin }
             spacing: 14

@@ -45,11 +45,16 @@ Widget {
         }
     }
 
-    // The commentary, between the score and the buttons.
+    // The commentary, between the score and the buttons, on a backing that the crowd cannot show through.
+    Panel {
+        anchors { left: scoreCard.right; right: buttons.left; top: parent.top; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        height: 64
+        opacity: 0.92
+    }
     Label {
         objectName: "commentary"
-        anchors { left: scoreCard.right; right: buttons.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap; rightMargin: Theme.gap }
-        height: 60
+        anchors { left: scoreCard.right; right: buttons.left; top: parent.top; leftMargin: Theme.gap + 12; rightMargin: Theme.gap + 12 }
+        height: 64
         size: 16
         wrapMode: Text.WordWrap
         maximumLineCount: 3
