@@ -37,8 +37,9 @@ namespace
 
 using NotificationType = presentation::MatchNotificationType;
 
-/// The match whose end has been taken up, so that a second call for it does nothing.
-const engine::SimData* sChainMatch = nullptr;
+/// The match whose end has been taken up, so that a second call for it does nothing. Weak, so that a later match
+/// made where a gone one was is never taken for it.
+std::weak_ptr<engine::SimData> sChainMatch;
 
 std::shared_ptr<engine::SimData> CurrentMatch()
 {
@@ -191,7 +192,7 @@ void MatchScreen::StartPlayback()
     mMatch = CurrentMatch();
     if (!mMatch || !mPlayback)
         return;
-    sChainMatch = nullptr;
+    sChainMatch.reset();
     // This screen is the only listener of the match's own events.
     mMatchListeners.Renew();
     mMatch->OnOutcomeApplied.Clear();
@@ -497,9 +498,9 @@ void MatchScreen::OnMatchComplete(bool updateStates, Action onComplete)
 {
     const std::shared_ptr<engine::SimData> match = CurrentMatch();
     // A full skip and the finished state both ask; the match is shown and posted once.
-    if (!match || sChainMatch == match.get())
+    if (!match || sChainMatch.lock() == match)
         return;
-    sChainMatch = match.get();
+    sChainMatch = match;
     OnClosePostMatchResultDialog(updateStates, std::move(onComplete));
 }
 
