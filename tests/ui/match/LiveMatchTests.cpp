@@ -312,3 +312,28 @@ TEST(MatchOvers, AreWholeOversAndTheLegalBallsOfTheOneUnderWay)
     EXPECT_EQ(ui::OversText(29, 6), "4.5");
     EXPECT_EQ(ui::OversText(30, 6), "5.0");
 }
+
+namespace
+{
+
+TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnIntoTheSecond)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipMidMatchButton"));
+    const auto endOfInnings = ToIndex(presentation::MatchNotificationType::EndOfInnings);
+    ASSERT_TRUE(
+        run->RunUntil([&] { return Find("matchNotification/notification").Each()[endOfInnings].activeSelf(); }, 60s));
+    EXPECT_TRUE(playback().timeManager.IsPaused()) << "held while the banner is up";
+    EXPECT_FALSE(Find("topBar/skipMidMatchButton").activeSelf());
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            return match().state() == MatchState::InningSecondHalf &&
+                   match().GetCurrentInning().GetBallsPlayed(true) > 0;
+        },
+        60s));
+    EXPECT_FALSE(playback().timeManager.IsPaused());
+}
+
+}
