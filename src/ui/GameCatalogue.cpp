@@ -27,6 +27,7 @@
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
+#include "ui/match/live/MatchScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -69,6 +70,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<PostMatchHistoryScreen>();
     catalogue.AddScreen<PostMatchCoachReportScreen>();
     catalogue.AddScreen<ScoutReportScreen>();
+    catalogue.AddScreen<MatchScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
