@@ -190,8 +190,7 @@ public:
 
     static constexpr int KIT_OVERLAY_TEXTURE_SIZE = 2048;
     static constexpr std::string_view KIT_DIRECTORY = "Kits";
-    /// With its separator, so that a file name follows it.
-    static constexpr std::string_view KIT_TEXTURE_DIRECTORY = "Kits/Textures/";
+    static constexpr std::string_view KIT_TEXTURE_DIRECTORY = "Kits/Textures";
 
     explicit KitScene(scene::View3D& view);
 
