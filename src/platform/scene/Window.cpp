@@ -2,11 +2,11 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/scene/FramePacer.h"
-#include "platform/scene/Graphics3D.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/device/Device.h"
+#include "platform/scene/FramePacer.h"
+#include "platform/scene/Graphics3D.h"
 #include "platform/scene/qt/Attachments.h"
 #include "platform/scene/qt/Conversions.h"
 #include "platform/scene/qt/Items.h"
