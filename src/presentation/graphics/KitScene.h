@@ -208,9 +208,9 @@ public:
     void HideRealtimeKit() { realtime.Hide(); }
     void UpdateCameraRect(scene::Rect area) { realtime.SetCameraRect(area); }
 
-    KitProperties& shirt() { return mShirt; }
-    KitProperties& shorts() { return mShorts; }
-    KitProperties& socks() { return mSocks; }
+    KitProperties& shirt() { return mKitShirt; }
+    KitProperties& shorts() { return mKitShort; }
+    KitProperties& socks() { return mKitSocks; }
 
     scene::Object3D kitObject;
     ImageRenderer capture;
@@ -221,7 +221,7 @@ private:
     void Build();
 
     scene::View3D& mView;
-    KitProperties mShirt, mShorts, mSocks;
+    KitProperties mKitShirt, mKitShort, mKitSocks;
     std::map<std::string, scene::Texture3D, std::less<>> mKitTextures;
     int mTexturesLoaded = 0;
 };
