@@ -329,7 +329,7 @@ scene::Texture3D KitScene::TryLoadTexture(const std::string& file)
     if (const auto found = mKitTextures.find(file); found != mKitTextures.end())
         return found->second;
     ++mTexturesLoaded;
-    const scene::Sprite art(std::string(KIT_TEXTURE_DIRECTORY) + "/" + file);
+    const scene::Sprite art(std::string(KIT_TEXTURE_DIRECTORY) + file);
     scene::Texture3D texture;
     if (art.Exists())
         texture = scene::Texture3D::FromArt(art, KIT_OVERLAY_TEXTURE_SIZE / 4, KIT_OVERLAY_TEXTURE_SIZE / 4);

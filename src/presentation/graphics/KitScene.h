@@ -190,7 +190,8 @@ public:
 
     static constexpr int KIT_OVERLAY_TEXTURE_SIZE = 2048;
     static constexpr std::string_view KIT_DIRECTORY = "Kits";
-    static constexpr std::string_view KIT_TEXTURE_DIRECTORY = "Kits/Textures";
+    /// With its separator, so that a file name follows it and the folder is not taken for a picture of its own.
+    static constexpr std::string_view KIT_TEXTURE_DIRECTORY = "Kits/Textures/";
 
     explicit KitScene(scene::View3D& view);
 
