@@ -228,7 +228,7 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
     {
         window.Resize(width, height);
-        machine.RunFrames(1);
+        machine.RunFrames(3);
         Shoot("stadium-2d-" + std::to_string(width));
     }
     machine.RunFrames(1);
