@@ -32,6 +32,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void TrySyncUserData();
+    void OnBattingToggle(bool isOn);
+    void OnBowlingToggle(bool isOn);
+    void OnHeadsToggle(bool isOn);
+    void OnTailsToggle(bool isOn);
     void OnPreferencesUpdated();
     void Hide();
 

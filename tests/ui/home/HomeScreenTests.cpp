@@ -56,6 +56,15 @@ TEST(HomeScreenRules, ChaseCountsLegalBallsLeft)
     EXPECT_LT(UIHomeScreenLeagueWidget::ChaseOf(120, 119, 60, 6, 20).runsNeeded, 1);
 }
 
+TEST(HomeScreenRules, AStaleSeasonEndReloadsOnceAndANewSeasonEndAgain)
+{
+    constexpr int64_t end = 638'700'000'000'000'000;
+    EXPECT_TRUE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(end, ""));
+    EXPECT_FALSE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(end, std::to_string(end)));
+    EXPECT_TRUE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(end + 1, std::to_string(end)));
+    EXPECT_FALSE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(0, ""));
+}
+
 TEST(HomeScreenRules, TableWindowStaysInsideTheTable)
 {
     const struct
