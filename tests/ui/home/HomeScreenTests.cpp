@@ -245,11 +245,13 @@ TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
 {
     Tap(Find("leagueWidget/leagueStartButton"));
     Wait(std::chrono::seconds(2));
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
     {
         window->Resize(width, height);
         Wait();
-        for (const ui::UINavSectionType page : {ui::UINavSectionType::Home, ui::UINavSectionType::Ranking})
+        for (const ui::UINavSectionType page :
+             {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,
+              ui::UINavSectionType::Market, ui::UINavSectionType::Ranking})
         {
             manager->navSectionManager.SnapInstantly(page);
             Wait();
