@@ -227,17 +227,23 @@ TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
                     order.order.front() = player->uid;
                     break;
                 }
-    const ui::UIHomeScreenFieldingWidget::Counts before =
-        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    std::vector<model::Playstyle> whole;
+    const ui::UIHomeScreenFieldingWidget::Counts before = ui::UIHomeScreenFieldingWidget::CountOutOfPosition(
+        guard, power,
+        [&whole](model::Playstyle playstyle, const model::CricketerList&) { whole.push_back(playstyle); });
     ASSERT_GE(before.powerplay, 1);
+    EXPECT_EQ(whole, (std::vector{model::Playstyle::Guardplay, model::Playstyle::Powerplay}));
 
     for (model::FieldingUserData& order : squad.guardplayFieldingData)
         if (order.id == squad.activeGuardplay)
             order.order.insert(order.order.begin() + 1, "no-such-card");
-    const ui::UIHomeScreenFieldingWidget::Counts after =
-        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    // Neither loadout card is filled from an order that was cut short.
+    int told = 0;
+    const ui::UIHomeScreenFieldingWidget::Counts after = ui::UIHomeScreenFieldingWidget::CountOutOfPosition(
+        guard, power, [&told](model::Playstyle, const model::CricketerList&) { ++told; });
     EXPECT_LE(after.guardplay, before.guardplay);
     EXPECT_EQ(after.powerplay, 0);
+    EXPECT_EQ(told, 0);
     ForgetErrors();
 }
 
