@@ -218,6 +218,8 @@ void UIHomeScreenTrainingWidget::Setup()
         mCurrentJob = *taken;
         const model::CricketerPtr cricketer = game.team().squadManager.GetCricketer(taken->playerID);
         playerName.SetText(cricketer ? cricketer->fullName() : std::string());
+        for (UISquadCricketerWidget* card : playerData)
+            card->Setup(cricketer);
         ResetTimer();
     }
     else

@@ -4,6 +4,7 @@
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/SquadUserData.h"
 #include "platform/device/Device.h"
@@ -245,6 +246,41 @@ TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
     EXPECT_EQ(after.powerplay, 0);
     EXPECT_EQ(told, 0);
     ForgetErrors();
+}
+
+TEST_F(HomeScreenTest, TheTrainingCardShowsTheSessionThatEndsFirstOrOneThatHasEnded)
+{
+    auto* card = Find("trainingWidget").GetBehaviour<ui::UIHomeScreenTrainingWidget>();
+    ASSERT_NE(card, nullptr);
+    model::TrainingUserData& training = *game().save().trainingUserData;
+    const auto players = game().team().players();
+    ASSERT_GE(players.size(), 3u);
+    const DateTime now = game().now();
+    const auto running = [&](const model::CricketerPtr& player, std::chrono::hours left) {
+        model::TrainingJob job;
+        job.playerID = player->uid;
+        job.timeStarted = ToTicks(now - std::chrono::hours(1));
+        job.timeCompleted = ToTicks(now + left);
+        return job;
+    };
+    training.trainingJobs = {running(players[0], std::chrono::hours(3)), running(players[1], std::chrono::hours(1)),
+                             model::TrainingJob{}};
+    card->Setup();
+    ASSERT_TRUE(card->currentJob());
+    EXPECT_EQ(card->currentJob()->playerID, players[1]->uid);
+    EXPECT_EQ(card->node.FindDeep("available").GetString("value"), "1");
+    EXPECT_EQ(card->node.FindDeep("playerName").GetString("value"), players[1]->fullName());
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    Shoot("home-training-running");
+
+    // One that has ended, listed before those still running, is shown instead.
+    training.trainingJobs.insert(training.trainingJobs.begin(), running(players[2], -std::chrono::hours(1)));
+    card->Setup();
+    ASSERT_TRUE(card->currentJob());
+    EXPECT_EQ(card->currentJob()->playerID, players[2]->uid);
+    Wait();
+    Shoot("home-training-ended");
 }
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
