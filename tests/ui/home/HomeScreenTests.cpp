@@ -1,6 +1,9 @@
 #include "ui/UiTest.h"
 
+#include "client/Client.h"
+#include "client/teams/TeamCacheManager.h"
 #include "game/Game.h"
+#include "game/career/LeagueManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/save/CareerXPUserData.h"
@@ -171,6 +174,27 @@ TEST_F(HomeScreenTest, ALeaderboardAnswerForAnEarlierSetUpIsDropped)
     const int earlier = row->BeginRequest();
     row->Setup(nullptr, game::LeaderboardType::XP);
     EXPECT_FALSE(row->IsCurrentRequest(earlier));
+}
+
+TEST_F(HomeScreenTest, ARankRowWithoutADisplayNameTakesTheClubsName)
+{
+    auto* row = Find("xpRank").GetBehaviour<ui::UILeaderBoardEntry>();
+    ASSERT_NE(row, nullptr);
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait(std::chrono::seconds(2));
+    const std::optional<model::MatchData> fixture = game().leagueManager.GetNextCareerMatchData();
+    ASSERT_TRUE(fixture);
+    const std::string& own = game().team().playfabID;
+    game::LeaderboardTableEntry other;
+    other.PlayFabId = fixture->x == own ? fixture->y : fixture->x;
+    other.StatValue = 5;
+    client::Client::instance().teamCacheManager.RemoveFromCache(other.PlayFabId);
+    row->Setup(&other, game::LeaderboardType::XP);
+    Wait(std::chrono::seconds(2));
+    EXPECT_FALSE(row->teamName().empty());
+    EXPECT_NE(row->teamName(), game().team().name());
+    EXPECT_EQ(row->node.FindDeep("nameLabels").GetString("value"), row->teamName());
+    EXPECT_EQ(row->node.FindDeep("positionLabels").GetString("value"), "1");
 }
 
 TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
