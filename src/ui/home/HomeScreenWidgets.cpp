@@ -1,5 +1,6 @@
 #include "ui/home/HomeScreenWidgets.h"
 
+#include "client/Client.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
@@ -75,10 +76,13 @@ void UIHomeScreenStartingPrefWidget::OnCreate()
     tailsToggle.OnValueChanged(lifetime, [this](bool isOn) { OnTailsToggle(isOn); });
 
     // A choice still open when the game quits is sent then, without waiting for the answer: the answer needs the
-    // frame loop that a wait would stop.
+    // frame loop that a wait would stop. No frame follows the quit, so the queue of calls is let out at once.
     device::Device::instance().application.Quitting.Connect(lifetime, [this] {
-        if (mEnabled)
-            TrySyncUserData();
+        if (!mEnabled)
+            return;
+        TrySyncUserData();
+        if (mIsSending && client::Client::exists())
+            client::Client::instance().functions.ProcessQueuedCloudScriptRequests();
     });
 }
 

@@ -163,6 +163,8 @@ TEST_F(HomeScreenTest, QuittingSendsAnOpenChoiceWithoutWaitingForTheAnswer)
     const auto start = std::chrono::steady_clock::now();
     device::Device::instance().application.Quitting();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    // No frame may follow the quit, so the choice has gone out by then.
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
     Wait();
     EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
 }
