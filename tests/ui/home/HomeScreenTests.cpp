@@ -3,12 +3,14 @@
 #include "client/Client.h"
 #include "client/teams/TeamCacheManager.h"
 #include "game/Game.h"
+#include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
+#include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "platform/device/Device.h"
 
@@ -307,6 +309,16 @@ TEST_F(HomeScreenTest, TheTrainingCardShowsTheSessionThatEndsFirstOrOneThatHasEn
     EXPECT_EQ(card->currentJob()->playerID, players[2]->uid);
     Wait();
     Shoot("home-training-ended");
+}
+
+TEST_F(HomeScreenTest, AFitnessTimerInThePastIsBroughtUpToDateOnce)
+{
+    model::FitnessUserData& fitness = *game().save().fitnessUserData;
+    fitness.fitnessTimers = {ToTicks(game().now() - std::chrono::minutes(5))};
+    // Each frame looks, and only one request goes while the first is out.
+    Wait(std::chrono::seconds(1));
+    EXPECT_EQ(CallsOf("RequestUpdateFitnessTimers"), 1);
+    EXPECT_FALSE(game().fitnessManager.ShouldRecoverTimers());
 }
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
