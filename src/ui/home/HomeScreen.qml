@@ -294,7 +294,8 @@ GameScreen {
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
-                            Slot { objectName: "playerData" }
+                            UISquadCricketerWidget { objectName: "playerData"; Layout.preferredWidth: 150
+                                                     Layout.preferredHeight: 210 }
                             Label { textId: "KVO_Home_31"; color: Theme.quiet }
                             Figure { objectName: "timer"; size: 44 }
                         }
@@ -304,6 +305,8 @@ GameScreen {
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
+                            UISquadCricketerWidget { objectName: "playerData"; Layout.preferredWidth: 150
+                                                     Layout.preferredHeight: 210 }
                             Item { Layout.fillHeight: true }
                             Label { textId: "KVO_Home_32"; color: Theme.good; size: 20 }
                         }
