@@ -194,6 +194,8 @@ TEST_F(HomeScreenTest, ARankRowWithoutADisplayNameTakesTheClubsName)
     auto* row = Find("xpRank").GetBehaviour<ui::UILeaderBoardEntry>();
     ASSERT_NE(row, nullptr);
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
     Wait(std::chrono::seconds(2));
     const std::optional<model::MatchData> fixture = game().leagueManager.GetNextCareerMatchData();
     ASSERT_TRUE(fixture);
