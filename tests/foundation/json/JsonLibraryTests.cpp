@@ -304,8 +304,17 @@ private:
 
     void Number(std::string& text)
     {
-        switch (Below(5))
+        switch (Below(6))
         {
+        case 5:
+        {
+            // Long runs of zeros around a far exponent, which a reader must not count wrongly.
+            const std::string zeros(Below(600), '0');
+            text += Pick<std::string>({"0." + zeros + "1e" + std::to_string(Below(700)),
+                                       "1" + zeros + "e-" + std::to_string(Below(700)), "1e" + zeros + "1",
+                                       "-0e9" + zeros, "0." + zeros, "1." + zeros + "1", "9" + zeros});
+            return;
+        }
         case 0:
             text += Pick<const char*>({"0",
                                        "-0",
@@ -409,7 +418,7 @@ private:
                                            "\xf4\x8f\xbf\xbf", "\x7f", "\xef\xbb\xbf"});
                 break;
             default:
-                text += static_cast<char>(0x20 + Below(0x5f));
+                text += static_cast<char>(0x20 + Below(0x60));
                 if (text.back() == '"' || text.back() == '\\')
                     text.back() = 'q';
             }
