@@ -73,8 +73,6 @@ void NewGameState::OnTutorialEnd()
 {
     Debug::LogFormat("OnTutorialEnd: {}. TutorialActive:{}", EnumName(mState), mGame.tutorial.isTutorialActive());
     mGame.achievementManager.UnlockAchievement(model::Achievement::SchoolsOut);
-    // The tutorial's steps are over: a later start resumes the stored state instead of beginning them again.
-    mGame.gameStateManager.UpdateNewGameState(model::NewGameStep::Exit);
 }
 
 }
