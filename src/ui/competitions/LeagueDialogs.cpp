@@ -21,11 +21,11 @@ constexpr TextId kLeagueText{"KVO_Dialog_", 1102};
 
 }
 
-void UIJoinLeagueDialogBox::Open(std::function<void()> onClose, bool hideOnClose)
+void UIJoinLeagueDialogBox::Open(std::function<void()> callback, bool hideDialogBox)
 {
     closeButtons.SetInteractable(true);
-    mCallback = std::move(onClose);
-    mHideDialogBox = hideOnClose;
+    mCallback = std::move(callback);
+    mHideDialogBox = hideDialogBox;
     Show();
     ShowLeague();
 }
@@ -73,7 +73,12 @@ void UIJoinLeagueDialogBox::OnCloseButton()
 void UILeagueInfoDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
-    allTiersButton.OnClick(lifetime, [this] { Hide(); });
+    allTiersButton.OnClick(lifetime, [this] { OnAllTiersButton(); });
+}
+
+void UILeagueInfoDialogBox::OnAllTiersButton()
+{
+    Hide();
 }
 
 void UILeagueInfoDialogBox::Show()

@@ -17,7 +17,7 @@ class UIJoinLeagueDialogBox : public UIDialogBox, public ITutorialDialog
 public:
     using UIDialogBox::UIDialogBox;
 
-    void Open(std::function<void()> onClose, bool hideOnClose) override;
+    void Open(std::function<void()> callback, bool hideDialogBox) override;
     /// The home screen's way in: joins the league and then shows the current screen again.
     static void OpenToJoin();
 
@@ -43,6 +43,8 @@ public:
     using UIDialogBox::UIDialogBox;
 
     void OnStart() override;
+    /// Closes the dialog on the way to the tiers.
+    void OnAllTiersButton();
     void Show() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "model/databases/Databases.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/framework/UIManager.h"
+#include "ui/home/BuiltScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,11 @@ void UIInsufficientFundsDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
     for (const scene::Button& button : {goToStoreInfluenceButton, goToStoreMoneyButton, goToStoreEnergyButton})
+    {
         button.OnClick(lifetime, [this] { GoToStore(); });
+        // Until the store is there, the dialog only tells the player what is short.
+        button.SetActive(IsScreenBuilt(game::Screen::StoreScreen));
+    }
 }
 
 void UIInsufficientFundsDialogBox::Show(const model::FinanceModifyData& request)
@@ -81,6 +86,7 @@ void UIPackUpsaleDialogBox::OnStart()
     pageLeft.OnClick(lifetime, [this] { OnPageLeft(); });
     pageRight.OnClick(lifetime, [this] { OnPageRight(); });
     storeButton.OnClick(lifetime, [this] { OnStoreButton(); });
+    storeButton.SetActive(IsScreenBuilt(game::Screen::StoreScreen));
 }
 
 std::vector<model::PlayerDatabaseEntry> UIPackUpsaleDialogBox::EligiblePlayers(const model::PackDatabaseEntry& pack)

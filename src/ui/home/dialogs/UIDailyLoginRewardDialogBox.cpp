@@ -312,7 +312,8 @@ void UIDailyLoginRewardDialogBox::Hide()
     UIDialogBox::Hide();
     UIManager::instance().StartRoutine(ShowWaitingNotices(*this));
     const bool resumeChain = std::exchange(m_FromTrigger, false);
-    if (!resumeChain)
+    // A reward that leads to its pack's reveal leaves home: the chain goes on when home is entered again.
+    if (!resumeChain || UIManager::instance().isChangingScreen())
         return;
     if (auto* home = dynamic_cast<HomeScreen*>(UIManager::instance().currentScreen()))
         home->TryTriggerNextDialogBox();
