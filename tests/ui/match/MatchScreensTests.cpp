@@ -12,8 +12,13 @@
 #include "game/match/MatchFixtures.h"
 #include "game/states/GameStateManager.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
+#include "model/competitions/CareerLeagueData.h"
+#include "model/competitions/KnockoutData.h"
+#include "model/competitions/LeagueData.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/QuickMatchUserData.h"
+#include "platform/core/Platform.h"
 #include "ui/UiTest.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
@@ -29,6 +34,7 @@
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
 
+#include <fmt/format.h>
 #include <regex>
 
 using namespace scene;
@@ -593,6 +599,53 @@ TEST_F(PreMatchTest, WithoutANextFixtureTheScreenSaysThereIsNoMatch)
     EXPECT_TRUE(Find("emptyContainers").activeSelf());
     EXPECT_FALSE(Find("contentContainers").activeSelf());
     Shoot("pre-match-empty");
+}
+
+TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRound)
+{
+    bool joined = false;
+    game().leagueManager.SetupLeague([&] { joined = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return joined; }));
+    model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    const std::string own = app().GetPlayerID();
+    // The league is over; the player's semi-final is the next fixture, with the round number of the league's first
+    // round but weeks after it.
+    for (model::MatchData& match : season.leagueData->matchData)
+        match.h = model::MatchHistory{.x = 150, .y = 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
+    const std::string other = season.leagueData->matchData.front().x == own ? season.leagueData->matchData.front().y
+                                                                           : season.leagueData->matchData.front().x;
+    model::KnockoutData bracket;
+    model::MatchData semi{};
+    semi.id = 100;
+    semi.r = 0;
+    semi.x = own;
+    semi.y = other;
+    bracket.matchData.push_back(semi);
+    const DateTime playoffStart = game().now() + std::chrono::days(40) + std::chrono::minutes(17);
+    model::PlayoffRoundData slot;
+    slot.round = 0;
+    slot.startTimeUTC = ToTicks(playoffStart);
+    slot.winnerIndex = -1;
+    slot.loserIndex = -1;
+    slot.isFinal = true;
+    bracket.roundData.push_back(slot);
+    season.playoffData = bracket;
+    ASSERT_TRUE(game().leagueManager.isInPlayoffs());
+    ASSERT_NE(season.leagueData->GetMatchStartTimeUTC(0), playoffStart);
+
+    Open();
+    const DateTime local = Platform::instance().clock.ToLocal(playoffStart);
+    const auto day = DateOf(local);
+    EXPECT_EQ(Find("startDate").GetString("value"),
+              fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(day.day()), static_cast<unsigned>(day.month()),
+                          static_cast<int>(day.year())));
+    const auto sinceMidnight = std::chrono::duration_cast<std::chrono::minutes>(
+        local.time_since_epoch() - std::chrono::sys_days(day).time_since_epoch());
+    EXPECT_EQ(Find("startTime").GetString("value"),
+              fmt::format("{:02}:{:02}", sinceMidnight.count() / 60, sinceMidnight.count() % 60));
+    EXPECT_TRUE(Find("playoffContainers").activeSelf());
+    EXPECT_FALSE(Find("leagueContainers").activeSelf());
+    Shoot("pre-match-playoff");
 }
 
 TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
