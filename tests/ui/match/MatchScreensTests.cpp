@@ -11,11 +11,11 @@
 #include "game/economy/FinancesManager.h"
 #include "game/match/MatchFixtures.h"
 #include "game/states/GameStateManager.h"
-#include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/competitions/CareerLeagueData.h"
 #include "model/competitions/KnockoutData.h"
 #include "model/competitions/LeagueData.h"
 #include "model/competitions/LeagueUserData.h"
+#include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/QuickMatchUserData.h"
 #include "platform/core/Platform.h"
@@ -613,7 +613,7 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     for (model::MatchData& match : season.leagueData->matchData)
         match.h = model::MatchHistory{.x = 150, .y = 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
     const std::string other = season.leagueData->matchData.front().x == own ? season.leagueData->matchData.front().y
-                                                                           : season.leagueData->matchData.front().x;
+                                                                            : season.leagueData->matchData.front().x;
     model::KnockoutData bracket;
     model::MatchData semi{};
     semi.id = 100;
