@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
@@ -11,6 +12,8 @@
 #include "game/economy/FinancesManager.h"
 #include "game/match/MatchFixtures.h"
 #include "game/states/GameStateManager.h"
+#include "model/cards/CricketPlayerStats.h"
+#include "model/cards/Cricketer.h"
 #include "model/competitions/CareerLeagueData.h"
 #include "model/competitions/KnockoutData.h"
 #include "model/competitions/LeagueData.h"
@@ -721,4 +724,28 @@ TEST_F(MatchScreensTest, APlayersRowShowsEachOverHeBowledAndADashForWhatHeHasNot
         EXPECT_EQ(Text(root, "econ"), "-");
         EXPECT_EQ(Text(root, "runsPerAmount"), "-");
     }
+}
+
+TEST_F(MatchScreensTest, APlayersRowNamesHisCountryAndTradeAndCountsUpToHisFigures)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    const engine::SimPlayer* allRounder = nullptr;
+    for (const engine::SimPlayer* player : match->teams()[0]->players)
+        if (!allRounder && player->statistics.runs > 1 && player->statistics.ballsBowled > 0)
+            allRounder = player;
+    ASSERT_TRUE(allRounder);
+    bench.playerStats->Setup(*allRounder, false);
+    Wait(std::chrono::seconds(2));
+    const Node root = bench.playerStats->node;
+    const auto& figures = allRounder->statistics;
+    EXPECT_EQ(Text(root, "runsLerp"), std::to_string(figures.runs));
+    EXPECT_EQ(Text(root, "runsAndWicketsLerp"),
+              std::to_string(figures.runsConceded) + "-" + std::to_string(figures.wicketsTaken));
+    const model::Cricketer& card = *allRounder->player;
+    EXPECT_EQ(Text(root, "positionDescriptionLabel"), card.data().GetPositionDescription());
+    EXPECT_FALSE(Text(root, "positionDescriptionLabel").empty());
+    EXPECT_EQ(Text(root, "mainStatNumericLabel"),
+              FormatNumber(card.GetOverall01() * model::CricketPlayerStats::GetStatScale(), "0"));
+    EXPECT_FALSE(root.FindDeep("flag").GetString("sprite").empty());
 }
