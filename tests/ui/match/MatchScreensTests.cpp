@@ -624,7 +624,11 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     semi.x = own;
     semi.y = other;
     bracket.matchData.push_back(semi);
-    const DateTime playoffStart = game().now() + std::chrono::days(40) + std::chrono::minutes(17);
+    // At half past seven in the evening, local time, forty days on.
+    const Clock& clock = Platform::instance().clock;
+    const DateTime now = game().now();
+    const DateTime playoffStart = StartOfDay(clock.ToLocal(now)) + std::chrono::days(40) + std::chrono::hours(19) +
+                                  std::chrono::minutes(30) - (clock.ToLocal(now) - now);
     model::PlayoffRoundData slot;
     slot.round = 0;
     slot.startTimeUTC = ToTicks(playoffStart);
@@ -637,18 +641,26 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     ASSERT_NE(season.leagueData->GetMatchStartTimeUTC(0), playoffStart);
 
     Open();
-    const DateTime local = Platform::instance().clock.ToLocal(playoffStart);
-    const auto day = DateOf(local);
+    const auto day = DateOf(clock.ToLocal(playoffStart));
     EXPECT_EQ(Find("startDate").GetString("value"),
               fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(day.day()), static_cast<unsigned>(day.month()),
                           static_cast<int>(day.year())));
-    const auto sinceMidnight = std::chrono::duration_cast<std::chrono::minutes>(
-        local.time_since_epoch() - std::chrono::sys_days(day).time_since_epoch());
-    EXPECT_EQ(Find("startTime").GetString("value"),
-              fmt::format("{:02}:{:02}", sinceMidnight.count() / 60, sinceMidnight.count() % 60));
+    EXPECT_EQ(Find("startTime").GetString("value"), "19:30");
     EXPECT_TRUE(Find("playoffContainers").activeSelf());
     EXPECT_FALSE(Find("leagueContainers").activeSelf());
+    // The kick-off shows beside the play-off stage.
+    EXPECT_TRUE(Find("startDate").GetBool("visible"));
+    EXPECT_TRUE(Find("startTime").GetBool("visible"));
     Shoot("pre-match-playoff");
+    SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
+    Wait();
+    Shoot("pre-match-playoff-de-1024");
+    window->Resize(2340, 1080);
+    Wait();
+    Shoot("pre-match-playoff-de-2340");
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
