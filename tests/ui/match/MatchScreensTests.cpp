@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
+#include "game/career/MissionManager.h"
 #include "game/career/QuickMatchManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/MatchFixtures.h"
@@ -535,6 +536,21 @@ TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToThe
     EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
     EXPECT_EQ(game().financesManager.energy(), energy - 1);
     EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebratedOnTheNext)
+{
+    Open();
+    GoTo(game::Screen::HomeScreen);
+    run->Settle();
+    game()
+        .save()
+        .playerUserData->playerStats.GetStats(model::StatType::WeeklyStats)
+        ->AddStat(model::PlayerStatsEnum::QuickMatchWins, 1000);
+    ASSERT_GT(game().missionManager.GetCurrentProgress().index, 0);
+    GoTo(game::Screen::QuickMatchScreen);
+    run->Settle();
+    EXPECT_EQ(scene::Animator(Find("upgradeAnimator")).state(), "RankUpAnimationIdle_Upgrade");
 }
 
 TEST_F(QuickMatchLobbyTest, AStartTheBackendRefusesLetsThePlayerPressAgain)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/squad/UITeamData.h"
 
@@ -58,6 +59,11 @@ private:
     scene::Node leagueMatchContainer{this, "leagueMatchContainer"};
     scene::Node playSkipAdsCooldownContainer{this, "playSkipAdsCooldownContainer"};
     scene::Label playSkipAdsCooldownLabel{this, "playSkipAdsCooldownLabel"};
+    scene::One<UIQuickMatchRewardWidget> quickMatchRewardWidget{this, "quickMatchRewardWidget"};
+    scene::Animator upgradeAnimator{this, "upgradeAnimator"};
+
+    /// The weekly reward step seen at the last entry of this run of the game; -1 before the first.
+    static inline int currentRank = -1;
 
     bool m_QuickMatchStarted = false;
     bool m_PendingSkipOpponent = false;

@@ -63,6 +63,14 @@ GameScreen {
 
             Item { width: 1; height: 8 }
 
+            // The week's reward, which swells for a moment when the player has climbed a step since the last visit.
+            UIQuickMatchRewardWidget {
+                objectName: "quickMatchRewardWidget"
+                width: parent.width
+                scale: 1 + 0.08 * Math.sin(Math.PI * rankUp.at("RankUpAnimationIdle_Upgrade", 0))
+            }
+            Motion { id: rankUp; objectName: "upgradeAnimator"; durations: ({ RankUpAnimationIdle_Upgrade: 0.6 }) }
+
             Row {
                 objectName: "m_QuickMatchLockedState"
                 spacing: 8
