@@ -60,6 +60,8 @@ void QuickMatchScreen::OnStart()
     adButton.OnClick(lifetime, [this] { OnQuickMatchButton(true); });
     skipButton.OnClick(lifetime, [this] { OnSkipButton(); });
     compareButton.OnClick(lifetime, [this] { OnCompareButton(); });
+    if (preferencesWidget)
+        preferencesWidget->OnStart();
 }
 
 void QuickMatchScreen::OnEnter()
@@ -76,6 +78,8 @@ void QuickMatchScreen::OnEnter()
     RefreshInteractability();
     if (quickMatchRewardWidget)
         quickMatchRewardWidget->Setup();
+    if (preferencesWidget)
+        preferencesWidget->OnEnter();
     // The reward step rising since the last visit is celebrated; the first visit of a run only notes it.
     const int rank = TheGame().missionManager.GetCurrentProgress().index;
     if (currentRank != -1 && currentRank < rank)
@@ -101,6 +105,8 @@ void QuickMatchScreen::OnExit()
 {
     UIScreen::OnExit();
     m_QuickMatchStarted = false;
+    if (preferencesWidget)
+        preferencesWidget->ToggleDisplay(false);
     mAdvertCooldownTimer.Stop();
     mAdvertCooldownTimer = {};
 }

@@ -63,11 +63,18 @@ GameScreen {
 
             Item { width: 1; height: 8 }
 
-            // The week's reward, which swells for a moment when the player has climbed a step since the last visit.
-            UIQuickMatchRewardWidget {
-                objectName: "quickMatchRewardWidget"
+            // The week's reward, which swells for a moment when the player has climbed a step since the last visit,
+            // beside the toss and innings choices.
+            Row {
                 width: parent.width
-                scale: 1 + 0.08 * Math.sin(Math.PI * rankUp.at("RankUpAnimationIdle_Upgrade", 0))
+                spacing: Theme.gap
+                UIQuickMatchRewardWidget {
+                    objectName: "quickMatchRewardWidget"
+                    width: parent.width - prefs.width - Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    scale: 1 + 0.08 * Math.sin(Math.PI * rankUp.at("RankUpAnimationIdle_Upgrade", 0))
+                }
+                HomeMatchPreferences { id: prefs; objectName: "preferencesWidget" }
             }
             Motion { id: rankUp; objectName: "upgradeAnimator"; durations: ({ RankUpAnimationIdle_Upgrade: 0.6 }) }
 
