@@ -48,6 +48,7 @@ struct Controls : Behaviour
     PointerArea pointer{this, "pointer"};
     One<Row> nested{this, "nested"};
     Image flag{this, "flag"};
+    Mesh mesh{this, "mesh"};
 };
 
 struct Scene : TestWindow
@@ -239,4 +240,18 @@ TEST_F(Scene, APictureAsksForItsArtMultipliedByItsColourAndForNoneWithoutArt)
     EXPECT_EQ(image.GetString("source"), "image://art/iso/in*ff8000");
     ui->flag.SetSprite(Sprite());
     EXPECT_EQ(image.GetString("source"), "");
+}
+
+TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)
+{
+    const Tint red{1, 0, 0, 1};
+    const Mesh::Vertex corners[] = {{{0, 0}, red}, {{80, 0}, red}, {{0, 80}, red}};
+    const int indices[] = {0, 1, 2};
+    ui->mesh.SetTriangles(corners, indices);
+    RunFrame();
+    // Inside the triangle, and past its long edge.
+    const std::vector<Tint> seen = window.ColorsAt({{1190, 610}, {1250, 670}});
+    EXPECT_NEAR(seen[0].r, 1, 0.05f);
+    EXPECT_NEAR(seen[0].g, 0, 0.05f);
+    EXPECT_LT(seen[1].r, 0.5f);
 }

@@ -72,5 +72,6 @@ Widget {
     }
 
     PointerArea { objectName: "pointer"; x: 800; y: 520; width: 456; height: 176 }
+    Mesh { objectName: "mesh"; x: 1180; y: 600; width: 80; height: 80 }
     Widget { objectName: "nested"; Label { objectName: "title" } Label { objectName: "misspelt" } }
 }

@@ -4,16 +4,25 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
+#include "game/career/MissionManager.h"
 #include "game/career/QuickMatchManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/MatchFixtures.h"
 #include "game/states/GameStateManager.h"
+#include "model/cards/CricketPlayerStats.h"
+#include "model/cards/Cricketer.h"
+#include "model/competitions/CareerLeagueData.h"
+#include "model/competitions/KnockoutData.h"
+#include "model/competitions/LeagueData.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/QuickMatchUserData.h"
+#include "platform/core/Platform.h"
 #include "ui/UiTest.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
@@ -29,6 +38,7 @@
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
 
+#include <fmt/format.h>
 #include <regex>
 
 using namespace scene;
@@ -528,6 +538,21 @@ TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToThe
     EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
 }
 
+TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebratedOnTheNext)
+{
+    Open();
+    GoTo(game::Screen::HomeScreen);
+    run->Settle();
+    game()
+        .save()
+        .playerUserData->playerStats.GetStats(model::StatType::WeeklyStats)
+        ->AddStat(model::PlayerStatsEnum::QuickMatchWins, 1000);
+    ASSERT_GT(game().missionManager.GetCurrentProgress().index, 0);
+    GoTo(game::Screen::QuickMatchScreen);
+    run->Settle();
+    EXPECT_EQ(scene::Animator(Find("upgradeAnimator")).state(), "RankUpAnimationIdle_Upgrade");
+}
+
 TEST_F(QuickMatchLobbyTest, AStartTheBackendRefusesLetsThePlayerPressAgain)
 {
     QuickMatchScreen& screen = Open();
@@ -593,6 +618,65 @@ TEST_F(PreMatchTest, WithoutANextFixtureTheScreenSaysThereIsNoMatch)
     EXPECT_TRUE(Find("emptyContainers").activeSelf());
     EXPECT_FALSE(Find("contentContainers").activeSelf());
     Shoot("pre-match-empty");
+}
+
+TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRound)
+{
+    bool joined = false;
+    game().leagueManager.SetupLeague([&] { joined = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return joined; }));
+    model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    const std::string own = app().GetPlayerID();
+    // The league is over; the player's semi-final is the next fixture, with the round number of the league's first
+    // round but weeks after it.
+    for (model::MatchData& match : season.leagueData->matchData)
+        match.h = model::MatchHistory{.x = 150, .y = 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
+    const std::string other = season.leagueData->matchData.front().x == own ? season.leagueData->matchData.front().y
+                                                                            : season.leagueData->matchData.front().x;
+    model::KnockoutData bracket;
+    model::MatchData semi{};
+    semi.id = 100;
+    semi.r = 0;
+    semi.x = own;
+    semi.y = other;
+    bracket.matchData.push_back(semi);
+    // At half past seven in the evening, local time, forty days on.
+    const Clock& clock = Platform::instance().clock;
+    const DateTime now = game().now();
+    const DateTime playoffStart = StartOfDay(clock.ToLocal(now)) + std::chrono::days(40) + std::chrono::hours(19) +
+                                  std::chrono::minutes(30) - (clock.ToLocal(now) - now);
+    model::PlayoffRoundData slot;
+    slot.round = 0;
+    slot.startTimeUTC = ToTicks(playoffStart);
+    slot.winnerIndex = -1;
+    slot.loserIndex = -1;
+    slot.isFinal = true;
+    bracket.roundData.push_back(slot);
+    season.playoffData = bracket;
+    ASSERT_TRUE(game().leagueManager.isInPlayoffs());
+    ASSERT_NE(season.leagueData->GetMatchStartTimeUTC(0), playoffStart);
+
+    Open();
+    const auto day = DateOf(clock.ToLocal(playoffStart));
+    EXPECT_EQ(Find("startDate").GetString("value"),
+              fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(day.day()), static_cast<unsigned>(day.month()),
+                          static_cast<int>(day.year())));
+    EXPECT_EQ(Find("startTime").GetString("value"), "19:30");
+    EXPECT_TRUE(Find("playoffContainers").activeSelf());
+    EXPECT_FALSE(Find("leagueContainers").activeSelf());
+    // The kick-off shows beside the play-off stage.
+    EXPECT_TRUE(Find("startDate").GetBool("visible"));
+    EXPECT_TRUE(Find("startTime").GetBool("visible"));
+    Shoot("pre-match-playoff");
+    SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
+    Wait();
+    Shoot("pre-match-playoff-de-1024");
+    window->Resize(2340, 1080);
+    Wait();
+    Shoot("pre-match-playoff-de-2340");
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
@@ -668,4 +752,28 @@ TEST_F(MatchScreensTest, APlayersRowShowsEachOverHeBowledAndADashForWhatHeHasNot
         EXPECT_EQ(Text(root, "econ"), "-");
         EXPECT_EQ(Text(root, "runsPerAmount"), "-");
     }
+}
+
+TEST_F(MatchScreensTest, APlayersRowNamesHisCountryAndTradeAndCountsUpToHisFigures)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    const engine::SimPlayer* allRounder = nullptr;
+    for (const engine::SimPlayer* player : match->teams()[0]->players)
+        if (!allRounder && player->statistics.runs > 1 && player->statistics.ballsBowled > 0)
+            allRounder = player;
+    ASSERT_TRUE(allRounder);
+    bench.playerStats->Setup(*allRounder, false);
+    Wait(std::chrono::seconds(2));
+    const Node root = bench.playerStats->node;
+    const auto& figures = allRounder->statistics;
+    EXPECT_EQ(Text(root, "runsLerp"), std::to_string(figures.runs));
+    EXPECT_EQ(Text(root, "runsAndWicketsLerp"),
+              std::to_string(figures.runsConceded) + "-" + std::to_string(figures.wicketsTaken));
+    const model::Cricketer& card = *allRounder->player;
+    EXPECT_EQ(Text(root, "positionDescriptionLabel"), card.data().GetPositionDescription());
+    EXPECT_FALSE(Text(root, "positionDescriptionLabel").empty());
+    EXPECT_EQ(Text(root, "mainStatNumericLabel"),
+              FormatNumber(card.GetOverall01() * model::CricketPlayerStats::GetStatScale(), "0"));
+    EXPECT_FALSE(root.FindDeep("flag").GetString("sprite").empty());
 }

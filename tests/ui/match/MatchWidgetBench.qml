@@ -37,6 +37,14 @@ Widget {
             }
             Row {
                 spacing: 8
+                Picture { objectName: "flag"; width: 28; height: 21 }
+                Label { objectName: "positionDescriptionLabel"; size: 14 }
+                Label { objectName: "mainStatNumericLabel"; size: 14 }
+                Label { objectName: "runsLerp"; size: 14 }
+                Label { objectName: "runsAndWicketsLerp"; size: 14 }
+            }
+            Row {
+                spacing: 8
                 Repeater {
                     model: 4
                     Item { objectName: "bowledContainers"; width: 50; height: 24

@@ -8,7 +8,10 @@
 #include "platform/scene/qt/Conversions.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <QSvgRenderer>
 
@@ -81,8 +84,80 @@ void Timeline::Tick()
         Play(next.value(state).toString(), 0);
 }
 
+namespace
+{
+
+/// The software renderer draws no geometry of its own, so there the triangles are painted, each in the mean of its
+/// corners' colours.
+class PaintedTriangles : public QSGRenderNode
+{
+public:
+    explicit PaintedTriangles(QQuickWindow* window) : mWindow(window) {}
+
+    void Set(const std::vector<Mesh::Vertex>& corners)
+    {
+        mTriangles.clear();
+        QRectF bounds;
+        for (size_t first = 0; first + 2 < corners.size(); first += 3)
+        {
+            QPolygonF triangle;
+            int red = 0, green = 0, blue = 0, alpha = 0;
+            for (size_t i = first; i < first + 3; ++i)
+            {
+                triangle << QPointF(corners[i].position.x, corners[i].position.y);
+                const QColor colour = ToQt(corners[i].colour);
+                red += colour.red();
+                green += colour.green();
+                blue += colour.blue();
+                alpha += colour.alpha();
+            }
+            bounds = bounds.united(triangle.boundingRect());
+            mTriangles.push_back({triangle, QColor(red / 3, green / 3, blue / 3, alpha / 3)});
+        }
+        mBounds = bounds;
+    }
+
+    void render(const RenderState* state) override
+    {
+        auto* painter = static_cast<QPainter*>(
+            mWindow->rendererInterface()->getResource(mWindow, QSGRendererInterface::PainterResource));
+        if (!painter)
+            return;
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->setPen(Qt::NoPen);
+        for (const auto& [triangle, colour] : mTriangles)
+        {
+            painter->setBrush(colour);
+            painter->drawPolygon(triangle);
+        }
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return mBounds; }
+
+private:
+    QQuickWindow* mWindow;
+    std::vector<std::pair<QPolygonF, QColor>> mTriangles;
+    QRectF mBounds;
+};
+
+}
+
 QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
 {
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+    {
+        auto* painted = static_cast<PaintedTriangles*>(former);
+        if (!painted)
+            painted = new PaintedTriangles(window());
+        painted->Set(corners);
+        painted->markDirty(QSGNode::DirtyMaterial);
+        return painted;
+    }
     auto* node = static_cast<QSGGeometryNode*>(former);
     if (!node)
     {

@@ -98,6 +98,10 @@ void UIBallResultIndicator::Setup(const BallState* ball, bool visible)
 void UIBallByBallWidget::OnCreate()
 {
     hideTogglesFirstInning = node.GetBool("hideTogglesFirstInning");
+    if (node.Has("activeTracking"))
+        activeTracking = static_cast<KVOBallByBallChart::TrackingActiveType>(node.GetInt("activeTracking"));
+    if (node.Has("inactiveTracking"))
+        inactiveTracking = static_cast<KVOBallByBallChart::TrackingInactiveType>(node.GetInt("inactiveTracking"));
 }
 
 void UIBallByBallWidget::OnStart()
@@ -135,7 +139,11 @@ void UIBallByBallWidget::Setup(engine::SimData& match, bool setTeam)
     teamNameLabels[0].SetText(match.teams()[0]->name());
     teamNameLabels[1].SetText(match.teams()[1]->name());
     if (chart)
+    {
+        chart->trackingInactive = inactiveTracking;
+        chart->trackingActive = activeTracking;
         chart->OnEnter();
+    }
     DrawChart(match, mSelectedHomeTeam);
 }
 

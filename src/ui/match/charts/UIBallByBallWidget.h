@@ -61,6 +61,9 @@ public:
 
     /// Set by the layout.
     bool hideTogglesFirstInning = false;
+    /// Where the tracker goes while the side is batting, and where it rests otherwise; set by the layout.
+    KVOBallByBallChart::TrackingActiveType activeTracking = KVOBallByBallChart::TrackingActiveType::SnapLastBall;
+    KVOBallByBallChart::TrackingInactiveType inactiveTracking = KVOBallByBallChart::TrackingInactiveType::FirstBall;
 
 private:
     void OnCreate() override;

@@ -165,10 +165,8 @@ void PreMatchScreen::SetKickOff(bool inPlayoffs) const
     else
         startDate.SetText(fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(day.day()),
                                       static_cast<unsigned>(day.month()), static_cast<int>(day.year())));
-    const auto sinceMidnight = start.time_since_epoch() - std::chrono::sys_days(day).time_since_epoch();
-    const auto hours = std::chrono::duration_cast<std::chrono::hours>(sinceMidnight);
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(sinceMidnight - hours);
-    startTime.SetText(fmt::format("{:02}:{:02}", hours.count(), minutes.count()));
+    const SpanComponents clockTime = ComponentsOf(TimeOfDay(start));
+    startTime.SetText(fmt::format("{:02}:{:02}", clockTime.hours, clockTime.minutes));
 }
 
 void PreMatchScreen::SetCompares(int ownPosition, int opponentPosition, const LeagueStandingsEntry& own,

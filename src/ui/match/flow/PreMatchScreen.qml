@@ -38,21 +38,21 @@ GameScreen {
                 // Kick-off stands at the right of the title.
                 Item {
                     anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.gap }
-                    width: 400; height: 44
+                    width: 700; height: 44
+                    // The play-off stage stands before the kick-off, which both a league round and a play-off show.
                     Row {
-                        objectName: "leagueContainers"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         spacing: 10
-                        Icon { name: "schedule"; size: 26; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                        Row {
+                            objectName: "playoffContainers"
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 10
+                            Caption { textId: "KVO_C_Loc_9746"; height: 28 }
+                            Heading { objectName: "playoffProgressLabel"; size: 28; color: Theme.gold }
+                        }
+                        Icon { objectName: "leagueContainers"; name: "schedule"; size: 26; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
                         Figure { objectName: "startDate"; size: 28; color: Theme.gold }
                         Figure { objectName: "startTime"; size: 28 }
-                    }
-                    Row {
-                        objectName: "playoffContainers"
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        spacing: 10
-                        Caption { textId: "KVO_C_Loc_9746"; height: 28 }
-                        Heading { objectName: "playoffProgressLabel"; size: 28; color: Theme.gold }
                     }
                 }
                 Column {

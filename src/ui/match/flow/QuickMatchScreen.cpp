@@ -2,6 +2,7 @@
 
 #include "foundation/text/Formatting.h"
 #include "game/Game.h"
+#include "game/career/MissionManager.h"
 #include "game/career/QuickMatchManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
@@ -59,6 +60,8 @@ void QuickMatchScreen::OnStart()
     adButton.OnClick(lifetime, [this] { OnQuickMatchButton(true); });
     skipButton.OnClick(lifetime, [this] { OnSkipButton(); });
     compareButton.OnClick(lifetime, [this] { OnCompareButton(); });
+    if (preferencesWidget)
+        preferencesWidget->OnStart();
 }
 
 void QuickMatchScreen::OnEnter()
@@ -73,6 +76,15 @@ void QuickMatchScreen::OnEnter()
     else
         SetOpponent(*Lobby().nextOpponentTeam);
     RefreshInteractability();
+    if (quickMatchRewardWidget)
+        quickMatchRewardWidget->Setup();
+    if (preferencesWidget)
+        preferencesWidget->OnEnter();
+    // The reward step rising since the last visit is celebrated; the first visit of a run only notes it.
+    const int rank = TheGame().missionManager.GetCurrentProgress().index;
+    if (currentRank != -1 && currentRank < rank)
+        upgradeAnimator.Play("RankUpAnimationIdle_Upgrade");
+    currentRank = rank;
     const auto& missions = TheGame().save().missionUserData;
     m_QuickMatchLockedState.SetActive(missions && missions->weeklyQuickMatchRewardState ==
                                                       model::WeeklyQuickMatchRewardState::Collect);
@@ -93,6 +105,8 @@ void QuickMatchScreen::OnExit()
 {
     UIScreen::OnExit();
     m_QuickMatchStarted = false;
+    if (preferencesWidget)
+        preferencesWidget->ToggleDisplay(false);
     mAdvertCooldownTimer.Stop();
     mAdvertCooldownTimer = {};
 }

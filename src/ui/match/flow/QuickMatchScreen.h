@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/framework/UIScreen.h"
+#include "ui/home/HomeScreenWidgets.h"
 #include "ui/squad/UITeamData.h"
 
 #include <memory>
@@ -58,6 +60,12 @@ private:
     scene::Node leagueMatchContainer{this, "leagueMatchContainer"};
     scene::Node playSkipAdsCooldownContainer{this, "playSkipAdsCooldownContainer"};
     scene::Label playSkipAdsCooldownLabel{this, "playSkipAdsCooldownLabel"};
+    scene::One<UIQuickMatchRewardWidget> quickMatchRewardWidget{this, "quickMatchRewardWidget"};
+    scene::Animator upgradeAnimator{this, "upgradeAnimator"};
+    scene::One<UIHomeScreenStartingPrefWidget> preferencesWidget{this, "preferencesWidget"};
+
+    /// The weekly reward step seen at the last entry of this run of the game; -1 before the first.
+    static inline int currentRank = -1;
 
     bool m_QuickMatchStarted = false;
     bool m_PendingSkipOpponent = false;

@@ -63,6 +63,21 @@ GameScreen {
 
             Item { width: 1; height: 8 }
 
+            // The week's reward, which swells for a moment when the player has climbed a step since the last visit,
+            // beside the toss and innings choices.
+            Row {
+                width: parent.width
+                spacing: Theme.gap
+                UIQuickMatchRewardWidget {
+                    objectName: "quickMatchRewardWidget"
+                    width: parent.width - prefs.width - Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    scale: 1 + 0.08 * Math.sin(Math.PI * rankUp.at("RankUpAnimationIdle_Upgrade", 0))
+                }
+                HomeMatchPreferences { id: prefs; objectName: "preferencesWidget" }
+            }
+            Motion { id: rankUp; objectName: "upgradeAnimator"; durations: ({ RankUpAnimationIdle_Upgrade: 0.6 }) }
+
             Row {
                 objectName: "m_QuickMatchLockedState"
                 spacing: 8

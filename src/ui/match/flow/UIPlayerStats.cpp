@@ -6,11 +6,14 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
+#include "model/cards/CricketPlayerStats.h"
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/team/Team.h"
+#include "presentation/graphics/UIFlags.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/squad/UITeamData.h"
+#include "ui/widgets/UIPortraitWidget.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -39,7 +42,6 @@ void UIPlayerStats::Setup(const engine::SimPlayer& player, bool isActiveBatter)
     fitnessContainer.SetActive(true);
     fitnessSlider.SetNormalizedValue(player.fitness.fitness / 100);
     fitnessLabel.SetText(std::to_string(static_cast<int>(std::nearbyint(player.fitness.fitness))));
-    mainStatNumericLabel.SetText(std::to_string(player.player->GetOverallForUI()));
     SetupCard(player);
 
     SetupBatting(player);
@@ -61,6 +63,15 @@ void UIPlayerStats::SetupCard(const engine::SimPlayer& player)
     {
         const auto stat = static_cast<model::Stat>(i);
         statLabels[i].SetText(fmt::format("{0}: {1}", Localisation::Localise(stat), card.stats().GetStatForUI(stat)));
+    }
+    // The rating as the card's overall on the stat scale, which the card's own badge rounds up instead.
+    mainStatNumericLabel.SetText(FormatNumber(card.GetOverall01() * model::CricketPlayerStats::GetStatScale(), "0"));
+    traitIconActiveContainers.SetActive(false);
+    if (traitContainer)
+    {
+        traitContainer->SetActive(card.hasTrait());
+        if (card.hasTrait())
+            traitContainer->Setup(*card.trait(), &player);
     }
     const auto& figures = player.statistics;
     matchesPlayed.SetText(std::to_string(figures.matchesPlayed));
@@ -86,6 +97,17 @@ void UIPlayerStats::SetupIdentity(const engine::SimPlayer& player)
     if (teamData)
         teamData->Setup(player.team.team);
     teamColors.SetColor(player.team.GetColor());
+    teamColorBackings.SetColor(player.team.GetColor());
+    const model::Cricketer& card = *player.player;
+    if (cardColors)
+        cardColors->Setup(card.data(), true);
+    positionDescriptionLabel.SetText(card.data().GetPositionDescription());
+    flag.SetSprite(presentation::UIFlags::GetFlag(card.visualData().country));
+    mPortraitRequest.Renew();
+    if (portrait)
+        PortraitCache::LoadPortrait(card, mPortraitRequest.Guard([this](const std::string&, const scene::Sprite& head) {
+            portrait.SetSprite(head);
+        }));
     nameLabel.SetText(player.GetName(false));
     m_CaptainObject.SetActive(player.team.team.GetCaptainID() == player.uid());
 }
@@ -114,7 +136,14 @@ void UIPlayerStats::SetWicketReason(const engine::BallState* ball)
 void UIPlayerStats::SetupBatting(const engine::SimPlayer& player)
 {
     const auto& figures = player.statistics;
+    if (runsLerp)
+        runsLerp->Set(figures.runs);
+    else
+        runs.SetText(std::to_string(figures.runs));
+    for (UIRunsTextLerpHelper* lerp : runsLerps)
+        lerp->Set(figures.runs);
     runsLabels.SetText(std::to_string(figures.runs));
+    ballsPlayed.SetText(std::to_string(figures.ballsFaced));
     ballsPlayedLabels.SetText(std::to_string(figures.ballsFaced));
     strikeRateLabels.SetText(figures.ballsFaced == 0
                                  ? std::string(kNoFigure)
@@ -130,6 +159,10 @@ void UIPlayerStats::SetupBowling(const engine::SimPlayer& player)
 {
     const auto& figures = player.statistics;
     ballsBowledLabels.SetText(std::to_string(figures.ballsBowled));
+    if (runsAndWicketsLerp)
+        runsAndWicketsLerp->SetValue1DashValue2(figures.runsConceded, figures.wicketsTaken);
+    else
+        runsAndWickets.SetText(fmt::format("{0}-{1}", figures.runsConceded, figures.wicketsTaken));
     runsAndWicketsLabels.SetText(fmt::format("{0}-{1}", figures.runsConceded, figures.wicketsTaken));
     runsGiven.SetText(std::to_string(figures.runsConceded));
     oversBowled.SetText(FormatNumber(static_cast<float>(figures.oversBowled), "0.0"));

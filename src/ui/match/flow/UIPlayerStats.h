@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Elements.h"
+#include "ui/controls/CountingLabels.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/squad/UITeamData.h"
+#include "ui/widgets/PlayerEntries.h"
+#include "ui/widgets/UICardColors.h"
 
 namespace engine
 {
@@ -39,6 +43,13 @@ private:
     void SetupCard(const engine::SimPlayer& player);
 
     scene::One<UITeamData> teamData{this, "teamData"};
+    scene::One<UICardColors> cardColors{this, "cardColors"};
+    scene::Image flag{this, "flag"};
+    scene::Image portrait{this, "portrait"};
+    scene::Label positionDescriptionLabel{this, "positionDescriptionLabel"};
+    scene::Image teamColorBackings{this, "teamColorBackings"};
+    scene::Node traitIconActiveContainers{this, "traitIconActiveContainers"};
+    scene::One<UITraitEntry> traitContainer{this, "traitContainer"};
     scene::Label nameLabel{this, "nameLabel"};
     scene::Label maindHandLabel{this, "maindHandLabel"};
     scene::Node m_CaptainObject{this, "m_CaptainObject"};
@@ -63,12 +74,18 @@ private:
     scene::Label wicketLostTypeLabel{this, "wicketLostTypeLabel"};
     scene::Node ducks{this, "ducks"};
 
+    scene::Label runs{this, "runs"};
     scene::Label runsLabels{this, "runsLabels"};
+    scene::One<UIRunsTextLerpHelper> runsLerp{this, "runsLerp"};
+    scene::Many<UIRunsTextLerpHelper> runsLerps{this, "runsLerps"};
+    scene::Label ballsPlayed{this, "ballsPlayed"};
     scene::Label ballsPlayedLabels{this, "ballsPlayedLabels"};
     scene::Label strikeRateLabels{this, "strikeRateLabels"};
     scene::Many<scene::Label> runsPerAmount{this, "runsPerAmount"};
     scene::Label ballsBowledLabels{this, "ballsBowledLabels"};
+    scene::Label runsAndWickets{this, "runsAndWickets"};
     scene::Label runsAndWicketsLabels{this, "runsAndWicketsLabels"};
+    scene::One<UIRunsTextLerpHelper> runsAndWicketsLerp{this, "runsAndWicketsLerp"};
     scene::Label runsGiven{this, "runsGiven"};
     scene::Label oversBowled{this, "oversBowled"};
     scene::Label oversTotalBowled{this, "oversTotalBowled"};
@@ -81,6 +98,8 @@ private:
     scene::Many<UIBallResultIndicator> currentOverBallsBowled{this, "currentOverBallsBowled"};
 
     const engine::SimPlayer* mCurrentPlayer = nullptr;
+    /// The portrait asked for; renewed when the player changes, so a late answer for the last one is dropped.
+    Lifetime mPortraitRequest;
 };
 
 }
