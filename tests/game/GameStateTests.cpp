@@ -211,13 +211,6 @@ TEST_F(GameStateTest, ACareerLeftInItsTutorialShowsItsSquadUntilItHasALeagueAndA
         EXPECT_TRUE(Reaches(hasLeague ? Screen::HomeScreen : Screen::SquadScreen_Tutorial, 20s)) << hasLeague;
         EXPECT_EQ(ui().activeTutorial, game::Tutorial::kGuidedTutorialID) << hasLeague;
     }
-
-    // Once the tutorial has ended, the club is home for good.
-    ui().EndTutorial();
-    app().QuitToMainMenu();
-    app().ContinueGame();
-    EXPECT_TRUE(Reaches(Screen::HomeScreen, 20s));
-    EXPECT_FALSE(ui().isTutorialActive());
 }
 
 TEST_F(GameStateTest, AnUnwatchedCupExitIsShownAStepAtATimeAndThenCountsAsSeen)

@@ -76,8 +76,6 @@ void NewGameState::OnTutorialEnd()
 {
     Debug::LogFormat("OnTutorialEnd: {}. TutorialActive:{}", EnumName(mState), mGame.tutorial.isTutorialActive());
     mGame.achievementManager.UnlockAchievement(model::Achievement::SchoolsOut);
-    // The new career is over: the next launch goes home rather than into the tutorial again.
-    mGame.gameStateManager.UpdateNewGameState(InternalState::Exit);
 }
 
 }
