@@ -1,5 +1,7 @@
+#include "client/Client.h"
 #include "engine/match/SimData.h"
 #include "game/GameTest.h"
+#include "game/ports/Tutorial.h"
 #include "game/states/EndSeasonState.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchHost.h"
@@ -8,6 +10,7 @@
 #include "game/states/QuickMatchState.h"
 #include "model/competitions/CupUserData.h"
 #include "model/competitions/LeagueUserData.h"
+#include "model/save/TutorialPlayerData.h"
 #include "model/team/SideBuilder.h"
 #include "model/team/Team.h"
 
@@ -191,6 +194,23 @@ TEST_F(GameStateTest, ACareerResumesOnlyWhereThereIsSomethingToShow)
     app().QuitToMainMenu();
     app().ContinueGame();
     EXPECT_TRUE(Reaches(Screen::HomeScreen, 20s)) << "A new season has begun since";
+}
+
+TEST_F(GameStateTest, ACareerLeftInItsTutorialShowsItsSquadUntilItHasALeagueAndAfterThatGoesHome)
+{
+    for (const bool hasLeague : {false, true})
+    {
+        SetSeason(true);
+        game().save().leagueUserData->careerLeagueData->progress =
+            hasLeague ? CareerLeagueData::Progress::LeagueInProgress : CareerLeagueData::Progress::LeagueStart;
+        client::Store(std::make_shared<TutorialPlayerData>());
+        *game().save().gameStateUserData = {.previousState = GameStateType::FrontendState,
+                                            .newGameCurrentState = NewGameStep::GuidedTutorial};
+        app().QuitToMainMenu();
+        app().ContinueGame();
+        EXPECT_TRUE(Reaches(hasLeague ? Screen::HomeScreen : Screen::SquadScreen_Tutorial, 20s)) << hasLeague;
+        EXPECT_EQ(ui().activeTutorial, game::Tutorial::kGuidedTutorialID) << hasLeague;
+    }
 }
 
 TEST_F(GameStateTest, AnUnwatchedCupExitIsShownAStepAtATimeAndThenCountsAsSeen)

@@ -3,6 +3,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/career/AchievementManager.h"
+#include "game/career/LeagueManager.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Tutorial.h"
 #include "game/states/FrontendState.h"
@@ -66,7 +67,9 @@ void NewGameState::SetState(InternalState step)
 void NewGameState::StartGuidedTutorial()
 {
     mGame.tutorial.StartTutorial(Tutorial::kGuidedTutorialID, mLifetime.Guard([this] { OnTutorialEnd(); }));
-    mGame.gameStateManager.GetState<FrontendState>().SetNextScreen(Screen::SquadScreen_Tutorial);
+    // A club that has already joined its league has seen its squad: the tutorial goes on from home.
+    mGame.gameStateManager.GetState<FrontendState>().SetNextScreen(
+        mGame.leagueManager.CheckHasLeague() ? Screen::None : Screen::SquadScreen_Tutorial);
 }
 
 void NewGameState::OnTutorialEnd()

@@ -161,8 +161,15 @@ TEST_F(TutorialTest, TheShippedFirstRunWaitsForTheSquadThenJoinsTheLeagueAndLead
     EXPECT_FALSE(tutorials->IsGuidedTutorialActive());
 }
 
-TEST_F(TutorialTest, AGameStartedAgainInTheSameProcessInvitesThePlayerIntoTheLeagueAgain)
+/// The guided tutorial as it begins: over the squad's reveal.
+struct TutorialOverTheSquadTest : TutorialTest
 {
+    TutorialOverTheSquadTest() { blankScreens.insert(game::Screen::SquadScreen_Tutorial); }
+};
+
+TEST_F(TutorialOverTheSquadTest, AGameStartedAgainInTheSameProcessInvitesThePlayerIntoTheLeagueAgain)
+{
+    GoTo(game::Screen::SquadScreen_Tutorial);
     auto& join = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
     const auto startShipped = [&] {
         tutorials.emplace();
@@ -188,6 +195,15 @@ TEST_F(TutorialTest, AGameStartedAgainInTheSameProcessInvitesThePlayerIntoTheLea
     Tap(Shown("continueButton"));
     Wait();
     EXPECT_TRUE(join.IsShown());
+
+    // Once the league is joined, the game starts again at home and goes on from there, asking nothing again.
+    Tap(scene::Node(&join, "closeButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return !join.IsShown(); }));
+    Wait();
+    EXPECT_NE(Deserialise<ui::TutorialCheckpointSaveData>(SavedCheckpoint()).checkPointID, 1);
+    startShipped();
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 50);
+    EXPECT_FALSE(join.IsShown());
 }
 
 TEST_F(TutorialTest, AnActionOfAnUnknownKindIsRefusedAndAWaitForAnEventThatNothingRaisesIsWarnedOf)
