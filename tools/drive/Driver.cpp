@@ -441,11 +441,35 @@ void Driver::ReachHome(TimeSpan limit)
         }
         if (mGame->hasQuit)
             Restart();
-        const scene::Node wayIn = Find("m_PlayAsGuestButton");
-        if (interface.currentScreen() == game::Screen::TitleScreen && wayIn && IsShown(wayIn) && wayIn.IsInteractable())
-            TapAt(wayIn.canvasRect().center());
-        else if (interface.manager() && !interface.manager()->isChangingScreen())
+        const auto shownControl = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names)
+                if (const scene::Node found = Find(name); found && IsShown(found) && found.IsInteractable())
+                    return found;
+            return scene::Node();
+        };
+        const ui::UIManager* manager = interface.manager();
+        const bool isDialogShown = manager && manager->dialogBoxManager.IsShowingAnyDialog();
+        // On home the back key asks to quit, and a dialog that it leaves open, as a waiting reward is, is closed or
+        // taken as a player would.
+        const bool isHomeScreen = interface.currentScreen() == game::Screen::HomeScreen;
+        const scene::Node wayOn =
+            interface.currentScreen() == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
+            : isDialogShown && (isHomeScreen || mLastBackWasIgnored)
+                ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
+                : scene::Node();
+        const std::vector<std::string> before =
+            manager ? manager->dialogBoxManager.GetOpenDialogs() : std::vector<std::string>();
+        const game::Screen screenBefore = interface.currentScreen();
+        mLastBackWasIgnored = false;
+        if (wayOn)
+            TapAt(wayOn.canvasRect().center());
+        else if (manager && !manager->isChangingScreen())
+        {
             mGame->window.PressBackKey();
+            mGame->RunFor(std::chrono::milliseconds(300));
+            mLastBackWasIgnored = interface.manager() == manager && interface.currentScreen() == screenBefore &&
+                                  manager->dialogBoxManager.GetOpenDialogs() == before;
+        }
         mGame->RunUntil([&] { return isHome(); }, std::chrono::milliseconds(700));
         if (!mFailures.empty())
             return;

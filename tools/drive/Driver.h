@@ -55,6 +55,8 @@ private:
     std::optional<DrivenGame> mGame;
     const Step* mStep = nullptr;
     std::vector<std::string> mFailures;
+    /// The last back press while finding the way home changed nothing.
+    bool mLastBackWasIgnored = false;
     Connection mLogConnection;
 };
 
