@@ -3,6 +3,7 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -21,7 +22,15 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
+#include "ui/match/flow/PreMatchScreen.h"
+#include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
+#include "ui/match/live/MatchScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
+#include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -47,6 +56,7 @@ Catalogue GameCatalogue()
     // Leagues and fixtures
 
     // Store and packs
+    catalogue.AddScreen<PackRevealScreen>();
 
     // Tactics and fielding
     catalogue.AddScreen<TacticsSelectionScreen>();
@@ -54,6 +64,13 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<FieldingSetupScreen>();
 
     // The match
+    catalogue.AddScreen<MatchLoadingScreen>();
+    catalogue.AddScreen<QuickMatchScreen>();
+    catalogue.AddScreen<PreMatchScreen>();
+    catalogue.AddScreen<PostMatchHistoryScreen>();
+    catalogue.AddScreen<PostMatchCoachReportScreen>();
+    catalogue.AddScreen<ScoutReportScreen>();
+    catalogue.AddScreen<MatchScreen>();
 
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
@@ -107,10 +124,15 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UITierRewardsDialogBox>();
 
     // Dialogs of leagues
+    catalogue.AddDialog<UIJoinLeagueDialogBox>();
+    catalogue.AddDialog<UILeagueInfoDialogBox>();
 
     // Dialogs of the store
+    catalogue.AddDialog<UIInsufficientFundsDialogBox>();
+    catalogue.AddDialog<UIPackUpsaleDialogBox>();
 
     // Dialogs of tactics and the match
+    catalogue.AddDialog<UIPostMatchResultDialog>();
 
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 

@@ -1,4 +1,6 @@
+#include "model/team/Team.h"
 #include "ui/UiTest.h"
+#include "ui/store/PackRevealScreen.h"
 
 using LayoutTest = UiTest;
 
@@ -7,6 +9,12 @@ TEST_F(LayoutTest, EveryScreenAndDialogLoadsWithoutAWarningAndBindsEachNameInIt)
     const ui::Catalogue catalogue = ui::GameCatalogue();
     for (const auto& [screen, entry] : catalogue.screens)
     {
+        // The pack reveal leaves at once when it has been handed nothing to show.
+        if (screen == game::Screen::PackRevealScreen)
+            manager->ChangeScreen(screen, true, [this](ui::UIScreen& reveal) {
+                dynamic_cast<ui::PackRevealScreen&>(reveal).AddPlayerReveal(
+                    game().team().squadManager.cricketers().front());
+            });
         GoTo(screen);
         ASSERT_EQ(manager->currentScreen()->ScreenType(), screen) << entry.layout;
         Wait();

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "foundation/util/Debug.h"
 #include "game/ports/Screen.h"
 #include "platform/core/Log.h"
 
@@ -69,8 +70,12 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text)
 
 Driver::Driver(Options options) : mOptions(std::move(options)), mClock(SystemClock().UtcNow())
 {
+    // As in the game, a failure that the code has marked as handled never reaches the player.
     mLogConnection = Logger::OnMainThreadEntry().Connect([this](const LogEntry& entry) {
-        if (entry.IsFailure())
+        const auto isHandled = [](const std::string& text) {
+            return text.find(DebugUtility::kHandledMark) != std::string::npos;
+        };
+        if (entry.IsFailure() && !isHandled(entry.condition) && !isHandled(entry.stackTrace))
             mFailures.push_back(entry.condition);
     });
 }

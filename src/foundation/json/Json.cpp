@@ -180,7 +180,7 @@ private:
 
     bool ReadObject(Json& value, size_t depth)
     {
-        if (depth >= Json::kMaximumDepth)
+        if (depth > Json::kMaximumDepth)
             return false;
         ++mAt;
         Json::Object members;
@@ -205,7 +205,7 @@ private:
 
     bool ReadArray(Json& value, size_t depth)
     {
-        if (depth >= Json::kMaximumDepth)
+        if (depth > Json::kMaximumDepth)
             return false;
         ++mAt;
         Json::Array elements;

@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/device/Device.h"
+#include "platform/scene/FramePacer.h"
+#include "platform/scene/Graphics3D.h"
 #include "platform/scene/qt/Attachments.h"
 #include "platform/scene/qt/Conversions.h"
 #include "platform/scene/qt/Items.h"
@@ -26,7 +28,6 @@ namespace scene
 namespace
 {
 
-constexpr int kFrameMilliseconds = 16;
 constexpr int kWheelNotch = 120;
 
 std::vector<std::string> warnings;
@@ -258,13 +259,21 @@ void Window::Run()
             RunAndLogExceptions([&] { application.Paused(paused); });
     };
 
+    // Frames run no faster than the graphics settings' frame rate, which is read afresh for every frame.
     QTimer frames;
+    FramePacer pacer;
     frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, [] { FrameLoop::instance().RunFrame(); });
+    frames.setSingleShot(true);
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        if (pacer.TryStart(FramePacer::Clock::now(), Graphics().targetFrameRate))
+            FrameLoop::instance().RunFrame();
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(pacer.UntilDue(FramePacer::Clock::now()));
+        frames.start(static_cast<int>(wait.count()));
+    });
     QObject::connect(&mParts->surface, &QWindow::windowStateChanged, &frames,
                      [&](Qt::WindowState state) { setPaused(state == Qt::WindowMinimized); });
     const Connection quitting = application.Quitting.Connect([] { QGuiApplication::exit(); });
-    frames.start(kFrameMilliseconds);
+    frames.start(0);
     QGuiApplication::exec();
 
     setPaused(true);

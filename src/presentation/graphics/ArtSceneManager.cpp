@@ -48,7 +48,7 @@ ArtSceneManager::~ArtSceneManager()
 {
     mRoutines.StopAll();
     mCurrentScene = nullptr;
-    mScenes.clear();
+    scenes.clear();
 }
 
 void ArtSceneManager::LoadBootScenes()
@@ -59,16 +59,22 @@ void ArtSceneManager::LoadBootScenes()
 Routine ArtSceneManager::Load()
 {
     mIsReady = false;
-    mScenes.clear();
-    mScenes.resize(scenesSet.size());
+    // A scene that is loaded already stays as it is, shown or not, so that a second boot finds the same stadium.
+    std::vector<std::unique_ptr<ArtScene>> loaded = std::exchange(scenes, {});
+    loaded.resize(scenesSet.size());
+    scenes.resize(scenesSet.size());
     for (size_t i = 0; i < scenesSet.size(); ++i)
     {
-        // The stadium is built a frame after it is asked for, as a scene that loads would be.
-        co_await NextFrame();
-        if (scenesSet[i] == "StadiumScene")
-            mScenes[i] = std::make_unique<StadiumScene>(mView);
-        if (mScenes[i])
-            mScenes[i]->OnStart();
+        if (!loaded[i])
+        {
+            // The stadium is built a frame after it is asked for, as a scene that loads would be.
+            co_await NextFrame();
+            if (scenesSet[i] == "StadiumScene")
+                loaded[i] = std::make_unique<StadiumScene>(mView);
+        }
+        scenes[i] = std::move(loaded[i]);
+        if (scenes[i])
+            scenes[i]->OnStart();
     }
     mIsReady = true;
 }

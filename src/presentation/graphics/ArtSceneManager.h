@@ -67,8 +67,8 @@ public:
     template <class T>
     T* GetScene() const
     {
-        for (size_t i = 0; i < mScenes.size(); ++i)
-            if (T* scene = dynamic_cast<T*>(mScenes[i].get()); scene && scenesSet[i] == mSelectedScene)
+        for (size_t i = 0; i < scenes.size(); ++i)
+            if (T* scene = dynamic_cast<T*>(scenes[i].get()); scene && scenesSet[i] == mSelectedScene)
                 return scene;
         return nullptr;
     }
@@ -82,7 +82,7 @@ private:
     void Enter(ArtScene& scene);
 
     scene::View3D mView;
-    std::vector<std::unique_ptr<ArtScene>> mScenes;
+    std::vector<std::unique_ptr<ArtScene>> scenes;
     std::string mSelectedScene = scenesSet.front();
     ArtScene* mCurrentScene = nullptr;
     bool mIsReady = false;

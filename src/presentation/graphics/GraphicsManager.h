@@ -36,7 +36,7 @@ public:
     template <class T>
     T* GetGraphicsScene(std::string_view name = {}) const
     {
-        for (const auto& scene : mGraphicsScenes)
+        for (const auto& scene : graphicsScenes)
             if (T* match = dynamic_cast<T*>(scene.get()); match && (name.empty() || match->name() == name))
                 return match;
         return nullptr;
@@ -46,7 +46,7 @@ private:
     Routine Load();
 
     std::vector<std::unique_ptr<scene::View3D>> mViews;
-    std::vector<std::unique_ptr<GraphicsScene>> mGraphicsScenes;
+    std::vector<std::unique_ptr<GraphicsScene>> graphicsScenes;
     bool mIsReady = false;
     RoutineOwner mRoutines;
 };

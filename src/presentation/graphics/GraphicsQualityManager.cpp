@@ -66,7 +66,8 @@ void GraphicsQualityManager::ApplyQuality(GraphicsQualitySetting level, bool use
 {
     const int index = std::clamp(static_cast<int>(level), 0, static_cast<int>(Level::Count) - 1);
     scene::GraphicsSettings& graphics = scene::Graphics();
-    graphics.qualityLevel = index;
+    if (graphics.qualityLevel != index)
+        graphics.qualityLevel = index;
     Platform::instance().preferences.SetInt(QUALITY_SETTING_PREF, index);
     mCurrentQuality = static_cast<Level>(index);
     graphics.targetFrameRate = kTargetFrameRate;

@@ -37,8 +37,8 @@ public:
     bool useUIBackgroundEffects();
     bool showsParticles() { return currentQuality() != Level::VeryLow; }
     void ApplyQuality(GraphicsQualitySetting level, bool userInput);
-    void GraphicsPromptDenied() { mPromptDenied = true; }
-    bool promptDenied() const { return mPromptDenied; }
+    void GraphicsPromptDenied() { m_PromptDenied = true; }
+    bool promptDenied() const { return m_PromptDenied; }
 
     Signal<GraphicsQualitySetting> OnQualityChanged;
     Signal<> OnUserQualityChangeFinished;
@@ -48,7 +48,7 @@ private:
 
     GraphicsQualitySetting mCurrentQuality = Level::Medium;
     bool mQualityInitialized = false;
-    bool mPromptDenied = false;
+    bool m_PromptDenied = false;
     bool mIsReady = false;
 };
 

@@ -257,29 +257,33 @@ void KitScene::Build()
         return place;
     };
     // The kit's front faces back along -z, towards the front cameras.
-    mShirt.part = Object3D::Create(kitObject, "shirt");
-    mShirt.part.SetPosition({0, 1.3f, 0});
-    piece(mShirt.part, Mesh3D::Box({0.6f, 0.7f, 0.25f}), {}, mShirt.kitMaterial.primary);
+    mKitShirt.part = Object3D::Create(kitObject, "shirt");
+    mKitShirt.part.SetPosition({0, 1.3f, 0});
+    piece(mKitShirt.part, Mesh3D::Box({0.6f, 0.7f, 0.25f}), {}, mKitShirt.kitMaterial.primary);
     for (const float side : {-1.0f, 1.0f})
-        piece(mShirt.part, Mesh3D::Box({0.26f, 0.24f, 0.22f}), {side * 0.42f, 0.2f, 0}, mShirt.kitMaterial.secondary);
-    piece(mShirt.part, Mesh3D::Box({0.26f, 0.05f, 0.27f}), {0, 0.36f, 0}, mShirt.kitMaterial.tertiary);
+        piece(mKitShirt.part, Mesh3D::Box({0.26f, 0.24f, 0.22f}), {side * 0.42f, 0.2f, 0},
+              mKitShirt.kitMaterial.secondary);
+    piece(mKitShirt.part, Mesh3D::Box({0.26f, 0.05f, 0.27f}), {0, 0.36f, 0}, mKitShirt.kitMaterial.tertiary);
     const Quat back = Quat::Euler(0, 180);
-    mShirt.badgeAnchors = {anchor(mShirt.part, {-0.15f, 0.15f, -0.13f})};
-    mShirt.textAnchors = {anchor(mShirt.part, {0, 0, 0.13f}, back), anchor(mShirt.part, {0, 0.22f, 0.13f}, back)};
-    mShirt.kitSupplierAnchors = {anchor(mShirt.part, {0.15f, 0.15f, -0.13f})};
-    mShirt.kitSponsorAnchors = {anchor(mShirt.part, {0, -0.05f, -0.13f})};
+    mKitShirt.badgeAnchors = {anchor(mKitShirt.part, {-0.15f, 0.15f, -0.13f})};
+    mKitShirt.textAnchors = {anchor(mKitShirt.part, {0, 0, 0.13f}, back),
+                             anchor(mKitShirt.part, {0, 0.22f, 0.13f}, back)};
+    mKitShirt.kitSupplierAnchors = {anchor(mKitShirt.part, {0.15f, 0.15f, -0.13f})};
+    mKitShirt.kitSponsorAnchors = {anchor(mKitShirt.part, {0, -0.05f, -0.13f})};
 
-    mShorts.part = Object3D::Create(kitObject, "shorts");
-    mShorts.part.SetPosition({0, 0.78f, 0});
-    piece(mShorts.part, Mesh3D::Box({0.55f, 0.34f, 0.26f}), {}, mShorts.kitMaterial.primary);
-    piece(mShorts.part, Mesh3D::Box({0.56f, 0.05f, 0.27f}), {0, 0.16f, 0}, mShorts.kitMaterial.tertiary);
-    mShorts.textAnchors = {anchor(mShorts.part, {0.15f, -0.05f, -0.14f})};
+    mKitShort.part = Object3D::Create(kitObject, "shorts");
+    mKitShort.part.SetPosition({0, 0.78f, 0});
+    piece(mKitShort.part, Mesh3D::Box({0.55f, 0.34f, 0.26f}), {}, mKitShort.kitMaterial.primary);
+    piece(mKitShort.part, Mesh3D::Box({0.56f, 0.05f, 0.27f}), {0, 0.16f, 0}, mKitShort.kitMaterial.tertiary);
+    mKitShort.textAnchors = {anchor(mKitShort.part, {0.15f, -0.05f, -0.14f})};
 
-    mSocks.part = Object3D::Create(kitObject, "socks");
+    mKitSocks.part = Object3D::Create(kitObject, "socks");
     for (const float side : {-1.0f, 1.0f})
     {
-        piece(mSocks.part, Mesh3D::Cylinder(0.06f, 0.4f, 10), {side * 0.14f, 0.05f, 0}, mSocks.kitMaterial.primary);
-        piece(mSocks.part, Mesh3D::Cylinder(0.065f, 0.06f, 10), {side * 0.14f, 0.4f, 0}, mSocks.kitMaterial.tertiary);
+        piece(mKitSocks.part, Mesh3D::Cylinder(0.06f, 0.4f, 10), {side * 0.14f, 0.05f, 0},
+              mKitSocks.kitMaterial.primary);
+        piece(mKitSocks.part, Mesh3D::Cylinder(0.065f, 0.06f, 10), {side * 0.14f, 0.4f, 0},
+              mKitSocks.kitMaterial.tertiary);
     }
 
     scene::Light3D key(mView.root(), scene::Light3D::Kind::Directional, {1, 1, 1}, 1.2f, "key");

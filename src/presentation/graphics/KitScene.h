@@ -190,7 +190,7 @@ public:
 
     static constexpr int KIT_OVERLAY_TEXTURE_SIZE = 2048;
     static constexpr std::string_view KIT_DIRECTORY = "Kits";
-    /// With its separator, so that a file name follows it.
+    /// With its separator, so that a file name follows it and the folder is not taken for a picture of its own.
     static constexpr std::string_view KIT_TEXTURE_DIRECTORY = "Kits/Textures/";
 
     explicit KitScene(scene::View3D& view);
@@ -209,9 +209,9 @@ public:
     void HideRealtimeKit() { realtime.Hide(); }
     void UpdateCameraRect(scene::Rect area) { realtime.SetCameraRect(area); }
 
-    KitProperties& shirt() { return mShirt; }
-    KitProperties& shorts() { return mShorts; }
-    KitProperties& socks() { return mSocks; }
+    KitProperties& shirt() { return mKitShirt; }
+    KitProperties& shorts() { return mKitShort; }
+    KitProperties& socks() { return mKitSocks; }
 
     scene::Object3D kitObject;
     ImageRenderer capture;
@@ -222,7 +222,7 @@ private:
     void Build();
 
     scene::View3D& mView;
-    KitProperties mShirt, mShorts, mSocks;
+    KitProperties mKitShirt, mKitShort, mKitSocks;
     std::map<std::string, scene::Texture3D, std::less<>> mKitTextures;
     int mTexturesLoaded = 0;
 };

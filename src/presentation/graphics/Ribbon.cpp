@@ -15,12 +15,6 @@ namespace
 
 constexpr int kWarmUpSteps = 120;
 
-const Quat& RotationOffset()
-{
-    static const Quat offset = Quat::Euler(90, 90, 0);
-    return offset;
-}
-
 Vec3 WorldDown()
 {
     return -Vec3::Up();
@@ -48,7 +42,7 @@ RibbonInstance::RibbonInstance(std::vector<scene::Object3D> joints, std::vector<
     mPositions.assign(count, {});
     mRotations.assign(count, {});
     for (size_t i = 0; i + 1 < count; ++i)
-        mDistanceConstraints.push_back((mJoints[i + 1].worldPosition() - mJoints[i].worldPosition()).Length());
+        mDistanceContraints.push_back((mJoints[i + 1].worldPosition() - mJoints[i].worldPosition()).Length());
     for (size_t i = 0; i < count; ++i)
     {
         const Vec3 at = mJoints[i].worldPosition();
@@ -80,12 +74,12 @@ void RibbonInstance::UpdateJoints(Vec3 gravity, Vec3 wind)
     for (size_t i = 0; i + 1 < count; ++i)
     {
         const Vec3 link = mPositions[i + 1] - mPositions[i];
-        if (link.Length() > mDistanceConstraints[i])
-            mPositions[i + 1] = mPositions[i] + link.Normalized() * mDistanceConstraints[i];
+        if (link.Length() > mDistanceContraints[i])
+            mPositions[i + 1] = mPositions[i] + link.Normalized() * mDistanceContraints[i];
     }
     for (size_t i = 0; i + 1 < count; ++i)
         mRotations[i] =
-            Quat::LookRotation((mPositions[i + 1] - mPositions[i]).Normalized(), Vec3::Up()) * RotationOffset();
+            Quat::LookRotation((mPositions[i + 1] - mPositions[i]).Normalized(), Vec3::Up()) * mRotationOffset;
     if (count >= 2)
         mRotations[count - 1] = mRotations[count - 2];
 }

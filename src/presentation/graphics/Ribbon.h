@@ -20,12 +20,15 @@ public:
     const std::vector<scene::Vec3>& positions() const { return mPositions; }
 
 private:
+    /// Turns a joint that looks along its link into the way the ribbon's joints are made.
+    static inline const scene::Quat mRotationOffset = scene::Quat::Euler(90, 90, 0);
+
     void UpdateJoints(scene::Vec3 gravity, scene::Vec3 wind);
     void UpdateVisuals() const;
 
     std::vector<scene::Object3D> mJoints;
     std::vector<float> mWeights;
-    std::vector<float> mDistanceConstraints;
+    std::vector<float> mDistanceContraints;
     std::vector<scene::Vec3> mPositions;
     std::vector<scene::Quat> mRotations;
     float mCollisionRadius = 0;

@@ -1,6 +1,8 @@
 #include "presentation/graphics/ShineyText.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Unicode.h"
+#include "platform/scene/Markup.h"
 #include "platform/scene/Window.h"
 #include "presentation/graphics/UIColors.h"
 
@@ -18,6 +20,36 @@ float AlignmentShare(int alignment)
 {
     constexpr int kRight = 2, kCentre = 4;
     return alignment == kRight ? 1.0f : alignment == kCentre ? 0.5f : 0.0f;
+}
+
+/// The characters of a marked-up text as the label shows them: tags left out, line breaks kept.
+std::u16string ShownText(std::string_view marked)
+{
+    // Markup comes out with every shown '<', '>' and '&' escaped, so each '<' left starts a tag.
+    const std::string styled = scene::TranslateMarkup(marked, 0);
+    static constexpr std::pair<std::string_view, char> kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+    std::string shown;
+    for (size_t i = 0; i < styled.size();)
+    {
+        if (styled[i] == '<')
+        {
+            const size_t close = styled.find('>', i);
+            if (std::string_view(styled).substr(i, 4) == "<br>")
+                shown += '\n';
+            i = close == styled.npos ? styled.size() : close + 1;
+            continue;
+        }
+        const auto entity = std::ranges::find_if(
+            kEntities, [&](const auto& pair) { return std::string_view(styled).substr(i).starts_with(pair.first); });
+        if (entity != std::end(kEntities))
+        {
+            shown += entity->second;
+            i += entity->first.size();
+            continue;
+        }
+        shown += styled[i++];
+    }
+    return ToUtf16(shown);
 }
 
 }
@@ -130,6 +162,31 @@ void ShineyText::Twinkle()
         flash.SetScale(RandomScale());
         data.timer = static_cast<float>(frame.time) + kMostWait * Random01();
     }
+}
+
+int ShineyText::IndexOfNoMarkup(std::string_view inValue) const
+{
+    const std::u16string text = ShownText(scene::Label(node).text()), value = ToUtf16(inValue);
+    if (value.empty())
+        return -1;
+    size_t j = 0;
+    int start = -1;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == value[j])
+        {
+            if (j == 0)
+                start = static_cast<int>(i);
+            if (++j == value.size())
+                break;
+        }
+        else if (j > 0)
+        {
+            j = 0;
+            start = -1;
+        }
+    }
+    return start;
 }
 
 }

@@ -31,6 +31,11 @@ public:
     scene::Sprite flashSprite;
     float flashMinScale = 0.25f, flashMaxScale = 0.5f;
 
+    /// Where `inValue` starts in the label's text as it shows, its markup left out, in UTF-16 units; -1 when it is not
+    /// found. A match that breaks off is not tried again from the character that broke it, and one still running at
+    /// the end of the text counts.
+    int IndexOfNoMarkup(std::string_view inValue) const;
+
     const scene::Node& overlay() const { return mOverlay; }
     const std::vector<FlashData>& flashData() const { return mFlashData; }
 

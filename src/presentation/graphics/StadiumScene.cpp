@@ -348,8 +348,8 @@ void StadiumScene::SetGlowColour(Tint colour)
 
 void StadiumScene::AnimateGlow(float fadeInTime, float holdTime, float fadeOutTime, Tint colour)
 {
-    mGlowRoutine.Stop();
-    mGlowRoutine = mRoutines.Start(Glow(fadeInTime, holdTime, fadeOutTime, colour));
+    animateGlowRoutine.Stop();
+    animateGlowRoutine = mRoutines.Start(Glow(fadeInTime, holdTime, fadeOutTime, colour));
 }
 
 Routine StadiumScene::Glow(float fadeInTime, float holdTime, float fadeOutTime, Tint colour)

@@ -28,7 +28,7 @@ public:
     /// Flashes the glow over the stands: in, held and out, in real seconds. The colour's own opacity is not used.
     void AnimateGlow(float fadeInTime, float holdTime, float fadeOutTime, scene::Tint colour);
     scene::Tint glowColour() const { return mGlowColour; }
-    bool isGlowAnimating() const { return mGlowRoutine.IsRunning(); }
+    bool isGlowAnimating() const { return animateGlowRoutine.IsRunning(); }
     /// Shakes the cameras by up to `intensity` units, dying away over the seconds, in real time.
     void Shake(float intensity, float seconds);
     /// Where the ball is, with its shadow on the turf below it. Hidden while not in play.
@@ -89,7 +89,7 @@ private:
     EnvironmentFadeController mFade;
     StadiumStandVisualController mStand;
     scene::Tint mGlowColour{0, 0, 0, 0};
-    RoutineHandle mGlowRoutine, mShakeRoutine;
+    RoutineHandle animateGlowRoutine, mShakeRoutine;
     Connection mQualityChanges, mEmblemChanges;
     RoutineOwner mRoutines;
 };

@@ -76,8 +76,9 @@ void SimManager::OnStart(std::shared_ptr<engine::SimData> match)
     StopCurrentPlay();
     mInstance = this;
     timeManager.OnStart();
-    timeManager.SetDefaultSpeed(model::FeatureToggleDesignData::instance()->matchMode,
-                                engine::SimTimeManager::SpeedSource::Player);
+    // The match's own mode: a quick match is shown as one whatever the game's default mode.
+    if (match)
+        timeManager.SetDefaultSpeed(match->matchMode, engine::SimTimeManager::SpeedSource::Player);
     Setup(std::move(match));
 
     mCurrentBall = nullptr;
@@ -439,8 +440,8 @@ Routine SimManager::ExecuteBallDelivery()
 
     OnNewBallStart(false);
 
-    if (mScreen && model::FeatureToggleDesignData::instance()->matchModeShowIntro() && ball.index == 0 &&
-        ball.over().index == 0 && inning.index == 0)
+    if (mScreen && mSimData->matchMode == model::MatchMode::Quick && ball.index == 0 && ball.over().index == 0 &&
+        inning.index == 0)
     {
         mScreen->ShowIntro();
         while (!mScreen->IsIntroReady())

@@ -12,8 +12,13 @@
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
+#include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
 {
@@ -195,22 +200,53 @@ void GameInterface::ActivateTapOnContinue(Action onTap)
 void GameInterface::ShowTapToContinue()
 {
     auto* loading =
-        mManager ? dynamic_cast<PlaceholderScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
+        mManager ? dynamic_cast<MatchLoadingScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
     if (loading && mOnTapToContinue)
-        loading->SetAction(Localise(kContinue), mLifetime.Guard([this, loading] {
-            loading->SetAction({}, {});
-            if (const Action onTap = std::exchange(mOnTapToContinue, {}))
-                onTap();
-        }));
+        loading->ActivateTapOnContinue(std::exchange(mOnTapToContinue, {}));
 }
 
-void GameInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&)
+void GameInterface::OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,
+                                         const model::MatchHistoryEntry& summary)
 {
-    ChangeScreen(Screen::PostMatchHistoryScreen);
+    if (!mManager)
+        return;
+    mManager->ChangeScreen(Screen::PostMatchHistoryScreen, true, [fixture, competition, summary](UIScreen& screen) {
+        if (auto* history = dynamic_cast<PostMatchHistoryScreen*>(&screen))
+            history->Setup(fixture, competition, summary);
+    });
+}
+
+void GameInterface::AddPlayerReveal(std::shared_ptr<const model::Cricketer> card)
+{
+    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr; reveal && card)
+        reveal->AddPlayerReveal(std::make_shared<model::Cricketer>(*card));
+}
+
+void GameInterface::AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                                  int count)
+{
+    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr)
+        reveal->AddPackReveal(packID, std::move(opened), count);
+}
+
+void GameInterface::ShowPackUpsell(const model::StoreBundleEvent& event)
+{
+    if (CanShow())
+        GetDialog<UIPackUpsaleDialogBox>().Show(event);
 }
 
 void GameInterface::LoadBootUpScreens()
 {
+    UIFinancesButton::fundsShortDialogs.isInsufficientFundsOpen = [] {
+        const auto* dialog =
+            UIManager::exists() ? UIManager::instance().dialogBoxManager.GetDialogCached<UIInsufficientFundsDialogBox>()
+                                : nullptr;
+        return dialog && dialog->IsShown();
+    };
+    UIFinancesButton::fundsShortDialogs.showInsufficientFunds = [](int money, int influence) {
+        if (UIManager::exists())
+            GetDialog<UIInsufficientFundsDialogBox>().Show({.moneyAmount = money, .influenceAmount = influence});
+    };
     if (!mManager)
         mManager.emplace(mCatalogue, *this);
     mManager->LoadBootUpScreens();

@@ -54,11 +54,12 @@ public:
     // The screens that these reach are yet to be built.
     bool HideSquadPopups() override { return false; }
     void RefreshNextMatchData() override {}
-    void AddPlayerReveal(std::shared_ptr<const model::Cricketer>) override {}
     /// The match-loading screen offers the tap.
     void ActivateTapOnContinue(Action onTap) override;
     void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
-    void AddPackReveal(const std::string&, std::shared_ptr<const contract::OpenPackResult>, int) override {}
+    void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) override;
+    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
+                       int count) override;
     void RefreshStoreData() override {}
     void HideEventTokenWidget() override {}
     void LoadBootUpScreens() override;
@@ -77,7 +78,7 @@ public:
     void ShowEOSMissionComplete(const std::vector<int>& stageIDs) override;
     void ShowDailyLoginReward() override;
     void ShowMissedRewards() override;
-    void ShowPackUpsell(const model::StoreBundleEvent&) override {}
+    void ShowPackUpsell(const model::StoreBundleEvent& event) override;
     void HideEventStore() override {}
 
     // Tutorial

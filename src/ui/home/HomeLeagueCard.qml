@@ -55,10 +55,16 @@ Widget {
                 ColumnLayout {
                     anchors.centerIn: parent
                     width: Math.min(parent.width, 520)
-                    spacing: Theme.gap
+                    spacing: 12
 
-                    Icon { name: "emoji_events"; size: 56; color: Theme.gold; Layout.alignment: Qt.AlignHCenter }
-                    Heading { textId: "KVO_Home_2"; size: 32; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                    // The trophy stands beside the heading, so that a text of two lines still leaves room for the
+                    // button in a short card.
+                    Row {
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 12
+                        Icon { name: "emoji_events"; size: 40; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+                        Heading { textId: "KVO_Home_2"; size: 32; anchors.verticalCenter: parent.verticalCenter }
+                    }
                     Paragraph { textId: "KVO_Home_3"; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter
                                 Layout.fillWidth: true }
                     Button { objectName: "leagueStartButton"; tag: "joinLeague"; kind: "primary"; textId: "KVO_Home_4"

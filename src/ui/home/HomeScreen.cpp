@@ -148,7 +148,7 @@ void HomeScreen::TryTriggerNextDialogBox()
     if (game.freeRewardManager.TryToShowLoginRewardDialog() || game.storeManager.TryToShowUpsellDialog() ||
         game.tradeChallengeManager.TryShowNextUpsale() || game.packManager.TryToShowUnclaimedPackDialog())
         return;
-    if (TutorialManager::instance().IsAnyTutorialActive())
+    if (TutorialManager::exists() && TutorialManager::instance().IsAnyTutorialActive())
         TutorialManager::instance().QueueTutorialEvent(kHomeEnterEvent, true, true);
     services::Services::instance().notifications.PostLoginChecks();
 }
@@ -217,6 +217,8 @@ void HomeScreen::SetupQuickmatch()
     const bool canStart = !game.liveMatchManager.HasLiveMatch() && game.financesManager.energy() > 0;
     for (const scene::Node& marker : quickMatchEnergyAvailable)
         marker.SetActive(canStart);
+    if (quickmatchRewardWidget)
+        quickmatchRewardWidget->Setup();
 }
 
 // A row answers only while it still belongs to this screen; the manager may answer after a refresh.
@@ -234,6 +236,10 @@ void HomeScreen::SetupRanks()
     };
     fill(xpRank.get(), game::LeaderboardType::XP);
     fill(ovrRank.get(), game::LeaderboardType::OVR);
+    if (const model::LeagueUserData* league = TheGame().leagueManager.leagueUserData();
+        league && league->careerLeagueData)
+        for (UILeagueData* card : leagueData)
+            card->Setup(league->careerLeagueData->leagueID);
 }
 
 // A full level is claimed from home, and the card shows the next.

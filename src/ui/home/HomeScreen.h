@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/competitions/HomeCompetitionWidgets.h"
+#include "ui/competitions/UILeagueData.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/home/HomeScreenCards.h"
 #include "ui/home/HomeScreenWidgets.h"
@@ -71,13 +73,13 @@ private:
     scene::One<UIHomeScreenFieldingWidget> fieldingWidget{this, "fieldingWidget"};
     scene::Button quickmatchButton{this, "quickmatchButton"};
     /// Where the weekly quick-match reward stands.
-    scene::Node quickmatchRewardWidget{this, "quickmatchRewardWidget"};
+    scene::One<UIQuickMatchRewardWidget> quickmatchRewardWidget{this, "quickmatchRewardWidget"};
     scene::Many<scene::Node> quickMatchEnergyAvailable{this, "quickMatchEnergyAvailable"};
     scene::Node m_QuickMatchCanvasGroup{this, "m_QuickMatchCanvasGroup"};
     scene::One<UIHomeScreenLeagueProgressWidget> leagueProgressWidget{this, "leagueProgressWidget"};
     scene::Many<scene::Button> leagueTableButtons{this, "leagueTableButtons"};
     /// Where the league tier cards stand.
-    scene::Many<scene::Node> leagueData{this, "leagueData"};
+    scene::Many<UILeagueData> leagueData{this, "leagueData"};
     scene::Node m_LeagueRanksCanvasGroup{this, "m_LeagueRanksCanvasGroup"};
     scene::One<UIHomeScreenTrainingWidget> trainingWidget{this, "trainingWidget"};
     scene::One<UIHomeScreenFitnessWidget> fitnessWidget{this, "fitnessWidget"};

@@ -119,7 +119,7 @@ GameScreen {
                                 Layout.fillHeight: true
 
                                 Paragraph { textId: "KVO_Home_50"; color: Theme.quiet; Layout.fillWidth: true }
-                                Slot { objectName: "quickmatchRewardWidget" }
+                                UIQuickMatchRewardWidget { objectName: "quickmatchRewardWidget"; Layout.fillWidth: true }
                             }
                             ColumnLayout {
                                 spacing: Theme.gap
@@ -294,7 +294,8 @@ GameScreen {
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
-                            Slot { objectName: "playerData" }
+                            UISquadCricketerWidget { objectName: "playerData"; Layout.preferredWidth: 150
+                                                     Layout.preferredHeight: 210 }
                             Label { textId: "KVO_Home_31"; color: Theme.quiet }
                             Figure { objectName: "timer"; size: 44 }
                         }
@@ -304,6 +305,8 @@ GameScreen {
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
+                            UISquadCricketerWidget { objectName: "playerData"; Layout.preferredWidth: 150
+                                                     Layout.preferredHeight: 210 }
                             Item { Layout.fillHeight: true }
                             Label { textId: "KVO_Home_32"; color: Theme.good; size: 20 }
                         }
@@ -477,7 +480,7 @@ GameScreen {
                             textId: "KVO_Home_88"
                             Layout.alignment: Qt.AlignHCenter
                         }
-                        Repeater { model: 1; Slot { objectName: "leagueData" } }
+                        UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
                     }
                 }
             }

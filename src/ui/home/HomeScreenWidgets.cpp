@@ -1,10 +1,12 @@
 #include "ui/home/HomeScreenWidgets.h"
 
+#include "client/Client.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
+#include "foundation/util/Enum.h"
 #include "game/Game.h"
 #include "game/career/MissionManager.h"
 #include "game/career/SquadService.h"
@@ -13,6 +15,7 @@
 #include "game/economy/MarketplaceManager.h"
 #include "game/economy/TradeChallengeManager.h"
 #include "model/cards/PackDatabase.h"
+#include "model/cards/RewardItemData.h"
 #include "model/databases/Databases.h"
 #include "model/design/FeatureToggleDesignData.h"
 #include "model/design/TradeChallengeDesignData.h"
@@ -44,6 +47,17 @@ std::string ShortDuration(TimeSpan remaining)
     return GameUtility::GetSimpleTimeSpanString(remaining, true);
 }
 
+/// The edition whose backing a bundle takes from this reward: a player card's own, or a known pack's.
+std::optional<model::Variant> BackingVariantOf(const model::RewardItemData& reward)
+{
+    if (reward.itemType == model::RewardItemType::Player)
+        return EnumFromName<model::Variant>(reward.itemID);
+    if (reward.itemType == model::RewardItemType::Pack)
+        if (const auto* pack = model::Databases::instance().packDatabase().GetPack(reward.itemID))
+            return pack->GetVariant();
+    return std::nullopt;
+}
+
 void ShowOnly(const scene::Many<scene::Node>& groups, int index)
 {
     for (int i = 0; i < groups.size(); ++i)
@@ -56,26 +70,48 @@ void ShowOnly(const scene::Many<scene::Node>& groups, int index)
 
 void UIHomeScreenStartingPrefWidget::OnCreate()
 {
-    const auto choose = [this](bool& choice, bool value, bool refreshIcons) {
-        return [this, &choice, value, refreshIcons](bool isOn) {
-            if (!isOn || mSettingToggles)
-                return;
-            choice = value;
-            if (refreshIcons)
-                UpdateIconState();
-        };
-    };
-    battingToggle.OnValueChanged(lifetime, choose(mIsBatting, true, true));
-    bowlingToggle.OnValueChanged(lifetime, choose(mIsBatting, false, true));
-    headsToggle.OnValueChanged(lifetime, choose(mCoinHeads, true, false));
-    tailsToggle.OnValueChanged(lifetime, choose(mCoinHeads, false, false));
+    battingToggle.OnValueChanged(lifetime, [this](bool isOn) { OnBattingToggle(isOn); });
+    bowlingToggle.OnValueChanged(lifetime, [this](bool isOn) { OnBowlingToggle(isOn); });
+    headsToggle.OnValueChanged(lifetime, [this](bool isOn) { OnHeadsToggle(isOn); });
+    tailsToggle.OnValueChanged(lifetime, [this](bool isOn) { OnTailsToggle(isOn); });
 
     // A choice still open when the game quits is sent then, without waiting for the answer: the answer needs the
-    // frame loop that a wait would stop.
+    // frame loop that a wait would stop. No frame follows the quit, so the queue of calls is let out at once.
     device::Device::instance().application.Quitting.Connect(lifetime, [this] {
-        if (mEnabled)
-            TrySyncUserData();
+        if (!mEnabled)
+            return;
+        TrySyncUserData();
+        if (mIsSending && client::Client::exists())
+            client::Client::instance().functions.ProcessQueuedCloudScriptRequests();
     });
+}
+
+void UIHomeScreenStartingPrefWidget::OnBattingToggle(bool isOn)
+{
+    if (!isOn || mSettingToggles)
+        return;
+    mIsBatting = true;
+    UpdateIconState();
+}
+
+void UIHomeScreenStartingPrefWidget::OnBowlingToggle(bool isOn)
+{
+    if (!isOn || mSettingToggles)
+        return;
+    mIsBatting = false;
+    UpdateIconState();
+}
+
+void UIHomeScreenStartingPrefWidget::OnHeadsToggle(bool isOn)
+{
+    if (isOn && !mSettingToggles)
+        mCoinHeads = true;
+}
+
+void UIHomeScreenStartingPrefWidget::OnTailsToggle(bool isOn)
+{
+    if (isOn && !mSettingToggles)
+        mCoinHeads = false;
 }
 
 void UIHomeScreenStartingPrefWidget::OnStart()
@@ -186,6 +222,8 @@ void UIHomeScreenTrainingWidget::Setup()
         mCurrentJob = *taken;
         const model::CricketerPtr cricketer = game.team().squadManager.GetCricketer(taken->playerID);
         playerName.SetText(cricketer ? cricketer->fullName() : std::string());
+        for (UISquadCricketerWidget* card : playerData)
+            card->Setup(cricketer);
         ResetTimer();
     }
     else
@@ -297,10 +335,10 @@ void UIHomeScreenTradeChallengeWidget::Setup() const
                                                                 : model::RewardItemData::Parse(id);
         if (!reward)
             continue;
-        if (!hasBacking && reward->itemType == model::RewardItemType::Pack)
-            if (const auto* pack = model::Databases::instance().packDatabase().GetPack(reward->itemID))
+        if (!hasBacking)
+            if (const std::optional<model::Variant> variant = BackingVariantOf(*reward))
             {
-                m_BundleBacking.SetSprite(presentation::UIColors::instance().GetVariantBacking(pack->GetVariant()));
+                m_BundleBacking.SetSprite(presentation::UIColors::instance().GetVariantBacking(*variant));
                 hasBacking = true;
             }
         entry->Setup(*reward);

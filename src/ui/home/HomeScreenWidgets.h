@@ -3,6 +3,7 @@
 #include "model/save/TrainingUserData.h"
 #include "platform/scene/Elements.h"
 #include "ui/framework/UIBase.h"
+#include "ui/squad/UISquadCricketerWidget.h"
 #include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIRewardItem.h"
 
@@ -32,6 +33,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void TrySyncUserData();
+    void OnBattingToggle(bool isOn);
+    void OnBowlingToggle(bool isOn);
+    void OnHeadsToggle(bool isOn);
+    void OnTailsToggle(bool isOn);
     void OnPreferencesUpdated();
     void Hide();
 
@@ -58,13 +63,14 @@ public:
 
     void Setup();
     void ResetTimer();
+    const std::optional<model::TrainingJob>& currentJob() const { return mCurrentJob; }
 
 private:
     void OnDestroy() override { mTimer.Stop(); }
 
     scene::Many<scene::Node> stateContainers{this, "stateContainers"};
-    /// Where the cards of the cricketer in training stand.
-    scene::Many<scene::Node> playerData{this, "playerData"};
+    /// The cards of the cricketer in training.
+    scene::Many<UISquadCricketerWidget> playerData{this, "playerData"};
     scene::Label playerName{this, "playerName"};
     scene::One<UITeamFocusData> teamFocusData{this, "teamFocusData"};
     scene::Label timer{this, "timer"};

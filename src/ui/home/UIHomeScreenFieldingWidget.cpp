@@ -48,21 +48,25 @@ int Count(const model::SquadManager& squad, Playstyle playstyle, const model::Fi
 UIHomeScreenFieldingWidget::Counts UIHomeScreenFieldingWidget::CountOutOfPosition(
     const model::FieldingSetupDatabaseEntry* guardLoadout, const model::FieldingSetupDatabaseEntry* powerLoadout)
 {
-    model::CricketerList guardFielders;
-    model::CricketerList powerFielders;
-    return CountOutOfPosition(guardLoadout, powerLoadout, guardFielders, powerFielders);
+    return CountOutOfPosition(guardLoadout, powerLoadout, {});
 }
 
 UIHomeScreenFieldingWidget::Counts UIHomeScreenFieldingWidget::CountOutOfPosition(
     const model::FieldingSetupDatabaseEntry* guardLoadout, const model::FieldingSetupDatabaseEntry* powerLoadout,
-    model::CricketerList& guardFielders, model::CricketerList& powerFielders)
+    const CountedOrder& onCounted)
 {
     Counts counts;
     try
     {
         const model::SquadManager& squad = game::Game::instance().team().squadManager;
+        model::CricketerList guardFielders;
         Count(squad, Playstyle::Guardplay, guardLoadout, counts.guardplay, guardFielders);
+        if (onCounted)
+            onCounted(Playstyle::Guardplay, guardFielders);
+        model::CricketerList powerFielders;
         Count(squad, Playstyle::Powerplay, powerLoadout, counts.powerplay, powerFielders);
+        if (onCounted)
+            onCounted(Playstyle::Powerplay, powerFielders);
     }
     catch (const std::exception& error)
     {
@@ -88,11 +92,14 @@ void UIHomeScreenFieldingWidget::Setup(const model::FieldingSetupDatabaseEntry* 
 {
     mGuardplay = guardLoadout;
     mPowerplay = powerLoadout;
-    model::CricketerList guardFielders;
-    model::CricketerList powerFielders;
-    const Counts counts = CountOutOfPosition(guardLoadout, powerLoadout, guardFielders, powerFielders);
-    ShowLoadout(guardplay, guardLoadout, guardFielders);
-    ShowLoadout(powerplay, powerLoadout, powerFielders);
+    // A loadout card is filled only from an order that was counted whole.
+    const Counts counts = CountOutOfPosition(guardLoadout, powerLoadout,
+                                             [this](Playstyle playstyle, const model::CricketerList& fielders) {
+                                                 if (playstyle == Playstyle::Guardplay)
+                                                     ShowLoadout(guardplay, mGuardplay, fielders);
+                                                 else
+                                                     ShowLoadout(powerplay, mPowerplay, fielders);
+                                             });
     Show(guardplay, counts.guardplay);
     Show(powerplay, counts.powerplay);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/team/FieldingSetup.h"
 #include "platform/scene/Elements.h"
 #include "ui/tactics/UIFieldingLoadouts.h"
@@ -28,10 +30,13 @@ public:
     /// Out of position in each saved order. A saved card missing from the squad stops the count there, for both.
     static Counts CountOutOfPosition(const model::FieldingSetupDatabaseEntry* guardLoadout,
                                      const model::FieldingSetupDatabaseEntry* powerLoadout);
-    /// The same, with the fielders of each saved order as far as the count got.
+    /// Told of each saved order that was counted whole, guard play first, with its fielders.
+    using CountedOrder = std::function<void(model::Playstyle, const model::CricketerList& fielders)>;
+    /// The same, telling of each order once it has been counted whole; an order cut short by a missing card is not
+    /// told of, nor is any after it.
     static Counts CountOutOfPosition(const model::FieldingSetupDatabaseEntry* guardLoadout,
                                      const model::FieldingSetupDatabaseEntry* powerLoadout,
-                                     model::CricketerList& guardFielders, model::CricketerList& powerFielders);
+                                     const CountedOrder& onCounted);
 
 private:
     struct Half

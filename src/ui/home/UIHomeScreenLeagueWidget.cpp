@@ -1,5 +1,7 @@
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 
+#include "ui/competitions/LeagueDialogs.h"
+
 #include "app/App.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
@@ -97,6 +99,11 @@ UIHomeScreenLeagueWidget::Chase UIHomeScreenLeagueWidget::ChaseOf(int battingRun
     return {.runsNeeded = bowlingRuns - battingRuns + 1, .ballsLeft = ballsPerOver * overs - legalBallsPlayed};
 }
 
+bool UIHomeScreenLeagueWidget::OwesSeasonEndReload(int64_t seasonEnd, std::string_view reloadedFor)
+{
+    return seasonEnd > 0 && reloadedFor != std::to_string(seasonEnd);
+}
+
 void UIHomeScreenLeagueWidget::OnCreate()
 {
     EveryFrame([this] {
@@ -114,8 +121,7 @@ void UIHomeScreenLeagueWidget::OnStart()
     playButton.OnClick(lifetime, [this] { OnPlayButton(); });
     viewResultButton.OnClick(lifetime, [this] { OnViewResultButton(); });
     leagueStartButton.OnClick(lifetime, [this] { OnLeagueStartButton(); });
-    leagueEndButton.OnClick(lifetime,
-                            [] { TheGame().gameStateManager.ChangeState(model::GameStateType::EndSeasonState); });
+    leagueEndButton.OnClick(lifetime, [this] { OnLeagueEndButton(); });
     if (preferencesWidget)
         preferencesWidget->OnStart();
 }
@@ -279,6 +285,12 @@ void UIHomeScreenLeagueWidget::RefreshEoSTimer()
         return;
     mEoSTimer = GameUtility::AutoUpdateTimer(FromTicks(mEoSTime) - TheGame().now(), lifetime.Guard([this] {
         mEoSTimer = {};
+        // A season that stays stale after its reload would otherwise reload the game on every boot.
+        Preferences& preferences = Platform::instance().preferences;
+        if (!OwesSeasonEndReload(mEoSTime, preferences.GetString(kReloadedForSeasonEnd)))
+            return;
+        preferences.SetString(kReloadedForSeasonEnd, std::to_string(mEoSTime));
+        preferences.Save();
         app::App::instance().ReloadGame(true);
     }),
                                              ShortDuration, endOfSeasonTimeLabel);
@@ -318,9 +330,14 @@ void UIHomeScreenLeagueWidget::OnViewResultButton()
         live.completeLiveMatch.reset();
 }
 
+void UIHomeScreenLeagueWidget::OnLeagueEndButton()
+{
+    TheGame().gameStateManager.ChangeState(model::GameStateType::EndSeasonState);
+}
+
 void UIHomeScreenLeagueWidget::OnLeagueStartButton()
 {
-    TheGame().leagueManager.SetupLeague([] { UIManager::instance().RefreshCurrentScreen(true); });
+    UIJoinLeagueDialogBox::OpenToJoin();
 }
 
 // The table around the club

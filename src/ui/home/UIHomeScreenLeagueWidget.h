@@ -40,6 +40,10 @@ public:
         int runsNeeded = 0;
         int ballsLeft = 0;
     };
+    /// Whether the season that ended at `seasonEnd` (ticks) still owes the game its one reload, given the season end
+    /// for which it last reloaded (ticks as decimal text, empty when never).
+    static bool OwesSeasonEndReload(int64_t seasonEnd, std::string_view reloadedFor);
+
     static Chase ChaseOf(int battingRuns, int bowlingRuns, int legalBallsPlayed, int ballsPerOver, int overs);
 
 private:
@@ -50,6 +54,7 @@ private:
     void OnPlayButton();
     void OnViewResultButton();
     void OnLeagueStartButton();
+    void OnLeagueEndButton();
     bool DoMatchGenericActions();
     void ShowUpcoming();
     void ShowFixture(const std::optional<model::MatchData>& fixture);

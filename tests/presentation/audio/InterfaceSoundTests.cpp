@@ -4,6 +4,7 @@
 #include "platform/scene/Window.h"
 #include "presentation/audio/ButtonClickSound.h"
 #include "presentation/audio/UIAudioTrigger.h"
+#include "support/TestWindow.h"
 
 namespace
 {
@@ -25,7 +26,9 @@ struct InterfaceSounds : AudioTest
     bool IsPlaying(Sound sound) const { return audio.GetSound(sound)->isPlaying(); }
 
     device::LocalDevice phone;
-    scene::Window window{{.mode = scene::Window::Mode::Offscreen}};
+    // In the mode of the drawn tests that run after it: a process keeps the first window's way of drawing.
+    scene::Window window{
+        {.mode = TestWindow::IsDrawn() ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen}};
     scene::Node layout = Registered(window).Load("AudioTriggerTest", window.canvas());
     scene::Button confirm{layout.Find("confirm")};
     scene::Button locked{layout.Find("locked")};

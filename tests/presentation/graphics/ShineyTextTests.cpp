@@ -57,4 +57,33 @@ TEST_F(Shine, TheAreaFollowsTheTextAndTheFlashesFadeAndComeBack)
     EXPECT_LE(*std::ranges::min_element(seen), 0.0f + 0.05f) << "Each fades out before it moves";
 }
 
+TEST_F(Shine, FindsTextAsItShowsWithoutTheMarkup)
+{
+    ShineyText::AddComponent(name);
+    const ShineyText& shine = *name.GetBehaviour<ShineyText>();
+    struct Case
+    {
+        const char* text;
+        const char* value;
+        int index;
+    };
+    const Case cases[] = {
+        {"Harbour Herons", "Herons", 8},
+        {"<color=#ffcc00>Harbour</color> <b>Herons</b>", "Herons", 8},
+        {"Harbour Herons", "H", 0},
+        {"Harbour Herons", "Kites", -1},
+        {"Harbour Herons", "", -1},
+        {"a < b & c", "< b &", 2},
+        // The character that breaks a match is not tried again, and a match running at the end counts.
+        {"aab", "ab", -1},
+        {"Herons Her", "Here", 7},
+        {"Zürich Zebras", "Zebras", 7},
+    };
+    for (const Case& c : cases)
+    {
+        name.SetText(c.text);
+        EXPECT_EQ(shine.IndexOfNoMarkup(c.value), c.index) << c.text << " / " << c.value;
+    }
+}
+
 }

@@ -74,6 +74,19 @@ TEST_F(Stadium, IsLoadedHiddenAndShownOnlyWhileAScreenWantsIt)
     EXPECT_TRUE(stadium().root().visible());
 }
 
+TEST_F(Stadium, ASecondLoadKeepsTheStadiumThatIsShown)
+{
+    StadiumScene* shown = art.ChangeScene<StadiumScene>();
+    art.LoadBootScenes();
+    machine.RunFrames(2);
+    ASSERT_TRUE(art.isReady());
+    EXPECT_EQ(art.GetScene<StadiumScene>(), shown) << "The stadium is not built again";
+    EXPECT_EQ(art.currentScene(), shown);
+    EXPECT_TRUE(stadium().root().visible()) << "It is still shown";
+    art.HideScene();
+    EXPECT_FALSE(shown->root().visible());
+}
+
 TEST_F(Stadium, TheMatchViewComesAndGoesWithTheMatch)
 {
     int started = 0, stopped = 0;
@@ -215,7 +228,7 @@ TEST_F(Stadium, IsDrawnBehindTheScreensAtAPlayableRate)
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
     {
         window.Resize(width, height);
-        machine.RunFrames(1);
+        machine.RunFrames(3);
         Shoot("stadium-2d-" + std::to_string(width));
     }
     machine.RunFrames(1);

@@ -119,13 +119,15 @@ TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
     interface->ChangeScreen(Screen::MatchLoadingScreen);
     Wait();
     ASSERT_EQ(interface->currentScreen(), Screen::MatchLoadingScreen);
-    const scene::Button tap(manager().currentScreen(), "actionButton");
-    ASSERT_TRUE(tap.activeInHierarchy());
+    const scene::Node waiting(manager().currentScreen(), "continueOnTapContainer");
+    ASSERT_TRUE(waiting.activeInHierarchy());
 
+    const scene::Button tap(manager().currentScreen(), "continueOnTapButton");
+    Tap(tap);
     Tap(tap);
     Wait();
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(tap.activeInHierarchy());
+    EXPECT_FALSE(waiting.activeInHierarchy());
 }
 
 TEST_F(GameInterfaceTest, RewardSoundsGoOnUntilTheyAreStoppedAndAWindowWithoutAStageIsSilent)

@@ -1,11 +1,20 @@
 #include "ui/UiTest.h"
 
+#include "game/Game.h"
+#include "game/economy/FreeRewardManager.h"
+#include "model/save/FreeRewardUserData.h"
 #include "model/save/PackUserData.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/UIAssistantDialogBox.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/home/dialogs/UINewsDialogBox.h"
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
+
+#include <fmt/format.h>
 
 namespace
 {
@@ -89,6 +98,46 @@ TEST_F(HomeDialogsTest, AnEmptyAssistantSaysSo)
     assistant.Show();
     Wait();
     EXPECT_TRUE(assistant.node.FindDeep("emptyState").activeInHierarchy());
+}
+
+TEST_F(HomeDialogsTest, EveryHomeDialogKeepsItsButtonsInsideTheWindowInGerman)
+{
+    SetLanguage(GameLanguage::German);
+    // With the day's reward collected, the daily rewards can close without the start-up dialogs bringing them back.
+    model::FreeRewardUserData& rewards = *game().freeRewardManager.freeRewardUserData();
+    for (int day = 0; day <= rewards.dailyLoginCounter; ++day)
+        rewards.claimedDailyLogin.push_back(day);
+    Dialog<ui::UIDailyLoginRewardDialogBox>().Hide();
+    Wait();
+    // Each dialog with the button that a player must be able to reach.
+    const auto dialogs = std::vector<std::tuple<std::string, ui::UIDialogBox*, std::string>>{
+        {"daily-login", &Dialog<ui::UIDailyLoginRewardDialogBox>(), "closeButton"},
+        {"match-preparation", &Dialog<UIMatchPreparationDialogBox>(), "m_TeamBoostButton"},
+        {"missed-rewards", &Dialog<ui::UIMissedRewardsDialogBox>(), "mConfirmButton"},
+        {"weekly-quick-match", &Dialog<ui::UIQuickMatchRewardsDialogBox>(), "showRewardButton"},
+        {"rewards-per-tier", &Dialog<ui::UIRewardsPerTierDialogBox>(), "tiersDropdown"},
+        {"career-road", &Dialog<ui::UITierRewardsDialogBox>(), "showRewardsButton"},
+    };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+    {
+        window->Resize(width, height);
+        Wait();
+        for (const auto& [name, dialog, button] : dialogs)
+        {
+            dialog->Show();
+            Wait();
+            const scene::Rect bounds = window->canvas().canvasRect();
+            const scene::Rect reach = dialog->node.FindDeep(button).canvasRect();
+            EXPECT_GT(reach.width, 0) << name << " " << width;
+            EXPECT_GE(reach.x, bounds.x) << name << " " << width;
+            EXPECT_GE(reach.y, bounds.y) << name << " " << width;
+            EXPECT_LE(reach.x + reach.width, bounds.x + bounds.width) << name << " " << width;
+            EXPECT_LE(reach.y + reach.height, bounds.y + bounds.height) << name << " " << width;
+            Shoot(fmt::format("{}-de-{}x{}", name, width, height));
+            dialog->Hide();
+            Wait();
+        }
+    }
 }
 
 }

@@ -1,13 +1,20 @@
 #include "ui/UiTest.h"
 
+#include "client/Client.h"
+#include "client/teams/TeamCacheManager.h"
 #include "game/Game.h"
+#include "game/career/FitnessManager.h"
+#include "game/career/LeagueManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
+#include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "platform/device/Device.h"
 
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
@@ -56,6 +63,15 @@ TEST(HomeScreenRules, ChaseCountsLegalBallsLeft)
     EXPECT_LT(UIHomeScreenLeagueWidget::ChaseOf(120, 119, 60, 6, 20).runsNeeded, 1);
 }
 
+TEST(HomeScreenRules, AStaleSeasonEndReloadsOnceAndANewSeasonEndAgain)
+{
+    constexpr int64_t end = 638'700'000'000'000'000;
+    EXPECT_TRUE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(end, ""));
+    EXPECT_FALSE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(end, std::to_string(end)));
+    EXPECT_TRUE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(end + 1, std::to_string(end)));
+    EXPECT_FALSE(UIHomeScreenLeagueWidget::OwesSeasonEndReload(0, ""));
+}
+
 TEST(HomeScreenRules, TableWindowStaysInsideTheTable)
 {
     const struct
@@ -100,7 +116,15 @@ TEST_F(HomeScreenTest, NewClubIsInvitedToJoinTheLeague)
 TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
 {
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    // The invitation joins the league once, however often its button is pressed.
+    auto& invitation = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
+    ASSERT_TRUE(invitation.IsShown());
+    EXPECT_EQ(CallsOf("RequestSetupCareerLeague"), 0);
+    Tap(scene::Node(&invitation, "closeButton"));
+    scene::Button(&invitation, "closeButton").Click();
     Wait(std::chrono::seconds(2));
+    EXPECT_FALSE(invitation.IsShown());
     EXPECT_EQ(CallsOf("RequestSetupCareerLeague"), 1);
     auto* league = home().node.FindDeep("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
     ASSERT_NE(league, nullptr);
@@ -150,6 +174,8 @@ TEST_F(HomeScreenTest, QuittingSendsAnOpenChoiceWithoutWaitingForTheAnswer)
     const auto start = std::chrono::steady_clock::now();
     device::Device::instance().application.Quitting();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    // No frame may follow the quit, so the choice has gone out by then.
+    EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
     Wait();
     EXPECT_EQ(CallsOf("RequestSetSquadPreferences"), 1);
 }
@@ -161,6 +187,29 @@ TEST_F(HomeScreenTest, ALeaderboardAnswerForAnEarlierSetUpIsDropped)
     const int earlier = row->BeginRequest();
     row->Setup(nullptr, game::LeaderboardType::XP);
     EXPECT_FALSE(row->IsCurrentRequest(earlier));
+}
+
+TEST_F(HomeScreenTest, ARankRowWithoutADisplayNameTakesTheClubsName)
+{
+    auto* row = Find("xpRank").GetBehaviour<ui::UILeaderBoardEntry>();
+    ASSERT_NE(row, nullptr);
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    const std::optional<model::MatchData> fixture = game().leagueManager.GetNextCareerMatchData();
+    ASSERT_TRUE(fixture);
+    const std::string& own = game().team().playfabID;
+    game::LeaderboardTableEntry other;
+    other.PlayFabId = fixture->x == own ? fixture->y : fixture->x;
+    other.StatValue = 5;
+    client::Client::instance().teamCacheManager.RemoveFromCache(other.PlayFabId);
+    row->Setup(&other, game::LeaderboardType::XP);
+    Wait(std::chrono::seconds(2));
+    EXPECT_FALSE(row->teamName().empty());
+    EXPECT_NE(row->teamName(), game().team().name());
+    EXPECT_EQ(row->node.FindDeep("nameLabels").GetString("value"), row->teamName());
+    EXPECT_EQ(row->node.FindDeep("positionLabels").GetString("value"), "1");
 }
 
 TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
@@ -218,29 +267,84 @@ TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
                     order.order.front() = player->uid;
                     break;
                 }
-    const ui::UIHomeScreenFieldingWidget::Counts before =
-        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    std::vector<model::Playstyle> whole;
+    const ui::UIHomeScreenFieldingWidget::Counts before = ui::UIHomeScreenFieldingWidget::CountOutOfPosition(
+        guard, power,
+        [&whole](model::Playstyle playstyle, const model::CricketerList&) { whole.push_back(playstyle); });
     ASSERT_GE(before.powerplay, 1);
+    EXPECT_EQ(whole, (std::vector{model::Playstyle::Guardplay, model::Playstyle::Powerplay}));
 
     for (model::FieldingUserData& order : squad.guardplayFieldingData)
         if (order.id == squad.activeGuardplay)
             order.order.insert(order.order.begin() + 1, "no-such-card");
-    const ui::UIHomeScreenFieldingWidget::Counts after =
-        ui::UIHomeScreenFieldingWidget::CountOutOfPosition(guard, power);
+    // Neither loadout card is filled from an order that was cut short.
+    int told = 0;
+    const ui::UIHomeScreenFieldingWidget::Counts after = ui::UIHomeScreenFieldingWidget::CountOutOfPosition(
+        guard, power, [&told](model::Playstyle, const model::CricketerList&) { ++told; });
     EXPECT_LE(after.guardplay, before.guardplay);
     EXPECT_EQ(after.powerplay, 0);
+    EXPECT_EQ(told, 0);
     ForgetErrors();
+}
+
+TEST_F(HomeScreenTest, TheTrainingCardShowsTheSessionThatEndsFirstOrOneThatHasEnded)
+{
+    auto* card = Find("trainingWidget").GetBehaviour<ui::UIHomeScreenTrainingWidget>();
+    ASSERT_NE(card, nullptr);
+    model::TrainingUserData& training = *game().save().trainingUserData;
+    const auto players = game().team().players();
+    ASSERT_GE(players.size(), 3u);
+    const DateTime now = game().now();
+    const auto running = [&](const model::CricketerPtr& player, std::chrono::hours left) {
+        model::TrainingJob job;
+        job.playerID = player->uid;
+        job.timeStarted = ToTicks(now - std::chrono::hours(1));
+        job.timeCompleted = ToTicks(now + left);
+        return job;
+    };
+    training.trainingJobs = {running(players[0], std::chrono::hours(3)), running(players[1], std::chrono::hours(1)),
+                             model::TrainingJob{}};
+    card->Setup();
+    ASSERT_TRUE(card->currentJob());
+    EXPECT_EQ(card->currentJob()->playerID, players[1]->uid);
+    EXPECT_EQ(card->node.FindDeep("available").GetString("value"), "1");
+    EXPECT_EQ(card->node.FindDeep("playerName").GetString("value"), players[1]->fullName());
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    Shoot("home-training-running");
+
+    // One that has ended, listed before those still running, is shown instead.
+    training.trainingJobs.insert(training.trainingJobs.begin(), running(players[2], -std::chrono::hours(1)));
+    card->Setup();
+    ASSERT_TRUE(card->currentJob());
+    EXPECT_EQ(card->currentJob()->playerID, players[2]->uid);
+    Wait();
+    Shoot("home-training-ended");
+}
+
+TEST_F(HomeScreenTest, AFitnessTimerInThePastIsBroughtUpToDateOnce)
+{
+    model::FitnessUserData& fitness = *game().save().fitnessUserData;
+    fitness.fitnessTimers = {ToTicks(game().now() - std::chrono::minutes(5))};
+    // Each frame looks, and only one request goes while the first is out.
+    Wait(std::chrono::seconds(1));
+    EXPECT_EQ(CallsOf("RequestUpdateFitnessTimers"), 1);
+    EXPECT_FALSE(game().fitnessManager.ShouldRecoverTimers());
 }
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
 {
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
     Wait(std::chrono::seconds(2));
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
     {
         window->Resize(width, height);
         Wait();
-        for (const ui::UINavSectionType page : {ui::UINavSectionType::Home, ui::UINavSectionType::Ranking})
+        for (const ui::UINavSectionType page :
+             {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,
+              ui::UINavSectionType::Market, ui::UINavSectionType::Ranking})
         {
             manager->navSectionManager.SnapInstantly(page);
             Wait();
@@ -259,6 +363,8 @@ TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 {
     SetLanguage(GameLanguage::German);
     Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
     Wait(std::chrono::seconds(2));
     for (const ui::UINavSectionType page :
          {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,

@@ -14,7 +14,11 @@ namespace ui
 
 TutorialManager::TutorialManager() : mUpdate(FrameLoop::instance().update.Connect([this] { OnUpdate(); })) {}
 
-TutorialManager::~TutorialManager() = default;
+// The steps' actions note what they have done; a game that is started again in the same process begins afresh.
+TutorialManager::~TutorialManager()
+{
+    TutorialDataAsset::Reload();
+}
 
 // The game's port
 

@@ -1,8 +1,10 @@
 #include "engine/playout/SimTimeManager.h"
 #include "foundation/json/Serialise.h"
+#include "game/career/LeagueManager.h"
 #include "model/save/TutorialPlayerData.h"
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
+#include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/framework/tutorial/TutorialActions.h"
 #include "ui/framework/tutorial/TutorialManager.h"
@@ -103,18 +105,89 @@ protected:
     int ends = 0;
 };
 
-TEST_F(TutorialTest, TheGameShipsItsFirstRunTutorialSwitchedOffAndWithoutSteps)
+TEST_F(TutorialTest, TheShippedFirstRunWaitsForTheSquadThenJoinsTheLeagueAndLeadsOnToHome)
 {
     TutorialDataAsset::Reload();
+    tutorials.emplace();
+    tutorials->LoadScene({});
+    run->RunFrames();
     const ui::TutorialData* first = TutorialManager::TryGetTutorialData(ui::TutorialData::kGuidedTutorialID);
     ASSERT_TRUE(first);
-    EXPECT_FALSE(first->enabled);
-    EXPECT_FALSE(TutorialManager::GetRandomTutorial(true));
+    EXPECT_FALSE(first->enabled) << "the screens' own runner must leave it alone";
+    const ui::TutorialData* chosen = TutorialManager::GetRandomTutorial(true);
+    EXPECT_TRUE(!chosen || chosen->id != ui::TutorialData::kGuidedTutorialID);
+    EXPECT_TRUE(TutorialManager::TryGetTutorialData(21));
 
-    // With nothing to show, a new game's tutorial ends as it starts.
     Start(ui::TutorialData::kGuidedTutorialID);
+    Wait();
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 10);
+    EXPECT_FALSE(Shown("continueButton"));
+
+    // The squad reveal never leaves by itself: the tutorial goes on when it says it has ended.
+    tutorials->QueueTutorialEvent("Tutorial_Event_SquadScreen_End");
+    Wait(600ms);
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 20);
+    Shoot("first-run-welcome");
+    Tap(Shown("continueButton"));
+    Wait();
+
+    auto& join = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
+    ASSERT_TRUE(join.IsShown());
+    const model::LeagueUserData* league = game().leagueManager.leagueUserData();
+    ASSERT_TRUE(league);
+    EXPECT_EQ(league->Progress(), model::LeagueProgress::LeagueStart);
+    Tap(scene::Node(&join, "closeButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return !join.IsShown(); }));
+    EXPECT_NE(game().leagueManager.leagueUserData()->Progress(), model::LeagueProgress::LeagueStart);
+
+    Wait();
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 50);
+    EXPECT_TRUE(Shown("continueButton"));
+    EXPECT_EQ(Deserialise<ui::TutorialCheckpointSaveData>(SavedCheckpoint()).checkPointID, 2);
+
+    // Home, the next fixture and the way to the first match each take a tap, and then the tutorial is over.
+    for (const int next : {60, 70})
+    {
+        Wait(600ms);
+        Tap(Shown("continueButton"));
+        Wait();
+        EXPECT_EQ(tutorials->TryGetCurrentStepID(), next);
+        Shoot("first-run-" + std::to_string(next));
+    }
+    Wait(600ms);
+    Tap(Shown("continueButton"));
+    Wait();
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(tutorials->isTutorialActive());
+    EXPECT_FALSE(tutorials->IsGuidedTutorialActive());
+}
+
+TEST_F(TutorialTest, AGameStartedAgainInTheSameProcessInvitesThePlayerIntoTheLeagueAgain)
+{
+    auto& join = ui::GetDialog<ui::UIJoinLeagueDialogBox>();
+    const auto startShipped = [&] {
+        tutorials.emplace();
+        // The interface of a game started again shows no dialog.
+        join.Hide();
+        tutorials->LoadScene({});
+        run->RunFrames();
+        Start(ui::TutorialData::kGuidedTutorialID);
+        Wait();
+    };
+    TutorialDataAsset::Reload();
+    startShipped();
+    tutorials->QueueTutorialEvent("Tutorial_Event_SquadScreen_End");
+    Wait(600ms);
+    Tap(Shown("continueButton"));
+    Wait();
+    ASSERT_TRUE(join.IsShown());
+
+    // The game ends with the invitation open, and starts again from the checkpoint after the squad.
+    startShipped();
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 20);
+    Wait(600ms);
+    Tap(Shown("continueButton"));
+    Wait();
+    EXPECT_TRUE(join.IsShown());
 }
 
 TEST_F(TutorialTest, AnActionOfAnUnknownKindIsRefusedAndAWaitForAnEventThatNothingRaisesIsWarnedOf)

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "model/cards/RewardItemData.h"
+#include "model/competitions/SeasonTypes.h"
+#include "model/databases/career/CompetitionsDatabase.h"
+#include "platform/core/DateTime.h"
+#include "platform/scene/Elements.h"
+#include "ui/competitions/UICompetitionsData.h"
+#include "ui/competitions/UILeagueData.h"
+#include "ui/controls/GridList.h"
+#include "ui/widgets/UIPack.h"
+
+#include <span>
+
+namespace model
+{
+class Team;
+struct LeagueUserData;
+}
+
+namespace ui
+{
+
+/// One prize of a competition: money, influence, experience or a pack, with its icon.
+class UICompetitionsRewardsEntry : public scene::Behaviour
+{
+public:
+    using ItemType = model::CompetitionItemType;
+    using Behaviour::Behaviour;
+
+    /// A prize as the competitions' table gives it: its kind and its value as text.
+    void Setup(ItemType itemType, const std::string& value);
+    void Setup(const model::RewardItemData& rewardItem);
+    void Show() const;
+    void Hide() const;
+
+private:
+    scene::Label headerLabel{this, "headerLabel"};
+    scene::Label rewardLabel{this, "rewardLabel"};
+    scene::One<UIPack> packData{this, "packData"};
+    /// One for each kind of prize, in its order.
+    scene::Many<scene::Node> iconSprites{this, "iconSprites"};
+    scene::Many<scene::Node> rewardIconSprites{this, "rewardIconSprites"};
+};
+
+/// When a competition starts again, and whether the club has a place in it.
+class UILeagueQualificationEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup();
+    /// "2 days", "3 hours": the largest unit that the time fills well, rounded up.
+    static std::string TimeToStartText(TimeSpan time);
+
+private:
+    model::Competition competition() const;
+
+    scene::One<UICompetitionsData> competitionData{this, "competitionData"};
+    scene::Node qualifiedContainer{this, "qualifiedContainer"};
+    scene::Node notQualifiedContainer{this, "notQualifiedContainer"};
+    scene::Many<scene::Node> competitionContainers{this, "competitionContainers"};
+    scene::Label timeToNextCupLabel{this, "timeToNextCupLabel"};
+};
+
+/// A club's season in the career league: matches played, its place and its latest results.
+class UICareerLeagueWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup(const model::Team& team);
+    /// An empty account is the local player's.
+    void Setup(const model::LeagueUserData& leagueUserData, const std::string& accountID);
+
+    /// The results that the pips show, oldest first: the latest `count`, and empty pips after them.
+    static std::vector<model::MatchResult> Pips(std::span<const model::MatchResult> results, int count);
+
+private:
+    scene::Label matchesPlayedFixtureLabel{this, "matchesPlayedFixtureLabel"};
+    scene::Label matchesPlayedLabel{this, "matchesPlayedLabel"};
+    scene::Label positionLabel{this, "positionLabel"};
+    GridList<scene::Node> scoreResultGrid{this, "scoreResultGrid"};
+};
+
+/// A club's league tier card.
+class UILeagueInformationWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup(const model::Team& team);
+
+private:
+    scene::One<UILeagueData> leagueData{this, "leagueData"};
+};
+
+/// A friend's row, with the portrait that the friend's profile brings.
+class UILeagueFriendEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void OnImageGained(const scene::Sprite& sprite) const { profileImage.SetSprite(sprite); }
+
+private:
+    scene::Image profileImage{this, "profileImage"};
+};
+
+}

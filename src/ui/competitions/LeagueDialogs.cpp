@@ -1,0 +1,93 @@
+#include "ui/competitions/LeagueDialogs.h"
+
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+#include "game/Game.h"
+#include "game/career/LeagueManager.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/LeaguesDatabase.h"
+#include "presentation/graphics/Art.h"
+#include "ui/competitions/UICompetitionsData.h"
+#include "ui/competitions/UILeagueData.h"
+#include "ui/framework/UIManager.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr TextId kLeagueText{"KVO_Dialog_", 1102};
+
+}
+
+void UIJoinLeagueDialogBox::Open(std::function<void()> onClose, bool hideOnClose)
+{
+    closeButtons.SetInteractable(true);
+    mCallback = std::move(onClose);
+    mHideDialogBox = hideOnClose;
+    Show();
+    ShowLeague();
+}
+
+// A new club starts in the lowest tier; a club that has played a season goes on in the tier that it has reached.
+void UIJoinLeagueDialogBox::ShowLeague() const
+{
+    const model::LeagueDatabaseEntry* tier =
+        game::Game::isActive() ? game::Game::instance().leagueManager.GetCurrentLeagueDatabaseEntry() : nullptr;
+    const auto& tiers = model::Databases::instance().leaguesDatabase().data;
+    if (!tier && !tiers.empty())
+        tier = &tiers.front();
+    if (!tier)
+        return;
+    StringVariableParser::stringValue1 = tier->GetName();
+    leagueText.SetText(Localisation::Localise(kLeagueText));
+    if (!tier->icon.empty())
+        leagueIcon.SetSprite(presentation::Art::Picture(tier->icon));
+}
+
+void UIJoinLeagueDialogBox::OpenToJoin()
+{
+    if (!UIManager::exists())
+        return;
+    GetDialog<UIJoinLeagueDialogBox>().Open(
+        [] {
+            if (game::Game::isActive())
+                game::Game::instance().leagueManager.SetupLeague([] {
+                    if (UIManager::exists())
+                        UIManager::instance().RefreshCurrentScreen(true);
+                });
+        },
+        true);
+}
+
+void UIJoinLeagueDialogBox::OnCloseButton()
+{
+    if (mHideDialogBox)
+        Hide();
+    closeButtons.SetInteractable(false);
+    if (const std::function<void()> callback = std::exchange(mCallback, {}))
+        callback();
+}
+
+void UILeagueInfoDialogBox::OnStart()
+{
+    UIDialogBox::OnStart();
+    allTiersButton.OnClick(lifetime, [this] { Hide(); });
+}
+
+void UILeagueInfoDialogBox::Show()
+{
+    UIDialogBox::Show();
+    if (!game::Game::isActive())
+        return;
+    const game::LeagueManager& league = game::Game::instance().leagueManager;
+    const model::LeagueUserData* record = league.leagueUserData();
+    if (leagueData && record && record->careerLeagueData)
+        leagueData->Setup(record->careerLeagueData->leagueID);
+    if (competitionsData)
+        if (const model::LeagueDatabaseEntry* tier = league.GetCurrentLeagueDatabaseEntry())
+            competitionsData->Setup(*tier);
+}
+
+}

@@ -1,0 +1,39 @@
+import QtQuick
+
+// A club's season in the league: its place, its matches and its latest results, each marked by a letter too.
+Widget {
+    property int scoreResultEntryCount: 5
+
+    implicitWidth: 320
+    implicitHeight: 64
+
+    Figure { objectName: "positionLabel"; width: 64; size: 30; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+    Column {
+        anchors { left: parent.left; leftMargin: 72; right: parent.right; verticalCenter: parent.verticalCenter }
+        spacing: 4
+
+        Row {
+            spacing: 10
+
+            Caption { objectName: "matchesPlayedFixtureLabel"; size: 13 }
+            Label { objectName: "matchesPlayedLabel"; size: 13; color: Theme.quiet }
+        }
+        Row {
+            objectName: "scoreResultGrid"
+            spacing: 4
+
+            Template {
+                Rectangle {
+                    property int result: 3
+
+                    width: 24; height: 24; radius: 12
+                    color: result === 2 ? Theme.good : result === 0 ? Theme.bad : result === 1 ? Theme.quiet : Theme.sunken
+                    border.color: Theme.edge
+
+                    Figure { anchors.centerIn: parent; size: 12; color: Theme.ink
+                             value: parent.result === 2 ? "W" : parent.result === 0 ? "L" : parent.result === 1 ? "D" : "" }
+                }
+            }
+        }
+    }
+}

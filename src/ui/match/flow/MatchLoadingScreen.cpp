@@ -1,0 +1,163 @@
+#include "ui/match/flow/MatchLoadingScreen.h"
+
+#include "client/Client.h"
+#include "engine/match/SimData.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+#include "game/Game.h"
+#include "game/career/LeagueManager.h"
+#include "game/match/MatchManager.h"
+#include "game/states/GameStateManager.h"
+#include "game/states/MatchState.h"
+#include "model/competitions/CareerLeagueData.h"
+#include "model/competitions/SeasonTypes.h"
+#include "model/team/Team.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/match/flow/PostMatchChain.h"
+
+namespace ui
+{
+
+namespace
+{
+
+using Localisation::Localise;
+using model::MatchMode;
+
+constexpr TextId kRoundOf = MainText(3121);
+constexpr TextId kQuickMatch = MainText(2875);
+constexpr TextId kGeneratingResults = FrontendText(10001490);
+
+game::Game& TheGame()
+{
+    return game::Game::instance();
+}
+
+}
+
+void MatchLoadingScreen::OnCreate()
+{
+    // A loading screen is never gone back to.
+    navigationOptions = {.mode = NavigationMode::Hidden, .addToBackStack = false};
+}
+
+void MatchLoadingScreen::OnStart()
+{
+    UIScreen::OnStart();
+    continueOnTapButton.OnClick(lifetime, [this] { OnContinueTapButton(); });
+    skipButton.OnClick(lifetime, [this] { OnSkipButton(); });
+}
+
+void MatchLoadingScreen::OnEnter()
+{
+    UIScreen::OnEnter();
+    loadMatchContainer.SetActive(true);
+    continueOnTapContainer.SetActive(false);
+    mContinueTapAction = {};
+    mContinueOnTap = false;
+    SetupTeams();
+    UILoadingDialogBox::HideDialog();
+    leagueDataContainers.SetActive(true);
+    skipButton.SetActive(TheGame().matchMode == MatchMode::Live_Replay);
+    SetButtonsInteractable(true);
+    mNextMatchData = TheGame().leagueManager.GetNextCareerMatchData();
+    SetRoundLabel();
+}
+
+void MatchLoadingScreen::OnExit()
+{
+    UIScreen::OnExit();
+    mContinueTapAction = {};
+    mContinueOnTap = false;
+}
+
+void MatchLoadingScreen::OnUpdate()
+{
+    UIScreen::OnUpdate();
+    if (generatingMatchResultsContainer.activeInHierarchy())
+        generatingLabel.SetText(Localise(kGeneratingResults));
+}
+
+void MatchLoadingScreen::SetupTeams()
+{
+    for (UITeamData* card : homeTeamData)
+        card->Setup(TheGame().team(), true);
+    const model::Team* opponent = TheGame().matchManager.GetAwayTeam();
+    if (!opponent)
+        return;
+    // The cache holds the fuller record of a club that the player has looked at.
+    const auto cached = client::Client::instance().teamCacheManager.GetCachedTeam(opponent->playfabID);
+    for (UITeamData* card : awayTeamData)
+        card->Setup(cached ? *cached : *opponent, false);
+}
+
+void MatchLoadingScreen::SetRoundLabel()
+{
+    const MatchMode mode = TheGame().matchMode;
+    const model::CareerLeagueData* league = TheGame().leagueManager.season();
+    if (mode == MatchMode::Quick)
+        leagueRoundLabel.SetText(Localise(kQuickMatch));
+    else if (league && TheGame().leagueManager.isInPlayoffs())
+        leagueRoundLabel.SetText(Localise(league->GetCurrentPlayoffProgress(TheGame().team().playfabID)));
+    else if (league)
+    {
+        const int fixturesPerTeam = league->GetMatchCountPerTeam();
+        StringVariableParser::intValue1 = mNextMatchData ? mNextMatchData->r + 1 : fixturesPerTeam;
+        StringVariableParser::intValue2 = fixturesPerTeam;
+        leagueRoundLabel.SetText(Localise(kRoundOf));
+    }
+    leagueRoundLabel.SetActive(true);
+}
+
+void MatchLoadingScreen::ActivateTapOnContinue(Action onTap)
+{
+    loadMatchContainer.SetActive(false);
+    continueOnTapContainer.SetActive(true);
+    mContinueTapAction = std::move(onTap);
+    mContinueOnTap = true;
+}
+
+void MatchLoadingScreen::OnContinueTapButton()
+{
+    if (!std::exchange(mContinueOnTap, false))
+        return;
+    if (const Action onTap = std::exchange(mContinueTapAction, {}))
+        onTap();
+    loadMatchContainer.SetActive(true);
+    continueOnTapContainer.SetActive(false);
+}
+
+void MatchLoadingScreen::SetButtonsInteractable(bool isInteractable) const
+{
+    continueOnTapButton.SetInteractable(isInteractable);
+    skipButton.SetInteractable(isInteractable);
+}
+
+void MatchLoadingScreen::OnSkipButton()
+{
+    const std::shared_ptr<engine::SimData> match = TheGame().currentMatch;
+    if (!match || PostMatchChain::isRunning())
+        return;
+    SetButtonsInteractable(false);
+    TheGame().matchManager.TryPrepareSimDataForRun(*match);
+    TheGame().matchManager.SkipMatch_Start(match, game::SkipMatchMode::Full, true, {},
+                                           lifetime.Guard([this] { OnSkipComplete(); }));
+}
+
+void MatchLoadingScreen::OnSkipComplete()
+{
+    SetButtonsInteractable(true);
+    PostMatchChain::Start(TheGame().currentMatch, false, lifetime.Guard([this] { OnMatchComplete(); }));
+}
+
+void MatchLoadingScreen::OnMatchComplete()
+{
+    UIManager::instance().ChangeScreen(game::Screen::LoadingScreen, false, [](UIScreen&) {
+        if (auto* state = dynamic_cast<game::MatchState*>(TheGame().gameStateManager.currentState()))
+            state->CloseMatchEndDialogs();
+    });
+    TheGame().gameStateManager.ChangeState(model::GameStateType::FrontendState);
+}
+
+}

@@ -1,0 +1,70 @@
+#include "ui/match/flow/MatchScoreText.h"
+
+#include "engine/delivery/InningState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+
+namespace ui::MatchScoreText
+{
+
+namespace
+{
+
+constexpr TextId kScore = MainText(863);
+constexpr TextId kAllOutScore = MainText(977);
+/// The all-out texts go by ten wickets, whatever the format.
+constexpr int kAllOutWickets = 10;
+
+struct Dismissal
+{
+    engine::Outcome outcome;
+    TextId name;
+};
+constexpr Dismissal kDismissals[] = {
+    {engine::Outcome::WicketBowled, MainText(9701)},  {engine::Outcome::WicketCaught, MainText(9702)},
+    {engine::Outcome::WicketLBW, MainText(9703)},     {engine::Outcome::WicketRunOut, MainText(9704)},
+    {engine::Outcome::WicketStumped, MainText(9705)},
+};
+
+}
+
+std::string DismissalName(engine::Outcome outcome)
+{
+    for (const Dismissal& dismissal : kDismissals)
+        if (dismissal.outcome == outcome)
+            return Localisation::Localise(dismissal.name);
+    return {};
+}
+
+std::string OversAndBalls(const engine::SimTeam& side)
+{
+    if (!side.battingState || !side.match())
+        return {};
+    const int ballsPerOver = side.match()->format.ballsPerOver;
+    const int legalBalls = side.battingState->GetBallsPlayed(true);
+    const int overs = legalBalls / ballsPerOver;
+    const int balls = legalBalls % ballsPerOver;
+    return balls == 0 ? std::to_string(overs) : std::to_string(overs) + "." + std::to_string(balls);
+}
+
+Margin ResultMargin(const engine::SimData& match)
+{
+    const engine::SimTeam& first = match.inningFirstHalf().battingTeam();
+    const engine::SimTeam& second = match.inningSecondHalf().battingTeam();
+    if (second.runs <= first.runs)
+        return {.isByRuns = true, .amount = first.runs - second.runs};
+    return {.isByRuns = false, .amount = match.format.wicketsPerInning - second.wickets};
+}
+
+std::string ScoreOf(const engine::SimTeam& side)
+{
+    StringVariableParser::stringValue1 = std::to_string(side.runs);
+    if (side.wickets >= kAllOutWickets)
+        return Localisation::Localise(kAllOutScore);
+    StringVariableParser::stringValue2 = std::to_string(side.wickets);
+    return Localisation::Localise(kScore);
+}
+
+}

@@ -1,0 +1,225 @@
+#include "ui/match/flow/PreMatchScreen.h"
+
+#include "client/Client.h"
+#include "foundation/text/Formatting.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/NumberPattern.h"
+#include "game/Game.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/MatchPreparationManager.h"
+#include "model/competitions/CareerLeagueData.h"
+#include "model/competitions/LeagueData.h"
+#include "model/competitions/LeagueStandings.h"
+#include "model/competitions/SeasonTypes.h"
+#include "model/team/FieldingSetupDatabase.h"
+#include "model/team/Team.h"
+#include "platform/core/Platform.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace ui
+{
+
+namespace
+{
+
+using Localisation::Localise;
+using model::LeagueStandingsEntry;
+
+constexpr TextId kToday = MainText(2940);
+constexpr TextId kTomorrow = MainText(2870);
+
+game::Game& TheGame()
+{
+    return game::Game::instance();
+}
+
+int PositionIn(const std::vector<LeagueStandingsEntry>& table, const std::string& id)
+{
+    const auto found = std::ranges::find(table, id, &LeagueStandingsEntry::playfabID);
+    return found == table.end() ? -1 : static_cast<int>(found - table.begin());
+}
+
+}
+
+void UICompareEntry::Mark(int better) const
+{
+    for (int i = 0; i < containers.size(); ++i)
+        containers[i].SetActive(i == better);
+}
+
+void UICompareEntry::SetCompare(const std::string& home, const std::string& away, bool isHomeBetter) const
+{
+    values[0].SetText(home);
+    values[1].SetText(away);
+    Mark(isHomeBetter ? 0 : 1);
+}
+
+void UICompareEntry::SetCompare(int home, int away, bool largerIsBetter) const
+{
+    values[0].SetText(GameUtility::ConvertToNumberWithCommas(home));
+    values[1].SetText(GameUtility::ConvertToNumberWithCommas(away));
+    Mark(home == away ? -1 : (home > away) == largerIsBetter ? 0 : 1);
+}
+
+void UICompareEntry::SetCompare(float home, float away, bool largerIsBetter) const
+{
+    values[0].SetText(FormatNumber(home, "0.00"));
+    values[1].SetText(FormatNumber(away, "0.00"));
+    Mark(home == away ? -1 : (home > away) == largerIsBetter ? 0 : 1);
+}
+
+void UICompareEntry::SetCompareWithPercent(int home, int away, bool largerIsBetter) const
+{
+    values[0].SetText(GameUtility::ConvertToNumberWithCommas(home) + "%");
+    values[1].SetText(GameUtility::ConvertToNumberWithCommas(away) + "%");
+    Mark(home == away ? -1 : (home > away) == largerIsBetter ? 0 : 1);
+}
+
+void PreMatchScreen::SetMode(Mode mode, std::optional<model::MatchData> fixture)
+{
+    mMode = mode;
+    matchData = std::move(fixture);
+}
+
+void PreMatchScreen::OnExit()
+{
+    matchData.reset();
+    UIScreen::OnExit();
+}
+
+void PreMatchScreen::ShowEmpty(bool isEmpty) const
+{
+    emptyContainers.SetActive(isEmpty);
+    contentContainers.SetActive(!isEmpty);
+}
+
+void PreMatchScreen::OnEnter()
+{
+    game::LeagueManager& leagues = TheGame().leagueManager;
+    if (!matchData)
+    {
+        mMode = Mode::DailyMatch;
+        matchData = leagues.GetNextCareerMatchData();
+    }
+    const model::CareerLeagueData* season = leagues.season();
+    const std::string& ownID = TheGame().team().playfabID;
+    // With no fixture to compare, the screen says so rather than showing figures of nobody.
+    const bool isEmpty = !matchData || (mMode != Mode::QuickMatch && (!season || !season->leagueData));
+    ShowEmpty(isEmpty);
+    modeContainers.nodes.SetActive(false);
+    // Comparing with any club of the league shows what the daily match shows, so a layout may give it no group.
+    const Mode shown = mMode == Mode::TeamCompare && modeContainers.size() <= static_cast<int>(Mode::TeamCompare)
+                           ? Mode::DailyMatch
+                           : mMode;
+    modeContainers[static_cast<int>(shown)].SetActive(true);
+    if (isEmpty)
+        return UIScreen::OnEnter();
+
+    const std::string opponentID = matchData->GetOpponentID(ownID);
+    if (homeTeamData)
+        homeTeamData->Setup(TheGame().team(), true);
+    if (awayTeamData)
+        awayTeamData->Setup(opponentID, false);
+    SetFieldingCompares(ownID, opponentID);
+
+    if (mMode != Mode::QuickMatch)
+    {
+        const bool inPlayoffs = mMode == Mode::DailyMatch && leagues.isInPlayoffs();
+        leagueContainers.SetActive(!inPlayoffs);
+        playoffContainers.SetActive(inPlayoffs);
+        if (inPlayoffs)
+            playoffProgressLabel.SetText(Localise(season->GetCurrentPlayoffProgress(ownID)));
+        SetKickOff(inPlayoffs);
+
+        const std::vector<LeagueStandingsEntry> table = season->leagueData->BuildStandingsData({});
+        const int own = PositionIn(table, ownID);
+        const int opponent = PositionIn(table, opponentID);
+        if (own >= 0 && opponent >= 0)
+            SetCompares(own, opponent, table[own], table[opponent]);
+        SetMatchHistory(own >= 0 ? &table[own] : nullptr, homeResult);
+        SetMatchHistory(opponent >= 0 ? &table[opponent] : nullptr, awayResult);
+    }
+    UIScreen::OnEnter();
+
+    const auto next = leagues.GetNextCareerMatchData();
+    if (next && next->GetOpponentID(ownID) == opponentID)
+        TheGame().matchPreparationManager.MarkMatchPrepAsCompleted(model::MatchPrepCategory::Scout);
+}
+
+void PreMatchScreen::SetKickOff(bool inPlayoffs) const
+{
+    // A play-off fixture starts by the play-off schedule, not at the league round of the same number.
+    const model::CareerLeagueData* season = TheGame().leagueManager.season();
+    const DateTime startUTC = season->GetMatchStartTimeUTC(matchData->r, inPlayoffs);
+    const Clock& clock = Platform::instance().clock;
+    const DateTime start = clock.ToLocal(startUTC);
+    const auto day = DateOf(start);
+    const auto today = DateOf(clock.ToLocal(TheGame().now()));
+    const auto tomorrow = std::chrono::sys_days(today) + std::chrono::days(1);
+    if (day == today)
+        startDate.SetText(Localise(kToday));
+    else if (std::chrono::sys_days(day) == tomorrow)
+        startDate.SetText(Localise(kTomorrow));
+    else
+        startDate.SetText(fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(day.day()),
+                                      static_cast<unsigned>(day.month()), static_cast<int>(day.year())));
+    const auto sinceMidnight = start.time_since_epoch() - std::chrono::sys_days(day).time_since_epoch();
+    const auto hours = std::chrono::duration_cast<std::chrono::hours>(sinceMidnight);
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(sinceMidnight - hours);
+    startTime.SetText(fmt::format("{:02}:{:02}", hours.count(), minutes.count()));
+}
+
+void PreMatchScreen::SetCompares(int ownPosition, int opponentPosition, const LeagueStandingsEntry& own,
+                                 const LeagueStandingsEntry& opponent) const
+{
+    if (standing)
+        standing->SetCompare(GameUtility::FormatPosition(ownPosition + 1),
+                             GameUtility::FormatPosition(opponentPosition + 1), ownPosition < opponentPosition);
+    if (points)
+        points->SetCompare(own.points, opponent.points, true);
+    if (wins)
+        wins->SetCompare(own.wins, opponent.wins, true);
+    if (losses)
+        losses->SetCompare(own.losses, opponent.losses, false);
+    if (nrr)
+        nrr->SetCompare(own.netRunRate, opponent.netRunRate, true);
+    if (wicketsTaken)
+        wicketsTaken->SetCompare(own.averageWicketsTaken, opponent.averageWicketsTaken, true);
+}
+
+void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::string& opponentID)
+{
+    using Playstyle = model::FieldingSetupDatabase::Playstyle;
+    const model::Team& own = TheGame().team();
+    client::Client::instance().teamCacheManager.RequestTeam(
+        opponentID, lifetime, [this, &own](const client::TeamPtr& opponent) {
+            if (!opponent)
+                return;
+            if (fieldingNormalplay)
+                fieldingNormalplay->SetCompareWithPercent(own.squadManager.GetCohesion(Playstyle::Guardplay),
+                                                          opponent->squadManager.GetCohesion(Playstyle::Guardplay),
+                                                          true);
+            if (fieldingPowerplay)
+                fieldingPowerplay->SetCompareWithPercent(own.squadManager.GetCohesion(Playstyle::Powerplay),
+                                                         opponent->squadManager.GetCohesion(Playstyle::Powerplay),
+                                                         true);
+        });
+    (void)ownID;
+}
+
+void PreMatchScreen::SetMatchHistory(const LeagueStandingsEntry* entry,
+                                     const scene::Many<UIMatchResultEntry>& pips) const
+{
+    for (int i = 0; i < pips.size(); ++i)
+    {
+        const int fromLatest = entry ? static_cast<int>(entry->resultsList.size()) - 1 - i : -1;
+        const bool hasResult = fromLatest >= 0;
+        pips[i]->SetActive(hasResult);
+        if (hasResult)
+            pips[i]->Show(static_cast<int>(entry->resultsList[fromLatest]));
+    }
+}
+
+}

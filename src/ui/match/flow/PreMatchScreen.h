@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/competitions/MatchData.h"
+#include "ui/framework/UIScreen.h"
+#include "ui/squad/UITeamData.h"
+
+#include <optional>
+
+namespace model
+{
+struct LeagueStandingsEntry;
+}
+
+namespace ui
+{
+
+/// One figure of both clubs, the player's first, with a marker on the side that is better. Equal figures mark neither.
+class UICompareEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void SetCompare(const std::string& home, const std::string& away, bool isHomeBetter) const;
+    void SetCompare(int home, int away, bool largerIsBetter) const;
+    void SetCompare(float home, float away, bool largerIsBetter) const;
+    void SetCompareWithPercent(int home, int away, bool largerIsBetter) const;
+
+private:
+    /// -1 marks neither.
+    void Mark(int better) const;
+
+    scene::Many<scene::Label> values{this, "values"};
+    scene::Many<scene::Node> containers{this, "containers"};
+};
+
+/// One past result: a mark for a loss, a draw and a win, one of them shown.
+class UIMatchResultEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    /// By `MatchResult`.
+    void Show(int result) const { stateContainers.SetActive(true, result); }
+
+private:
+    scene::Node stateContainers{this, "stateContainers"};
+};
+
+/// The player's club beside an opponent before a match: kick-off, league figures with a mark on the better side,
+/// fielding cohesion and the latest results. Looking at the next league opponent here is the scouting step of the
+/// match preparation.
+class PreMatchScreen : public UIScreen
+{
+public:
+    using UIScreen::UIScreen;
+
+    enum class Mode
+    {
+        DailyMatch,
+        QuickMatch,
+        TeamCompare,
+    };
+
+    /// Set just before the screen opens.
+    void SetMode(Mode mode, std::optional<model::MatchData> fixture);
+    void OnEnter() override;
+    void OnExit() override;
+
+    Mode mode() const { return mMode; }
+
+private:
+    void ShowEmpty(bool isEmpty) const;
+    void SetKickOff(bool inPlayoffs) const;
+    void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& own,
+                     const model::LeagueStandingsEntry& opponent) const;
+    void SetFieldingCompares(const std::string& ownID, const std::string& opponentID);
+    void SetMatchHistory(const model::LeagueStandingsEntry* entry, const scene::Many<UIMatchResultEntry>& pips) const;
+
+    scene::Many<scene::Node> modeContainers{this, "modeContainers"};
+    scene::Node leagueContainers{this, "leagueContainers"};
+    scene::Node playoffContainers{this, "playoffContainers"};
+    scene::Node emptyContainers{this, "emptyContainers"};
+    scene::Node contentContainers{this, "contentContainers"};
+    scene::Label playoffProgressLabel{this, "playoffProgressLabel"};
+    scene::One<UITeamData> homeTeamData{this, "homeTeamData"};
+    scene::One<UITeamData> awayTeamData{this, "awayTeamData"};
+    scene::Label startDate{this, "startDate"};
+    scene::Label startTime{this, "startTime"};
+    scene::One<UICompareEntry> standing{this, "standing"};
+    scene::One<UICompareEntry> points{this, "points"};
+    scene::One<UICompareEntry> wins{this, "wins"};
+    scene::One<UICompareEntry> losses{this, "losses"};
+    scene::One<UICompareEntry> nrr{this, "nrr"};
+    scene::One<UICompareEntry> wicketsTaken{this, "wicketsTaken"};
+    scene::One<UICompareEntry> fieldingNormalplay{this, "fieldingNormalplay"};
+    scene::One<UICompareEntry> fieldingPowerplay{this, "fieldingPowerplay"};
+    /// A row of result pips for each club, newest first, each pip with a mark for a loss, a draw and a win.
+    scene::Many<UIMatchResultEntry> homeResult{this, "homeResult"};
+    scene::Many<UIMatchResultEntry> awayResult{this, "awayResult"};
+
+    std::optional<model::MatchData> matchData;
+    Mode mMode = Mode::DailyMatch;
+};
+
+}

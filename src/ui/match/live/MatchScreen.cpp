@@ -1,0 +1,552 @@
+#include "ui/match/live/MatchScreen.h"
+
+#include "app/App.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
+#include "foundation/json/Json.h"
+#include "game/Game.h"
+#include "game/match/LiveMatchManager.h"
+#include "game/match/MatchManager.h"
+#include "game/states/GameStateManager.h"
+#include "game/states/MatchSimulationState.h"
+#include "game/states/QuickMatchState.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Platform.h"
+#include "presentation/graphics/ArtSceneManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/StadiumScene.h"
+#include "presentation/match/MatchPitchView.h"
+#include "presentation/match/SimManager.h"
+#include "services/Services.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/match/live/UIMatchIntroWidget.h"
+#include "ui/match/live/UIMatchNotification.h"
+#include "ui/match/live/UIMatchScreenLiveWidget.h"
+#include "ui/match/live/UIMatchScreenPanel.h"
+#include "ui/match/live/UIMatchScreenTopBar.h"
+
+#include <fmt/format.h>
+
+namespace ui
+{
+namespace
+{
+
+using NotificationType = presentation::MatchNotificationType;
+
+/// The match whose end has been taken up, so that a second call for it does nothing. Weak, so that a later match
+/// made where a gone one was is never taken for it.
+std::weak_ptr<engine::SimData> sChainMatch;
+
+std::shared_ptr<engine::SimData> CurrentMatch()
+{
+    return game::Game::isActive() ? game::Game::instance().currentMatch : nullptr;
+}
+
+}
+
+bool MatchScreen::isActive()
+{
+    return UIManager::exists() && dynamic_cast<MatchScreen*>(UIManager::instance().currentScreen()) != nullptr;
+}
+
+bool MatchScreen::IsSkippingMatch()
+{
+    if (game::Game::isActive() && game::Game::instance().matchManager.isSkippingMatch())
+        return true;
+    const MatchScreen* screen = sInstance;
+    return screen && screen->mMatch && screen->mMatch->runMode.skipMatch;
+}
+
+MatchScreen::~MatchScreen()
+{
+    StopPlayback();
+    if (sInstance == this)
+        sInstance = nullptr;
+}
+
+void MatchScreen::OnCreate()
+{
+    navigationOptions = {.mode = NavigationMode::Hidden,
+                         .addToBackStack = false,
+                         .showNavigationBar = false,
+                         .artScene = ArtScene::StadiumScene};
+    pitchInput.OnBeginDrag(lifetime, [this](scene::Point) {
+        if (mPlayback)
+            mPlayback->cameraManager.OnDragStart();
+    });
+    pitchInput.OnDrag(lifetime, [this](scene::Point delta) {
+        if (mPlayback)
+            mPlayback->cameraManager.OnDrag({delta.x, delta.y}, {});
+    });
+    pitchInput.OnEndDrag(lifetime, [this](scene::Point) {
+        if (mPlayback)
+            mPlayback->cameraManager.OnDragEnd();
+    });
+    pitchInput.OnZoom(lifetime, [this](float factor) {
+        if (mPlayback)
+            mPlayback->cameraManager.OnZoom(factor);
+    });
+}
+
+UIMatchScreenPanel* MatchScreen::panelAt(Panel panel) const
+{
+    const int index = ToIndex(panel);
+    return index >= 0 && index < static_cast<int>(panels.size()) ? panels[index] : nullptr;
+}
+
+UIMatchScreenLiveWidget* MatchScreen::liveWidget() const
+{
+    const auto* match = dynamic_cast<UIMatchScreenMatchPanel*>(panelAt(Panel::Match));
+    return match ? match->liveWidget() : nullptr;
+}
+
+presentation::SimManager* MatchScreen::playback() const
+{
+    return mPlayback && mMatch ? mPlayback.get() : nullptr;
+}
+
+engine::SimData* MatchScreen::match() const
+{
+    return mMatch.get();
+}
+
+void MatchScreen::OnStart()
+{
+    sInstance = this;
+    UIScreen::OnStart();
+    if (introWidget)
+        introWidget->Hide();
+    if (matchNotification)
+        matchNotification->OnStart();
+    if (mTopBar)
+        mTopBar->OnStart();
+    SetFullBackgroundActive(true);
+    for (UIMatchScreenPanel* panel : panels)
+        if (panel)
+        {
+            panel->OnStart();
+            panel->node.SetActive(true);
+        }
+    mPlayback = std::make_unique<presentation::SimManager>(this);
+}
+
+void MatchScreen::OnEnter()
+{
+    if (services::Services::exists())
+        services::Services::instance().analytics.latencyTrackerManager.FinishTracking(
+            dynamic_cast<game::QuickMatchState*>(game::Game::instance().gameStateManager.currentState())
+                ? services::LatencyCustomEventType::QuickMatchLoadingTime
+                : services::LatencyCustomEventType::MatchLoadingTime,
+            0);
+    sInstance = this;
+    UIScreen::OnEnter();
+    mCurrentInningIndex = 0;
+
+    // The stadium starts the playback when the match begins in it; without one, the screen starts it itself.
+    mStadium = presentation::ArtSceneManager::exists()
+                   ? presentation::ArtSceneManager::instance().GetScene<presentation::StadiumScene>()
+                   : nullptr;
+    if (mStadium)
+    {
+        mStadium->startPlayback = [this] { StartPlayback(); };
+        mStadium->stopPlayback = [this] { StopPlayback(); };
+        mStadium->OnMatchStart();
+    }
+    else
+        StartPlayback();
+
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnScreenEnter();
+    if (mTopBar)
+        mTopBar->OnEnter();
+    UpdateNavTogglesState(false);
+    GoToPanel(Panel::Match, true);
+}
+
+void MatchScreen::OnExit()
+{
+    sInstance = nullptr;
+    UIScreen::OnExit();
+    if (mStadium)
+    {
+        mStadium->OnMatchEnd();
+        mStadium->startPlayback = nullptr;
+        mStadium->stopPlayback = nullptr;
+        mStadium = nullptr;
+    }
+    StopPlayback();
+    RemoveToggleListeners();
+    if (mTopBar)
+        mTopBar->OnExit();
+    if (mCurrentPanel)
+        mCurrentPanel->OnExit();
+    mCurrentPanel = nullptr;
+}
+
+void MatchScreen::StartPlayback()
+{
+    mMatch = CurrentMatch();
+    if (!mMatch || !mPlayback)
+        return;
+    sChainMatch.reset();
+    // This screen is the only listener of the match's own events.
+    mMatchListeners.Renew();
+    mMatch->OnOutcomeApplied.Clear();
+    mMatch->OnCurrentOverComplete.Clear();
+    mMatch->OnCurrentInningComplete.Clear();
+    mMatch->OnOutcomeApplied.Connect(mMatchListeners, [this] { OnOutcomeApplied(); });
+    mMatch->OnCurrentOverComplete.Connect(mMatchListeners, [this] { OnCurrentOverComplete(); });
+    mMatch->OnCurrentInningComplete.Connect(mMatchListeners, [this] { OnCurrentInningComplete(); });
+    if (matchNotification)
+        matchNotification->SetMatch(mMatch.get());
+    if (mStadium && !mPitchView)
+        mPitchView = std::make_unique<presentation::MatchPitchView>(presentation::ArtSceneManager::instance().view(),
+                                                                    mStadium->figures(), *mPlayback);
+    mPlayback->OnStart(mMatch);
+}
+
+void MatchScreen::StopPlayback()
+{
+    mMatchListeners.Renew();
+    if (mPlayback)
+        mPlayback->OnReload();
+    mPitchView.reset();
+    if (matchNotification)
+        matchNotification->SetMatch(nullptr);
+    mMatch.reset();
+}
+
+void MatchScreen::ToggleCameraView()
+{
+    if (!mPlayback)
+        return;
+    using Mode = presentation::SimCameraManager::CameraSimMode;
+    const bool to3D = mPlayback->cameraManager.cameraMode() == Mode::Mode2D;
+    mPlayback->cameraManager.SetCameraSimMode(to3D ? Mode::Mode3D : Mode::Mode2D);
+}
+
+bool MatchScreen::is3DView() const
+{
+    return mPlayback && mPlayback->cameraManager.cameraMode() == presentation::SimCameraManager::CameraSimMode::Mode3D;
+}
+
+void MatchScreen::OnUpdate()
+{
+    UIScreen::OnUpdate();
+    if (matchNotification)
+        matchNotification->Update(FrameLoop::instance().frame().unscaledDeltaTime);
+    if (IsSkippingMatch())
+        return;
+    mRefreshTimerSec += FrameLoop::instance().frame().unscaledDeltaTime;
+    if (mRefreshTimerSec >= uiRefreshRateSec)
+        TriggerUIRefresh();
+    if (mCurrentPanel)
+        mCurrentPanel->OnUpdate();
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnUpdate();
+    if (mTopBar)
+        mTopBar->OnUpdate();
+}
+
+void MatchScreen::TriggerUIRefresh()
+{
+    const presentation::SimManager* running = playback();
+    if (!running || running->timeManager.IsPaused())
+        return;
+    mRefreshTimerSec = 0;
+    if (mCurrentPanel)
+        mCurrentPanel->OnUIRefreshUpdate();
+    if (mTopBar)
+        mTopBar->OnUIRefreshUpdate();
+}
+
+void MatchScreen::RefreshUI()
+{
+    TriggerUIRefresh();
+    UpdateNavTogglesState(true);
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnNewBallStart();
+}
+
+void MatchScreen::GoToPanel(Panel panel, bool force)
+{
+    if (!force && panel == mPanel && mCurrentPanel)
+        return;
+    if (mCurrentPanel)
+        mCurrentPanel->OnExit();
+    mCurrentPanel = nullptr;
+    mPanel = panel;
+    for (int i = 0; i < static_cast<int>(panels.size()); ++i)
+        if (panels[i])
+            panels[i]->TogglePanel(i == ToIndex(mPanel));
+    mCurrentPanel = panelAt(mPanel);
+    if (mCurrentPanel)
+        mCurrentPanel->OnEnter();
+    // Setting the tabs does not come back here.
+    RemoveToggleListeners();
+    for (int i = 0; i < panelToggles.size(); ++i)
+        panelToggles[i].SetIsOn(i == ToIndex(mPanel));
+    SetToggleListeners();
+}
+
+void MatchScreen::SetToggleListeners()
+{
+    RemoveToggleListeners();
+    for (int i = 0; i < panelToggles.size() && i < ToIndex(Panel::Count); ++i)
+        panelToggles[i].OnValueChanged(mToggleListeners,
+                                       [this, i](bool value) { OnPanelToggle(value, static_cast<Panel>(i)); });
+}
+
+void MatchScreen::RemoveToggleListeners()
+{
+    mToggleListeners.Renew();
+}
+
+void MatchScreen::OnPanelToggle(bool value, Panel panel)
+{
+    if (value)
+        GoToPanel(panel, false);
+}
+
+void MatchScreen::UpdateNavTogglesState(bool setPanel)
+{
+    const presentation::SimManager* running = playback();
+    if (!running || running->timeManager.IsPaused() || mMatch->innings.empty())
+        return;
+    const bool playerBats = mMatch->GetCurrentInning().battingTeam().isPlayerTeam;
+    // Batting order and batting tactics while the user's side bats; bowling tactics and the field while it bowls.
+    const auto offered = [playerBats](Panel panel) {
+        switch (panel)
+        {
+        case Panel::BattingOrder:
+        case Panel::BattingTactics:
+            return playerBats;
+        case Panel::BowlingTactics:
+        case Panel::Fielding:
+            return !playerBats;
+        default:
+            return true;
+        }
+    };
+    for (int i = 0; i < panelToggles.size(); ++i)
+        panelToggles[i].SetActive(offered(static_cast<Panel>(i)));
+    if (setPanel && !offered(mPanel))
+        GoToPanel(Panel::Match, true);
+}
+
+void MatchScreen::SetFullBackgroundActive(bool value)
+{
+    fullBackground.SetAlpha(value ? 1.0f : 0.0f);
+    fullBackground.SetBlocksInput(value);
+    fullBackground.SetInteractable(value);
+}
+
+void MatchScreen::SetMatchMode(model::MatchMode mode)
+{
+    quickMatch_containers.SetActive(mode == model::MatchMode::Quick);
+    liveMatch_containers.SetActive(mode == model::MatchMode::Live);
+    liveMatch_Replay_containers.SetActive(mode == model::MatchMode::Live_Replay);
+}
+
+void MatchScreen::ShowPausedState(bool paused)
+{
+    // The containers are named for the state that hides them.
+    pausedContainers.SetActive(!paused);
+    unPausedContainers.SetActive(paused);
+}
+
+void MatchScreen::SendOverFtueTracker()
+{
+    if (!mMatch || mMatch->innings.empty())
+        return;
+    const std::string key = fmt::format("Tut_{}_Innings_{}_Over_{}", "MatchScreen",
+                                        mMatch->currentInningIndex() == 0 ? 1 : 2, mMatch->currentOverIndex() + 1);
+    Preferences& preferences = Platform::instance().preferences;
+    if (!mSendFtueTrackers || preferences.HasKey(key))
+    {
+        mSendFtueTrackers = false;
+        return;
+    }
+    preferences.SetString(key, "true");
+    mTriggeredTracker = true;
+    Json payload = Json::Object{};
+    payload.Set("screen", key);
+    payload.Set("fps", app::App::exists() ? app::App::instance().fps() : 0);
+    if (presentation::GraphicsQualityManager::exists())
+    {
+        constexpr const char* kQualities[] = {"VeryLow", "Low", "Medium", "High", "VeryHigh"};
+        const int quality = static_cast<int>(presentation::GraphicsQualityManager::instance().currentQuality());
+        if (quality >= 0 && quality < 5)
+            payload.Set("quality", std::string(kQualities[quality]));
+    }
+    // The event goes to the telemetry as well, under "FTUE_Tracker".
+    if (services::Services::exists())
+        services::Services::instance().analytics.tarnwick.OnFirstTimeUserStep(payload.Dump());
+}
+
+void MatchScreen::OnSkipMidWay()
+{
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->ShowEndOfInnings();
+}
+
+// The playback's calls
+
+void MatchScreen::OnNewBallStart()
+{
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnNewBallStart();
+}
+
+void MatchScreen::OnNewBall(const engine::BallState&)
+{
+    if (IsSkippingMatch() || !mMatch)
+        return;
+    TriggerUIRefresh();
+    if (mMatch->currentInningIndex() != mCurrentInningIndex)
+    {
+        mCurrentInningIndex = mMatch->currentInningIndex();
+        UpdateNavTogglesState(true);
+    }
+}
+
+void MatchScreen::ShowOutcomeOnPlayerWidgets(const engine::BallState& ball)
+{
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->ShowOutcomeOnPlayerWidgets(ball);
+}
+
+void MatchScreen::OpenNotification(const engine::BallState& ball)
+{
+    if (matchNotification)
+        matchNotification->Open(ball);
+}
+
+void MatchScreen::OpenNotification(NotificationType type, const engine::BallState* ball)
+{
+    if (matchNotification)
+        matchNotification->Open(type, ball);
+}
+
+bool MatchScreen::IsWaitableNotificationVisible(NotificationType type) const
+{
+    return matchNotification && matchNotification->IsWaitableNotificationVisible(type);
+}
+
+bool MatchScreen::IsAnyWaitableNotificationVisible() const
+{
+    return matchNotification && matchNotification->IsAnyWaitableNotificationVisible();
+}
+
+void MatchScreen::ShowIntro()
+{
+    if (introWidget && mMatch)
+        introWidget->Show(*mMatch);
+}
+
+bool MatchScreen::IsIntroReady() const
+{
+    return !introWidget || introWidget->isReady();
+}
+
+void MatchScreen::HideIntro()
+{
+    if (introWidget)
+        introWidget->Hide();
+}
+
+void MatchScreen::OnIntroComplete()
+{
+    if (!TutorialManager::exists())
+        return;
+    TutorialManager& tutorials = TutorialManager::instance();
+    if (tutorials.IsAnyTutorialActive())
+        tutorials.QueueTutorialEvent("Tutorial_MatchScreen_Enter", true, true);
+}
+
+void MatchScreen::OnOutcomeApplied()
+{
+    if (IsSkippingMatch())
+        return;
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnOutcomeApplied();
+}
+
+void MatchScreen::OnCurrentOverComplete()
+{
+    if (IsSkippingMatch())
+        return;
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnCurrentOverComplete();
+}
+
+void MatchScreen::OnCurrentInningComplete()
+{
+    if (IsSkippingMatch())
+        return;
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnCurrentInningComplete();
+}
+
+// The end of the match
+
+void MatchScreen::OnMatchComplete(bool updateStates, Action onComplete)
+{
+    const std::shared_ptr<engine::SimData> match = CurrentMatch();
+    // A full skip and the finished state both ask; the match is shown and posted once.
+    if (!match || sChainMatch.lock() == match)
+        return;
+    sChainMatch = match;
+    OnClosePostMatchResultDialog(updateStates, std::move(onComplete));
+}
+
+void MatchScreen::OnClosePostMatchResultDialog(bool updateStates, Action onComplete)
+{
+    OnCloseMatchCompleteDialog(updateStates, std::move(onComplete));
+}
+
+void MatchScreen::OnCloseMatchCompleteDialog(bool updateStates, Action onComplete)
+{
+    UILoadingDialogBox::ShowDialog();
+    game::Game& game = game::Game::instance();
+    game::GameState* state = game.gameStateManager.currentState();
+    const std::shared_ptr<engine::SimData> match = game.currentMatch;
+    if (dynamic_cast<game::MatchSimulationState*>(state))
+    {
+        if (match && match->matchMode == model::MatchMode::Live_Replay && !game.liveMatchManager.HasCompleteMatch())
+            return OnMatchEndResult(updateStates, std::move(onComplete));
+        game.matchManager.OnMatchEnd(match, [updateStates, onComplete] { OnMatchEndResult(updateStates, onComplete); });
+    }
+    else if (dynamic_cast<game::QuickMatchState*>(state))
+        game.matchManager.OnQuickMatchEnd(match,
+                                          [updateStates, onComplete] { OnQuickMatchResult(updateStates, onComplete); });
+}
+
+void MatchScreen::OnMatchEndResult(bool updateStates, Action onComplete)
+{
+    if (updateStates)
+    {
+        if (auto* state =
+                dynamic_cast<game::MatchSimulationState*>(game::Game::instance().gameStateManager.currentState()))
+            state->OnMatchEndComplete();
+    }
+    else if (onComplete)
+        onComplete();
+}
+
+void MatchScreen::OnQuickMatchResult(bool updateStates, Action onComplete)
+{
+    if (updateStates)
+    {
+        if (auto* state = dynamic_cast<game::QuickMatchState*>(game::Game::instance().gameStateManager.currentState()))
+            state->OnMatchEndComplete();
+    }
+    else if (onComplete)
+        onComplete();
+}
+
+}

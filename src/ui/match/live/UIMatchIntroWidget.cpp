@@ -1,0 +1,34 @@
+#include "ui/match/live/UIMatchIntroWidget.h"
+
+#include "engine/delivery/CoinTossState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+
+namespace ui
+{
+
+void UIMatchIntroWidget::OnCreate()
+{
+    continueButton.OnClick(lifetime, [this] { mReady = true; });
+}
+
+void UIMatchIntroWidget::Show(const engine::SimData& match)
+{
+    mReady = false;
+    homeName.SetText(match.teams()[0]->name());
+    awayName.SetText(match.teams()[1]->name());
+    const engine::CoinTossState& toss = match.coinToss();
+    StringVariableParser::stringValue1 = toss.GetWinningTossTeam().name();
+    tossLabel.SetText(
+        Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_9806" : "KVO_C_Loc_9807"));
+    node.SetActive(true);
+}
+
+void UIMatchIntroWidget::Hide()
+{
+    node.SetActive(false);
+}
+
+}

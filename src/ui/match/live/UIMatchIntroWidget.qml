@@ -1,0 +1,26 @@
+import QtQuick
+
+// The toss before a quick match: the two sides, who won it and chose what, and the way on.
+Widget {
+    visible: false
+
+    Blocker { anchors.fill: parent }
+    Panel {
+        anchors.centerIn: parent
+        width: 640; height: 250
+        Column {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: 14
+            Caption { width: parent.width; height: 24; size: 18; textId: "KVO_C_Loc_9889"; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                Heading { objectName: "homeName"; width: 250; height: 40; size: 30; horizontalAlignment: Text.AlignRight }
+                Caption { height: 40; size: 22; textId: "KVO_C_Loc_9890"; color: Theme.quiet }
+                Heading { objectName: "awayName"; width: 250; height: 40; size: 30 }
+            }
+            Label { objectName: "tossLabel"; width: parent.width; height: 48; size: 18; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignHCenter }
+            Button { objectName: "introContinueButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 260; kind: "primary"; textId: "KVO_C_Loc_78" }
+        }
+    }
+}

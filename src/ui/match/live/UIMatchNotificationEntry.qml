@@ -1,0 +1,44 @@
+import QtQuick
+
+// One banner of the match, across the middle of the pitch. It pops in and stays for `duration` seconds of play.
+Widget {
+    id: banner
+
+    property real duration: 2.0
+    property bool waitUntilComplete: false
+    property alias titleId: title.textId
+    property color accent: Theme.gold
+    property bool showsPlayer: false
+    default property alias extra: extras.data
+
+    function replay() { pop.restart() }
+
+    visible: false
+    width: 520
+    height: 150
+
+    Panel { anchors.fill: parent; border.color: banner.accent; border.width: 2 }
+    Rectangle { width: parent.width; height: 6; radius: 3; color: banner.accent }
+
+    Column {
+        anchors { fill: parent; margins: Theme.gap; topMargin: 20 }
+        spacing: 4
+
+        Heading { id: title; width: parent.width; height: 40; size: 34; color: banner.accent; horizontalAlignment: Text.AlignHCenter }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            visible: banner.showsPlayer
+            Figure { objectName: "player"; height: 30; size: 24 }
+            Figure { objectName: "figures"; height: 30; size: 24; color: Theme.quiet }
+        }
+        Label { objectName: "detail"; width: parent.width; height: 24; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet }
+        Item { id: extras; width: parent.width; height: 24 }
+    }
+
+    SequentialAnimation {
+        id: pop
+        NumberAnimation { target: banner; property: "scale"; from: 0.8; to: 1.06; duration: 140; easing.type: Easing.OutCubic }
+        NumberAnimation { target: banner; property: "scale"; to: 1; duration: 90 }
+    }
+}

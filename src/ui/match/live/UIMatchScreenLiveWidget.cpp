@@ -1,0 +1,449 @@
+#include "ui/match/live/UIMatchScreenLiveWidget.h"
+
+#include "engine/delivery/BallState.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/OverState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
+#include "engine/match/SimTeam.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+#include "foundation/util/Easing.h"
+#include "platform/core/FrameLoop.h"
+#include "presentation/match/SimManager.h"
+#include "ui/match/live/MatchResultText.h"
+#include "ui/match/live/MatchScreen.h"
+#include "ui/match/live/UIMatchNotification.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+namespace ui
+{
+namespace
+{
+
+using engine::MatchState;
+using engine::Outcome;
+using NotificationType = presentation::MatchNotificationType;
+
+bool IsWicket(Outcome outcome)
+{
+    return outcome >= Outcome::WicketBowled && outcome <= Outcome::WicketStumped;
+}
+
+/// What a pip says of its ball: "W", "•" for a dot, "wd", "nb", or the runs.
+std::string PipText(const engine::BallState& ball)
+{
+    if (IsWicket(ball.outcome))
+        return "W";
+    switch (ball.outcome)
+    {
+    case Outcome::DotBall:
+        return "\u2022";
+    case Outcome::Wide:
+        return "wd";
+    case Outcome::NoBall:
+        return "nb";
+    case Outcome::Bye:
+    case Outcome::LegBye:
+        return fmt::format("{}b", ball.runs + ball.extraRuns);
+    default:
+        return std::to_string(ball.runs);
+    }
+}
+
+scene::Tint PipColor(const engine::BallState& ball)
+{
+    const Color colour = presentation::SimManager::GetOutcomeColor(ball.outcome);
+    return {colour.r, colour.g, colour.b, colour.a};
+}
+
+presentation::SimManager* Playback()
+{
+    return presentation::SimManager::instance();
+}
+
+bool IsSkipping()
+{
+    return MatchScreen::IsSkippingMatch();
+}
+
+float RoundHalfEven(float value)
+{
+    return std::nearbyint(value);
+}
+
+constexpr int kMindsetTexts[] = {9820, 9821, 9822};
+
+}
+
+// Cards
+
+bool UIBatterEntry::isFlashing() const
+{
+    return !mFlash.empty() && FrameLoop::instance().frame().unscaledTime < mFlashEnd;
+}
+
+void UIBatterEntry::Setup(const engine::SimPlayer& player, bool isStriker)
+{
+    if (&player != mPlayer && isFlashing())
+        return;
+    if (&player != mPlayer)
+    {
+        // Another batter: nothing of the last one's flashes stays.
+        mFlash.clear();
+        outContainer.SetActive(false);
+        fourContainer.SetActive(false);
+        sixContainer.SetActive(false);
+    }
+    mPlayer = &player;
+    nameLabel.SetText(player.GetName(false));
+    runsLabel.SetText(std::to_string(player.statistics.runs));
+    ballsLabel.SetText(fmt::format("({})", player.statistics.ballsFaced));
+    mindsetLabel.SetText(
+        Localisation::Localise(MainText(kMindsetTexts[ToIndex(player.strategy.targetData.mentality)])));
+    strikerContainer.SetActive(isStriker);
+}
+
+void UIBatterEntry::AnimateEvent(const engine::BallState& ball)
+{
+    const bool out = IsWicket(ball.outcome);
+    const bool four = ball.outcome == Outcome::FourRunsBoundary;
+    const bool six = ball.outcome == Outcome::SixRunsBoundary;
+    if (!out && !four && !six)
+        return;
+    mFlash = out ? "out" : four ? "four" : "six";
+    mFlashEnd = FrameLoop::instance().frame().unscaledTime + flashSeconds;
+    outContainer.SetActive(out);
+    fourContainer.SetActive(four);
+    sixContainer.SetActive(six);
+    const scene::Node& shown = out ? outContainer : four ? fourContainer : sixContainer;
+    shown.Call("replay");
+}
+
+void UIBowlerEntry::Setup(const engine::SimPlayer& player)
+{
+    nameLabel.SetText(player.GetName(false));
+    const engine::SimPlayerStatistics& figures = player.statistics;
+    figuresLabel.SetText(fmt::format("{}-{}", figures.wicketsTaken, figures.runsConceded));
+    const int ballsPerOver = player.team.match() ? player.team.match()->format.ballsPerOver : 6;
+    const int balls = figures.ballsBowled;
+    StringVariableParser::stringValue1 = balls % ballsPerOver == 0
+                                             ? std::to_string(balls / ballsPerOver)
+                                             : fmt::format("{}.{}", balls / ballsPerOver, balls % ballsPerOver);
+    oversLabel.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9834"));
+    styleLabel.SetText(player.team.name());
+}
+
+// Predictor
+
+void UIMatchPredictorWidget::SetValues(float homePercent, float awayPercent)
+{
+    mHome = homePercent;
+    mAway = awayPercent;
+    homeSlider.SetNormalizedValue(std::clamp(homePercent / 100.0f, 0.0f, 1.0f));
+    awaySlider.SetNormalizedValue(std::clamp(awayPercent / 100.0f, 0.0f, 1.0f));
+    homeLabel.SetText(fmt::format("{}%", static_cast<int>(RoundHalfEven(homePercent))));
+    awayLabel.SetText(fmt::format("{}%", static_cast<int>(RoundHalfEven(awayPercent))));
+}
+
+void UIMatchPredictorWidget::UpdateValues(const engine::SimData& match, bool instant)
+{
+    // An update that comes while the bars move is dropped; the next ball catches up.
+    if (mAnimating)
+        return;
+    const auto [home, away] = match.statistics.CalculateTeamsWinProbabilities();
+    if (instant)
+        return SetValues(static_cast<float>(home), static_cast<float>(away));
+    mAnimating = true;
+    mRoutines.Start(Animate(static_cast<float>(home), static_cast<float>(away)));
+}
+
+Routine UIMatchPredictorWidget::Animate(float homePercent, float awayPercent)
+{
+    const double start = FrameLoop::instance().frame().time;
+    const float fromHome = std::clamp(mHome, 0.0f, 100.0f);
+    const float fromAway = std::clamp(mAway, 0.0f, 100.0f);
+    for (;;)
+    {
+        const float t =
+            durationSec > 0 ? static_cast<float>(FrameLoop::instance().frame().time - start) / durationSec : 1.0f;
+        const float e = std::clamp(
+            EasingUtility::EaseByType(EasingUtility::Easing::InOutCubic, 0, 1, std::clamp(t, 0.0f, 1.0f)), 0.0f, 1.0f);
+        SetValues(fromHome + (homePercent - fromHome) * e, fromAway + (awayPercent - fromAway) * e);
+        if (t >= 1)
+            break;
+        co_await NextFrame();
+    }
+    mAnimating = false;
+}
+
+// The live widget
+
+void UIMatchScreenLiveWidget::OnScreenEnter()
+{
+    containersOnForSecondInning.SetActive(false);
+    mMatchState = MatchState::None;
+    mShowMatchComplete = false;
+    mShowEndOfInning = false;
+    const MatchScreen* screen = MatchScreen::instance();
+    engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!match)
+        return;
+    if (matchPredictorWidget)
+        matchPredictorWidget->UpdateValues(*match, true);
+    SetupBallIndicators();
+    if (match->matchMode == model::MatchMode::Live_Replay || match->matchMode == model::MatchMode::Quick)
+        SetSimSlowDownSpeed();
+    MatchScreen::instance()->SetMatchMode(match->matchMode);
+}
+
+void UIMatchScreenLiveWidget::OnEnter()
+{
+    if (MatchScreen* screen = MatchScreen::instance())
+        screen->SetFullBackgroundActive(false);
+}
+
+void UIMatchScreenLiveWidget::OnExit()
+{
+    if (MatchScreen* screen = MatchScreen::instance())
+        screen->SetFullBackgroundActive(true);
+}
+
+void UIMatchScreenLiveWidget::OnUpdate()
+{
+    MatchScreen* screen = MatchScreen::instance();
+    presentation::SimManager* playback = Playback();
+    engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!playback || !match || IsSkipping())
+        return;
+
+    const bool paused = playback->timeManager.IsPaused();
+    screen->ShowPausedState(paused);
+    UIMatchNotification* notifications = screen->notifications();
+    if (match->state() != mMatchState)
+    {
+        mMatchState = match->state();
+        if (mMatchState == MatchState::Finished)
+        {
+            // The last ball's runs and the result show at once.
+            screen->TriggerUIRefresh();
+            if (notifications)
+                notifications->HideAll();
+            mShowMatchComplete = true;
+            screen->OpenNotification(NotificationType::GameComplete, nullptr);
+        }
+        else if (mMatchState == MatchState::InningSecondHalf)
+            SetupBallIndicators();
+    }
+    if (match->state() < MatchState::InningFirstHalf)
+        return;
+
+    if (mShowEndOfInning)
+    {
+        if (notifications && notifications->IsNotificationVisible(NotificationType::EndOfInnings))
+            return;
+        if (match->state() <= MatchState::InningFirstHalfFinished)
+            match->SetState(MatchState::InningSecondHalf);
+        playback->timeManager.UnPause(engine::SimTimeManager::PauseSource::UI);
+        mShowEndOfInning = false;
+    }
+
+    SetSimSlowDownSpeed();
+    if (paused)
+        return;
+
+    if (mShowMatchComplete && !(notifications && notifications->IsAnyNotificationVisible()) &&
+        !playback->routineRunning())
+    {
+        mShowMatchComplete = false;
+        MatchScreen::OnMatchComplete(true, {});
+        return;
+    }
+    SetupPlayers(*match);
+    const bool second = match->currentInningIndex() == 1;
+    containersOnForFirstInning.SetActive(!second);
+    containersOnForSecondInning.SetActive(second);
+}
+
+void UIMatchScreenLiveWidget::SetupPlayers(const engine::SimData& match)
+{
+    if (match.innings.empty())
+        return;
+    const engine::InningState& innings = match.GetCurrentInning();
+    const engine::SimTeam& batting = innings.battingTeam();
+    const engine::SimTeam& bowling = innings.bowlingTeam();
+    const engine::SimPlayer* bowler = bowling.currentBowler;
+    if (const engine::OverState* over = SelectOverStateForBowler(innings); over && !over->balls.empty())
+        if (const engine::SimPlayer* first = over->balls.front()->GetBowler())
+            bowler = first;
+    if (bowler && bowlerEntry)
+        bowlerEntry->Setup(*bowler);
+    // A card keeps its batter while he is in, and while his flash plays; a batter coming in takes a free card.
+    const engine::SimPlayer* striker = batting.currentBatter();
+    const std::array<const engine::SimPlayer*, 2> atCrease = {striker, batting.otherBatter()};
+    std::array<bool, 2> placed = {};
+    std::vector<UIBatterEntry*> free;
+    for (UIBatterEntry* entry : batterEntries)
+    {
+        const auto found = std::ranges::find(atCrease, entry->player());
+        if (entry->player() && found != atCrease.end())
+        {
+            placed[found - atCrease.begin()] = true;
+            entry->Setup(*entry->player(), entry->player() == striker);
+            entry->node.SetActive(true);
+        }
+        else if (!entry->isFlashing())
+            free.push_back(entry);
+    }
+    for (size_t i = 0; i < atCrease.size(); ++i)
+        if (atCrease[i] && !placed[i] && !free.empty())
+        {
+            free.front()->Setup(*atCrease[i], atCrease[i] == striker);
+            free.front()->node.SetActive(true);
+            free.erase(free.begin());
+        }
+    for (UIBatterEntry* entry : free)
+        if (std::ranges::find(atCrease, entry->player()) == atCrease.end())
+            entry->node.SetActive(false);
+}
+
+void UIMatchScreenLiveWidget::OnNewBallStart()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    const presentation::SimManager* playback = Playback();
+    if (!screen || !screen->match() || (playback && playback->timeManager.IsPaused()))
+        return;
+    SetupPlayers(*screen->match());
+}
+
+const engine::OverState* UIMatchScreenLiveWidget::SelectOverStateForBowler(const engine::InningState& innings) const
+{
+    const engine::OverState* current = innings.GetCurrentOver();
+    if (current && !current->balls.empty() && current->balls.front()->visualsShown)
+        return current;
+    const engine::OverState* previous = innings.GetPreviousOver();
+    if (previous && !previous->balls.empty() && previous->balls.front()->visualsShown)
+        return previous;
+    return current;
+}
+
+void UIMatchScreenLiveWidget::SetupBallIndicators()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    const engine::SimData* match = screen ? screen->match() : nullptr;
+    const engine::OverState* over =
+        match && !match->innings.empty() ? match->GetCurrentInning().GetCurrentOver() : nullptr;
+    for (int i = 0; i < ballIndicators.size(); ++i)
+    {
+        const scene::Label& pip = ballIndicators[i];
+        const engine::BallState* ball =
+            over && i < static_cast<int>(over->balls.size()) ? over->balls[i].get() : nullptr;
+        const bool shown = ball && ball->outcomeApplied;
+        pip.SetText(shown ? PipText(*ball) : std::string());
+        pip.SetActive(true);
+        pip.parent().Set("color", shown ? PipColor(*ball) : scene::Tint{0.04f, 0.08f, 0.15f, 1});
+    }
+}
+
+void UIMatchScreenLiveWidget::ResetBallIndicators()
+{
+    for (const scene::Label& pip : ballIndicators)
+    {
+        pip.SetText({});
+        pip.parent().Set("color", scene::Tint{0.04f, 0.08f, 0.15f, 1});
+    }
+}
+
+void UIMatchScreenLiveWidget::OnOutcomeApplied()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    const engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!match || match->innings.empty() || !match->GetCurrentInning().GetCurrentOver())
+        return;
+    SetupBallIndicators();
+    if (matchPredictorWidget)
+        matchPredictorWidget->UpdateValues(*match, false);
+}
+
+void UIMatchScreenLiveWidget::ShowOutcomeOnPlayerWidgets(const engine::BallState& ball)
+{
+    // The flash goes on the card of the batter who faced the ball, whoever has the strike now.
+    const engine::SimPlayer* faced = ball.GetBatter();
+    for (UIBatterEntry* entry : batterEntries)
+        if (entry->player() == faced && entry->node.activeSelf())
+            return entry->AnimateEvent(ball);
+    if (!batterEntries.empty() && faced)
+    {
+        batterEntries[0]->Setup(*faced, false);
+        batterEntries[0]->node.SetActive(true);
+        batterEntries[0]->AnimateEvent(ball);
+    }
+}
+
+void UIMatchScreenLiveWidget::OnCurrentOverComplete()
+{
+    MatchScreen* screen = MatchScreen::instance();
+    engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!match)
+        return;
+    ResetBallIndicators();
+    if (match->OnNewOverStart.HasListeners())
+        match->OnNewOverStart(match->currentOverIndex());
+    match->TriggerCommentary(model::CommentaryGroupType::OverEnd);
+    screen->OpenNotification(NotificationType::OverComplete, nullptr);
+    screen->SendOverFtueTracker();
+}
+
+void UIMatchScreenLiveWidget::OnCurrentInningComplete()
+{
+    MatchScreen* screen = MatchScreen::instance();
+    engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!match)
+        return;
+    if (match->state() == MatchState::InningFirstHalfFinished)
+    {
+        if (UIMatchNotification* notifications = screen->notifications())
+            notifications->HideAll();
+        match->TriggerCommentary(model::CommentaryGroupType::InningEnd);
+        if (!IsSkipping())
+            ShowEndOfInnings();
+        return;
+    }
+    match->TriggerCommentary(model::CommentaryGroupType::MatchEnd);
+    match->TriggerCommentary(model::CommentaryGroupType::PlayerOfTheMatch);
+}
+
+void UIMatchScreenLiveWidget::ShowEndOfInnings()
+{
+    MatchScreen* screen = MatchScreen::instance();
+    presentation::SimManager* playback = Playback();
+    if (!screen || !playback)
+        return;
+    screen->RefreshUI();
+    screen->OpenNotification(NotificationType::EndOfInnings, nullptr);
+    playback->timeManager.Pause(engine::SimTimeManager::PauseSource::UI);
+    mShowEndOfInning = true;
+}
+
+void UIMatchScreenLiveWidget::SetSimSlowDownSpeed()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    presentation::SimManager* playback = Playback();
+    const engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!playback || !match)
+        return;
+    const model::MatchMode mode = match->matchMode;
+    if (mode != model::MatchMode::Live && mode != model::MatchMode::Live_Replay && mode != model::MatchMode::Quick)
+        return;
+    const UIMatchNotification* notifications = screen->notifications();
+    if (notifications && notifications->IsAnyNotificationVisible())
+        playback->timeManager.SetSlowDownSpeed(mode, engine::SimTimeManager::SpeedSource::Game);
+    else
+        playback->timeManager.DisableSlowDownSpeed(engine::SimTimeManager::SpeedSource::Game);
+}
+
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// The over's pips, the two batters, the bowler and the predictor, over the pitch.
+Widget {
+    id: live
+
+    readonly property int rowHeight: 100
+
+    UIMatchPredictorWidget {
+        objectName: "matchPredictor"
+        anchors { right: parent.right; top: parent.top }
+        width: 320; height: 64
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: live.rowHeight
+
+        Item {
+            id: batters
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: Math.min(340, parent.width * 0.28)
+
+            Panel { anchors.fill: parent }
+            Column {
+                anchors { fill: parent; margins: 10; leftMargin: 16; rightMargin: 16 }
+                UIBatterEntry { objectName: "batterEntry"; width: parent.width; height: parent.height / 2 }
+                UIBatterEntry { objectName: "batterEntry"; width: parent.width; height: parent.height / 2 }
+            }
+        }
+
+        Item {
+            anchors { left: batters.right; right: bowler.left; top: parent.top; bottom: parent.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
+
+            Panel { anchors.fill: parent }
+            Caption { objectName: "firstInningsContainer"; anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
+height: 20; size: 14; textId: "KVO_C_Loc_9813"; color: Theme.quiet }
+            Caption { objectName: "secondInningsContainer"; anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
+height: 20; size: 14; textId: "KVO_C_Loc_9814"; color: Theme.quiet }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                spacing: 10
+                Repeater {
+                    model: 6
+                    Rectangle {
+                        width: 44; height: 44; radius: 22
+                        color: "#0A1426"
+                        border.color: Theme.edge
+                        Figure { objectName: "ballPip"; anchors.centerIn: parent; size: 18; height: 24; color: Theme.text }
+                    }
+                }
+            }
+        }
+
+        UIBowlerEntry {
+            id: bowler
+            objectName: "bowlerEntry"
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: Math.min(340, parent.width * 0.28)
+        }
+    }
+}

@@ -1,0 +1,228 @@
+#include "ui/match/live/UIMatchScreenTopBar.h"
+
+#include "app/App.h"
+#include "engine/delivery/BallState.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringVariableParser.h"
+#include "game/Game.h"
+#include "game/match/MatchManager.h"
+#include "game/match/SimCommentaryManager.h"
+#include "presentation/match/SimManager.h"
+#include "ui/match/live/MatchResultText.h"
+#include "ui/match/live/MatchScreen.h"
+#include "ui/match/live/UIMatchNotification.h"
+
+#include <fmt/format.h>
+
+namespace ui
+{
+namespace
+{
+
+using Speed = engine::SimTimeManager::Speed;
+using SpeedSource = engine::SimTimeManager::SpeedSource;
+
+engine::SimData* Match()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    return screen ? screen->match() : nullptr;
+}
+
+bool OffersSkips(const engine::SimData& match)
+{
+    return match.matchMode == model::MatchMode::Quick || match.matchMode == model::MatchMode::Live_Replay;
+}
+
+}
+
+// Speed
+
+void UISimSpeedControlsWidget::OnStart()
+{
+    button.OnClick(lifetime, [this] { CycleSpeedUp(); });
+}
+
+void UISimSpeedControlsWidget::SetSpeed()
+{
+    const presentation::SimManager* playback = presentation::SimManager::instance();
+    const engine::SimData* match = Match();
+    if (!playback || !match)
+        return;
+    const std::vector<Speed>* speeds = engine::SimTimeManager::GetPlayerSpeedControls(match->matchMode);
+    const Speed chosen = playback->timeManager.GetSpeed(SpeedSource::Player);
+    int index = -1;
+    if (speeds)
+        if (const auto found = std::ranges::find(*speeds, chosen); found != speeds->end())
+            index = static_cast<int>(found - speeds->begin());
+    for (int i = 0; i < speedContainers.size(); ++i)
+        speedContainers[i].SetActive(i == index);
+}
+
+void UISimSpeedControlsWidget::CycleSpeedUp()
+{
+    presentation::SimManager* playback = presentation::SimManager::instance();
+    const engine::SimData* match = Match();
+    if (!playback || !match)
+        return;
+    const std::vector<Speed>* speeds = engine::SimTimeManager::GetPlayerSpeedControls(match->matchMode);
+    if (!speeds || speeds->empty())
+        return;
+    const auto found = std::ranges::find(*speeds, playback->timeManager.GetSpeed(SpeedSource::Player));
+    const Speed next = found == speeds->end() || found + 1 == speeds->end() ? speeds->front() : *(found + 1);
+    playback->timeManager.SetSpeed(next, SpeedSource::Player);
+    SetSpeed();
+}
+
+// The top bar
+
+void UIMatchScreenTopBar::OnCreate()
+{
+    matchExitButton.OnClick(lifetime, [] { app::App::instance().appStateManager.OnBackButton(); });
+    skipButton.OnClick(lifetime, [this] { OnSkipMatchButton(); });
+    skipMidMatchButton.OnClick(lifetime, [this] { OnSkipMidMatchButton(); });
+}
+
+void UIMatchScreenTopBar::OnStart()
+{
+    if (speedControls)
+        speedControls->OnStart();
+}
+
+void UIMatchScreenTopBar::OnEnter()
+{
+    mSkippedMatch = false;
+    mSkippedMatchMidway = false;
+    const engine::SimData* match = Match();
+    const bool hasSpeeds = match && engine::SimTimeManager::HasPlayerSpeedControls(match->matchMode);
+    if (speedControls)
+    {
+        speedControls->node.SetActive(hasSpeeds);
+        if (hasSpeeds)
+            speedControls->SetSpeed();
+    }
+    commentary.SetText({});
+    OnUpdate();
+    OnUIRefreshUpdate();
+}
+
+void UIMatchScreenTopBar::OnExit() {}
+
+void UIMatchScreenTopBar::OnUpdate()
+{
+    engine::SimData* match = Match();
+    if (!match || !presentation::SimManager::instance())
+        return;
+    const auto& line = game::SimCommentaryManager::Of(*match).currentCommentary();
+    commentary.SetText(line ? line->localisedText : std::string());
+    if (speedControls && speedControls->node.activeSelf())
+        speedControls->SetSpeed();
+}
+
+void UIMatchScreenTopBar::UpdateSkipButtonsState()
+{
+    const engine::SimData* match = Match();
+    const bool offers = match && OffersSkips(*match);
+    const bool full = offers && game::MatchManager::CanSkipMatch(*match, game::SkipMatchMode::Full);
+    const bool midway = offers && game::MatchManager::CanSkipMatch(*match, game::SkipMatchMode::Midway);
+    skipButton.SetActive(full && !mSkippedMatch);
+    matchExitButton.SetActive(!full);
+    skipMidMatchButton.SetActive(midway && !mSkippedMatchMidway);
+}
+
+void UIMatchScreenTopBar::OnUIRefreshUpdate()
+{
+    const engine::SimData* match = Match();
+    if (!match || !presentation::SimManager::instance())
+        return;
+    UpdateSkipButtonsState();
+    if (match->state() <= engine::MatchState::CoinFlip || match->innings.empty())
+        return;
+    ShowScore(*match);
+}
+
+void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
+{
+    const engine::InningState& innings = match.GetCurrentInning();
+    const engine::SimTeam& batting = innings.battingTeam();
+    const engine::SimTeam& bowling = innings.bowlingTeam();
+    teamName.SetText(batting.name());
+    teamScore.SetText(fmt::format("{}/{}", batting.runs, batting.wickets));
+    otherTeamScore.SetText(match.currentInningIndex() == 1
+                               ? fmt::format("{} {}/{} ({})", bowling.name(), bowling.runs, bowling.wickets,
+                                             OversText(match.inningFirstHalf()))
+                               : std::string());
+    powerPlay.SetActive(innings.IsPowerPlayActive());
+    const engine::BallState* ball = match.GetCurrentBall();
+    freehit.SetActive(ball && ball->freeHit && !ball->visualsShown);
+
+    const int overs = match.format.oversPerInning;
+    const int ballsPerOver = match.format.ballsPerOver;
+    oversLabel.SetText(OversText(innings));
+    const float completion = innings.GetOversCompletion(true);
+    oversSlider.SetNormalizedValue(completion > 0 ? completion / static_cast<float>(overs) : 0.0f);
+
+    if (match.state() == engine::MatchState::Finished)
+    {
+        topLineText.SetText(MatchResultText(match));
+        return;
+    }
+    if (match.currentInningIndex() == 0)
+    {
+        StringVariableParser::intValue1 = overs;
+        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3115"));
+        return;
+    }
+    const int behind = bowling.runs - batting.runs;
+    StringVariableParser::stringValue1 = batting.name();
+    if (behind >= 0)
+    {
+        // Balls left are the legal balls of the innings that have not been bowled.
+        StringVariableParser::intValue1 = behind + 1;
+        StringVariableParser::intValue2 = std::max(0, ballsPerOver * overs - innings.GetBallsPlayed(true));
+        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_192"));
+    }
+    else
+    {
+        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3101"));
+    }
+}
+
+void UIMatchScreenTopBar::OnSkipMatchButton()
+{
+    skipButton.SetActive(false);
+    const engine::SimData* match = Match();
+    if (mSkippedMatch || !match || !game::MatchManager::CanSkipMatch(*match, game::SkipMatchMode::Full))
+        return;
+    mSkippedMatch = true;
+    game::Game::instance().matchManager.SkipMatch_Start(
+        game::Game::instance().currentMatch, game::SkipMatchMode::Full, true,
+        [] {
+            if (const MatchScreen* screen = MatchScreen::instance(); screen && screen->notifications())
+                screen->notifications()->HideAll();
+        },
+        [] { MatchScreen::OnMatchComplete(true, {}); });
+}
+
+void UIMatchScreenTopBar::OnSkipMidMatchButton()
+{
+    skipMidMatchButton.SetActive(false);
+    const engine::SimData* match = Match();
+    if (mSkippedMatchMidway || !match || !game::MatchManager::CanSkipMatch(*match, game::SkipMatchMode::Midway))
+        return;
+    mSkippedMatchMidway = true;
+    game::Game::instance().matchManager.SkipMatch_Start(
+        game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true,
+        [] {
+            if (const MatchScreen* screen = MatchScreen::instance(); screen && screen->notifications())
+                screen->notifications()->HideAll();
+        },
+        [] {
+            if (MatchScreen* screen = MatchScreen::instance())
+                screen->OnSkipMidWay();
+        });
+}
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/framework/UIBase.h"
+
+namespace engine
+{
+class SimData;
+}
+
+namespace ui
+{
+
+/// The speed button: steps the player's speed of play through those that the match's mode offers, and back to the
+/// first after the last.
+class UISimSpeedControlsWidget : public UIBase
+{
+public:
+    using UIBase::UIBase;
+
+    void OnStart() override;
+    /// Shows the player's chosen speed, which a banner's slow-down does not change.
+    void SetSpeed();
+    void CycleSpeedUp();
+
+private:
+    scene::Button button{this, "speedButton"};
+    /// One for each speed that the mode offers, in its order.
+    scene::Many<scene::Node> speedContainers{this, "speedLevel"};
+};
+
+/// The strip over the match: the batting side's score and overs, the chase, the powerplay and free-hit marks, the
+/// line of commentary, the speed button, the skips and the way out.
+class UIMatchScreenTopBar : public UIBase
+{
+public:
+    using UIBase::UIBase;
+
+    void OnStart() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void OnUpdate() override;
+    void OnUIRefreshUpdate();
+    void UpdateSkipButtonsState();
+
+    void OnSkipMatchButton();
+    void OnSkipMidMatchButton();
+
+    bool skippedMatch() const { return mSkippedMatch; }
+
+private:
+    void OnCreate() override;
+    void ShowScore(const engine::SimData& match);
+
+    scene::Label commentary{this, "commentary"};
+    scene::Button matchExitButton{this, "matchExitButton"};
+    scene::Label teamName{this, "teamName"};
+    scene::Label teamScore{this, "teamScore"};
+    scene::Label otherTeamScore{this, "otherTeamScore"};
+    scene::Label oversLabel{this, "oversLabel"};
+    scene::Slider oversSlider{this, "oversSlider"};
+    scene::Label topLineText{this, "topLineText"};
+    scene::Button skipButton{this, "skipButton"};
+    scene::Button skipMidMatchButton{this, "skipMidMatchButton"};
+    scene::Node powerPlay{this, "powerPlay"};
+    scene::Node freehit{this, "freehit"};
+    scene::One<UISimSpeedControlsWidget> speedControls{this, "speedControls"};
+
+    bool mSkippedMatch = false;
+    bool mSkippedMatchMidway = false;
+};
+
+}

@@ -1,0 +1,77 @@
+import QtQuick
+
+// The score of the side batting with its overs and the chase, the line of commentary, and speed, skips and the way out.
+Widget {
+    id: bar
+
+    component Badge: Rectangle {
+        property alias textId: badgeLabel.textId
+        width: badgeLabel.implicitWidth + 16; height: 24; radius: 12
+        color: Theme.gold
+        Heading { id: badgeLabel; anchors.centerIn: parent; height: 20; size: 13; color: Theme.ink }
+    }
+
+    // The score card, top left.
+    Item {
+        id: scoreCard
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: Math.min(520, bar.width * 0.42)
+
+        Panel { anchors.fill: parent }
+
+        Column {
+            anchors { left: parent.left; top: parent.top; leftMargin: 20; topMargin: 8 }
+            width: parent.width * 0.52
+            spacing: 0
+
+            Heading { objectName: "teamName"; width: parent.width; height: 24; size: 18; color: Theme.quiet }
+            Row {
+                spacing: 16
+                Figure { objectName: "teamScore"; height: 50; size: 46 }
+                Figure { objectName: "oversLabel"; height: 50; size: 24; color: Theme.quiet; verticalAlignment: Text.AlignBottom; bottomPadding: 8 }
+                Badge { objectName: "powerPlay"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9612" }
+                Badge { objectName: "freehit"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9812"; color: Theme.sky }
+            }
+            Slider { objectName: "oversSlider"; width: parent.width; interactable: false; height: 6; color: Theme.gold }
+        }
+
+        Column {
+            anchors { right: parent.right; top: parent.top; rightMargin: 20; topMargin: 12 }
+            width: parent.width * 0.42
+            spacing: 2
+
+            Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight; wrapMode: Text.WordWrap; maximumLineCount: 2; fontSizeMode: Text.Fit; minimumPixelSize: 14 }
+            Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+        }
+    }
+
+    // The commentary, between the score and the buttons, on a backing that the crowd cannot show through.
+    Panel {
+        anchors { left: scoreCard.right; right: buttons.left; top: parent.top; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        height: 64
+        opacity: 0.92
+    }
+    Label {
+        objectName: "commentary"
+        anchors { left: scoreCard.right; right: buttons.left; top: parent.top; leftMargin: Theme.gap + 12; rightMargin: Theme.gap + 12 }
+        height: 64
+        size: 16
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Row {
+        id: buttons
+        anchors { right: parent.right; top: parent.top }
+        spacing: 12
+
+        UISimSpeedControlsWidget {
+            objectName: "speedControls"
+            width: 80; height: 64
+        }
+        Button { objectName: "skipMidMatchButton"; width: 80; height: 64; icon: "skip_next"; tag: "skipToInnings" }
+        Button { objectName: "skipButton"; width: 80; height: 64; icon: "last_page"; tag: "skipMatch" }
+        Button { objectName: "matchExitButton"; width: 80; height: 64; icon: "close" }
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/competitions/CompetitionRows.h"
+#include "ui/competitions/HomeCompetitionWidgets.h"
+#include "ui/competitions/UICompetitionsData.h"
+#include "ui/competitions/UIFixtureEntry.h"
+#include "ui/competitions/UILeagueData.h"
+
+/// The league's widgets on one layout, as home and the fixtures place them.
+struct LeagueBench : scene::Behaviour
+{
+    using Behaviour::Behaviour;
+
+    scene::One<ui::UICompetitionsData> badge{this, "badge"};
+    scene::One<ui::UILeagueData> tierCard{this, "tierCard"};
+    scene::Many<ui::UIFixtureEntry> rows{this, "rows"};
+    scene::One<ui::UICareerLeagueWidget> season{this, "season"};
+    scene::One<ui::UIMatchPrepWidget> preparation{this, "preparation"};
+    scene::One<ui::UIQuickMatchRewardWidget> weeklyReward{this, "weeklyReward"};
+    scene::One<ui::UICompetitionsRewardsEntry> prize{this, "prize"};
+    scene::One<ui::UIMatchPrepBonusWidget> bonus{this, "bonus"};
+    scene::One<ui::UILeagueQualificationEntry> qualification{this, "qualification"};
+};

@@ -1,0 +1,88 @@
+#include "game/career/LeagueManager.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/LeaguesDatabase.h"
+#include "ui/UiTest.h"
+#include "ui/competitions/LeagueDialogs.h"
+
+using ui::UIJoinLeagueDialogBox;
+using ui::UILeagueData;
+
+using LeagueWidgets = UiTest;
+
+TEST_F(LeagueWidgets, TheJoinDialogRunsItsActionOnceAndStaysForTheTutorialUntilItHidesIt)
+{
+    auto& dialog = ui::GetDialog<UIJoinLeagueDialogBox>();
+    const scene::Button join(&dialog, "closeButton");
+    for (const bool hideOnClose : {false, true})
+    {
+        int joined = 0;
+        dialog.Open([&] { ++joined; }, hideOnClose);
+        Wait();
+        EXPECT_TRUE(join.IsInteractable());
+        EXPECT_THAT(scene::Label(&dialog, "leagueText").text(),
+                    testing::HasSubstr(game().leagueManager.GetCurrentLeagueDatabaseEntry()->GetName()));
+        Shoot("join-league-dialog");
+
+        join.Click();
+        join.Click();
+        Wait();
+        EXPECT_EQ(joined, 1) << hideOnClose;
+        EXPECT_EQ(dialog.IsShown(), !hideOnClose);
+        EXPECT_FALSE(join.IsInteractable());
+    }
+}
+
+TEST_F(LeagueWidgets, TheTierCardNumbersTiersFromTheTopAndDescribesThePlayersOwnLeague)
+{
+    const auto& tiers = model::Databases::instance().leaguesDatabase().data;
+    ASSERT_GE(tiers.size(), 2u);
+    auto& card = Place<UILeagueData>("UILeagueData");
+    const scene::Label tierLabel(&card, "tierLabel");
+    const scene::Label tierNumber(&card, "tierNumberLabels");
+
+    card.Setup(tiers.back().ID);
+    EXPECT_EQ(tierNumber.text(), "0");
+    EXPECT_EQ(tierLabel.text(), "Top tier");
+    EXPECT_EQ(scene::Label(&card, "nameLabel").text(), tiers.back().GetName());
+
+    const int lowest = tiers.front().ID;
+    card.Setup(lowest);
+    const int number = static_cast<int>(tiers.size()) - 1 - lowest;
+    EXPECT_EQ(tierNumber.text(), std::to_string(number));
+    EXPECT_EQ(tierLabel.text(), "Tier " + std::to_string(number));
+
+    card.Setup(-5);
+    EXPECT_EQ(tierNumber.text(), std::to_string(number)) << "an unknown tier changes nothing";
+
+    // Once the player has joined, the card tells where the club stands.
+    const scene::Label position(&card, "playerPositionLabel");
+    bool joined = false;
+    game().leagueManager.SetupLeague([&] { joined = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return joined; }));
+    const model::LeagueUserData* league = game().leagueManager.leagueUserData();
+    ASSERT_TRUE(league && league->careerLeagueData && league->careerLeagueData->leagueData);
+    card.Setup(league->careerLeagueData->leagueID);
+    EXPECT_TRUE(position.activeSelf());
+    EXPECT_THAT(position.text(), testing::MatchesRegex("[0-9]+(st|nd|rd|th)"));
+    Wait();
+    Shoot("league-tier-card");
+}
+
+TEST_F(LeagueWidgets, TheInfoDialogShowsThePlayersTierAndClosesFromItsButton)
+{
+    auto& dialog = ui::GetDialog<ui::UILeagueInfoDialogBox>();
+    dialog.Show();
+    Wait();
+    const model::LeagueDatabaseEntry* tier = game().leagueManager.GetCurrentLeagueDatabaseEntry();
+    ASSERT_TRUE(tier);
+    EXPECT_EQ(dialog.node.FindDeep("leagueData/nameLabel").GetString("value"), tier->GetName());
+    Shoot("league-info-dialog");
+    SetLanguage(GameLanguage::German);
+    Wait();
+    Shoot("league-info-dialog-de");
+    SetLanguage(GameLanguage::English);
+
+    scene::Button(&dialog, "allTiersButton").Click();
+    Wait();
+    EXPECT_FALSE(dialog.IsShown());
+}

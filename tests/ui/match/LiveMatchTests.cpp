@@ -1,0 +1,339 @@
+#include "../UiTest.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
+#include "engine/match/SimTeam.h"
+#include "game/match/MatchManager.h"
+#include "game/states/GameStateManager.h"
+#include "game/states/QuickMatchState.h"
+#include "model/team/SideBuilder.h"
+#include "model/team/Team.h"
+#include "presentation/graphics/ArtSceneManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/StadiumScene.h"
+#include "presentation/match/SimManager.h"
+#include "ui/match/live/MatchResultText.h"
+#include "ui/match/live/MatchScreen.h"
+
+#include <fmt/format.h>
+
+using namespace std::chrono_literals;
+using engine::MatchState;
+using ui::MatchScreen;
+using Panel = MatchScreen::Panel;
+
+namespace
+{
+
+/// A quick match that the game has prepared, watched on the live match screen in the stadium. The stadium draws only
+/// in a window with a display, which it has when pictures are asked for.
+class LiveMatchTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        const bool wantsShots = !Settings::FromEnvironment().Get("SHOTS").empty() && scene::Window::HasDisplay();
+        window.emplace(
+            scene::Window::Options{.mode = wantsShots ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen});
+        window->translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };
+        window->Resize(1280, 720);
+        quality.emplace();
+        art.emplace();
+        art->LoadBootScenes();
+        BuildInterface();
+        art->ChangeScene<presentation::StadiumScene>();
+        rival = std::make_shared<model::Team>(
+            "00000000000000AB", model::SideBuilder::BuildSide("rival", {model::SideBuilder::PickPlayers(50, 1)}));
+        app().client.teamCacheManager.AddToCache(rival);
+        // The game builds the match and, once its sides are ready, asks for the match screen.
+        game().matchManager.GoToQuickMatch(rival, {.id = 1, .x = app().GetPlayerID(), .y = rival->playfabID});
+        ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == game::Screen::MatchScreen; }, 20s));
+        GoTo(game::Screen::MatchScreen, false);
+        ASSERT_NE(MatchScreen::instance(), nullptr);
+    }
+
+    MatchScreen& screen() const { return *MatchScreen::instance(); }
+    engine::SimData& match() const { return *game().currentMatch; }
+    presentation::SimManager& playback() const { return *screen().playback(); }
+
+    scene::Node Find(std::string_view path) const { return manager->currentScreen()->node.FindDeep(path); }
+    std::string TextOf(std::string_view path) const { return Find(path).GetString("value"); }
+
+    /// Goes on past the toss once it is up.
+    void PassToss()
+    {
+        ASSERT_TRUE(run->RunUntil([&] { return Find("introWidget").activeSelf(); }, 20s));
+        Shoot("live-toss");
+        Tap(Find("introWidget/introContinueButton"));
+        run->RunFrames(2);
+        EXPECT_FALSE(Find("introWidget").activeSelf());
+    }
+
+    void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
+
+    void TearDown() override
+    {
+        manager.reset();
+        art.reset();
+        quality.reset();
+        UiTest::TearDown();
+    }
+
+    using SpeedSource = engine::SimTimeManager::SpeedSource;
+    std::optional<presentation::GraphicsQualityManager> quality;
+    std::optional<presentation::ArtSceneManager> art;
+    std::shared_ptr<model::Team> rival;
+};
+
+TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesTo3D)
+{
+    // The stadium's start of the match is what starts the playback.
+    EXPECT_TRUE(art->GetScene<presentation::StadiumScene>()->startPlayback);
+    EXPECT_EQ(presentation::SimManager::instance(), &playback());
+    EXPECT_EQ(screen().panel(), Panel::Match);
+    EXPECT_FALSE(screen().is3DView());
+    EXPECT_EQ(TextOf("matchPanel/viewButtonLabel"), "3D");
+    PassToss();
+    Tap(Find("matchPanel/viewButton"));
+    run->RunFrames(2);
+    EXPECT_TRUE(screen().is3DView());
+    EXPECT_EQ(TextOf("matchPanel/viewButtonLabel"), "2D");
+    playback().timeManager.SetSpeed(engine::SimSpeed::Normal, SpeedSource::Player);
+    run->RunFor(6s);
+    Shoot("live-match-3d");
+    Tap(Find("matchPanel/viewButton"));
+    run->RunFrames(2);
+    EXPECT_FALSE(screen().is3DView());
+}
+
+TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsPanel)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 8; }, 60s));
+    run->RunFor(1200ms);
+    const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
+    playback().timeManager.Pause(engine::SimTimeManager::PauseSource::PlayerInput);
+    run->RunFrames(2);
+    // The refresh does not run while paused, so what is shown is the last refresh's: at most a ball behind.
+    const std::string score = TextOf("topBar/teamScore");
+    EXPECT_THAT(score, testing::MatchesRegex("[0-9]+/[0-9]+"));
+    const int shownRuns = std::stoi(score.substr(0, score.find('/')));
+    EXPECT_LE(shownRuns, batting.runs);
+    EXPECT_GE(shownRuns, batting.runs - 6);
+    EXPECT_EQ(TextOf("topBar/teamName"), batting.name());
+    playback().timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
+    Shoot("live-match-panel");
+
+    // The tabs of the side that the user's team is on, and each opens its own panel.
+    const bool userBats = batting.isPlayerTeam;
+    const std::vector<Panel> offered =
+        userBats ? std::vector{Panel::Scorecard, Panel::BattingOrder, Panel::BattingTactics, Panel::Data, Panel::Match}
+                 : std::vector{Panel::Scorecard, Panel::BowlingTactics, Panel::Fielding, Panel::Data, Panel::Match};
+    const std::vector<scene::Node> tabs = Find("panelToggle").Each();
+    ASSERT_EQ(tabs.size(), 7u);
+    EXPECT_EQ(tabs[ToIndex(Panel::BattingOrder)].activeSelf(), userBats);
+    EXPECT_EQ(tabs[ToIndex(Panel::Fielding)].activeSelf(), !userBats);
+    for (const Panel panel : offered)
+    {
+        Tap(tabs[ToIndex(panel)]);
+        Wait();
+        EXPECT_EQ(screen().panel(), panel) << EnumName(panel);
+        EXPECT_TRUE(screen().panelAt(panel)->isShown());
+        // Only the match panel lets the stadium show through.
+        EXPECT_EQ(Find("fullBackground").alpha(), panel == Panel::Match ? 0.0f : 1.0f) << EnumName(panel);
+        Shoot(fmt::format("live-{}", EnumName(panel)));
+    }
+}
+
+TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
+{
+    PassToss();
+    screen().GoToPanel(Panel::BattingOrder, true);
+    run->RunFrames(2);
+    engine::SimPlayer& opener = *match().GetPlayerTeam().players[0];
+    const model::Mindset before = opener.strategy.targetData.mentality;
+    const model::Mindset wanted =
+        before == model::Mindset::Aggressive ? model::Mindset::Defensive : model::Mindset::Aggressive;
+    Tap(Find("battingOrderPanel/battingEntry/tacticPicker/mindsetToggle").Each()[ToIndex(wanted)]);
+    run->RunFrames(2);
+    EXPECT_EQ(opener.strategy.targetData.mentality, wanted);
+    // The club's own players are not touched.
+    EXPECT_EQ(&opener.team, &match().GetPlayerTeam());
+}
+
+TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipButton"));
+    // Both the skip's end and the finished state ask for the result; the match is posted once.
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
+    EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
+    EXPECT_EQ(match().state(), MatchState::Finished);
+}
+
+TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
+{
+    PassToss();
+    WatchFast();
+    bool secondInningsShown = false;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            if (!secondInningsShown && match().state() == MatchState::InningSecondHalf &&
+                match().GetCurrentInning().GetBallsPlayed(true) >= 20)
+            {
+                // The other side's tabs, and a look at each of its panels, with the chase on the top bar.
+                secondInningsShown = true;
+                const bool userBats = match().GetCurrentInning().battingTeam().isPlayerTeam;
+                EXPECT_EQ(Find("panelToggle").Each()[ToIndex(Panel::BattingOrder)].activeSelf(), userBats);
+                for (const Panel panel : {Panel::Match, Panel::BattingOrder, Panel::BattingTactics, Panel::Data})
+                {
+                    screen().GoToPanel(panel, true);
+                    Wait(1200ms);
+                    Shoot(fmt::format("live-second-{}", EnumName(panel)));
+                }
+                screen().GoToPanel(Panel::Match, true);
+            }
+            return match().state() == MatchState::Finished;
+        },
+        30min));
+    EXPECT_TRUE(secondInningsShown);
+    screen().GoToPanel(Panel::Scorecard, true);
+    run->RunFrames(3);
+    Shoot("live-scorecard-finished");
+    const engine::SimTeam& first = match().inningFirstHalf().battingTeam();
+    const engine::SimTeam& second = match().inningSecondHalf().battingTeam();
+    const ui::MatchMargin margin = ui::GetMatchMargin(match());
+    if (second.runs > first.runs)
+        EXPECT_EQ(margin,
+                  (ui::MatchMargin{.byRuns = false, .margin = match().format.wicketsPerInning - second.wickets}));
+    else
+        EXPECT_EQ(margin, (ui::MatchMargin{.byRuns = true, .margin = first.runs - second.runs}));
+    EXPECT_EQ(TextOf("scorecardPanel/resultLabel"), ui::MatchResultText(match()));
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
+    EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
+}
+
+}
+
+namespace
+{
+
+TEST_F(LiveMatchTest, FitsTheWindowsItIsPlayedInAndReadsInGerman)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 14; }, 60s));
+    SetLanguage(GameLanguage::German);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{1280, 720}})
+    {
+        window->Resize(width, height);
+        screen().GoToPanel(Panel::Match, true);
+        Wait();
+        // The score stays inside its card, however narrow the window.
+        const scene::Rect card = Find("topBar/teamScore").canvasRect();
+        EXPECT_GE(card.x, 0);
+        Shoot(fmt::format("live-de-{}x{}-match", width, height));
+        screen().GoToPanel(Panel::Scorecard, true);
+        Wait();
+        Shoot(fmt::format("live-de-{}x{}-scorecard", width, height));
+    }
+    EXPECT_THAT(TextOf("topBar/topLineText"), testing::HasSubstr("Overs pro Innings"));
+    SetLanguage(GameLanguage::English);
+}
+
+}
+
+namespace
+{
+
+TEST_F(LiveMatchTest, AWicketFlashesOnTheBatterWhoFacedTheBallNotOnTheOneComingIn)
+{
+    PassToss();
+    WatchFast();
+    ui::UIBatterEntry* flashed = nullptr;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                if (ui::UIBatterEntry* entry = screen().liveWidget()->batterEntry(i); entry && entry->flash() == "out")
+                    flashed = entry;
+            return flashed != nullptr;
+        },
+        10min));
+    ASSERT_NE(flashed->player(), nullptr);
+    EXPECT_NE(flashed->player()->statistics.wicketReason, engine::Outcome::Count) << "the dismissed batter";
+    EXPECT_TRUE(flashed->node.activeSelf());
+    // Once the flash has played, the card goes to a batter at the crease.
+    run->RunFor(std::chrono::milliseconds(static_cast<int>(ui::UIBatterEntry::flashSeconds * 1000) + 500));
+    const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
+    if (flashed->node.activeSelf())
+    {
+        EXPECT_TRUE(flashed->player() == batting.currentBatter() || flashed->player() == batting.otherBatter());
+    }
+}
+
+/// The margin of a finished match: runs for the side that batted first, wickets in hand for a chase, even one won
+/// off the last ball, and a tie to the user's side by no runs.
+TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase)
+{
+    PassToss();
+    Tap(Find("topBar/skipButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return match().state() == MatchState::Finished; }, 60s));
+    engine::SimTeam& first = match().inningFirstHalf().battingTeam();
+    engine::SimTeam& second = match().inningSecondHalf().battingTeam();
+    struct Case
+    {
+        int firstRuns, secondRuns, secondWickets;
+        ui::MatchMargin margin;
+    };
+    for (const Case& each : {Case{150, 120, 10, {true, 30}}, Case{150, 151, 3, {false, 7}},
+                             Case{150, 152, 9, {false, 1}}, Case{150, 150, 6, {true, 0}}})
+    {
+        first.runs = each.firstRuns;
+        second.runs = each.secondRuns;
+        second.wickets = each.secondWickets;
+        EXPECT_EQ(ui::GetMatchMargin(match()), each.margin) << each.firstRuns << " v " << each.secondRuns;
+    }
+    // A chase won with one wicket in hand says so in the singular.
+    first.runs = 150;
+    second.runs = 151;
+    second.wickets = 9;
+    EXPECT_THAT(ui::MatchResultText(match()), testing::EndsWith("won by 1 wicket"));
+}
+
+}
+
+TEST(MatchOvers, AreWholeOversAndTheLegalBallsOfTheOneUnderWay)
+{
+    EXPECT_EQ(ui::OversText(0, 6), "0.0");
+    EXPECT_EQ(ui::OversText(13, 6), "2.1");
+    EXPECT_EQ(ui::OversText(29, 6), "4.5");
+    EXPECT_EQ(ui::OversText(30, 6), "5.0");
+}
+
+namespace
+{
+
+TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnIntoTheSecond)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipMidMatchButton"));
+    const auto endOfInnings = ToIndex(presentation::MatchNotificationType::EndOfInnings);
+    ASSERT_TRUE(
+        run->RunUntil([&] { return Find("matchNotification/notification").Each()[endOfInnings].activeSelf(); }, 60s));
+    EXPECT_TRUE(playback().timeManager.IsPaused()) << "held while the banner is up";
+    EXPECT_FALSE(Find("topBar/skipMidMatchButton").activeSelf());
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            return match().state() == MatchState::InningSecondHalf &&
+                   match().GetCurrentInning().GetBallsPlayed(true) > 0;
+        },
+        60s));
+    EXPECT_FALSE(playback().timeManager.IsPaused());
+}
+
+}

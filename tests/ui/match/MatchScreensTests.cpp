@@ -1,0 +1,671 @@
+#include "engine/delivery/BallState.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/OverState.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
+#include "engine/match/SimTeam.h"
+#include "game/Game.h"
+#include "game/career/LeagueManager.h"
+#include "game/career/MatchPreparationManager.h"
+#include "game/career/QuickMatchManager.h"
+#include "game/economy/FinancesManager.h"
+#include "game/match/MatchFixtures.h"
+#include "game/states/GameStateManager.h"
+#include "model/databases/messages/MatchFeedbackDatabase.h"
+#include "model/save/PlayerUserData.h"
+#include "model/save/QuickMatchUserData.h"
+#include "ui/UiTest.h"
+#include "ui/match/charts/UIBallByBallWidget.h"
+#include "ui/match/charts/UIRunrateWidget.h"
+#include "ui/match/charts/UIWagonWheelWidget.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/MatchScoreText.h"
+#include "ui/match/flow/PostMatchChain.h"
+#include "ui/match/flow/PostMatchScreens.h"
+#include "ui/match/flow/PreMatchScreen.h"
+#include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIPlayerStats.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
+#include "ui/match/flow/UITeamEntry.h"
+#include "ui/match/flow/UITeamScoreData.h"
+
+#include <regex>
+
+using namespace scene;
+using namespace ui;
+using engine::SimData;
+using engine::SimTeam;
+using Section = UIPostMatchResultDialog::Section;
+
+namespace
+{
+
+struct Bench : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    Many<UITeamScoreData> scores{this, "scores"};
+    Many<UITeamEntry> entries{this, "entries"};
+    One<UIMatchWinnerWidget> winner{this, "winner"};
+    One<UIPlayerStats> playerStats{this, "playerStats"};
+};
+
+struct MatchScreensTest : UiTest
+{
+    /// A match of the user's club against a practice side, as the game makes it.
+    std::shared_ptr<SimData> NewMatch(int64_t id = 7001, model::MatchMode mode = model::MatchMode::Quick)
+    {
+        std::shared_ptr<SimData> created;
+        game().matchManager.CreateSimDataAsync(
+            {.matchData = {.id = id, .x = "Vipers", .y = game().team().playfabID, .r = 0},
+             .startTime = game().now() + std::chrono::hours(1),
+             .loadType = game::MatchLoadType::CreateOnly,
+             .matchMode = mode,
+             .simulate = true,
+             .opponent = std::make_shared<model::Team>(engine::MakeSide("Vipers", 55, int32_t(id)))},
+            [&](std::shared_ptr<SimData> match) { created = std::move(match); });
+        game().matchManager.TryPrepareSimDataForRun(*created);
+        return created;
+    }
+
+    std::shared_ptr<SimData> PlayedMatch(int64_t id = 7001, model::MatchMode mode = model::MatchMode::Quick)
+    {
+        std::shared_ptr<SimData> match = NewMatch(id, mode);
+        match->CompleteMatch();
+        return match;
+    }
+
+    UIPostMatchResultDialog& ShowResult(const std::shared_ptr<SimData>& match, std::function<void()> onClose = {},
+                                        Section section = Section::Overview)
+    {
+        auto& dialog = GetDialog<UIPostMatchResultDialog>();
+        dialog.Show(match, std::move(onClose), section);
+        Wait();
+        return dialog;
+    }
+
+    static std::string Text(const Node& root, std::string_view name) { return root.FindDeep(name).GetString("value"); }
+
+    /// Overs and balls, counted afresh from the balls that have been seen.
+    static std::string CountedOvers(const SimData& match, const SimTeam& side)
+    {
+        int legal = 0;
+        for (const engine::BallState* ball : match.FindBallStates([&](const engine::BallState& each) {
+                 return each.IsComplete() && !each.IsIleggalBall() && &each.over().inning().battingTeam() == &side;
+             }))
+        {
+            (void)ball;
+            ++legal;
+        }
+        const int per = match.format.ballsPerOver;
+        return legal % per == 0 ? std::to_string(legal / per)
+                                : std::to_string(legal / per) + "." + std::to_string(legal % per);
+    }
+};
+
+}
+
+TEST_F(MatchScreensTest, TheResultReviewShowsTheFinishedMatchInEverySection)
+{
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    UIPostMatchResultDialog& dialog = ShowResult(match);
+    const Node root = dialog.node;
+    EXPECT_EQ(dialog.isWin(), match->HasPlayerWon());
+    EXPECT_EQ(root.FindDeep("resultWonContainer").activeSelf(), match->HasPlayerWon());
+    EXPECT_EQ(Text(root, "overviewWidget/winnerTeamLabel"), match->GetWinner()->name());
+    EXPECT_GE(dialog.feedbackShown(), 1);
+    Shoot("result-overview");
+
+    const std::string sectionNames[] = {"overview",   "scorecard", "potm",      "runrate",
+                                        "wagonwheel", "scoreworm", "ballbyball"};
+    for (int i = 1; i < static_cast<int>(Section::Count); ++i)
+    {
+        Tap(Node(&dialog, "toggles").Each().at(i));
+        Wait();
+        EXPECT_EQ(dialog.section(), static_cast<Section>(i));
+        for (int j = 0; j < static_cast<int>(Section::Count); ++j)
+            EXPECT_EQ(Node(&dialog, "sections").Each().at(j).activeSelf(), i == j) << i << " " << j;
+        Shoot("result-" + sectionNames[i]);
+    }
+
+    // The review at the shapes of players' screens, and in a long language.
+    SetLanguage(GameLanguage::German);
+    for (const Section section : {Section::Overview, Section::Scorecard, Section::Wagonwheel})
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            dialog.GoToSection(section);
+            Wait();
+            Shoot("result-de-" + sectionNames[static_cast<int>(section)] + "-" + std::to_string(width));
+        }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+}
+
+TEST_F(MatchScreensTest, TheScorecardListsEveryBatterAndEachBowlerOnceAndHidesRowsAShorterMatchLeaves)
+{
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    UIPostMatchResultDialog& dialog = ShowResult(match, {}, Section::Scorecard);
+    const auto shownRows = [&](int block, std::string_view grid) {
+        const Node blockNode = Node(&dialog, "scorecardWidget").FindDeep("teamsData").Each().at(block);
+        int shown = 0;
+        for (const Node& row : blockNode.FindDeep(grid).children())
+            shown += row.activeSelf() && !row.Has("isTemplate");
+        return shown;
+    };
+    for (int side = 0; side < 2; ++side)
+    {
+        const SimTeam& batting = *match->teams()[side];
+        const SimTeam& bowling = *match->teams()[1 - side];
+        std::set<const engine::SimPlayer*> bowlers(bowling.bowlerHistory.begin(), bowling.bowlerHistory.end());
+        EXPECT_EQ(shownRows(side, "battersGrid"), static_cast<int>(batting.battersHistory.size()));
+        EXPECT_EQ(shownRows(side, "bowlersGrid"), static_cast<int>(bowlers.size()));
+    }
+    Shoot("result-scorecard-long");
+
+    // A match stopped early has fewer batters: the rows of the longer one stay, hidden.
+    const std::shared_ptr<SimData> short_ = NewMatch(7002);
+    short_->CompleteMatch({.ball = engine::BallPosition{1, 0, 1}});
+    short_->SetState(engine::MatchState::Finished);
+    dialog.Show(short_, {}, Section::Scorecard);
+    Wait();
+    EXPECT_EQ(shownRows(0, "battersGrid"), static_cast<int>(short_->teams()[0]->battersHistory.size()));
+}
+
+TEST_F(MatchScreensTest, OversAreOversAndBallsInEveryBlockAsTheInningsGoesOn)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = NewMatch();
+    const std::regex oversAndBalls(R"(\d+(\.[0-5])?)");
+    for (const engine::BallPosition stop : {engine::BallPosition{0, 2, 1}, engine::BallPosition{0, 4, 5},
+                                            engine::BallPosition{0, 7, 0}, engine::BallPosition{1, 3, 4}})
+    {
+        match->CompleteMatch({.ball = stop});
+        for (int side = 0; side < 2; ++side)
+        {
+            const SimTeam& team = *match->teams()[side];
+            bench.scores[side]->Setup(*match, team);
+            bench.entries[side]->Setup(team, match.get());
+            if (!team.battingState || team.battingState->GetBallsPlayed(true) == 0)
+                continue;
+            const std::string expected = CountedOvers(*match, team);
+            EXPECT_TRUE(std::regex_match(MatchScoreText::OversAndBalls(team), oversAndBalls));
+            EXPECT_EQ(MatchScoreText::OversAndBalls(team), expected);
+            EXPECT_EQ(Text(bench.entries[side]->node, "oversBracesLabels"), "(" + expected + " ov.)");
+            EXPECT_EQ(Text(bench.scores[side]->node, "oversLabel"), expected + " ov.");
+        }
+    }
+    Shoot("score-blocks-live");
+}
+
+TEST_F(MatchScreensTest, TheMarginIsInRunsUnlessTheSideBattingSecondPassedTheTarget)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    SimTeam& first = match->inningFirstHalf().battingTeam();
+    SimTeam& second = match->inningSecondHalf().battingTeam();
+    const std::string secondName = second.name();
+    const std::string firstName = first.name();
+    const struct
+    {
+        int firstRuns, secondRuns, secondWickets;
+        std::string winner, banner;
+    } cases[] = {
+        {150, 151, 3, secondName, "Won by 7 wickets"},
+        {150, 120, 10, firstName, "Won by 30 runs"},
+        // A chase won off the last ball is still a chase won.
+        {150, 151, 9, secondName, "Won by 1 wickets"},
+    };
+    for (const auto& c : cases)
+    {
+        first.runs = c.firstRuns;
+        second.runs = c.secondRuns;
+        second.wickets = c.secondWickets;
+        bench.winner->Setup(*match);
+        EXPECT_EQ(Text(bench.winner->node, "winnerTeamLabel"), c.winner);
+        EXPECT_EQ(Text(bench.winner->node, "winnerLabel"), c.banner);
+    }
+
+    // A tie goes to the player's club, by no runs.
+    first.runs = second.runs = 140;
+    bench.winner->Setup(*match);
+    EXPECT_EQ(Text(bench.winner->node, "winnerTeamLabel"), match->GetPlayerTeam().name());
+    EXPECT_EQ(Text(bench.winner->node, "winnerLabel"), "Won by 0 runs");
+    const int playerSide = match->teams()[0]->isPlayerTeam ? 0 : 1;
+    bench.entries[playerSide]->Setup(match->GetPlayerTeam(), match.get());
+    EXPECT_TRUE(bench.entries[playerSide]->node.FindDeep("wonContainer").activeSelf());
+    EXPECT_EQ(Text(bench.entries[playerSide]->node, "wonLabel"), match->GetPlayerTeam().name() + " won by 0 runs");
+}
+
+TEST_F(MatchScreensTest, ASideAllOutShowsItsRunsAloneAndNoSeparator)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    SimTeam& side = *match->teams()[0];
+    for (const int wickets : {9, 10})
+    {
+        side.wickets = wickets;
+        bench.entries[0]->Setup(side, match.get());
+        bench.scores[0]->Setup(*match, side);
+        const bool isAllOut = wickets == 10;
+        EXPECT_EQ(Text(bench.entries[0]->node, "wicketsLabels"), isAllOut ? "All out" : "9");
+        EXPECT_EQ(Text(bench.entries[0]->node, "runsWicketSeparatorLabel"), isAllOut ? "" : "-");
+        const std::string runs = std::to_string(side.runs);
+        EXPECT_EQ(Text(bench.scores[0]->node, "scoreLabel"), isAllOut ? runs + " all out" : runs + "-9");
+    }
+}
+
+TEST_F(MatchScreensTest, TheSecondSideIsYetToBatUntilItsInningsBegins)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = NewMatch();
+    match->CompleteMatch({.ball = engine::BallPosition{0, 1, 2}});
+    const SimTeam& bowling = match->GetCurrentInning().bowlingTeam();
+    const int index = match->teams()[0].get() == &bowling ? 0 : 1;
+    bench.scores[index]->Setup(*match, bowling);
+    EXPECT_TRUE(bench.scores[index]->node.FindDeep("yetToBatContainer").activeSelf());
+    EXPECT_EQ(Text(bench.scores[index]->node, "yetBatScoreLabel"), "0-0");
+    bench.entries[index]->Setup(bowling, match.get());
+    EXPECT_EQ(Text(bench.entries[index]->node, "runRateLabel"), "");
+}
+
+TEST_F(MatchScreensTest, TheFallOfWicketsAndTheChartsAddUpToTheScore)
+{
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    for (int side = 0; side < 2; ++side)
+    {
+        const SimTeam& team = *match->teams()[side];
+        const auto wickets = UIFallOfWicketWidget::BuildWicketEvents(*match, team);
+        ASSERT_EQ(static_cast<int>(wickets.size()), team.wickets);
+        if (!wickets.empty())
+        {
+            EXPECT_EQ(wickets.back().wickets, team.wickets);
+        }
+    }
+    UIPostMatchResultDialog& dialog = ShowResult(match, {}, Section::Runrate);
+    const auto* runRate = Node(&dialog, "runrateWidget").GetBehaviour<UIRunrateWidget>();
+    dialog.GoToSection(Section::Scoreworm);
+    const auto* worm = Node(&dialog, "scorewormWidget").GetBehaviour<UIScoreWormWidget>();
+    ASSERT_TRUE(runRate && worm);
+    for (const bool home : {true, false})
+    {
+        const SimTeam& team = *match->teams()[home ? 0 : 1];
+        const auto& perOver = home ? runRate->homeGraph() : runRate->awayGraph();
+        const auto& running = home ? worm->homeGraph() : worm->awayGraph();
+        float runs = 0;
+        int fallen = 0;
+        for (const auto& point : perOver.points)
+        {
+            runs += point.y_value;
+            fallen += point.extras;
+        }
+        EXPECT_EQ(runs, team.runs);
+        EXPECT_EQ(fallen, team.wickets);
+        ASSERT_FALSE(running.points.empty());
+        EXPECT_EQ(running.points.back().y_value, team.runs);
+        EXPECT_EQ(running.points.size(), perOver.points.size());
+    }
+
+    dialog.GoToSection(Section::Ballbyball);
+    auto* balls = Node(&dialog, "ballbyballWidget").GetBehaviour<UIBallByBallWidget>();
+    ASSERT_TRUE(balls);
+    for (const bool home : {true, false})
+    {
+        balls->DrawChart(*match, home);
+        const SimTeam& team = *match->teams()[home ? 0 : 1];
+        const auto& groups = balls->data(home).groups;
+        ASSERT_FALSE(groups.empty());
+        const auto& last = groups.back().events.back();
+        EXPECT_EQ(last.score, std::to_string(team.wickets) + "/" + std::to_string(team.runs));
+        for (const auto& group : groups)
+            for (const auto& event : group.events)
+            {
+                EXPECT_EQ(event.header == "W", event.typeID == UIBallByBallWidget::kWicketBall);
+                EXPECT_FALSE(event.text.empty());
+            }
+    }
+}
+
+TEST_F(MatchScreensTest, TheWagonWheelDrawsOnlyTheRunsPickedAndKeepsAnOptionToItsBatter)
+{
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    UIPostMatchResultDialog& dialog = ShowResult(match, {}, Section::Wagonwheel);
+    auto* wheel = Node(&dialog, "wagonwheelWidget").GetBehaviour<UIWagonWheelWidget>();
+    ASSERT_TRUE(wheel);
+    const std::vector<Node> runToggles = Node(wheel, "runsToggles").Each();
+    for (int i = 0; i < 6; ++i)
+        if (i != 3 && i != 5)
+            Toggle(runToggles[i]).SetIsOn(false);
+    Wait();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(wheel->categories()[i].hidden, i != 3 && i != 5) << i;
+    const auto* chart = wheel->node.FindDeep("wagonWheelChart").GetBehaviour<KVOWagonWheelChart>();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->area().width, chart->area().height);
+
+    const SimTeam& side = *match->teams()[wheel->isHomeSelected() ? 0 : 1];
+    const auto scorers = UIWagonWheelWidget::ScoringBatters(side);
+    ASSERT_GE(scorers.size(), 2u);
+    Dropdown(wheel->node.FindDeep("dropdown/options")).SetValue(2);
+    Wait();
+    ASSERT_EQ(wheel->filterPlayer(), scorers[1]);
+    size_t shots = 0;
+    for (const auto& category : wheel->categories())
+        shots += category.data.size();
+    // Every ball that went for runs while he was on strike, extras that ran off it included.
+    const auto scoring = match->FindBallStates([&](const engine::BallState& ball) {
+        return ball.visualsShown && ball.GetBatter() == scorers[1] && ball.runs >= 1 && ball.runs <= 6;
+    });
+    EXPECT_EQ(shots, scoring.size());
+    EXPECT_GE(shots, static_cast<size_t>(scorers[1]->statistics.GetRuns(1) + scorers[1]->statistics.GetRuns(4)));
+    EXPECT_EQ(Text(wheel->node, "scoreLabel"), std::to_string(scorers[1]->statistics.runs) + " (" +
+                                                   std::to_string(scorers[1]->statistics.ballsFaced) + ")");
+    Shoot("result-wagonwheel-batter");
+
+    // The next match shown starts again with its own side and batters.
+    const std::shared_ptr<SimData> next = PlayedMatch(7003);
+    dialog.Show(next, {}, Section::Wagonwheel);
+    Wait();
+    EXPECT_EQ(wheel->filterPlayer(), nullptr);
+    EXPECT_EQ(Dropdown(wheel->node.FindDeep("dropdown/options")).value(), 0);
+}
+
+TEST_F(MatchScreensTest, ClosingRunsTheCloseActionOncePerShow)
+{
+    // A league match, which asks for no review.
+    const std::shared_ptr<SimData> match = PlayedMatch(7004, model::MatchMode::Live);
+    int closed = 0;
+    UIPostMatchResultDialog& dialog = ShowResult(match, [&] { ++closed; });
+    const Node close = Node(&dialog, "closeButton");
+    Tap(close);
+    Tap(close);
+    Wait();
+    EXPECT_EQ(closed, 1);
+    dialog.Show(
+        match, [&] { ++closed; }, Section::Overview);
+    Wait();
+    Tap(close);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST(MatchFeedback, AWinByHalfAsManyAgainIsPraisedAloneAndALossIsCriticised)
+{
+    using Quality = model::FeedbackQuality;
+    const struct
+    {
+        bool won;
+        int player, opponent;
+        std::vector<Quality> wanted;
+    } cases[] = {
+        {true, 150, 100, {Quality::Good}},
+        {true, 149, 100, {Quality::Good, Quality::Neutral}},
+        {false, 100, 150, {Quality::Bad, Quality::Neutral}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIPostMatchResultDialog::WantedQualities(c.won, c.player, c.opponent), c.wanted);
+}
+
+namespace
+{
+
+struct MatchLoadingTest : MatchScreensTest
+{
+    /// A quick match as the lobby starts it, with the loading screen up.
+    MatchLoadingScreen& StartQuickMatch()
+    {
+        game::QuickMatchManager& lobby = game().quickMatchManager;
+        lobby.RequestOpponent(true, false, [](auto&&...) {});
+        run->Settle();
+        const model::QuickmatchData fixture = *lobby.pendingFixture();
+        lobby.TryStartQuickMatch(fixture, [](bool) {});
+        run->Settle();
+        game().matchManager.GoToQuickMatch(lobby.nextOpponentTeam, fixture);
+        return Enter();
+    }
+
+    MatchLoadingScreen& Enter()
+    {
+        GoTo(game::Screen::MatchLoadingScreen, false);
+        return dynamic_cast<MatchLoadingScreen&>(*manager->currentScreen());
+    }
+
+    Node Find(std::string_view name) const { return manager->currentScreen()->node.FindDeep(name); }
+};
+
+}
+
+TEST_F(MatchLoadingTest, AQuickMatchShowsBothClubsAndNoSkipAndATapRunsOnlyOnceWhenAsked)
+{
+    MatchLoadingScreen& screen = StartQuickMatch();
+    EXPECT_EQ(Text(screen.node, "leagueRoundLabel"), "Quick Match");
+    EXPECT_FALSE(Find("skipButton").activeSelf());
+    EXPECT_TRUE(Find("loadMatchContainer").activeSelf());
+    EXPECT_EQ(Find("homeTeamData").FindDeep("teamName").GetString("value"), game().team().name());
+    EXPECT_EQ(Find("awayTeamData").FindDeep("teamName").GetString("value"), game().matchManager.GetAwayTeam()->name());
+    Shoot("match-loading");
+
+    int taps = 0;
+    Tap(Find("continueOnTapButton"));
+    screen.ActivateTapOnContinue([&] { ++taps; });
+    EXPECT_TRUE(Find("continueOnTapContainer").activeSelf());
+    Shoot("match-loading-tap");
+    Tap(Find("continueOnTapButton"));
+    Tap(Find("continueOnTapButton"));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(Find("loadMatchContainer").activeSelf());
+}
+
+TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd)
+{
+    game().matchMode = model::MatchMode::Live_Replay;
+    const std::shared_ptr<SimData> match = NewMatch(7005, model::MatchMode::Live_Replay);
+    game().currentMatch = match;
+    Enter();
+    ASSERT_TRUE(Find("skipButton").activeSelf());
+    Tap(Find("skipButton"));
+    Wait(std::chrono::seconds(3));
+    EXPECT_EQ(match->state(), engine::MatchState::Finished);
+    auto& dialog = GetDialog<UIPostMatchResultDialog>();
+    ASSERT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(PostMatchChain::isRunning());
+    // A second skip while the result is up starts nothing more.
+    EXPECT_FALSE(PostMatchChain::Start(match, false, {}));
+
+    Tap(Node(&dialog, "closeButton"));
+    Wait(std::chrono::seconds(2));
+    EXPECT_FALSE(PostMatchChain::isRunning());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
+}
+
+namespace
+{
+
+struct QuickMatchLobbyTest : MatchLoadingTest
+{
+    QuickMatchScreen& Open()
+    {
+        GoTo(game::Screen::QuickMatchScreen);
+        run->Settle();
+        Wait();
+        return dynamic_cast<QuickMatchScreen&>(*manager->currentScreen());
+    }
+};
+
+}
+
+TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToTheMatch)
+{
+    QuickMatchScreen& screen = Open();
+    const std::vector<Node> states = Node(&screen, "stateContainers").Each();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_FALSE(states[0].activeSelf());
+    EXPECT_TRUE(states[1].activeSelf());
+    ASSERT_TRUE(game().quickMatchManager.nextOpponentTeam);
+    EXPECT_EQ(Find("opponentData").FindDeep("teamName").GetString("value"),
+              game().quickMatchManager.nextOpponentTeam->name());
+    // Play sits with the opponent it plays.
+    EXPECT_TRUE(states[1].FindDeep("playButton"));
+    Shoot("quick-match");
+    SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
+    Wait();
+    Shoot("quick-match-de-1024");
+    window->Resize(2340, 1080);
+    Wait();
+    Shoot("quick-match-de-2340");
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+    Wait();
+
+    const int energy = game().financesManager.energy();
+    ASSERT_GE(energy, 1);
+    Tap(Find("playButton"));
+    Tap(Find("playButton"));
+    EXPECT_TRUE(screen.isStarting());
+    run->Settle();
+    EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
+    EXPECT_EQ(game().financesManager.energy(), energy - 1);
+    EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, AStartTheBackendRefusesLetsThePlayerPressAgain)
+{
+    QuickMatchScreen& screen = Open();
+    // A fixture that is no longer the one on offer, as after a change on another device.
+    game().save().quickMatchUserData->matchData->id += 1;
+    Tap(Find("playButton"));
+    run->Settle();
+    EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
+    EXPECT_FALSE(screen.isStarting());
+    EXPECT_NE(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, TheSwapComesBackByItselfWhenItsWaitIsOver)
+{
+    game().save().playerUserData->nextQuickmatchOpponentSkipUTC = ToTicks(game().now() + std::chrono::minutes(1));
+    Open();
+    EXPECT_FALSE(Find("skipButton").GetBool("interactable"));
+    EXPECT_TRUE(Find("m_SkipButtonTimerText").activeSelf());
+    Wait(std::chrono::seconds(70));
+    EXPECT_TRUE(Find("skipButton").GetBool("interactable"));
+    EXPECT_FALSE(Find("m_SkipButtonTimerText").activeSelf());
+}
+
+namespace
+{
+
+struct PreMatchTest : MatchScreensTest
+{
+    PreMatchScreen& Open(std::optional<PreMatchScreen::Mode> mode = {}, std::optional<model::MatchData> fixture = {})
+    {
+        manager->ChangeScreen<PreMatchScreen>(true, [&](PreMatchScreen& screen) {
+            if (mode)
+                screen.SetMode(*mode, fixture);
+        });
+        run->Settle();
+        Wait();
+        return dynamic_cast<PreMatchScreen&>(*manager->currentScreen());
+    }
+
+    Node Find(std::string_view name) const { return manager->currentScreen()->node.FindDeep(name); }
+    static std::vector<std::string> Values(const Node& entry)
+    {
+        std::vector<std::string> texts;
+        for (const Node& value : Node(entry.GetBehaviour<UICompareEntry>(), "values").Each())
+            texts.push_back(value.GetString("value"));
+        return texts;
+    }
+    static std::vector<bool> Marks(const Node& entry)
+    {
+        std::vector<bool> marks;
+        for (const Node& mark : Node(entry.GetBehaviour<UICompareEntry>(), "containers").Each())
+            marks.push_back(mark.activeSelf());
+        return marks;
+    }
+};
+
+}
+
+TEST_F(PreMatchTest, WithoutANextFixtureTheScreenSaysThereIsNoMatch)
+{
+    ASSERT_FALSE(game().leagueManager.GetNextCareerMatchData());
+    Open();
+    EXPECT_TRUE(Find("emptyContainers").activeSelf());
+    EXPECT_FALSE(Find("contentContainers").activeSelf());
+    Shoot("pre-match-empty");
+}
+
+TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
+{
+    game::QuickMatchManager& lobby = game().quickMatchManager;
+    lobby.RequestOpponent(true, false, [](auto&&...) {});
+    run->Settle();
+    const model::QuickmatchData fixture = *lobby.pendingFixture();
+    PreMatchScreen& screen = Open(PreMatchScreen::Mode::QuickMatch, fixture);
+    EXPECT_EQ(screen.mode(), PreMatchScreen::Mode::QuickMatch);
+    EXPECT_FALSE(Find("emptyContainers").activeSelf());
+    const std::vector<Node> groups = Node(&screen, "modeContainers").Each();
+    EXPECT_FALSE(groups.at(0).activeSelf());
+    EXPECT_TRUE(groups.at(1).activeSelf());
+    using Playstyle = model::Playstyle;
+    const std::vector<std::string> normal = Values(Find("fieldingNormalplay"));
+    ASSERT_EQ(normal.size(), 2u);
+    EXPECT_EQ(normal[0], std::to_string(game().team().squadManager.GetCohesion(Playstyle::Guardplay)) + "%");
+    EXPECT_EQ(normal[1], std::to_string(lobby.nextOpponentTeam->squadManager.GetCohesion(Playstyle::Guardplay)) + "%");
+    const std::vector<bool> marks = Marks(Find("fieldingNormalplay"));
+    EXPECT_EQ(marks[0] || marks[1], normal[0] != normal[1]);
+    Shoot("pre-match-quick");
+}
+
+TEST_F(MatchLoadingTest, TheCoachReportTurnsFromThePlayersClubToTheOpponentAndBack)
+{
+    StartQuickMatch();
+    GoTo(game::Screen::PostMatchCoachReportScreen);
+    auto& report = dynamic_cast<PostMatchCoachReportScreen&>(*manager->currentScreen());
+    EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::PlayerTeam);
+    EXPECT_EQ(Text(report.node, "teamName"), game().team().name());
+    EXPECT_FALSE(Find("leftButton").GetBool("interactable"));
+    Shoot("coach-report");
+
+    Tap(Find("rightButton"));
+    EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::OpponentTeam);
+    EXPECT_EQ(Text(report.node, "teamName"), game().matchManager.GetAwayTeam()->name());
+    EXPECT_FALSE(Find("rightButton").GetBool("interactable"));
+    Tap(Find("leftButton"));
+    EXPECT_EQ(report.state(), PostMatchCoachReportScreen::State::PlayerTeam);
+}
+
+TEST_F(MatchScreensTest, APlayersRowShowsEachOverHeBowledAndADashForWhatHeHasNotDone)
+{
+    Bench& bench = Place<Bench>("MatchWidgetBench");
+    const std::shared_ptr<SimData> match = PlayedMatch();
+    const engine::SimPlayer* bowler = nullptr;
+    const engine::SimPlayer* idle = nullptr;
+    for (const engine::SimPlayer* player : match->teams()[0]->players)
+    {
+        if (!bowler && player->statistics.oversBowled >= 2 && player->statistics.oversBowled <= 4)
+            bowler = player;
+        if (!idle && player->statistics.ballsFaced == 0 && player->statistics.totalOversBowled == 0)
+            idle = player;
+    }
+    ASSERT_TRUE(bowler);
+    bench.playerStats->Setup(*bowler, false);
+    const Node root = bench.playerStats->node;
+    const std::vector<Node> slots = Node(bench.playerStats.get(), "bowledContainers").Each();
+    int shownRuns = 0;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+    {
+        EXPECT_EQ(slots[i].activeSelf(), i < bowler->statistics.oversBowled) << i;
+        if (i < bowler->statistics.oversBowled)
+            shownRuns += std::stoi(slots[i].FindDeep("overBowledResults").GetString("value"));
+    }
+    EXPECT_EQ(shownRuns, bowler->statistics.runsConceded);
+
+    if (idle)
+    {
+        bench.playerStats->Setup(*idle, false);
+        EXPECT_EQ(Text(root, "strikeRateLabels"), "-");
+        EXPECT_EQ(Text(root, "econ"), "-");
+        EXPECT_EQ(Text(root, "runsPerAmount"), "-");
+    }
+}
