@@ -459,11 +459,14 @@ void Driver::ReachHome(TimeSpan limit)
         const bool isHomeScreen = interface.currentScreen() == game::Screen::HomeScreen;
         const scene::Node wayOn =
             interface.currentScreen() == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
-            : isDialogShown && (isHomeScreen || mLastBackWasIgnored)
+            : isDialogShown && isHomeScreen
                 ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
+            : isDialogShown && mLastBackWasIgnored
+                ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons"})
+            // A match under way keeps the back key: it is skipped to its end.
+            : mLastBackWasIgnored
+                ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
                 : scene::Node();
-        const std::vector<std::string> before =
-            manager ? manager->dialogBoxManager.GetOpenDialogs() : std::vector<std::string>();
         const game::Screen screenBefore = interface.currentScreen();
         mLastBackWasIgnored = false;
         if (wayOn)
@@ -472,8 +475,8 @@ void Driver::ReachHome(TimeSpan limit)
         {
             mGame->window.PressBackKey();
             mGame->RunFor(std::chrono::milliseconds(300));
-            mLastBackWasIgnored = interface.manager() == manager && interface.currentScreen() == screenBefore &&
-                                  manager->dialogBoxManager.GetOpenDialogs() == before;
+            // A back press that leaves the screen as it was, or only says why, did nothing for the way home.
+            mLastBackWasIgnored = interface.manager() == manager && interface.currentScreen() == screenBefore;
         }
         mGame->RunUntil([&] { return isHome(); }, std::chrono::milliseconds(700));
         if (!mFailures.empty())

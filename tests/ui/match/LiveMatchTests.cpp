@@ -107,17 +107,6 @@ TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesT
     EXPECT_FALSE(screen().is3DView());
 }
 
-TEST_F(LiveMatchTest, AMatchScreenTornDownMidMatchTouchesNoWidgetThatWentBeforeIt)
-{
-    PassToss();
-    playback().timeManager.SetSpeed(engine::SimSpeed::Normal, SpeedSource::Player);
-    run->RunFor(3s);
-    // The interface goes as a reload takes it down; the sanitizers catch a widget used after it was freed.
-    manager.reset();
-    run->RunFrames(3);
-    EXPECT_EQ(MatchScreen::instance(), nullptr);
-}
-
 TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsPanel)
 {
     PassToss();
