@@ -156,6 +156,27 @@ TEST_F(Adverts, AVideoLeftPlayingByAReloadRewardsNobody)
     EXPECT_THAT(answers, ElementsAre(false));
 }
 
+TEST_F(Adverts, TheDismissalAfterARewardIsNoFailureButAStrayEventIs)
+{
+    // The test's analytics have no key, and fail on their own.
+    const auto failures = [&] {
+        std::vector<std::string> found;
+        for (const LogEntry& entry : machine.log.Entries())
+            if (entry.IsFailure() && entry.condition.find("AdHandler") != std::string::npos)
+                found.push_back(entry.condition);
+        return found;
+    };
+    Request();
+    machine.RunFor(7s);
+    ASSERT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(failures(), testing::IsEmpty());
+
+    // Only the one dismissal that a release leaves behind is expected.
+    phone->ads.OnAdEvent({.kind = device::AdEvent::Kind::Dismissed, .format = device::AdFormat::RewardedVideos});
+    EXPECT_THAT(failures(), ElementsAre(testing::HasSubstr(
+                                "The ad dismissed callback didn't find the AdHandler to trigger the event.")));
+}
+
 TEST_F(Adverts, AVideoThatLoadsAtTheLastMomentIsPlayedAndRewarded)
 {
     phone->ads.fault = Fault::NoFill;

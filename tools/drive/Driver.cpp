@@ -206,6 +206,11 @@ void Driver::Do(const Step& step)
         expect(1, 2, "random COUNT [SEED]");
         RandomTaps(std::stoi(given[0]), given.size() > 1 ? static_cast<uint32_t>(std::stoul(given[1])) : 1);
     }
+    else if (step.word == "home")
+    {
+        expect(0, 1, "home [SECONDS]");
+        ReachHome(given.empty() ? 30s : Seconds(given[0]));
+    }
     else if (step.word == "resize")
     {
         expect(1, 1, "resize WxH");
@@ -280,16 +285,7 @@ void Driver::Drag(const std::string& name, float dx, float dy)
 {
     mGame->RunFrame();
     const scene::Point from = FindShown(name).canvasRect().center();
-    const scene::Point to{from.x + dx, from.y + dy};
-    constexpr int kSteps = 12;
-    mGame->window.PointerDown(from);
-    for (int i = 1; i <= kSteps; ++i)
-    {
-        mGame->RunFrame();
-        const float done = static_cast<float>(i) / kSteps;
-        mGame->window.PointerMove({std::lerp(from.x, to.x, done), std::lerp(from.y, to.y, done)});
-    }
-    mGame->window.PointerUp(to);
+    DragAt(from, {from.x + dx, from.y + dy});
     mGame->RunFor(100ms);
 }
 
@@ -349,17 +345,32 @@ void Driver::Screenshot(const std::string& name)
         Fail("could not write " + file.string());
 }
 
+void Driver::DragAt(scene::Point from, scene::Point to)
+{
+    constexpr int kSteps = 12;
+    mGame->window.PointerDown(from);
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        mGame->RunFrame();
+        const float done = static_cast<float>(i) / kSteps;
+        mGame->window.PointerMove({std::lerp(from.x, to.x, done), std::lerp(from.y, to.y, done)});
+    }
+    mGame->window.PointerUp(to);
+}
+
 void Driver::RandomTaps(int count, uint32_t seed)
 {
     std::mt19937 random(seed);
-    int pressed = 0, restarts = 0;
+    int pressed = 0, drags = 0, backs = 0, restarts = 0;
     for (int i = 0; i < count; ++i)
     {
         mGame->RunFrame();
         const scene::Rect canvas = mGame->window.canvas().rect();
+        // Of each twenty moves, two are the back key, three are drags and the rest are taps.
+        const uint32_t kind = random() % 20;
         float x = static_cast<float>(random() % 10'000) / 10'000 * canvas.width;
         float y = static_cast<float>(random() % 10'000) / 10'000 * canvas.height;
-        // Every other tap is aimed at a control, somewhere within it, which may well be covered.
+        // Every other tap or drag begins on a control, somewhere within it, which may well be covered.
         std::vector<scene::Node> controls;
         ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
             if (node.Has("looksInteractable"))
@@ -371,14 +382,35 @@ void Driver::RandomTaps(int count, uint32_t seed)
             x = area.x + static_cast<float>(random() % 1'000) / 1'000 * area.width;
             y = area.y + static_cast<float>(random() % 1'000) / 1'000 * area.height;
         }
+        std::string move;
         {
             const Connection counting = mGame->window.OnControlPressed.Connect([&](const scene::Node&) { ++pressed; });
-            TapAt({x, y});
+            if (kind < 2)
+            {
+                ++backs;
+                move = "back press";
+                mGame->window.PressBackKey();
+            }
+            else if (kind < 5)
+            {
+                ++drags;
+                const float dx = static_cast<float>(static_cast<int>(random() % 801) - 400);
+                const float dy = static_cast<float>(static_cast<int>(random() % 801) - 400);
+                move = fmt::format("drag from {:.0f},{:.0f} by {:.0f},{:.0f}", x, y, dx, dy);
+                DragAt({x, y}, {x + dx, y + dy});
+            }
+            else
+            {
+                move = fmt::format("tap at {:.0f},{:.0f}", x, y);
+                TapAt({x, y});
+            }
         }
         mGame->RunFor(std::chrono::milliseconds(100 + random() % 400));
         if (!mFailures.empty())
-            Fail(fmt::format("tap {} of {}, at {:.0f},{:.0f}, led to an error: {}", i + 1, count, x, y,
-                             mFailures.front()));
+            Fail(fmt::format("move {} of {}, a {}, led to an error: {}", i + 1, count, move, mFailures.front()));
+        if (!mGame->window.layoutWarnings().empty())
+            Fail(fmt::format("move {} of {}, a {}, led to a layout warning: {}", i + 1, count, move,
+                             mGame->window.layoutWarnings().front()));
         // A player who has quit starts the game again.
         if (mGame->hasQuit)
         {
@@ -386,8 +418,70 @@ void Driver::RandomTaps(int count, uint32_t seed)
             Restart();
         }
     }
-    std::cout << fmt::format("line {}: {} random taps, {} on controls, {} restarts after quitting\n", mStep->line,
-                             count, pressed, restarts);
+    std::cout << fmt::format("line {}: {} random moves: {} taps and drags on controls, {} drags, {} back presses, {} "
+                             "restarts after quitting; the screen is {}\n",
+                             mStep->line, count, pressed, drags, backs, restarts,
+                             EnumName(mGame->interface.currentScreen()));
+}
+
+void Driver::ReachHome(TimeSpan limit)
+{
+    ui::GameInterface& interface = mGame->interface;
+    const auto isHome = [&] {
+        const ui::UIManager* manager = interface.manager();
+        return manager && interface.currentScreen() == game::Screen::HomeScreen && !manager->isChangingScreen() &&
+               !manager->dialogBoxManager.IsShowingAnyDialog();
+    };
+    // As a player finds the way back: the way in on the title screen, and otherwise the back key.
+    for (const TimeSpan end = mClock.RealTime() + limit; !isHome();)
+    {
+        if (mClock.RealTime() >= end)
+        {
+            const ui::UIManager* manager = interface.manager();
+            Fail(fmt::format("home was not reached within {:.1f} seconds; the screen is {}, with the dialogs \"{}\"",
+                             std::chrono::duration<double>(limit).count(), EnumName(interface.currentScreen()),
+                             manager
+                                 ? fmt::format("{}", fmt::join(manager->dialogBoxManager.GetOpenDialogs(), "\", \""))
+                                 : std::string()));
+        }
+        if (mGame->hasQuit)
+            Restart();
+        const auto shownControl = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names)
+                if (const scene::Node found = Find(name); found && IsShown(found) && found.IsInteractable())
+                    return found;
+            return scene::Node();
+        };
+        const ui::UIManager* manager = interface.manager();
+        const bool isDialogShown = manager && manager->dialogBoxManager.IsShowingAnyDialog();
+        // On home the back key asks to quit, and a dialog that it leaves open, as a waiting reward is, is closed or
+        // taken as a player would.
+        const bool isHomeScreen = interface.currentScreen() == game::Screen::HomeScreen;
+        const scene::Node wayOn =
+            interface.currentScreen() == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
+            : isDialogShown && isHomeScreen
+                ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
+            : isDialogShown && mLastBackWasIgnored
+                ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons"})
+            // A match under way keeps the back key: it is skipped to its end.
+            : mLastBackWasIgnored
+                ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
+                : scene::Node();
+        const game::Screen screenBefore = interface.currentScreen();
+        mLastBackWasIgnored = false;
+        if (wayOn)
+            TapAt(wayOn.canvasRect().center());
+        else if (manager && !manager->isChangingScreen())
+        {
+            mGame->window.PressBackKey();
+            mGame->RunFor(std::chrono::milliseconds(300));
+            // A back press that leaves the screen as it was, or only says why, did nothing for the way home.
+            mLastBackWasIgnored = interface.manager() == manager && interface.currentScreen() == screenBefore;
+        }
+        mGame->RunUntil([&] { return isHome(); }, std::chrono::milliseconds(700));
+        if (!mFailures.empty())
+            return;
+    }
 }
 
 void Driver::GoAway(TimeSpan span)

@@ -42,7 +42,11 @@ private:
     void Wait(const std::string& name, TimeSpan limit);
     void Expect(const std::string& text);
     void Screenshot(const std::string& name);
+    void DragAt(scene::Point from, scene::Point to);
+    /// Taps, drags and back presses, as a seeded mix.
     void RandomTaps(int count, uint32_t seed);
+    /// Fails when the player cannot find the way to the home screen, with no dialog over it, within the limit.
+    void ReachHome(TimeSpan limit);
     void GoAway(TimeSpan span);
     void Resize(const std::string& size);
 
@@ -51,6 +55,8 @@ private:
     std::optional<DrivenGame> mGame;
     const Step* mStep = nullptr;
     std::vector<std::string> mFailures;
+    /// The last back press while finding the way home changed nothing.
+    bool mLastBackWasIgnored = false;
     Connection mLogConnection;
 };
 

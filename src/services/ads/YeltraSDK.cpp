@@ -64,6 +64,7 @@ void YeltraSDK::StartYeltra(const device::InitParameters& parameters)
 void YeltraSDK::Preload(AdFormat format)
 {
     mAdHandlers.insert(format);
+    mReleased.erase(format);
     mEventReport.StartLoad(format, mMediatorName);
     if (!mPlugin.LoadAd(format))
         Route({.kind = AdEvent::Kind::FailedToLoad,
@@ -85,7 +86,10 @@ void YeltraSDK::Show(AdFormat format, const device::ShowParams& parameters)
 void YeltraSDK::Dispose(AdFormat format)
 {
     if (mAdHandlers.erase(format))
+    {
+        mReleased.insert(format);
         mPlugin.Release(format);
+    }
 }
 
 AdsData YeltraSDK::Describe(const AdEvent& event) const
@@ -97,7 +101,10 @@ AdsData YeltraSDK::Describe(const AdEvent& event) const
 void YeltraSDK::Route(const AdEvent& event)
 {
     const EventTexts& texts = kEventTexts[ToIndex(event.kind)];
-    // Every reward is followed by a dismissal that finds its handler gone, so this is no error.
+    // A reward releases the video before the dismissal that the plugin sends after it, so the one dismissal that
+    // follows a release is expected and dropped quietly.
+    if (!mAdHandlers.contains(event.format) && event.kind == AdEvent::Kind::Dismissed && mReleased.erase(event.format))
+        return Debug::Log(fmt::format("The ad {} callback came after its AdHandler was released.", texts.callback));
     if (!mAdHandlers.contains(event.format))
         return DebugUtility::LogExceptionSilent(
             fmt::format("The ad {} callback didn't find the AdHandler to trigger the event.", texts.callback));

@@ -45,6 +45,8 @@ private:
     EventReport mEventReport;
     std::string mMediatorName;
     std::set<AdFormat> mAdHandlers;
+    /// Released since their last `Preload`: one dismissal may still come for each.
+    std::set<AdFormat> mReleased;
     bool mLoggingEnabled = false;
     Lifetime mLifetime;
 };

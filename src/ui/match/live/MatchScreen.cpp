@@ -63,7 +63,13 @@ bool MatchScreen::IsSkippingMatch()
 
 MatchScreen::~MatchScreen()
 {
-    StopPlayback();
+    // The layout's widgets go with their nodes, in no set order, and may be gone already: only what the screen owns
+    // is let go here.
+    mMatchListeners.Renew();
+    if (mPlayback)
+        mPlayback->OnReload();
+    mPitchView.reset();
+    mMatch.reset();
     if (sInstance == this)
         sInstance = nullptr;
 }
