@@ -76,8 +76,8 @@ DialogBox {
                     Repeater {
                         model: 2
                         Panel {
-                            x: index * (parent.width + Theme.gap) / 2
-                            width: (parent.width - Theme.gap) / 2; height: 200
+                            x: index * (overview.width + Theme.gap) / 2
+                            width: (overview.width - Theme.gap) / 2; height: 200
                             UITeamCompactName { objectName: "teamsData"; x: Theme.gap; y: Theme.gap; width: parent.width - 2 * Theme.gap; height: 40; size: 26 }
                             UITeamScoreData { objectName: "teamsScore"; x: Theme.gap; y: 64; width: parent.width - 2 * Theme.gap }
                         }
@@ -85,13 +85,15 @@ DialogBox {
                     UIMatchWinnerWidget { objectName: "winnerWidget"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 84 }
                 }
                 Column {
+                    id: feedback
+
                     anchors { left: parent.left; right: parent.right; top: overview.bottom; topMargin: Theme.gap }
                     spacing: 8
                     Repeater {
                         model: 3
                         Widget {
                             objectName: "m_FeedbackWidgets"
-                            width: parent.width; height: 48
+                            width: feedback.width; height: 48
                             Picture { objectName: "m_FeedbackBackgroundImage"; anchors.fill: parent; preserveAspect: false }
                             Picture { objectName: "m_FeedbackImage"; x: 10; width: 36; height: 36; anchors.verticalCenter: parent.verticalCenter }
                             Label { objectName: "m_FeedbackText"; anchors { left: parent.left; leftMargin: 58; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 16 }
@@ -103,14 +105,16 @@ DialogBox {
                 objectName: "sections"
                 anchors.fill: parent
                 Widget {
+                    id: scorecard
+
                     objectName: "scorecardWidget"
                     anchors.fill: parent
                     Repeater {
                         model: 2
                         UIPostMatchResultScorecardTeam {
                             objectName: "teamsData"
-                            x: index * (parent.width + Theme.gap) / 2
-                            width: (parent.width - Theme.gap) / 2; height: parent.height
+                            x: index * (scorecard.width + Theme.gap) / 2
+                            width: (scorecard.width - Theme.gap) / 2; height: scorecard.height
                         }
                     }
                 }

@@ -66,6 +66,8 @@ GameScreen {
         ToggleGroup { id: tabGroup }
 
         Row {
+            id: tabRow
+
             anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             readonly property real tabWidth: Math.min(190, (screen.width - 2 * Theme.margin) / 5)
 
@@ -79,8 +81,8 @@ GameScreen {
                     objectName: "panelToggle"
                     tag: modelData[2]
                     group: tabGroup
-                    width: visible ? parent.tabWidth : 0
-                    height: parent.height
+                    width: visible ? tabRow.tabWidth : 0
+                    height: tabRow.height
                     lineAtTop: true
                     icon: modelData[0]
                     textId: modelData[1]
