@@ -138,6 +138,15 @@ GameScreen {
                                     icon: "redeem"
                                     textId: "KVO_Home_87"
                                 }
+                                UIChangeScreenButton {
+                                    objectName: "quickmatchButton"
+                                    screenName: "QuickMatchScreen"
+                                    tag: "quickMatch"
+                                    kind: "primary"
+                                    icon: "bolt"
+                                    textId: "KVO_C_Loc_9726"
+                                    Layout.alignment: Qt.AlignRight
+                                }
                             }
                         }
                     }
@@ -233,6 +242,14 @@ GameScreen {
                             Half { play: "guardplay"; titleId: "KVO_Home_26" }
                             Half { play: "powerplay"; titleId: "KVO_Home_27" }
                         }
+                    }
+                    // Sits in the title row, where the card names itself.
+                    UIChangeScreenButton {
+                        objectName: "fieldingButton"
+                        screenName: "FieldingSelectionScreen"
+                        tag: "editFielding"
+                        icon: "edit"
+                        anchors { right: parent.right; bottom: parent.top; bottomMargin: -12 }
                     }
                 }
 

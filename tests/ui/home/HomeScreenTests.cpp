@@ -246,6 +246,42 @@ TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::TacticsSelectionScreen);
 }
 
+TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
+{
+    // Before the league is joined, the quick match stays shut.
+    EXPECT_FALSE(Find("quickmatchButton").IsInteractable());
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    Shoot("home-quick-match-card");
+
+    const struct
+    {
+        ui::UINavSectionType page;
+        std::string_view button;
+        game::Screen screen;
+    } links[] = {
+        {ui::UINavSectionType::Home, "quickmatchButton", game::Screen::QuickMatchScreen},
+        {ui::UINavSectionType::Team, "fieldingButton", game::Screen::FieldingSelectionScreen},
+        {ui::UINavSectionType::Team, "m_BattingTacticsButton", game::Screen::TacticsSelectionScreen},
+    };
+    for (const auto& link : links)
+    {
+        manager->navSectionManager.SnapInstantly(link.page);
+        Wait();
+        if (link.page != ui::UINavSectionType::Home)
+            Shoot(fmt::format("home-links-{}", link.button));
+        Tap(Find(link.button));
+        Wait();
+        EXPECT_EQ(manager->currentScreen()->ScreenType(), link.screen) << link.button;
+        // Each is on the back stack, so the back button returns home.
+        manager->OnBackButton();
+        Wait();
+        ASSERT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    }
+}
+
 TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
 {
     model::SquadUserData& squad = *game().save().squadUserData;

@@ -1,4 +1,5 @@
 #include "../UiTest.h"
+#include "app/ReviewManager.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
@@ -12,6 +13,7 @@
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
 
@@ -68,6 +70,19 @@ protected:
         Tap(Find("introWidget/introContinueButton"));
         run->RunFrames(2);
         EXPECT_FALSE(Find("introWidget").activeSelf());
+    }
+
+    /// Waits for the review of the finished match and closes it, which posts the result.
+    void CloseResult()
+    {
+        // A quick match won asks for a rating only of a player who has not been asked in this version.
+        app::ReviewManager::SaveReviewSettings(true);
+        ui::UIPostMatchResultDialog& result = ui::GetDialog<ui::UIPostMatchResultDialog>();
+        ASSERT_TRUE(run->RunUntil([&] { return result.IsShown(); }, 60s));
+        // Its close button answers once it has faded in.
+        Wait(1s);
+        Shoot("live-result");
+        Tap(scene::Node(&result, "closeButton"));
     }
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
@@ -168,10 +183,17 @@ TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
     PassToss();
     ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipButton").activeSelf(); }, 20s));
     Tap(Find("topBar/skipButton"));
-    // Both the skip's end and the finished state ask for the result; the match is posted once.
+    // Both the skip's end and the finished state ask for the result; it is shown once and waits for the player.
+    ui::UIPostMatchResultDialog& result = ui::GetDialog<ui::UIPostMatchResultDialog>();
+    ASSERT_TRUE(run->RunUntil([&] { return result.IsShown(); }, 60s));
+    EXPECT_EQ(result.section(), ui::UIPostMatchResultDialog::Section::Overview);
+    EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 0);
+    EXPECT_EQ(match().state(), MatchState::Finished);
+    Shoot("live-skip-result");
+    CloseResult();
     ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
     EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
-    EXPECT_EQ(match().state(), MatchState::Finished);
+    EXPECT_FALSE(result.IsShown());
 }
 
 TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
@@ -212,6 +234,7 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
     else
         EXPECT_EQ(margin, (ui::MatchMargin{.byRuns = true, .margin = first.runs - second.runs}));
     EXPECT_EQ(TextOf("scorecardPanel/resultLabel"), ui::MatchResultText(match()));
+    CloseResult();
     ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
     EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
 }

@@ -39,6 +39,7 @@ DialogBox {
         }
         Button {
             objectName: "closeButton"
+            tag: "resultContinue"
             anchors { right: parent.right; top: parent.top }
             width: 220
             kind: "primary"
@@ -53,7 +54,9 @@ DialogBox {
             Repeater {
                 model: ["KVO_C_Loc_9706", "KVO_C_Loc_9707", "KVO_C_Loc_9708", "KVO_C_Loc_9709", "KVO_C_Loc_9710",
                         "KVO_C_Loc_9711", "KVO_C_Loc_9712"]
-                Tab { objectName: "toggles"; group: tabs; textId: modelData; width: tabRow.width / 7 }
+                Tab { objectName: "toggles"; group: tabs; textId: modelData; width: tabRow.width / 7
+                      tag: ["resultOverview", "resultScorecard", "resultPlayerOfTheMatch", "resultRunrate", "resultWagonwheel",
+                            "resultScoreworm", "resultBallbyball"][index] }
             }
         }
 

@@ -22,6 +22,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/UIMatchIntroWidget.h"
 #include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
@@ -507,11 +508,18 @@ void MatchScreen::OnMatchComplete(bool updateStates, Action onComplete)
     if (!match || sChainMatch.lock() == match)
         return;
     sChainMatch = match;
-    OnClosePostMatchResultDialog(updateStates, std::move(onComplete));
+    if (!UIManager::exists())
+        return OnClosePostMatchResultDialog(updateStates, std::move(onComplete));
+    GetDialog<UIPostMatchResultDialog>().Show(
+        match,
+        [updateStates, onComplete = std::move(onComplete)] { OnClosePostMatchResultDialog(updateStates, onComplete); },
+        UIPostMatchResultDialog::Section::Overview);
 }
 
 void MatchScreen::OnClosePostMatchResultDialog(bool updateStates, Action onComplete)
 {
+    if (UIManager::exists())
+        GetDialog<UIPostMatchResultDialog>().Hide();
     OnCloseMatchCompleteDialog(updateStates, std::move(onComplete));
 }
 

@@ -66,18 +66,23 @@ GameScreen {
         ToggleGroup { id: tabGroup }
 
         Row {
+            id: tabRow
+
             anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             readonly property real tabWidth: Math.min(190, (screen.width - 2 * Theme.margin) / 5)
 
             Repeater {
-                model: [["sports_cricket", "KVO_C_Loc_9835"], ["list_alt", "KVO_C_Loc_9836"], ["format_list_numbered", "KVO_C_Loc_9837"],
-                        ["tune", "KVO_C_Loc_9838"], ["tune", "KVO_C_Loc_9839"], ["gps_fixed", "KVO_C_Loc_9840"], ["show_chart", "KVO_C_Loc_9841"]]
+                model: [["sports_cricket", "KVO_C_Loc_9835", "matchTab"], ["list_alt", "KVO_C_Loc_9836", "scorecardTab"],
+                        ["format_list_numbered", "KVO_C_Loc_9837", "battingOrderTab"], ["tune", "KVO_C_Loc_9838", "battingTacticsTab"],
+                        ["tune", "KVO_C_Loc_9839", "bowlingTacticsTab"], ["gps_fixed", "KVO_C_Loc_9840", "fieldingTab"],
+                        ["show_chart", "KVO_C_Loc_9841", "dataTab"]]
 
                 Tab {
                     objectName: "panelToggle"
+                    tag: modelData[2]
                     group: tabGroup
-                    width: visible ? parent.tabWidth : 0
-                    height: parent.height
+                    width: visible ? tabRow.tabWidth : 0
+                    height: tabRow.height
                     lineAtTop: true
                     icon: modelData[0]
                     textId: modelData[1]
