@@ -157,7 +157,15 @@ void UIBallByBallWidget::OnTeamToggle(bool isOn)
 
 void UIBallByBallWidget::DrawChart(engine::SimData& match, bool home)
 {
-    Data& data = home ? *mHomeData : *mAwayData;
+    FillData(match, home, home ? *mHomeData : *mAwayData);
+    if (chart)
+        chart->Draw(home ? mHomeData : mAwayData);
+    if (teamData)
+        teamData->Setup(match.teams()[home ? 0 : 1]->team);
+}
+
+void UIBallByBallWidget::FillData(engine::SimData& match, bool home, Data& data)
+{
     data.groups.clear();
     const engine::SimTeam& side = *match.teams()[home ? 0 : 1];
     int runs = 0;
@@ -182,10 +190,6 @@ void UIBallByBallWidget::DrawChart(engine::SimData& match, bool home)
         }
     }
     data.trackingActive = match.state() != engine::MatchState::Finished && side.IsBatting();
-    if (chart)
-        chart->Draw(home ? mHomeData : mAwayData);
-    if (teamData)
-        teamData->Setup(side.team);
 }
 
 }

@@ -55,6 +55,8 @@ public:
     /// Picking the side again is for when the section opens; a refresh keeps the player's choice.
     void Setup(engine::SimData& match, bool setTeam);
     void DrawChart(engine::SimData& match, bool home);
+    /// One side's deliveries, grouped by over, as the chart reads them.
+    static void FillData(engine::SimData& match, bool home, Data& data);
 
     bool isHomeSelected() const { return mSelectedHomeTeam; }
     const Data& data(bool home) const { return home ? *mHomeData : *mAwayData; }

@@ -31,6 +31,11 @@ Color Readable(Color colour)
 
 KVOLineChart::DataGraph UIOverChartWidget::CreateChartData(const engine::SimData& match, bool home) const
 {
+    return OversGraph(match, home, IsCumulative());
+}
+
+KVOLineChart::DataGraph UIOverChartWidget::OversGraph(const engine::SimData& match, bool home, bool isCumulative)
+{
     const engine::SimTeam& side = *match.teams()[home ? 0 : 1];
     KVOLineChart::DataGraph graph;
     int total = 0;
@@ -40,7 +45,7 @@ KVOLineChart::DataGraph UIOverChartWidget::CreateChartData(const engine::SimData
         const int runs = over->GetTotalRuns();
         total += runs;
         graph.points.push_back({.x_series = static_cast<float>(over->index + 1),
-                                .y_value = static_cast<float>(IsCumulative() ? total : runs),
+                                .y_value = static_cast<float>(isCumulative ? total : runs),
                                 .extras = over->GetTotalWickets()});
     }
     const Color colour = Readable(side.GetColor());

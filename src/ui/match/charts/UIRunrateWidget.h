@@ -21,6 +21,8 @@ public:
 
     void Setup(const engine::SimData& match);
     KVOLineChart::DataGraph CreateChartData(const engine::SimData& match, bool home) const;
+    /// One side's overs as a graph in the side's colour: each over's runs, or the running score.
+    static KVOLineChart::DataGraph OversGraph(const engine::SimData& match, bool home, bool isCumulative);
 
     const KVOLineChart::DataGraph& homeGraph() const { return mHomeGraph; }
     const KVOLineChart::DataGraph& awayGraph() const { return mAwayGraph; }

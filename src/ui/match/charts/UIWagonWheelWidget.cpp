@@ -222,9 +222,15 @@ void UIWagonWheelWidget::UpdateRunsFilters()
 KVOWagonWheelChart::DataCategory UIWagonWheelWidget::CreateChartData(
     bool home, const std::function<bool(const BallState&)>& test) const
 {
-    const SimTeam& side = *mSimData->teams()[home ? 0 : 1];
+    return Shots(*mSimData, home, test);
+}
+
+KVOWagonWheelChart::DataCategory UIWagonWheelWidget::Shots(const engine::SimData& match, bool home,
+                                                           const std::function<bool(const BallState&)>& test)
+{
+    const SimTeam& side = *match.teams()[home ? 0 : 1];
     KVOWagonWheelChart::DataCategory category;
-    for (const BallState* ball : mSimData->FindBallStates([&](const BallState& candidate) {
+    for (const BallState* ball : match.FindBallStates([&](const BallState& candidate) {
              return &candidate.over().inning().battingTeam() == &side && candidate.visualsShown && test(candidate);
          }))
         category.data.push_back({.angleDegrees = std::fmod(ball->ball_angleDegrees, 360.0f),

@@ -69,6 +69,9 @@ public:
 
     /// Scorers of a side, by name.
     static std::vector<const engine::SimPlayer*> ScoringBatters(const engine::SimTeam& side);
+    /// The shots of one side's balls that pass the test, as the chart reads them.
+    static KVOWagonWheelChart::DataCategory Shots(const engine::SimData& match, bool home,
+                                                  const std::function<bool(const engine::BallState&)>& test);
 
     /// Set by the layout.
     bool hideTogglesFirstInning = false;

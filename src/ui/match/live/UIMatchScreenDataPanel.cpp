@@ -6,122 +6,16 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
-
-#include <cmath>
+#include "ui/match/charts/UIBallByBallWidget.h"
+#include "ui/match/charts/UIRunrateWidget.h"
+#include "ui/match/charts/UIWagonWheelWidget.h"
 
 namespace ui
 {
 namespace
 {
 
-using engine::BallState;
-using engine::Outcome;
-using engine::OverState;
 using engine::SimData;
-
-/// The overs that a side batted, in the order of play.
-std::vector<const OverState*> OversOf(const SimData& match, int side)
-{
-    std::vector<const OverState*> overs;
-    for (const auto& innings : match.innings)
-        if (&innings->battingTeam() == match.teams()[side].get())
-            for (const auto& over : innings->overs)
-                if (over)
-                    overs.push_back(over.get());
-    return overs;
-}
-
-std::vector<const BallState*> CompleteBalls(const OverState& over)
-{
-    std::vector<const BallState*> balls;
-    for (const auto& ball : over.balls)
-        if (ball && ball->IsComplete() && ball->outcomeApplied)
-            balls.push_back(ball.get());
-    return balls;
-}
-
-KVOLineChart::DataGraph OversGraph(const SimData& match, int side, bool isCumulative)
-{
-    KVOLineChart::DataGraph graph;
-    float total = 0;
-    for (const OverState* over : OversOf(match, side))
-    {
-        int runs = 0, wickets = 0;
-        for (const BallState* ball : CompleteBalls(*over))
-        {
-            runs += ball->runs + ball->extraRuns;
-            wickets += ball->wickets;
-        }
-        total = isCumulative ? total + static_cast<float>(runs) : static_cast<float>(runs);
-        graph.points.push_back({static_cast<float>(over->index + 1), total, wickets});
-    }
-    return graph;
-}
-
-std::string HeaderOf(const BallState& ball)
-{
-    switch (ball.outcome)
-    {
-    case Outcome::Bye:
-        return "B";
-    case Outcome::LegBye:
-        return "LB";
-    case Outcome::NoBall:
-        return "NB";
-    case Outcome::Wide:
-        return "WD";
-    default:
-        return ball.wickets > 0 ? "W" : std::to_string(ball.runs);
-    }
-}
-
-std::shared_ptr<KVOBallByBallChart::Data> BallsOf(const SimData& match, int side)
-{
-    auto data = std::make_shared<KVOBallByBallChart::Data>();
-    int runs = 0, wickets = 0;
-    for (const OverState* over : OversOf(match, side))
-    {
-        auto& group = data->groups.emplace_back();
-        group.header = std::to_string(over->index + 1);
-        for (const BallState* ball : CompleteBalls(*over))
-        {
-            runs += ball->runs + ball->extraRuns;
-            wickets += ball->wickets;
-            const int type = ball->wickets > 0                            ? 1
-                             : ball->outcome == Outcome::SixRunsBoundary  ? 3
-                             : ball->outcome == Outcome::FourRunsBoundary ? 2
-                                                                          : 0;
-            // Wickets come before runs in the score of a ball.
-            group.events.push_back(
-                {.typeID = type,
-                 .header = HeaderOf(*ball),
-                 .text = ball->GetBatter() ? ball->GetBatter()->GetName(false) : "-",
-                 .score = std::to_string(wickets) + "/" + std::to_string(runs),
-                 .position = std::to_string(over->index) + "." + std::to_string(ball->displayIndex + 1),
-                 .value = static_cast<float>(ball->runs)});
-        }
-    }
-    const SimData::MatchState state = match.state();
-    data->trackingActive = !match.innings.empty() && state != SimData::MatchState::Finished &&
-                           &match.GetCurrentInning().battingTeam() == match.teams()[side].get();
-    return data;
-}
-
-std::vector<KVOWagonWheelChart::DataCategory> ShotsOf(const SimData& match, int side)
-{
-    std::vector<KVOWagonWheelChart::DataCategory> categories;
-    for (int runs = 1; runs <= 6; ++runs)
-    {
-        auto& category = categories.emplace_back();
-        category.name = std::to_string(runs) + "s";
-        for (const OverState* over : OversOf(match, side))
-            for (const BallState* ball : CompleteBalls(*over))
-                if (ball->runs == runs && ball->ball_distance01 >= 0)
-                    category.data.push_back(
-                        {std::fmod(ball->ball_angleDegrees, 360.0f), std::clamp(ball->ball_distance01, 0.0f, 1.1f)});
-    }
-    return categories;
-}
 
 }
 
@@ -179,7 +73,7 @@ void UIMatchScreenDataPanel::ShowSide(int side)
 
 void UIMatchScreenDataPanel::UpdateData(bool refresh)
 {
-    const SimData* match = Match();
+    SimData* match = Match();
     const bool hasBalls = match && !match->innings.empty();
     emptyState.SetActive(!hasBalls);
     if (!hasBalls)
@@ -200,21 +94,33 @@ void UIMatchScreenDataPanel::UpdateData(bool refresh)
     case Section::BallByBall:
         if (ballByBall)
         {
-            mBalls = BallsOf(*match, mSide);
+            mBalls = std::make_shared<KVOBallByBallChart::Data>();
+            UIBallByBallWidget::FillData(*match, mSide == 0, *mBalls);
             ballByBall->Draw(mBalls);
         }
         break;
     case Section::WagonWheel:
         if (wagonWheel)
-            wagonWheel->Draw(ShotsOf(*match, mSide));
+        {
+            std::vector<KVOWagonWheelChart::DataCategory> categories;
+            for (int runs = 1; runs <= UIWagonWheelWidget::kRunValues; ++runs)
+            {
+                categories.push_back(UIWagonWheelWidget::Shots(
+                    *match, mSide == 0, [runs](const engine::BallState& ball) { return ball.runs == runs; }));
+                categories.back().name = std::to_string(runs) + "s";
+            }
+            wagonWheel->Draw(categories);
+        }
         break;
     case Section::RunRate:
         if (runRate)
-            runRate->Draw({OversGraph(*match, 0, false), OversGraph(*match, 1, false)});
+            runRate->Draw({UIOverChartWidget::OversGraph(*match, true, false),
+                           UIOverChartWidget::OversGraph(*match, false, false)});
         break;
     case Section::ScoreWorm:
         if (scoreWorm)
-            scoreWorm->Draw({OversGraph(*match, 0, true), OversGraph(*match, 1, true)});
+            scoreWorm->Draw({UIOverChartWidget::OversGraph(*match, true, true),
+                             UIOverChartWidget::OversGraph(*match, false, true)});
         break;
     default:
         break;
