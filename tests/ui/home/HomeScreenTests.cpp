@@ -413,3 +413,68 @@ TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 }
 
 }
+
+namespace
+{
+
+/// Each state of the league card, on the home page, in the three window shapes and in German.
+TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
+{
+    auto* league = Find("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
+    ASSERT_NE(league, nullptr);
+    const auto shootAll = [&](std::string_view name) {
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+        {
+            window->Resize(width, height);
+            Wait();
+            Shoot(fmt::format("league-card-{}-{}x{}", name, width, height));
+            // The line of commentary lies below both clubs' ratings.
+            const scene::Node line = Find("leagueWidget/commentaryLabel");
+            if (!line.activeInHierarchy())
+                continue;
+            for (const scene::Node& rating : Find("leagueWidget/teamAverageOVR").Each())
+            {
+                if (rating.activeInHierarchy())
+                {
+                    EXPECT_LE(rating.canvasRect().y + rating.canvasRect().height, line.canvasRect().y)
+                        << name << " " << width << "x" << height;
+                }
+            }
+        }
+        window->Resize(1280, 720);
+        SetLanguage(GameLanguage::German);
+        Wait();
+        Shoot(fmt::format("league-card-{}-de", name));
+        SetLanguage(GameLanguage::English);
+        Wait();
+    };
+    using State = UIHomeScreenLeagueWidget::State;
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    ASSERT_EQ(league->state(), State::MatchLive);
+    // Well into the match, with a line of commentary.
+    Wait(std::chrono::minutes(20));
+    EXPECT_EQ(league->state(), State::MatchLive);
+    shootAll("live");
+
+    Wait(std::chrono::hours(2));
+    const State after = league->state();
+    EXPECT_TRUE(after == State::MatchFinished || after == State::MatchUpcoming) << EnumName(after);
+    shootAll(EnumName(after));
+
+    model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    // A club out of the play-offs' brackets.
+    season.playoffData.emplace();
+    for (const auto progress :
+         {model::LeagueProgress::Playoff, model::LeagueProgress::LeagueEnd, model::LeagueProgress::LeagueStart})
+    {
+        season.progress = progress;
+        // The card looks again every few seconds.
+        Wait(std::chrono::seconds(6));
+        shootAll(EnumName(progress));
+    }
+}
+
+}
