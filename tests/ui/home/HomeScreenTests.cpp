@@ -7,11 +7,13 @@
 #include "game/career/LeagueManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
+#include "model/design/GlobalDataBlocks.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
+#include "platform/core/Platform.h"
 #include "platform/device/Device.h"
 
 #include "ui/competitions/LeagueDialogs.h"
@@ -475,6 +477,25 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
         Wait(std::chrono::seconds(6));
         shootAll(EnumName(progress));
     }
+
+    season.progress = model::LeagueProgress::LeagueEnd;
+    // Once the league is over and a day has passed since the end of its season, the card counts down to the next one.
+    // It has reloaded the game for that end already.
+    client::TitleDataManager& titles = app().client.titleDataManager;
+    const auto before = titles.GetData<model::SeasonGlobalData>();
+    model::SeasonGlobalData seasons = before ? *before : model::SeasonGlobalData{};
+    seasons.activeSeason = model::SeasonData{.uid = "past",
+                                             .startTimeUTC = ToTicks(game().now() - std::chrono::days(30)),
+                                             .endTimeUTC = ToTicks(game().now() - std::chrono::hours(30))};
+    Platform::instance().preferences.SetString("Home_ReloadedForSeasonEnd",
+                                               std::to_string(seasons.activeSeason->endTimeUTC));
+    titles.SetData(seasons);
+    Wait(std::chrono::seconds(6));
+    EXPECT_EQ(league->state(), State::SeasonEnd);
+    shootAll("SeasonEnd");
+    seasons.activeSeason.reset();
+    titles.SetData(seasons);
+    Wait(std::chrono::seconds(6));
 }
 
 }
