@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
+#include "game/match/LiveMatchManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/design/GlobalDataBlocks.h"
@@ -430,6 +431,17 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
             window->Resize(width, height);
             Wait();
             Shoot(fmt::format("league-card-{}-{}x{}", name, width, height));
+            // Both clubs of a fixture stay inside the card, each with room for its name.
+            const scene::Rect card = Find("leagueWidget").canvasRect();
+            for (const scene::Node& side : Find("leagueWidget/fixtureTeams").Each())
+            {
+                if (!side.activeInHierarchy())
+                    continue;
+                const scene::Rect rect = side.canvasRect();
+                EXPECT_GE(rect.x, card.x) << name << " " << width << "x" << height;
+                EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
+                EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
+            }
             // The line of commentary lies below both clubs' ratings.
             const scene::Node line = Find("leagueWidget/commentaryLabel");
             if (!line.activeInHierarchy())
@@ -445,7 +457,8 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
         }
         window->Resize(1280, 720);
         SetLanguage(GameLanguage::German);
-        Wait();
+        // Until the card's next look, texts that it sets itself are in the former language.
+        Wait(std::chrono::seconds(6));
         Shoot(fmt::format("league-card-{}-de", name));
         SetLanguage(GameLanguage::English);
         Wait();
@@ -465,6 +478,11 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
     const State after = league->state();
     EXPECT_TRUE(after == State::MatchFinished || after == State::MatchUpcoming) << EnumName(after);
     shootAll(EnumName(after));
+    // Once the result has been seen, the card waits for the next day's match.
+    game().liveMatchManager.completeLiveMatch.reset();
+    Wait(std::chrono::seconds(6));
+    EXPECT_EQ(league->state(), State::MatchUpcoming);
+    shootAll("MatchUpcoming");
 
     model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
     // A club out of the play-offs' brackets.
