@@ -41,6 +41,7 @@ private:
     void Type(const std::string& name, const std::string& text);
     void Wait(const std::string& name, TimeSpan limit);
     void Expect(const std::string& text);
+    void ExpectInStoredSquad(const std::string& name);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
     /// Taps, drags and back presses, as a seeded mix.
