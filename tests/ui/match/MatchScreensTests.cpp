@@ -33,6 +33,7 @@
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
@@ -482,8 +483,14 @@ TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd
     EXPECT_FALSE(PostMatchChain::Start(match, false, {}));
 
     Tap(Node(&dialog, "closeButton"));
+    Wait();
+    auto& complete = GetDialog<UIMatchCompleteDialogBox>();
+    ASSERT_TRUE(complete.IsShown());
+    EXPECT_TRUE(PostMatchChain::isRunning());
+    Tap(complete.node.FindDeep("continueButton"));
     Wait(std::chrono::seconds(2));
     EXPECT_FALSE(PostMatchChain::isRunning());
+    EXPECT_FALSE(complete.IsShown());
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
 }
 

@@ -21,8 +21,7 @@ void UIMatchIntroWidget::Show(const engine::SimData& match)
     awayName.SetText(match.teams()[1]->name());
     const engine::CoinTossState& toss = match.coinToss();
     StringVariableParser::stringValue1 = toss.GetWinningTossTeam().name();
-    tossLabel.SetText(
-        Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_9806" : "KVO_C_Loc_9807"));
+    tossLabel.SetText(Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_150" : "KVO_C_Loc_151"));
     node.SetActive(true);
 }
 
