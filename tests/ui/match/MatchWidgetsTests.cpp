@@ -13,6 +13,7 @@
 #include "ui/UiTest.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
+#include "ui/match/live/UIMatchScoreCard.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +29,13 @@ struct MatchWidgetsTest : UiTest
 {
     std::shared_ptr<SimData> PlayedMatch(int64_t id = 7101, model::MatchMode mode = model::MatchMode::Quick)
     {
+        std::shared_ptr<SimData> match = NewMatch(id, mode);
+        match->CompleteMatch();
+        return match;
+    }
+
+    std::shared_ptr<SimData> NewMatch(int64_t id, model::MatchMode mode = model::MatchMode::Quick)
+    {
         std::shared_ptr<SimData> created;
         game().matchManager.CreateSimDataAsync(
             {.matchData = {.id = id, .x = "Vipers", .y = game().team().playfabID, .r = 0},
@@ -38,7 +46,6 @@ struct MatchWidgetsTest : UiTest
              .opponent = std::make_shared<model::Team>(engine::MakeSide("Vipers", 55, int32_t(id)))},
             [&](std::shared_ptr<SimData> match) { created = std::move(match); });
         game().matchManager.TryPrepareSimDataForRun(*created);
-        created->CompleteMatch();
         return created;
     }
 
@@ -142,4 +149,111 @@ TEST_F(MatchWidgetsTest, ALeagueMatchPaysTheDailyAmountsAndNoEventTokens)
               GameUtility::GetAutoScaledCurrencyString(money, GameUtility::CurrencyMode::Full, model::Currency::Money,
                                                        true, true));
     EXPECT_FALSE(dialog.node.FindDeep("eventStoreTokenContainer").activeSelf());
+}
+
+namespace
+{
+
+struct ScoreCardTest : MatchWidgetsTest
+{
+    /// The game's current match, played up to a ball.
+    std::shared_ptr<SimData> MatchUpTo(engine::BallPosition stop, int64_t id = 7111)
+    {
+        std::shared_ptr<SimData> match = NewMatch(id);
+        match->CompleteMatch({.ball = stop});
+        game().currentMatch = match;
+        return match;
+    }
+
+    UIMatchScoreCard& OpenCard(bool hideToggleFirstInning = false)
+    {
+        UIMatchScoreCard& card = Place<UIMatchScoreCard>("UIMatchScoreCard");
+        // Below the bars of the screen, which would take the taps.
+        card.node.Set("x", 20);
+        card.node.Set("y", 90);
+        card.node.Set("width", 1240);
+        card.node.Set("height", 540);
+        card.node.Set("hideToggleFirstInning", hideToggleFirstInning);
+        card.OnStart();
+        EXPECT_FALSE(card.node.activeSelf());
+        card.Open();
+        Wait();
+        return card;
+    }
+
+    /// Overs and balls, from the count of legal balls.
+    static std::string Overs(const engine::InningState& innings)
+    {
+        const int legal = innings.GetBallsPlayed(true);
+        return std::to_string(legal / 6) + (legal % 6 ? "." + std::to_string(legal % 6) : "");
+    }
+
+    static std::vector<Node> Shown(const Node& root, std::string_view name)
+    {
+        std::vector<Node> shown;
+        for (const Node& each : root.FindDeep(name).Each())
+            if (each.activeSelf())
+                shown.push_back(each);
+        return shown;
+    }
+};
+
+}
+
+TEST_F(ScoreCardTest, ShowsTheInningsUnderWayAndTheOtherSidesInningsByItsToggle)
+{
+    const std::shared_ptr<SimData> match = MatchUpTo({1, 3, 2});
+    UIMatchScoreCard& card = OpenCard();
+    const Node root = card.node;
+    const SimTeam& first = match->inningFirstHalf().battingTeam();
+    const SimTeam& second = match->inningSecondHalf().battingTeam();
+    const int firstToggle = match->teams()[0].get() == &first ? 0 : 1;
+    const std::vector<Node> toggles = root.FindDeep("teamToggles").Each();
+    ASSERT_EQ(toggles.size(), 2u);
+
+    // The chase: its batters in the order they came in, each bowler once in the order they first bowled.
+    EXPECT_EQ(card.inningID(), 1);
+    EXPECT_TRUE(Toggle(toggles[1 - firstToggle]).isOn());
+    EXPECT_EQ(Shown(root, "batters").size(), second.battersHistory.size());
+    EXPECT_EQ(Text(Shown(root, "batters")[0], "nameLabel"), second.battersHistory[0]->GetName(false));
+    std::vector<const engine::SimPlayer*> spells;
+    for (const engine::SimPlayer* bowler : first.bowlerHistory)
+        if (std::ranges::find(spells, bowler) == spells.end())
+            spells.push_back(bowler);
+    ASSERT_EQ(Shown(root, "bowlers").size(), spells.size());
+    EXPECT_LT(spells.size(), first.bowlerHistory.size()) << "some bowled more than one over";
+    for (size_t i = 0; i < spells.size(); ++i)
+        EXPECT_EQ(Text(Shown(root, "bowlers")[i], "nameLabel"), spells[i]->GetName(false));
+    // Overs and balls, never a fraction of an over.
+    EXPECT_EQ(Text(root, "overLabels"), "Second innings, 20 overs\n" + Overs(match->inningSecondHalf()) + "/20");
+    EXPECT_EQ(Text(root, "scoresLabels"), MatchScoreText::ScoreOf(second));
+    Shoot("scorecard-chase");
+
+    // The side that batted first shows the first innings.
+    Tap(toggles[firstToggle]);
+    Wait();
+    EXPECT_EQ(card.inningID(), 0);
+    EXPECT_EQ(Shown(root, "batters").size(), first.battersHistory.size());
+    EXPECT_THAT(Text(root, "overLabels"), testing::StartsWith("20 overs an innings\n"));
+    EXPECT_EQ(Text(root, "scoresLabels"), MatchScoreText::ScoreOf(first));
+}
+
+TEST_F(ScoreCardTest, BeforeTheChaseTheToggleOfTheSideBattingSecondStaysHiddenWhereTheLayoutAsks)
+{
+    const std::shared_ptr<SimData> match = MatchUpTo({0, 4, 3});
+    const int firstToggle = match->teams()[0].get() == &match->inningFirstHalf().battingTeam() ? 0 : 1;
+    for (const bool hide : {true, false})
+    {
+        UIMatchScoreCard& card = OpenCard(hide);
+        const std::vector<Node> toggles = card.node.FindDeep("teamToggles").Each();
+        EXPECT_TRUE(toggles[firstToggle].activeSelf());
+        EXPECT_EQ(toggles[1 - firstToggle].activeSelf(), !hide);
+        EXPECT_EQ(card.inningID(), 0);
+        EXPECT_EQ(Text(card.node, "overLabels"), "20 overs an innings\n" + Overs(match->inningFirstHalf()) + "/20");
+        // The two at the crease are marked.
+        int atCrease = 0;
+        for (const Node& row : Shown(card.node, "batters"))
+            atCrease += row.FindDeep("activeBatterContainer").activeSelf() ? 1 : 0;
+        EXPECT_EQ(atCrease, 2);
+    }
 }

@@ -458,7 +458,7 @@ void MatchScreen::ShowIntro()
 
 bool MatchScreen::IsIntroReady() const
 {
-    return !introWidget || introWidget->isReady();
+    return !introWidget || introWidget->IsReadyToContinue();
 }
 
 void MatchScreen::HideIntro()

@@ -2,6 +2,7 @@
 
 #include "model/cards/CricketVocabulary.h"
 #include "ui/framework/UIBase.h"
+#include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/tactics/UIFieldingWidget.h"
 #include "ui/tactics/UITacticWidget.h"
@@ -60,22 +61,7 @@ private:
     scene::Label viewButtonLabel{this, "viewButtonLabel"};
 };
 
-/// One line of the score card: a batter's innings or a bowler's spell.
-class UIMatchScoreCardRow : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    void SetupBatter(const engine::SimPlayer& player, bool atCrease);
-    void SetupBowler(const engine::SimPlayer& player);
-
-    const scene::Label name{this, "name"};
-    const scene::Label howOut{this, "howOut"};
-    /// Runs and balls, or overs, maidens, runs and wickets.
-    scene::Many<scene::Label> figures{this, "figure"};
-};
-
-/// Both innings, batter by batter and bowler by bowler, with a tab for each side.
+/// Both innings, batter by batter and bowler by bowler, with a toggle for each side.
 class UIMatchScreenScorecardPanel : public UIMatchScreenPanel
 {
 public:
@@ -86,19 +72,12 @@ public:
     void OnUIRefreshUpdate() override { UpdateData(); }
     void UpdateData();
     /// The innings shown: 0 or 1.
-    void ShowInnings(int index);
-    int shownInnings() const { return mInnings; }
+    int shownInnings() const { return scoreCard ? scoreCard->inningID() : 0; }
 
 private:
-    scene::Many<scene::Toggle> inningsToggles{this, "inningsToggle"};
-    scene::Many<UIMatchScoreCardRow> batterRows{this, "batterRow"};
-    scene::Many<UIMatchScoreCardRow> bowlerRows{this, "bowlerRow"};
-    scene::Label totalLabel{this, "totalLabel"};
-    scene::Label extrasLabel{this, "extrasLabel"};
+    scene::One<UIMatchScoreCard> scoreCard{this, "scoreCard"};
     scene::Label resultLabel{this, "resultLabel"};
     scene::Node emptyState{this, "scorecardEmpty"};
-    int mInnings = 0;
-    Lifetime mToggleListeners;
 };
 
 /// The chooser of a batter's mindset: defensive, balanced or aggressive.
