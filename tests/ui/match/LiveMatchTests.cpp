@@ -87,9 +87,9 @@ protected:
         // Then the scores and the rewards, whose continue posts the result.
         ui::UIMatchCompleteDialogBox& complete = ui::GetDialog<ui::UIMatchCompleteDialogBox>();
         ASSERT_TRUE(run->RunUntil([&] { return complete.IsShown(); }, 10s));
-        EXPECT_FALSE(result.IsShown());
         EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 0) << "posted only once the player goes on";
         Wait(1s);
+        EXPECT_FALSE(result.IsShown());
         Shoot("live-match-complete");
         Tap(complete.node.FindDeep("continueButton"));
     }
@@ -180,7 +180,7 @@ TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
     const model::Mindset before = opener.strategy.targetData.mentality;
     const model::Mindset wanted =
         before == model::Mindset::Aggressive ? model::Mindset::Defensive : model::Mindset::Aggressive;
-    Tap(Find("battingOrderPanel/battingEntry/tacticPicker/mindsetToggle").Each()[ToIndex(wanted)]);
+    Tap(Find("battingOrderPanel/entries/tacticPicker/mindsetToggle").Each()[ToIndex(wanted)]);
     run->RunFrames(2);
     EXPECT_EQ(opener.strategy.targetData.mentality, wanted);
     // The club's own players are not touched.

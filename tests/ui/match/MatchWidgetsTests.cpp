@@ -1,3 +1,4 @@
+#include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/PracticeMatch.h"
 #include "engine/match/SimData.h"
@@ -13,7 +14,9 @@
 #include "ui/UiTest.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
+#include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/live/UIMatchScoreCard.h"
+#include "ui/match/live/UIMatchScreenPanel.h"
 
 #include <fmt/format.h>
 
@@ -256,4 +259,100 @@ TEST_F(ScoreCardTest, BeforeTheChaseTheToggleOfTheSideBattingSecondStaysHiddenWh
             atCrease += row.FindDeep("activeBatterContainer").activeSelf() ? 1 : 0;
         EXPECT_EQ(atCrease, 2);
     }
+}
+
+TEST_F(ScoreCardTest, TheBattingOrderNumbersFromOneAndMarksWhoIsInAndWhoIsOut)
+{
+    const std::shared_ptr<SimData> match = MatchUpTo({0, 6, 0});
+    UIMatchScreenBattingOrderPanel& panel = Place<UIMatchScreenBattingOrderPanel>("UIMatchScreenBattingOrderPanel");
+    panel.UpdateData();
+    Wait();
+    const SimTeam& side = match->GetPlayerTeam();
+    const model::CricketerList& order = side.team.squadManager.GetPlayerOrder(model::PlayerOrder::Batting);
+    const std::vector<Node> rows = Shown(panel.node, "entries");
+    ASSERT_EQ(rows.size(), order.size());
+    // The two at the crease are in, before the next ball as well.
+    ASSERT_TRUE(side.IsBatting()) << "the user's side bats first in this match";
+    const engine::SimPlayer* striker = side.currentBatter();
+    const engine::SimPlayer* nonStriker = side.otherBatter();
+    ASSERT_TRUE(striker && nonStriker);
+    int outs = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const engine::SimPlayer* player = UISimBattingOrderWidget::GetSimPlayer(*order[i], side.players);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(Text(rows[i], "orderLabel"), std::to_string(i + 1));
+        EXPECT_EQ(Text(rows[i], "nameLabel"), player->GetName(false));
+        EXPECT_EQ(rows[i].FindDeep("outContainer").activeSelf(),
+                  player->statistics.wicketReason != engine::Outcome::Count);
+        EXPECT_EQ(rows[i].FindDeep("activeContainer").activeSelf(), player == striker || player == nonStriker) << i;
+        outs += rows[i].FindDeep("outContainer").activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(outs, side.wickets);
+}
+
+TEST_F(ScoreCardTest, AMindsetOrATacticOptionChangesTheRunningMatchAloneAndASetUpRaisesNoChange)
+{
+    const std::shared_ptr<SimData> match = MatchUpTo({0, 2, 0});
+    SimTeam& side = match->GetPlayerTeam();
+    engine::SimPlayer& opener = *side.players[0];
+    opener.strategy.targetData.mentality = model::Mindset::Defensive;
+
+    // Showing a row whose toggle had another mindset raises a change with the player's own, which leaves it as it
+    // was; showing it again raises none, and a toggle does.
+    int changes = 0;
+    UIMatchScreenBattingOrderPanel& order = Place<UIMatchScreenBattingOrderPanel>("UIMatchScreenBattingOrderPanel");
+    Node row = order.node.FindDeep("entries");
+    auto* entry = row.GetBehaviour<UISimBattingPlayerEntry>();
+    ASSERT_NE(entry, nullptr);
+    entry->Setup(opener, 1, false, [&](engine::SimPlayer& player, model::Mindset mindset) {
+        ++changes;
+        UISimBattingOrderWidget::OnMentalityChange(player, mindset);
+    });
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(opener.strategy.targetData.mentality, model::Mindset::Defensive);
+    entry->Setup(opener, 1, false, [&](engine::SimPlayer& player, model::Mindset mindset) {
+        ++changes;
+        UISimBattingOrderWidget::OnMentalityChange(player, mindset);
+    });
+    EXPECT_EQ(changes, 1) << "the same mindset again";
+    Toggle(row.FindDeep("tacticPicker/mindsetToggle").Each()[ToIndex(model::Mindset::Aggressive)]).SetIsOn(true);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(opener.strategy.targetData.mentality, model::Mindset::Aggressive);
+
+    // A tactic's option goes to the selected set of this match; the club's sets keep theirs.
+    ASSERT_TRUE(side.team.tacticsUserData() && side.team.tacticsUserData()->battingTacticData);
+    const model::BattingTactics clubs = *side.team.tacticsUserData()->battingTacticData;
+    UIMatchScreenTacticsPanel& tactics = Place<UIMatchScreenBattingTacticsPanel>("UIMatchScreenTacticsPanel");
+    tactics.UpdateData();
+    auto* widget = tactics.node.FindDeep("tacticsWidget").GetBehaviour<UITacticsWidget>();
+    ASSERT_NE(widget, nullptr);
+    const model::BattingTactics& inMatch = *side.strategy.targetData.tactics.battingTacticData;
+    const model::Tactic first = inMatch.tacticSaveSlots[inMatch.selectedSaveSlotIndex].tacticItems[0];
+    const int other = first.selectedTacticIndex == 0 ? 2 : 0;
+    widget->OnDataChanged(static_cast<model::TacticsEnum>(first.tacticEnum), other);
+    EXPECT_EQ(inMatch.tacticSaveSlots[inMatch.selectedSaveSlotIndex].tacticItems[0].selectedTacticIndex, other);
+    EXPECT_TRUE(side.team.tacticsUserData()->battingTacticData->EqualsData(clubs));
+    // A tactic that the set does not hold is left alone.
+    const model::BattingTactics before = inMatch;
+    widget->OnDataChanged(model::TacticsEnum::Count, 1);
+    EXPECT_TRUE(side.strategy.targetData.tactics.battingTacticData->EqualsData(before));
+}
+
+TEST_F(MatchWidgetsTest, APlayersCardShowsHisRoleAndAnEmptyConfidenceBarInItsFirstColour)
+{
+    const std::shared_ptr<SimData> match = PlayedMatch(7121);
+    UIPlayerStats& stats = Place<UIPlayerStats>("UIPlayerStatsCard");
+    const engine::SimPlayer& player = *match->GetPlayerTeam().players[0];
+    const Node bar = stats.node.FindDeep("confidenceBar");
+    bar.Set("colors", std::vector<std::string>{"#102030", "#405060"});
+    stats.Setup(player, false);
+    Wait();
+    EXPECT_EQ(bar.FindDeep("filledImage").GetFloat("fillAmount"), 0.0f);
+    const std::vector<Node> icons = bar.FindDeep("icons").Each();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_TRUE(icons[0].activeSelf());
+    EXPECT_FALSE(icons[1].activeSelf());
+    EXPECT_EQ(bar.FindDeep("filledImage").GetColor("color").Hex(), "102030");
+    EXPECT_FALSE(stats.node.FindDeep("positionSprite").GetString("sprite").empty());
 }

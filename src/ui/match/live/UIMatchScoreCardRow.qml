@@ -13,8 +13,27 @@ Widget {
 height: 1; color: Theme.edge }
     Rectangle { objectName: "activeBatterContainer"; anchors { left: parent.left; verticalCenter: parent.verticalCenter }
 width: 4; height: parent.height - 8; radius: 2; color: Theme.gold }
-    Heading { objectName: "nameLabel"; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-width: row.nameWidth - 10; height: 24; size: 17; elide: Text.ElideRight }
+    Row {
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+        width: row.nameWidth - 10
+        spacing: 6
+        Heading { objectName: "nameLabel"; width: Math.min(implicitWidth, parent.width - 54); height: 24; size: 17; elide: Text.ElideRight }
+        // The mindset of a batter, how a batter went out, and a duck in the colour of its kind.
+        Picture { objectName: "mentalities"; visible: !row.bowlerRow; width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+        Item {
+            objectName: "ballOutcomeContainers"
+            visible: false
+            width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter
+            Picture { objectName: "ballOutcomes"; anchors.fill: parent }
+        }
+        Item {
+            objectName: "ducks"
+            visible: false
+            width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter
+            Fill { objectName: "ducksGradients"; anchors.fill: parent; radius: 9 }
+            Caption { anchors.centerIn: parent; text: "0"; size: 12; color: Theme.night }
+        }
+    }
 
     // How he is out, or that he is still in.
     Item {

@@ -18,14 +18,6 @@
 
 namespace ui
 {
-namespace
-{
-
-using engine::Outcome;
-
-constexpr int kMindsetTexts[] = {9820, 9821, 9822};
-
-}
 
 // The base
 
@@ -121,47 +113,6 @@ void UIMatchScreenScorecardPanel::UpdateData()
 
 // Batting order
 
-void UIPlayerTacticPicker::OnCreate()
-{
-    for (int i = 0; i < toggles.size(); ++i)
-        toggles[i].OnValueChanged(lifetime, [this, i](bool isOn) {
-            if (isOn && mOnValueChange)
-                mOnValueChange(static_cast<model::Mindset>(i));
-        });
-}
-
-void UIPlayerTacticPicker::Setup(model::MindsetType type, Listener onValueChange)
-{
-    header.SetText(Localisation::Localise(MainText(type == model::MindsetType::Batting ? 9832 : 9833)));
-    mOnValueChange = std::move(onValueChange);
-}
-
-void UIPlayerTacticPicker::SetTactic(model::Mindset mindset)
-{
-    toggles[ToIndex(mindset)].SetIsOn(true);
-}
-
-void UISimBattingPlayerEntry::Setup(engine::SimPlayer& player, int order, bool active, Action onMentalityChange)
-{
-    mAction = std::move(onMentalityChange);
-    mPlayer = &player;
-    nameLabel.SetText(player.GetName(false));
-    const engine::SimPlayerStatistics& figures = player.statistics;
-    const bool hasBatted = std::ranges::find(player.team.battersHistory, &player) != player.team.battersHistory.end();
-    figuresLabel.SetText(hasBatted ? fmt::format("{} ({})", figures.runs, figures.ballsFaced) : std::string());
-    if (tacticPicker)
-    {
-        tacticPicker->Setup(model::MindsetType::Batting, [this](model::Mindset mindset) {
-            if (mPlayer && mAction)
-                mAction(*mPlayer, mindset);
-        });
-        tacticPicker->SetTactic(player.strategy.targetData.mentality);
-    }
-    orderLabel.SetText(std::to_string(order));
-    activeContainer.SetActive(active);
-    outContainer.SetActive(figures.wicketReason != Outcome::Count);
-}
-
 void UIMatchScreenBattingOrderPanel::OnEnter()
 {
     UpdateData();
@@ -170,30 +121,8 @@ void UIMatchScreenBattingOrderPanel::OnEnter()
 
 void UIMatchScreenBattingOrderPanel::UpdateData()
 {
-    engine::SimData* match = Match();
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    if (!side)
-        return;
-    const engine::BallState* ball = match->innings.empty() ? nullptr : match->GetCurrentBall();
-    const engine::SimPlayer* striker = ball ? ball->GetBatter() : nullptr;
-    const engine::SimPlayer* nonStriker = ball ? ball->GetNonStrikerBatter() : nullptr;
-    // The side's players are in its club's batting order.
-    for (int i = 0; i < entries.size(); ++i)
-    {
-        UISimBattingPlayerEntry* entry = entries[i];
-        const bool has = i < static_cast<int>(side->players.size());
-        entry->node.SetActive(has);
-        if (!has)
-            continue;
-        engine::SimPlayer& player = *side->players[i];
-        const bool active = side->IsBatting() && (&player == striker || &player == nonStriker);
-        entry->Setup(player, i + 1, active, &OnMentalityChange);
-    }
-}
-
-void UIMatchScreenBattingOrderPanel::OnMentalityChange(engine::SimPlayer& player, model::Mindset mindset)
-{
-    player.strategy.targetData.mentality = mindset;
+    if (battingOrderWidget)
+        battingOrderWidget->Setup();
 }
 
 // Tactics
@@ -208,51 +137,8 @@ void UIMatchScreenTacticsPanel::OnEnter()
 
 void UIMatchScreenTacticsPanel::UpdateData()
 {
-    engine::SimData* match = Match();
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    if (!side || tacticWidgets.empty())
-        return;
-    const model::PlayerOrderTacticDataContainer* data =
-        side->strategy.targetData.tactics.GetTacticsDataByContext(order());
-    if (!data || data->selectedSaveSlotIndex < 0 ||
-        data->selectedSaveSlotIndex >= static_cast<int>(data->tacticSaveSlots.size()))
-        return;
-    const model::TacticSaveSlot& slot = data->tacticSaveSlots[data->selectedSaveSlotIndex];
-    std::vector<std::string> icons(ToIndex(model::TacticsEnum::Count));
-    for (const model::TacticDatabaseEntry& row : model::Databases::instance().tacticsDatabase().data)
-        if (ToIndex(row.tacticName) >= 0 && ToIndex(row.tacticName) < static_cast<int>(icons.size()))
-            icons[ToIndex(row.tacticName)] = row.icon;
-    for (int i = 0; i < tacticWidgets.size(); ++i)
-    {
-        UITacticWidget* widget = tacticWidgets[i];
-        const bool has = i < static_cast<int>(slot.tacticItems.size());
-        widget->node.SetActive(has);
-        if (!has)
-            continue;
-        const model::Tactic& tactic = slot.tacticItems[i];
-        const bool hasIcon = tactic.tacticEnum >= 0 && tactic.tacticEnum < static_cast<int>(icons.size());
-        widget->Setup(
-            tactic, [this](model::TacticsEnum type, int option) { OnDataChanged(type, option); },
-            hasIcon ? icons[tactic.tacticEnum] : std::string());
-    }
-}
-
-void UIMatchScreenTacticsPanel::OnDataChanged(model::TacticsEnum tactic, int option) const
-{
-    engine::SimData* match = Match();
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    if (!side)
-        return;
-    model::PlayerOrderTacticDataContainer* data = side->strategy.targetData.tactics.GetTacticsDataByContext(order());
-    if (!data || data->selectedSaveSlotIndex < 0 ||
-        data->selectedSaveSlotIndex >= static_cast<int>(data->tacticSaveSlots.size()))
-        return;
-    for (model::Tactic& item : data->tacticSaveSlots[data->selectedSaveSlotIndex].tacticItems)
-        if (item.tacticEnum == ToIndex(tactic))
-        {
-            item.selectedTacticIndex = option;
-            return;
-        }
+    if (tacticsWidget)
+        tacticsWidget->Setup(order());
 }
 
 // Fielding
