@@ -17,6 +17,7 @@
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenPanel.h"
+#include "ui/match/live/UIWinRateWidget.h"
 
 #include <fmt/format.h>
 
@@ -355,4 +356,23 @@ TEST_F(MatchWidgetsTest, APlayersCardShowsHisRoleAndAnEmptyConfidenceBarInItsFir
     EXPECT_FALSE(icons[1].activeSelf());
     EXPECT_EQ(bar.FindDeep("filledImage").GetColor("color").Hex(), "102030");
     EXPECT_FALSE(stats.node.FindDeep("positionSprite").GetString("sprite").empty());
+}
+
+TEST_F(MatchWidgetsTest, TheWinRateShowsANewRateOnlyOnceItHasMovedByMoreThanAPoint)
+{
+    UIWinRateWidget& widget = Place<UIWinRateWidget>("UIWinRateWidget");
+    using Shown = std::pair<std::string, std::string>;
+    const auto shown = [&] { return Shown{Text(widget.node, "playerWinRate"), Text(widget.node, "opponentWinRate")}; };
+    widget.SetPlayerWinRate(0.62f);
+    run->RunFrames(2);
+    EXPECT_EQ(shown(), Shown("62%", "38%"));
+    EXPECT_FLOAT_EQ(widget.node.FindDeep("slider").GetFloat("value"), 0.62f);
+    // Within a point of what is shown, nothing moves.
+    widget.SetPlayerWinRate(0.628f);
+    run->RunFrames(2);
+    EXPECT_FLOAT_EQ(widget.shownWinRate(), 0.62f);
+    EXPECT_EQ(shown().first, "62%");
+    widget.SetPlayerWinRate(0.4f);
+    run->RunFrames(2);
+    EXPECT_EQ(shown(), Shown("40%", "60%"));
 }
