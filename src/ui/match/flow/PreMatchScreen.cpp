@@ -138,8 +138,11 @@ void PreMatchScreen::OnEnter()
         const int opponent = PositionIn(table, opponentID);
         if (own >= 0 && opponent >= 0)
             SetCompares(own, opponent, table[own], table[opponent]);
-        SetMatchHistory(own >= 0 ? &table[own] : nullptr, homeResult);
-        SetMatchHistory(opponent >= 0 ? &table[opponent] : nullptr, awayResult);
+        if (matchHistory)
+        {
+            SetMatchHistory(ownID, homePreviousFixtures, matchHistory->homeResult);
+            SetMatchHistory(opponentID, awayPreviousFixtures, matchHistory->awayResult);
+        }
     }
     UIScreen::OnEnter();
 
@@ -207,16 +210,62 @@ void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::st
     (void)ownID;
 }
 
-void PreMatchScreen::SetMatchHistory(const LeagueStandingsEntry* entry,
-                                     const scene::Many<UIMatchResultEntry>& pips) const
+void PreMatchScreen::SetMatchHistory(const std::string& teamID, const scene::Many<UIFixtureEntry>& rows,
+                                     const scene::Many<UIMatchResultEntry>& resultPips) const
 {
-    for (int i = 0; i < pips.size(); ++i)
+    game::LeagueManager& leagues = TheGame().leagueManager;
+    const model::CareerLeagueData* season = leagues.season();
+    if (!season || !season->leagueData || !matchHistory)
+        return;
+    const model::LeagueData& league = *season->leagueData;
+    using Stage = model::PlayoffProgress;
+    bool inPlayoffs = leagues.isInPlayoffs();
+    int round = -1;
+    Stage stage = Stage::Count;
+    if (const auto next = leagues.GetNextCareerMatchData())
     {
-        const int fromLatest = entry ? static_cast<int>(entry->resultsList.size()) - 1 - i : -1;
-        const bool hasResult = fromLatest >= 0;
-        pips[i]->SetActive(hasResult);
-        if (hasResult)
-            pips[i]->Show(static_cast<int>(entry->resultsList[fromLatest]));
+        if (inPlayoffs)
+            stage = season->GetCurrentPlayoffProgress(TheGame().team().playfabID);
+        else
+            round = next->r - 1;
+    }
+    const auto show = [&](int i, const model::MatchData* fixture, Stage at) {
+        if (i < rows.size())
+        {
+            rows[i]->SetActive(fixture != nullptr);
+            if (fixture)
+                rows[i]->Setup(fixture, {}, teamID, at);
+        }
+        if (i >= resultPips.size())
+            return;
+        if (fixture && fixture->IsMatchComplete())
+            resultPips[i]->Show(ToIndex(fixture->GetResult(teamID)));
+        else
+            resultPips[i]->Hide();
+    };
+    for (int i = 0; i < matchHistory->Count(); ++i)
+    {
+        if (inPlayoffs)
+        {
+            if (const auto previous = season->GetPreviousPlayoffMatchData(stage, teamID))
+            {
+                stage = season->GetPlayoffProgress(*previous);
+                show(i, &*previous, stage);
+                continue;
+            }
+            // Before the play-offs, the league rounds from the last.
+            inPlayoffs = false;
+            round = league.GetMaxRoundNumber();
+            stage = Stage::Count;
+        }
+        if (round < 0)
+        {
+            show(i, nullptr, Stage::Count);
+            continue;
+        }
+        const auto fixture = league.GetFixtureMatch(round, teamID);
+        show(i, fixture ? &*fixture : nullptr, Stage::Count);
+        --round;
     }
 }
 
