@@ -107,6 +107,18 @@ TEST_F(MatchWidgetsTest, TheMatchCompleteDialogShowsBothSidesTheMarginAndWhatThe
     EXPECT_EQ(root.FindDeep("xpContainer").activeSelf(), xp > 0);
     EXPECT_EQ(Text(root, "xpAmount"), GameUtility::GetXPChangeText(xp));
     Shoot("match-complete");
+    SetLanguage(GameLanguage::German);
+    dialog.Show(match, true, [&] { ++continued; });
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{1280, 720}})
+    {
+        window->Resize(width, height);
+        Wait();
+        Shoot(fmt::format("match-complete-de-{}x{}", width, height));
+    }
+    EXPECT_THAT(Text(root, "scText"), testing::AnyOf("Siegprämie", "Spielprämie"));
+    SetLanguage(GameLanguage::English);
+    dialog.Show(match, true, [&] { ++continued; });
+    Wait();
 
     // Continue runs the action once, however often it is pressed.
     Tap(root.FindDeep("continueButton"));
