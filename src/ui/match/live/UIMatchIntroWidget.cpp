@@ -27,7 +27,6 @@ void UIMatchIntroWidget::Show(const engine::SimData& match)
     batStatusLabel.SetText(
         Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_150" : "KVO_C_Loc_151"));
     node.SetActive(true);
-    animator.Rebind();
 }
 
 void UIMatchIntroWidget::Hide()

@@ -29,7 +29,6 @@ private:
     /// The winner of the toss.
     scene::One<UITeamData> teamData{this, "teamData"};
     scene::Label batStatusLabel{this, "batStatusLabel"};
-    scene::Animator animator{this, "animator"};
     scene::Label homeName{this, "homeName"};
     scene::Label awayName{this, "awayName"};
     scene::Button continueButton{this, "introContinueButton"};

@@ -4,13 +4,10 @@ import QtQuick
 Widget {
     visible: false
 
-    Motion { id: motion; objectName: "animator"; defaultState: "Intro"; durations: ({ Intro: 0.25 }) }
     Blocker { anchors.fill: parent }
     Panel {
         anchors.centerIn: parent
         width: 640; height: 300
-        opacity: motion.at("Intro", 1)
-        scale: 0.94 + 0.06 * Theme.overshoot(motion.at("Intro", 1))
         Column {
             anchors { fill: parent; margins: Theme.margin }
             spacing: 14
