@@ -7,13 +7,16 @@
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/match/MatchManager.h"
+#include "model/cards/CricketPlayerStats.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/team/Team.h"
 #include "model/text/Icons.h"
 #include "ui/UiTest.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
+#include "ui/match/flow/UIMatchResultWidget.h"
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenPanel.h"
@@ -387,4 +390,26 @@ TEST_F(MatchWidgetsTest, TheWinRateShowsANewRateOnlyOnceItHasMovedByMoreThanAPoi
     widget.SetPlayerWinRate(0.4f);
     run->RunFrames(2);
     EXPECT_EQ(shown(), Shown("40%", "60%"));
+}
+
+TEST_F(MatchWidgetsTest, TheTwoClubsOfTheComingMatchShowTheirNamesAndTheQualityOfTheirSquads)
+{
+    const std::shared_ptr<SimData> match = NewMatch(7131);
+    game().matchManager.SetTeams(match);
+    UIMatchResultWidget& widget = Place<UIMatchResultWidget>("UIMatchResultWidget");
+    widget.Setup();
+    Wait();
+    const game::MatchManager& matches = game().matchManager;
+    const model::Team* teams[] = {matches.GetHomeTeam(), matches.GetAwayTeam()};
+    const std::vector<Node> names = widget.node.FindDeep("uiTeamData").Each();
+    const std::vector<Node> fills = widget.node.FindDeep("qualityFills").Each();
+    ASSERT_EQ(names.size(), 2u);
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        ASSERT_NE(teams[slot], nullptr);
+        EXPECT_EQ(Text(names[slot], "teamName"), teams[slot]->name());
+        const float quality = teams[slot]->GetSquadStats(false).GetAllStatsQuality01();
+        EXPECT_GT(quality, 0.0f);
+        EXPECT_FLOAT_EQ(fills[slot].GetFloat("fillAmount"), quality);
+    }
 }

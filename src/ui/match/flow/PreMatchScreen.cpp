@@ -172,30 +172,30 @@ void PreMatchScreen::SetKickOff(bool inPlayoffs) const
     startTime.SetText(fmt::format("{:02}:{:02}", clockTime.hours, clockTime.minutes));
 }
 
-void PreMatchScreen::SetCompares(int ownPosition, int opponentPosition, const LeagueStandingsEntry& own,
-                                 const LeagueStandingsEntry& opponent) const
+void PreMatchScreen::SetCompares(int ownPosition, int opponentPosition, const LeagueStandingsEntry& ownEntry,
+                                 const LeagueStandingsEntry& opponentEntry) const
 {
     if (standing)
         standing->SetCompare(GameUtility::FormatPosition(ownPosition + 1),
                              GameUtility::FormatPosition(opponentPosition + 1), ownPosition < opponentPosition);
     if (points)
-        points->SetCompare(own.points, opponent.points, true);
+        points->SetCompare(ownEntry.points, opponentEntry.points, true);
     if (wins)
-        wins->SetCompare(own.wins, opponent.wins, true);
+        wins->SetCompare(ownEntry.wins, opponentEntry.wins, true);
     if (losses)
-        losses->SetCompare(own.losses, opponent.losses, false);
+        losses->SetCompare(ownEntry.losses, opponentEntry.losses, false);
     if (nrr)
-        nrr->SetCompare(own.netRunRate, opponent.netRunRate, true);
+        nrr->SetCompare(ownEntry.netRunRate, opponentEntry.netRunRate, true);
     if (wicketsTaken)
-        wicketsTaken->SetCompare(own.averageWicketsTaken, opponent.averageWicketsTaken, true);
+        wicketsTaken->SetCompare(ownEntry.averageWicketsTaken, opponentEntry.averageWicketsTaken, true);
 }
 
-void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::string& opponentID)
+void PreMatchScreen::SetFieldingCompares(const std::string& ownId, const std::string& opponentId)
 {
     using Playstyle = model::FieldingSetupDatabase::Playstyle;
     const model::Team& own = TheGame().team();
     client::Client::instance().teamCacheManager.RequestTeam(
-        opponentID, lifetime, [this, &own](const client::TeamPtr& opponent) {
+        opponentId, lifetime, [this, &own](const client::TeamPtr& opponent) {
             if (!opponent)
                 return;
             if (fieldingNormalplay)
@@ -207,7 +207,7 @@ void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::st
                                                          opponent->squadManager.GetCohesion(Playstyle::Powerplay),
                                                          true);
         });
-    (void)ownID;
+    (void)ownId;
 }
 
 void PreMatchScreen::SetMatchHistory(const std::string& teamID, const scene::Many<UIFixtureEntry>& rows,

@@ -93,9 +93,9 @@ public:
 private:
     void ShowEmpty(bool isEmpty) const;
     void SetKickOff(bool inPlayoffs) const;
-    void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& own,
-                     const model::LeagueStandingsEntry& opponent) const;
-    void SetFieldingCompares(const std::string& ownID, const std::string& opponentID);
+    void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& ownEntry,
+                     const model::LeagueStandingsEntry& opponentEntry) const;
+    void SetFieldingCompares(const std::string& ownId, const std::string& opponentId);
     /// The club's fixtures before the next one, newest first: the play-off fixtures it has played, then the league
     /// rounds back from the last.
     void SetMatchHistory(const std::string& teamID, const scene::Many<UIFixtureEntry>& rows,
