@@ -382,8 +382,10 @@ void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)
 
 void GameInterface::HideMatchComplete()
 {
-    if (mManager)
-        mManager->dialogBoxManager.GetDialog<UIMatchCompleteDialogBox>().Hide();
+    // Only one that has been made can be up.
+    if (auto* dialog = mManager ? mManager->dialogBoxManager.GetDialogCached<UIMatchCompleteDialogBox>() : nullptr;
+        dialog && dialog->IsShown())
+        dialog->Hide();
 }
 
 void GameInterface::ShowMissionComplete(const std::vector<int>& missionIDs)
