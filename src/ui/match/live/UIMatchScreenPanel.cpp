@@ -105,8 +105,16 @@ void UIMatchScreenScorecardPanel::UpdateData()
     const engine::SimData* match = Match();
     const bool hasInnings = match && !match->innings.empty();
     emptyState.SetActive(!hasInnings);
-    if (scoreCard && hasInnings)
-        scoreCard->UpdateData();
+    if (scoreCard)
+    {
+        // Nothing to list before the first ball; the card opens on the innings once there is one.
+        if (!hasInnings)
+            scoreCard->SetActive(false);
+        else if (!scoreCard->node.activeSelf())
+            scoreCard->Open();
+        else
+            scoreCard->UpdateData();
+    }
     resultLabel.SetText(match && match->state() == engine::MatchState::Finished ? MatchResultText(*match)
                                                                                 : std::string());
 }
