@@ -1,6 +1,8 @@
 #include "../UiTest.h"
 #include "app/ReviewManager.h"
+#include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
+#include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
@@ -272,29 +274,72 @@ TEST_F(LiveMatchTest, FitsTheWindowsItIsPlayedInAndReadsInGerman)
 namespace
 {
 
-TEST_F(LiveMatchTest, AWicketFlashesOnTheBatterWhoFacedTheBallNotOnTheOneComingIn)
+/// The lists of the sides in play, and each card's animation that is on show.
+TEST_F(LiveMatchTest, TheListsShowThePlayersInActionAndAWicketOrBoundaryPlaysOnTheBatterWhoFacedIt)
 {
     PassToss();
     WatchFast();
-    ui::UIBatterEntry* flashed = nullptr;
+    const auto battingList = [&] {
+        const bool home = &match().GetCurrentInning().battingTeam() == match().teams()[0].get();
+        return screen().liveWidget()->batterList(home);
+    };
+    const auto playing = [](const ui::UIBatterEntry& card, const char* animation) {
+        return scene::Node(&card, animation).activeSelf();
+    };
+    // Whose card plays a wicket and a boundary, against who faced the ball.
+    struct Seen
+    {
+        const engine::SimPlayer* card = nullptr;
+        const engine::SimPlayer* faced = nullptr;
+    };
+    Seen out, four;
     ASSERT_TRUE(run->RunUntil(
         [&] {
-            for (int i = 0; i < 2; ++i)
-                if (ui::UIBatterEntry* entry = screen().liveWidget()->batterEntry(i); entry && entry->flash() == "out")
-                    flashed = entry;
-            return flashed != nullptr;
+            const engine::SimPlayer* lastFaced = nullptr;
+            for (const engine::OverState* over :
+                 {match().GetCurrentInning().GetCurrentOver(), match().GetCurrentInning().GetPreviousOver()})
+                if (over && lastFaced == nullptr)
+                    for (auto ball = over->balls.rbegin(); ball != over->balls.rend() && !lastFaced; ++ball)
+                        if ((*ball)->outcomeApplied)
+                            lastFaced = (*ball)->GetBatter();
+            ui::UIBatterListWidget* list = battingList();
+            for (int i = 0; i < list->entryCount(); ++i)
+            {
+                const ui::UIBatterEntry& card = *list->entry(i);
+                if (!out.card && playing(card, "outAnimation"))
+                    out = {card.currentPlayer(), lastFaced};
+                if (!four.card && playing(card, "boundary4Animation"))
+                    four = {card.currentPlayer(), lastFaced};
+            }
+            return out.card && four.card;
         },
-        10min));
-    ASSERT_NE(flashed->player(), nullptr);
-    EXPECT_NE(flashed->player()->statistics.wicketReason, engine::Outcome::Count) << "the dismissed batter";
-    EXPECT_TRUE(flashed->node.activeSelf());
-    // Once the flash has played, the card goes to a batter at the crease.
-    run->RunFor(std::chrono::milliseconds(static_cast<int>(ui::UIBatterEntry::flashSeconds * 1000) + 500));
+        20min));
+    EXPECT_EQ(out.card, out.faced) << "the dismissed batter, not the one coming in";
+    EXPECT_TRUE(out.card->statistics.lostWicket);
+    EXPECT_EQ(four.card, four.faced) << "the batter who hit it, whoever has the strike after it";
+
+    // With the toggle off, only the two at the crease and the bowler; with it on, the whole order and every bowler
+    // listed.
+    run->RunFor(3s);
     const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
-    if (flashed->node.activeSelf())
-    {
-        EXPECT_TRUE(flashed->player() == batting.currentBatter() || flashed->player() == batting.otherBatter());
-    }
+    const auto shownBatters = [&] {
+        std::vector<const engine::SimPlayer*> shown;
+        ui::UIBatterListWidget* list = battingList();
+        for (int i = 0; i < list->entryCount(); ++i)
+            if (list->entry(i)->node.activeSelf() && !list->entry(i)->isAnimating())
+                shown.push_back(list->entry(i)->currentPlayer());
+        return shown;
+    };
+    EXPECT_THAT(shownBatters(), testing::UnorderedElementsAre(batting.currentBatter(), batting.otherBatter()));
+    Shoot("live-lists");
+    Tap(scene::Node(battingList(), "displayAllToggle"));
+    run->RunFrames(2);
+    EXPECT_TRUE(battingList()->displayAllPlayers());
+    int shown = 0;
+    for (int i = 0; i < battingList()->entryCount(); ++i)
+        shown += battingList()->entry(i)->node.activeSelf();
+    EXPECT_EQ(shown, std::ssize(batting.GetBattersOrdered()));
+    Shoot("live-lists-all");
 }
 
 /// The margin of a finished match: runs for the side that batted first, wickets in hand for a chase, even one won
@@ -350,13 +395,21 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
     EXPECT_TRUE(playback().timeManager.IsPaused()) << "held while the banner is up";
     EXPECT_FALSE(Find("topBar/skipMidMatchButton").activeSelf());
     WatchFast();
+    // The ball that was on show when the skip came is not played on over the second innings' first ball, which has
+    // not been bowled: no line of commentary is left with names it cannot fill.
+    std::vector<std::string> unfilled;
     ASSERT_TRUE(run->RunUntil(
         [&] {
+            const std::string line = TextOf("topBar/commentary");
+            if (line.find("Delivery_") != std::string::npos || line.find("not localised") != std::string::npos)
+                unfilled.push_back(line);
             return match().state() == MatchState::InningSecondHalf &&
-                   match().GetCurrentInning().GetBallsPlayed(true) > 0;
+                   match().GetCurrentInning().GetBallsPlayed(true) > 2;
         },
         60s));
     EXPECT_FALSE(playback().timeManager.IsPaused());
+    EXPECT_THAT(unfilled, testing::IsEmpty());
 }
 
 }
+

@@ -129,6 +129,8 @@ void MatchScreen::OnStart()
         introWidget->Hide();
     if (matchNotification)
         matchNotification->OnStart();
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnStart();
     if (mTopBar)
         mTopBar->OnStart();
     SetFullBackgroundActive(true);

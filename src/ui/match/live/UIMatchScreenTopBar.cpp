@@ -190,6 +190,24 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     }
 }
 
+namespace
+{
+
+/// The banners go, and so does the ball on show with all that its recording still holds: played on after the skip, its
+/// commentary would speak of a ball not yet bowled.
+void BeforeSkip()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    if (!screen)
+        return;
+    if (screen->notifications())
+        screen->notifications()->HideAll();
+    if (presentation::SimManager* playback = screen->playback())
+        playback->StopCurrentPlay();
+}
+
+}
+
 void UIMatchScreenTopBar::OnSkipMatchButton()
 {
     skipButton.SetActive(false);
@@ -199,10 +217,7 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Full, true,
-        [] {
-            if (const MatchScreen* screen = MatchScreen::instance(); screen && screen->notifications())
-                screen->notifications()->HideAll();
-        },
+        [] { BeforeSkip(); },
         [] { MatchScreen::OnMatchComplete(true, {}); });
 }
 
@@ -215,10 +230,7 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
     mSkippedMatchMidway = true;
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true,
-        [] {
-            if (const MatchScreen* screen = MatchScreen::instance(); screen && screen->notifications())
-                screen->notifications()->HideAll();
-        },
+        [] { BeforeSkip(); },
         [] {
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();
