@@ -279,6 +279,10 @@ TEST_F(LiveMatchTest, TheListsShowThePlayersInActionAndAWicketOrBoundaryPlaysOnT
 {
     PassToss();
     WatchFast();
+    ASSERT_NE(screen().liveWidget()->batterList(true), nullptr);
+    ASSERT_NE(screen().liveWidget()->batterList(false), nullptr);
+    ASSERT_NE(screen().liveWidget()->bowlerList(true), nullptr);
+    ASSERT_GT(screen().liveWidget()->batterList(true)->entryCount(), 10);
     const auto battingList = [&] {
         const bool home = &match().GetCurrentInning().battingTeam() == match().teams()[0].get();
         return screen().liveWidget()->batterList(home);
@@ -300,7 +304,7 @@ TEST_F(LiveMatchTest, TheListsShowThePlayersInActionAndAWicketOrBoundaryPlaysOnT
                  {match().GetCurrentInning().GetCurrentOver(), match().GetCurrentInning().GetPreviousOver()})
                 if (over && lastFaced == nullptr)
                     for (auto ball = over->balls.rbegin(); ball != over->balls.rend() && !lastFaced; ++ball)
-                        if ((*ball)->outcomeApplied)
+                        if (*ball && (*ball)->outcomeApplied)
                             lastFaced = (*ball)->GetBatter();
             ui::UIBatterListWidget* list = battingList();
             for (int i = 0; i < list->entryCount(); ++i)
@@ -412,4 +416,3 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
 }
 
 }
-

@@ -6,8 +6,8 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
-#include "model/team/Team.h"
 #include "foundation/util/Enum.h"
+#include "model/team/Team.h"
 
 #include <algorithm>
 
@@ -68,8 +68,8 @@ void UIBatterEntry::Setup(const engine::SimPlayer& player, const engine::BallSta
     if (player.statistics.ballsFaced == 0 && isActiveBatter && !mNewBatter)
     {
         mNewBatter = true;
-        mAnimationQueue.Add(AnimationQueueEntry::OfState(scene::Node(), newPlayerAnimators, animation_NewBatter, 1,
-                                                         startDelaySec));
+        mAnimationQueue.Add(
+            AnimationQueueEntry::OfState(scene::Node(), newPlayerAnimators, animation_NewBatter, 1, startDelaySec));
     }
     if (mentality != mLastMentalityIndex)
     {

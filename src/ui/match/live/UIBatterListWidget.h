@@ -17,7 +17,6 @@ class SimTeam;
 namespace ui
 {
 
-
 /// A batter's card in the list of his side: his runs and balls, whether he is in and on strike, his mindset, and the
 /// animations of his coming in, of a change of mindset, of a four, a six and his wicket, played one after another.
 class UIBatterEntry : public scene::Behaviour

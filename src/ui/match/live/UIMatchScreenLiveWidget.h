@@ -71,8 +71,14 @@ public:
     void SetSimSlowDownSpeed();
 
     /// Of the first side of the match, and of the second.
-    UIBatterListWidget* batterList(bool home) const { return home ? homeBatterListWidget.get() : awayBatterListWidget.get(); }
-    UIBowlerListWidget* bowlerList(bool home) const { return home ? homeBowlerListWidget.get() : awayBowlerListWidget.get(); }
+    UIBatterListWidget* batterList(bool home) const
+    {
+        return home ? homeBatterListWidget.get() : awayBatterListWidget.get();
+    }
+    UIBowlerListWidget* bowlerList(bool home) const
+    {
+        return home ? homeBowlerListWidget.get() : awayBowlerListWidget.get();
+    }
 
 private:
     const engine::OverState* SelectOverStateForBowler(const engine::InningState& innings) const;

@@ -216,8 +216,7 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
         return;
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
-        game::Game::instance().currentMatch, game::SkipMatchMode::Full, true,
-        [] { BeforeSkip(); },
+        game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
         [] { MatchScreen::OnMatchComplete(true, {}); });
 }
 
@@ -229,8 +228,7 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
         return;
     mSkippedMatchMidway = true;
     game::Game::instance().matchManager.SkipMatch_Start(
-        game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true,
-        [] { BeforeSkip(); },
+        game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true, [] { BeforeSkip(); },
         [] {
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();
