@@ -416,3 +416,27 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
 }
 
 }
+
+namespace
+{
+
+/// The first over's end sends its tracker once, with what the device reports of itself.
+TEST_F(LiveMatchTest, AnOverEndSendsItsTrackerOnceWithTheDeviceFacts)
+{
+    PassToss();
+    WatchFast();
+    const std::string key = "Tut_MatchScreen_Innings_1_Over_1";
+    ASSERT_TRUE(run->RunUntil([&] { return Platform::instance().preferences.HasKey(key); }, 10min));
+    ui::FtueTrackerData data;
+    data.screen = key;
+    const Json payload = Json::Parse(data.ToJson());
+    ASSERT_TRUE(payload.IsObject());
+    EXPECT_EQ(payload.AsObject().size(), 5u);
+    EXPECT_EQ(payload["screen"].AsString(), key);
+    EXPECT_EQ(payload["memorySize"].AsInteger(), device::Device::instance().system.Facts().memoryMegabytes);
+    EXPECT_GT(payload["memorySize"].AsInteger(), 0);
+    EXPECT_NE(payload.Find("graphicsMemorySize"), nullptr);
+    EXPECT_FALSE(payload["quality"].AsString().empty());
+}
+
+}
