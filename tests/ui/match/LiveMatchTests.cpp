@@ -440,3 +440,31 @@ TEST_F(LiveMatchTest, AnOverEndSendsItsTrackerOnceWithTheDeviceFacts)
 }
 
 }
+
+namespace
+{
+
+TEST_F(LiveMatchTest, TheContinueButtonRunsWhatItWasGivenOnceAndThenGoes)
+{
+    PassToss();
+    int continued = 0;
+    bool ready = false;
+    screen().topBar()->ShowContinueStateButton([&] { return ready; }, [&] { ++continued; }, "Go on");
+    run->RunFrames(2);
+    EXPECT_TRUE(Find("topBar/continueStateContainer").activeSelf());
+    EXPECT_EQ(TextOf("topBar/continueButtonLabel"), "Go on");
+    // It answers only while what it waits for holds.
+    screen().topBar()->OnExit();
+    EXPECT_FALSE(Find("topBar/continueStateButton").GetBool("interactable"));
+    ready = true;
+    screen().topBar()->OnExit();
+    EXPECT_TRUE(Find("topBar/continueStateButton").GetBool("interactable"));
+    Tap(Find("topBar/continueStateButton"));
+    run->RunFrames(2);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(Find("topBar/continueStateContainer").activeSelf());
+    screen().topBar()->OnContinueStateButton();
+    EXPECT_EQ(continued, 1) << "its action is forgotten once run";
+}
+
+}
