@@ -16,7 +16,7 @@ Widget {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
         Repeater {
             model: 11
-            UIBatterEntry { objectName: "batterEntry"; width: cards.width; height: list.cardHeight }
+            UIBatterEntry { objectName: "batterEntry"; width: cards.width; height: list.cardHeight; visible: false }
         }
     }
     UIListToggle { objectName: "displayAllToggle"; anchors { right: back.right; bottom: back.top; rightMargin: 12 } }

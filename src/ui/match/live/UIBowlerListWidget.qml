@@ -16,7 +16,7 @@ Widget {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10; bottomMargin: Math.max(10, (list.height - list.cardHeight) / 2) }
         Repeater {
             model: 6
-            UIBowlerEntry { objectName: "bowlerEntry"; width: cards.width; height: list.cardHeight }
+            UIBowlerEntry { objectName: "bowlerEntry"; width: cards.width; height: list.cardHeight; visible: false }
         }
     }
     UIListToggle { objectName: "displayAllToggle"; anchors { right: back.right; bottom: back.top; rightMargin: 12 } }
