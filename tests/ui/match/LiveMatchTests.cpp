@@ -468,3 +468,57 @@ TEST_F(LiveMatchTest, TheContinueButtonRunsWhatItWasGivenOnceAndThenGoes)
 }
 
 }
+
+namespace
+{
+
+/// What the banners name: the batter who faced a wicket ball and how he went, the score at an over's end, and the
+/// side that batted first at its innings' end.
+TEST_F(LiveMatchTest, TheBannersNameThePlayersAndSidesOfTheirEvent)
+{
+    using Type = presentation::MatchNotificationType;
+    PassToss();
+    WatchFast();
+    const engine::BallState* wicket = nullptr;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            for (const auto& over : match().GetCurrentInning().overs)
+                for (size_t i = 0; over && i < over->balls.size(); ++i)
+                    if (const auto& ball = over->balls[i]; ball && ball->outcomeApplied && ball->wickets > 0 &&
+                                                           ball->outcome != engine::Outcome::WicketRunOut)
+                        wicket = ball.get();
+            return wicket != nullptr;
+        },
+        10min));
+    const auto banner = [&](Type type) { return Find("matchNotification/notification").Each().at(ToIndex(type)); };
+    ui::UIMatchNotification& notifications = *screen().notifications();
+    const Type out = wicket->over().inning().battingTeam().isPlayerTeam ? Type::BatterOut : Type::BatterOutOpponent;
+    const engine::SimPlayer& batter = *wicket->GetBatter();
+    ASSERT_TRUE(notifications.Open(out, wicket));
+    EXPECT_EQ(banner(out).FindDeep("playerStats").FindDeep("nameLabel").GetString("value"), batter.GetName(false));
+    EXPECT_EQ(banner(out).FindDeep("playerStats").FindDeep("runs").GetString("value"),
+              std::to_string(batter.statistics.runs));
+    const std::pair<engine::Outcome, const char*> kinds[] = {
+        {engine::Outcome::WicketBowled, "containersWicketBowled"},
+        {engine::Outcome::WicketCaught, "containersWicketOut"},
+        {engine::Outcome::WicketLBW, "containersWicketLBW"},
+        {engine::Outcome::WicketStumped, "containersWicketStumped"}};
+    for (const auto& [outcome, name] : kinds)
+        EXPECT_EQ(banner(out).FindDeep(name).activeSelf(), wicket->outcome == outcome) << name;
+    // A golden duck is told by his own event: the wicket ball is already among the balls he faced.
+    EXPECT_EQ(banner(out).FindDeep("containersGoldenDuck").activeSelf(),
+              batter.statistics.events.HasEvent(engine::SimPlayerEventType::GoldenDuck, *wicket));
+    Shoot("live-banner-out");
+
+    const engine::SimTeam& batting = wicket->over().inning().battingTeam();
+    ASSERT_TRUE(notifications.Open(Type::OverComplete, wicket));
+    EXPECT_EQ(banner(Type::OverComplete).FindDeep("runsLabels").GetString("value"), std::to_string(batting.runs));
+    ASSERT_TRUE(notifications.Open(Type::EndOfInnings, wicket));
+    run->RunFrames(3);
+    EXPECT_EQ(banner(Type::EndOfInnings).FindDeep("teamName").GetString("value"), batting.name());
+    EXPECT_THAT(banner(Type::EndOfInnings).FindDeep("scoreLabel").GetString("value"),
+                testing::StartsWith(std::to_string(batting.runs)));
+    Shoot("live-banner-innings");
+}
+
+}
