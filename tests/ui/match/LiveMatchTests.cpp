@@ -261,6 +261,20 @@ TEST_F(LiveMatchTest, FitsTheWindowsItIsPlayedInAndReadsInGerman)
         const scene::Rect card = Find("topBar/teamScore").canvasRect();
         EXPECT_GE(card.x, 0);
         Shoot(fmt::format("live-de-{}x{}-match", width, height));
+        // Both lists opened to the whole order stay clear of the top bar and of each other.
+        const bool home = &match().GetCurrentInning().battingTeam() == match().teams()[0].get();
+        for (const scene::Node& list :
+             {Find(home ? "homeBatterList" : "awayBatterList"), Find(home ? "awayBowlerList" : "homeBowlerList")})
+        {
+            Tap(list.FindDeep("displayAllToggle"));
+            run->RunFrames(3);
+            const scene::Rect bar = Find("topBar").canvasRect();
+            EXPECT_GE(list.FindDeep("displayAllToggle").canvasRect().y, bar.y + bar.height);
+        }
+        Shoot(fmt::format("live-de-{}x{}-lists", width, height));
+        for (const scene::Node& list :
+             {Find(home ? "homeBatterList" : "awayBatterList"), Find(home ? "awayBowlerList" : "homeBowlerList")})
+            Tap(list.FindDeep("displayAllToggle"));
         screen().GoToPanel(Panel::Scorecard, true);
         Wait();
         Shoot(fmt::format("live-de-{}x{}-scorecard", width, height));

@@ -325,13 +325,13 @@ void MatchScreen::SetToggleListeners()
 {
     RemoveToggleListeners();
     for (int i = 0; i < panelToggles.size() && i < ToIndex(Panel::Count); ++i)
-        panelToggles[i].OnValueChanged(mToggleListeners,
+        panelToggles[i].OnValueChanged(mToggleActions,
                                        [this, i](bool value) { OnPanelToggle(value, static_cast<Panel>(i)); });
 }
 
 void MatchScreen::RemoveToggleListeners()
 {
-    mToggleListeners.Renew();
+    mToggleActions.Renew();
 }
 
 void MatchScreen::OnPanelToggle(bool value, Panel panel)

@@ -169,7 +169,7 @@ private:
     bool mTriggeredTracker = false;
     float mRefreshTimerSec = 0;
     int mCurrentInningIndex = 0;
-    Lifetime mToggleListeners;
+    Lifetime mToggleActions;
     Lifetime mMatchListeners;
     std::unique_ptr<presentation::SimManager> mPlayback;
     std::unique_ptr<presentation::MatchPitchView> mPitchView;
