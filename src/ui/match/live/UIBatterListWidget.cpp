@@ -55,7 +55,7 @@ void UIBatterEntry::Setup(const engine::SimPlayer& player, const engine::BallSta
             group.SetActive(false);
     }
     mPlayer = &player;
-    if (playerStats)
+    if (playerStats && node.activeSelf())
         playerStats->Setup(player, false);
 
     activeBatterContainers.SetActive(isActiveBatter);
@@ -146,9 +146,10 @@ void UIBatterListWidget::Setup(const engine::BallState* ball, const engine::SimT
             continue;
         }
         const bool active = player == striker || player == nonStriker;
-        entry->Setup(*player, ball, active, player == striker);
-        // A batter who has just lost his wicket stays on show while it plays.
+        // A batter who has just lost his wicket stays on show while it plays. A card is shown before it is set up,
+        // so that a hidden one writes no figures.
         entry->node.SetActive(mDisplayAllPlayers || active || entry->isAnimating());
+        entry->Setup(*player, ball, active, player == striker);
     }
 }
 
@@ -203,7 +204,8 @@ void UIBowlerEntry::Setup(const engine::SimPlayer& player, const engine::BallSta
     mPlayer = &player;
     activeState.SetActive(isCurrentBowler);
     offWhenActiveState.SetActive(!isCurrentBowler);
-    if (playerStats)
+    // A hidden card writes no figures; it is set up again as it shows.
+    if (playerStats && node.activeSelf())
         playerStats->Setup(player, false);
     if (bowledWidget)
         bowledWidget->Setup(player, isCurrentBowler);
@@ -266,8 +268,8 @@ void UIBowlerListWidget::Setup(const engine::BallState* ball, const engine::SimT
             continue;
         }
         const bool current = player == currentBowler;
-        entry->Setup(*player, ball, current);
         entry->node.SetActive(mDisplayAllPlayers || current);
+        entry->Setup(*player, ball, current);
     }
 }
 

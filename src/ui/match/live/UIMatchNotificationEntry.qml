@@ -31,7 +31,7 @@ Widget {
             model: banner.players
             Widget {
                 objectName: "playerStats"
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: parent ? (parent.width - width) / 2 : 0
                 width: line.width; height: 30
                 Row {
                     id: line
