@@ -83,8 +83,9 @@ GameScreen {
                     tag: modelData[2]
                     property string side: modelData[3]
                     group: tabGroup
-                    width: visible ? tabRow.tabWidth : 0
-                    height: tabRow.height
+                    // The row is gone before its tabs when the screen is unloaded.
+                    width: visible && tabRow ? tabRow.tabWidth : 0
+                    height: tabRow ? tabRow.height : 0
                     lineAtTop: true
                     icon: modelData[0]
                     textId: modelData[1]
