@@ -105,14 +105,32 @@ private:
         // However long the reaction time is, it costs one step at most.
         const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
         const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
+        // Runners are stepped two at a time, which is quicker than one by one and gives the same.
+        BallStatePlayerData* waiting = nullptr;
         for (Chaser& chaser : mChasers)
         {
-            BallStatePlayerData& player = chaser.player;
-            if (chaser.runs)
-                player.position =
-                    PlayerMovement::Move(player.position, player.closest_position, player.velocity,
-                                         mAccelerations[ToIndex(player.playerType)], player.runSpeed, time);
+            if (!chaser.runs)
+                continue;
+            if (!waiting)
+            {
+                waiting = &chaser.player;
+                continue;
+            }
+            PlayerMovement::Run first = RunOf(*waiting);
+            PlayerMovement::Run second = RunOf(chaser.player);
+            PlayerMovement::Move(first, second, time);
+            waiting = nullptr;
         }
+        if (waiting)
+            waiting->position =
+                PlayerMovement::Move(waiting->position, waiting->closest_position, waiting->velocity,
+                                     mAccelerations[ToIndex(waiting->playerType)], waiting->runSpeed, time);
+    }
+
+    PlayerMovement::Run RunOf(BallStatePlayerData& player) const
+    {
+        return {player.position, player.closest_position, player.velocity, mAccelerations[ToIndex(player.playerType)],
+                player.runSpeed};
     }
 
     void Consider(const BallStatePlayerData& player, Fix score)

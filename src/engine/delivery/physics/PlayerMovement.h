@@ -12,6 +12,23 @@ namespace engine::PlayerMovement
 FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
                 Fix maxSpeed, Fix deltaTime);
 
+/// One runner's part of a step, for stepping two at once.
+struct Run
+{
+    FixVector3& position;
+    const FixVector3& target;
+    FixVector3& velocity;
+    Fix acceleration;
+    Fix maxSpeed;
+};
+
+/// Two steps of `Move` at once, which a chase takes for its runners in pairs: the same bits, sooner.
+void Move(Run& first, Run& second, Fix deltaTime);
+
+/// The same step, worked out one `Fix` operation at a time as the rule is written. `Move` gives the same bits, sooner.
+FixVector3 MoveByFix(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
+                     Fix maxSpeed, Fix deltaTime);
+
 /// The seconds that a run from rest takes: a whole number of steps.
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType);
 

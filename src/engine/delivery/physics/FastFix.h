@@ -1,0 +1,103 @@
+#pragma once
+
+#include "foundation/fixed/Fix.h"
+
+#include <bit>
+#include <optional>
+
+/// `Fix` arithmetic carried in doubles, for the hottest steps of a chase. A value is held as its exact real value, the
+/// raw value times 2^-32, which a double holds exactly while the raw value has at most 53 bits. Each operation gives
+/// the bits that `Fix` gives, without the conversions, the overflow checks and the long ways for large values, so it
+/// is only for values that are known to be small: every operand, product and quotient below 2^19 in size.
+///
+/// `Pair` carries two such values side by side, for two players at once.
+namespace engine::FastFix
+{
+
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using Mask = int64_t __attribute__((vector_size(2 * sizeof(int64_t))));
+
+/// Added and taken away again, it rounds a value below 2^19 in size to a whole raw unit, half to even, as `Fix` rounds
+/// a product or a quotient.
+inline constexpr double kRounder = 0x1.8p20;
+/// Added and taken away again, it rounds a value below 2^51 to a whole number.
+inline constexpr double kWholeRounder = 0x1p52;
+/// A truncated quotient is worked out from the rounded one, which is at most 2^-21 of a raw unit out; nearer than this
+/// to a whole raw unit, it could lie on the other side of it, and the integers decide.
+inline constexpr double kTruncationMargin = 0x1p-20;
+
+constexpr Pair Both(double value)
+{
+    return Pair{value, value};
+}
+
+inline double FromFix(Fix value)
+{
+    return static_cast<double>(value.Raw()) * 0x1p-32;
+}
+
+/// The value must be a whole number of raw units.
+inline Fix ToFix(double value)
+{
+    return Fix::FromRaw(static_cast<int64_t>(value * 0x1p32));
+}
+
+template <typename Value>
+Value Round(Value value)
+{
+    return (value + kRounder) - kRounder;
+}
+
+template <typename Value>
+Value Multiply(Value a, Value b)
+{
+    return Round(a * b);
+}
+
+/// Picks `a` where the mask is set, else `b`.
+inline Pair Choose(Mask mask, Pair a, Pair b)
+{
+    return reinterpret_cast<Pair>((reinterpret_cast<Mask>(a) & mask) | (reinterpret_cast<Mask>(b) & ~mask));
+}
+
+inline Pair Abs(Pair value)
+{
+    return reinterpret_cast<Pair>(reinterpret_cast<Mask>(value) & ~Mask{INT64_MIN, INT64_MIN});
+}
+
+/// Either, where a value is not a number.
+inline Pair Max(Pair a, Pair b)
+{
+    return Choose(a > b, a, b);
+}
+
+/// `Fix` division, for a divisor of at least one in size. `Fix` divides a dividend below one exactly and truncates;
+/// that is the rounded quotient truncated, except right beside a whole raw unit, where the lane is marked unsure.
+inline Pair Divide(Pair a, Pair b, Mask& unsure)
+{
+    const Pair quotient = a / b;
+    const Pair units = Abs(quotient) * 0x1p32;
+    Pair whole = (units + kWholeRounder) - kWholeRounder;
+    whole = Choose(whole > units, whole - 1, whole);
+    const Pair fraction = units - whole;
+    const Mask small = Abs(a) < 1;
+    unsure |= small & (((fraction < kTruncationMargin) & (units != 0)) | (fraction > 1 - kTruncationMargin));
+    const Pair truncated = Choose(quotient < 0, -whole, whole) * 0x1p-32;
+    return Choose(small, truncated, Round(quotient));
+}
+
+/// `FixMath::Sqrt` of values of at least one.
+inline Pair SqrtOfAtLeastOne(Pair value)
+{
+    // Both means round down, as the integer halving does: (a + b + 1) / 2 is rounded below its halves.
+    const auto mean = [](Pair a, Pair b) { return Round((a + b) * 0.5 + 0x1p-34); };
+    const auto powerOfTwo = [](Mask exponent) { return reinterpret_cast<Pair>((exponent + 1023) << 52); };
+
+    // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32.
+    const Mask exponent = (reinterpret_cast<Mask>(value) >> 52) - 1023;
+    const Mask guessExponent = ((exponent + 64) >> 1) - 32;
+    const Pair better = mean(powerOfTwo(guessExponent), Round(value * powerOfTwo(-guessExponent)));
+    return mean(better, Round(value / better));
+}
+
+}
