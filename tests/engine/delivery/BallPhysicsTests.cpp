@@ -172,7 +172,7 @@ TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
     }
 }
 
-TEST(PlayerMovement, StepsOneOrTwoAtATimeAsTheRuleIsWritten)
+TEST(PlayerMovement, StepsOneOrManyAtATimeAsTheRuleIsWritten)
 {
     // Runners chase targets that jump about, now and then far off the field or a hair's breadth away along an axis,
     // so that every way through a step is taken: easing in, running at speed, capped and not, and truncated quotients.
@@ -203,28 +203,23 @@ TEST(PlayerMovement, StepsOneOrTwoAtATimeAsTheRuleIsWritten)
             else if (change == 3)
                 runner.target = runner.position + FixVector3(Fix::FromRaw(change), 0, draw(-3, 3));
         }
-        for (size_t index = 0; index + 1 < runners.size(); index += 2)
+        std::vector<Runner> expected = runners;
+        for (Runner& runner : expected)
+            runner.position = PlayerMovement::MoveByFix(runner.position, runner.target, runner.velocity,
+                                                        runner.acceleration, runner.maxSpeed, stepTime);
+        // Some steps take each runner alone, the rest take all of them at once, however many that is.
+        const size_t together = step % 3 == 0 ? 0 : std::uniform_int_distribution<size_t>(1, runners.size())(generator);
+        std::vector<PlayerMovement::Run> runs;
+        for (Runner& runner : std::span(runners).first(together))
+            runs.push_back({runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
+        PlayerMovement::Move(runs, stepTime);
+        for (Runner& runner : std::span(runners).subspan(together))
+            runner.position = PlayerMovement::Move(runner.position, runner.target, runner.velocity, runner.acceleration,
+                                                   runner.maxSpeed, stepTime);
+        for (size_t index = 0; index < runners.size(); ++index)
         {
-            Runner& a = runners[index];
-            Runner& b = runners[index + 1];
-            Runner expectedA = a, expectedB = b;
-            for (Runner* expected : {&expectedA, &expectedB})
-                expected->position = PlayerMovement::MoveByFix(expected->position, expected->target, expected->velocity,
-                                                               expected->acceleration, expected->maxSpeed, stepTime);
-            if (index % 4 == 0)
-            {
-                PlayerMovement::Run first{a.position, a.target, a.velocity, a.acceleration, a.maxSpeed};
-                PlayerMovement::Run second{b.position, b.target, b.velocity, b.acceleration, b.maxSpeed};
-                PlayerMovement::Move(first, second, stepTime);
-            }
-            else
-                for (Runner* runner : {&a, &b})
-                    runner->position = PlayerMovement::Move(runner->position, runner->target, runner->velocity,
-                                                            runner->acceleration, runner->maxSpeed, stepTime);
-            ASSERT_EQ(a.position, expectedA.position) << step << " " << index;
-            ASSERT_EQ(a.velocity, expectedA.velocity) << step << " " << index;
-            ASSERT_EQ(b.position, expectedB.position) << step << " " << index;
-            ASSERT_EQ(b.velocity, expectedB.velocity) << step << " " << index;
+            ASSERT_EQ(runners[index].position, expected[index].position) << step << " " << index;
+            ASSERT_EQ(runners[index].velocity, expected[index].velocity) << step << " " << index;
         }
     }
 }

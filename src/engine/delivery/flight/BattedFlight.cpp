@@ -105,32 +105,15 @@ private:
         // However long the reaction time is, it costs one step at most.
         const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
         const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        // Runners are stepped two at a time, which is quicker than one by one and gives the same.
-        BallStatePlayerData* waiting = nullptr;
+        mRuns.clear();
         for (Chaser& chaser : mChasers)
         {
-            if (!chaser.runs)
-                continue;
-            if (!waiting)
-            {
-                waiting = &chaser.player;
-                continue;
-            }
-            PlayerMovement::Run first = RunOf(*waiting);
-            PlayerMovement::Run second = RunOf(chaser.player);
-            PlayerMovement::Move(first, second, time);
-            waiting = nullptr;
+            BallStatePlayerData& player = chaser.player;
+            if (chaser.runs)
+                mRuns.push_back({player.position, player.closest_position, player.velocity,
+                                 mAccelerations[ToIndex(player.playerType)], player.runSpeed});
         }
-        if (waiting)
-            waiting->position =
-                PlayerMovement::Move(waiting->position, waiting->closest_position, waiting->velocity,
-                                     mAccelerations[ToIndex(waiting->playerType)], waiting->runSpeed, time);
-    }
-
-    PlayerMovement::Run RunOf(BallStatePlayerData& player) const
-    {
-        return {player.position, player.closest_position, player.velocity, mAccelerations[ToIndex(player.playerType)],
-                player.runSpeed};
+        PlayerMovement::Move(mRuns, time);
     }
 
     void Consider(const BallStatePlayerData& player, Fix score)
@@ -184,6 +167,8 @@ private:
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
     std::vector<Chaser> mChasers;
+    /// This step's runners, kept to spare the allocations.
+    std::vector<PlayerMovement::Run> mRuns;
     std::array<Fix, kPlayerTypes.size()> mAccelerations;
     const BallStatePlayerData* mInterceptor = nullptr;
     Fix mBestScore;

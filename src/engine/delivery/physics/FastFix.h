@@ -10,7 +10,8 @@
 /// the bits that `Fix` gives, without the conversions, the overflow checks and the long ways for large values, so it
 /// is only for values that are known to be small: every operand, product and quotient below 2^19 in size.
 ///
-/// `Pair` carries two such values side by side, for two players at once.
+/// `Pair` carries two such values side by side, for two players at once. The processor works on several pairs together
+/// where their operations do not wait on each other.
 namespace engine::FastFix
 {
 

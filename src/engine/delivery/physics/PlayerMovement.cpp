@@ -3,6 +3,8 @@
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/match/SimConstants.h"
 
+#include <array>
+
 namespace engine::PlayerMovement
 {
 namespace
@@ -30,75 +32,91 @@ FixVector3 EaseIn(const FixVector3& position, const FixVector3& target, Fix dist
 constexpr double kMostFastPlace = 256;
 constexpr double kMostFastSpeed = 64;
 
-/// Two steps of `MoveByFix` side by side in doubles, where both are runs at speed. Where either is not, or a
-/// truncation is unsure, it changes nothing and returns false.
-bool TryRunBothFast(Run& first, Run& second, Fix deltaTime)
+/// The most runners that are stepped side by side, in pairs: more than a fielding side.
+constexpr size_t kMostPairs = 8;
+
+/// Steps of `MoveByFix` for up to `2 * kMostPairs` runners side by side in doubles. Each stage is taken for all pairs
+/// before the next, so that the processor can work on them together. Returns the runners that it leaves as they were,
+/// one bit each: not a run at speed, values too large, or a truncation unsure.
+unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
 {
     using namespace FastFix;
     static_assert(player_deceleration_radius >= 1);
-    if (!(deltaTime < 1 && deltaTime > -1))
-        return false;
-
-    const auto pair = [](Fix a, Fix b) { return Pair{FromFix(a), FromFix(b)}; };
-    const Pair px = pair(first.position.x, second.position.x);
-    const Pair py = pair(first.position.y, second.position.y);
-    const Pair pz = pair(first.position.z, second.position.z);
-    const Pair gx = pair(first.target.x, second.target.x);
-    const Pair gy = pair(first.target.y, second.target.y);
-    const Pair gz = pair(first.target.z, second.target.z);
-    Pair vx = pair(first.velocity.x, second.velocity.x);
-    Pair vy = pair(first.velocity.y, second.velocity.y);
-    Pair vz = pair(first.velocity.z, second.velocity.z);
-    const Pair rate = pair(first.acceleration, second.acceleration);
-    const Pair most = pair(first.maxSpeed, second.maxSpeed);
-    const Pair largestPlace = FastFix::Max(FastFix::Max(Abs(px), Abs(py)), FastFix::Max(Abs(pz), Abs(gx)));
-    const Pair largestSpeed = FastFix::Max(FastFix::Max(Abs(vx), Abs(vy)), FastFix::Max(Abs(vz), Abs(rate)));
-    const Mask small = (FastFix::Max(largestPlace, FastFix::Max(Abs(gy), Abs(gz))) < kMostFastPlace) &
-                       (largestSpeed < kMostFastSpeed) & (most >= 1) & (most < kMostFastSpeed);
-    if (!(small[0] && small[1]))
-        return false;
-
-    const Pair tx = gx - px;
-    const Pair ty = gy - py;
-    const Pair tz = gz - pz;
-    const Pair squaredDistance = Multiply(tx, tx) + Multiply(ty, ty) + Multiply(tz, tz);
-    // Below one the root is below the easing radius, and at least one is what the root needs.
-    if (squaredDistance[0] < 1 || squaredDistance[1] < 1)
-        return false;
-    const Pair distance = SqrtOfAtLeastOne(squaredDistance);
-    if (distance[0] < FromFix(player_deceleration_radius) || distance[1] < FromFix(player_deceleration_radius))
-        return false;
-
-    Mask unsure{};
-    const Pair ux = Divide(tx, distance, unsure);
-    const Pair uy = Divide(ty, distance, unsure);
-    const Pair uz = Divide(tz, distance, unsure);
-    if (unsure[0] || unsure[1])
-        return false;
-
+    const bool timeFits = deltaTime < 1 && deltaTime > -1;
     const Pair time = Both(FromFix(deltaTime));
-    vx += Multiply(Multiply(ux, rate), time);
-    vy += Multiply(Multiply(uy, rate), time);
-    vz += Multiply(Multiply(uz, rate), time);
+    // An odd runner out is stepped in both lanes of the last pair.
+    const size_t pairs = (runs.size() + 1) / 2;
 
-    const Pair squaredSpeed = Multiply(vx, vx) + Multiply(vy, vy) + Multiply(vz, vz);
-    const Mask tooFast = squaredSpeed > Multiply(most, most);
-    if (tooFast[0] || tooFast[1])
+    std::array<Pair, kMostPairs> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
+    std::array<Mask, kMostPairs> fast;
+    for (size_t k = 0; k < pairs; ++k)
     {
-        // The speed is above the most, which is at least one, so the root is taken of at least one in both lanes.
-        const Pair share = Round(most / SqrtOfAtLeastOne(Choose(tooFast, squaredSpeed, Both(1))));
-        vx = Choose(tooFast, Multiply(vx, share), vx);
-        vy = Choose(tooFast, Multiply(vy, share), vy);
-        vz = Choose(tooFast, Multiply(vz, share), vz);
-    }
-    const Pair x = px + Multiply(vx, time);
-    const Pair z = pz + Multiply(vz, time);
+        const Run& a = runs[2 * k];
+        const Run& b = runs[std::min(2 * k + 1, runs.size() - 1)];
+        const auto pair = [](Fix first, Fix second) { return Pair{FromFix(first), FromFix(second)}; };
+        px[k] = pair(a.position.x, b.position.x);
+        const Pair py = pair(a.position.y, b.position.y);
+        pz[k] = pair(a.position.z, b.position.z);
+        const Pair gx = pair(a.target.x, b.target.x);
+        const Pair gy = pair(a.target.y, b.target.y);
+        const Pair gz = pair(a.target.z, b.target.z);
+        vx[k] = pair(a.velocity.x, b.velocity.x);
+        vy[k] = pair(a.velocity.y, b.velocity.y);
+        vz[k] = pair(a.velocity.z, b.velocity.z);
+        rate[k] = pair(a.acceleration, b.acceleration);
+        most[k] = pair(a.maxSpeed, b.maxSpeed);
 
-    first.velocity = {ToFix(vx[0]), ToFix(vy[0]), ToFix(vz[0])};
-    first.position = {ToFix(x[0]), first.position.y, ToFix(z[0])};
-    second.velocity = {ToFix(vx[1]), ToFix(vy[1]), ToFix(vz[1])};
-    second.position = {ToFix(x[1]), second.position.y, ToFix(z[1])};
-    return true;
+        const Pair largestPlace = Max(Max(Max(Abs(px[k]), Abs(py)), Max(Abs(pz[k]), Abs(gx))), Max(Abs(gy), Abs(gz)));
+        const Pair largestSpeed = Max(Max(Abs(vx[k]), Abs(vy[k])), Max(Abs(vz[k]), Abs(rate[k])));
+        fast[k] = (largestPlace < kMostFastPlace) & (largestSpeed < kMostFastSpeed) & (most[k] >= 1) &
+                  (most[k] < kMostFastSpeed) & (timeFits ? -1 : 0);
+        tx[k] = gx - px[k];
+        ty[k] = gy - py;
+        tz[k] = gz - pz[k];
+    }
+    for (size_t k = 0; k < pairs; ++k)
+    {
+        const Pair squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
+        // Below one the root is below the easing radius, and at least one is what the root needs.
+        fast[k] &= squaredDistance >= 1;
+        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, Both(1)));
+    }
+    for (size_t k = 0; k < pairs; ++k)
+    {
+        fast[k] &= distance[k] >= FromFix(player_deceleration_radius);
+        Mask unsure{};
+        vx[k] += Multiply(Multiply(Divide(tx[k], distance[k], unsure), rate[k]), time);
+        vy[k] += Multiply(Multiply(Divide(ty[k], distance[k], unsure), rate[k]), time);
+        vz[k] += Multiply(Multiply(Divide(tz[k], distance[k], unsure), rate[k]), time);
+        fast[k] &= ~unsure;
+    }
+    for (size_t k = 0; k < pairs; ++k)
+    {
+        const Pair squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
+        const Mask tooFast = squaredSpeed > Multiply(most[k], most[k]);
+        // The most is at least one, so the root is taken of at least one.
+        const Pair share = Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, Both(1))));
+        vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
+        vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
+        vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
+        px[k] += Multiply(vx[k], time);
+        pz[k] += Multiply(vz[k], time);
+    }
+
+    unsigned slow = 0;
+    for (size_t index = 0; index < runs.size(); ++index)
+    {
+        const size_t k = index / 2, lane = index % 2;
+        if (!fast[k][lane])
+        {
+            slow |= 1u << index;
+            continue;
+        }
+        Run& run = runs[index];
+        run.velocity = {ToFix(vx[k][lane]), ToFix(vy[k][lane]), ToFix(vz[k][lane])};
+        run.position = {ToFix(px[k][lane]), run.position.y, ToFix(pz[k][lane])};
+    }
+    return slow;
 }
 
 }
@@ -120,18 +138,24 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
 {
     FixVector3 moved = position;
     Run run{moved, target, velocity, acceleration, maxSpeed};
-    if (TryRunBothFast(run, run, deltaTime))
-        return moved;
-    return MoveByFix(position, target, velocity, acceleration, maxSpeed, deltaTime);
+    Move(std::span(&run, 1), deltaTime);
+    return moved;
 }
 
-void Move(Run& first, Run& second, Fix deltaTime)
+void Move(std::span<Run> runs, Fix deltaTime)
 {
-    if (TryRunBothFast(first, second, deltaTime))
-        return;
-    for (Run* run : {&first, &second})
-        run->position =
-            MoveByFix(run->position, run->target, run->velocity, run->acceleration, run->maxSpeed, deltaTime);
+    for (size_t first = 0; first < runs.size(); first += 2 * kMostPairs)
+    {
+        const auto some = runs.subspan(first, std::min(2 * kMostPairs, runs.size() - first));
+        const unsigned slow = TryRunFast(some, deltaTime);
+        for (size_t index = 0; index < some.size(); ++index)
+        {
+            Run& run = some[index];
+            if (slow & (1u << index))
+                run.position =
+                    MoveByFix(run.position, run.target, run.velocity, run.acceleration, run.maxSpeed, deltaTime);
+        }
+    }
 }
 
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType)

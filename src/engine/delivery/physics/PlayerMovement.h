@@ -3,6 +3,8 @@
 #include "engine/match/MatchVocabulary.h"
 #include "foundation/fixed/FixVector.h"
 
+#include <span>
+
 /// How a player runs. The decision of a ball and its play-out both use it, so they agree on who gets where when.
 namespace engine::PlayerMovement
 {
@@ -12,7 +14,7 @@ namespace engine::PlayerMovement
 FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
                 Fix maxSpeed, Fix deltaTime);
 
-/// One runner's part of a step, for stepping two at once.
+/// One runner's part of a step, for stepping several at once.
 struct Run
 {
     FixVector3& position;
@@ -22,8 +24,8 @@ struct Run
     Fix maxSpeed;
 };
 
-/// Two steps of `Move` at once, which a chase takes for its runners in pairs: the same bits, sooner.
-void Move(Run& first, Run& second, Fix deltaTime);
+/// A step of `Move` for each runner, which a chase takes for all its runners at once: the same bits, sooner.
+void Move(std::span<Run> runs, Fix deltaTime);
 
 /// The same step, worked out one `Fix` operation at a time as the rule is written. `Move` gives the same bits, sooner.
 FixVector3 MoveByFix(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
