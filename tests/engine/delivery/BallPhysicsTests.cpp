@@ -163,7 +163,7 @@ TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
     for (const auto& c : cases)
     {
         Mask unsure{};
-        const Pair quotient = Divide(Both(FromFix(Fix::FromRaw(c.a))), Both(FromFix(Fix::FromRaw(c.b))), unsure);
+        const Pair quotient = Divide(All(FromFix(Fix::FromRaw(c.a))), All(FromFix(Fix::FromRaw(c.b))), unsure);
         EXPECT_EQ(unsure[0] != 0, c.unsure) << c.a << " / " << c.b;
         if (!c.unsure)
         {
@@ -212,7 +212,9 @@ TEST(PlayerMovement, StepsOneOrManyAtATimeAsTheRuleIsWritten)
         std::vector<PlayerMovement::Run> runs;
         for (Runner& runner : std::span(runners).first(together))
             runs.push_back({runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
-        PlayerMovement::Move(runs, stepTime);
+        PlayerMovement::Move(runs, stepTime,
+                             step % 2 ? PlayerMovement::SideBySide::Two
+                                      : PlayerMovement::SideBySide::AsManyAsTheProcessorCan);
         for (Runner& runner : std::span(runners).subspan(together))
             runner.position = PlayerMovement::Move(runner.position, runner.target, runner.velocity, runner.acceleration,
                                                    runner.maxSpeed, stepTime);

@@ -10,13 +10,25 @@
 /// the bits that `Fix` gives, without the conversions, the overflow checks and the long ways for large values, so it
 /// is only for values that are known to be small: every operand, product and quotient below 2^19 in size.
 ///
-/// `Pair` carries two such values side by side, for two players at once. The processor works on several pairs together
-/// where their operations do not wait on each other.
+/// `Pair` and `Quad` carry two or four such values side by side, for as many players at once. The processor works on
+/// several of them together where their operations do not wait on each other.
 namespace engine::FastFix
 {
 
+// GCC warns, at every call, that lanes wider than the processor's registers would be passed in memory. These functions
+// are always inlined, so no call passes them, and the warning is off for the rest of a file that uses them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 using Mask = int64_t __attribute__((vector_size(2 * sizeof(int64_t))));
+/// Four values, for a processor that has registers for them.
+using Quad = double __attribute__((vector_size(4 * sizeof(double))));
+
+/// The lanes of a comparison of `Lanes`: all bits set where it holds.
+template <typename Lanes>
+using MaskOf = decltype(Lanes{} < Lanes{});
 
 /// Added and taken away again, it rounds a value below 2^19 in size to a whole raw unit, half to even, as `Fix` rounds
 /// a product or a quotient.
@@ -27,9 +39,10 @@ inline constexpr double kWholeRounder = 0x1p52;
 /// to a whole raw unit, it could lie on the other side of it, and the integers decide.
 inline constexpr double kTruncationMargin = 0x1p-20;
 
-constexpr Pair Both(double value)
+template <typename Lanes = Pair>
+[[gnu::always_inline]] inline Lanes All(double value)
 {
-    return Pair{value, value};
+    return Lanes{} + value;
 }
 
 inline double FromFix(Fix value)
@@ -44,60 +57,68 @@ inline Fix ToFix(double value)
 }
 
 template <typename Value>
-Value Round(Value value)
+[[gnu::always_inline]] inline Value Round(Value value)
 {
     return (value + kRounder) - kRounder;
 }
 
 template <typename Value>
-Value Multiply(Value a, Value b)
+[[gnu::always_inline]] inline Value Multiply(Value a, Value b)
 {
     return Round(a * b);
 }
 
 /// Picks `a` where the mask is set, else `b`.
-inline Pair Choose(Mask mask, Pair a, Pair b)
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes Choose(MaskOf<Lanes> mask, Lanes a, Lanes b)
 {
-    return reinterpret_cast<Pair>((reinterpret_cast<Mask>(a) & mask) | (reinterpret_cast<Mask>(b) & ~mask));
+    using Bits = MaskOf<Lanes>;
+    return reinterpret_cast<Lanes>((reinterpret_cast<Bits>(a) & mask) | (reinterpret_cast<Bits>(b) & ~mask));
 }
 
-inline Pair Abs(Pair value)
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes Abs(Lanes value)
 {
-    return reinterpret_cast<Pair>(reinterpret_cast<Mask>(value) & ~Mask{INT64_MIN, INT64_MIN});
+    using Bits = MaskOf<Lanes>;
+    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(value) & ~(Bits{} + INT64_MIN));
 }
 
 /// Either, where a value is not a number.
-inline Pair Max(Pair a, Pair b)
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes Max(Lanes a, Lanes b)
 {
     return Choose(a > b, a, b);
 }
 
 /// `Fix` division, for a divisor of at least one in size. `Fix` divides a dividend below one exactly and truncates;
 /// that is the rounded quotient truncated, except right beside a whole raw unit, where the lane is marked unsure.
-inline Pair Divide(Pair a, Pair b, Mask& unsure)
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes Divide(Lanes a, Lanes b, MaskOf<Lanes>& unsure)
 {
-    const Pair quotient = a / b;
-    const Pair units = Abs(quotient) * 0x1p32;
-    Pair whole = (units + kWholeRounder) - kWholeRounder;
+    const Lanes quotient = a / b;
+    const Lanes units = Abs(quotient) * 0x1p32;
+    Lanes whole = (units + kWholeRounder) - kWholeRounder;
     whole = Choose(whole > units, whole - 1, whole);
-    const Pair fraction = units - whole;
-    const Mask small = Abs(a) < 1;
+    const Lanes fraction = units - whole;
+    const MaskOf<Lanes> small = Abs(a) < 1;
     unsure |= small & (((fraction < kTruncationMargin) & (units != 0)) | (fraction > 1 - kTruncationMargin));
-    const Pair truncated = Choose(quotient < 0, -whole, whole) * 0x1p-32;
+    const Lanes truncated = Choose(quotient < 0, -whole, whole) * 0x1p-32;
     return Choose(small, truncated, Round(quotient));
 }
 
 /// `FixMath::Sqrt` of values of at least one.
-inline Pair SqrtOfAtLeastOne(Pair value)
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes SqrtOfAtLeastOne(Lanes value)
 {
+    using Bits = MaskOf<Lanes>;
     // Both means round down, as the integer halving does: (a + b + 1) / 2 is rounded below its halves.
-    const auto mean = [](Pair a, Pair b) { return Round((a + b) * 0.5 + 0x1p-34); };
-    const auto powerOfTwo = [](Mask exponent) { return reinterpret_cast<Pair>((exponent + 1023) << 52); };
+    const auto mean = [](Lanes a, Lanes b) { return Round((a + b) * 0.5 + 0x1p-34); };
+    const auto powerOfTwo = [](Bits exponent) { return reinterpret_cast<Lanes>((exponent + 1023) << 52); };
 
     // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32.
-    const Mask exponent = (reinterpret_cast<Mask>(value) >> 52) - 1023;
-    const Mask guessExponent = ((exponent + 64) >> 1) - 32;
-    const Pair better = mean(powerOfTwo(guessExponent), Round(value * powerOfTwo(-guessExponent)));
+    const Bits exponent = (reinterpret_cast<Bits>(value) >> 52) - 1023;
+    const Bits guessExponent = ((exponent + 64) >> 1) - 32;
+    const Lanes better = mean(powerOfTwo(guessExponent), Round(value * powerOfTwo(-guessExponent)));
     return mean(better, Round(value / better));
 }
 

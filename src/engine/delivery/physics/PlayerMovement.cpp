@@ -32,70 +32,77 @@ FixVector3 EaseIn(const FixVector3& position, const FixVector3& target, Fix dist
 constexpr double kMostFastPlace = 256;
 constexpr double kMostFastSpeed = 64;
 
-/// The most runners that are stepped side by side, in pairs: more than a fielding side.
-constexpr size_t kMostPairs = 8;
+/// The most runners that are stepped side by side: more than a fielding side.
+constexpr size_t kMostSideBySide = 16;
 
-/// Steps of `MoveByFix` for up to `2 * kMostPairs` runners side by side in doubles. Each stage is taken for all pairs
-/// before the next, so that the processor can work on them together. Returns the runners that it leaves as they were,
-/// one bit each: not a run at speed, values too large, or a truncation unsure.
-unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
+/// Steps of `MoveByFix` for up to `kMostSideBySide` runners side by side in doubles, as many to a group as `Lanes`
+/// has. Each stage is taken for all groups before the next, so that the processor can work on them together. Returns
+/// the runners that it leaves as they were, one bit each: not a run at speed, values too large, or a truncation
+/// unsure.
+template <typename Lanes>
+[[gnu::always_inline]] inline unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
 {
     using namespace FastFix;
+    using Bits = MaskOf<Lanes>;
+    constexpr size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr size_t kMostGroups = kMostSideBySide / kWidth;
     static_assert(player_deceleration_radius >= 1);
+
     const bool timeFits = deltaTime < 1 && deltaTime > -1;
-    const Pair time = Both(FromFix(deltaTime));
-    // An odd runner out is stepped in both lanes of the last pair.
-    const size_t pairs = (runs.size() + 1) / 2;
+    const Lanes time = All<Lanes>(FromFix(deltaTime));
+    // Lanes left over step the last runner again.
+    const size_t groups = (runs.size() + kWidth - 1) / kWidth;
 
-    std::array<Pair, kMostPairs> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
-    std::array<Mask, kMostPairs> fast;
-    for (size_t k = 0; k < pairs; ++k)
+    std::array<Lanes, kMostGroups> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
+    std::array<Bits, kMostGroups> fast;
+    for (size_t k = 0; k < groups; ++k)
     {
-        const Run& a = runs[2 * k];
-        const Run& b = runs[std::min(2 * k + 1, runs.size() - 1)];
-        const auto pair = [](Fix first, Fix second) { return Pair{FromFix(first), FromFix(second)}; };
-        px[k] = pair(a.position.x, b.position.x);
-        const Pair py = pair(a.position.y, b.position.y);
-        pz[k] = pair(a.position.z, b.position.z);
-        const Pair gx = pair(a.target.x, b.target.x);
-        const Pair gy = pair(a.target.y, b.target.y);
-        const Pair gz = pair(a.target.z, b.target.z);
-        vx[k] = pair(a.velocity.x, b.velocity.x);
-        vy[k] = pair(a.velocity.y, b.velocity.y);
-        vz[k] = pair(a.velocity.z, b.velocity.z);
-        rate[k] = pair(a.acceleration, b.acceleration);
-        most[k] = pair(a.maxSpeed, b.maxSpeed);
-
-        const Pair largestPlace = Max(Max(Max(Abs(px[k]), Abs(py)), Max(Abs(pz[k]), Abs(gx))), Max(Abs(gy), Abs(gz)));
-        const Pair largestSpeed = Max(Max(Abs(vx[k]), Abs(vy[k])), Max(Abs(vz[k]), Abs(rate[k])));
+        Lanes py, gx, gy, gz;
+        for (size_t lane = 0; lane < kWidth; ++lane)
+        {
+            const Run& run = runs[std::min(k * kWidth + lane, runs.size() - 1)];
+            px[k][lane] = FromFix(run.position.x);
+            py[lane] = FromFix(run.position.y);
+            pz[k][lane] = FromFix(run.position.z);
+            gx[lane] = FromFix(run.target.x);
+            gy[lane] = FromFix(run.target.y);
+            gz[lane] = FromFix(run.target.z);
+            vx[k][lane] = FromFix(run.velocity.x);
+            vy[k][lane] = FromFix(run.velocity.y);
+            vz[k][lane] = FromFix(run.velocity.z);
+            rate[k][lane] = FromFix(run.acceleration);
+            most[k][lane] = FromFix(run.maxSpeed);
+        }
+        const Lanes largestPlace = Max(Max(Max(Abs(px[k]), Abs(py)), Max(Abs(pz[k]), Abs(gx))), Max(Abs(gy), Abs(gz)));
+        const Lanes largestSpeed = Max(Max(Abs(vx[k]), Abs(vy[k])), Max(Abs(vz[k]), Abs(rate[k])));
         fast[k] = (largestPlace < kMostFastPlace) & (largestSpeed < kMostFastSpeed) & (most[k] >= 1) &
                   (most[k] < kMostFastSpeed) & (timeFits ? -1 : 0);
         tx[k] = gx - px[k];
         ty[k] = gy - py;
         tz[k] = gz - pz[k];
     }
-    for (size_t k = 0; k < pairs; ++k)
+    for (size_t k = 0; k < groups; ++k)
     {
-        const Pair squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
+        const Lanes squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
         // Below one the root is below the easing radius, and at least one is what the root needs.
         fast[k] &= squaredDistance >= 1;
-        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, Both(1)));
+        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, All<Lanes>(1)));
     }
-    for (size_t k = 0; k < pairs; ++k)
+    for (size_t k = 0; k < groups; ++k)
     {
         fast[k] &= distance[k] >= FromFix(player_deceleration_radius);
-        Mask unsure{};
+        Bits unsure{};
         vx[k] += Multiply(Multiply(Divide(tx[k], distance[k], unsure), rate[k]), time);
         vy[k] += Multiply(Multiply(Divide(ty[k], distance[k], unsure), rate[k]), time);
         vz[k] += Multiply(Multiply(Divide(tz[k], distance[k], unsure), rate[k]), time);
         fast[k] &= ~unsure;
     }
-    for (size_t k = 0; k < pairs; ++k)
+    for (size_t k = 0; k < groups; ++k)
     {
-        const Pair squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
-        const Mask tooFast = squaredSpeed > Multiply(most[k], most[k]);
+        const Lanes squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
+        const Bits tooFast = squaredSpeed > Multiply(most[k], most[k]);
         // The most is at least one, so the root is taken of at least one.
-        const Pair share = Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, Both(1))));
+        const Lanes share = Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, All<Lanes>(1))));
         vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
         vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
         vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
@@ -106,7 +113,7 @@ unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
     unsigned slow = 0;
     for (size_t index = 0; index < runs.size(); ++index)
     {
-        const size_t k = index / 2, lane = index % 2;
+        const size_t k = index / kWidth, lane = index % kWidth;
         if (!fast[k][lane])
         {
             slow |= 1u << index;
@@ -117,6 +124,23 @@ unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
         run.position = {ToFix(px[k][lane]), run.position.y, ToFix(pz[k][lane])};
     }
     return slow;
+}
+
+unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
+{
+    return TryRunFast<FastFix::Pair>(runs, deltaTime);
+}
+
+/// Four runners to an instruction, where the processor has the registers for it. It rounds as the pairs do.
+[[gnu::target("avx2")]] unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
+{
+    return TryRunFast<FastFix::Quad>(runs, deltaTime);
+}
+
+bool HasQuads()
+{
+    static const bool hasQuads = __builtin_cpu_supports("avx2");
+    return hasQuads;
 }
 
 }
@@ -142,12 +166,13 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
     return moved;
 }
 
-void Move(std::span<Run> runs, Fix deltaTime)
+void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
 {
-    for (size_t first = 0; first < runs.size(); first += 2 * kMostPairs)
+    const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && HasQuads();
+    for (size_t first = 0; first < runs.size(); first += kMostSideBySide)
     {
-        const auto some = runs.subspan(first, std::min(2 * kMostPairs, runs.size() - first));
-        const unsigned slow = TryRunFast(some, deltaTime);
+        const auto some = runs.subspan(first, std::min(kMostSideBySide, runs.size() - first));
+        const unsigned slow = inQuads ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
         for (size_t index = 0; index < some.size(); ++index)
         {
             Run& run = some[index];

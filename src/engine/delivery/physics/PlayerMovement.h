@@ -24,8 +24,15 @@ struct Run
     Fix maxSpeed;
 };
 
+/// How many runners a step works out with each instruction. Every choice gives the same bits.
+enum class SideBySide
+{
+    Two,
+    AsManyAsTheProcessorCan,
+};
+
 /// A step of `Move` for each runner, which a chase takes for all its runners at once: the same bits, sooner.
-void Move(std::span<Run> runs, Fix deltaTime);
+void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
 
 /// The same step, worked out one `Fix` operation at a time as the rule is written. `Move` gives the same bits, sooner.
 FixVector3 MoveByFix(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
