@@ -172,7 +172,7 @@ TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
     }
 }
 
-TEST(PlayerMovement, StepsOneOrManyAtATimeAsTheRuleIsWritten)
+TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
 {
     // Runners chase targets that jump about, now and then far off the field or a hair's breadth away along an axis,
     // so that every way through a step is taken: easing in, running at speed, capped and not, and truncated quotients.
@@ -205,19 +205,19 @@ TEST(PlayerMovement, StepsOneOrManyAtATimeAsTheRuleIsWritten)
         }
         std::vector<Runner> expected = runners;
         for (Runner& runner : expected)
-            runner.position = PlayerMovement::MoveByFix(runner.position, runner.target, runner.velocity,
-                                                        runner.acceleration, runner.maxSpeed, stepTime);
-        // Some steps take each runner alone, the rest take all of them at once, however many that is.
-        const size_t together = step % 3 == 0 ? 0 : std::uniform_int_distribution<size_t>(1, runners.size())(generator);
-        std::vector<PlayerMovement::Run> runs;
-        for (Runner& runner : std::span(runners).first(together))
-            runs.push_back({runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
-        PlayerMovement::Move(runs, stepTime,
-                             step % 2 ? PlayerMovement::SideBySide::Two
-                                      : PlayerMovement::SideBySide::AsManyAsTheProcessorCan);
-        for (Runner& runner : std::span(runners).subspan(together))
             runner.position = PlayerMovement::Move(runner.position, runner.target, runner.velocity, runner.acceleration,
                                                    runner.maxSpeed, stepTime);
+        // The runners are split in two at a random place, so that a step takes any number of them at once.
+        const size_t split = std::uniform_int_distribution<size_t>(0, runners.size())(generator);
+        const auto sideBySide =
+            step % 2 ? PlayerMovement::SideBySide::Two : PlayerMovement::SideBySide::AsManyAsTheProcessorCan;
+        for (const auto some : {std::span(runners).first(split), std::span(runners).subspan(split)})
+        {
+            std::vector<PlayerMovement::Run> runs;
+            for (Runner& runner : some)
+                runs.push_back({runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
+            PlayerMovement::Move(runs, stepTime, sideBySide);
+        }
         for (size_t index = 0; index < runners.size(); ++index)
         {
             ASSERT_EQ(runners[index].position, expected[index].position) << step << " " << index;

@@ -35,7 +35,7 @@ constexpr double kMostFastSpeed = 64;
 /// The most runners that are stepped side by side: more than a fielding side.
 constexpr size_t kMostSideBySide = 16;
 
-/// Steps of `MoveByFix` for up to `kMostSideBySide` runners side by side in doubles, as many to a group as `Lanes`
+/// Steps of `Move` for up to `kMostSideBySide` runners side by side in doubles, as many to a group as `Lanes`
 /// has. Each stage is taken for all groups before the next, so that the processor can work on them together. Returns
 /// the runners that it leaves as they were, one bit each: not a run at speed, values too large, or a truncation
 /// unsure.
@@ -145,8 +145,8 @@ bool HasQuads()
 
 }
 
-FixVector3 MoveByFix(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
-                     Fix maxSpeed, Fix deltaTime)
+FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
+                Fix maxSpeed, Fix deltaTime)
 {
     const FixVector3 toTarget = target - position;
     const Fix distance = toTarget.magnitude();
@@ -155,15 +155,6 @@ FixVector3 MoveByFix(const FixVector3& position, const FixVector3& target, FixVe
 
     velocity = FixVector3::ClampMagnitude(velocity + toTarget / distance * acceleration * deltaTime, maxSpeed);
     return {position.x + velocity.x * deltaTime, position.y, position.z + velocity.z * deltaTime};
-}
-
-FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
-                Fix maxSpeed, Fix deltaTime)
-{
-    FixVector3 moved = position;
-    Run run{moved, target, velocity, acceleration, maxSpeed};
-    Move(std::span(&run, 1), deltaTime);
-    return moved;
 }
 
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
@@ -177,8 +168,7 @@ void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
         {
             Run& run = some[index];
             if (slow & (1u << index))
-                run.position =
-                    MoveByFix(run.position, run.target, run.velocity, run.acceleration, run.maxSpeed, deltaTime);
+                run.position = Move(run.position, run.target, run.velocity, run.acceleration, run.maxSpeed, deltaTime);
         }
     }
 }

@@ -31,12 +31,9 @@ enum class SideBySide
     AsManyAsTheProcessorCan,
 };
 
-/// A step of `Move` for each runner, which a chase takes for all its runners at once: the same bits, sooner.
+/// A step of `Move` for each runner, which a chase takes for all its runners at once. It works them out side by side
+/// in doubles, and gives the same bits, sooner.
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
-
-/// The same step, worked out one `Fix` operation at a time as the rule is written. `Move` gives the same bits, sooner.
-FixVector3 MoveByFix(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
-                     Fix maxSpeed, Fix deltaTime);
 
 /// The seconds that a run from rest takes: a whole number of steps.
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType);
