@@ -16,7 +16,9 @@ namespace engine::FastFix
 {
 
 // GCC warns, at every call, that lanes wider than the processor's registers would be passed in memory. These functions
-// are always inlined, so no call passes them, and the warning is off for the rest of a file that uses them.
+// are always inlined, so no call passes them, and the warning is off for the rest of a file that uses them. A function
+// that takes or gives lanes must be inlined too, even unoptimised: a call from code built for wider registers would
+// pass them where the callee does not look.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
@@ -106,20 +108,31 @@ template <typename Lanes>
     return Choose(small, truncated, Round(quotient));
 }
 
+/// The halving of the root's steps: (a + b + 1) / 2 rounded down, as the integers round it, which is the sum rounded
+/// below its halves.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes MeanRoundedDown(Lanes a, Lanes b)
+{
+    return Round((a + b) * 0.5 + 0x1p-34);
+}
+
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes PowerOfTwo(MaskOf<Lanes> exponent)
+{
+    return reinterpret_cast<Lanes>((exponent + 1023) << 52);
+}
+
 /// `FixMath::Sqrt` of values of at least one.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes SqrtOfAtLeastOne(Lanes value)
 {
     using Bits = MaskOf<Lanes>;
-    // Both means round down, as the integer halving does: (a + b + 1) / 2 is rounded below its halves.
-    const auto mean = [](Lanes a, Lanes b) { return Round((a + b) * 0.5 + 0x1p-34); };
-    const auto powerOfTwo = [](Bits exponent) { return reinterpret_cast<Lanes>((exponent + 1023) << 52); };
-
     // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32.
     const Bits exponent = (reinterpret_cast<Bits>(value) >> 52) - 1023;
     const Bits guessExponent = ((exponent + 64) >> 1) - 32;
-    const Lanes better = mean(powerOfTwo(guessExponent), Round(value * powerOfTwo(-guessExponent)));
-    return mean(better, Round(value / better));
+    const Lanes better =
+        MeanRoundedDown(PowerOfTwo<Lanes>(guessExponent), Round(value * PowerOfTwo<Lanes>(-guessExponent)));
+    return MeanRoundedDown(better, Round(value / better));
 }
 
 }
