@@ -1,4 +1,5 @@
 import QtQuick
+import Scene
 
 // A trait as a card shows it: only its icon on the colour of its rarity.
 Widget {
@@ -11,6 +12,6 @@ Widget {
         radius: width / 2
         border { color: Theme.night; width: Math.max(1, width / 16) }
 
-        Picture { objectName: "traitIcon"; anchors { fill: parent; margins: parent.width * 0.18 } }
+        Art { objectName: "traitIcon"; anchors { fill: parent; margins: parent.width * 0.18 } }
     }
 }

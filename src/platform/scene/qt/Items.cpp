@@ -8,6 +8,7 @@
 #include "platform/scene/qt/Conversions.h"
 
 #include <QPainter>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGRenderNode>
@@ -176,6 +177,194 @@ QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
     }
     node->markDirty(QSGNode::DirtyGeometry);
     return node;
+}
+
+namespace
+{
+
+SceneServices* ServicesOf(QObject* element)
+{
+    const QQmlContext* context = qmlContext(element);
+    return context ? qobject_cast<SceneServices*>(context->contextProperty("Scene").value<QObject*>()) : nullptr;
+}
+
+}
+
+void InkFollower::Follow(QObject* follower, std::function<void(const QColor&)> apply)
+{
+    if (!inks || ink.isEmpty())
+        return;
+    const QMetaObject* type = inks->metaObject();
+    const QMetaProperty property = type->property(type->indexOfProperty(ink.constData()));
+    if (!property.isValid())
+    {
+        qWarning("%s has no colour %s", type->className(), ink.constData());
+        return;
+    }
+    mApply = std::move(apply);
+    const auto read = [this, property] {
+        if (!inks)
+            return;
+        QColor colour = property.read(inks).value<QColor>();
+        colour.setAlphaF(static_cast<float>(colour.alphaF() * inkAlpha));
+        mApply(colour);
+    };
+    if (property.hasNotifySignal())
+    {
+        // A functor cannot be connected to a signal known only by its meta-method, so a relay carries it.
+        auto* relay = new InkRelay(follower, read);
+        QObject::connect(inks, property.notifySignal(), relay,
+                         relay->metaObject()->method(relay->metaObject()->indexOfSlot("relay()")));
+    }
+    read();
+}
+
+Art::Art()
+{
+    setFillMode(PreserveAspectFit);
+}
+
+void Art::setSprite(const QString& sprite)
+{
+    if (sprite == mSprite)
+        return;
+    mSprite = sprite;
+    Refresh();
+    emit spriteChanged();
+}
+
+void Art::setColor(const QColor& color)
+{
+    if (color == mColor)
+        return;
+    mColor = color;
+    setOpacity(color.alphaF());
+    Refresh();
+    emit colorChanged();
+}
+
+void Art::setPreserveAspect(bool preserve)
+{
+    if (preserve == preserveAspect())
+        return;
+    setFillMode(preserve ? PreserveAspectFit : Stretch);
+    emit preserveAspectChanged();
+}
+
+void Art::componentComplete()
+{
+    mServices = ServicesOf(this);
+    if (mServices)
+        connect(mServices, &SceneServices::pixelScaleChanged, this, &Art::Refresh);
+    mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
+    Refresh();
+    QQuickImage::componentComplete();
+}
+
+void Art::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickImage::geometryChange(now, before);
+    if (now.size() != before.size())
+        Refresh();
+}
+
+void Art::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickImage::itemChange(change, data);
+    // An item taken out of its layout, as one is while the layout is destroyed, shows nothing and needs no art.
+    if (change == ItemVisibleHasChanged && data.boolValue && parentItem())
+        Refresh();
+}
+
+void Art::Refresh()
+{
+    if (!mServices)
+        return;
+    // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
+    const auto pixels = [scale = mServices->pixelScale](double units) {
+        return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
+    };
+    const bool hasRoom = width() > 0 && height() > 0;
+    const QUrl address = mServices->artSource(mSprite, mColor, hasRoom);
+    // A hidden picture forgets its art rather than show stale art when it comes back, and paints only when shown.
+    if (!isVisible() && address != source())
+    {
+        if (!source().isEmpty())
+            setSource({});
+        return;
+    }
+    if (hasRoom)
+        setSourceSize({pixels(width()), pixels(height())});
+    setSource(address);
+}
+
+Lettering::Lettering()
+{
+    setElideMode(ElideRight);
+    setVAlign(AlignVCenter);
+    setTextFormat(PlainText);
+}
+
+void Lettering::setValue(const QString& value)
+{
+    if (value == mValue)
+        return;
+    mValue = value;
+    Write();
+    emit valueChanged();
+}
+
+void Lettering::setTextId(const QString& textId)
+{
+    if (textId == mTextId)
+        return;
+    mTextId = textId;
+    if (!mTextId.isEmpty())
+        translate();
+    emit textIdChanged();
+}
+
+void Lettering::setSize(int size)
+{
+    if (size == mSize)
+        return;
+    mSize = size;
+    Write();
+    emit sizeChanged();
+}
+
+void Lettering::translate()
+{
+    if (mServices)
+        setValue(mTranslation = mServices->localise(mTextId));
+}
+
+void Lettering::componentComplete()
+{
+    mServices = ServicesOf(this);
+    if (mServices)
+        connect(mServices, &SceneServices::languageChanged, this, [this] {
+            // Follows the language until code gives it a text of its own.
+            if (!mTextId.isEmpty() && mValue == mTranslation)
+                translate();
+        });
+    if (!mTextId.isEmpty())
+        translate();
+    mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
+    Write();
+    QQuickText::componentComplete();
+}
+
+void Lettering::Write()
+{
+    const bool hasMarkup = mValue.contains('<');
+    QFont lettering = font();
+    lettering.setPixelSize(std::max(1, mSize));
+    setFont(lettering);
+    setMinimumPixelSize(std::max(12, static_cast<int>(mSize * 0.7)));
+    setFontSizeMode(wrapMode() == NoWrap && !hasMarkup ? HorizontalFit : FixedSize);
+    setTextFormat(hasMarkup ? StyledText : PlainText);
+    setText(hasMarkup && mServices ? mServices->styled(mValue, mSize) : mValue);
 }
 
 QString SceneServices::localise(const QString& textId) const

@@ -6,10 +6,13 @@
 #include <QCache>
 #include <QColor>
 #include <QHash>
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariantMap>
+#include <QtQuick/private/qquickimage_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 
 #include <mutex>
 
@@ -68,6 +71,159 @@ public:
 
 private:
     QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData*) override;
+};
+
+class SceneServices;
+
+/// Carries a signal known only by its meta-method to a function. It lives as long as its parent.
+class InkRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    InkRelay(QObject* parent, std::function<void()> call) : QObject(parent), mCall(std::move(call)) {}
+
+public slots:
+    void relay() { mCall(); }
+
+private:
+    std::function<void()> mCall;
+};
+
+/// Lets an element take one colour of another, `inks`, by the name of its property, `ink`, times `inkAlpha`. The
+/// colour is read and followed in C++, so that a card whose colours change as a list scrolls runs no script for it.
+class InkFollower
+{
+public:
+    QPointer<QObject> inks;
+    QByteArray ink;
+    double inkAlpha = 1;
+
+    /// Calls `apply` now and on every change of the colour. Called once, when the element is complete.
+    void Follow(QObject* follower, std::function<void(const QColor&)> apply);
+
+private:
+    std::function<void(const QColor&)> mApply;
+};
+
+/// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
+/// its sprite, colour or size changes, so filling it runs no script, and a hidden one paints nothing until it shows.
+class Art : public QQuickImage
+{
+    Q_OBJECT
+    Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool preserveAspect READ preserveAspect WRITE setPreserveAspect NOTIFY preserveAspectChanged)
+    /// Read when the element is complete.
+    Q_PROPERTY(QObject* inks READ inks WRITE setInks NOTIFY inkChanged)
+    Q_PROPERTY(QString ink READ ink WRITE setInk NOTIFY inkChanged)
+    Q_PROPERTY(double inkAlpha READ inkAlpha WRITE setInkAlpha NOTIFY inkChanged)
+
+public:
+    Art();
+
+    QString sprite() const { return mSprite; }
+    void setSprite(const QString& sprite);
+    QColor color() const { return mColor; }
+    void setColor(const QColor& color);
+    bool preserveAspect() const { return fillMode() == PreserveAspectFit; }
+    void setPreserveAspect(bool preserve);
+    QObject* inks() const { return mInk.inks; }
+    void setInks(QObject* inks)
+    {
+        mInk.inks = inks;
+        emit inkChanged();
+    }
+    QString ink() const { return QString::fromUtf8(mInk.ink); }
+    void setInk(const QString& ink)
+    {
+        mInk.ink = ink.toUtf8();
+        emit inkChanged();
+    }
+    double inkAlpha() const { return mInk.inkAlpha; }
+    void setInkAlpha(double alpha)
+    {
+        mInk.inkAlpha = alpha;
+        emit inkChanged();
+    }
+
+signals:
+    void inkChanged();
+    void spriteChanged();
+    void colorChanged();
+    void preserveAspectChanged();
+
+private:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void Refresh();
+
+    QString mSprite;
+    QColor mColor = Qt::white;
+    InkFollower mInk;
+    QPointer<SceneServices> mServices;
+};
+
+/// A line of text as the theme's `Label` writes it (give it `value` or `textId`; markup is styled; with a width it
+/// shrinks a little and then elides), for the elements of long lists: a new value or colour runs no script.
+class Lettering : public QQuickText
+{
+    Q_OBJECT
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(QString textId READ textId WRITE setTextId NOTIFY textIdChanged)
+    Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
+    /// Read when the element is complete.
+    Q_PROPERTY(QObject* inks READ inks WRITE setInks NOTIFY inkChanged)
+    Q_PROPERTY(QString ink READ ink WRITE setInk NOTIFY inkChanged)
+    Q_PROPERTY(double inkAlpha READ inkAlpha WRITE setInkAlpha NOTIFY inkChanged)
+
+public:
+    Lettering();
+
+    QString value() const { return mValue; }
+    void setValue(const QString& value);
+    QString textId() const { return mTextId; }
+    void setTextId(const QString& textId);
+    int size() const { return mSize; }
+    void setSize(int size);
+    QObject* inks() const { return mInk.inks; }
+    void setInks(QObject* inks)
+    {
+        mInk.inks = inks;
+        emit inkChanged();
+    }
+    QString ink() const { return QString::fromUtf8(mInk.ink); }
+    void setInk(const QString& ink)
+    {
+        mInk.ink = ink.toUtf8();
+        emit inkChanged();
+    }
+    double inkAlpha() const { return mInk.inkAlpha; }
+    void setInkAlpha(double alpha)
+    {
+        mInk.inkAlpha = alpha;
+        emit inkChanged();
+    }
+
+    Q_INVOKABLE void translate();
+
+signals:
+    void inkChanged();
+    void valueChanged();
+    void textIdChanged();
+    void sizeChanged();
+
+private:
+    void componentComplete() override;
+    void Write();
+
+    QString mValue;
+    QString mTextId;
+    QString mTranslation;
+    int mSize = 16;
+    InkFollower mInk;
+    QPointer<SceneServices> mServices;
 };
 
 /// What layouts may ask of the window, as `Scene`.
