@@ -403,6 +403,11 @@ bool Window::SaveScreenshot(const std::string& path)
     return mParts->Grab().save(ToQt(path), "PNG");
 }
 
+void Window::DrawFrame()
+{
+    mParts->surface.grabWindow();
+}
+
 std::vector<Tint> Window::ColorsAt(const std::vector<Point>& points)
 {
     const QImage image = mParts->Grab();

@@ -7,8 +7,11 @@
 #include "platform/scene/Window.h"
 #include "platform/scene/qt/Conversions.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGRenderNode>
@@ -182,6 +185,14 @@ QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
 namespace
 {
 
+/// Digits, with signs and the marks of decimals and percentages.
+bool IsFigures(const QString& text)
+{
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar each) {
+        return (each >= '0' && each <= '9') || each == '+' || each == '-' || each == '.' || each == ',' || each == '%';
+    });
+}
+
 SceneServices* ServicesOf(QObject* element)
 {
     const QQmlContext* context = qmlContext(element);
@@ -224,6 +235,14 @@ Art::Art()
     setFillMode(PreserveAspectFit);
 }
 
+void Art::setPaintsAside(bool aside)
+{
+    if (aside == mPaintsAside)
+        return;
+    mPaintsAside = aside;
+    emit paintsAsideChanged();
+}
+
 void Art::setSprite(const QString& sprite)
 {
     if (sprite == mSprite)
@@ -256,6 +275,8 @@ void Art::componentComplete()
     mServices = ServicesOf(this);
     if (mServices)
         connect(mServices, &SceneServices::pixelScaleChanged, this, &Art::Refresh);
+    if (QQmlEngine* engine = qmlEngine(this))
+        mPainter = dynamic_cast<ArtProvider*>(engine->imageProvider("art"));
     mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
     Refresh();
     QQuickImage::componentComplete();
@@ -293,8 +314,10 @@ void Art::Refresh()
             setSource({});
         return;
     }
+    const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : sourceSize();
+    setAsynchronous(mPaintsAside && !(mPainter && mPainter->HasPainted(address, size)));
     if (hasRoom)
-        setSourceSize({pixels(width()), pixels(height())});
+        setSourceSize(size);
     setSource(address);
 }
 
@@ -360,6 +383,9 @@ void Lettering::Write()
     const bool hasMarkup = mValue.contains('<');
     QFont lettering = font();
     lettering.setPixelSize(std::max(1, mSize));
+    // The type sets its figures on fixed widths without kerning, so a number comes out the same without shaping,
+    // which is the dearest part of laying it out: a list's cards change most of their texts, and most are numbers.
+    lettering.setStyleStrategy(IsFigures(mValue) ? QFont::PreferNoShaping : QFont::PreferDefault);
     setFont(lettering);
     setMinimumPixelSize(std::max(12, static_cast<int>(mSize * 0.7)));
     setFontSizeMode(wrapMode() == NoWrap && !hasMarkup ? HorizontalFit : FixedSize);
@@ -412,10 +438,24 @@ void SceneServices::clicked(QQuickItem* control) const
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
 }
 
+QString ArtProvider::KeyOf(const QString& id, const QSize& requestedSize)
+{
+    return id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
+}
+
+bool ArtProvider::HasPainted(const QUrl& address, const QSize& requestedSize)
+{
+    constexpr qsizetype kScheme = std::char_traits<char>::length("image://art/");
+    const QString text = address.toString();
+    if (text.size() <= kScheme)
+        return false;
+    const std::lock_guard lock(mMutex);
+    return mPainted.contains(KeyOf(text.mid(kScheme), requestedSize));
+}
+
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const QString key =
-        id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
+    const QString key = KeyOf(id, requestedSize);
     {
         const std::lock_guard lock(mMutex);
         if (const QImage* painted = mPainted.object(key))

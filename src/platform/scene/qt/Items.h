@@ -111,6 +111,9 @@ private:
 class Art : public QQuickImage
 {
     Q_OBJECT
+    /// Art that has not been painted yet is painted away from the frame and shown when ready; art already painted
+    /// shows at once, without a trip to the painting thread.
+    Q_PROPERTY(bool asynchronous READ paintsAside WRITE setPaintsAside NOTIFY paintsAsideChanged)
     Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(bool preserveAspect READ preserveAspect WRITE setPreserveAspect NOTIFY preserveAspectChanged)
@@ -122,6 +125,8 @@ class Art : public QQuickImage
 public:
     Art();
 
+    bool paintsAside() const { return mPaintsAside; }
+    void setPaintsAside(bool aside);
     QString sprite() const { return mSprite; }
     void setSprite(const QString& sprite);
     QColor color() const { return mColor; }
@@ -149,6 +154,7 @@ public:
 
 signals:
     void inkChanged();
+    void paintsAsideChanged();
     void spriteChanged();
     void colorChanged();
     void preserveAspectChanged();
@@ -161,8 +167,10 @@ private:
 
     QString mSprite;
     QColor mColor = Qt::white;
+    bool mPaintsAside = false;
     InkFollower mInk;
     QPointer<SceneServices> mServices;
+    class ArtProvider* mPainter = nullptr;
 };
 
 /// A line of text as the theme's `Label` writes it (give it `value` or `textId`; markup is styled; with a width it
@@ -266,10 +274,14 @@ public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    /// Whether the art at an address ("image://art/..."), of the size asked, is kept.
+    bool HasPainted(const QUrl& address, const QSize& requestedSize);
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
 private:
+    static QString KeyOf(const QString& id, const QSize& requestedSize);
+
     std::mutex mMutex;
     /// By address and size; the cost of each is its size in KiB.
     QCache<QString, QImage> mPainted{64 * 1024};
