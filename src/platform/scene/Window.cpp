@@ -170,6 +170,7 @@ struct Window::Parts
     /// sees it a moment later: without it, a shot taken on a fast virtual clock catches a list half painted.
     QImage Grab()
     {
+        Polish();
         const auto until = std::chrono::steady_clock::now() + kArtWait;
         while (IsPaintingArt() && std::chrono::steady_clock::now() < until)
         {

@@ -292,9 +292,15 @@ void Art::geometryChange(const QRectF& now, const QRectF& before)
 void Art::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickImage::itemChange(change, data);
-    // An item taken out of its layout, as one is while the layout is destroyed, shows nothing and needs no art.
-    if (change == ItemVisibleHasChanged && data.boolValue && parentItem())
-        Refresh();
+    // In the layout pass, because a layout that is being destroyed shows its items as it takes them apart.
+    if (change == ItemVisibleHasChanged && data.boolValue)
+        polish();
+}
+
+void Art::updatePolish()
+{
+    QQuickImage::updatePolish();
+    Refresh();
 }
 
 void Art::Refresh()
@@ -306,7 +312,8 @@ void Art::Refresh()
         return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
     };
     const bool hasRoom = width() > 0 && height() > 0;
-    const QUrl address = mServices->artSource(mSprite, mColor, hasRoom);
+    const QString art = hasRoom && !mSprite.isEmpty() ? SceneServices::ArtOf(mSprite, mColor) : QString();
+    const QUrl address = art.isEmpty() ? QUrl() : mServices->AddressOf(art);
     // A hidden picture forgets its art rather than show stale art when it comes back, and paints only when shown.
     if (!isVisible() && address != source())
     {
@@ -315,7 +322,7 @@ void Art::Refresh()
         return;
     }
     const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : sourceSize();
-    setAsynchronous(mPaintsAside && !(mPainter && mPainter->HasPainted(address, size)));
+    setAsynchronous(mPaintsAside && !(mPainter && mPainter->HasPainted(art, size)));
     if (hasRoom)
         setSourceSize(size);
     setSource(address);
@@ -378,8 +385,27 @@ void Lettering::componentComplete()
     QQuickText::componentComplete();
 }
 
+void Lettering::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickText::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && !mWritten)
+        polish();
+}
+
+void Lettering::updatePolish()
+{
+    if (!mWritten)
+        Write();
+    QQuickText::updatePolish();
+}
+
 void Lettering::Write()
 {
+    // A hidden line waits until it shows: a card sets the figures of the trades that it does not show, and its focus
+    // while it has none, on every fill.
+    mWritten = isVisible() || !isComponentComplete();
+    if (!mWritten)
+        return;
     const bool hasMarkup = mValue.contains('<');
     QFont lettering = font();
     lettering.setPixelSize(std::max(1, mSize));
@@ -408,19 +434,28 @@ QString SceneServices::styled(const QString& markup, int fontSize) const
 
 constexpr qsizetype kArtSourcesKept = 8192;
 
+QString SceneServices::ArtOf(const QString& sprite, const QColor& color)
+{
+    // White leaves the art as it is drawn.
+    if (color.redF() + color.greenF() + color.blueF() < 3)
+        return sprite + '*' + color.name(QColor::HexRgb).mid(1);
+    return sprite;
+}
+
 QUrl SceneServices::artSource(const QString& sprite, const QColor& color, bool hasRoom) const
 {
     if (sprite.isEmpty() || !hasRoom)
         return {};
-    QString address = "image://art/" + sprite;
-    // White leaves the art as it is drawn.
-    if (color.redF() + color.greenF() + color.blueF() < 3)
-        address += '*' + color.name(QColor::HexRgb).mid(1);
-    if (const auto known = mArtSources.constFind(address); known != mArtSources.constEnd())
+    return AddressOf(ArtOf(sprite, color));
+}
+
+QUrl SceneServices::AddressOf(const QString& art) const
+{
+    if (const auto known = mArtSources.constFind(art); known != mArtSources.constEnd())
         return *known;
     if (mArtSources.size() >= kArtSourcesKept)
         mArtSources.clear();
-    return *mArtSources.insert(address, QUrl(address));
+    return *mArtSources.insert(art, QUrl("image://art/" + art));
 }
 
 bool SceneServices::isInteractable(QQuickItem* item) const
@@ -443,14 +478,11 @@ QString ArtProvider::KeyOf(const QString& id, const QSize& requestedSize)
     return id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
 }
 
-bool ArtProvider::HasPainted(const QUrl& address, const QSize& requestedSize)
+bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
 {
-    constexpr qsizetype kScheme = std::char_traits<char>::length("image://art/");
-    const QString text = address.toString();
-    if (text.size() <= kScheme)
-        return false;
+    const QString key = KeyOf(art, requestedSize);
     const std::lock_guard lock(mMutex);
-    return mPainted.contains(KeyOf(text.mid(kScheme), requestedSize));
+    return mPainted.contains(key);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

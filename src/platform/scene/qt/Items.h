@@ -163,6 +163,7 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
     void Refresh();
 
     QString mSprite;
@@ -174,7 +175,8 @@ private:
 };
 
 /// A line of text as the theme's `Label` writes it (give it `value` or `textId`; markup is styled; with a width it
-/// shrinks a little and then elides), for the elements of long lists: a new value or colour runs no script.
+/// shrinks a little and then elides), for the elements of long lists: a new value or colour runs no script, and a
+/// hidden line is laid out only when it shows.
 class Lettering : public QQuickText
 {
     Q_OBJECT
@@ -224,9 +226,12 @@ signals:
 
 private:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
     void Write();
 
     QString mValue;
+    bool mWritten = false;
     QString mTextId;
     QString mTranslation;
     int mSize = 16;
@@ -249,6 +254,10 @@ public:
     /// The address of a picture's art multiplied by a colour, or none while there is no art or no room for it.
     /// Made here rather than in a binding, because a list that fills its cards as it scrolls changes hundreds.
     Q_INVOKABLE QUrl artSource(const QString& sprite, const QColor& color, bool hasRoom) const;
+    /// What the art provider knows a picture's art by: its sprite, multiplied by a colour unless that is white.
+    static QString ArtOf(const QString& sprite, const QColor& color);
+    /// "image://art/<art>", kept.
+    QUrl AddressOf(const QString& art) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void pressed(QQuickItem* control) const;
     Q_INVOKABLE void clicked(QQuickItem* control) const;
@@ -257,7 +266,7 @@ public:
     double pixelScale = 1;
 
 private:
-    /// By address: reading an address is far dearer than finding it again.
+    /// By art: reading an address is far dearer than finding it again.
     mutable QHash<QString, QUrl> mArtSources;
 
 signals:
@@ -274,8 +283,8 @@ public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-    /// Whether the art at an address ("image://art/..."), of the size asked, is kept.
-    bool HasPainted(const QUrl& address, const QSize& requestedSize);
+    /// Whether the art (as `SceneServices::ArtOf` names it), of the size asked, is kept.
+    bool HasPainted(const QString& art, const QSize& requestedSize);
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
