@@ -154,7 +154,7 @@ Widget {
             anchors { left: parent.left; leftMargin: 12 * card.u; bottom: plate.top; bottomMargin: 6 * card.u }
             width: 28 * card.u; height: width
 
-            TraitBadge { objectName: "traitEntry"; anchors.fill: parent }
+            TraitBadge { objectName: "traitEntry"; anchors.fill: parent; asynchronous: card.asynchronousArt }
         }
 
         Item {

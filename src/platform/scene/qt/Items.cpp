@@ -305,7 +305,8 @@ void Art::updatePolish()
 
 void Art::Refresh()
 {
-    if (!mServices)
+    // A hidden picture that holds no art has nothing to forget; it finds its art when it shows.
+    if (!mServices || (!isVisible() && source().isEmpty()))
         return;
     // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
     const auto pixels = [scale = mServices->pixelScale](double units) {
