@@ -6,6 +6,8 @@
 #include "ui/home/BuiltScreens.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/navigation/UINavigation.h"
+#include "ui/navigation/UITopBar.h"
 
 namespace
 {
@@ -41,6 +43,51 @@ TEST_F(NotificationSliderTest, EachNoticeQueuedBehindAnotherShortensTheDisplayDo
     Wait(std::chrono::seconds(8));
     EXPECT_FALSE(Slider().IsShown());
     EXPECT_EQ(Slider().queuedCount(), 0);
+}
+
+TEST_F(NotificationSliderTest, EveryNoticeSitsOverTheTopBarAndCoversNothingBelowIt)
+{
+    const model::PlayerDatabaseEntry& player = model::Databases::instance().playerDatabase().basePlayers.front();
+    const struct
+    {
+        Type type;
+        std::function<void()> show;
+    } notices[] = {
+        {Type::SignPlayer, [&] { Slider().ShowSignPlayer(player); }},
+        {Type::MissionComplete, [&] { Slider().ShowMissionComplete(MissionIDs(1)); }},
+        {Type::MatchPreparation, [&] { Slider().ShowMatchPrep(model::MatchPrepCategory::Train); }},
+        {Type::EOSMissionComplete, [&] { Slider().ShowEOSMissionComplete(MissionIDs(1)); }},
+    };
+    GoTo(game::Screen::QuickMatchScreen);
+    Wait();
+    const scene::Rect bar = manager->navigation->topBar->node.FindDeep("bar").canvasRect();
+    ASSERT_GT(bar.height, 0);
+    for (const auto& notice : notices)
+    {
+        notice.show();
+        Wait(std::chrono::milliseconds(400));
+        ASSERT_EQ(Slider().currentType(), notice.type) << EnumName(notice.type);
+        const scene::Rect banner = Slider().node.FindDeep("banner").canvasRect();
+        EXPECT_GE(banner.y, bar.y) << EnumName(notice.type);
+        EXPECT_LE(banner.y + banner.height, bar.y + bar.height) << EnumName(notice.type);
+        // What the notice holds stays inside it.
+        for (const scene::Node& shown : Slider().node.FindDeep("notificationContainers").Each())
+        {
+            if (!shown.activeInHierarchy())
+                continue;
+            for (const scene::Node& part : shown.children())
+            {
+                if (!part.activeInHierarchy())
+                    continue;
+                const scene::Rect r = part.canvasRect();
+                EXPECT_GE(r.y, banner.y - 0.5f) << EnumName(notice.type) << " " << part.name();
+                EXPECT_LE(r.y + r.height, banner.y + banner.height + 0.5f) << EnumName(notice.type) << " " << part.name();
+            }
+        }
+        Shoot("slider-over-lobby-" + EnumName(notice.type));
+        Wait(std::chrono::seconds(6));
+        ASSERT_FALSE(Slider().IsShown());
+    }
 }
 
 TEST_F(NotificationSliderTest, AnEmptyListChangesNothing)
