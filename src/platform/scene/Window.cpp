@@ -451,6 +451,8 @@ void Window::Type(const std::string& text)
     {
         if (character == '\n' || character == '\b')
             mParts->SendKey(character == '\n' ? Qt::Key_Return : Qt::Key_Backspace);
+        else if (character == '\t')
+            mParts->SendKey(Qt::Key_Tab);
         else
             mParts->SendKey(Qt::Key_unknown, character);
     }
