@@ -80,14 +80,10 @@ TEST_F(LaunchTest, ANewCareerResumesAtTheStepThatWasLeft)
     Launch().EnterGame();
     EXPECT_EQ(ui().currentScreen(), Screen::CreateTeamScreen);
     run->FoundClub();
-
-    Launch().EnterGame();
-    EXPECT_EQ(ui().currentScreen(), Screen::SquadScreen_Tutorial);
     EXPECT_THAT(ui().activeTutorial, Optional(1));
     EXPECT_THAT(ui().backStack, ElementsAre(Screen::HomeScreen));
-    run->FinishTutorial();
 
-    // Its end is stored: neither the next launch nor the next day's begins it again.
+    // The tutorial runs on the front end: later launches, the next day's too, go home and do not begin it again.
     for (const TimeSpan away : {TimeSpan(1min), TimeSpan(24h)})
     {
         clock.Advance(away);

@@ -195,20 +195,35 @@ TEST_F(GameStateTest, ACareerResumesOnlyWhereThereIsSomethingToShow)
     EXPECT_TRUE(Reaches(Screen::HomeScreen, 20s)) << "A new season has begun since";
 }
 
-TEST_F(GameStateTest, ACareerLeftInItsTutorialShowsItsSquadUntilItHasALeagueAndAfterThatGoesHome)
+TEST_F(GameStateTest, ACareerLeftInItsTutorialResumesByTheStateItStoredAndItsEndStoresNoStep)
 {
-    for (const bool hasLeague : {false, true})
+    // The tutorial runs on the front end, so a career left in it comes back home with no tutorial; only one left
+    // before the front end was entered starts the tutorial again over its squad.
+    const std::pair<GameStateType, Screen> cases[] = {
+        {GameStateType::FrontendState, Screen::HomeScreen},
+        {GameStateType::NewGameState, Screen::SquadScreen_Tutorial},
+    };
+    for (const auto& [stored, screen] : cases)
     {
         SetSeason(true);
-        game().save().leagueUserData->careerLeagueData->progress =
-            hasLeague ? CareerLeagueData::Progress::LeagueInProgress : CareerLeagueData::Progress::LeagueStart;
-        *game().save().gameStateUserData = {.previousState = GameStateType::FrontendState,
+        game().save().leagueUserData->careerLeagueData->progress = CareerLeagueData::Progress::LeagueStart;
+        *game().save().gameStateUserData = {.previousState = stored,
                                             .newGameCurrentState = NewGameStep::GuidedTutorial};
         app().QuitToMainMenu();
         app().ContinueGame();
-        EXPECT_TRUE(Reaches(hasLeague ? Screen::HomeScreen : Screen::SquadScreen_Tutorial, 20s)) << hasLeague;
-        EXPECT_EQ(ui().activeTutorial, game::Tutorial::kGuidedTutorialID) << hasLeague;
+        EXPECT_TRUE(Reaches(screen, 20s)) << EnumName(stored);
+        EXPECT_EQ(ui().isTutorialActive(), stored == GameStateType::NewGameState) << EnumName(stored);
     }
+
+    // Its end stores nothing of the new career: the front end stored on the way in is what the next start reads.
+    ui().EndTutorial();
+    EXPECT_FALSE(ui().isTutorialActive());
+    EXPECT_EQ(game().save().gameStateUserData->newGameCurrentState, NewGameStep::GuidedTutorial);
+    EXPECT_EQ(game().save().gameStateUserData->previousState, GameStateType::FrontendState);
+    app().QuitToMainMenu();
+    app().ContinueGame();
+    EXPECT_TRUE(Reaches(Screen::HomeScreen, 20s));
+    EXPECT_FALSE(ui().isTutorialActive());
 }
 
 TEST_F(GameStateTest, AnUnwatchedCupExitIsShownAStepAtATimeAndThenCountsAsSeen)

@@ -26,10 +26,6 @@ void GameReadyState::OnEnter()
 
 std::optional<GameState::State> GameReadyState::StateToResume() const
 {
-    // The guided tutorial runs on the front end, so the stored state does not tell that it was cut short.
-    if (IsInGuidedTutorial())
-        return State::NewGameState;
-
     switch (const State stored = mGame.gameStateManager.userData().previousState)
     {
     case State::FrontendState:
@@ -41,12 +37,6 @@ std::optional<GameState::State> GameReadyState::StateToResume() const
     default:
         return std::nullopt;
     }
-}
-
-bool GameReadyState::IsInGuidedTutorial() const
-{
-    // Its end stores the new career's last step, so a stored guided tutorial is one that was cut short.
-    return mGame.gameStateManager.userData().newGameCurrentState == model::NewGameStep::GuidedTutorial;
 }
 
 }

@@ -21,7 +21,6 @@ public:
 
 private:
     std::optional<State> StateToResume() const;
-    bool IsInGuidedTutorial() const;
 
     State mNextState = State::FrontendState;
 };

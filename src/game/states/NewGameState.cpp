@@ -3,7 +3,6 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/career/AchievementManager.h"
-#include "game/career/LeagueManager.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Tutorial.h"
 #include "game/states/FrontendState.h"
@@ -67,17 +66,13 @@ void NewGameState::SetState(InternalState step)
 void NewGameState::StartGuidedTutorial()
 {
     mGame.tutorial.StartTutorial(Tutorial::kGuidedTutorialID, mLifetime.Guard([this] { OnTutorialEnd(); }));
-    // A club that has already joined its league has seen its squad: the tutorial goes on from home.
-    mGame.gameStateManager.GetState<FrontendState>().SetNextScreen(
-        mGame.leagueManager.CheckHasLeague() ? Screen::None : Screen::SquadScreen_Tutorial);
+    mGame.gameStateManager.GetState<FrontendState>().SetNextScreen(Screen::SquadScreen_Tutorial);
 }
 
 void NewGameState::OnTutorialEnd()
 {
     Debug::LogFormat("OnTutorialEnd: {}. TutorialActive:{}", EnumName(mState), mGame.tutorial.isTutorialActive());
     mGame.achievementManager.UnlockAchievement(model::Achievement::SchoolsOut);
-    // The new career is over: a later start resumes where the player was, not at the tutorial's first step.
-    mGame.gameStateManager.UpdateNewGameState(InternalState::Exit);
 }
 
 }
