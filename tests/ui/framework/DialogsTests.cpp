@@ -214,6 +214,41 @@ TEST_F(DialogsTest, TheLoadingDialogHidesWhenTheLastCallerLetsGo)
     ui::UILoadingDialogBox::ResetAndHide();
 }
 
+TEST_F(DialogsTest, OverTheLoadingScreenTheLoadingDialogKeepsTapsOffAndLeavesTheBarInSight)
+{
+    auto& dialog = ui::GetDialog<ui::UILoadingDialogBox>();
+    const game::Screen before = manager->currentScreen()->ScreenType();
+    manager->ChangeScreen(game::Screen::LoadingScreen, false);
+    Wait();
+    ASSERT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
+    ui::UILoadingDialogBox::ShowDialog();
+    run->RunFor(500ms);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(manager->dialogBoxManager.IsShowingAnyDialog());
+    EXPECT_FALSE(Element(dialog, "boxContainer").activeSelf());
+
+    // A lost connection is still told.
+    run->device.system.isOnline = false;
+    run->RunFor(4s);
+    EXPECT_TRUE(Element(dialog, "boxContainer").activeSelf());
+    EXPECT_TRUE(Element(dialog, "noInternetContainer").activeSelf());
+    run->device.system.isOnline = true;
+    run->RunFor(4s);
+    EXPECT_FALSE(Element(dialog, "boxContainer").activeSelf());
+
+    // Over any other screen the box shows as soon as the loading screen is left.
+    ui::UILoadingDialogBox::ResetAndHide();
+    manager->ChangeScreen(before, false);
+    Wait();
+    ui::UILoadingDialogBox::ShowDialog();
+    EXPECT_TRUE(Element(dialog, "boxContainer").activeSelf());
+    manager->ChangeScreen(game::Screen::LoadingScreen, false);
+    Wait();
+    run->RunFor(100ms);
+    EXPECT_FALSE(Element(dialog, "boxContainer").activeSelf());
+    ui::UILoadingDialogBox::ResetAndHide();
+}
+
 TEST(PersonalDataRequest, TheAddressMustBeOneThatMailCanReach)
 {
     for (const char* address : {"sam.carter@harbour-herons.co.uk", "\"sam carter\"@example.com", "s@ex.com"})

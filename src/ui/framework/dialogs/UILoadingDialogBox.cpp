@@ -56,6 +56,7 @@ void UILoadingDialogBox::Show()
     noInternetContainer.SetActive(false);
     advertLoadingContainer.SetActive(showAdvertLoading);
     wifiContainer.SetActive(!showAdvertLoading);
+    ShowBox();
 }
 
 void UILoadingDialogBox::OnUpdate()
@@ -63,6 +64,14 @@ void UILoadingDialogBox::OnUpdate()
     mDisplayTimerSec += FrameLoop::instance().frame().unscaledDeltaTime;
     const bool isOffline = app::App::exists() && !app::App::instance().client.networkManager.isOnline();
     noInternetContainer.SetActive(isOffline && mDisplayTimerSec >= kNoInternetDelaySec);
+    ShowBox();
+}
+
+void UILoadingDialogBox::ShowBox()
+{
+    const UIScreen* current = UIManager::exists() ? UIManager::instance().currentScreen() : nullptr;
+    const bool overLoadingScreen = current && current->ScreenType() == game::Screen::LoadingScreen;
+    boxContainer.SetActive(!overLoadingScreen || noInternetContainer.activeSelf());
 }
 
 }

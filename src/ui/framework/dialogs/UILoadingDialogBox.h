@@ -6,7 +6,8 @@ namespace ui
 {
 
 /// The spinner over a wait. It is counted: it hides when the last of those who asked for it lets go. After two seconds
-/// without a connection it says so.
+/// without a connection it says so. Over the loading screen, which has a bar of its own, it still keeps taps off but
+/// draws its box only to say that the connection is lost.
 class UILoadingDialogBox : public UIDialogBox
 {
 public:
@@ -31,6 +32,9 @@ private:
     void OnUpdate();
     static UILoadingDialogBox* Find();
 
+    void ShowBox();
+
+    scene::Node boxContainer{this, "boxContainer"};
     scene::Node noInternetContainer{this, "noInternetContainer"};
     scene::Node wifiContainer{this, "wifiContainer"};
     scene::Node advertLoadingContainer{this, "advertLoadingContainer"};
