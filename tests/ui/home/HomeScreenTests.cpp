@@ -22,6 +22,7 @@
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include <fmt/format.h>
 
 namespace
@@ -398,6 +399,47 @@ TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
     }
 }
 
+TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
+    Wait();
+    const model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    const auto table = season.leagueData->BuildStandingsData(game().team().playfabID);
+    ASSERT_GE(table.size(), 5u);
+    // Consecutive places of the table, the club's own among them and marked, each with its club and points.
+    std::vector<int> places;
+    int own = 0;
+    for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
+    {
+        if (!row.activeInHierarchy())
+            continue;
+        const int place = std::stoi(row.FindDeep("positionLabel").GetString("value"));
+        places.push_back(place);
+        const model::LeagueStandingsEntry& line = table.at(place - 1);
+        EXPECT_EQ(row.FindDeep("pointsLabel").GetString("value"), std::to_string(line.points));
+        const bool isOwn = line.playfabID == game().team().playfabID;
+        EXPECT_EQ(row.FindDeep("playerEntryContainerArray").activeSelf(), isOwn) << place;
+        own += isOwn ? 1 : 0;
+    }
+    ASSERT_EQ(places.size(), 5u);
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_EQ(places[i], places[0] + static_cast<int>(i));
+    EXPECT_EQ(own, 1);
+    Wait(std::chrono::seconds(1));
+    // Every row names its club once the club has loaded.
+    for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
+        EXPECT_FALSE(row.FindDeep("teamName").GetString("value").empty());
+
+    Tap(Find("careerTiers"));
+    Wait();
+    EXPECT_TRUE(ui::GetDialog<ui::UITierRewardsDialogBox>().IsShown());
+    Shoot("home-career-tiers");
+}
+
 TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 {
     SetLanguage(GameLanguage::German);
@@ -442,15 +484,32 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
                 EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
                 EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
             }
-            // The line of commentary lies below both clubs' ratings.
+            // Each badge lies below the card's title.
+            const scene::Rect title = Find("leagueWidget/playoffNotActiveContainer").canvasRect();
+            for (const scene::Node& badge : Find("leagueWidget/uiTeamEmblemWidget").Each())
+            {
+                if (badge.activeInHierarchy())
+                {
+                    EXPECT_GE(badge.canvasRect().y, title.y + title.height) << name << " " << width << "x" << height;
+                }
+            }
+            // The chase and then the line of commentary lie below both clubs' ratings.
             const scene::Node line = Find("leagueWidget/commentaryLabel");
             if (!line.activeInHierarchy())
                 continue;
+            const scene::Node chase = Find("leagueWidget/ballsRemainingLabel");
+            const bool chasing = chase.activeInHierarchy();
+            const float below = chasing ? chase.canvasRect().y : line.canvasRect().y;
+            if (chasing)
+            {
+                EXPECT_LE(chase.canvasRect().y + chase.canvasRect().height, line.canvasRect().y)
+                    << name << " " << width << "x" << height;
+            }
             for (const scene::Node& rating : Find("leagueWidget/teamAverageOVR").Each())
             {
                 if (rating.activeInHierarchy())
                 {
-                    EXPECT_LE(rating.canvasRect().y + rating.canvasRect().height, line.canvasRect().y)
+                    EXPECT_LE(rating.canvasRect().y + rating.canvasRect().height, below)
                         << name << " " << width << "x" << height;
                 }
             }
@@ -473,6 +532,12 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
     Wait(std::chrono::minutes(20));
     EXPECT_EQ(league->state(), State::MatchLive);
     shootAll("live");
+    // The chase, which adds its line to the card.
+    for (int minute = 0; minute < 120 && !Find("leagueWidget/ballsRemainingLabel").activeInHierarchy(); ++minute)
+        Wait(std::chrono::minutes(1));
+    ASSERT_EQ(league->state(), State::MatchLive);
+    ASSERT_TRUE(Find("leagueWidget/ballsRemainingLabel").activeInHierarchy());
+    shootAll("chase");
 
     Wait(std::chrono::hours(2));
     const State after = league->state();
