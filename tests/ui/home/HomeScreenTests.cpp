@@ -438,6 +438,12 @@ TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers
     Wait();
     EXPECT_TRUE(ui::GetDialog<ui::UITierRewardsDialogBox>().IsShown());
     Shoot("home-career-tiers");
+
+    SetLanguage(GameLanguage::German);
+    ui::GetDialog<ui::UITierRewardsDialogBox>().Hide();
+    manager->RefreshCurrentScreen();
+    Wait(std::chrono::seconds(1));
+    Shoot("home-de-ranking-table");
 }
 
 TEST_F(HomeScreenTest, EveryPageReadsInGerman)
