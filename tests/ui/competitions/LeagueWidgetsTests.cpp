@@ -49,7 +49,7 @@ TEST_F(LeagueWidgets, TheTierCardNumbersTiersFromTheTopAndDescribesThePlayersOwn
     card.Setup(lowest);
     const int number = static_cast<int>(tiers.size()) - 1 - lowest;
     EXPECT_EQ(tierNumber.text(), std::to_string(number));
-    EXPECT_EQ(tierLabel.text(), "Tier " + std::to_string(number));
+    EXPECT_EQ(tierLabel.text(), "League tier " + std::to_string(number));
 
     card.Setup(-5);
     EXPECT_EQ(tierNumber.text(), std::to_string(number)) << "an unknown tier changes nothing";
