@@ -23,6 +23,7 @@
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/match/flow/PreMatchScreen.h"
 #include <fmt/format.h>
 
 namespace
@@ -438,6 +439,28 @@ TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers
     Wait();
     EXPECT_TRUE(ui::GetDialog<ui::UITierRewardsDialogBox>().IsShown());
     Shoot("home-career-tiers");
+    ui::GetDialog<ui::UITierRewardsDialogBox>().Hide();
+    Wait();
+
+    // Another club's row compares it with the player's; the club's own row leads nowhere.
+    const std::vector<scene::Node> rows = Find("leagueProgressWidget/teamEntries").Each();
+    const auto other = std::ranges::find_if(
+        rows, [](const scene::Node& row) { return !row.FindDeep("playerEntryContainerArray").activeSelf(); });
+    ASSERT_NE(other, rows.end());
+    ui::UIScreen* const start = manager->currentScreen();
+    Tap(other->FindDeep("teamData"));
+    Wait();
+    auto* compare = dynamic_cast<ui::PreMatchScreen*>(manager->currentScreen());
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare->mode(), ui::PreMatchScreen::Mode::TeamCompare);
+    manager->OnBackButton();
+    Wait(std::chrono::seconds(1));
+    ASSERT_EQ(manager->currentScreen(), start);
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
+    Wait();
+    Tap(Find("leagueProgressWidget/playerEntryContainerArray"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen(), start);
 
     SetLanguage(GameLanguage::German);
     ui::GetDialog<ui::UITierRewardsDialogBox>().Hide();
