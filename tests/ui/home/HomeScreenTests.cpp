@@ -16,6 +16,8 @@
 #include "model/team/SquadUserData.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
+#include "presentation/graphics/Art.h"
+#include "presentation/graphics/UIFlags.h"
 
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
@@ -434,6 +436,12 @@ TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers
     // Every row names its club once the club has loaded.
     for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
         EXPECT_FALSE(row.FindDeep("teamName").GetString("value").empty());
+
+    // The club's ranks carry the flag that it chose, which need not be its country's.
+    const std::string chosen =
+        presentation::Art::Flag(app().client.playfabAccountManager.playerProfile.get()).address();
+    EXPECT_NE(chosen, presentation::UIFlags::GetFlag(model::CountryCode::GB).address());
+    EXPECT_EQ(Find("ovrRank/flag").GetString("sprite"), chosen);
 
     Tap(Find("careerTiers"));
     Wait();
