@@ -139,6 +139,14 @@ TEST_F(MatchScreensTest, TheResultReviewShowsTheFinishedMatchInEverySection)
         Shoot("result-" + sectionNames[i]);
     }
 
+    // The ball-by-ball row rests on the first ball of the side shown and tells it above the bars.
+    const Node balls = Node(&dialog, "ballbyballWidget");
+    EXPECT_TRUE(balls.FindDeep("handleContainer").activeSelf());
+    EXPECT_EQ(Text(balls, "handleLabel"), "0.1");
+    EXPECT_EQ(Text(balls, "eventHeaderPositionLabel"), "0.1");
+    EXPECT_FALSE(Text(balls, "trackerScoreLabel").empty());
+    EXPECT_FALSE(Text(balls, "eventTextLabel").empty());
+
     // The review at the shapes of players' screens, and in a long language.
     SetLanguage(GameLanguage::German);
     for (const Section section : {Section::Overview, Section::Scorecard, Section::Wagonwheel})
