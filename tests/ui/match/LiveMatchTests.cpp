@@ -142,8 +142,9 @@ TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsP
     run->RunFrames(2);
     // The refresh does not run while paused, so what is shown is the last refresh's: at most a ball behind.
     const std::string score = TextOf("topBar/teamScore");
-    EXPECT_THAT(score, testing::MatchesRegex("[0-9]+/[0-9]+"));
-    const int shownRuns = std::stoi(score.substr(0, score.find('/')));
+    // Runs and wickets, written as the scorecard and the result write them.
+    EXPECT_THAT(score, testing::MatchesRegex("[0-9]+-[0-9]+"));
+    const int shownRuns = std::stoi(score.substr(0, score.find('-')));
     EXPECT_LE(shownRuns, batting.runs);
     EXPECT_GE(shownRuns, batting.runs - 6);
     EXPECT_EQ(TextOf("topBar/teamName"), batting.name());
