@@ -32,6 +32,7 @@
 #include "ui/match/flow/PostMatchChain.h"
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
+#include "ui/home/HomeScreenWidgets.h"
 #include "ui/match/flow/QuickMatchScreen.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPlayerStats.h"
@@ -551,6 +552,36 @@ TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToThe
     EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
     EXPECT_EQ(game().financesManager.energy(), energy - 1);
     EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClosesThem)
+{
+    Open();
+    auto* preferences = Find("preferencesWidget").GetBehaviour<UIHomeScreenStartingPrefWidget>();
+    ASSERT_NE(preferences, nullptr);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        Wait();
+        Tap(Find("m_PreferencesWidgetToggle"));
+        Wait();
+        ASSERT_TRUE(preferences->isOpen()) << width;
+        const scene::Rect canvas = manager->currentScreen()->node.canvasRect();
+        for (const char* choice : {"battingToggle", "bowlingToggle", "headsToggle", "tailsToggle"})
+        {
+            const scene::Rect rect = preferences->node.FindDeep(choice).canvasRect();
+            EXPECT_GE(rect.x, canvas.x) << choice << " " << width;
+            EXPECT_LE(rect.x + rect.width, canvas.x + canvas.width) << choice << " " << width;
+        }
+        Shoot("quick-match-toss-" + std::to_string(width));
+        // A tap on the empty left of the lobby puts the choices away.
+        const scene::Point away{canvas.x + canvas.width * 0.2f, canvas.y + canvas.height * 0.7f};
+        scene::Window::instance().PointerDown(away);
+        scene::Window::instance().PointerUp(away);
+        Wait();
+        EXPECT_FALSE(preferences->isOpen()) << width;
+    }
+    window->Resize(1280, 720);
 }
 
 TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebratedOnTheNext)
