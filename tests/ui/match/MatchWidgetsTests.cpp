@@ -305,6 +305,7 @@ TEST_F(ScoreCardTest, TheBattingOrderNumbersFromOneAndMarksWhoIsInAndWhoIsOut)
         outs += rows[i].FindDeep("outContainer").activeSelf() ? 1 : 0;
     }
     EXPECT_EQ(outs, side.wickets);
+
 }
 
 TEST_F(ScoreCardTest, AMindsetOrATacticOptionChangesTheRunningMatchAloneAndASetUpRaisesNoChange)
