@@ -95,7 +95,7 @@ Widget {
                 Repeater {
                     model: [["closeFielders", "A"], ["ringFielders", "B"], ["deepFielders", "C"]]
                     Column {
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         spacing: 4
 
                         Caption { textId: ["KVO_C_Loc_9624", "KVO_C_Loc_9625", "KVO_C_Loc_9626"][index]; height: 28 }
