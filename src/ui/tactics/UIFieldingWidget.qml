@@ -5,6 +5,8 @@ import QtQuick
 Widget {
     id: widget
 
+    // A host that names the field setting itself turns this off.
+    property bool showsPlaystyle: true
     readonly property real pitchSide: Math.min(height - pagerBox.height - Theme.gap, width * 0.42)
 
     implicitWidth: 1232
@@ -59,6 +61,15 @@ Widget {
                 anchors { right: parent.right; top: parent.top; margins: Theme.gap }
                 width: parent.width * 0.42
                 spacing: 8
+
+                // Which of the two field settings this is: the power play's or the rest of the innings'.
+                Row {
+                    visible: widget.showsPlaystyle
+                    anchors.right: parent.right
+                    spacing: 10
+                    Heading { objectName: "playstyleLabel"; size: 22; height: 30; color: Theme.gold }
+                    Caption { objectName: "playstyleOversLabel"; height: 30 }
+                }
 
                 Item {
                     objectName: "autoOrderContainer"
