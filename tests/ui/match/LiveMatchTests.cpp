@@ -204,7 +204,8 @@ TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
                     {
                         EXPECT_FALSE(part.GetBool("truncated")) << part.GetString("value");
                         EXPECT_EQ(part.GetInt("size"), chips[0].GetInt("textSize"));
-                        EXPECT_LE(part.GetFloat("contentWidth"), part.GetFloat("width") + 0.5f) << part.GetString("value");
+                        EXPECT_LE(part.GetFloat("contentWidth"), part.GetFloat("width") + 0.5f)
+                            << part.GetString("value");
                     }
             }
         }

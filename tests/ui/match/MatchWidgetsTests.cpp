@@ -305,7 +305,6 @@ TEST_F(ScoreCardTest, TheBattingOrderNumbersFromOneAndMarksWhoIsInAndWhoIsOut)
         outs += rows[i].FindDeep("outContainer").activeSelf() ? 1 : 0;
     }
     EXPECT_EQ(outs, side.wickets);
-
 }
 
 TEST_F(ScoreCardTest, AMindsetOrATacticOptionChangesTheRunningMatchAloneAndASetUpRaisesNoChange)

@@ -1,6 +1,6 @@
 #include "engine/match/SimData.h"
-#include "foundation/text/Localisation.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "model/databases/Databases.h"
 #include "model/team/FieldingSetup.h"
