@@ -83,10 +83,22 @@ GameScreen {
 
     // The naming page: both names, the country, and the badge that they will stand under.
     Item {
+        id: namingPage
+
         objectName: "containers"
         property int step: 3
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top; margins: Theme.margin }
         visible: false
+
+        // A press beside the fields leaves the name being typed, as Tab from the last field does; the name is then
+        // checked and Continue can come back.
+        MouseArea {
+            parent: screen
+            anchors.fill: parent
+            z: -1
+            visible: namingPage.visible
+            onPressed: (mouse) => { namingPage.forceActiveFocus(); mouse.accepted = false }
+        }
 
         Panel {
             id: badgePanel
@@ -113,9 +125,13 @@ GameScreen {
                 spacing: 8
 
                 Repeater {
+                    id: nameRows
+
                     model: ["KVO_C_Loc_7461", "KVO_C_Loc_7462"]
 
                     ColumnLayout {
+                        property alias field: nameInput
+
                         Layout.fillWidth: true
                         spacing: 4
 
@@ -124,7 +140,16 @@ GameScreen {
                             Layout.fillWidth: true
                             spacing: Theme.gap
 
-                            InputField { objectName: "m_NameInputs"; tag: index === 0 ? "clubNameInput" : "managerNameInput"; Layout.fillWidth: true }
+                            InputField {
+                                id: nameInput
+
+                                objectName: "m_NameInputs"
+                                tag: index === 0 ? "clubNameInput" : "managerNameInput"
+                                Layout.fillWidth: true
+                                // Tab goes from the club's name to the manager's, and from there out of the names.
+                                Keys.onTabPressed: index + 1 < nameRows.count ? nameRows.itemAt(index + 1).field.activate() : namingPage.forceActiveFocus()
+                                Keys.onBacktabPressed: index > 0 ? nameRows.itemAt(index - 1).field.activate() : namingPage.forceActiveFocus()
+                            }
                             Row {
                                 objectName: "m_InvalidNameContainers"
                                 Layout.preferredWidth: parent.width * 0.45
@@ -181,6 +206,13 @@ GameScreen {
         height: 56
 
         Button { objectName: "backButton"; anchors.left: parent.left; width: 200; icon: "arrow_back" }
-        Button { objectName: "continueButton"; anchors.right: parent.right; width: 280; kind: "primary" }
+        Button {
+            objectName: "continueButton"
+            anchors.right: parent.right
+            width: 280
+            kind: "primary"
+            // Greyed while a name is typed: pressing it then leaves the name, which brings it back once checked.
+            onIsHeldChanged: if (isHeld && namingPage.visible) namingPage.forceActiveFocus()
+        }
     }
 }

@@ -7,6 +7,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -120,6 +122,9 @@ void SquadScreen_Tutorial::SetupStage(UISquadStageEntry& entry)
     // A different order on every visit.
     Shuffle(cards, RandomUtility::rng());
     Debug::Log(fmt::format("Position - {} - Players - {}", EnumName(entry.cricketersPosition), cards.size()));
+    // The title speaks of one card when there is only one.
+    if (entry.container.Has("cardCount"))
+        entry.container.Set("cardCount", static_cast<int>(std::min(cards.size(), entry.players.size())));
 
     for (int i = 0; i < std::ssize(entry.players); ++i)
     {

@@ -20,15 +20,18 @@ GameScreen {
     }
 
     Repeater {
-        // Each stage: the position of its cards (wicket-keeper 0, batter 1, bowler 2, all-rounder 3), its title and
-        // how many places it has.
-        model: [[1, "KVO_C_Loc_7481", 8], [3, "KVO_C_Loc_7482", 8], [2, "KVO_C_Loc_7483", 8], [0, "KVO_C_Loc_7484", 4]]
+        // Each stage: the position of its cards (wicket-keeper 0, batter 1, bowler 2, all-rounder 3), its title, how
+        // many places it has, and its title for a single card.
+        model: [[1, "KVO_C_Loc_7481", 8, "KVO_C_Loc_7493"], [3, "KVO_C_Loc_7482", 8, "KVO_C_Loc_7494"],
+                [2, "KVO_C_Loc_7483", 8, "KVO_C_Loc_7495"], [0, "KVO_C_Loc_7484", 4, "KVO_C_Loc_7496"]]
 
         Item {
             id: stage
 
             objectName: "stages"
             property int cricketersPosition: modelData[0]
+            // How many of its places hold a card.
+            property int cardCount: 0
             readonly property real duration: 0.4 + 0.15 * modelData[2]
             anchors.fill: parent
             visible: false
@@ -39,7 +42,7 @@ GameScreen {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.margin + 16 }
                 spacing: 6
 
-                Heading { textId: modelData[1]; size: 44; anchors.horizontalCenter: parent.horizontalCenter }
+                Heading { property string tag: "stageTitle"; textId: stage.cardCount === 1 ? modelData[3] : modelData[1]; size: 44; anchors.horizontalCenter: parent.horizontalCenter }
                 Rectangle { width: 96; height: 4; radius: 2; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter }
             }
             // Places without a card take no room, so the cards stand centred, larger when they are few.

@@ -164,6 +164,60 @@ TEST_F(ClubCreationTest, ANameLeftWithoutReturnIsCheckedASecondLaterAsItStands)
     EXPECT_TRUE(Continue().IsInteractable());
 }
 
+TEST_F(ClubCreationTest, TabOrAPressBesideTheFieldsLeavesANameAndBringsContinueBack)
+{
+    ToNames();
+    const auto isFocused = [this](Mode mode) { return Field(mode).GetBool("isFocused"); };
+    const auto clear = std::string(30, '\b');
+
+    // Tab goes from the club's name to the manager's, and then out of the names.
+    Tap(Field(Mode::Teamname));
+    RunFrame();
+    ASSERT_TRUE(isFocused(Mode::Teamname));
+    window->Type(clear + "Harbour Herons");
+    RunFrame();
+    EXPECT_FALSE(Continue().IsInteractable());
+    window->Type("\t");
+    RunFrame();
+    EXPECT_TRUE(isFocused(Mode::Username));
+    window->Type(clear + "Sam Carter\t");
+    RunFrame();
+    EXPECT_FALSE(isFocused(Mode::Username));
+    EXPECT_FALSE(isFocused(Mode::Teamname));
+    Wait(std::chrono::milliseconds(1200));
+    EXPECT_TRUE(Continue().IsInteractable());
+    EXPECT_EQ(Field(Mode::Teamname).text(), "Harbour Herons");
+
+    // A press on the greyed Continue, or anywhere beside the fields, leaves the name as well; a name that breaks
+    // the rules keeps Continue off and says why once it has been left.
+    const struct
+    {
+        std::string name;
+        scene::Node pressed;
+        bool passes;
+    } cases[] = {{"Ab", screen->node.FindDeep("badge"), false},
+                 {"Hollow Oak CC", Continue(), true},
+                 {"Oak Hill", screen->node.FindDeep("flag"), true}};
+    for (const auto& c : cases)
+    {
+        Tap(Field(Mode::Teamname));
+        RunFrame();
+        window->Type(clear + c.name);
+        RunFrame();
+        ASSERT_FALSE(Continue().IsInteractable()) << c.name;
+        Tap(c.pressed);
+        RunFrame();
+        EXPECT_FALSE(isFocused(Mode::Teamname)) << c.name;
+        EXPECT_EQ(screen->step(), Step::NameYourClub) << c.name;
+        Wait(std::chrono::milliseconds(1200));
+        EXPECT_EQ(screen->isValid(Mode::Teamname), c.passes) << c.name;
+        EXPECT_EQ(Continue().IsInteractable(), c.passes) << c.name;
+        if (!c.passes)
+            Shoot("create-team-name-left");
+    }
+    EXPECT_EQ(CallsOf("RequestUpdateClubDetails"), 0);
+}
+
 TEST_F(ClubCreationTest, TheQuickFlagsFollowThePlayersCountryAndAPickStoresIt)
 {
     ToNames();

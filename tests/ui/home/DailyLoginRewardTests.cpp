@@ -47,6 +47,7 @@ TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)
     Shoot("daily-login-waiting");
 
     const int money = game().financesManager.money();
+    const scene::Rect today = Find("dayEntries").canvasRect();
     Tap(Find("claimButton"));
     Wait(std::chrono::seconds(1));
     EXPECT_GT(game().financesManager.money(), money);
@@ -54,6 +55,25 @@ TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)
     EXPECT_TRUE(Dialog().IsShown());
     EXPECT_FALSE(Find("claimButton").activeInHierarchy());
     EXPECT_TRUE(Find("closeButton").activeInHierarchy());
+
+    // The calendar stays where it was, and the tick leaves the amount taken in full view.
+    const scene::Rect after = Find("dayEntries").canvasRect();
+    EXPECT_EQ(after.x, today.x);
+    EXPECT_EQ(after.y, today.y);
+    const scene::Node slot = Find("dayEntries").FindDeep("freeRewardEntry");
+    ASSERT_TRUE(slot.FindDeep("collectedState").activeInHierarchy());
+    const scene::Rect tick = slot.FindDeep("collectedTick").canvasRect();
+    int amounts = 0;
+    for (const scene::Node& label : slot.FindDeep("itemRewardLabels").Each())
+    {
+        if (!label.activeInHierarchy())
+            continue;
+        ++amounts;
+        const scene::Rect amount = label.canvasRect();
+        EXPECT_FALSE(tick.x < amount.x + amount.width && amount.x < tick.x + tick.width &&
+                     tick.y < amount.y + amount.height && amount.y < tick.y + tick.height);
+    }
+    EXPECT_GT(amounts, 0);
     Shoot("daily-login-collected");
 }
 

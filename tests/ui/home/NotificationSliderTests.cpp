@@ -6,6 +6,10 @@
 #include "ui/home/BuiltScreens.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/navigation/UINavigation.h"
+#include "ui/navigation/UITopBar.h"
+
+#include <fmt/format.h>
 
 namespace
 {
@@ -41,6 +45,68 @@ TEST_F(NotificationSliderTest, EachNoticeQueuedBehindAnotherShortensTheDisplayDo
     Wait(std::chrono::seconds(8));
     EXPECT_FALSE(Slider().IsShown());
     EXPECT_EQ(Slider().queuedCount(), 0);
+}
+
+TEST_F(NotificationSliderTest, EveryNoticeSitsOverTheTopBarAndCoversNothingBelowIt)
+{
+    const model::PlayerDatabaseEntry& player = model::Databases::instance().playerDatabase().basePlayers.front();
+    const struct Notice
+    {
+        Type type;
+        std::function<void()> show;
+    } notices[] = {
+        {Type::MissionComplete, [&] { Slider().ShowMissionComplete(MissionIDs(1)); }},
+        {Type::SignPlayer, [&] { Slider().ShowSignPlayer(player); }},
+        {Type::MatchPreparation, [&] { Slider().ShowMatchPrep(model::MatchPrepCategory::Train); }},
+        {Type::EOSMissionComplete, [&] { Slider().ShowEOSMissionComplete(MissionIDs(1)); }},
+    };
+    // Every notice in English at one size, then a mission's in German at each size.
+    struct Look
+    {
+        const Notice* notice;
+        int width, height;
+        bool german;
+    };
+    std::vector<Look> looks;
+    for (const Notice& notice : notices)
+        looks.push_back({&notice, 1280, 720, false});
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
+        looks.push_back({&notices[0], width, height, true});
+
+    GoTo(game::Screen::QuickMatchScreen);
+    for (const auto& [notice, width, height, german] : looks)
+    {
+        const std::string look = fmt::format("{}-{}x{}{}", EnumName(notice->type), width, height, german ? "-de" : "");
+        if (german)
+            SetLanguage(GameLanguage::German);
+        window->Resize(width, height);
+        Wait();
+        const scene::Rect bar = manager->navigation->topBar->node.FindDeep("bar").canvasRect();
+        ASSERT_GT(bar.height, 0);
+        notice->show();
+        Wait(std::chrono::milliseconds(400));
+        ASSERT_EQ(Slider().currentType(), notice->type) << look;
+        const scene::Rect banner = Slider().node.FindDeep("banner").canvasRect();
+        EXPECT_GE(banner.y, bar.y) << look;
+        EXPECT_LE(banner.y + banner.height, bar.y + bar.height) << look;
+        // What the notice holds stays inside it.
+        for (const scene::Node& shown : Slider().node.FindDeep("notificationContainers").Each())
+        {
+            if (!shown.activeInHierarchy())
+                continue;
+            for (const scene::Node& part : shown.children())
+            {
+                if (!part.activeInHierarchy())
+                    continue;
+                const scene::Rect r = part.canvasRect();
+                EXPECT_GE(r.y, banner.y - 0.5f) << look << " " << part.name();
+                EXPECT_LE(r.y + r.height, banner.y + banner.height + 0.5f) << look << " " << part.name();
+            }
+        }
+        Shoot("slider-over-lobby-" + look);
+        Wait(std::chrono::seconds(6));
+        ASSERT_FALSE(Slider().IsShown()) << look;
+    }
 }
 
 TEST_F(NotificationSliderTest, AnEmptyListChangesNothing)

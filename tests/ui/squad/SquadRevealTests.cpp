@@ -135,3 +135,30 @@ TEST_F(SquadRevealTest, ARareCardIsLitOnceItHasArrivedUnlessItsEntranceIsCutShor
     EXPECT_FALSE(place->waitingOnHighlight());
     EXPECT_FALSE(place->highlightContainer.activeSelf());
 }
+
+TEST_F(SquadRevealTest, AStageOfOneCardSpeaksOfOnePlayer)
+{
+    PastIntro();
+    const struct
+    {
+        int plural;
+        int single;
+    } titles[] = {{7481, 7493}, {7482, 7494}, {7483, 7495}, {7484, 7496}};
+    std::set<std::size_t> counts;
+    for (const auto& title : titles)
+    {
+        const std::size_t shown = ShownCards().size();
+        counts.insert(shown);
+        const scene::Node stage = screen->stageEntries().at(ToIndex(screen->stage())).container;
+        EXPECT_EQ(scene::Label(stage.FindDeep("stageTitle")).text(),
+                  Localisation::Localise(MainText(shown == 1 ? title.single : title.plural)))
+            << EnumName(screen->stage());
+        Continue();
+        if (shown == 1 && screen->stage() == Stage::AllRounders)
+            Shoot("squad-reveal-one-card");
+        Continue();
+    }
+    // The new squad has stages of one card and of several, so both titles were read.
+    EXPECT_TRUE(counts.contains(1));
+    EXPECT_TRUE(std::ranges::any_of(counts, [](std::size_t n) { return n > 1; }));
+}

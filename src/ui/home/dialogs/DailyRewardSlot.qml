@@ -62,7 +62,9 @@ Widget {
         objectName: "collectedState"
         anchors.fill: parent
         radius: Theme.controlCorner
-        color: Qt.alpha(Theme.night, 0.6)
-        Icon { anchors.centerIn: parent; name: "check_circle"; size: 40; color: Theme.good }
+        color: Qt.alpha(Theme.night, 0.55)
+        // In the corner, where the slot's state is shown, so that what was taken can still be read.
+        Icon { property string tag: "collectedTick"; name: "check_circle"; size: 24; color: Theme.good
+               anchors { right: parent.right; top: parent.top; margins: 4 } }
     }
 }

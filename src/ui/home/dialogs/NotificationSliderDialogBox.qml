@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A banner under the top bar that slides in from the right and out again. The screen behind it stays usable.
+// A banner over the right of the top bar that slides in from the right and out again. It covers no part of the screen
+// below the bar, which stays usable.
 DialogBox {
     id: root
 
@@ -18,8 +19,8 @@ DialogBox {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         spacing: Theme.gap
 
-        Icon { id: mark; size: 32; color: Theme.gold }
-        Heading { id: title; size: 20; Layout.fillWidth: true }
+        Icon { id: mark; size: 28; color: Theme.gold }
+        Heading { id: title; size: 18; Layout.fillWidth: true }
     }
 
     Motion {
@@ -33,9 +34,10 @@ DialogBox {
     Panel {
         id: banner
 
+        property string tag: "banner"
         width: Math.min(560, root.width - 2 * Theme.margin)
-        height: 96
-        y: Theme.barHeight + Theme.gap
+        height: Theme.barHeight - 8
+        y: 4
         x: root.width - Theme.margin - width + (1 - root.slideIn + root.slideOut) * (width + Theme.margin)
         opacity: 1 - root.slideOut
 
@@ -44,7 +46,7 @@ DialogBox {
         Notice {
             titleId: "KVO_Home_66"
             icon: "how_to_reg"
-            UIPlayerData { objectName: "signPlayerData"; Layout.preferredWidth: 56 }
+            UIPlayerData { objectName: "signPlayerData"; Layout.preferredWidth: 40; Layout.preferredHeight: 56 }
         }
         Notice {
             titleId: "KVO_Home_67"
@@ -55,12 +57,12 @@ DialogBox {
         Notice {
             titleId: "KVO_Home_68"
             icon: "sell"
-            UIPlayerData { objectName: "playerOnMarketData"; Layout.preferredWidth: 56 }
+            UIPlayerData { objectName: "playerOnMarketData"; Layout.preferredWidth: 40; Layout.preferredHeight: 56 }
         }
         Notice {
             titleId: "KVO_Home_69"
             icon: "fact_check"
-            UIMatchPreparationItemEntry { objectName: "matchPrepData"; Layout.preferredWidth: 320; Layout.preferredHeight: 72 }
+            UIMatchPreparationItemEntry { objectName: "matchPrepData"; Layout.preferredWidth: 320; Layout.preferredHeight: banner.height - 8 }
         }
         Notice {
             titleId: "KVO_Home_70"

@@ -68,12 +68,20 @@ PanelDialog {
 
     Item { objectName: "noVipActiveContainer"; Layout.preferredHeight: 0 }
 
-    Button {
-        objectName: "claimButton"
-        tag: "claimDailyReward"
-        kind: "primary"
-        textId: "KVO_Home_55"
+    // The button keeps its room once the reward is taken, so that the calendar does not move under the finger.
+    Item {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 280
+        Layout.preferredHeight: claim.implicitHeight
+
+        Button {
+            id: claim
+
+            objectName: "claimButton"
+            tag: "claimDailyReward"
+            kind: "primary"
+            textId: "KVO_Home_55"
+            anchors.fill: parent
+        }
     }
 }

@@ -47,7 +47,7 @@ private:
 
     Section mSection = Section::BallByBall;
     int mSide = 0;
-    Lifetime mToggleListeners;
+    Lifetime mToggleActions;
     Lifetime mSideListeners;
     /// One per side, kept across refreshes, so that the chart tells a refresh from a change of side.
     std::array<std::shared_ptr<KVOBallByBallChart::Data>, 2> mBalls;
