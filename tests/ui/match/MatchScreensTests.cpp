@@ -559,8 +559,11 @@ TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClo
     Open();
     auto* preferences = Find("preferencesWidget").GetBehaviour<UIHomeScreenStartingPrefWidget>();
     ASSERT_NE(preferences, nullptr);
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}})
+    for (const auto& [width, height, language] :
+         {std::tuple{1280, 720, GameLanguage::English}, {1024, 768, GameLanguage::English},
+          {2340, 1080, GameLanguage::English}, {1024, 768, GameLanguage::German}})
     {
+        SetLanguage(language);
         window->Resize(width, height);
         Wait();
         Tap(Find("m_PreferencesWidgetToggle"));
@@ -573,7 +576,7 @@ TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClo
             EXPECT_GE(rect.x, canvas.x) << choice << " " << width;
             EXPECT_LE(rect.x + rect.width, canvas.x + canvas.width) << choice << " " << width;
         }
-        Shoot("quick-match-toss-" + std::to_string(width));
+        Shoot(fmt::format("quick-match-toss-{}{}", width, language == GameLanguage::German ? "-de" : ""));
         // A tap on the empty left of the lobby puts the choices away.
         const scene::Point away{canvas.x + canvas.width * 0.2f, canvas.y + canvas.height * 0.7f};
         scene::Window::instance().PointerDown(away);
@@ -582,6 +585,7 @@ TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClo
         EXPECT_FALSE(preferences->isOpen()) << width;
     }
     window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebratedOnTheNext)
