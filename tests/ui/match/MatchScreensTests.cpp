@@ -559,9 +559,10 @@ TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClo
     Open();
     auto* preferences = Find("preferencesWidget").GetBehaviour<UIHomeScreenStartingPrefWidget>();
     ASSERT_NE(preferences, nullptr);
-    for (const auto& [width, height, language] :
-         {std::tuple{1280, 720, GameLanguage::English}, {1024, 768, GameLanguage::English},
-          {2340, 1080, GameLanguage::English}, {1024, 768, GameLanguage::German}})
+    for (const auto& [width, height, language] : {std::tuple{1280, 720, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::English},
+                                                  {2340, 1080, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::German}})
     {
         SetLanguage(language);
         window->Resize(width, height);

@@ -265,6 +265,12 @@ TEST_F(FieldingTest, InAMatchAnotherLayoutIsWrittenIntoThePlayersSideWithItsAuto
     EXPECT_EQ(widget.shownLoadoutID(), shown);
     EXPECT_EQ(target.activePowerplay, powerplayPick);
     EXPECT_EQ(widget.node.FindDeep("playstyleLabel").GetString("value"), Localisation::Localise(MainText(9611)));
+    SetLanguage(GameLanguage::German);
+    run->RunFrames(2);
+    for (const char* name : {"playstyleLabel", "playstyleOversLabel"})
+        EXPECT_FALSE(widget.node.FindDeep(name).GetBool("truncated")) << name;
+    Shoot("fielding-in-match-de");
+    SetLanguage(GameLanguage::English);
     EXPECT_EQ(Saves(), 0);
 }
 
