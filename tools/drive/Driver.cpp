@@ -110,6 +110,15 @@ void Driver::Start()
 void Driver::Restart()
 {
     CheckHealth();
+    // As the window closes: the game is paused, then told that it quits, unless it has quit already.
+    if (!mGame->hasQuit)
+    {
+        device::ApplicationEvents& application = mGame->device.device.application;
+        application.Paused(true);
+        if (!std::exchange(application.IsQuitting, true))
+            application.Quitting();
+    }
+    CheckHealth();
     mGame.reset();
     mClock.Advance(1s);
     Start();
@@ -210,6 +219,22 @@ void Driver::Do(const Step& step)
     {
         expect(0, 1, "home [SECONDS]");
         ReachHome(given.empty() ? 30s : Seconds(given[0]));
+    }
+    else if (step.word == "remember")
+    {
+        expect(1, 1, "remember NAME");
+        mGame->RunFrame();
+        mRemembered[given[0]] = ShownText(given[0]);
+    }
+    else if (step.word == "same")
+    {
+        expect(1, 1, "same NAME");
+        const auto remembered = mRemembered.find(given[0]);
+        if (remembered == mRemembered.end())
+            Fail("nothing was remembered of " + given[0]);
+        mGame->RunFrame();
+        if (const std::string now = ShownText(given[0]); now != remembered->second)
+            Fail(fmt::format("{} shows \"{}\", not \"{}\" as it did", given[0], now, remembered->second));
     }
     else if (step.word == "resize")
     {
@@ -317,6 +342,14 @@ void Driver::Wait(const std::string& name, TimeSpan limit)
     if (!mGame->RunUntil([&] { return isThere() || !mFailures.empty(); }, limit))
         Fail(fmt::format("{} did not come within {:.1f} seconds; the screen is {}", name,
                          std::chrono::duration<double>(limit).count(), EnumName(interface.currentScreen())));
+}
+
+std::string Driver::ShownText(const std::string& name) const
+{
+    const scene::Node found = FindShown(name);
+    if (!found.Has("value"))
+        Fail(name + " shows no text");
+    return found.GetString("value");
 }
 
 void Driver::Expect(const std::string& text)
@@ -461,12 +494,13 @@ void Driver::ReachHome(TimeSpan limit)
             interface.currentScreen() == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
             : isDialogShown && isHomeScreen
                 ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
-            : isDialogShown && mLastBackWasIgnored
-                ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons"})
-            // A match under way keeps the back key: it is skipped to its end.
-            : mLastBackWasIgnored
-                ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
-                : scene::Node();
+            : isDialogShown && mLastBackWasIgnored ? shownControl({"confirmButton", "claimButton", "collectButton",
+                                                                   "closeButton", "closeButtons", "resultContinue"})
+            // A match under way keeps the back key: it is skipped to its end, or left where it cannot be skipped, from
+            // the match's own panel, which the other panels' tab leads back to.
+            : mLastBackWasIgnored ? shownControl({"introContinueButton", "skipButton", "matchExitButton",
+                                                  "continueOnTapButton", "continueButton", "matchTab"})
+                                  : scene::Node();
         const game::Screen screenBefore = interface.currentScreen();
         mLastBackWasIgnored = false;
         if (wayOn)
