@@ -465,6 +465,7 @@ void Driver::ReachHome(TimeSpan limit)
         return manager && interface.currentScreen() == game::Screen::HomeScreen && !manager->isChangingScreen() &&
                !manager->dialogBoxManager.IsShowingAnyDialog();
     };
+    bool hasTriedMatchExit = false;
     // As a player finds the way back: the way in on the title screen, and otherwise the back key.
     for (const TimeSpan end = mClock.RealTime() + limit; !isHome();)
     {
@@ -487,21 +488,41 @@ void Driver::ReachHome(TimeSpan limit)
         };
         const ui::UIManager* manager = interface.manager();
         const bool isDialogShown = manager && manager->dialogBoxManager.IsShowingAnyDialog();
+        const game::Screen screenBefore = interface.currentScreen();
+
+        // A match under way keeps the back key, and so does its way out, but for a live league match. The player goes
+        // back to the match's own panel, skips the match from there, leaves it, or else waits for its end, whose result
+        // has a continue of its own.
+        if (screenBefore == game::Screen::MatchScreen && !isDialogShown && manager && !manager->isChangingScreen())
+        {
+            const scene::Node matchTab = shownControl({"matchTab"});
+            scene::Node wayOn = matchTab && !matchTab.GetBool("isOn")
+                                    ? matchTab
+                                    : shownControl({"introContinueButton", "skipButton", "continueOnTapButton"});
+            if (!wayOn && !hasTriedMatchExit)
+                if ((wayOn = shownControl({"matchExitButton"})))
+                    hasTriedMatchExit = true;
+            if (wayOn)
+                TapAt(wayOn.canvasRect().center());
+            mLastBackWasIgnored = false;
+            mGame->RunUntil([&] { return isHome(); }, std::chrono::milliseconds(1000));
+            if (!mFailures.empty())
+                return;
+            continue;
+        }
+
         // On home the back key asks to quit, and a dialog that it leaves open, as a waiting reward is, is closed or
         // taken as a player would.
-        const bool isHomeScreen = interface.currentScreen() == game::Screen::HomeScreen;
+        const bool isHomeScreen = screenBefore == game::Screen::HomeScreen;
         const scene::Node wayOn =
-            interface.currentScreen() == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
+            screenBefore == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
             : isDialogShown && isHomeScreen
                 ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
             : isDialogShown && mLastBackWasIgnored ? shownControl({"confirmButton", "claimButton", "collectButton",
                                                                    "closeButton", "closeButtons", "resultContinue"})
-            // A match under way keeps the back key: it is skipped to its end, or left where it cannot be skipped, from
-            // the match's own panel, which the other panels' tab leads back to.
-            : mLastBackWasIgnored ? shownControl({"introContinueButton", "skipButton", "matchExitButton",
-                                                  "continueOnTapButton", "continueButton", "matchTab"})
-                                  : scene::Node();
-        const game::Screen screenBefore = interface.currentScreen();
+            : mLastBackWasIgnored
+                ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
+                : scene::Node();
         mLastBackWasIgnored = false;
         if (wayOn)
             TapAt(wayOn.canvasRect().center());
