@@ -26,6 +26,7 @@
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
@@ -133,6 +134,7 @@ Catalogue GameCatalogue()
 
     // Dialogs of tactics and the match
     catalogue.AddDialog<UIPostMatchResultDialog>();
+    catalogue.AddDialog<UIMatchCompleteDialogBox>();
 
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 

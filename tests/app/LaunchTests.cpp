@@ -87,9 +87,14 @@ TEST_F(LaunchTest, ANewCareerResumesAtTheStepThatWasLeft)
     EXPECT_THAT(ui().backStack, ElementsAre(Screen::HomeScreen));
     run->FinishTutorial();
 
-    Launch().EnterGame();
-    EXPECT_EQ(ui().currentScreen(), Screen::HomeScreen);
-    EXPECT_FALSE(ui().isTutorialActive());
+    // Its end is stored: neither the next launch nor the next day's begins it again.
+    for (const TimeSpan away : {TimeSpan(1min), TimeSpan(24h)})
+    {
+        clock.Advance(away);
+        Launch().EnterGame();
+        EXPECT_EQ(ui().currentScreen(), Screen::HomeScreen);
+        EXPECT_FALSE(ui().isTutorialActive());
+    }
     EXPECT_EQ(CallsOf("RequestNewGameUserDataSetup"), 1);
 }
 

@@ -10,7 +10,6 @@
 #include "game/states/QuickMatchState.h"
 #include "model/competitions/CupUserData.h"
 #include "model/competitions/LeagueUserData.h"
-#include "model/save/TutorialPlayerData.h"
 #include "model/team/SideBuilder.h"
 #include "model/team/Team.h"
 
@@ -203,7 +202,6 @@ TEST_F(GameStateTest, ACareerLeftInItsTutorialShowsItsSquadUntilItHasALeagueAndA
         SetSeason(true);
         game().save().leagueUserData->careerLeagueData->progress =
             hasLeague ? CareerLeagueData::Progress::LeagueInProgress : CareerLeagueData::Progress::LeagueStart;
-        client::Store(std::make_shared<TutorialPlayerData>());
         *game().save().gameStateUserData = {.previousState = GameStateType::FrontendState,
                                             .newGameCurrentState = NewGameStep::GuidedTutorial};
         app().QuitToMainMenu();

@@ -1,7 +1,12 @@
 #include "drive/Driver.h"
 
+#include "app/App.h"
+#include "backend/Server.h"
+#include "foundation/json/Serialise.h"
 #include "foundation/util/Debug.h"
 #include "game/ports/Screen.h"
+#include "model/cards/Cricketer.h"
+#include "model/team/SquadUserData.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -195,6 +200,11 @@ void Driver::Do(const Step& step)
         expect(1, 1, "expect TEXT");
         Expect(given[0]);
     }
+    else if (step.word == "squad")
+    {
+        expect(1, 1, "squad NAME");
+        ExpectInStoredSquad(given[0]);
+    }
     else if (step.word == "screenshot")
     {
         expect(1, 1, "screenshot NAME");
@@ -366,6 +376,35 @@ void Driver::Expect(const std::string& text)
     });
     if (!isFound)
         Fail(fmt::format("no shown text holds \"{}\"; shown are: \"{}\"", text, fmt::join(shown, "\", \"")));
+}
+
+void Driver::ExpectInStoredSquad(const std::string& name)
+{
+    // What the backend has written, not what the game holds: the cards of each of the account's collections.
+    mGame->backend.WaitUntilIdle();
+    const app::App* app = mGame->runner.app();
+    if (!app || app->GetPlayerID().empty())
+        Fail("no one is logged in");
+    backend::Store& store = mGame->backend.server().store();
+    const std::optional<std::string> squad = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
+    if (!squad)
+        Fail("no squad is stored");
+    std::vector<std::string> stored;
+    for (const std::string& key : Deserialise<model::SquadUserData>(*squad).GetCollectionKeys())
+    {
+        const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key);
+        if (!collection)
+            continue;
+        for (const model::CricketerUserData& card : Deserialise<model::CricketerCollection>(*collection).players)
+        {
+            const model::PlayerVisualsDatabaseEntry& looks =
+                model::Cricketer::Create(card.pid, card.variant)->visualData();
+            if (looks.initialNameAccessor() == name || looks.fullNameAccessor() == name)
+                return;
+            stored.push_back(looks.initialNameAccessor());
+        }
+    }
+    Fail(fmt::format("the stored squad has no \"{}\"; it holds \"{}\"", name, fmt::join(stored, "\", \"")));
 }
 
 void Driver::Screenshot(const std::string& name)

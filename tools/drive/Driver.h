@@ -44,6 +44,7 @@ private:
     void Expect(const std::string& text);
     /// The text that a shown label of that name holds.
     std::string ShownText(const std::string& name) const;
+    void ExpectInStoredSquad(const std::string& name);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
     /// Taps, drags and back presses, as a seeded mix.

@@ -1,8 +1,8 @@
 #include "headless/HeadlessGame.h"
 
-#include "client/calls/Calls.h"
 #include "game/club/TeamManager.h"
 #include "game/states/GameStateManager.h"
+#include "model/save/TeamCustomisationUserData.h"
 
 #include <fmt/format.h>
 
@@ -107,12 +107,7 @@ void HeadlessGame::FoundClub(const std::string& clubName, const std::string& man
 
 void HeadlessGame::FinishTutorial()
 {
-    contract::RequestUpdateTutorialPlayerData request;
-    request.data = std::make_shared<model::TutorialPlayerData>();
-    request.data->data.push_back({.tutorialID = game::Tutorial::kGuidedTutorialID, .complete = true});
-    client::Store(request.data);
-    client::Execute<contract::AzureFunction::UpdateTutorialData>(request);
-
+    // The game records the end itself, as it does after the tutorial's last step.
     ui.EndTutorial();
     ui.ChangeScreen(Screen::HomeScreen);
     Settle();

@@ -44,7 +44,7 @@ public:
     void EnterGame();
     /// From the team-creation screen into the guided tutorial.
     void FoundClub(const std::string& clubName = "Harbour Herons", const std::string& managerName = "Sam Carter");
-    /// Stores the guided tutorial as complete, and goes to the home screen.
+    /// Ends the guided tutorial as its last step would, and goes to the home screen.
     void FinishTutorial();
     /// As many of the three as it takes to reach the front end.
     void PlayToHomeScreen();

@@ -1,15 +1,10 @@
 #include "game/states/GameReadyState.h"
 
-#include "client/Client.h"
 #include "foundation/util/Debug.h"
 #include "game/ports/Stage.h"
-#include "game/ports/Tutorial.h"
 #include "game/states/EndSeasonState.h"
 #include "game/states/GameStateManager.h"
-#include "model/save/TutorialPlayerData.h"
 #include "services/Services.h"
-
-#include <algorithm>
 
 namespace game
 {
@@ -50,12 +45,8 @@ std::optional<GameState::State> GameReadyState::StateToResume() const
 
 bool GameReadyState::IsInGuidedTutorial() const
 {
-    if (mGame.gameStateManager.userData().newGameCurrentState != model::NewGameStep::GuidedTutorial)
-        return false;
-    const auto tutorials = client::Client::instance().userDataManager.GetData<model::TutorialPlayerData>();
-    return !tutorials || std::ranges::none_of(tutorials->data, [](const model::TutorialSaveData& tutorial) {
-        return tutorial.tutorialID == Tutorial::kGuidedTutorialID && tutorial.complete;
-    });
+    // Its end stores the new career's last step, so a stored guided tutorial is one that was cut short.
+    return mGame.gameStateManager.userData().newGameCurrentState == model::NewGameStep::GuidedTutorial;
 }
 
 }

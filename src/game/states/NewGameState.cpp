@@ -76,6 +76,8 @@ void NewGameState::OnTutorialEnd()
 {
     Debug::LogFormat("OnTutorialEnd: {}. TutorialActive:{}", EnumName(mState), mGame.tutorial.isTutorialActive());
     mGame.achievementManager.UnlockAchievement(model::Achievement::SchoolsOut);
+    // The new career is over: a later start resumes where the player was, not at the tutorial's first step.
+    mGame.gameStateManager.UpdateNewGameState(InternalState::Exit);
 }
 
 }

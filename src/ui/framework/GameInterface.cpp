@@ -14,6 +14,7 @@
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/match/flow/PostMatchScreens.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -377,6 +378,14 @@ void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)
 {
     if (mManager)
         mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMatchPrep(category);
+}
+
+void GameInterface::HideMatchComplete()
+{
+    // Only one that has been made can be up.
+    if (auto* dialog = mManager ? mManager->dialogBoxManager.GetDialogCached<UIMatchCompleteDialogBox>() : nullptr;
+        dialog && dialog->IsShown())
+        dialog->Hide();
 }
 
 void GameInterface::ShowMissionComplete(const std::vector<int>& missionIDs)

@@ -71,7 +71,7 @@ public:
 
     void ShowLoggedOutTitleScreen() override { OpenTitleScreen(game::TitleMode::LoggedOut); }
     void ShowMatchPrep(model::MatchPrepCategory category) override;
-    void HideMatchComplete() override {}
+    void HideMatchComplete() override;
     void HideDeveloperMenu() override {}
     void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
     void ShowMissionComplete(const std::vector<int>& missionIDs) override;

@@ -5,10 +5,10 @@ import QtQuick.Layouts
 Widget {
     id: side
 
-    // The badge gives way to the name and the rating when the card is short.
+    // The badge gives way to the name and the rating when the card is short, and goes when too small to tell.
     property color playerColor: Theme.gold
     property color opponentColor: Theme.text
-    readonly property real badge: Math.max(48, Math.min(120, height - 70))
+    readonly property real badge: Math.min(120, height - 70)
 
     implicitWidth: 220
     implicitHeight: 190
@@ -19,6 +19,7 @@ Widget {
 
         UITeamEmblemWidget {
             objectName: "uiTeamEmblemWidget"
+            visible: side.badge >= 32
             Layout.preferredWidth: side.badge
             Layout.preferredHeight: side.badge
             Layout.alignment: Qt.AlignHCenter

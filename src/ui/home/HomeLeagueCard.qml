@@ -81,6 +81,8 @@ Widget {
                     HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
                                       Layout.preferredWidth: 1 }
                     ColumnLayout {
+                        // Its texts fill it, which alone would make it take the clubs' room as well.
+                        Layout.fillWidth: false
                         Layout.preferredWidth: 240
                         Layout.fillHeight: true
                         spacing: 6

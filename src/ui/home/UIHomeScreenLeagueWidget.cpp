@@ -68,6 +68,15 @@ const std::string& UserID()
     return TheGame().team().playfabID;
 }
 
+/// The club's next round of the play-offs; once it has none, how its last one went.
+std::string PlayoffStageText(const model::CareerLeagueData& season, std::string_view playerID)
+{
+    const model::PlayoffProgress stage = season.GetCurrentPlayoffProgress(playerID);
+    if (const std::optional<TextId> text = model::LocalisationIDOf(stage))
+        return Localise(*text);
+    return season.GetPlayoffResult(playerID);
+}
+
 const model::CareerLeagueData* Season()
 {
     return TheGame().leagueManager.season();
@@ -161,12 +170,13 @@ void UIHomeScreenLeagueWidget::UpdateState()
         !game.liveMatchManager.IsNextMatchToday())
         return SetState(State::SeasonEnd);
 
+    // Before the league's start and end too, so that the play-offs' heading goes once they are over.
+    ShowPlayoffState();
     const LeagueProgress progress = Progress();
     if (progress == LeagueProgress::LeagueStart)
         return SetState(State::LeagueStart);
     if (progress == LeagueProgress::LeagueEnd)
         return SetState(State::LeagueEnd);
-    ShowPlayoffState();
 
     if (game.liveMatchManager.HasCompleteMatch())
         SetState(State::MatchFinished);
@@ -182,21 +192,24 @@ void UIHomeScreenLeagueWidget::ShowPlayoffState()
     const model::CareerLeagueData* season = Season();
     const model::PlayoffState playoff =
         inPlayoffs && season ? model::GetPlayoffState(season->GetPlayerPosition(UserID())) : model::PlayoffState::None;
+    std::string stage;
     if (inPlayoffs && season)
     {
         const int position = season->GetPlayerPosition(UserID());
         playoffBacking.SetColor(presentation::UIColors::instance().GetColorForPlayoffState(position));
         playoffType.SetText(PlayoffStateText(playoff));
-        playoffFixture.SetText(Localise(season->GetCurrentPlayoffProgress(UserID())));
+        stage = PlayoffStageText(*season, UserID());
+        playoffFixture.SetText(stage);
     }
     for (const scene::Node& shown : playoffActiveContainer)
         shown.SetActive(inPlayoffs);
     for (const scene::Node& shown : playoffNotActiveContainer)
         shown.SetActive(!inPlayoffs);
+    // The separators stand before the stage, and go with it.
     for (const scene::Node& shown : championshipContainers)
-        shown.SetActive(playoff == model::PlayoffState::LeagueChampionship);
+        shown.SetActive(playoff == model::PlayoffState::LeagueChampionship && !stage.empty());
     for (const scene::Node& shown : openContainers)
-        shown.SetActive(playoff == model::PlayoffState::OpenChampionship);
+        shown.SetActive(playoff == model::PlayoffState::OpenChampionship && !stage.empty());
 }
 
 void UIHomeScreenLeagueWidget::UpdateData()
@@ -372,7 +385,7 @@ void UIHomeScreenLeagueProgressWidget::Setup() const
     {
         qualifyingForPlayoffContainer.SetActive(true);
         for (const scene::Label& label : playoffProgressLabel)
-            label.SetText(Localise(season->GetCurrentPlayoffProgress(UserID())));
+            label.SetText(PlayoffStageText(*season, UserID()));
         const scene::Tint colour = presentation::UIColors::instance().GetColorForPlayoffState(position);
         for (const scene::Image& backing : playoffBacking)
             backing.SetColor(colour);

@@ -5,6 +5,8 @@
 #include "ui/competitions/UIFixtureEntry.h"
 #include "ui/competitions/UILeagueData.h"
 
+#include <fmt/format.h>
+
 using ui::UIFixtureEntry;
 
 namespace
@@ -61,6 +63,21 @@ TEST_F(FixtureRow, TheViewersClubStandsLeftWithItsOwnScoreAndResult)
     bench.rows[2]->Setup(&*others, standings);
     Wait();
     Shoot("league-widgets");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
+    {
+        window->Resize(width, height);
+        Wait();
+        Shoot(fmt::format("league-widgets-{}x{}", width, height));
+        // Both clubs' names lie inside their row.
+        const scene::Rect bounds = row.node.canvasRect();
+        for (const scene::Node& name : scene::Node(&row, "teamName").Each())
+        {
+            const scene::Rect rect = name.canvasRect();
+            EXPECT_GE(rect.x, bounds.x) << width;
+            EXPECT_LE(rect.x + rect.width, bounds.x + bounds.width) << width;
+        }
+    }
+    window->Resize(1280, 720);
     SetLanguage(GameLanguage::German);
     Wait();
     Shoot("league-widgets-de");

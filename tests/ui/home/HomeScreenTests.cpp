@@ -5,13 +5,16 @@
 #include "game/Game.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
+#include "game/match/LiveMatchManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
+#include "model/design/GlobalDataBlocks.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
+#include "platform/core/Platform.h"
 #include "platform/device/Device.h"
 
 #include "ui/competitions/LeagueDialogs.h"
@@ -410,6 +413,107 @@ TEST_F(HomeScreenTest, EveryPageReadsInGerman)
         Wait();
         Shoot("home-de-" + std::string(EnumName(page)));
     }
+}
+
+}
+
+namespace
+{
+
+/// Each state of the league card, on the home page, in the three window shapes and in German.
+TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
+{
+    auto* league = Find("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
+    ASSERT_NE(league, nullptr);
+    const auto shootAll = [&](std::string_view name) {
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+        {
+            window->Resize(width, height);
+            Wait();
+            Shoot(fmt::format("league-card-{}-{}x{}", name, width, height));
+            // Both clubs of a fixture stay inside the card, each with room for its name.
+            const scene::Rect card = Find("leagueWidget").canvasRect();
+            for (const scene::Node& side : Find("leagueWidget/fixtureTeams").Each())
+            {
+                if (!side.activeInHierarchy())
+                    continue;
+                const scene::Rect rect = side.canvasRect();
+                EXPECT_GE(rect.x, card.x) << name << " " << width << "x" << height;
+                EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
+                EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
+            }
+            // The line of commentary lies below both clubs' ratings.
+            const scene::Node line = Find("leagueWidget/commentaryLabel");
+            if (!line.activeInHierarchy())
+                continue;
+            for (const scene::Node& rating : Find("leagueWidget/teamAverageOVR").Each())
+            {
+                if (rating.activeInHierarchy())
+                {
+                    EXPECT_LE(rating.canvasRect().y + rating.canvasRect().height, line.canvasRect().y)
+                        << name << " " << width << "x" << height;
+                }
+            }
+        }
+        window->Resize(1280, 720);
+        SetLanguage(GameLanguage::German);
+        // Until the card's next look, texts that it sets itself are in the former language.
+        Wait(std::chrono::seconds(6));
+        Shoot(fmt::format("league-card-{}-de", name));
+        SetLanguage(GameLanguage::English);
+        Wait();
+    };
+    using State = UIHomeScreenLeagueWidget::State;
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    ASSERT_EQ(league->state(), State::MatchLive);
+    // Well into the match, with a line of commentary.
+    Wait(std::chrono::minutes(20));
+    EXPECT_EQ(league->state(), State::MatchLive);
+    shootAll("live");
+
+    Wait(std::chrono::hours(2));
+    const State after = league->state();
+    EXPECT_TRUE(after == State::MatchFinished || after == State::MatchUpcoming) << EnumName(after);
+    shootAll(EnumName(after));
+    // Once the result has been seen, the card waits for the next day's match.
+    game().liveMatchManager.completeLiveMatch.reset();
+    Wait(std::chrono::seconds(6));
+    EXPECT_EQ(league->state(), State::MatchUpcoming);
+    shootAll("MatchUpcoming");
+
+    model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    // A club out of the play-offs' brackets.
+    season.playoffData.emplace();
+    for (const auto progress :
+         {model::LeagueProgress::Playoff, model::LeagueProgress::LeagueEnd, model::LeagueProgress::LeagueStart})
+    {
+        season.progress = progress;
+        // The card looks again every few seconds.
+        Wait(std::chrono::seconds(6));
+        shootAll(EnumName(progress));
+    }
+
+    season.progress = model::LeagueProgress::LeagueEnd;
+    // Once the league is over and a day has passed since the end of its season, the card counts down to the next one.
+    // It has reloaded the game for that end already.
+    client::TitleDataManager& titles = app().client.titleDataManager;
+    const auto before = titles.GetData<model::SeasonGlobalData>();
+    model::SeasonGlobalData seasons = before ? *before : model::SeasonGlobalData{};
+    seasons.activeSeason = model::SeasonData{.uid = "past",
+                                             .startTimeUTC = ToTicks(game().now() - std::chrono::days(30)),
+                                             .endTimeUTC = ToTicks(game().now() - std::chrono::hours(30))};
+    Platform::instance().preferences.SetString("Home_ReloadedForSeasonEnd",
+                                               std::to_string(seasons.activeSeason->endTimeUTC));
+    titles.SetData(seasons);
+    Wait(std::chrono::seconds(6));
+    EXPECT_EQ(league->state(), State::SeasonEnd);
+    shootAll("SeasonEnd");
+    seasons.activeSeason.reset();
+    titles.SetData(seasons);
+    Wait(std::chrono::seconds(6));
 }
 
 }

@@ -13,6 +13,7 @@
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
@@ -83,6 +84,14 @@ protected:
         Wait(1s);
         Shoot("live-result");
         Tap(scene::Node(&result, "closeButton"));
+        // Then the scores and the rewards, whose continue posts the result.
+        ui::UIMatchCompleteDialogBox& complete = ui::GetDialog<ui::UIMatchCompleteDialogBox>();
+        ASSERT_TRUE(run->RunUntil([&] { return complete.IsShown(); }, 10s));
+        EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 0) << "posted only once the player goes on";
+        Wait(1s);
+        EXPECT_FALSE(result.IsShown());
+        Shoot("live-match-complete");
+        Tap(complete.node.FindDeep("continueButton"));
     }
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
@@ -171,7 +180,7 @@ TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
     const model::Mindset before = opener.strategy.targetData.mentality;
     const model::Mindset wanted =
         before == model::Mindset::Aggressive ? model::Mindset::Defensive : model::Mindset::Aggressive;
-    Tap(Find("battingOrderPanel/battingEntry/tacticPicker/mindsetToggle").Each()[ToIndex(wanted)]);
+    Tap(Find("battingOrderPanel/entries/tacticPicker/mindsetToggle").Each()[ToIndex(wanted)]);
     run->RunFrames(2);
     EXPECT_EQ(opener.strategy.targetData.mentality, wanted);
     // The club's own players are not touched.

@@ -33,6 +33,7 @@
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
@@ -482,8 +483,14 @@ TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd
     EXPECT_FALSE(PostMatchChain::Start(match, false, {}));
 
     Tap(Node(&dialog, "closeButton"));
+    Wait();
+    auto& complete = GetDialog<UIMatchCompleteDialogBox>();
+    ASSERT_TRUE(complete.IsShown());
+    EXPECT_TRUE(PostMatchChain::isRunning());
+    Tap(complete.node.FindDeep("continueButton"));
     Wait(std::chrono::seconds(2));
     EXPECT_FALSE(PostMatchChain::isRunning());
+    EXPECT_FALSE(complete.IsShown());
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
 }
 
@@ -667,6 +674,21 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     // The kick-off shows beside the play-off stage.
     EXPECT_TRUE(Find("startDate").GetBool("visible"));
     EXPECT_TRUE(Find("startTime").GetBool("visible"));
+    // Before its first play-off fixture, a club's last results are its league rounds, from the last one back.
+    const int lastRound = season.leagueData->GetMaxRoundNumber();
+    for (const auto& [pips, team] : {std::pair{"homeResult", own}, std::pair{"awayResult", other}})
+    {
+        const std::vector<Node> shown = Find(pips).Each();
+        ASSERT_EQ(shown.size(), 5u);
+        for (int i = 0; i < 5; ++i)
+        {
+            const auto fixture = season.leagueData->GetFixtureMatch(lastRound - i, team);
+            ASSERT_TRUE(fixture);
+            const std::vector<Node> marks = shown[i].FindDeep("stateContainers").Each();
+            for (int result = 0; result < 3; ++result)
+                EXPECT_EQ(marks[result].activeSelf(), result == ToIndex(fixture->GetResult(team))) << pips << " " << i;
+        }
+    }
     Shoot("pre-match-playoff");
     SetLanguage(GameLanguage::German);
     window->Resize(1024, 768);

@@ -205,11 +205,21 @@ void TutorialActionOpenMask::OnStepExit(const TutorialData&, const TutorialStep&
 
 // The pop-up
 
-void TutorialActionOpenPopup::OnStepEnter(const TutorialData&, const TutorialStep&)
+void TutorialActionOpenPopup::OnStepEnter(const TutorialData&, const TutorialStep& step)
 {
     mPopupInstance = TakeInstance<UITutorialPopup>(popupTemplate, useTemplatePool);
     if (mPopupInstance)
+    {
         mPopupInstance->OnTutorialStepEnter(*this);
+        // The coach's words never hide what the step highlights.
+        std::vector<scene::Node> targets;
+        for (const auto& action : step.actions)
+            if (const auto* mask = dynamic_cast<const TutorialActionOpenMask*>(action.get()))
+                for (const TutorialMaskData& highlight : mask->masksData)
+                    if (const scene::Node target = highlight.targetPath.TryGetComponent(step.sceneName))
+                        targets.push_back(target);
+        mPopupInstance->KeepClearOf(targets);
+    }
     if (!buttonActive && !tapContinue && !waitForNextStepManualTrigger)
         mIsComplete = true;
 }

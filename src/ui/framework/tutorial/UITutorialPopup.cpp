@@ -5,6 +5,8 @@
 #include "presentation/graphics/UIColors.h"
 #include "ui/framework/tutorial/TutorialActions.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -56,6 +58,18 @@ void UITutorialPopup::OnTutorialStepEnter(TutorialActionOpenPopup& action)
     mListening.Renew();
     for (const scene::Button& button : continueButtons)
         button.OnClick(mListening, [this] { OnContinueButton(); });
+}
+
+void UITutorialPopup::KeepClearOf(const std::vector<scene::Node>& targets) const
+{
+    node.Set("placedAtTop", false);
+    const scene::Rect panel = editableRectTransforms[0].canvasRect();
+    const bool covers = std::ranges::any_of(targets, [&](const scene::Node& target) {
+        const scene::Rect rect = target.canvasRect();
+        return target.activeInHierarchy() && rect.y < panel.y + panel.height && panel.y < rect.y + rect.height &&
+               rect.x < panel.x + panel.width && panel.x < rect.x + rect.width;
+    });
+    node.Set("placedAtTop", covers);
 }
 
 void UITutorialPopup::OnTutorialStepExit()

@@ -16,6 +16,8 @@ public:
 
     virtual void OnTutorialStepEnter(TutorialActionOpenPopup& action);
     virtual void OnTutorialStepExit();
+    /// Moves the panel off whatever of these it would cover.
+    void KeepClearOf(const std::vector<scene::Node>& targets) const;
     /// A press within half a second of the step's start is taken for one meant for the screen before.
     virtual void OnContinueButton();
 

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 Widget {
     id: popup
 
+    property bool placedAtTop: false
+
     anchors.fill: parent
     onVisibleChanged: if (visible) intro.restart()
 
@@ -42,7 +44,8 @@ Widget {
         width: Math.min(760, popup.width - 2 * Theme.margin)
         height: row.implicitHeight + 2 * Theme.margin
         x: (popup.width - width) / 2
-        y: popup.height - height - Theme.barHeight - Theme.gap
+        // Above the bottom bar, or below the top one when what the step points at lies under it.
+        y: placedAtTop ? Theme.barHeight + Theme.gap : popup.height - height - Theme.barHeight - Theme.gap
 
         // Presses on the panel go nowhere, unless the pop-up continues on a tap.
         Blocker { enabled: !tapAnywhere.visible }

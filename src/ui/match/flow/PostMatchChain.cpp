@@ -7,6 +7,7 @@
 #include "game/states/GameStateManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 
 namespace ui
@@ -35,7 +36,10 @@ bool PostMatchChain::Start(std::shared_ptr<engine::SimData> match, bool updateSt
         match,
         [match, updateStates, onComplete = std::move(onComplete)] {
             GetDialog<UIPostMatchResultDialog>().Hide();
-            Post(match, updateStates, onComplete);
+            // The scores and the rewards, then the result is posted when the player goes on.
+            GetDialog<UIMatchCompleteDialogBox>().Show(match, match->isQuickMatch(), [match, updateStates, onComplete] {
+                Post(match, updateStates, onComplete);
+            });
         },
         UIPostMatchResultDialog::Section::Overview);
     return true;
@@ -47,8 +51,14 @@ void PostMatchChain::Post(const std::shared_ptr<engine::SimData>& match, bool up
         gIsRunning = false;
         if (updateStates && game::Game::isActive())
             game::Game::instance().gameStateManager.OnContinueButton();
-        else if (onComplete)
-            onComplete();
+        else
+        {
+            // No state moves on to take the scores down.
+            if (UIManager::exists())
+                GetDialog<UIMatchCompleteDialogBox>().Hide();
+            if (onComplete)
+                onComplete();
+        }
     };
     if (!game::Game::isActive())
         return finish();

@@ -138,8 +138,11 @@ void PreMatchScreen::OnEnter()
         const int opponent = PositionIn(table, opponentID);
         if (own >= 0 && opponent >= 0)
             SetCompares(own, opponent, table[own], table[opponent]);
-        SetMatchHistory(own >= 0 ? &table[own] : nullptr, homeResult);
-        SetMatchHistory(opponent >= 0 ? &table[opponent] : nullptr, awayResult);
+        if (matchHistory)
+        {
+            SetMatchHistory(ownID, homePreviousFixtures, matchHistory->homeResult);
+            SetMatchHistory(opponentID, awayPreviousFixtures, matchHistory->awayResult);
+        }
     }
     UIScreen::OnEnter();
 
@@ -169,30 +172,30 @@ void PreMatchScreen::SetKickOff(bool inPlayoffs) const
     startTime.SetText(fmt::format("{:02}:{:02}", clockTime.hours, clockTime.minutes));
 }
 
-void PreMatchScreen::SetCompares(int ownPosition, int opponentPosition, const LeagueStandingsEntry& own,
-                                 const LeagueStandingsEntry& opponent) const
+void PreMatchScreen::SetCompares(int ownPosition, int opponentPosition, const LeagueStandingsEntry& ownEntry,
+                                 const LeagueStandingsEntry& opponentEntry) const
 {
     if (standing)
         standing->SetCompare(GameUtility::FormatPosition(ownPosition + 1),
                              GameUtility::FormatPosition(opponentPosition + 1), ownPosition < opponentPosition);
     if (points)
-        points->SetCompare(own.points, opponent.points, true);
+        points->SetCompare(ownEntry.points, opponentEntry.points, true);
     if (wins)
-        wins->SetCompare(own.wins, opponent.wins, true);
+        wins->SetCompare(ownEntry.wins, opponentEntry.wins, true);
     if (losses)
-        losses->SetCompare(own.losses, opponent.losses, false);
+        losses->SetCompare(ownEntry.losses, opponentEntry.losses, false);
     if (nrr)
-        nrr->SetCompare(own.netRunRate, opponent.netRunRate, true);
+        nrr->SetCompare(ownEntry.netRunRate, opponentEntry.netRunRate, true);
     if (wicketsTaken)
-        wicketsTaken->SetCompare(own.averageWicketsTaken, opponent.averageWicketsTaken, true);
+        wicketsTaken->SetCompare(ownEntry.averageWicketsTaken, opponentEntry.averageWicketsTaken, true);
 }
 
-void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::string& opponentID)
+void PreMatchScreen::SetFieldingCompares(const std::string& ownId, const std::string& opponentId)
 {
     using Playstyle = model::FieldingSetupDatabase::Playstyle;
     const model::Team& own = TheGame().team();
     client::Client::instance().teamCacheManager.RequestTeam(
-        opponentID, lifetime, [this, &own](const client::TeamPtr& opponent) {
+        opponentId, lifetime, [this, &own](const client::TeamPtr& opponent) {
             if (!opponent)
                 return;
             if (fieldingNormalplay)
@@ -204,19 +207,65 @@ void PreMatchScreen::SetFieldingCompares(const std::string& ownID, const std::st
                                                          opponent->squadManager.GetCohesion(Playstyle::Powerplay),
                                                          true);
         });
-    (void)ownID;
+    (void)ownId;
 }
 
-void PreMatchScreen::SetMatchHistory(const LeagueStandingsEntry* entry,
-                                     const scene::Many<UIMatchResultEntry>& pips) const
+void PreMatchScreen::SetMatchHistory(const std::string& teamID, const scene::Many<UIFixtureEntry>& rows,
+                                     const scene::Many<UIMatchResultEntry>& resultPips) const
 {
-    for (int i = 0; i < pips.size(); ++i)
+    game::LeagueManager& leagues = TheGame().leagueManager;
+    const model::CareerLeagueData* season = leagues.season();
+    if (!season || !season->leagueData || !matchHistory)
+        return;
+    const model::LeagueData& league = *season->leagueData;
+    using Stage = model::PlayoffProgress;
+    bool inPlayoffs = leagues.isInPlayoffs();
+    int round = -1;
+    Stage stage = Stage::Count;
+    if (const auto next = leagues.GetNextCareerMatchData())
     {
-        const int fromLatest = entry ? static_cast<int>(entry->resultsList.size()) - 1 - i : -1;
-        const bool hasResult = fromLatest >= 0;
-        pips[i]->SetActive(hasResult);
-        if (hasResult)
-            pips[i]->Show(static_cast<int>(entry->resultsList[fromLatest]));
+        if (inPlayoffs)
+            stage = season->GetCurrentPlayoffProgress(TheGame().team().playfabID);
+        else
+            round = next->r - 1;
+    }
+    const auto show = [&](int i, const model::MatchData* fixture, Stage at) {
+        if (i < rows.size())
+        {
+            rows[i]->SetActive(fixture != nullptr);
+            if (fixture)
+                rows[i]->Setup(fixture, {}, teamID, at);
+        }
+        if (i >= resultPips.size())
+            return;
+        if (fixture && fixture->IsMatchComplete())
+            resultPips[i]->Show(ToIndex(fixture->GetResult(teamID)));
+        else
+            resultPips[i]->Hide();
+    };
+    for (int i = 0; i < matchHistory->Count(); ++i)
+    {
+        if (inPlayoffs)
+        {
+            if (const auto previous = season->GetPreviousPlayoffMatchData(stage, teamID))
+            {
+                stage = season->GetPlayoffProgress(*previous);
+                show(i, &*previous, stage);
+                continue;
+            }
+            // Before the play-offs, the league rounds from the last.
+            inPlayoffs = false;
+            round = league.GetMaxRoundNumber();
+            stage = Stage::Count;
+        }
+        if (round < 0)
+        {
+            show(i, nullptr, Stage::Count);
+            continue;
+        }
+        const auto fixture = league.GetFixtureMatch(round, teamID);
+        show(i, fixture ? &*fixture : nullptr, Stage::Count);
+        --round;
     }
 }
 

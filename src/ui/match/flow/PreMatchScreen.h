@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/competitions/MatchData.h"
+#include "ui/competitions/UIFixtureEntry.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/squad/UITeamData.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -42,8 +45,24 @@ public:
     /// By `MatchResult`.
     void Show(int result) const { stateContainers.SetActive(true, result); }
 
+    /// Hides every mark.
+    void Hide() const { stateContainers.SetActive(false); }
+
 private:
     scene::Node stateContainers{this, "stateContainers"};
+};
+
+/// The latest results of both clubs side by side, the player's first.
+class UICompareMatchResultEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    /// The results that both rows can show.
+    int Count() const { return std::min(homeResult.size(), awayResult.size()); }
+
+    scene::Many<UIMatchResultEntry> homeResult{this, "homeResult"};
+    scene::Many<UIMatchResultEntry> awayResult{this, "awayResult"};
 };
 
 /// The player's club beside an opponent before a match: kick-off, league figures with a mark on the better side,
@@ -53,6 +72,9 @@ class PreMatchScreen : public UIScreen
 {
 public:
     using UIScreen::UIScreen;
+    using CompareEntry = UICompareEntry;
+    using MatchResultEntry = UIMatchResultEntry;
+    using CompareMatchResultEntry = UICompareMatchResultEntry;
 
     enum class Mode
     {
@@ -71,10 +93,13 @@ public:
 private:
     void ShowEmpty(bool isEmpty) const;
     void SetKickOff(bool inPlayoffs) const;
-    void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& own,
-                     const model::LeagueStandingsEntry& opponent) const;
-    void SetFieldingCompares(const std::string& ownID, const std::string& opponentID);
-    void SetMatchHistory(const model::LeagueStandingsEntry* entry, const scene::Many<UIMatchResultEntry>& pips) const;
+    void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& ownEntry,
+                     const model::LeagueStandingsEntry& opponentEntry) const;
+    void SetFieldingCompares(const std::string& ownId, const std::string& opponentId);
+    /// The club's fixtures before the next one, newest first: the play-off fixtures it has played, then the league
+    /// rounds back from the last.
+    void SetMatchHistory(const std::string& teamID, const scene::Many<UIFixtureEntry>& rows,
+                         const scene::Many<UIMatchResultEntry>& resultPips) const;
 
     scene::Many<scene::Node> modeContainers{this, "modeContainers"};
     scene::Node leagueContainers{this, "leagueContainers"};
@@ -95,8 +120,9 @@ private:
     scene::One<UICompareEntry> fieldingNormalplay{this, "fieldingNormalplay"};
     scene::One<UICompareEntry> fieldingPowerplay{this, "fieldingPowerplay"};
     /// A row of result pips for each club, newest first, each pip with a mark for a loss, a draw and a win.
-    scene::Many<UIMatchResultEntry> homeResult{this, "homeResult"};
-    scene::Many<UIMatchResultEntry> awayResult{this, "awayResult"};
+    scene::One<UICompareMatchResultEntry> matchHistory{this, "matchHistory"};
+    scene::Many<UIFixtureEntry> homePreviousFixtures{this, "homePreviousFixtures"};
+    scene::Many<UIFixtureEntry> awayPreviousFixtures{this, "awayPreviousFixtures"};
 
     std::optional<model::MatchData> matchData;
     Mode mMode = Mode::DailyMatch;

@@ -63,7 +63,8 @@ GameScreen {
                                 ["losses", "KVO_C_Loc_9740"], ["nrr", "KVO_C_Loc_9741"], ["wicketsTaken", "KVO_C_Loc_9742"]]
                         UICompareEntry { objectName: modelData[0]; textId: modelData[1]; width: parent.width; height: 30 }
                     }
-                    Item {
+                    Widget {
+                        objectName: "matchHistory"
                         width: parent.width; height: 40
                         Row { anchors { left: parent.left; verticalCenter: parent.verticalCenter } spacing: 6
                               Repeater { model: 5; UIResultPip { objectName: "homeResult"; width: 30; height: 30 } } }

@@ -10,7 +10,10 @@
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/team/Team.h"
+#include "presentation/graphics/Art.h"
+#include "presentation/graphics/UIColors.h"
 #include "presentation/graphics/UIFlags.h"
+#include "presentation/match/SimManager.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIPortraitWidget.h"
@@ -42,13 +45,34 @@ void UIPlayerStats::Setup(const engine::SimPlayer& player, bool isActiveBatter)
     fitnessContainer.SetActive(true);
     fitnessSlider.SetNormalizedValue(player.fitness.fitness / 100);
     fitnessLabel.SetText(std::to_string(static_cast<int>(std::nearbyint(player.fitness.fitness))));
+    if (confidenceBar)
+        confidenceBar->Setup(player);
     SetupCard(player);
 
     SetupBatting(player);
     SetupBowling(player);
+    SetupMatchState(player);
+}
+
+void UIPlayerStats::SetupMatchState(const engine::SimPlayer& player)
+{
+    // What the player is doing in the match is shown only while one is played out.
+    if (!presentation::SimManager::instance())
+        return;
+    mentalities.SetSprite(presentation::Art::MentalityIcon(player.strategy.currentData.mentality));
+    const engine::Outcome reason = player.statistics.wicketReason;
+    ballOutcomeContainers.SetActive(reason != Outcome::Count);
+    if (reason != Outcome::Count)
+        ballOutcomes.SetSprite(presentation::Art::OutcomeIcon(reason));
     const auto& events = player.statistics.events;
-    ducks.SetActive(events.HasEvent(SimPlayerEventType::Duck) || events.HasEvent(SimPlayerEventType::GoldenDuck) ||
-                    events.HasEvent(SimPlayerEventType::RoyalDuck));
+    const bool royal = events.HasEvent(SimPlayerEventType::RoyalDuck);
+    const bool golden = events.HasEvent(SimPlayerEventType::GoldenDuck);
+    ducks.SetActive(royal || golden || events.HasEvent(SimPlayerEventType::Duck));
+    const presentation::ColorGradient& gradient =
+        presentation::UIColors::instance().GetDuckGradient(royal    ? SimPlayerEventType::RoyalDuck
+                                                           : golden ? SimPlayerEventType::GoldenDuck
+                                                                    : SimPlayerEventType::Duck);
+    ducksGradients.SetGradient(gradient.top(), gradient.bottom());
 }
 
 void UIPlayerStats::SetupCard(const engine::SimPlayer& player)
@@ -102,6 +126,9 @@ void UIPlayerStats::SetupIdentity(const engine::SimPlayer& player)
     if (cardColors)
         cardColors->Setup(card.data(), true);
     positionDescriptionLabel.SetText(card.data().GetPositionDescription());
+    const model::Position role = card.data().position;
+    positionSprite.SetSprite(role == model::Position::Bowler ? presentation::Art::BowlingIcon(card.data().bowlType)
+                                                             : presentation::Art::PositionIcon(role));
     flag.SetSprite(presentation::UIFlags::GetFlag(card.visualData().country));
     mPortraitRequest.Renew();
     if (portrait)

@@ -5,6 +5,7 @@
 #include "platform/scene/Elements.h"
 #include "ui/controls/CountingLabels.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
+#include "ui/match/live/UIConfidenceBar.h"
 #include "ui/squad/UITeamData.h"
 #include "ui/widgets/PlayerEntries.h"
 #include "ui/widgets/UICardColors.h"
@@ -41,12 +42,15 @@ private:
     void SetupBatting(const engine::SimPlayer& player);
     void SetupBowling(const engine::SimPlayer& player);
     void SetupCard(const engine::SimPlayer& player);
+    void SetupMatchState(const engine::SimPlayer& player);
 
     scene::One<UITeamData> teamData{this, "teamData"};
     scene::One<UICardColors> cardColors{this, "cardColors"};
     scene::Image flag{this, "flag"};
     scene::Image portrait{this, "portrait"};
     scene::Label positionDescriptionLabel{this, "positionDescriptionLabel"};
+    /// The role, or for a bowler his kind of bowling.
+    scene::Image positionSprite{this, "positionSprite"};
     scene::Image teamColorBackings{this, "teamColorBackings"};
     scene::Node traitIconActiveContainers{this, "traitIconActiveContainers"};
     scene::One<UITraitEntry> traitContainer{this, "traitContainer"};
@@ -67,12 +71,20 @@ private:
     scene::Node fitnessContainer{this, "fitnessContainer"};
     scene::Slider fitnessSlider{this, "fitnessSlider"};
     scene::Label fitnessLabel{this, "fitnessLabel"};
+    scene::One<UIConfidenceBar> confidenceBar{this, "confidenceBar"};
+    /// The mindset he plays with now.
+    scene::Image mentalities{this, "mentalities"};
     scene::Node wicketLostStatusContainer{this, "wicketLostStatusContainer"};
     scene::Label wicketLostBowlerStatus{this, "wicketLostBowlerStatus"};
     scene::Label wicketLostWicketStatus{this, "wicketLostWicketStatus"};
     scene::Node wicketLostTypeContainer{this, "wicketLostTypeContainer"};
     scene::Label wicketLostTypeLabel{this, "wicketLostTypeLabel"};
+    scene::Node ballOutcomeContainers{this, "ballOutcomeContainers"};
+    /// How he was out.
+    scene::Image ballOutcomes{this, "ballOutcomes"};
     scene::Node ducks{this, "ducks"};
+    /// Coloured by the worst duck he made.
+    scene::Image ducksGradients{this, "ducksGradients"};
 
     scene::Label runs{this, "runs"};
     scene::Label runsLabels{this, "runsLabels"};

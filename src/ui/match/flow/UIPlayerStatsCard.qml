@@ -10,9 +10,15 @@ Widget {
             spacing: 10
             Picture { objectName: "flag"; width: 36; height: 27; anchors.verticalCenter: parent.verticalCenter }
             Heading { objectName: "nameLabel"; size: 30 }
+            Picture { objectName: "positionSprite"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
             Figure { objectName: "mainStatNumericLabel"; size: 30; color: Theme.gold }
             Label { objectName: "maindHandLabel"; size: 16; color: Theme.quiet; height: 36 }
             Label { objectName: "positionDescriptionLabel"; size: 16; color: Theme.quiet; height: 36 }
+        }
+        Row {
+            spacing: 8
+            Caption { textId: "KVO_C_Loc_9897"; size: 14; color: Theme.quiet; height: 18 }
+            UIConfidenceBar { objectName: "confidenceBar"; width: 160; height: 14; anchors.verticalCenter: parent.verticalCenter }
         }
         Row {
             spacing: Theme.margin * 2

@@ -45,11 +45,22 @@ void UIPostMatchResultDialog::OnStart()
         wagonwheelWidget->OnStart();
     if (ballbyballWidget)
         ballbyballWidget->OnStart();
+    ToggleAddListeners();
+}
+
+void UIPostMatchResultDialog::ToggleAddListeners()
+{
+    ToggleRemoveAllListeners();
     for (int i = 0; i < toggles.size(); ++i)
-        toggles[i].OnValueChanged(lifetime, [this, i](bool isOn) {
-            if (isOn && !mIsSettingToggles)
+        toggles[i].OnValueChanged(mToggleActions, [this, i](bool isOn) {
+            if (isOn)
                 GoToSection(static_cast<Section>(i));
         });
+}
+
+void UIPostMatchResultDialog::ToggleRemoveAllListeners()
+{
+    mToggleActions.Renew();
 }
 
 void UIPostMatchResultDialog::Show(std::shared_ptr<engine::SimData> match, Action closeAction, Section section)
@@ -71,10 +82,11 @@ void UIPostMatchResultDialog::Show(std::shared_ptr<engine::SimData> match, Actio
 
 void UIPostMatchResultDialog::SetTogglesQuietly()
 {
-    mIsSettingToggles = true;
+    // The toggles follow the section without reaching their own listeners.
+    ToggleRemoveAllListeners();
     for (int i = 0; i < toggles.size(); ++i)
         toggles[i].SetIsOn(i == ToIndex(mSection));
-    mIsSettingToggles = false;
+    ToggleAddListeners();
 }
 
 void UIPostMatchResultDialog::GoToSection(Section section, bool force)

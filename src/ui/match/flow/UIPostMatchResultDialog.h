@@ -58,6 +58,8 @@ private:
     using UIDialogBox::Show;
     void SetupMatchFeedback();
     void SetTogglesQuietly();
+    void ToggleAddListeners();
+    void ToggleRemoveAllListeners();
     void PostLiveMatch();
 
     scene::Many<scene::Toggle> toggles{this, "toggles"};
@@ -79,7 +81,8 @@ private:
     Action mCloseAction;
     bool mClosed = false;
     bool mIsWin = false;
-    bool mIsSettingToggles = false;
+    /// Ends the listeners bound to the toggles.
+    Lifetime mToggleActions;
     /// The wagon wheel starts again with each match shown.
     bool mResetWagonWheel = true;
 };

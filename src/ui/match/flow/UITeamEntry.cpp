@@ -135,8 +135,13 @@ void UITeamEntry::Setup(const SimTeam& side, const SimData* match)
         teamData->Setup(side.team);
     scoreContainer.SetActive(isBatting || side.runs > 0 || side.wickets > 0);
 
+    if (runsLerp)
+        runsLerp->Set(side.runs);
+    runsLabel.SetText(GameUtility::ConvertToNumberWithCommas(side.runs));
     runsLabels.SetText(GameUtility::ConvertToNumberWithCommas(side.runs));
-    wicketsLabels.SetText(side.wickets >= kAllOutWickets ? Localise(kAllOut) : std::to_string(side.wickets));
+    const std::string wickets = side.wickets >= kAllOutWickets ? Localise(kAllOut) : std::to_string(side.wickets);
+    wicketsLabel.SetText(wickets);
+    wicketsLabels.SetText(wickets);
     runsWicketSeparatorLabel.SetText(side.wickets >= match->format.wicketsPerInning ? "" : "-");
     inningStateLabel.SetText(Localise(isBatting ? kBatting : kBowling));
 
@@ -155,7 +160,16 @@ void UITeamEntry::Setup(const SimTeam& side, const SimData* match)
     oversEndLabel.SetText(hasFacedABall ? fmt::format("{0} / {1}", overs, match->format.oversPerInning) : "");
     Variables::stringValue1 = runRate;
     runRateLabel.SetText(hasFacedABall ? Localise(kRunRate) : "");
-    runRateNumericLabels.SetText(hasFacedABall ? FormatNumber(side.averageRunRatePerOver(), "0.00") : "");
+    const std::string runRateFigure = hasFacedABall ? FormatNumber(side.averageRunRatePerOver(), "0.00") : "";
+    runRateNumericLabel.SetText(runRateFigure);
+    runRateNumericLabels.SetText(runRateFigure);
+    for (UIFloatTextLerpHelper* lerp : runRateLerps)
+    {
+        if (hasFacedABall)
+            lerp->SetValue(side.averageRunRatePerOver());
+        else
+            lerp->SetText({});
+    }
     Variables::stringValue1 = overs;
     oversBracesLabels.SetText(Localise(kOversInBraces));
 

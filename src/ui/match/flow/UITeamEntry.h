@@ -2,6 +2,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Elements.h"
+#include "ui/controls/CountingLabels.h"
 #include "ui/squad/UITeamData.h"
 
 #include <vector>
@@ -75,7 +76,10 @@ private:
 
     scene::One<UITeamData> teamData{this, "teamData"};
     scene::Node scoreContainer{this, "scoreContainer"};
+    scene::Label runsLabel{this, "runsLabel"};
     scene::Label runsLabels{this, "runsLabels"};
+    scene::One<UIRunsTextLerpHelper> runsLerp{this, "runsLerp"};
+    scene::Label wicketsLabel{this, "wicketsLabel"};
     scene::Label wicketsLabels{this, "wicketsLabels"};
     scene::Label runsWicketSeparatorLabel{this, "runsWicketSeparatorLabel"};
     scene::Label inningStateLabel{this, "inningStateLabel"};
@@ -89,7 +93,9 @@ private:
     scene::Label oversEndLabel{this, "oversEndLabel"};
     scene::Label oversBracesLabels{this, "oversBracesLabels"};
     scene::Label runRateLabel{this, "runRateLabel"};
+    scene::Label runRateNumericLabel{this, "runRateNumericLabel"};
     scene::Label runRateNumericLabels{this, "runRateNumericLabels"};
+    scene::Many<UIFloatTextLerpHelper> runRateLerps{this, "runRateLerps"};
     scene::Label runsLastOver{this, "runsLastOver"};
     scene::Label extrasLabels{this, "extrasLabels"};
     scene::Label extrasDescLabels{this, "extrasDescLabels"};

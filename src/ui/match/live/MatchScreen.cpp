@@ -22,6 +22,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/UIMatchIntroWidget.h"
 #include "ui/match/live/UIMatchNotification.h"
@@ -457,7 +458,7 @@ void MatchScreen::ShowIntro()
 
 bool MatchScreen::IsIntroReady() const
 {
-    return !introWidget || introWidget->isReady();
+    return !introWidget || introWidget->IsReadyToContinue();
 }
 
 void MatchScreen::HideIntro()
@@ -518,9 +519,12 @@ void MatchScreen::OnMatchComplete(bool updateStates, Action onComplete)
 
 void MatchScreen::OnClosePostMatchResultDialog(bool updateStates, Action onComplete)
 {
-    if (UIManager::exists())
-        GetDialog<UIPostMatchResultDialog>().Hide();
-    OnCloseMatchCompleteDialog(updateStates, std::move(onComplete));
+    if (!UIManager::exists())
+        return OnCloseMatchCompleteDialog(updateStates, std::move(onComplete));
+    GetDialog<UIPostMatchResultDialog>().Hide();
+    GetDialog<UIMatchCompleteDialogBox>().Show(
+        CurrentMatch(), CurrentMatch() && CurrentMatch()->isQuickMatch(),
+        [updateStates, onComplete = std::move(onComplete)] { OnCloseMatchCompleteDialog(updateStates, onComplete); });
 }
 
 void MatchScreen::OnCloseMatchCompleteDialog(bool updateStates, Action onComplete)

@@ -11,18 +11,21 @@ namespace ui
 
 void UIMatchIntroWidget::OnCreate()
 {
-    continueButton.OnClick(lifetime, [this] { mReady = true; });
+    continueButton.OnClick(lifetime, [this] { OnContinueButton(); });
 }
 
 void UIMatchIntroWidget::Show(const engine::SimData& match)
 {
-    mReady = false;
+    mIsReady = false;
     homeName.SetText(match.teams()[0]->name());
     awayName.SetText(match.teams()[1]->name());
     const engine::CoinTossState& toss = match.coinToss();
-    StringVariableParser::stringValue1 = toss.GetWinningTossTeam().name();
-    tossLabel.SetText(
-        Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_9806" : "KVO_C_Loc_9807"));
+    const engine::SimTeam& winner = toss.GetWinningTossTeam();
+    if (teamData)
+        teamData->Setup(winner.team);
+    StringVariableParser::stringValue1 = winner.name();
+    batStatusLabel.SetText(
+        Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_150" : "KVO_C_Loc_151"));
     node.SetActive(true);
 }
 

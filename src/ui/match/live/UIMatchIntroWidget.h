@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/UIBase.h"
+#include "ui/squad/UITeamData.h"
 
 namespace engine
 {
@@ -19,16 +20,19 @@ public:
     void Show(const engine::SimData& match);
     void Hide();
     /// The player has gone on.
-    bool isReady() const { return mReady; }
+    bool IsReadyToContinue() const { return mIsReady; }
+    void OnContinueButton() { mIsReady = true; }
 
 private:
     void OnCreate() override;
 
-    scene::Label tossLabel{this, "tossLabel"};
+    /// The winner of the toss.
+    scene::One<UITeamData> teamData{this, "teamData"};
+    scene::Label batStatusLabel{this, "batStatusLabel"};
     scene::Label homeName{this, "homeName"};
     scene::Label awayName{this, "awayName"};
     scene::Button continueButton{this, "introContinueButton"};
-    bool mReady = true;
+    bool mIsReady = true;
 };
 
 }

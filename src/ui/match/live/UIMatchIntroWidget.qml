@@ -7,7 +7,7 @@ Widget {
     Blocker { anchors.fill: parent }
     Panel {
         anchors.centerIn: parent
-        width: 640; height: 250
+        width: 640; height: 300
         Column {
             anchors { fill: parent; margins: Theme.margin }
             spacing: 14
@@ -19,7 +19,14 @@ Widget {
                 Caption { height: 40; size: 22; textId: "KVO_C_Loc_9890"; color: Theme.quiet }
                 Heading { objectName: "awayName"; width: 250; height: 40; size: 30 }
             }
-            Label { objectName: "tossLabel"; width: parent.width; height: 48; size: 18; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignHCenter }
+            // Who won the toss, by the badge, and what they chose.
+            Widget {
+                objectName: "teamData"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 52; height: 52
+                UITeamEmblemWidget { objectName: "uiTeamEmblemWidget"; anchors.fill: parent; imageMode: 1 }
+            }
+            Label { objectName: "batStatusLabel"; width: parent.width; height: 48; size: 18; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignHCenter }
             Button { objectName: "introContinueButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 260; kind: "primary"; textId: "KVO_C_Loc_78" }
         }
     }

@@ -10,6 +10,9 @@ height: 34; size: 28; textId: "KVO_C_Loc_9837" }
     Label { anchors { left: title.right; leftMargin: Theme.gap; verticalCenter: title.verticalCenter }
 height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9860" }
 
+    Widget {
+        objectName: "battingOrderWidget"
+        anchors.fill: parent
     Grid {
         anchors { fill: parent; margins: Theme.gap; topMargin: Theme.gap + 46 }
         columns: 2
@@ -20,10 +23,11 @@ height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9860" }
         Repeater {
             model: 11
             UISimBattingPlayerEntry {
-                objectName: "battingEntry"
+                objectName: "entries"
                 width: (order.width - 3 * Theme.gap) / 2
                 height: Math.max(48, (order.height - 46 - 2 * Theme.gap - 5 * 6) / 6)
             }
         }
+    }
     }
 }

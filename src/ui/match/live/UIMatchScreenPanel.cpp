@@ -18,33 +18,6 @@
 
 namespace ui
 {
-namespace
-{
-
-using engine::Outcome;
-
-constexpr int kMindsetTexts[] = {9820, 9821, 9822};
-
-std::string HowOut(const engine::SimPlayer& player, bool atCrease)
-{
-    switch (player.statistics.wicketReason)
-    {
-    case Outcome::WicketBowled:
-        return Localisation::Localise(MainText(9823));
-    case Outcome::WicketCaught:
-        return Localisation::Localise(MainText(9824));
-    case Outcome::WicketLBW:
-        return Localisation::Localise(MainText(9825));
-    case Outcome::WicketRunOut:
-        return Localisation::Localise(MainText(9826));
-    case Outcome::WicketStumped:
-        return Localisation::Localise(MainText(9827));
-    default:
-        return Localisation::Localise(MainText(atCrease ? 9828 : 9829));
-    }
-}
-
-}
 
 // The base
 
@@ -113,160 +86,40 @@ void UIMatchScreenMatchPanel::OnUIRefreshUpdate()
 
 // Scorecard
 
-void UIMatchScoreCardRow::SetupBatter(const engine::SimPlayer& player, bool atCrease)
-{
-    const engine::SimPlayerStatistics& stats = player.statistics;
-    name.SetText(player.GetName(false));
-    howOut.SetText(HowOut(player, atCrease));
-    figures[0].SetText(std::to_string(stats.runs));
-    figures[1].SetText(std::to_string(stats.ballsFaced));
-    figures[2].SetText(std::to_string(player.team.match()->GetPlayerFours(player)));
-    figures[3].SetText(std::to_string(player.team.match()->GetPlayerSixes(player)));
-}
-
-void UIMatchScoreCardRow::SetupBowler(const engine::SimPlayer& player)
-{
-    const engine::SimPlayerStatistics& stats = player.statistics;
-    name.SetText(player.GetName(false));
-    howOut.SetText({});
-    const int ballsPerOver = player.team.match()->format.ballsPerOver;
-    figures[0].SetText(OversText(stats.ballsBowled, ballsPerOver));
-    figures[1].SetText(std::to_string(stats.maidenOvers));
-    figures[2].SetText(std::to_string(stats.runsConceded));
-    figures[3].SetText(std::to_string(stats.wicketsTaken));
-}
-
 void UIMatchScreenScorecardPanel::OnStart()
 {
-    for (int i = 0; i < inningsToggles.size(); ++i)
-        inningsToggles[i].OnValueChanged(lifetime, [this, i](bool isOn) {
-            if (isOn && i != mInnings)
-                ShowInnings(i);
-        });
+    if (scoreCard)
+        scoreCard->OnStart();
 }
 
 void UIMatchScreenScorecardPanel::OnEnter()
 {
-    const engine::SimData* match = Match();
-    ShowInnings(match ? match->currentInningIndex() : 0);
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_Scorecard");
-}
-
-void UIMatchScreenScorecardPanel::ShowInnings(int index)
-{
-    mInnings = index;
-    for (int i = 0; i < inningsToggles.size(); ++i)
-        inningsToggles[i].SetIsOn(i == index);
+    if (scoreCard)
+        scoreCard->Open();
     UpdateData();
+    QueueTutorialEvent("Tutorial_MatchScreen_Tab_Scorecard");
 }
 
 void UIMatchScreenScorecardPanel::UpdateData()
 {
     const engine::SimData* match = Match();
-    const bool hasInnings = match && static_cast<int>(match->innings.size()) > mInnings;
+    const bool hasInnings = match && !match->innings.empty();
     emptyState.SetActive(!hasInnings);
-    for (int i = 0; i < inningsToggles.size(); ++i)
-        if (match && static_cast<int>(match->innings.size()) > i)
-            inningsToggles[i].SetText(match->innings[i]->battingTeam().name());
-    // The side batting second has nothing to show until its innings begins.
-    inningsToggles[1].SetActive(match && match->currentInningIndex() >= 1);
-    if (!hasInnings)
+    if (scoreCard)
     {
-        for (UIMatchScoreCardRow* row : batterRows)
-            row->node.SetActive(false);
-        for (UIMatchScoreCardRow* row : bowlerRows)
-            row->node.SetActive(false);
-        return;
+        // Nothing to list before the first ball; the card opens on the innings once there is one.
+        if (!hasInnings)
+            scoreCard->SetActive(false);
+        else if (!scoreCard->node.activeSelf())
+            scoreCard->Open();
+        else
+            scoreCard->UpdateData();
     }
-
-    const engine::InningState& innings = *match->innings[mInnings];
-    const engine::SimTeam& batting = innings.battingTeam();
-    const engine::SimTeam& bowling = innings.bowlingTeam();
-    // Those who batted, in the order they came in, then those yet to bat.
-    std::vector<const engine::SimPlayer*> batters(batting.battersHistory.begin(), batting.battersHistory.end());
-    for (const engine::SimPlayer* player : batting.players)
-        if (std::ranges::find(batters, player) == batters.end())
-            batters.push_back(player);
-    const bool isBatting = match->currentInningIndex() == mInnings && match->state() != engine::MatchState::Finished;
-    for (int i = 0; i < batterRows.size(); ++i)
-    {
-        UIMatchScoreCardRow* row = batterRows[i];
-        const engine::SimPlayer* player = i < static_cast<int>(batters.size()) ? batters[i] : nullptr;
-        const bool hasBatted =
-            player && std::ranges::find(batting.battersHistory, player) != batting.battersHistory.end();
-        row->node.SetActive(player != nullptr);
-        if (!player)
-            continue;
-        const bool atCrease = isBatting && (player == batting.currentBatters[0] || player == batting.currentBatters[1]);
-        row->SetupBatter(*player, atCrease);
-        if (!hasBatted)
-        {
-            row->howOut.SetText(Localisation::Localise(MainText(9830)));
-            for (const scene::Label& figure : row->figures)
-                figure.SetText({});
-        }
-    }
-    // Each bowler once, in the order they first bowled.
-    std::vector<const engine::SimPlayer*> bowlers;
-    for (const engine::SimPlayer* player : bowling.bowlerHistory)
-        if (player && std::ranges::find(bowlers, player) == bowlers.end())
-            bowlers.push_back(player);
-    for (int i = 0; i < bowlerRows.size(); ++i)
-    {
-        UIMatchScoreCardRow* row = bowlerRows[i];
-        const bool has = i < static_cast<int>(bowlers.size());
-        row->node.SetActive(has);
-        if (has)
-            row->SetupBowler(*bowlers[i]);
-    }
-    StringVariableParser::intValue1 = batting.extraRuns;
-    extrasLabel.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9831"));
-    totalLabel.SetText(fmt::format("{}/{}  ({})", batting.runs, batting.wickets, OversText(innings)));
-    resultLabel.SetText(match->state() == engine::MatchState::Finished ? MatchResultText(*match) : std::string());
+    resultLabel.SetText(match && match->state() == engine::MatchState::Finished ? MatchResultText(*match)
+                                                                                : std::string());
 }
 
 // Batting order
-
-void UIPlayerTacticPicker::OnCreate()
-{
-    for (int i = 0; i < toggles.size(); ++i)
-        toggles[i].OnValueChanged(lifetime, [this, i](bool isOn) {
-            if (isOn && mOnValueChange)
-                mOnValueChange(static_cast<model::Mindset>(i));
-        });
-}
-
-void UIPlayerTacticPicker::Setup(model::MindsetType type, Listener onValueChange)
-{
-    header.SetText(Localisation::Localise(MainText(type == model::MindsetType::Batting ? 9832 : 9833)));
-    mOnValueChange = std::move(onValueChange);
-}
-
-void UIPlayerTacticPicker::SetTactic(model::Mindset mindset)
-{
-    toggles[ToIndex(mindset)].SetIsOn(true);
-}
-
-void UISimBattingPlayerEntry::Setup(engine::SimPlayer& player, int order, bool active, Action onMentalityChange)
-{
-    mAction = std::move(onMentalityChange);
-    mPlayer = &player;
-    nameLabel.SetText(player.GetName(false));
-    const engine::SimPlayerStatistics& figures = player.statistics;
-    const bool hasBatted = std::ranges::find(player.team.battersHistory, &player) != player.team.battersHistory.end();
-    figuresLabel.SetText(hasBatted ? fmt::format("{} ({})", figures.runs, figures.ballsFaced) : std::string());
-    if (tacticPicker)
-    {
-        tacticPicker->Setup(model::MindsetType::Batting, [this](model::Mindset mindset) {
-            if (mPlayer && mAction)
-                mAction(*mPlayer, mindset);
-        });
-        tacticPicker->SetTactic(player.strategy.targetData.mentality);
-    }
-    orderLabel.SetText(std::to_string(order));
-    activeContainer.SetActive(active);
-    outContainer.SetActive(figures.wicketReason != Outcome::Count);
-}
 
 void UIMatchScreenBattingOrderPanel::OnEnter()
 {
@@ -276,30 +129,8 @@ void UIMatchScreenBattingOrderPanel::OnEnter()
 
 void UIMatchScreenBattingOrderPanel::UpdateData()
 {
-    engine::SimData* match = Match();
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    if (!side)
-        return;
-    const engine::BallState* ball = match->innings.empty() ? nullptr : match->GetCurrentBall();
-    const engine::SimPlayer* striker = ball ? ball->GetBatter() : nullptr;
-    const engine::SimPlayer* nonStriker = ball ? ball->GetNonStrikerBatter() : nullptr;
-    // The side's players are in its club's batting order.
-    for (int i = 0; i < entries.size(); ++i)
-    {
-        UISimBattingPlayerEntry* entry = entries[i];
-        const bool has = i < static_cast<int>(side->players.size());
-        entry->node.SetActive(has);
-        if (!has)
-            continue;
-        engine::SimPlayer& player = *side->players[i];
-        const bool active = side->IsBatting() && (&player == striker || &player == nonStriker);
-        entry->Setup(player, i + 1, active, &OnMentalityChange);
-    }
-}
-
-void UIMatchScreenBattingOrderPanel::OnMentalityChange(engine::SimPlayer& player, model::Mindset mindset)
-{
-    player.strategy.targetData.mentality = mindset;
+    if (battingOrderWidget)
+        battingOrderWidget->Setup();
 }
 
 // Tactics
@@ -314,51 +145,8 @@ void UIMatchScreenTacticsPanel::OnEnter()
 
 void UIMatchScreenTacticsPanel::UpdateData()
 {
-    engine::SimData* match = Match();
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    if (!side || tacticWidgets.empty())
-        return;
-    const model::PlayerOrderTacticDataContainer* data =
-        side->strategy.targetData.tactics.GetTacticsDataByContext(order());
-    if (!data || data->selectedSaveSlotIndex < 0 ||
-        data->selectedSaveSlotIndex >= static_cast<int>(data->tacticSaveSlots.size()))
-        return;
-    const model::TacticSaveSlot& slot = data->tacticSaveSlots[data->selectedSaveSlotIndex];
-    std::vector<std::string> icons(ToIndex(model::TacticsEnum::Count));
-    for (const model::TacticDatabaseEntry& row : model::Databases::instance().tacticsDatabase().data)
-        if (ToIndex(row.tacticName) >= 0 && ToIndex(row.tacticName) < static_cast<int>(icons.size()))
-            icons[ToIndex(row.tacticName)] = row.icon;
-    for (int i = 0; i < tacticWidgets.size(); ++i)
-    {
-        UITacticWidget* widget = tacticWidgets[i];
-        const bool has = i < static_cast<int>(slot.tacticItems.size());
-        widget->node.SetActive(has);
-        if (!has)
-            continue;
-        const model::Tactic& tactic = slot.tacticItems[i];
-        const bool hasIcon = tactic.tacticEnum >= 0 && tactic.tacticEnum < static_cast<int>(icons.size());
-        widget->Setup(
-            tactic, [this](model::TacticsEnum type, int option) { OnDataChanged(type, option); },
-            hasIcon ? icons[tactic.tacticEnum] : std::string());
-    }
-}
-
-void UIMatchScreenTacticsPanel::OnDataChanged(model::TacticsEnum tactic, int option) const
-{
-    engine::SimData* match = Match();
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    if (!side)
-        return;
-    model::PlayerOrderTacticDataContainer* data = side->strategy.targetData.tactics.GetTacticsDataByContext(order());
-    if (!data || data->selectedSaveSlotIndex < 0 ||
-        data->selectedSaveSlotIndex >= static_cast<int>(data->tacticSaveSlots.size()))
-        return;
-    for (model::Tactic& item : data->tacticSaveSlots[data->selectedSaveSlotIndex].tacticItems)
-        if (item.tacticEnum == ToIndex(tactic))
-        {
-            item.selectedTacticIndex = option;
-            return;
-        }
+    if (tacticsWidget)
+        tacticsWidget->Setup(order());
 }
 
 // Fielding

@@ -2,9 +2,11 @@
 
 #include "model/cards/CricketVocabulary.h"
 #include "ui/framework/UIBase.h"
+#include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
+#include "ui/match/live/UISimBattingOrderWidget.h"
+#include "ui/match/live/UITacticsWidget.h"
 #include "ui/tactics/UIFieldingWidget.h"
-#include "ui/tactics/UITacticWidget.h"
 
 #include <functional>
 
@@ -60,22 +62,7 @@ private:
     scene::Label viewButtonLabel{this, "viewButtonLabel"};
 };
 
-/// One line of the score card: a batter's innings or a bowler's spell.
-class UIMatchScoreCardRow : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    void SetupBatter(const engine::SimPlayer& player, bool atCrease);
-    void SetupBowler(const engine::SimPlayer& player);
-
-    const scene::Label name{this, "name"};
-    const scene::Label howOut{this, "howOut"};
-    /// Runs and balls, or overs, maidens, runs and wickets.
-    scene::Many<scene::Label> figures{this, "figure"};
-};
-
-/// Both innings, batter by batter and bowler by bowler, with a tab for each side.
+/// Both innings, batter by batter and bowler by bowler, with a toggle for each side.
 class UIMatchScreenScorecardPanel : public UIMatchScreenPanel
 {
 public:
@@ -86,58 +73,12 @@ public:
     void OnUIRefreshUpdate() override { UpdateData(); }
     void UpdateData();
     /// The innings shown: 0 or 1.
-    void ShowInnings(int index);
-    int shownInnings() const { return mInnings; }
+    int shownInnings() const { return scoreCard ? scoreCard->inningID() : 0; }
 
 private:
-    scene::Many<scene::Toggle> inningsToggles{this, "inningsToggle"};
-    scene::Many<UIMatchScoreCardRow> batterRows{this, "batterRow"};
-    scene::Many<UIMatchScoreCardRow> bowlerRows{this, "bowlerRow"};
-    scene::Label totalLabel{this, "totalLabel"};
-    scene::Label extrasLabel{this, "extrasLabel"};
+    scene::One<UIMatchScoreCard> scoreCard{this, "scoreCard"};
     scene::Label resultLabel{this, "resultLabel"};
     scene::Node emptyState{this, "scorecardEmpty"};
-    int mInnings = 0;
-    Lifetime mToggleListeners;
-};
-
-/// The chooser of a batter's mindset: defensive, balanced or aggressive.
-class UIPlayerTacticPicker : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-    using Listener = std::function<void(model::Mindset)>;
-
-    void Setup(model::MindsetType type, Listener onValueChange);
-    /// Raises the change when the mindset was not already chosen.
-    void SetTactic(model::Mindset mindset);
-
-private:
-    void OnCreate() override;
-
-    scene::Many<scene::Toggle> toggles{this, "mindsetToggle"};
-    scene::Label header{this, "header"};
-    Listener mOnValueChange;
-};
-
-/// A row of the batting order: the batter, his figures, his mindset, and whether he is in or out.
-class UISimBattingPlayerEntry : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-    using Action = std::function<void(engine::SimPlayer&, model::Mindset)>;
-
-    void Setup(engine::SimPlayer& player, int order, bool active, Action onMentalityChange);
-
-private:
-    scene::Label orderLabel{this, "orderLabel"};
-    scene::Label nameLabel{this, "name"};
-    scene::Label figuresLabel{this, "figures"};
-    scene::Node activeContainer{this, "activeContainer"};
-    scene::Node outContainer{this, "outContainer"};
-    scene::One<UIPlayerTacticPicker> tacticPicker{this, "tacticPicker"};
-    engine::SimPlayer* mPlayer = nullptr;
-    Action mAction;
 };
 
 /// The user's batting order in the match, where each batter's mindset can be changed while it is played.
@@ -149,10 +90,9 @@ public:
     void OnEnter() override;
     void OnUIRefreshUpdate() override { UpdateData(); }
     void UpdateData();
-    static void OnMentalityChange(engine::SimPlayer& player, model::Mindset mindset);
 
 private:
-    scene::Many<UISimBattingPlayerEntry> entries{this, "battingEntry"};
+    scene::One<UISimBattingOrderWidget> battingOrderWidget{this, "battingOrderWidget"};
 };
 
 /// The options of the user's batting or bowling tactics in the match. A change goes to the side's tactics of this
@@ -165,11 +105,10 @@ public:
     void OnEnter() override;
     void OnUIRefreshUpdate() override { UpdateData(); }
     void UpdateData();
-    void OnDataChanged(model::TacticsEnum tactic, int option) const;
     virtual model::PlayerOrder order() const = 0;
 
 private:
-    scene::Many<UITacticWidget> tacticWidgets{this, "tacticWidget"};
+    scene::One<UITacticsWidget> tacticsWidget{this, "tacticsWidget"};
 };
 
 class UIMatchScreenBattingTacticsPanel : public UIMatchScreenTacticsPanel

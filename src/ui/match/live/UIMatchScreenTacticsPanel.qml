@@ -11,6 +11,9 @@ height: 34; size: 28 }
     Label { anchors { left: title.right; leftMargin: Theme.gap; verticalCenter: title.verticalCenter }
 height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9861" }
 
+    Widget {
+        objectName: "tacticsWidget"
+        anchors.fill: parent
     Row {
         anchors { top: parent.top; topMargin: 46; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.gap
@@ -22,5 +25,6 @@ height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9861" }
                 height: parent.height
             }
         }
+    }
     }
 }

@@ -103,7 +103,8 @@ void UIMatchScreenTopBar::OnEnter()
         if (hasSpeeds)
             speedControls->SetSpeed();
     }
-    commentary.SetText({});
+    if (commentary)
+        commentary->OnStart();
     OnUpdate();
     OnUIRefreshUpdate();
 }
@@ -115,8 +116,8 @@ void UIMatchScreenTopBar::OnUpdate()
     engine::SimData* match = Match();
     if (!match || !presentation::SimManager::instance())
         return;
-    const auto& line = game::SimCommentaryManager::Of(*match).currentCommentary();
-    commentary.SetText(line ? line->localisedText : std::string());
+    if (commentary)
+        commentary->UpdateCommentary();
     if (speedControls && speedControls->node.activeSelf())
         speedControls->SetSpeed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/UIBase.h"
+#include "ui/match/live/UIMatchCommentaryWidget.h"
 
 namespace engine
 {
@@ -51,7 +52,7 @@ private:
     void OnCreate() override;
     void ShowScore(const engine::SimData& match);
 
-    scene::Label commentary{this, "commentary"};
+    scene::One<UIMatchCommentaryWidget> commentary{this, "commentary"};
     scene::Button matchExitButton{this, "matchExitButton"};
     scene::Label teamName{this, "teamName"};
     scene::Label teamScore{this, "teamScore"};

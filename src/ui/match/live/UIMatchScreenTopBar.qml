@@ -51,14 +51,10 @@ Widget {
         height: 64
         opacity: 0.92
     }
-    Label {
+    UIMatchCommentaryWidget {
         objectName: "commentary"
         anchors { left: scoreCard.right; right: buttons.left; top: parent.top; leftMargin: Theme.gap + 12; rightMargin: Theme.gap + 12 }
         height: 64
-        size: 16
-        wrapMode: Text.WordWrap
-        maximumLineCount: 3
-        horizontalAlignment: Text.AlignHCenter
     }
 
     Row {

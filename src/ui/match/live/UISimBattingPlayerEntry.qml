@@ -9,8 +9,17 @@ Widget {
 width: 4; radius: 2; color: Theme.gold }
     Figure { objectName: "orderLabel"; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
 width: 28; height: 28; size: 20; color: Theme.quiet }
-    Heading { objectName: "name"; anchors { left: parent.left; leftMargin: 44; right: figures.left; verticalCenter: parent.verticalCenter }
-height: 26; size: 19 }
+    // Who he is: his name, with his role.
+    Widget {
+        objectName: "playerStats"
+        anchors { left: parent.left; leftMargin: 44; right: figures.left; verticalCenter: parent.verticalCenter }
+        height: 26
+        Row {
+            spacing: 6
+            Picture { objectName: "positionSprite"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter }
+            Heading { objectName: "nameLabel"; height: 26; size: 19 }
+        }
+    }
     Figure { id: figures; objectName: "figures"; anchors { right: picker.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
 width: 70; height: 26; size: 17; horizontalAlignment: Text.AlignRight }
     Chip { objectName: "outContainer"; anchors { right: picker.left; rightMargin: 84; verticalCenter: parent.verticalCenter }

@@ -513,3 +513,46 @@ TEST_F(TutorialTest, ScreenTutorialsRunSideBySideAndAreSavedWhenOneIsComplete)
 }
 
 }
+
+namespace
+{
+
+TEST_F(TutorialTest, ThePopupStandsClearOfWhatItsStepHighlights)
+{
+    // The mask comes first in one step and last in the other.
+    TutorialDataAsset::Use(Asset(R"({"data": [
+      {"id": 1, "name": "Low", "enabled": false, "steps": [
+        {"id": 1, "sceneName": "HomeScreen", "actions": [
+          {"type": "TutorialActionOpenMask", "masksData": [{"targetPath": {"pathReferenceNames": ["button"]}}]},
+          {"type": "TutorialActionOpenPopup", "headerLocalisationID": "KVO_Tutorial_3",
+           "bodyLocalisationID": "KVO_Tutorial_4", "backgroundBlocker": false}]}]},
+      {"id": 2, "name": "High", "enabled": false, "steps": [
+        {"id": 1, "sceneName": "HomeScreen", "actions": [
+          {"type": "TutorialActionOpenPopup", "headerLocalisationID": "KVO_Tutorial_3",
+           "bodyLocalisationID": "KVO_Tutorial_4", "backgroundBlocker": false},
+          {"type": "TutorialActionOpenMask", "masksData": [{"targetPath": {"pathReferenceNames": ["button"]}}]}]}]}
+    ]})"));
+    const scene::Node button = blankScreen().button;
+    const auto overlaps = [](const scene::Rect& a, const scene::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // Low in the middle, where the pop-up stands by default; then high, where it goes instead.
+    button.SetPosition({600, 600});
+    Start(1);
+    Wait(1s);
+    ASSERT_EQ(tutorials->TryGetCurrentStepID(), 1);
+    const scene::Rect low = Shown("editableRect").canvasRect();
+    EXPECT_FALSE(overlaps(low, button.canvasRect()));
+    Shoot("TutorialPopupOverALowTarget");
+
+    tutorials->StopTutorial(true);
+    button.SetPosition({600, 110});
+    Start(2);
+    Wait(1s);
+    ASSERT_EQ(tutorials->TryGetCurrentStepID(), 1);
+    const scene::Rect high = Shown("editableRect").canvasRect();
+    EXPECT_FALSE(overlaps(high, button.canvasRect()));
+    EXPECT_GT(high.y, low.y) << "Back at the bottom";
+}
+
+}

@@ -1,0 +1,68 @@
+#include "ui/match/live/UITacticsWidget.h"
+
+#include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
+#include "game/Game.h"
+#include "model/databases/Databases.h"
+
+namespace ui
+{
+
+namespace
+{
+
+/// The selected set of the side's tactics for the order in the running match, or null.
+model::TacticSaveSlot* SelectedSlot(model::PlayerOrder order)
+{
+    engine::SimData* match = game::Game::isActive() ? game::Game::instance().currentMatch.get() : nullptr;
+    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
+    model::PlayerOrderTacticDataContainer* data =
+        side ? side->strategy.targetData.tactics.GetTacticsDataByContext(order) : nullptr;
+    if (!data || data->selectedSaveSlotIndex < 0 ||
+        data->selectedSaveSlotIndex >= static_cast<int>(data->tacticSaveSlots.size()))
+        return nullptr;
+    return &data->tacticSaveSlots[data->selectedSaveSlotIndex];
+}
+
+}
+
+void UITacticsWidget::Setup(model::PlayerOrder order)
+{
+    mOrder = order;
+    const model::TacticSaveSlot* slot = SelectedSlot(order);
+    if (!slot || tacticWidgets.empty())
+        return;
+    // Each tactic's icon, by the tactic it stands for.
+    std::vector<std::string> icons(ToIndex(model::TacticsEnum::Count));
+    for (const model::TacticDatabaseEntry& row : model::Databases::instance().tacticsDatabase().data)
+        if (ToIndex(row.tacticName) >= 0 && ToIndex(row.tacticName) < static_cast<int>(icons.size()))
+            icons[ToIndex(row.tacticName)] = row.icon;
+    for (int i = 0; i < tacticWidgets.size(); ++i)
+    {
+        UITacticWidget* widget = tacticWidgets[i];
+        const bool has = i < static_cast<int>(slot->tacticItems.size());
+        widget->node.SetActive(has);
+        if (!has)
+            continue;
+        const model::Tactic& tactic = slot->tacticItems[i];
+        const bool hasIcon = tactic.tacticEnum >= 0 && tactic.tacticEnum < static_cast<int>(icons.size());
+        widget->Setup(
+            tactic, [this](model::TacticsEnum type, int option) { OnDataChanged(type, option); },
+            hasIcon ? icons[tactic.tacticEnum] : std::string());
+    }
+}
+
+void UITacticsWidget::OnDataChanged(model::TacticsEnum tacticType, int optionIndex) const
+{
+    model::TacticSaveSlot* slot = SelectedSlot(mOrder);
+    if (!slot)
+        return;
+    for (model::Tactic& item : slot->tacticItems)
+        if (item.tacticEnum == ToIndex(tacticType))
+        {
+            item.selectedTacticIndex = optionIndex;
+            return;
+        }
+}
+
+}
