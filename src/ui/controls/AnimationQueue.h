@@ -29,6 +29,8 @@ public:
     /// Everything queued so far is dropped, one entry a frame.
     void UpdateTimeStamp() { ++mAnimationTimeStamp; }
     void Update(float deltaTime);
+    /// Nothing is queued or plays.
+    bool IsEmpty() const { return mQueuedAnimations.empty(); }
 
     static void PlayAnimations(const scene::Node& containers, const scene::Animator& animators, std::string_view state);
     /// True also when no animator is in the state.

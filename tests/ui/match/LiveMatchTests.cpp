@@ -1,6 +1,8 @@
 #include "../UiTest.h"
 #include "app/ReviewManager.h"
+#include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
+#include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
@@ -268,6 +270,20 @@ TEST_F(LiveMatchTest, FitsTheWindowsItIsPlayedInAndReadsInGerman)
         const scene::Rect card = Find("topBar/teamScore").canvasRect();
         EXPECT_GE(card.x, 0);
         Shoot(fmt::format("live-de-{}x{}-match", width, height));
+        // Both lists opened to the whole order stay clear of the top bar and of each other.
+        const bool home = &match().GetCurrentInning().battingTeam() == match().teams()[0].get();
+        for (const scene::Node& list :
+             {Find(home ? "homeBatterList" : "awayBatterList"), Find(home ? "awayBowlerList" : "homeBowlerList")})
+        {
+            Tap(list.FindDeep("displayAllToggle"));
+            run->RunFrames(3);
+            const scene::Rect bar = Find("topBar").canvasRect();
+            EXPECT_GE(list.FindDeep("displayAllToggle").canvasRect().y, bar.y + bar.height);
+        }
+        Shoot(fmt::format("live-de-{}x{}-lists", width, height));
+        for (const scene::Node& list :
+             {Find(home ? "homeBatterList" : "awayBatterList"), Find(home ? "awayBowlerList" : "homeBowlerList")})
+            Tap(list.FindDeep("displayAllToggle"));
         screen().GoToPanel(Panel::Scorecard, true);
         Wait();
         Shoot(fmt::format("live-de-{}x{}-scorecard", width, height));
@@ -281,29 +297,76 @@ TEST_F(LiveMatchTest, FitsTheWindowsItIsPlayedInAndReadsInGerman)
 namespace
 {
 
-TEST_F(LiveMatchTest, AWicketFlashesOnTheBatterWhoFacedTheBallNotOnTheOneComingIn)
+/// The lists of the sides in play, and each card's animation that is on show.
+TEST_F(LiveMatchTest, TheListsShowThePlayersInActionAndAWicketOrBoundaryPlaysOnTheBatterWhoFacedIt)
 {
     PassToss();
     WatchFast();
-    ui::UIBatterEntry* flashed = nullptr;
+    ASSERT_NE(screen().liveWidget()->batterList(true), nullptr);
+    ASSERT_NE(screen().liveWidget()->batterList(false), nullptr);
+    ASSERT_NE(screen().liveWidget()->bowlerList(true), nullptr);
+    ASSERT_GT(screen().liveWidget()->batterList(true)->entryCount(), 10);
+    const auto battingList = [&] {
+        const bool home = &match().GetCurrentInning().battingTeam() == match().teams()[0].get();
+        return screen().liveWidget()->batterList(home);
+    };
+    const auto playing = [](const ui::UIBatterEntry& card, const char* animation) {
+        return scene::Node(&card, animation).activeSelf();
+    };
+    // Whose card plays a wicket and a boundary, against who faced the ball.
+    struct Seen
+    {
+        const engine::SimPlayer* card = nullptr;
+        const engine::SimPlayer* faced = nullptr;
+    };
+    Seen out, four;
     ASSERT_TRUE(run->RunUntil(
         [&] {
-            for (int i = 0; i < 2; ++i)
-                if (ui::UIBatterEntry* entry = screen().liveWidget()->batterEntry(i); entry && entry->flash() == "out")
-                    flashed = entry;
-            return flashed != nullptr;
+            const engine::SimPlayer* lastFaced = nullptr;
+            for (const engine::OverState* over :
+                 {match().GetCurrentInning().GetCurrentOver(), match().GetCurrentInning().GetPreviousOver()})
+                if (over && lastFaced == nullptr)
+                    for (auto ball = over->balls.rbegin(); ball != over->balls.rend() && !lastFaced; ++ball)
+                        if (*ball && (*ball)->outcomeApplied)
+                            lastFaced = (*ball)->GetBatter();
+            ui::UIBatterListWidget* list = battingList();
+            for (int i = 0; i < list->entryCount(); ++i)
+            {
+                const ui::UIBatterEntry& card = *list->entry(i);
+                if (!out.card && playing(card, "outAnimation"))
+                    out = {card.currentPlayer(), lastFaced};
+                if (!four.card && playing(card, "boundary4Animation"))
+                    four = {card.currentPlayer(), lastFaced};
+            }
+            return out.card && four.card;
         },
-        10min));
-    ASSERT_NE(flashed->player(), nullptr);
-    EXPECT_NE(flashed->player()->statistics.wicketReason, engine::Outcome::Count) << "the dismissed batter";
-    EXPECT_TRUE(flashed->node.activeSelf());
-    // Once the flash has played, the card goes to a batter at the crease.
-    run->RunFor(std::chrono::milliseconds(static_cast<int>(ui::UIBatterEntry::flashSeconds * 1000) + 500));
+        20min));
+    EXPECT_EQ(out.card, out.faced) << "the dismissed batter, not the one coming in";
+    EXPECT_TRUE(out.card->statistics.lostWicket);
+    EXPECT_EQ(four.card, four.faced) << "the batter who hit it, whoever has the strike after it";
+
+    // With the toggle off, only the two at the crease and the bowler; with it on, the whole order and every bowler
+    // listed.
+    run->RunFor(3s);
     const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
-    if (flashed->node.activeSelf())
-    {
-        EXPECT_TRUE(flashed->player() == batting.currentBatter() || flashed->player() == batting.otherBatter());
-    }
+    const auto shownBatters = [&] {
+        std::vector<const engine::SimPlayer*> shown;
+        ui::UIBatterListWidget* list = battingList();
+        for (int i = 0; i < list->entryCount(); ++i)
+            if (list->entry(i)->node.activeSelf() && !list->entry(i)->isAnimating())
+                shown.push_back(list->entry(i)->currentPlayer());
+        return shown;
+    };
+    EXPECT_THAT(shownBatters(), testing::UnorderedElementsAre(batting.currentBatter(), batting.otherBatter()));
+    Shoot("live-lists");
+    Tap(scene::Node(battingList(), "displayAllToggle"));
+    run->RunFrames(2);
+    EXPECT_TRUE(battingList()->displayAllPlayers());
+    int shown = 0;
+    for (int i = 0; i < battingList()->entryCount(); ++i)
+        shown += battingList()->entry(i)->node.activeSelf();
+    EXPECT_EQ(shown, std::ssize(batting.GetBattersOrdered()));
+    Shoot("live-lists-all");
 }
 
 /// The margin of a finished match: runs for the side that batted first, wickets in hand for a chase, even one won
@@ -359,13 +422,126 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
     EXPECT_TRUE(playback().timeManager.IsPaused()) << "held while the banner is up";
     EXPECT_FALSE(Find("topBar/skipMidMatchButton").activeSelf());
     WatchFast();
+    // The ball that was on show when the skip came is not played on over the second innings' first ball, which has
+    // not been bowled: no line of commentary is left with names it cannot fill.
+    std::vector<std::string> unfilled;
     ASSERT_TRUE(run->RunUntil(
         [&] {
+            const std::string line = TextOf("topBar/commentary");
+            if (line.find("Delivery_") != std::string::npos || line.find("not localised") != std::string::npos)
+                unfilled.push_back(line);
             return match().state() == MatchState::InningSecondHalf &&
-                   match().GetCurrentInning().GetBallsPlayed(true) > 0;
+                   match().GetCurrentInning().GetBallsPlayed(true) > 2;
         },
         60s));
     EXPECT_FALSE(playback().timeManager.IsPaused());
+    EXPECT_THAT(unfilled, testing::IsEmpty());
+}
+
+}
+
+namespace
+{
+
+/// The first over's end sends its tracker once, with what the device reports of itself.
+TEST_F(LiveMatchTest, AnOverEndSendsItsTrackerOnceWithTheDeviceFacts)
+{
+    PassToss();
+    WatchFast();
+    const std::string key = "Tut_MatchScreen_Innings_1_Over_1";
+    ASSERT_TRUE(run->RunUntil([&] { return Platform::instance().preferences.HasKey(key); }, 10min));
+    ui::FtueTrackerData data;
+    data.screen = key;
+    const Json payload = Json::Parse(data.ToJson());
+    ASSERT_TRUE(payload.IsObject());
+    EXPECT_EQ(payload.AsObject().size(), 5u);
+    EXPECT_EQ(payload["screen"].AsString(), key);
+    EXPECT_EQ(payload["memorySize"].AsInteger(), device::Device::instance().system.Facts().memoryMegabytes);
+    EXPECT_GT(payload["memorySize"].AsInteger(), 0);
+    EXPECT_NE(payload.Find("graphicsMemorySize"), nullptr);
+    EXPECT_FALSE(payload["quality"].AsString().empty());
+}
+
+}
+
+namespace
+{
+
+TEST_F(LiveMatchTest, TheContinueButtonRunsWhatItWasGivenOnceAndThenGoes)
+{
+    PassToss();
+    int continued = 0;
+    bool ready = false;
+    screen().topBar()->ShowContinueStateButton([&] { return ready; }, [&] { ++continued; }, "Go on");
+    run->RunFrames(2);
+    EXPECT_TRUE(Find("topBar/continueStateContainer").activeSelf());
+    EXPECT_EQ(TextOf("topBar/continueButtonLabel"), "Go on");
+    // It answers only while what it waits for holds.
+    screen().topBar()->OnExit();
+    EXPECT_FALSE(Find("topBar/continueStateButton").GetBool("interactable"));
+    ready = true;
+    screen().topBar()->OnExit();
+    EXPECT_TRUE(Find("topBar/continueStateButton").GetBool("interactable"));
+    Tap(Find("topBar/continueStateButton"));
+    run->RunFrames(2);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(Find("topBar/continueStateContainer").activeSelf());
+    screen().topBar()->OnContinueStateButton();
+    EXPECT_EQ(continued, 1) << "its action is forgotten once run";
+}
+
+}
+
+namespace
+{
+
+/// What the banners name: the batter who faced a wicket ball and how he went, the score at an over's end, and the
+/// side that batted first at its innings' end.
+TEST_F(LiveMatchTest, TheBannersNameThePlayersAndSidesOfTheirEvent)
+{
+    using Type = presentation::MatchNotificationType;
+    PassToss();
+    WatchFast();
+    const engine::BallState* wicket = nullptr;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            for (const auto& over : match().GetCurrentInning().overs)
+                for (size_t i = 0; over && i < over->balls.size(); ++i)
+                    if (const auto& ball = over->balls[i]; ball && ball->outcomeApplied && ball->wickets > 0 &&
+                                                           ball->outcome != engine::Outcome::WicketRunOut)
+                        wicket = ball.get();
+            return wicket != nullptr;
+        },
+        10min));
+    const auto banner = [&](Type type) { return Find("matchNotification/notification").Each().at(ToIndex(type)); };
+    ui::UIMatchNotification& notifications = *screen().notifications();
+    const Type out = wicket->over().inning().battingTeam().isPlayerTeam ? Type::BatterOut : Type::BatterOutOpponent;
+    const engine::SimPlayer& batter = *wicket->GetBatter();
+    ASSERT_TRUE(notifications.Open(out, wicket));
+    EXPECT_EQ(banner(out).FindDeep("playerStats").FindDeep("nameLabel").GetString("value"), batter.GetName(false));
+    EXPECT_EQ(banner(out).FindDeep("playerStats").FindDeep("runs").GetString("value"),
+              std::to_string(batter.statistics.runs));
+    const std::pair<engine::Outcome, const char*> kinds[] = {
+        {engine::Outcome::WicketBowled, "containersWicketBowled"},
+        {engine::Outcome::WicketCaught, "containersWicketOut"},
+        {engine::Outcome::WicketLBW, "containersWicketLBW"},
+        {engine::Outcome::WicketStumped, "containersWicketStumped"}};
+    for (const auto& [outcome, name] : kinds)
+        EXPECT_EQ(banner(out).FindDeep(name).activeSelf(), wicket->outcome == outcome) << name;
+    // A golden duck is told by his own event: the wicket ball is already among the balls he faced.
+    EXPECT_EQ(banner(out).FindDeep("containersGoldenDuck").activeSelf(),
+              batter.statistics.events.HasEvent(engine::SimPlayerEventType::GoldenDuck, *wicket));
+    Shoot("live-banner-out");
+
+    const engine::SimTeam& batting = wicket->over().inning().battingTeam();
+    ASSERT_TRUE(notifications.Open(Type::OverComplete, wicket));
+    EXPECT_EQ(banner(Type::OverComplete).FindDeep("runsLabels").GetString("value"), std::to_string(batting.runs));
+    ASSERT_TRUE(notifications.Open(Type::EndOfInnings, wicket));
+    run->RunFrames(3);
+    EXPECT_EQ(banner(Type::EndOfInnings).FindDeep("teamName").GetString("value"), batting.name());
+    EXPECT_THAT(banner(Type::EndOfInnings).FindDeep("scoreLabel").GetString("value"),
+                testing::StartsWith(std::to_string(batting.runs)));
+    Shoot("live-banner-innings");
 }
 
 }

@@ -13,6 +13,7 @@
 #include "game/states/QuickMatchState.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
+#include "platform/device/Device.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
@@ -31,6 +32,8 @@
 #include "ui/match/live/UIMatchScreenTopBar.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace ui
 {
@@ -78,6 +81,20 @@ MatchScreen::~MatchScreen()
 
 void MatchScreen::OnCreate()
 {
+    for (int i = 0; i < panelToggles.size() && i < std::ssize(panels); ++i)
+    {
+        const std::string side = panelToggles[i].GetString("side");
+        if (side != "bowling")
+        {
+            battingStatePanels.push_back(panels[i]);
+            battingStateToggles.push_back(panelToggles[i]);
+        }
+        if (side != "batting")
+        {
+            bowlingStatePanels.push_back(panels[i]);
+            bowlingStateToggles.push_back(panelToggles[i]);
+        }
+    }
     navigationOptions = {.mode = NavigationMode::Hidden,
                          .addToBackStack = false,
                          .showNavigationBar = false,
@@ -130,6 +147,8 @@ void MatchScreen::OnStart()
         introWidget->Hide();
     if (matchNotification)
         matchNotification->OnStart();
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnStart();
     if (mTopBar)
         mTopBar->OnStart();
     SetFullBackgroundActive(true);
@@ -188,6 +207,8 @@ void MatchScreen::OnExit()
     }
     StopPlayback();
     RemoveToggleListeners();
+    if (UIMatchScreenLiveWidget* live = liveWidget())
+        live->OnScreenExit();
     if (mTopBar)
         mTopBar->OnExit();
     if (mCurrentPanel)
@@ -305,13 +326,13 @@ void MatchScreen::SetToggleListeners()
 {
     RemoveToggleListeners();
     for (int i = 0; i < panelToggles.size() && i < ToIndex(Panel::Count); ++i)
-        panelToggles[i].OnValueChanged(mToggleListeners,
+        panelToggles[i].OnValueChanged(mToggleActions,
                                        [this, i](bool value) { OnPanelToggle(value, static_cast<Panel>(i)); });
 }
 
 void MatchScreen::RemoveToggleListeners()
 {
-    mToggleListeners.Renew();
+    mToggleActions.Renew();
 }
 
 void MatchScreen::OnPanelToggle(bool value, Panel panel)
@@ -326,23 +347,12 @@ void MatchScreen::UpdateNavTogglesState(bool setPanel)
     if (!running || running->timeManager.IsPaused() || mMatch->innings.empty())
         return;
     const bool playerBats = mMatch->GetCurrentInning().battingTeam().isPlayerTeam;
-    // Batting order and batting tactics while the user's side bats; bowling tactics and the field while it bowls.
-    const auto offered = [playerBats](Panel panel) {
-        switch (panel)
-        {
-        case Panel::BattingOrder:
-        case Panel::BattingTactics:
-            return playerBats;
-        case Panel::BowlingTactics:
-        case Panel::Fielding:
-            return !playerBats;
-        default:
-            return true;
-        }
-    };
-    for (int i = 0; i < panelToggles.size(); ++i)
-        panelToggles[i].SetActive(offered(static_cast<Panel>(i)));
-    if (setPanel && !offered(mPanel))
+    for (const scene::Toggle& toggle : panelToggles)
+        toggle.SetActive(false);
+    for (const scene::Toggle& toggle : playerBats ? battingStateToggles : bowlingStateToggles)
+        toggle.SetActive(true);
+    const std::vector<UIMatchScreenPanel*>& offered = playerBats ? battingStatePanels : bowlingStatePanels;
+    if (setPanel && std::ranges::find(offered, mCurrentPanel) == offered.end())
         GoToPanel(Panel::Match, true);
 }
 
@@ -367,6 +377,31 @@ void MatchScreen::ShowPausedState(bool paused)
     unPausedContainers.SetActive(paused);
 }
 
+FtueTrackerData::FtueTrackerData()
+{
+    fps = app::App::exists() ? app::App::instance().fps() : 0;
+    if (device::Device::exists())
+        memorySize = static_cast<int>(device::Device::instance().system.Facts().memoryMegabytes);
+    if (presentation::GraphicsQualityManager::exists())
+    {
+        constexpr const char* kQualities[] = {"VeryLow", "Low", "Medium", "High", "VeryHigh"};
+        const int current = static_cast<int>(presentation::GraphicsQualityManager::instance().currentQuality());
+        if (current >= 0 && current < 5)
+            quality = kQualities[current];
+    }
+}
+
+std::string FtueTrackerData::ToJson() const
+{
+    Json payload = Json::Object{};
+    payload.Set("screen", screen);
+    payload.Set("fps", fps);
+    payload.Set("memorySize", memorySize);
+    payload.Set("graphicsMemorySize", graphicsMemorySize);
+    payload.Set("quality", quality);
+    return payload.Dump();
+}
+
 void MatchScreen::SendOverFtueTracker()
 {
     if (!mMatch || mMatch->innings.empty())
@@ -381,19 +416,11 @@ void MatchScreen::SendOverFtueTracker()
     }
     preferences.SetString(key, "true");
     mTriggeredTracker = true;
-    Json payload = Json::Object{};
-    payload.Set("screen", key);
-    payload.Set("fps", app::App::exists() ? app::App::instance().fps() : 0);
-    if (presentation::GraphicsQualityManager::exists())
-    {
-        constexpr const char* kQualities[] = {"VeryLow", "Low", "Medium", "High", "VeryHigh"};
-        const int quality = static_cast<int>(presentation::GraphicsQualityManager::instance().currentQuality());
-        if (quality >= 0 && quality < 5)
-            payload.Set("quality", std::string(kQualities[quality]));
-    }
+    FtueTrackerData payload;
+    payload.screen = key;
     // The event goes to the telemetry as well, under "FTUE_Tracker".
     if (services::Services::exists())
-        services::Services::instance().analytics.tarnwick.OnFirstTimeUserStep(payload.Dump());
+        services::Services::instance().analytics.tarnwick.OnFirstTimeUserStep(payload.ToJson());
 }
 
 void MatchScreen::OnSkipMidWay()

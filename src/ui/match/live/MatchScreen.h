@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine
 {
@@ -28,6 +29,25 @@ class StadiumScene;
 
 namespace ui
 {
+
+/// What the over tracker tells of the device as a watched match runs: filled as it is made, except for `screen`, which
+/// the sender sets to the tracker's key.
+struct FtueTrackerData
+{
+    FtueTrackerData();
+
+    std::string screen;
+    int fps = 0;
+    /// The device's memory in megabytes, as the platform reports it.
+    int memorySize = 0;
+    /// 0 where the platform does not report it, as the desktop does not.
+    int graphicsMemorySize = 0;
+    /// The name of the graphics quality in force.
+    std::string quality;
+
+    /// A JSON object of the five.
+    std::string ToJson() const;
+};
 
 /// The match as it is played: the top bar, seven panels behind a row of tabs, the banners and the toss. The playback
 /// of the stadium acts each ball out and tells this screen at fixed points of it; the screen moves the match on from
@@ -134,6 +154,11 @@ private:
         bowlingTacticsPanel.get(), fieldingPanel.get(),  dataPanel.get()};
     scene::One<UIMatchIntroWidget> introWidget{this, "introWidget"};
     scene::One<UIMatchNotification> matchNotification{this, "matchNotification"};
+    // What each side is offered, by the side that the layout gives each tab; the panels are those of the tabs.
+    std::vector<UIMatchScreenPanel*> battingStatePanels;
+    std::vector<scene::Toggle> battingStateToggles;
+    std::vector<UIMatchScreenPanel*> bowlingStatePanels;
+    std::vector<scene::Toggle> bowlingStateToggles;
     scene::Node pausedContainers{this, "pausedContainer"};
     scene::Node unPausedContainers{this, "unPausedContainer"};
     scene::PointerArea pitchInput{this, "pitchInput"};
@@ -144,7 +169,7 @@ private:
     bool mTriggeredTracker = false;
     float mRefreshTimerSec = 0;
     int mCurrentInningIndex = 0;
-    Lifetime mToggleListeners;
+    Lifetime mToggleActions;
     Lifetime mMatchListeners;
     std::unique_ptr<presentation::SimManager> mPlayback;
     std::unique_ptr<presentation::MatchPitchView> mPitchView;

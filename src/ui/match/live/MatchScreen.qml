@@ -72,17 +72,20 @@ GameScreen {
             readonly property real tabWidth: Math.min(190, (screen.width - 2 * Theme.margin) / 5)
 
             Repeater {
-                model: [["sports_cricket", "KVO_C_Loc_9835", "matchTab"], ["list_alt", "KVO_C_Loc_9836", "scorecardTab"],
-                        ["format_list_numbered", "KVO_C_Loc_9837", "battingOrderTab"], ["tune", "KVO_C_Loc_9838", "battingTacticsTab"],
-                        ["tune", "KVO_C_Loc_9839", "bowlingTacticsTab"], ["gps_fixed", "KVO_C_Loc_9840", "fieldingTab"],
-                        ["show_chart", "KVO_C_Loc_9841", "dataTab"]]
+                // The side that each is offered to: while the user's side bats, while it bowls, or both.
+                model: [["sports_cricket", "KVO_C_Loc_9835", "matchTab", "both"], ["list_alt", "KVO_C_Loc_9836", "scorecardTab", "both"],
+                        ["format_list_numbered", "KVO_C_Loc_9837", "battingOrderTab", "batting"], ["tune", "KVO_C_Loc_9838", "battingTacticsTab", "batting"],
+                        ["tune", "KVO_C_Loc_9839", "bowlingTacticsTab", "bowling"], ["gps_fixed", "KVO_C_Loc_9840", "fieldingTab", "bowling"],
+                        ["show_chart", "KVO_C_Loc_9841", "dataTab", "both"]]
 
                 Tab {
                     objectName: "panelToggle"
                     tag: modelData[2]
+                    property string side: modelData[3]
                     group: tabGroup
-                    width: visible ? tabRow.tabWidth : 0
-                    height: tabRow.height
+                    // The row is gone before its tabs when the screen is unloaded.
+                    width: visible && tabRow ? tabRow.tabWidth : 0
+                    height: tabRow ? tabRow.height : 0
                     lineAtTop: true
                     icon: modelData[0]
                     textId: modelData[1]

@@ -59,6 +59,21 @@ void UIMatchNotification::OnStart()
     node.SetActive(true);
     HideAll();
     mActiveEntries.clear();
+    for (int i = 0; i < outcomeContainers.size(); ++i)
+        outcomeContainers[i]->SetNotificationType(static_cast<NotificationType>(i));
+    const auto widgetsOf = [this](NotificationType type) {
+        std::vector<UIPlayerStats*> widgets;
+        if (const UIMatchNotificationEntry* entry = EntryOf(type))
+            for (UIPlayerStats* widget : entry->playerStats)
+                widgets.push_back(widget);
+        return widgets;
+    };
+    playerStats = widgetsOf(Type::BatterOut);
+    playerStatsOpponent = widgetsOf(Type::BatterOutOpponent);
+    halfCenturyPlayerStats = widgetsOf(Type::HalfCentury);
+    centuryPlayerStats = widgetsOf(Type::Century);
+    partnershipPlayerStats = {{widgetsOf(Type::Partnership100)}};
+    bowlHattrickPlayerStats = widgetsOf(Type::BowlerHattrick);
 }
 
 UIMatchNotificationEntry* UIMatchNotification::EntryOf(NotificationType type) const
@@ -92,7 +107,8 @@ UIMatchNotification::NotificationType UIMatchNotification::GetNotificationType(c
     if (ball.outcome == Outcome::SixRunsBoundary)
         return Type::SixBoundary;
     // Every player's next milestone is taken; the first that has a banner opens, and the rest are dropped.
-    for (const engine::SimPlayerEvent& event : match.GetAllQueuedPlayerEvents())
+    mCacheEventsList = match.GetAllQueuedPlayerEvents();
+    for (const engine::SimPlayerEvent& event : mCacheEventsList)
         if (const std::optional<Type> type = MilestoneOf(event.eventType))
             return *type;
     return Type::None;
@@ -104,10 +120,10 @@ bool UIMatchNotification::Open(NotificationType type, const engine::BallState* b
         return false;
     if (!ball && mMatch && !mMatch->innings.empty())
         ball = mMatch->GetCurrentBall();
-    if (const UIMatchNotificationEntry* entry = EntryOf(type))
+    if (UIMatchNotificationEntry* entry = EntryOf(type))
     {
         entry->node.SetActive(true);
-        mActiveEntries.push_back({type, entry->node.GetFloat("duration") / AnimationSpeed()});
+        mActiveEntries.push_back({entry, entry->node.GetFloat("duration") / AnimationSpeed()});
         entry->node.Call("replay");
     }
     Fill(type, ball);
@@ -120,12 +136,12 @@ void UIMatchNotification::Update(float unscaledDeltaTime)
     {
         --it;
         it->remainingSec -= unscaledDeltaTime;
-        const UIMatchNotificationEntry* entry = EntryOf(it->type);
-        if (it->remainingSec > 0 && entry && entry->node.activeInHierarchy())
+        const UIMatchNotificationEntry* entry = it->entry;
+        if (it->remainingSec > 0 && entry->node.activeInHierarchy())
             continue;
-        const Type type = it->type;
+        const Type type = entry->notificationType();
         it = mActiveEntries.erase(it);
-        if (entry && !IsNotificationVisible(type))
+        if (!IsNotificationVisible(type))
             entry->node.SetActive(false);
     }
 }
@@ -144,7 +160,8 @@ void UIMatchNotification::HideAll()
 
 bool UIMatchNotification::IsNotificationVisible(NotificationType type) const
 {
-    return std::ranges::any_of(mActiveEntries, [type](const Active& active) { return active.type == type; });
+    return std::ranges::any_of(mActiveEntries,
+                               [type](const Active& active) { return active.entry->notificationType() == type; });
 }
 
 bool UIMatchNotification::IsWaitableNotificationVisible(NotificationType type) const
@@ -154,82 +171,86 @@ bool UIMatchNotification::IsWaitableNotificationVisible(NotificationType type) c
 
 bool UIMatchNotification::IsAnyWaitableNotificationVisible() const
 {
-    return std::ranges::any_of(mActiveEntries, [this](const Active& active) { return IsWaitable(active.type); });
+    return std::ranges::any_of(mActiveEntries,
+                               [](const Active& active) { return active.entry->node.GetBool("waitUntilComplete"); });
 }
 
-void UIMatchNotification::ShowPlayer(const engine::SimPlayer* player, bool asBatter, int slot)
+void UIMatchNotification::ShowPlayer(const std::vector<UIPlayerStats*>& widgets, const engine::SimPlayer* player,
+                                     bool active)
 {
-    const UIMatchNotificationEntry* entry = outcomeContainers[slot];
-    if (!player || !entry)
+    if (!player)
         return;
-    const engine::SimPlayerStatistics& figures = player->statistics;
-    entry->player.SetText(player->GetName(false));
-    entry->figures.SetText(asBatter ? fmt::format("{} ({})", figures.runs, figures.ballsFaced)
-                                    : fmt::format("{}-{}", figures.wicketsTaken, figures.runsConceded));
+    for (UIPlayerStats* widget : widgets)
+        widget->Setup(*player, active);
 }
 
 void UIMatchNotification::Fill(NotificationType type, const engine::BallState* ball)
 {
-    const int slot = static_cast<int>(type);
-    const UIMatchNotificationEntry* entry = outcomeContainers[slot];
-    const scene::Label detail = entry ? entry->detail : scene::Label();
-    const scene::Label figures = entry ? entry->figures : scene::Label();
+    const UIMatchNotificationEntry* entry = EntryOf(type);
     switch (type)
     {
     case Type::HalfCentury:
+        if (ball)
+            ShowPlayer(halfCenturyPlayerStats, ball->GetBatter(), true);
+        break;
     case Type::Century:
         if (ball)
-            ShowPlayer(ball->GetBatter(), true, slot);
+            ShowPlayer(centuryPlayerStats, ball->GetBatter(), true);
         break;
     case Type::Partnership100:
         if (ball)
-        {
-            ShowPlayer(ball->GetBatter(), true, slot);
-            if (const engine::SimPlayer* partner = ball->GetNonStrikerBatter())
-                detail.SetText(fmt::format("{} {} ({})", partner->GetName(false), partner->statistics.runs,
-                                           partner->statistics.ballsFaced));
-        }
+            for (const EntryPlayerStats& group : partnershipPlayerStats)
+                for (size_t i = 0; i < group.playerStats.size(); ++i)
+                    if (const engine::SimPlayer* player = i == 0 ? ball->GetBatter() : ball->GetNonStrikerBatter())
+                        group.playerStats[i]->Setup(*player, i == 0);
         break;
     case Type::BowlerHattrick:
         if (ball)
-            ShowPlayer(ball->GetBowler(), false, slot);
+            ShowPlayer(bowlHattrickPlayerStats, ball->GetBowler(), true);
         break;
     case Type::BatterOut:
     case Type::BatterOutOpponent:
         if (ball)
         {
             // The batter who faced the ball is the one out, whoever is on strike now.
-            ShowPlayer(ball->GetBatter(), true, slot);
+            const std::vector<UIPlayerStats*>& widgets = type == Type::BatterOut ? playerStats : playerStatsOpponent;
+            ShowPlayer(widgets, ball->GetBatter(), false);
+            for (UIPlayerStats* widget : widgets)
+                widget->SetWicketReason(ball);
             if (entry)
                 ActivateWicketContainers(*entry, *ball);
         }
         break;
     case Type::OverComplete:
-        if (ball)
-        {
-            const engine::InningState& innings = ball->over().inning();
-            const engine::SimTeam& side = innings.battingTeam();
-            detail.SetText(fmt::format("{}  {}/{}  ({})", side.name(), side.runs, side.wickets, OversText(innings)));
-        }
+        if (ball && entry)
+            for (UITeamEntry* block : entry->teamEntries)
+                block->Setup(ball->over().inning().battingTeam(), &ball->GetSimData());
         break;
     case Type::EndOfInnings:
-        if (mMatch && !mMatch->innings.empty())
+        if (mMatch && !mMatch->innings.empty() && entry)
         {
             const engine::SimTeam& first = mMatch->inningFirstHalf().battingTeam();
-            detail.SetText(fmt::format("{}  {}/{}  ({})", first.name(), first.runs, first.wickets,
-                                       OversText(mMatch->inningFirstHalf())));
+            // The match plays with copies of the clubs, which are never marked ready: their names are written as
+            // they stand.
+            for (UITeamData* card : entry->teamsData)
+                if (first.team.isReady)
+                    card->Setup(first.team);
+                else if (first.team.teamUserData())
+                    card->SetupProfileLabels(first.team);
+            for (UIPostMatchResultOverviewTeam* block : entry->teamResults)
+                block->Setup(first);
             StringVariableParser::intValue1 = first.runs + 1;
-            figures.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9808"));
+            entry->detail.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9808"));
         }
         break;
     case Type::GameComplete:
         if (mMatch && entry)
         {
             const engine::SimTeam* winner = mMatch->GetWinner();
-            entry->won.SetActive(winner && winner->isPlayerTeam);
-            entry->lost.SetActive(winner && !winner->isPlayerTeam);
-            entry->draw.SetActive(!winner);
-            detail.SetText(MatchResultText(*mMatch));
+            entry->wonContainers.SetActive(winner && winner->isPlayerTeam);
+            entry->lostContainers.SetActive(winner && !winner->isPlayerTeam);
+            entry->drawContainers.SetActive(!winner);
+            entry->detail.SetText(MatchResultText(*mMatch));
         }
         break;
     default:
@@ -239,15 +260,15 @@ void UIMatchNotification::Fill(NotificationType type, const engine::BallState* b
 
 void UIMatchNotification::ActivateWicketContainers(const UIMatchNotificationEntry& entry, const engine::BallState& ball)
 {
-    entry.wicketBowled.SetActive(ball.outcome == Outcome::WicketBowled);
-    entry.wicketCaught.SetActive(ball.outcome == Outcome::WicketCaught);
-    entry.wicketLBW.SetActive(ball.outcome == Outcome::WicketLBW);
-    entry.wicketRunOut.SetActive(ball.outcome == Outcome::WicketRunOut);
-    entry.wicketStumped.SetActive(ball.outcome == Outcome::WicketStumped);
+    entry.containersWicketBowled.SetActive(ball.outcome == Outcome::WicketBowled);
+    entry.containersWicketOut.SetActive(ball.outcome == Outcome::WicketCaught);
+    entry.containersWicketLBW.SetActive(ball.outcome == Outcome::WicketLBW);
+    entry.containersWicketRunOut.SetActive(ball.outcome == Outcome::WicketRunOut);
+    entry.containersWicketStumped.SetActive(ball.outcome == Outcome::WicketStumped);
     // The faced ball is already counted when the banner opens, so the duck is read from the batter's own event.
     const engine::SimPlayer* batter = ball.GetBatter();
-    entry.goldenDuck.SetActive(IsWicket(ball.outcome) && batter &&
-                               batter->statistics.events.HasEvent(EventType::GoldenDuck, ball));
+    entry.containersGoldenDuck.SetActive(IsWicket(ball.outcome) && batter &&
+                                         batter->statistics.events.HasEvent(EventType::GoldenDuck, ball));
 }
 
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/match/statistics/SimPlayerEvents.h"
 #include "presentation/ports/MatchScreen.h"
 #include "ui/framework/UIBase.h"
+#include "ui/match/flow/UIPlayerStats.h"
+#include "ui/match/flow/UIPostMatchResultWidgets.h"
+#include "ui/match/flow/UITeamEntry.h"
+#include "ui/squad/UITeamData.h"
 
 #include <vector>
 
@@ -19,22 +24,34 @@ namespace ui
 class UIMatchNotificationEntry : public scene::Behaviour
 {
 public:
+    using NotificationType = presentation::MatchNotificationType;
     using Behaviour::Behaviour;
 
-    const scene::Label player{this, "player"};
-    const scene::Label figures{this, "figures"};
+    NotificationType notificationType() const { return mNotificationType; }
+    void SetNotificationType(NotificationType type) { mNotificationType = type; }
+
+    /// The players it names: one, or for a partnership the striker and then his partner.
+    const scene::Many<UIPlayerStats> playerStats{this, "playerStats"};
+    /// The score of the side batting, at an over's end.
+    const scene::Many<UITeamEntry> teamEntries{this, "teamEntries"};
+    // The side that batted first, at the end of its innings.
+    const scene::Many<UITeamData> teamsData{this, "teamsData"};
+    const scene::Many<UIPostMatchResultOverviewTeam> teamResults{this, "teamResults"};
     const scene::Label detail{this, "detail"};
     // The kind of wicket, on the banners of a wicket.
-    const scene::Node wicketLBW{this, "wicketLBW"};
-    const scene::Node wicketBowled{this, "wicketBowled"};
-    const scene::Node wicketRunOut{this, "wicketRunOut"};
-    const scene::Node wicketStumped{this, "wicketStumped"};
-    const scene::Node wicketCaught{this, "wicketCaught"};
-    const scene::Node goldenDuck{this, "goldenDuck"};
+    const scene::Node containersWicketLBW{this, "containersWicketLBW"};
+    const scene::Node containersWicketBowled{this, "containersWicketBowled"};
+    const scene::Node containersWicketRunOut{this, "containersWicketRunOut"};
+    const scene::Node containersWicketStumped{this, "containersWicketStumped"};
+    const scene::Node containersWicketOut{this, "containersWicketOut"};
+    const scene::Node containersGoldenDuck{this, "containersGoldenDuck"};
     // The end of the match, as the user's side sees it.
-    const scene::Node won{this, "won"};
-    const scene::Node lost{this, "lost"};
-    const scene::Node draw{this, "draw"};
+    const scene::Node wonContainers{this, "wonContainers"};
+    const scene::Node lostContainers{this, "lostContainers"};
+    const scene::Node drawContainers{this, "drawContainers"};
+
+private:
+    NotificationType mNotificationType = NotificationType::None;
 };
 
 /// The banners of the live match: boundaries, milestones, wickets and the end of an over, an innings or the match.
@@ -68,16 +85,22 @@ public:
     /// The match whose banners these are; null between matches.
     void SetMatch(engine::SimData* match) { mMatch = match; }
 
+    /// A group of players named together.
+    struct EntryPlayerStats
+    {
+        std::vector<UIPlayerStats*> playerStats;
+    };
+
 private:
     struct Active
     {
-        NotificationType type;
+        UIMatchNotificationEntry* entry;
         float remainingSec;
     };
 
     void Fill(NotificationType type, const engine::BallState* ball);
     void ActivateWicketContainers(const UIMatchNotificationEntry& entry, const engine::BallState& ball);
-    void ShowPlayer(const engine::SimPlayer* player, bool asBatter, int slot);
+    static void ShowPlayer(const std::vector<UIPlayerStats*>& widgets, const engine::SimPlayer* player, bool active);
     UIMatchNotificationEntry* EntryOf(NotificationType type) const;
     bool IsWaitable(NotificationType type) const;
     float AnimationSpeed() const;
@@ -85,8 +108,18 @@ private:
     /// One for each type, in the order of its number; each has `duration` and `waitUntilComplete`.
     scene::Many<UIMatchNotificationEntry> outcomeContainers{this, "notification"};
 
+    // The player widgets of the banners that name players, gathered at start.
+    std::vector<UIPlayerStats*> playerStats;
+    std::vector<UIPlayerStats*> playerStatsOpponent;
+    std::vector<UIPlayerStats*> halfCenturyPlayerStats;
+    std::vector<UIPlayerStats*> centuryPlayerStats;
+    std::vector<EntryPlayerStats> partnershipPlayerStats;
+    std::vector<UIPlayerStats*> bowlHattrickPlayerStats;
+
     engine::SimData* mMatch = nullptr;
     std::vector<Active> mActiveEntries;
+    /// Reused for the players' queued events of each ball.
+    mutable std::vector<engine::SimPlayerEvent> mCacheEventsList;
 };
 
 }

@@ -8,7 +8,9 @@ Widget {
     property bool waitUntilComplete: false
     property alias titleId: title.textId
     property color accent: Theme.gold
-    property bool showsPlayer: false
+    // How many players it names, and whether by their bowling.
+    property int players: 0
+    property bool asBowler: false
     default property alias extra: extras.data
 
     function replay() { pop.restart() }
@@ -25,12 +27,26 @@ Widget {
         spacing: 4
 
         Heading { id: title; width: parent.width; height: 40; size: 34; color: banner.accent; horizontalAlignment: Text.AlignHCenter }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-            visible: banner.showsPlayer
-            Figure { objectName: "player"; height: 30; size: 24 }
-            Figure { objectName: "figures"; height: 30; size: 24; color: Theme.quiet }
+        Repeater {
+            model: banner.players
+            Widget {
+                objectName: "playerStats"
+                x: parent ? (parent.width - width) / 2 : 0
+                width: line.width; height: 30
+                Row {
+                    id: line
+                    spacing: 12
+                    Figure { objectName: "nameLabel"; height: 30; size: 24 }
+                    Row {
+                        visible: !banner.asBowler
+                        Figure { objectName: "runs"; height: 30; size: 24; color: Theme.quiet }
+                        Figure { value: " ("; height: 30; size: 24; color: Theme.quiet }
+                        Figure { objectName: "ballsPlayed"; height: 30; size: 24; color: Theme.quiet }
+                        Figure { value: ")"; height: 30; size: 24; color: Theme.quiet }
+                    }
+                    Figure { objectName: "runsAndWickets"; visible: banner.asBowler; height: 30; size: 24; color: Theme.quiet }
+                }
+            }
         }
         Label { objectName: "detail"; width: parent.width; height: 24; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet }
         Item { id: extras; width: parent.width; height: 24 }

@@ -43,11 +43,11 @@ void UIMatchScreenDataPanel::OnExit()
 
 void UIMatchScreenDataPanel::SetToggleListeners(bool add)
 {
-    mToggleListeners.Renew();
+    mToggleActions.Renew();
     if (!add)
         return;
     for (int i = 0; i < toggles.size() && i < ToIndex(Section::Count); ++i)
-        toggles[i].OnValueChanged(mToggleListeners, [this, i](bool isOn) {
+        toggles[i].OnValueChanged(mToggleActions, [this, i](bool isOn) {
             if (isOn)
                 GoToSection(static_cast<Section>(i), false);
         });

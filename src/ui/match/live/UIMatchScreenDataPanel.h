@@ -45,7 +45,7 @@ private:
 
     Section mSection = Section::BallByBall;
     int mSide = 0;
-    Lifetime mToggleListeners;
+    Lifetime mToggleActions;
     Lifetime mSideListeners;
     std::shared_ptr<KVOBallByBallChart::Data> mBalls;
 };

@@ -76,66 +76,6 @@ float RoundHalfEven(float value)
     return std::nearbyint(value);
 }
 
-constexpr int kMindsetTexts[] = {9820, 9821, 9822};
-
-}
-
-// Cards
-
-bool UIBatterEntry::isFlashing() const
-{
-    return !mFlash.empty() && FrameLoop::instance().frame().unscaledTime < mFlashEnd;
-}
-
-void UIBatterEntry::Setup(const engine::SimPlayer& player, bool isStriker)
-{
-    if (&player != mPlayer && isFlashing())
-        return;
-    if (&player != mPlayer)
-    {
-        // Another batter: nothing of the last one's flashes stays.
-        mFlash.clear();
-        outContainer.SetActive(false);
-        fourContainer.SetActive(false);
-        sixContainer.SetActive(false);
-    }
-    mPlayer = &player;
-    nameLabel.SetText(player.GetName(false));
-    runsLabel.SetText(std::to_string(player.statistics.runs));
-    ballsLabel.SetText(fmt::format("({})", player.statistics.ballsFaced));
-    mindsetLabel.SetText(
-        Localisation::Localise(MainText(kMindsetTexts[ToIndex(player.strategy.targetData.mentality)])));
-    strikerContainer.SetActive(isStriker);
-}
-
-void UIBatterEntry::AnimateEvent(const engine::BallState& ball)
-{
-    const bool out = IsWicket(ball.outcome);
-    const bool four = ball.outcome == Outcome::FourRunsBoundary;
-    const bool six = ball.outcome == Outcome::SixRunsBoundary;
-    if (!out && !four && !six)
-        return;
-    mFlash = out ? "out" : four ? "four" : "six";
-    mFlashEnd = FrameLoop::instance().frame().unscaledTime + flashSeconds;
-    outContainer.SetActive(out);
-    fourContainer.SetActive(four);
-    sixContainer.SetActive(six);
-    const scene::Node& shown = out ? outContainer : four ? fourContainer : sixContainer;
-    shown.Call("replay");
-}
-
-void UIBowlerEntry::Setup(const engine::SimPlayer& player)
-{
-    nameLabel.SetText(player.GetName(false));
-    const engine::SimPlayerStatistics& figures = player.statistics;
-    figuresLabel.SetText(fmt::format("{}-{}", figures.wicketsTaken, figures.runsConceded));
-    const int ballsPerOver = player.team.match() ? player.team.match()->format.ballsPerOver : 6;
-    const int balls = figures.ballsBowled;
-    StringVariableParser::stringValue1 = balls % ballsPerOver == 0
-                                             ? std::to_string(balls / ballsPerOver)
-                                             : fmt::format("{}.{}", balls / ballsPerOver, balls % ballsPerOver);
-    oversLabel.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9834"));
-    styleLabel.SetText(player.team.name());
 }
 
 // Predictor
@@ -183,6 +123,16 @@ Routine UIMatchPredictorWidget::Animate(float homePercent, float awayPercent)
 
 // The live widget
 
+void UIMatchScreenLiveWidget::OnStart()
+{
+    for (UIBatterListWidget* list : {homeBatterListWidget.get(), awayBatterListWidget.get()})
+        if (list)
+            list->OnStart();
+    for (UIBowlerListWidget* list : {homeBowlerListWidget.get(), awayBowlerListWidget.get()})
+        if (list)
+            list->OnStart();
+}
+
 void UIMatchScreenLiveWidget::OnScreenEnter()
 {
     containersOnForSecondInning.SetActive(false);
@@ -220,6 +170,10 @@ void UIMatchScreenLiveWidget::OnUpdate()
     engine::SimData* match = screen ? screen->match() : nullptr;
     if (!playback || !match || IsSkipping())
         return;
+    const float deltaTime = FrameLoop::instance().frame().unscaledDeltaTime;
+    for (UIBatterListWidget* list : {homeBatterListWidget.get(), awayBatterListWidget.get()})
+        if (list)
+            list->Update(deltaTime);
 
     const bool paused = playback->timeManager.IsPaused();
     screen->ShowPausedState(paused);
@@ -263,61 +217,57 @@ void UIMatchScreenLiveWidget::OnUpdate()
         MatchScreen::OnMatchComplete(true, {});
         return;
     }
-    SetupPlayers(*match);
+    if (!match->innings.empty())
+    {
+        const engine::OverState* over = match->GetCurrentOver();
+        if (const engine::SimPlayer* bowler = over && !over->balls.empty() ? over->balls.front()->GetBowler() : nullptr)
+            SetupBowlers(*match, *bowler);
+        SetupBatters(*match);
+    }
     const bool second = match->currentInningIndex() == 1;
     containersOnForFirstInning.SetActive(!second);
     containersOnForSecondInning.SetActive(second);
 }
 
-void UIMatchScreenLiveWidget::SetupPlayers(const engine::SimData& match)
+void UIMatchScreenLiveWidget::SetupBowlers(const engine::SimData& match, const engine::SimPlayer& bowler)
 {
-    if (match.innings.empty())
-        return;
-    const engine::InningState& innings = match.GetCurrentInning();
-    const engine::SimTeam& batting = innings.battingTeam();
-    const engine::SimTeam& bowling = innings.bowlingTeam();
-    const engine::SimPlayer* bowler = bowling.currentBowler;
-    if (const engine::OverState* over = SelectOverStateForBowler(innings); over && !over->balls.empty())
-        if (const engine::SimPlayer* first = over->balls.front()->GetBowler())
-            bowler = first;
-    if (bowler && bowlerEntry)
-        bowlerEntry->Setup(*bowler);
-    // A card keeps its batter while he is in, and while his flash plays; a batter coming in takes a free card.
-    const engine::SimPlayer* striker = batting.currentBatter();
-    const std::array<const engine::SimPlayer*, 2> atCrease = {striker, batting.otherBatter()};
-    std::array<bool, 2> placed = {};
-    std::vector<UIBatterEntry*> free;
-    for (UIBatterEntry* entry : batterEntries)
-    {
-        const auto found = std::ranges::find(atCrease, entry->player());
-        if (entry->player() && found != atCrease.end())
-        {
-            placed[found - atCrease.begin()] = true;
-            entry->Setup(*entry->player(), entry->player() == striker);
-            entry->node.SetActive(true);
-        }
-        else if (!entry->isFlashing())
-            free.push_back(entry);
-    }
-    for (size_t i = 0; i < atCrease.size(); ++i)
-        if (atCrease[i] && !placed[i] && !free.empty())
-        {
-            free.front()->Setup(*atCrease[i], atCrease[i] == striker);
-            free.front()->node.SetActive(true);
-            free.erase(free.begin());
-        }
-    for (UIBatterEntry* entry : free)
-        if (std::ranges::find(atCrease, entry->player()) == atCrease.end())
-            entry->node.SetActive(false);
+    const engine::SimTeam& bowling = match.GetCurrentInning().bowlingTeam();
+    const bool home = &bowling == match.teams()[0].get();
+    if (homeBowlerListWidget)
+        homeBowlerListWidget->node.SetActive(home);
+    if (awayBowlerListWidget)
+        awayBowlerListWidget->node.SetActive(!home);
+    if (UIBowlerListWidget* list = bowlerList(home))
+        list->Setup(match.GetCurrentBall(), bowling, &bowler);
+}
+
+void UIMatchScreenLiveWidget::SetupBatters(const engine::SimData& match)
+{
+    const engine::SimTeam& batting = match.GetCurrentInning().battingTeam();
+    const bool home = &batting == match.teams()[0].get();
+    if (homeBatterListWidget)
+        homeBatterListWidget->node.SetActive(home);
+    if (awayBatterListWidget)
+        awayBatterListWidget->node.SetActive(!home);
+    if (UIBatterListWidget* list = batterList(home))
+        list->Setup(match.GetCurrentBall(), batting);
 }
 
 void UIMatchScreenLiveWidget::OnNewBallStart()
 {
     const MatchScreen* screen = MatchScreen::instance();
     const presentation::SimManager* playback = Playback();
-    if (!screen || !screen->match() || (playback && playback->timeManager.IsPaused()))
+    const engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!match || match->innings.empty() || (playback && playback->timeManager.IsPaused()))
         return;
-    SetupPlayers(*screen->match());
+    const engine::InningState& innings = match->GetCurrentInning();
+    const engine::SimPlayer* bowler = innings.bowlingTeam().currentBowler;
+    if (const engine::OverState* over = SelectOverStateForBowler(innings); over && !over->balls.empty())
+        if (const engine::SimPlayer* first = over->balls.front()->GetBowler())
+            bowler = first;
+    if (bowler)
+        SetupBowlers(*match, *bowler);
+    SetupBatters(*match);
 }
 
 const engine::OverState* UIMatchScreenLiveWidget::SelectOverStateForBowler(const engine::InningState& innings) const
@@ -371,17 +321,13 @@ void UIMatchScreenLiveWidget::OnOutcomeApplied()
 
 void UIMatchScreenLiveWidget::ShowOutcomeOnPlayerWidgets(const engine::BallState& ball)
 {
-    // The flash goes on the card of the batter who faced the ball, whoever has the strike now.
-    const engine::SimPlayer* faced = ball.GetBatter();
-    for (UIBatterEntry* entry : batterEntries)
-        if (entry->player() == faced && entry->node.activeSelf())
-            return entry->AnimateEvent(ball);
-    if (!batterEntries.empty() && faced)
-    {
-        batterEntries[0]->Setup(*faced, false);
-        batterEntries[0]->node.SetActive(true);
-        batterEntries[0]->AnimateEvent(ball);
-    }
+    const MatchScreen* screen = MatchScreen::instance();
+    const engine::SimData* match = screen ? screen->match() : nullptr;
+    if (!match || match->innings.empty())
+        return;
+    const bool home = &match->GetCurrentInning().battingTeam() == match->teams()[0].get();
+    if (UIBatterListWidget* list = batterList(home))
+        list->ShowOutcomeOnPlayerWidgets(ball);
 }
 
 void UIMatchScreenLiveWidget::OnCurrentOverComplete()

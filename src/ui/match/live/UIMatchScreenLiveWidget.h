@@ -3,6 +3,7 @@
 #include "engine/match/MatchSetup.h"
 #include "platform/core/Routine.h"
 #include "ui/framework/UIBase.h"
+#include "ui/match/live/UIBatterListWidget.h"
 
 namespace engine
 {
@@ -16,53 +17,6 @@ class SimTeam;
 
 namespace ui
 {
-
-/// A batter's card on the match: name, runs and balls, whether he is on strike, and a flash for a four, a six or his
-/// wicket.
-class UIBatterEntry : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    void Setup(const engine::SimPlayer& player, bool isStriker);
-    /// The flash of a ball that he faced.
-    void AnimateEvent(const engine::BallState& ball);
-    const engine::SimPlayer* player() const { return mPlayer; }
-    /// The flash on show: "out", "four", "six", or empty.
-    const std::string& flash() const { return mFlash; }
-    /// While a flash plays, the card keeps its batter, so that a dismissed one is seen going.
-    bool isFlashing() const;
-    static constexpr float flashSeconds = 1.3f;
-
-private:
-    scene::Label nameLabel{this, "name"};
-    scene::Label runsLabel{this, "runs"};
-    scene::Label ballsLabel{this, "balls"};
-    scene::Label mindsetLabel{this, "mindset"};
-    scene::Node strikerContainer{this, "striker"};
-    scene::Node outContainer{this, "outFlash"};
-    scene::Node fourContainer{this, "fourFlash"};
-    scene::Node sixContainer{this, "sixFlash"};
-
-    const engine::SimPlayer* mPlayer = nullptr;
-    std::string mFlash;
-    double mFlashEnd = 0;
-};
-
-/// The bowler's card: name, style, wickets and runs, and overs.
-class UIBowlerEntry : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    void Setup(const engine::SimPlayer& player);
-
-private:
-    scene::Label nameLabel{this, "name"};
-    scene::Label styleLabel{this, "style"};
-    scene::Label figuresLabel{this, "figures"};
-    scene::Label oversLabel{this, "overs"};
-};
 
 /// Each side's chance of winning, as two bars with their percentages.
 class UIMatchPredictorWidget : public scene::Behaviour
@@ -90,14 +44,17 @@ private:
     RoutineOwner mRoutines;
 };
 
-/// What the match panel shows of the running match: the pips of the over, the batters, the bowler and the predictor.
+/// What the match panel shows of the running match: the pips of the over, the batters and bowlers of both sides and the
+/// predictor.
 /// It moves the match on from half time once the end-of-innings banner has closed, and starts the end of the match.
 class UIMatchScreenLiveWidget : public UIBase
 {
 public:
     using UIBase::UIBase;
 
+    void OnStart() override;
     void OnScreenEnter();
+    void OnScreenExit() {}
     /// With the match panel.
     void OnEnter() override;
     void OnExit() override;
@@ -113,15 +70,26 @@ public:
     void ResetBallIndicators();
     void SetSimSlowDownSpeed();
 
-    UIBatterEntry* batterEntry(int index) const { return batterEntries[index]; }
+    /// Of the first side of the match, and of the second.
+    UIBatterListWidget* batterList(bool home) const
+    {
+        return home ? homeBatterListWidget.get() : awayBatterListWidget.get();
+    }
+    UIBowlerListWidget* bowlerList(bool home) const
+    {
+        return home ? homeBowlerListWidget.get() : awayBowlerListWidget.get();
+    }
 
 private:
     const engine::OverState* SelectOverStateForBowler(const engine::InningState& innings) const;
-    void SetupPlayers(const engine::SimData& match);
+    void SetupBowlers(const engine::SimData& match, const engine::SimPlayer& bowler);
+    void SetupBatters(const engine::SimData& match);
 
     scene::Many<scene::Label> ballIndicators{this, "ballPip"};
-    scene::Many<UIBatterEntry> batterEntries{this, "batterEntry"};
-    scene::One<UIBowlerEntry> bowlerEntry{this, "bowlerEntry"};
+    scene::One<UIBatterListWidget> homeBatterListWidget{this, "homeBatterList"};
+    scene::One<UIBowlerListWidget> homeBowlerListWidget{this, "homeBowlerList"};
+    scene::One<UIBatterListWidget> awayBatterListWidget{this, "awayBatterList"};
+    scene::One<UIBowlerListWidget> awayBowlerListWidget{this, "awayBowlerList"};
     scene::One<UIMatchPredictorWidget> matchPredictorWidget{this, "matchPredictor"};
     scene::Node containersOnForFirstInning{this, "firstInningsContainer"};
     scene::Node containersOnForSecondInning{this, "secondInningsContainer"};

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The over's pips, the two batters, the bowler and the predictor, over the pitch.
+// The over's pips, the batters and bowlers of the sides in play, and the predictor, over the pitch.
 Widget {
     id: live
 
@@ -16,17 +16,13 @@ Widget {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: live.rowHeight
 
+        // Each side has its own lists; the pair of the sides batting and bowling shows.
         Item {
             id: batters
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: Math.min(340, parent.width * 0.28)
-
-            Panel { anchors.fill: parent }
-            Column {
-                anchors { fill: parent; margins: 10; leftMargin: 16; rightMargin: 16 }
-                UIBatterEntry { objectName: "batterEntry"; width: parent.width; height: parent.height / 2 }
-                UIBatterEntry { objectName: "batterEntry"; width: parent.width; height: parent.height / 2 }
-            }
+            width: Math.min(360, parent.width * 0.3)
+            UIBatterListWidget { objectName: "homeBatterList"; anchors.fill: parent }
+            UIBatterListWidget { objectName: "awayBatterList"; anchors.fill: parent; visible: false }
         }
 
         Item {
@@ -52,11 +48,12 @@ height: 20; size: 14; textId: "KVO_C_Loc_9814"; color: Theme.quiet }
             }
         }
 
-        UIBowlerEntry {
+        Item {
             id: bowler
-            objectName: "bowlerEntry"
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            width: Math.min(340, parent.width * 0.28)
+            width: Math.min(360, parent.width * 0.3)
+            UIBowlerListWidget { objectName: "homeBowlerList"; anchors.fill: parent }
+            UIBowlerListWidget { objectName: "awayBowlerList"; anchors.fill: parent; visible: false }
         }
     }
 }

@@ -22,7 +22,7 @@ height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9861" }
             UITacticWidget {
                 objectName: "tacticWidget"
                 width: Math.min(300, (panel.width - 2 * Theme.gap) / 3)
-                height: parent.height
+                height: parent ? parent.height : 0
             }
         }
     }

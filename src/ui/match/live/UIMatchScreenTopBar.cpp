@@ -42,7 +42,7 @@ bool OffersSkips(const engine::SimData& match)
 
 void UISimSpeedControlsWidget::OnStart()
 {
-    button.OnClick(lifetime, [this] { CycleSpeedUp(); });
+    button.OnClick(lifetime, [this] { OnButton(); });
 }
 
 void UISimSpeedControlsWidget::SetSpeed()
@@ -83,10 +83,12 @@ void UIMatchScreenTopBar::OnCreate()
     matchExitButton.OnClick(lifetime, [] { app::App::instance().appStateManager.OnBackButton(); });
     skipButton.OnClick(lifetime, [this] { OnSkipMatchButton(); });
     skipMidMatchButton.OnClick(lifetime, [this] { OnSkipMidMatchButton(); });
+    continueStateButton.OnClick(lifetime, [this] { OnContinueStateButton(); });
 }
 
 void UIMatchScreenTopBar::OnStart()
 {
+    continueStateContainer.SetActive(false);
     if (speedControls)
         speedControls->OnStart();
 }
@@ -109,7 +111,33 @@ void UIMatchScreenTopBar::OnEnter()
     OnUIRefreshUpdate();
 }
 
-void UIMatchScreenTopBar::OnExit() {}
+void UIMatchScreenTopBar::OnExit()
+{
+    if (continueStateContainer.activeSelf())
+        continueStateButton.SetInteractable(std::ranges::all_of(
+            mContinueButtonInteractable, [](const std::function<bool()>& holds) { return holds(); }));
+}
+
+void UIMatchScreenTopBar::ShowContinueStateButton(std::function<bool()> isInteractable,
+                                                  std::function<void()> onContinue, const std::string& label)
+{
+    if (onContinue)
+        mOnContinueButton.push_back(std::move(onContinue));
+    if (isInteractable)
+        mContinueButtonInteractable.push_back(std::move(isInteractable));
+    continueStateContainer.SetActive(true);
+    continueButtonLabel.SetText(label);
+}
+
+void UIMatchScreenTopBar::OnContinueStateButton()
+{
+    continueStateContainer.SetActive(false);
+    // Taken first, so that an action may offer the button again.
+    const std::vector<std::function<void()>> actions = std::exchange(mOnContinueButton, {});
+    mContinueButtonInteractable.clear();
+    for (const std::function<void()>& action : actions)
+        action();
+}
 
 void UIMatchScreenTopBar::OnUpdate()
 {
@@ -161,7 +189,7 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
 
     const int overs = match.format.oversPerInning;
     const int ballsPerOver = match.format.ballsPerOver;
-    oversLabel.SetText(OversText(innings));
+    oversLabel.SetText(fmt::format("{} / {}", OversText(innings), overs));
     const float completion = innings.GetOversCompletion(true);
     oversSlider.SetNormalizedValue(completion > 0 ? completion / static_cast<float>(overs) : 0.0f);
 
@@ -191,6 +219,24 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     }
 }
 
+namespace
+{
+
+/// The banners go, and so does the ball on show with all that its recording still holds: played on after the skip, its
+/// commentary would speak of a ball not yet bowled.
+void BeforeSkip()
+{
+    const MatchScreen* screen = MatchScreen::instance();
+    if (!screen)
+        return;
+    if (screen->notifications())
+        screen->notifications()->HideAll();
+    if (presentation::SimManager* playback = screen->playback())
+        playback->StopCurrentPlay();
+}
+
+}
+
 void UIMatchScreenTopBar::OnSkipMatchButton()
 {
     skipButton.SetActive(false);
@@ -199,11 +245,7 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
         return;
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
-        game::Game::instance().currentMatch, game::SkipMatchMode::Full, true,
-        [] {
-            if (const MatchScreen* screen = MatchScreen::instance(); screen && screen->notifications())
-                screen->notifications()->HideAll();
-        },
+        game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
         [] { MatchScreen::OnMatchComplete(true, {}); });
 }
 
@@ -215,11 +257,7 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
         return;
     mSkippedMatchMidway = true;
     game::Game::instance().matchManager.SkipMatch_Start(
-        game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true,
-        [] {
-            if (const MatchScreen* screen = MatchScreen::instance(); screen && screen->notifications())
-                screen->notifications()->HideAll();
-        },
+        game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true, [] { BeforeSkip(); },
         [] {
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();

@@ -3,6 +3,9 @@
 #include "ui/framework/UIBase.h"
 #include "ui/match/live/UIMatchCommentaryWidget.h"
 
+#include <functional>
+#include <vector>
+
 namespace engine
 {
 class SimData;
@@ -22,6 +25,7 @@ public:
     /// Shows the player's chosen speed, which a banner's slow-down does not change.
     void SetSpeed();
     void CycleSpeedUp();
+    void OnButton() { CycleSpeedUp(); }
 
 private:
     scene::Button button{this, "speedButton"};
@@ -46,6 +50,12 @@ public:
     void OnSkipMatchButton();
     void OnSkipMidMatchButton();
 
+    /// Offers a continue button in place of play, for a caller that holds the match until it is pressed. It answers
+    /// while every predicate given holds, and runs its actions once.
+    void ShowContinueStateButton(std::function<bool()> isInteractable, std::function<void()> onContinue,
+                                 const std::string& label);
+    void OnContinueStateButton();
+
     bool skippedMatch() const { return mSkippedMatch; }
 
 private:
@@ -60,12 +70,17 @@ private:
     scene::Label oversLabel{this, "oversLabel"};
     scene::Slider oversSlider{this, "oversSlider"};
     scene::Label topLineText{this, "topLineText"};
+    scene::Node continueStateContainer{this, "continueStateContainer"};
+    scene::Button continueStateButton{this, "continueStateButton"};
+    scene::Label continueButtonLabel{this, "continueButtonLabel"};
     scene::Button skipButton{this, "skipButton"};
     scene::Button skipMidMatchButton{this, "skipMidMatchButton"};
     scene::Node powerPlay{this, "powerPlay"};
     scene::Node freehit{this, "freehit"};
     scene::One<UISimSpeedControlsWidget> speedControls{this, "speedControls"};
 
+    std::vector<std::function<void()>> mOnContinueButton;
+    std::vector<std::function<bool()>> mContinueButtonInteractable;
     bool mSkippedMatch = false;
     bool mSkippedMatchMidway = false;
 };

@@ -66,6 +66,19 @@ Widget {
             objectName: "speedControls"
             width: 80; height: 64
         }
+        // Offered by a caller that holds the match until it is pressed.
+        Item {
+            objectName: "continueStateContainer"
+            width: continueButton.width; height: 64
+            visible: false
+            Button {
+                id: continueButton
+                objectName: "continueStateButton"
+                width: Math.max(140, continueLabel.implicitWidth + 32); height: 64
+                kind: "primary"
+                Heading { id: continueLabel; objectName: "continueButtonLabel"; anchors.centerIn: parent; height: 28; size: 20; color: continueButton.contentColor }
+            }
+        }
         Button { objectName: "skipMidMatchButton"; width: 80; height: 64; icon: "skip_next"; tag: "skipToInnings" }
         Button { objectName: "skipButton"; width: 80; height: 64; icon: "last_page"; tag: "skipMatch" }
         Button { objectName: "matchExitButton"; width: 80; height: 64; icon: "close" }
