@@ -557,8 +557,9 @@ void Driver::ReachHome(TimeSpan limit)
             screenBefore == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
             : isDialogShown && isHomeScreen
                 ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
-            : isDialogShown && mLastBackWasIgnored ? shownControl({"confirmButton", "claimButton", "collectButton",
-                                                                   "closeButton", "closeButtons", "resultContinue"})
+            : isDialogShown && mLastBackWasIgnored
+                ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons",
+                                "resultContinue", "matchCompleteContinue"})
             : mLastBackWasIgnored
                 ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
                 : scene::Node();
