@@ -2,7 +2,6 @@
 #include "backend/career/Career.h"
 #include "headless/HeadlessGame.h"
 #include "model/databases/Databases.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Guid.h"
 #include "platform/scene/Window.h"
 #include "ui/GameCatalogue.h"
@@ -14,7 +13,8 @@
 #include <map>
 
 // A long list of cards in a window without a display: how long it takes to open, and how long each frame's own work
-// takes while the player scrolls through it. Nothing is drawn, so what is timed is the game's code and the layout.
+// takes while the player scrolls through it. The window draws with the software renderer when asked: the opening is
+// timed to the end of its first drawing, and while scrolling each frame's drawing is timed apart from the game's work.
 
 using namespace model;
 using Stopwatch = std::chrono::steady_clock;
@@ -55,6 +55,9 @@ public:
     }
 
     headless::HeadlessGame& run() { return mRun; }
+    scene::Window& window() { return *mWindow; }
+    /// Milliseconds spent filling cards, since the session began.
+    double filling() const { return mFilling; }
     const CricketerList& squad() const { return mRun.game().team().squadManager.cricketers(); }
 
     /// Each step's time is added to its entry of `spent`, when given.
@@ -82,6 +85,8 @@ public:
             (*spent)["of_which_filling_ms"] += mFilling - filledBefore;
         mRun.RunFrames();
         step("frame_ms");
+        mWindow->DrawFrame();
+        step("draw_ms");
         return list;
     }
 
@@ -109,7 +114,7 @@ private:
     double mFilling = 0;
 };
 
-/// From the ask to the end of the first frame that shows the cards. The limit is 100 ms.
+/// From the ask to the end of the first drawing that shows the cards. The limit is 100 ms.
 void OpenAListOfCards(benchmark::State& state)
 {
     Session session;
@@ -136,16 +141,14 @@ void Report(benchmark::State& state, const std::string& name, std::vector<double
 }
 
 /// Every frame of a scroll from the top of the list to its end and back, each of which binds the cards that come
-/// into view. The game's own work is the frame up to the end of its late update, which is timed apart from the
-/// layout that follows. The limit of its 99th percentile is 2 ms.
+/// into view. The game's own work is the whole frame up to the drawing: the wheel's turn, the updates, the cards'
+/// filling, the art that has arrived and the layout. The cards' filling is also reported by itself, and the drawing
+/// that follows is timed apart. The limit of the own work's 99th percentile is 2 ms.
 void ScrollThroughTheCards(benchmark::State& state)
 {
     Session session;
     CardList& list = session.Open();
-    Stopwatch::time_point lateUpdateEnded;
-    // Connected after every other listener, so it runs last.
-    const Connection stamp = FrameLoop::instance().lateUpdate.Connect([&] { lateUpdateEnded = Stopwatch::now(); });
-    std::vector<double> ownWork, wholeFrames;
+    std::vector<double> ownWork, filling, drawing;
     for (auto _ : state)
     {
         const float end = list.cards.maximumOffset().y;
@@ -153,15 +156,20 @@ void ScrollThroughTheCards(benchmark::State& state)
         {
             const float along = static_cast<float>(frame) / (kScrollFrames / 2);
             // The wheel's turn is handled in the frame, and binds the cards that come into view.
+            const double filledBefore = session.filling();
             const Stopwatch::time_point start = Stopwatch::now();
             list.cards.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
             session.run().RunFrames();
-            ownWork.push_back(std::chrono::duration<double, std::milli>(lateUpdateEnded - start).count());
-            wholeFrames.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+            const Stopwatch::time_point laidOut = Stopwatch::now();
+            session.window().DrawFrame();
+            ownWork.push_back(std::chrono::duration<double, std::milli>(laidOut - start).count());
+            filling.push_back(session.filling() - filledBefore);
+            drawing.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - laidOut).count());
         }
     }
     Report(state, "own", std::move(ownWork));
-    Report(state, "frame", std::move(wholeFrames));
+    Report(state, "draw", std::move(drawing));
+    Report(state, "of_which_filling", std::move(filling));
 }
 
 BENCHMARK(OpenAListOfCards)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);

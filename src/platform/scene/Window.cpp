@@ -19,7 +19,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
+#include <QtQuick/private/qquickimagebase_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 namespace scene
@@ -94,6 +96,8 @@ struct Toolkit
         application.emplace(argumentCount, arguments);
         qmlRegisterType<Timeline>("Scene", 1, 0, "Timeline");
         qmlRegisterType<Triangles>("Scene", 1, 0, "Triangles");
+        qmlRegisterType<Art>("Scene", 1, 0, "Art");
+        qmlRegisterType<Lettering>("Scene", 1, 0, "Lettering");
         if (mode != Window::Mode::Live)
             animations.emplace().install();
     }
@@ -161,6 +165,33 @@ struct Window::Parts
 
     /// Lays out what has changed, as drawing a frame would.
     void Polish() { QQuickWindowPrivate::get(&surface)->polishItems(); }
+
+    /// A picture of the window shows the art that is being painted off the frame for what is in view, as a player
+    /// sees it a moment later: without it, a shot taken on a fast virtual clock catches a list half painted.
+    QImage Grab()
+    {
+        Polish();
+        const auto until = std::chrono::steady_clock::now() + kArtWait;
+        while (IsPaintingArt() && std::chrono::steady_clock::now() < until)
+        {
+            QGuiApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        Polish();
+        return surface.grabWindow();
+    }
+
+    bool IsPaintingArt() const
+    {
+        bool painting = false;
+        ForEachItem(surface.contentItem(), [&](QQuickItem* item) {
+            if (const auto* image = qobject_cast<QQuickImageBase*>(item))
+                painting |= image->isVisible() && image->status() == QQuickImageBase::Loading;
+        });
+        return painting;
+    }
+
+    static constexpr std::chrono::seconds kArtWait{3};
 
     void Send(QInputEvent&& event)
     {
@@ -370,12 +401,17 @@ void Window::Resize(int width, int height)
 
 bool Window::SaveScreenshot(const std::string& path)
 {
-    return mParts->surface.grabWindow().save(ToQt(path), "PNG");
+    return mParts->Grab().save(ToQt(path), "PNG");
+}
+
+void Window::DrawFrame()
+{
+    mParts->surface.grabWindow();
 }
 
 std::vector<Tint> Window::ColorsAt(const std::vector<Point>& points)
 {
-    const QImage image = mParts->surface.grabWindow();
+    const QImage image = mParts->Grab();
     std::vector<Tint> colors;
     for (const Point point : points)
     {

@@ -88,6 +88,9 @@ public:
     void Resize(int width, int height);
     /// As PNG. False when it could not be written.
     bool SaveScreenshot(const std::string& path);
+    /// Draws what is there now, as the display would show it, without waiting for art that is being painted. A
+    /// window without a display draws only when asked, so this is how a benchmark times drawing.
+    void DrawFrame();
     /// The colours drawn at points of the canvas, from one drawing. Without a display nothing is drawn, and each is
     /// clear.
     std::vector<Tint> ColorsAt(const std::vector<Point>& points);

@@ -1,7 +1,11 @@
 import QtQuick
+import Scene
 
 // A trait as a card shows it: only its icon on the colour of its rarity.
 Widget {
+    // The icon is painted away from the frame and shown when ready: for the cards of long lists.
+    property alias asynchronous: icon.asynchronous
+
     implicitWidth: 32
     implicitHeight: 32
 
@@ -11,6 +15,6 @@ Widget {
         radius: width / 2
         border { color: Theme.night; width: Math.max(1, width / 16) }
 
-        Picture { objectName: "traitIcon"; anchors { fill: parent; margins: parent.width * 0.18 } }
+        Art { id: icon; objectName: "traitIcon"; anchors { fill: parent; margins: parent.width * 0.18 } }
     }
 }

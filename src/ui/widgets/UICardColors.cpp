@@ -75,10 +75,14 @@ void UICardColors::Setup(const CardColors& colors, int rarity)
     Publish("ovrImageColor", colors.cardOVRImageColor);
 }
 
-void UICardColors::Publish(const char* property, scene::Tint colour) const
+void UICardColors::Publish(const char* property, scene::Tint colour)
 {
-    if (node.Has(property))
-        node.Set(property, colour);
+    if (const auto told = mPublished.find(property); told != mPublished.end() && told->second == colour)
+        return;
+    if (!node.Has(property))
+        return;
+    node.Set(property, colour);
+    mPublished.insert_or_assign(property, colour);
 }
 
 std::string UICardColors::GetOVRRange(int tier, bool fromDatabase)

@@ -4,6 +4,8 @@
 #include "platform/scene/Elements.h"
 #include "presentation/graphics/UIColors.h"
 
+#include <map>
+
 namespace ui
 {
 
@@ -22,7 +24,7 @@ public:
     static std::string GetOVRRange(int tier, bool fromDatabase);
 
 private:
-    void Publish(const char* property, scene::Tint colour) const;
+    void Publish(const char* property, scene::Tint colour);
 
     scene::Image cardOutlineColor{this, "cardOutlineColor"};
     scene::Image cardInsertColor{this, "cardInsertColor"};
@@ -40,6 +42,9 @@ private:
     /// One group a rarity.
     scene::Node containersToEnable{this, "containersToEnable"};
     scene::Node m_RaritySprites{this, "m_RaritySprites"};
+    /// What was last told, so that a card of the same colours filled again as a list scrolls tells its elements
+    /// nothing.
+    std::map<std::string, scene::Tint, std::less<>> mPublished;
 };
 
 }

@@ -1,7 +1,11 @@
 import QtQuick
+import Scene
 
 // A whole card, as the art draws it: the rating, position and flag on the foil beside the portrait, and the name and
 // three figures on the dark plate. It keeps the art's proportions at any width.
+//
+// Its texts and pictures take their values and the card's colours from code without a binding, so that a card that a
+// list fills again as it scrolls runs no script.
 Widget {
     id: card
 
@@ -20,6 +24,31 @@ Widget {
     implicitHeight: 224
     height: width * 1.4
 
+    // A figure on the plate: the number, which is the element, over its fixed short name.
+    component PlateFigure: CardText {
+        property alias nameId: caption.textId
+        property real u: 1
+
+        width: 44 * u
+        height: 24 * u
+        horizontalAlignment: Text.AlignHCenter
+        size: Math.round(20 * u)
+        ink: "textColor"
+
+        CardText {
+            id: caption
+
+            // As wide as its text, which on the smallest cards is a little wider than the figure.
+            anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            size: Math.max(10, Math.round(11 * parent.u))
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.5
+            inks: parent.inks
+            ink: "textColor"
+            inkAlpha: 0.75
+        }
+    }
+
     Item {
         objectName: "stateContainers"
         anchors.fill: parent
@@ -35,7 +64,7 @@ Widget {
             property color imageColor: Theme.text
             property color ovrImageColor: Theme.ink
         }
-        Picture { objectName: "cardRarityBackings"; anchors.fill: parent; asynchronous: card.asynchronousArt }
+        Art { objectName: "cardRarityBackings"; anchors.fill: parent; asynchronous: card.asynchronousArt }
         UIPortraitWidget {
             objectName: "portraitWidget"
             asynchronous: card.asynchronousArt
@@ -48,45 +77,39 @@ Widget {
             width: 44 * card.u
             spacing: 3 * card.u
 
-            Figure {
+            CardText {
                 objectName: "overallQualityLabels"
                 width: parent.width
                 height: 40 * card.u
                 horizontalAlignment: Text.AlignHCenter
                 size: Math.round(40 * card.u)
-                color: colours.ovrTextColor
+                inks: colours
+                ink: "ovrTextColor"
             }
+            // One picture a position, of which code shows the card's own; a hidden one paints nothing, so a card
+            // filled again paints one icon rather than four.
             Item {
                 width: parent.width
                 height: 26 * card.u
 
-                // One mark a position, of which code shows the card's own; one picture paints the icon of that
-                // one, so that a card filled again paints one icon rather than four.
-                Repeater {
-                    id: positionMarks
-
-                    model: ["Positions/WicketKeeper", "Positions/Batter", "Positions/Bowler", "Positions/AllRounder"]
-                    Item {
-                        objectName: "playerPositionIcons"
-                        readonly property string sprite: modelData
-                        visible: false
-                    }
+                Art {
+                    objectName: "playerPositionIcons"; sprite: "Positions/WicketKeeper"; visible: false
+                    anchors.fill: parent; inks: colours; ink: "ovrImageColor"; asynchronous: card.asynchronousArt
                 }
-                Picture {
-                    anchors.fill: parent
-                    sprite: {
-                        for (let index = 0; index < positionMarks.count; ++index) {
-                            const mark = positionMarks.itemAt(index)
-                            if (mark && mark.visible)
-                                return mark.sprite
-                        }
-                        return ""
-                    }
-                    color: colours.ovrImageColor
-                    asynchronous: card.asynchronousArt
+                Art {
+                    objectName: "playerPositionIcons"; sprite: "Positions/Batter"; visible: false
+                    anchors.fill: parent; inks: colours; ink: "ovrImageColor"; asynchronous: card.asynchronousArt
+                }
+                Art {
+                    objectName: "playerPositionIcons"; sprite: "Positions/Bowler"; visible: false
+                    anchors.fill: parent; inks: colours; ink: "ovrImageColor"; asynchronous: card.asynchronousArt
+                }
+                Art {
+                    objectName: "playerPositionIcons"; sprite: "Positions/AllRounder"; visible: false
+                    anchors.fill: parent; inks: colours; ink: "ovrImageColor"; asynchronous: card.asynchronousArt
                 }
             }
-            Picture {
+            Art {
                 objectName: "flags"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 30 * card.u; height: 22.5 * card.u
@@ -118,7 +141,7 @@ Widget {
                 anchors.centerIn: parent
                 spacing: 1
                 Icon { name: "bolt"; size: Math.round(14 * card.u); color: Theme.gold }
-                Figure { objectName: "focusLabel"; size: Math.round(14 * card.u); height: 20 * card.u }
+                CardText { objectName: "focusLabel"; size: Math.round(14 * card.u); height: 20 * card.u }
             }
             Icon {
                 objectName: "m_MaxFocusObjects"
@@ -131,7 +154,7 @@ Widget {
             anchors { left: parent.left; leftMargin: 12 * card.u; bottom: plate.top; bottomMargin: 6 * card.u }
             width: 28 * card.u; height: width
 
-            TraitBadge { objectName: "traitEntry"; anchors.fill: parent }
+            TraitBadge { objectName: "traitEntry"; anchors.fill: parent; asynchronous: card.asynchronousArt }
         }
 
         Item {
@@ -140,31 +163,58 @@ Widget {
             x: 12 * card.u; y: 168 * card.u
             width: 176 * card.u; height: 80 * card.u
 
-            Heading {
+            CardText {
                 objectName: "m_InitialPlusLastNameLabels"
                 width: parent.width
                 height: 26 * card.u
                 horizontalAlignment: Text.AlignHCenter
                 size: Math.round(19 * card.u)
-                color: colours.textColor
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.5
+                inks: colours
+                ink: "textColor"
             }
             Row {
                 y: 28 * card.u
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 4 * card.u
 
-                CardFigure { objectName: "averageBattingStat"; nameId: "KVO_C_Loc_7300"; ink: colours.textColor; u: card.u }
-                CardFigure { objectName: "averageBowlingStat"; nameId: "KVO_C_Loc_7301"; ink: colours.textColor; u: card.u }
+                PlateFigure { objectName: "averageBattingStat"; nameId: "KVO_C_Loc_7300"; inks: colours; u: card.u }
+                PlateFigure { objectName: "averageBowlingStat"; nameId: "KVO_C_Loc_7301"; inks: colours; u: card.u }
                 Item {
                     width: 44 * card.u; height: 40 * card.u
 
-                    StatFigure { objectName: "fieldingStatEntry"; anchors.fill: parent; ink: colours.textColor }
+                    Widget {
+                        objectName: "fieldingStatEntry"
+                        anchors.fill: parent
+
+                        CardText {
+                            objectName: "statValue"
+                            width: parent.width
+                            height: parent.height * 0.6
+                            horizontalAlignment: Text.AlignHCenter
+                            size: Math.round(parent.height * 0.5)
+                            inks: colours
+                            ink: "textColor"
+                        }
+                        CardText {
+                            objectName: "statName"
+                            y: parent.height * 0.6
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            size: Math.max(10, Math.round(parent.height * 0.3))
+                            font.capitalization: Font.AllUppercase
+                            font.letterSpacing: 0.5
+                            inks: colours
+                            ink: "textColor"
+                            inkAlpha: 0.75
+                        }
+                    }
                     Item {
                         objectName: "fieldingStatContainers"
                     }
                     // Only a keeper's group shows his keeping.
                     Item { objectName: "statContainers"; anchors.fill: parent
-                        CardFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302"; ink: colours.textColor; u: card.u }
+                        PlateFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302"; inks: colours; u: card.u }
                     }
                     Item { objectName: "statContainers" }
                     Item { objectName: "statContainers" }
@@ -179,13 +229,15 @@ Widget {
         anchors.fill: parent
         visible: false
 
-        Picture { anchors.fill: parent; sprite: "Cards/Back/Basic" }
-        Heading {
+        Art { anchors.fill: parent; sprite: "Cards/Back/Basic" }
+        CardText {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 * card.u }
             width: parent.width - 20 * card.u
             horizontalAlignment: Text.AlignHCenter
             textId: "KVO_C_Loc_7314"
             size: Math.round(18 * card.u)
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.5
         }
     }
 }

@@ -159,8 +159,12 @@ void UIPortraitWidget::SetDownloadedPortrait(const Sprite& sprite, const std::sh
 
 void UIPortraitWidget::SetShirtColours(const ShirtColours& colours)
 {
-    m_ShirtPrimary.SetSprite(ShirtLayer("Shirt", colours.PrimaryColour));
-    std::vector<Sprite> layers = {ShirtLayer("Shirt", colours.PrimaryColour)};
+    const Sprite body = ShirtLayer("Shirt", colours.PrimaryColour);
+    m_ShirtPrimary.SetSprite(body);
+    // Only a flattened portrait merges the layers; a list's cards are not flattened and should not build them.
+    std::vector<Sprite> layers;
+    if (m_Flatten)
+        layers.push_back(body);
     for (int index = 0; const scene::Image& image : m_ShirtSecondary)
     {
         const auto detail = static_cast<ShirtDetailImage>(index++);
@@ -169,9 +173,11 @@ void UIPortraitWidget::SetShirtColours(const ShirtColours& colours)
             std::ranges::find(colours.ShirtSecondaryDetails, detail, &model::SecondaryDetailColour::ShirtDetailImage);
         if (found == colours.ShirtSecondaryDetails.end())
             continue;
-        image.SetSprite(ShirtLayer(EnumName(detail), found->Colour));
+        const Sprite layer = ShirtLayer(EnumName(detail), found->Colour);
+        image.SetSprite(layer);
         image.SetActive(true);
-        layers.push_back(ShirtLayer(EnumName(detail), found->Colour));
+        if (m_Flatten)
+            layers.push_back(layer);
     }
     if (m_Flatten)
     {

@@ -1,6 +1,8 @@
 import QtQuick
+import Scene
 
-// A head over a shirt whose body, collar and shoulders take their own colours.
+// A head over a shirt whose body, collar and shoulders take their own colours. Its pictures take their art from code
+// without a binding, and a hidden layer paints nothing, so that a list filling its cards as it scrolls runs no script.
 Widget {
     id: portrait
 
@@ -13,11 +15,11 @@ Widget {
     implicitWidth: 152
     implicitHeight: 152
 
-    Picture { objectName: "m_ShirtPrimary"; anchors.fill: parent; asynchronous: portrait.asynchronous }
+    Art { objectName: "m_ShirtPrimary"; anchors.fill: parent; asynchronous: portrait.asynchronous }
     // In the order of the shirt's details: collar, short shoulders, long shoulders.
-    Picture { objectName: "m_ShirtSecondary"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
-    Picture { objectName: "m_ShirtSecondary"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
-    Picture { objectName: "m_ShirtSecondary"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
-    Picture { objectName: "m_RawImage"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
-    Picture { objectName: "m_PortraitHead"; anchors.fill: parent; asynchronous: portrait.asynchronous }
+    Art { objectName: "m_ShirtSecondary"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
+    Art { objectName: "m_ShirtSecondary"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
+    Art { objectName: "m_ShirtSecondary"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
+    Art { objectName: "m_RawImage"; anchors.fill: parent; visible: false; asynchronous: portrait.asynchronous }
+    Art { objectName: "m_PortraitHead"; anchors.fill: parent; asynchronous: portrait.asynchronous }
 }

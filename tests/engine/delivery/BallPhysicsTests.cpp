@@ -1,11 +1,13 @@
 #include "engine/delivery/physics/BallLaunch.h"
 #include "engine/delivery/physics/BallPath.h"
 #include "engine/delivery/physics/BallSimTransform.h"
+#include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/PlayerMovement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace engine
 {
@@ -141,6 +143,87 @@ TEST(PlayerMovement, ARunEndsExactlyOnItsTargetOrFails)
     EXPECT_EQ(duration % stepTime, 0);
     EXPECT_EQ(PlayerMovement::CalculateMoveDuration({1, 0, 1}, {1, 0, 1}, 10, PlayerType::Batsman), 0);
     EXPECT_THROW(PlayerMovement::CalculateMoveDuration({}, {9, 0, 0}, 0, PlayerType::Batsman), std::domain_error);
+}
+
+TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
+{
+    using namespace FastFix;
+    // The last quotient lies a hair below a whole raw unit, and its rounded double on it.
+    const struct
+    {
+        int64_t a, b;
+        bool unsure;
+    } cases[] = {
+        {int64_t{7} << 32, int64_t{3} << 32, false},
+        {-(int64_t{1} << 31), int64_t{3} << 32, false},
+        {0, int64_t{5} << 32, false},
+        {2147483647, -8589934593, false},
+        {1247739000, 8713391381, true},
+    };
+    for (const auto& c : cases)
+    {
+        Mask unsure{};
+        const Pair quotient = Divide(All(FromFix(Fix::FromRaw(c.a))), All(FromFix(Fix::FromRaw(c.b))), unsure);
+        EXPECT_EQ(unsure[0] != 0, c.unsure) << c.a << " / " << c.b;
+        if (!c.unsure)
+        {
+            EXPECT_EQ(ToFix(quotient[1]), Fix::FromRaw(c.a) / Fix::FromRaw(c.b)) << c.a << " / " << c.b;
+        }
+    }
+}
+
+TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
+{
+    // Runners chase targets that jump about, now and then far off the field or a hair's breadth away along an axis,
+    // so that every way through a step is taken: easing in, running at speed, capped and not, and truncated quotients.
+    std::mt19937 generator(11);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    const auto place = [&](double range) { return FixVector3(draw(-range, range), 0, draw(-range, range)); };
+    struct Runner
+    {
+        FixVector3 position, target, velocity;
+        Fix acceleration, maxSpeed;
+    };
+    std::vector<Runner> runners;
+    for (int index = 0; index < 40; ++index)
+        runners.push_back({place(80), place(80), {}, draw(1, 30), draw(index % 8 == 0 ? 0.5 : 1, 12)});
+
+    for (int step = 0; step < 4000; ++step)
+    {
+        for (Runner& runner : runners)
+        {
+            const int change = std::uniform_int_distribution(0, 80)(generator);
+            if (change <= 1)
+                runner.target = place(change == 0 ? 300 : 80) + FixVector3(0, draw(0, 20), 0);
+            else if (change == 2)
+                runner.target = runner.position + FixVector3(draw(-1, 1), draw(-1, 1), 5);
+            else if (change == 3)
+                runner.target = runner.position + FixVector3(Fix::FromRaw(change), 0, draw(-3, 3));
+        }
+        std::vector<Runner> expected = runners;
+        for (Runner& runner : expected)
+            runner.position = PlayerMovement::Move(runner.position, runner.target, runner.velocity, runner.acceleration,
+                                                   runner.maxSpeed, stepTime);
+        // The runners are split in two at a random place, so that a step takes any number of them at once.
+        const size_t split = std::uniform_int_distribution<size_t>(0, runners.size())(generator);
+        const auto sideBySide =
+            step % 2 ? PlayerMovement::SideBySide::Two : PlayerMovement::SideBySide::AsManyAsTheProcessorCan;
+        for (const auto some : {std::span(runners).first(split), std::span(runners).subspan(split)})
+        {
+            std::vector<PlayerMovement::Run> runs;
+            for (Runner& runner : some)
+                runs.push_back({runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
+            PlayerMovement::Move(runs, stepTime, sideBySide);
+        }
+        for (size_t index = 0; index < runners.size(); ++index)
+        {
+            ASSERT_EQ(runners[index].position, expected[index].position) << step << " " << index;
+            ASSERT_EQ(runners[index].velocity, expected[index].velocity) << step << " " << index;
+        }
+    }
 }
 
 }

@@ -48,6 +48,9 @@ struct Controls : Behaviour
     PointerArea pointer{this, "pointer"};
     One<Row> nested{this, "nested"};
     Image flag{this, "flag"};
+    Node inks{this, "inks"};
+    Label figure{this, "figure"};
+    Image mark{this, "mark"};
     Mesh mesh{this, "mesh"};
 };
 
@@ -240,6 +243,44 @@ TEST_F(Scene, APictureAsksForItsArtMultipliedByItsColourAndForNoneWithoutArt)
     EXPECT_EQ(image.GetString("source"), "image://art/iso/in*ff8000");
     ui->flag.SetSprite(Sprite());
     EXPECT_EQ(image.GetString("source"), "");
+}
+
+TEST_F(Scene, ALineFollowsItsHoldersColourAndShowsTheTextGivenWhileItWasHidden)
+{
+    const auto expectColour = [&](Tint expected) {
+        const Tint seen = ui->figure.color();
+        EXPECT_EQ(seen.Hex(), expected.Hex());
+        EXPECT_NEAR(seen.a, expected.a, 0.01f);
+    };
+    expectColour({1, 0, 0, 0.5f});
+    ui->inks.Set("textColor", Tint{0, 0, 1, 1});
+    expectColour({0, 0, 1, 0.5f});
+
+    ui->figure.SetActive(false);
+    ui->figure.SetText("34");
+    ui->figure.SetText("56");
+    ui->figure.SetActive(true);
+    machine.RunFrames();
+    EXPECT_EQ(ui->figure.GetString("text"), "56");
+}
+
+TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)
+{
+    machine.RunFrames();
+    EXPECT_EQ(ui->mark.GetString("source"), "");
+    ui->mark.SetActive(true);
+    machine.RunFrames();
+    EXPECT_EQ(ui->mark.GetString("source"), "image://art/iso/in");
+    ui->mark.SetColor({1, 0.5f, 0});
+    EXPECT_EQ(ui->mark.GetString("source"), "image://art/iso/in*ff8000");
+
+    // A card filled again while it is out of view never shows the art of the card that it was.
+    ui->mark.SetActive(false);
+    ui->mark.SetSprite(Sprite("iso/gb"));
+    EXPECT_EQ(ui->mark.GetString("source"), "");
+    ui->mark.SetActive(true);
+    machine.RunFrames();
+    EXPECT_EQ(ui->mark.GetString("source"), "image://art/iso/gb*ff8000");
 }
 
 TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)

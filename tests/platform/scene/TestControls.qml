@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scene
 
 // One of each of the theme's controls.
 Widget {
@@ -44,6 +45,17 @@ Widget {
                 InputField { objectName: "field"; placeholderId: "Name" }
                 Dropdown { objectName: "dropdown" }
                 Picture { objectName: "flag"; sprite: "iso/in"; Layout.preferredWidth: 64; Layout.preferredHeight: 48 }
+                // A card's line and picture, which take their colours from a holder.
+                Item {
+                    id: inks
+
+                    objectName: "inks"
+                    property color textColor: "#ff0000"
+                    Layout.preferredWidth: 96; Layout.preferredHeight: 48
+
+                    Lettering { objectName: "figure"; anchors.fill: parent; value: "12"; inks: inks; ink: "textColor"; inkAlpha: 0.5 }
+                    Art { objectName: "mark"; anchors.fill: parent; sprite: "iso/in"; visible: false }
+                }
             }
 
             Slider { objectName: "slider"; Layout.preferredWidth: 400 }

@@ -427,7 +427,7 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
     std::vector<std::string> unfilled;
     ASSERT_TRUE(run->RunUntil(
         [&] {
-            const std::string line = TextOf("topBar/commentary");
+            const std::string line = TextOf("topBar/commentary/commentaryLabel");
             if (line.find("Delivery_") != std::string::npos || line.find("not localised") != std::string::npos)
                 unfilled.push_back(line);
             return match().state() == MatchState::InningSecondHalf &&

@@ -105,14 +105,15 @@ private:
         // However long the reaction time is, it costs one step at most.
         const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
         const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
+        mRuns.clear();
         for (Chaser& chaser : mChasers)
         {
             BallStatePlayerData& player = chaser.player;
             if (chaser.runs)
-                player.position =
-                    PlayerMovement::Move(player.position, player.closest_position, player.velocity,
-                                         mAccelerations[ToIndex(player.playerType)], player.runSpeed, time);
+                mRuns.push_back({player.position, player.closest_position, player.velocity,
+                                 mAccelerations[ToIndex(player.playerType)], player.runSpeed});
         }
+        PlayerMovement::Move(mRuns, time);
     }
 
     void Consider(const BallStatePlayerData& player, Fix score)
@@ -166,6 +167,8 @@ private:
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
     std::vector<Chaser> mChasers;
+    /// This step's runners, kept to spare the allocations.
+    std::vector<PlayerMovement::Run> mRuns;
     std::array<Fix, kPlayerTypes.size()> mAccelerations;
     const BallStatePlayerData* mInterceptor = nullptr;
     Fix mBestScore;

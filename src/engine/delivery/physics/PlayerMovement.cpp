@@ -1,6 +1,9 @@
 #include "engine/delivery/physics/PlayerMovement.h"
 
+#include "engine/delivery/physics/FastFix.h"
 #include "engine/match/SimConstants.h"
+
+#include <array>
 
 namespace engine::PlayerMovement
 {
@@ -24,6 +27,122 @@ FixVector3 EaseIn(const FixVector3& position, const FixVector3& target, Fix dist
     return FixVector3::Lerp(position, target, share);
 }
 
+/// Within these sizes every step of a run at speed stays below the size that `FastFix` can carry: places on and near
+/// the field, and the speeds and accelerations of people.
+constexpr double kMostFastPlace = 256;
+constexpr double kMostFastSpeed = 64;
+
+/// The most runners that are stepped side by side: more than a fielding side.
+constexpr size_t kMostSideBySide = 16;
+
+/// Steps of `Move` for up to `kMostSideBySide` runners side by side in doubles, as many to a group as `Lanes`
+/// has. Each stage is taken for all groups before the next, so that the processor can work on them together. Returns
+/// the runners that it leaves as they were, one bit each: not a run at speed, values too large, or a truncation
+/// unsure.
+template <typename Lanes>
+[[gnu::always_inline]] inline unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
+{
+    using namespace FastFix;
+    using Bits = MaskOf<Lanes>;
+    constexpr size_t kWidth = sizeof(Lanes) / sizeof(double);
+    constexpr size_t kMostGroups = kMostSideBySide / kWidth;
+    static_assert(player_deceleration_radius >= 1);
+
+    const bool timeFits = deltaTime < 1 && deltaTime > -1;
+    const Lanes time = All<Lanes>(FromFix(deltaTime));
+    // Lanes left over step the last runner again.
+    const size_t groups = (runs.size() + kWidth - 1) / kWidth;
+
+    std::array<Lanes, kMostGroups> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
+    std::array<Bits, kMostGroups> fast;
+    for (size_t k = 0; k < groups; ++k)
+    {
+        Lanes py, gx, gy, gz;
+        for (size_t lane = 0; lane < kWidth; ++lane)
+        {
+            const Run& run = runs[std::min(k * kWidth + lane, runs.size() - 1)];
+            px[k][lane] = FromFix(run.position.x);
+            py[lane] = FromFix(run.position.y);
+            pz[k][lane] = FromFix(run.position.z);
+            gx[lane] = FromFix(run.target.x);
+            gy[lane] = FromFix(run.target.y);
+            gz[lane] = FromFix(run.target.z);
+            vx[k][lane] = FromFix(run.velocity.x);
+            vy[k][lane] = FromFix(run.velocity.y);
+            vz[k][lane] = FromFix(run.velocity.z);
+            rate[k][lane] = FromFix(run.acceleration);
+            most[k][lane] = FromFix(run.maxSpeed);
+        }
+        const Lanes largestPlace = Max(Max(Max(Abs(px[k]), Abs(py)), Max(Abs(pz[k]), Abs(gx))), Max(Abs(gy), Abs(gz)));
+        const Lanes largestSpeed = Max(Max(Abs(vx[k]), Abs(vy[k])), Max(Abs(vz[k]), Abs(rate[k])));
+        fast[k] = (largestPlace < kMostFastPlace) & (largestSpeed < kMostFastSpeed) & (most[k] >= 1) &
+                  (most[k] < kMostFastSpeed) & (timeFits ? -1 : 0);
+        tx[k] = gx - px[k];
+        ty[k] = gy - py;
+        tz[k] = gz - pz[k];
+    }
+    for (size_t k = 0; k < groups; ++k)
+    {
+        const Lanes squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
+        // Below one the root is below the easing radius, and at least one is what the root needs.
+        fast[k] &= squaredDistance >= 1;
+        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, All<Lanes>(1)));
+    }
+    for (size_t k = 0; k < groups; ++k)
+    {
+        fast[k] &= distance[k] >= FromFix(player_deceleration_radius);
+        Bits unsure{};
+        vx[k] += Multiply(Multiply(Divide(tx[k], distance[k], unsure), rate[k]), time);
+        vy[k] += Multiply(Multiply(Divide(ty[k], distance[k], unsure), rate[k]), time);
+        vz[k] += Multiply(Multiply(Divide(tz[k], distance[k], unsure), rate[k]), time);
+        fast[k] &= ~unsure;
+    }
+    for (size_t k = 0; k < groups; ++k)
+    {
+        const Lanes squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
+        const Bits tooFast = squaredSpeed > Multiply(most[k], most[k]);
+        // The most is at least one, so the root is taken of at least one.
+        const Lanes share = Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, All<Lanes>(1))));
+        vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
+        vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
+        vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
+        px[k] += Multiply(vx[k], time);
+        pz[k] += Multiply(vz[k], time);
+    }
+
+    unsigned slow = 0;
+    for (size_t index = 0; index < runs.size(); ++index)
+    {
+        const size_t k = index / kWidth, lane = index % kWidth;
+        if (!fast[k][lane])
+        {
+            slow |= 1u << index;
+            continue;
+        }
+        Run& run = runs[index];
+        run.velocity = {ToFix(vx[k][lane]), ToFix(vy[k][lane]), ToFix(vz[k][lane])};
+        run.position = {ToFix(px[k][lane]), run.position.y, ToFix(pz[k][lane])};
+    }
+    return slow;
+}
+
+unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
+{
+    return TryRunFast<FastFix::Pair>(runs, deltaTime);
+}
+
+/// Four runners to an instruction, where the processor has the registers for it. It rounds as the pairs do.
+[[gnu::target("avx2")]] unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
+{
+    return TryRunFast<FastFix::Quad>(runs, deltaTime);
+}
+
+bool HasQuads()
+{
+    static const bool hasQuads = __builtin_cpu_supports("avx2");
+    return hasQuads;
+}
+
 }
 
 FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
@@ -36,6 +155,22 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
 
     velocity = FixVector3::ClampMagnitude(velocity + toTarget / distance * acceleration * deltaTime, maxSpeed);
     return {position.x + velocity.x * deltaTime, position.y, position.z + velocity.z * deltaTime};
+}
+
+void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
+{
+    const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && HasQuads();
+    for (size_t first = 0; first < runs.size(); first += kMostSideBySide)
+    {
+        const auto some = runs.subspan(first, std::min(kMostSideBySide, runs.size() - first));
+        const unsigned slow = inQuads ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
+        for (size_t index = 0; index < some.size(); ++index)
+        {
+            Run& run = some[index];
+            if (slow & (1u << index))
+                run.position = Move(run.position, run.target, run.velocity, run.acceleration, run.maxSpeed, deltaTime);
+        }
+    }
 }
 
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType)

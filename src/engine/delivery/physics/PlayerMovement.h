@@ -3,6 +3,8 @@
 #include "engine/match/MatchVocabulary.h"
 #include "foundation/fixed/FixVector.h"
 
+#include <span>
+
 /// How a player runs. The decision of a ball and its play-out both use it, so they agree on who gets where when.
 namespace engine::PlayerMovement
 {
@@ -11,6 +13,27 @@ namespace engine::PlayerMovement
 /// target is far, and eases in to land exactly on it.
 FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3& velocity, Fix acceleration,
                 Fix maxSpeed, Fix deltaTime);
+
+/// One runner's part of a step, for stepping several at once.
+struct Run
+{
+    FixVector3& position;
+    const FixVector3& target;
+    FixVector3& velocity;
+    Fix acceleration;
+    Fix maxSpeed;
+};
+
+/// How many runners a step works out with each instruction. Every choice gives the same bits.
+enum class SideBySide
+{
+    Two,
+    AsManyAsTheProcessorCan,
+};
+
+/// A step of `Move` for each runner, which a chase takes for all its runners at once. It works them out side by side
+/// in doubles, and gives the same bits, sooner.
+void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
 
 /// The seconds that a run from rest takes: a whole number of steps.
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType);

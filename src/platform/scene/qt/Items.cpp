@@ -7,7 +7,11 @@
 #include "platform/scene/Window.h"
 #include "platform/scene/qt/Conversions.h"
 
+#include <algorithm>
+
 #include <QPainter>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGRenderNode>
@@ -178,6 +182,244 @@ QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
     return node;
 }
 
+namespace
+{
+
+/// Digits, with signs and the marks of decimals and percentages.
+bool IsFigures(const QString& text)
+{
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar each) {
+        return (each >= '0' && each <= '9') || each == '+' || each == '-' || each == '.' || each == ',' || each == '%';
+    });
+}
+
+SceneServices* ServicesOf(QObject* element)
+{
+    const QQmlContext* context = qmlContext(element);
+    return context ? qobject_cast<SceneServices*>(context->contextProperty("Scene").value<QObject*>()) : nullptr;
+}
+
+}
+
+void InkFollower::Follow(QObject* follower, std::function<void(const QColor&)> apply)
+{
+    if (!inks || ink.isEmpty())
+        return;
+    const QMetaObject* type = inks->metaObject();
+    const QMetaProperty property = type->property(type->indexOfProperty(ink.constData()));
+    if (!property.isValid())
+    {
+        qWarning("%s has no colour %s", type->className(), ink.constData());
+        return;
+    }
+    mApply = std::move(apply);
+    const auto read = [this, property] {
+        if (!inks)
+            return;
+        QColor colour = property.read(inks).value<QColor>();
+        colour.setAlphaF(static_cast<float>(colour.alphaF() * inkAlpha));
+        mApply(colour);
+    };
+    if (property.hasNotifySignal())
+    {
+        // A functor cannot be connected to a signal known only by its meta-method, so a relay carries it.
+        auto* relay = new InkRelay(follower, read);
+        QObject::connect(inks, property.notifySignal(), relay,
+                         relay->metaObject()->method(relay->metaObject()->indexOfSlot("relay()")));
+    }
+    read();
+}
+
+Art::Art()
+{
+    setFillMode(PreserveAspectFit);
+}
+
+void Art::setPaintsAside(bool aside)
+{
+    if (aside == mPaintsAside)
+        return;
+    mPaintsAside = aside;
+    emit paintsAsideChanged();
+}
+
+void Art::setSprite(const QString& sprite)
+{
+    if (sprite == mSprite)
+        return;
+    mSprite = sprite;
+    Refresh();
+    emit spriteChanged();
+}
+
+void Art::setColor(const QColor& color)
+{
+    if (color == mColor)
+        return;
+    mColor = color;
+    setOpacity(color.alphaF());
+    Refresh();
+    emit colorChanged();
+}
+
+void Art::setPreserveAspect(bool preserve)
+{
+    if (preserve == preserveAspect())
+        return;
+    setFillMode(preserve ? PreserveAspectFit : Stretch);
+    emit preserveAspectChanged();
+}
+
+void Art::componentComplete()
+{
+    mServices = ServicesOf(this);
+    if (mServices)
+        connect(mServices, &SceneServices::pixelScaleChanged, this, &Art::Refresh);
+    if (QQmlEngine* engine = qmlEngine(this))
+        mPainter = dynamic_cast<ArtProvider*>(engine->imageProvider("art"));
+    mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
+    Refresh();
+    QQuickImage::componentComplete();
+}
+
+void Art::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickImage::geometryChange(now, before);
+    if (now.size() != before.size())
+        Refresh();
+}
+
+void Art::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickImage::itemChange(change, data);
+    // In the layout pass, because a layout that is being destroyed shows its items as it takes them apart.
+    if (change == ItemVisibleHasChanged && data.boolValue)
+        polish();
+}
+
+void Art::updatePolish()
+{
+    QQuickImage::updatePolish();
+    Refresh();
+}
+
+void Art::Refresh()
+{
+    // A hidden picture that holds no art has nothing to forget; it finds its art when it shows.
+    if (!mServices || (!isVisible() && source().isEmpty()))
+        return;
+    // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
+    const auto pixels = [scale = mServices->pixelScale](double units) {
+        return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
+    };
+    const bool hasRoom = width() > 0 && height() > 0;
+    const QString art = hasRoom && !mSprite.isEmpty() ? SceneServices::ArtOf(mSprite, mColor) : QString();
+    const QUrl address = art.isEmpty() ? QUrl() : mServices->AddressOf(art);
+    // A hidden picture forgets its art rather than show stale art when it comes back, and paints only when shown.
+    if (!isVisible() && address != source())
+    {
+        if (!source().isEmpty())
+            setSource({});
+        return;
+    }
+    const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : sourceSize();
+    setAsynchronous(mPaintsAside && !(mPainter && mPainter->HasPainted(art, size)));
+    if (hasRoom)
+        setSourceSize(size);
+    setSource(address);
+}
+
+Lettering::Lettering()
+{
+    setElideMode(ElideRight);
+    setVAlign(AlignVCenter);
+    setTextFormat(PlainText);
+}
+
+void Lettering::setValue(const QString& value)
+{
+    if (value == mValue)
+        return;
+    mValue = value;
+    Write();
+    emit valueChanged();
+}
+
+void Lettering::setTextId(const QString& textId)
+{
+    if (textId == mTextId)
+        return;
+    mTextId = textId;
+    if (!mTextId.isEmpty())
+        translate();
+    emit textIdChanged();
+}
+
+void Lettering::setSize(int size)
+{
+    if (size == mSize)
+        return;
+    mSize = size;
+    Write();
+    emit sizeChanged();
+}
+
+void Lettering::translate()
+{
+    if (mServices)
+        setValue(mTranslation = mServices->localise(mTextId));
+}
+
+void Lettering::componentComplete()
+{
+    mServices = ServicesOf(this);
+    if (mServices)
+        connect(mServices, &SceneServices::languageChanged, this, [this] {
+            // Follows the language until code gives it a text of its own.
+            if (!mTextId.isEmpty() && mValue == mTranslation)
+                translate();
+        });
+    if (!mTextId.isEmpty())
+        translate();
+    mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
+    Write();
+    QQuickText::componentComplete();
+}
+
+void Lettering::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickText::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && !mWritten)
+        polish();
+}
+
+void Lettering::updatePolish()
+{
+    if (!mWritten)
+        Write();
+    QQuickText::updatePolish();
+}
+
+void Lettering::Write()
+{
+    // A hidden line waits until it shows: a card sets the figures of the trades that it does not show, and its focus
+    // while it has none, on every fill.
+    mWritten = isVisible() || !isComponentComplete();
+    if (!mWritten)
+        return;
+    const bool hasMarkup = mValue.contains('<');
+    QFont lettering = font();
+    lettering.setPixelSize(std::max(1, mSize));
+    // The type sets its figures on fixed widths without kerning, so a number comes out the same without shaping,
+    // which is the dearest part of laying it out: a list's cards change most of their texts, and most are numbers.
+    lettering.setStyleStrategy(IsFigures(mValue) ? QFont::PreferNoShaping : QFont::PreferDefault);
+    setFont(lettering);
+    setMinimumPixelSize(std::max(12, static_cast<int>(mSize * 0.7)));
+    setFontSizeMode(wrapMode() == NoWrap && !hasMarkup ? HorizontalFit : FixedSize);
+    setTextFormat(hasMarkup ? StyledText : PlainText);
+    setText(hasMarkup && mServices ? mServices->styled(mValue, mSize) : mValue);
+}
+
 QString SceneServices::localise(const QString& textId) const
 {
     std::string text;
@@ -193,19 +435,28 @@ QString SceneServices::styled(const QString& markup, int fontSize) const
 
 constexpr qsizetype kArtSourcesKept = 8192;
 
+QString SceneServices::ArtOf(const QString& sprite, const QColor& color)
+{
+    // White leaves the art as it is drawn.
+    if (color.redF() + color.greenF() + color.blueF() < 3)
+        return sprite + '*' + color.name(QColor::HexRgb).mid(1);
+    return sprite;
+}
+
 QUrl SceneServices::artSource(const QString& sprite, const QColor& color, bool hasRoom) const
 {
     if (sprite.isEmpty() || !hasRoom)
         return {};
-    QString address = "image://art/" + sprite;
-    // White leaves the art as it is drawn.
-    if (color.redF() + color.greenF() + color.blueF() < 3)
-        address += '*' + color.name(QColor::HexRgb).mid(1);
-    if (const auto known = mArtSources.constFind(address); known != mArtSources.constEnd())
+    return AddressOf(ArtOf(sprite, color));
+}
+
+QUrl SceneServices::AddressOf(const QString& art) const
+{
+    if (const auto known = mArtSources.constFind(art); known != mArtSources.constEnd())
         return *known;
     if (mArtSources.size() >= kArtSourcesKept)
         mArtSources.clear();
-    return *mArtSources.insert(address, QUrl(address));
+    return *mArtSources.insert(art, QUrl("image://art/" + art));
 }
 
 bool SceneServices::isInteractable(QQuickItem* item) const
@@ -223,10 +474,21 @@ void SceneServices::clicked(QQuickItem* control) const
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
 }
 
+QString ArtProvider::KeyOf(const QString& id, const QSize& requestedSize)
+{
+    return id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
+}
+
+bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
+{
+    const QString key = KeyOf(art, requestedSize);
+    const std::lock_guard lock(mMutex);
+    return mPainted.contains(key);
+}
+
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const QString key =
-        id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
+    const QString key = KeyOf(id, requestedSize);
     {
         const std::lock_guard lock(mMutex);
         if (const QImage* painted = mPainted.object(key))

@@ -6,10 +6,13 @@
 #include <QCache>
 #include <QColor>
 #include <QHash>
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariantMap>
+#include <QtQuick/private/qquickimage_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 
 #include <mutex>
 
@@ -70,6 +73,172 @@ private:
     QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData*) override;
 };
 
+class SceneServices;
+
+/// Carries a signal known only by its meta-method to a function. It lives as long as its parent.
+class InkRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    InkRelay(QObject* parent, std::function<void()> call) : QObject(parent), mCall(std::move(call)) {}
+
+public slots:
+    void relay() { mCall(); }
+
+private:
+    std::function<void()> mCall;
+};
+
+/// Lets an element take one colour of another, `inks`, by the name of its property, `ink`, times `inkAlpha`. The
+/// colour is read and followed in C++, so that a card whose colours change as a list scrolls runs no script for it.
+class InkFollower
+{
+public:
+    QPointer<QObject> inks;
+    QByteArray ink;
+    double inkAlpha = 1;
+
+    /// Calls `apply` now and on every change of the colour. Called once, when the element is complete.
+    void Follow(QObject* follower, std::function<void(const QColor&)> apply);
+
+private:
+    std::function<void(const QColor&)> mApply;
+};
+
+/// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
+/// its sprite, colour or size changes, so filling it runs no script, and a hidden one paints nothing until it shows.
+class Art : public QQuickImage
+{
+    Q_OBJECT
+    /// Art that has not been painted yet is painted away from the frame and shown when ready; art already painted
+    /// shows at once, without a trip to the painting thread.
+    Q_PROPERTY(bool asynchronous READ paintsAside WRITE setPaintsAside NOTIFY paintsAsideChanged)
+    Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool preserveAspect READ preserveAspect WRITE setPreserveAspect NOTIFY preserveAspectChanged)
+    /// Read when the element is complete.
+    Q_PROPERTY(QObject* inks READ inks WRITE setInks NOTIFY inkChanged)
+    Q_PROPERTY(QString ink READ ink WRITE setInk NOTIFY inkChanged)
+    Q_PROPERTY(double inkAlpha READ inkAlpha WRITE setInkAlpha NOTIFY inkChanged)
+
+public:
+    Art();
+
+    bool paintsAside() const { return mPaintsAside; }
+    void setPaintsAside(bool aside);
+    QString sprite() const { return mSprite; }
+    void setSprite(const QString& sprite);
+    QColor color() const { return mColor; }
+    void setColor(const QColor& color);
+    bool preserveAspect() const { return fillMode() == PreserveAspectFit; }
+    void setPreserveAspect(bool preserve);
+    QObject* inks() const { return mInk.inks; }
+    void setInks(QObject* inks)
+    {
+        mInk.inks = inks;
+        emit inkChanged();
+    }
+    QString ink() const { return QString::fromUtf8(mInk.ink); }
+    void setInk(const QString& ink)
+    {
+        mInk.ink = ink.toUtf8();
+        emit inkChanged();
+    }
+    double inkAlpha() const { return mInk.inkAlpha; }
+    void setInkAlpha(double alpha)
+    {
+        mInk.inkAlpha = alpha;
+        emit inkChanged();
+    }
+
+signals:
+    void inkChanged();
+    void paintsAsideChanged();
+    void spriteChanged();
+    void colorChanged();
+    void preserveAspectChanged();
+
+private:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    void Refresh();
+
+    QString mSprite;
+    QColor mColor = Qt::white;
+    bool mPaintsAside = false;
+    InkFollower mInk;
+    QPointer<SceneServices> mServices;
+    class ArtProvider* mPainter = nullptr;
+};
+
+/// A line of text as the theme's `Label` writes it (give it `value` or `textId`; markup is styled; with a width it
+/// shrinks a little and then elides), for the elements of long lists: a new value or colour runs no script, and a
+/// hidden line is laid out only when it shows.
+class Lettering : public QQuickText
+{
+    Q_OBJECT
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(QString textId READ textId WRITE setTextId NOTIFY textIdChanged)
+    Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
+    /// Read when the element is complete.
+    Q_PROPERTY(QObject* inks READ inks WRITE setInks NOTIFY inkChanged)
+    Q_PROPERTY(QString ink READ ink WRITE setInk NOTIFY inkChanged)
+    Q_PROPERTY(double inkAlpha READ inkAlpha WRITE setInkAlpha NOTIFY inkChanged)
+
+public:
+    Lettering();
+
+    QString value() const { return mValue; }
+    void setValue(const QString& value);
+    QString textId() const { return mTextId; }
+    void setTextId(const QString& textId);
+    int size() const { return mSize; }
+    void setSize(int size);
+    QObject* inks() const { return mInk.inks; }
+    void setInks(QObject* inks)
+    {
+        mInk.inks = inks;
+        emit inkChanged();
+    }
+    QString ink() const { return QString::fromUtf8(mInk.ink); }
+    void setInk(const QString& ink)
+    {
+        mInk.ink = ink.toUtf8();
+        emit inkChanged();
+    }
+    double inkAlpha() const { return mInk.inkAlpha; }
+    void setInkAlpha(double alpha)
+    {
+        mInk.inkAlpha = alpha;
+        emit inkChanged();
+    }
+
+    Q_INVOKABLE void translate();
+
+signals:
+    void inkChanged();
+    void valueChanged();
+    void textIdChanged();
+    void sizeChanged();
+
+private:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    void Write();
+
+    QString mValue;
+    bool mWritten = false;
+    QString mTextId;
+    QString mTranslation;
+    int mSize = 16;
+    InkFollower mInk;
+    QPointer<SceneServices> mServices;
+};
+
 /// What layouts may ask of the window, as `Scene`.
 class SceneServices : public QObject
 {
@@ -85,6 +254,10 @@ public:
     /// The address of a picture's art multiplied by a colour, or none while there is no art or no room for it.
     /// Made here rather than in a binding, because a list that fills its cards as it scrolls changes hundreds.
     Q_INVOKABLE QUrl artSource(const QString& sprite, const QColor& color, bool hasRoom) const;
+    /// What the art provider knows a picture's art by: its sprite, multiplied by a colour unless that is white.
+    static QString ArtOf(const QString& sprite, const QColor& color);
+    /// "image://art/<art>", kept.
+    QUrl AddressOf(const QString& art) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void pressed(QQuickItem* control) const;
     Q_INVOKABLE void clicked(QQuickItem* control) const;
@@ -93,7 +266,7 @@ public:
     double pixelScale = 1;
 
 private:
-    /// By address: reading an address is far dearer than finding it again.
+    /// By art: reading an address is far dearer than finding it again.
     mutable QHash<QString, QUrl> mArtSources;
 
 signals:
@@ -110,10 +283,14 @@ public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    /// Whether the art (as `SceneServices::ArtOf` names it), of the size asked, is kept.
+    bool HasPainted(const QString& art, const QSize& requestedSize);
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
 private:
+    static QString KeyOf(const QString& id, const QSize& requestedSize);
+
     std::mutex mMutex;
     /// By address and size; the cost of each is its size in KiB.
     QCache<QString, QImage> mPainted{64 * 1024};

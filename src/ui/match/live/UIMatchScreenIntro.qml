@@ -16,6 +16,6 @@ height: 96; size: 17; verticalAlignment: Text.AlignVCenter }
     }
 
     Card { objectName: "battingIntro"; icon: "sports_cricket"; textId: "KVO_C_Loc_9891" }
-    Card { objectName: "bowlingIntro"; icon: "sports_baseball"; textId: "KVO_C_Loc_9892" }
+    Card { objectName: "bowlingIntro"; icon: "sports_baseball"; textId: "KVO_C_Loc_9898" }
     Item { objectName: "offContainer" }
 }
