@@ -23,6 +23,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,12 @@ long ResidentKilobytes()
         if (line.starts_with("VmRSS:"))
             return std::stol(line.substr(6));
     return 0;
+}
+
+long HeapKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 /// Opacity multiplies down the tree, so an element is seen only when it and every ancestor are visible and opaque.
@@ -99,8 +106,9 @@ bool Tap(scene::Window& window, const std::string& name)
 struct Result
 {
     std::vector<Stopwatch::time_point> frames;
-    /// At the end of each over, in kilobytes.
+    /// At the end of each over, in kilobytes: what the process holds, and what of the heap is in use.
     std::vector<long> memory;
+    std::vector<long> heap;
     std::string level;
     int overs = 0;
 };
@@ -127,10 +135,12 @@ void Report(const Result& result, const Options& options)
     fmt::print("level {}: resident memory at the end of over 1 {:.1f} MB, over {} {:.1f} MB, the last over {:.1f} MB\n",
                result.level, megabytes(memory.front()), memory.size() / 2 + 1, megabytes(memory[memory.size() / 2]),
                megabytes(memory.back()));
-    fmt::print("level {}: MB at each over's end: {}\n", result.level,
-               fmt::join(memory | std::views::transform(
-                                      [](long kilobytes) { return fmt::format("{:.1f}", kilobytes / 1024.0); }),
-                         " "));
+    const auto row = [](const std::vector<long>& kilobytes) {
+        return fmt::join(
+            kilobytes | std::views::transform([](long each) { return fmt::format("{:.1f}", each / 1024.0); }), " ");
+    };
+    fmt::print("level {}: MB resident at each over's end: {}\n", result.level, row(memory));
+    fmt::print("level {}: MB of the heap in use at each over's end: {}\n", result.level, row(result.heap));
 }
 
 /// A player who taps through what home shows to the quick match, and then watches it. Runs at the end of each
@@ -220,6 +230,7 @@ private:
         {
             mOver = over;
             result.memory.push_back(ResidentKilobytes());
+            result.heap.push_back(HeapKilobytes());
             ++result.overs;
             if (!mOptions.shotFolder.empty())
                 scene::Window::instance().SaveScreenshot(fmt::format("{}/level-{}-{}-over-{:02}.png",
