@@ -115,6 +115,15 @@ void Driver::Start()
 void Driver::Restart()
 {
     CheckHealth();
+    // As the window closes: the game is paused, then told that it quits, unless it has quit already.
+    if (!mGame->hasQuit)
+    {
+        device::ApplicationEvents& application = mGame->device.device.application;
+        application.Paused(true);
+        if (!std::exchange(application.IsQuitting, true))
+            application.Quitting();
+    }
+    CheckHealth();
     mGame.reset();
     mClock.Advance(1s);
     Start();
@@ -220,6 +229,22 @@ void Driver::Do(const Step& step)
     {
         expect(0, 1, "home [SECONDS]");
         ReachHome(given.empty() ? 30s : Seconds(given[0]));
+    }
+    else if (step.word == "remember")
+    {
+        expect(1, 1, "remember NAME");
+        mGame->RunFrame();
+        mRemembered[given[0]] = ShownText(given[0]);
+    }
+    else if (step.word == "same")
+    {
+        expect(1, 1, "same NAME");
+        const auto remembered = mRemembered.find(given[0]);
+        if (remembered == mRemembered.end())
+            Fail("nothing was remembered of " + given[0]);
+        mGame->RunFrame();
+        if (const std::string now = ShownText(given[0]); now != remembered->second)
+            Fail(fmt::format("{} shows \"{}\", not \"{}\" as it did", given[0], now, remembered->second));
     }
     else if (step.word == "resize")
     {
@@ -327,6 +352,14 @@ void Driver::Wait(const std::string& name, TimeSpan limit)
     if (!mGame->RunUntil([&] { return isThere() || !mFailures.empty(); }, limit))
         Fail(fmt::format("{} did not come within {:.1f} seconds; the screen is {}", name,
                          std::chrono::duration<double>(limit).count(), EnumName(interface.currentScreen())));
+}
+
+std::string Driver::ShownText(const std::string& name) const
+{
+    const scene::Node found = FindShown(name);
+    if (!found.Has("value"))
+        Fail(name + " shows no text");
+    return found.GetString("value");
 }
 
 void Driver::Expect(const std::string& text)
@@ -471,6 +504,7 @@ void Driver::ReachHome(TimeSpan limit)
         return manager && interface.currentScreen() == game::Screen::HomeScreen && !manager->isChangingScreen() &&
                !manager->dialogBoxManager.IsShowingAnyDialog();
     };
+    bool hasTriedMatchExit = false;
     // As a player finds the way back: the way in on the title screen, and otherwise the back key.
     for (const TimeSpan end = mClock.RealTime() + limit; !isHome();)
     {
@@ -493,20 +527,42 @@ void Driver::ReachHome(TimeSpan limit)
         };
         const ui::UIManager* manager = interface.manager();
         const bool isDialogShown = manager && manager->dialogBoxManager.IsShowingAnyDialog();
+        const game::Screen screenBefore = interface.currentScreen();
+
+        // A match under way keeps the back key, and so does its way out, but for a live league match. The player goes
+        // back to the match's own panel, skips the match from there, leaves it, or else waits for its end, whose result
+        // has a continue of its own.
+        if (screenBefore == game::Screen::MatchScreen && !isDialogShown && manager && !manager->isChangingScreen())
+        {
+            const scene::Node matchTab = shownControl({"matchTab"});
+            scene::Node wayOn = matchTab && !matchTab.GetBool("isOn")
+                                    ? matchTab
+                                    : shownControl({"introContinueButton", "skipButton", "continueOnTapButton"});
+            if (!wayOn && !hasTriedMatchExit)
+                if ((wayOn = shownControl({"matchExitButton"})))
+                    hasTriedMatchExit = true;
+            if (wayOn)
+                TapAt(wayOn.canvasRect().center());
+            mLastBackWasIgnored = false;
+            mGame->RunUntil([&] { return isHome(); }, std::chrono::milliseconds(1000));
+            if (!mFailures.empty())
+                return;
+            continue;
+        }
+
         // On home the back key asks to quit, and a dialog that it leaves open, as a waiting reward is, is closed or
         // taken as a player would.
-        const bool isHomeScreen = interface.currentScreen() == game::Screen::HomeScreen;
+        const bool isHomeScreen = screenBefore == game::Screen::HomeScreen;
         const scene::Node wayOn =
-            interface.currentScreen() == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
+            screenBefore == game::Screen::TitleScreen ? shownControl({"m_PlayAsGuestButton"})
             : isDialogShown && isHomeScreen
                 ? shownControl({"closeButton", "claimButton", "collectButton", "closeButtons", "confirmButton"})
             : isDialogShown && mLastBackWasIgnored
-                ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons"})
-            // A match under way keeps the back key: it is skipped to its end.
+                ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons",
+                                "resultContinue", "matchCompleteContinue"})
             : mLastBackWasIgnored
                 ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
                 : scene::Node();
-        const game::Screen screenBefore = interface.currentScreen();
         mLastBackWasIgnored = false;
         if (wayOn)
             TapAt(wayOn.canvasRect().center());

@@ -3,6 +3,7 @@
 #include "drive/DrivenGame.h"
 #include "drive/Script.h"
 
+#include <map>
 #include <optional>
 
 namespace drive
@@ -41,6 +42,8 @@ private:
     void Type(const std::string& name, const std::string& text);
     void Wait(const std::string& name, TimeSpan limit);
     void Expect(const std::string& text);
+    /// The text that a shown label of that name holds.
+    std::string ShownText(const std::string& name) const;
     void ExpectInStoredSquad(const std::string& name);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
@@ -58,6 +61,8 @@ private:
     std::vector<std::string> mFailures;
     /// The last back press while finding the way home changed nothing.
     bool mLastBackWasIgnored = false;
+    /// The texts that `remember` kept, by the name of their label.
+    std::map<std::string, std::string> mRemembered;
     Connection mLogConnection;
 };
 

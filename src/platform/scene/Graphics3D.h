@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+#include <vector>
+
 namespace scene
 {
 
@@ -19,5 +23,25 @@ GraphicsSettings& Graphics();
 
 /// Whether the graphics device takes textures compressed as ASTC with 6 by 6 blocks. False without one.
 bool SupportsAstc6x6();
+
+/// The moments at which the game's window has shown a drawn frame, heard from the window itself, for measuring the
+/// frame rate as a player sees it. It listens from when it is made until it goes; there must be a window.
+class FrameRecorder
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    FrameRecorder();
+    ~FrameRecorder();
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+    /// Every frame shown since the last call, or since the recorder was made, in order.
+    std::vector<Clock::time_point> TakeFrames();
+
+private:
+    struct Listening;
+    std::unique_ptr<Listening> mListening;
+};
 
 }

@@ -9,9 +9,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick3D/QQuick3DTextureData>
@@ -33,6 +35,35 @@ bool SupportsAstc6x6()
 {
     // Desktop drivers, and the software one that tests use, take no ASTC textures.
     return false;
+}
+
+struct FrameRecorder::Listening
+{
+    std::vector<Clock::time_point> frames;
+    QMetaObject::Connection connection;
+};
+
+FrameRecorder::FrameRecorder() : mListening(std::make_unique<Listening>())
+{
+    QQuickWindow* window = nullptr;
+    for (QWindow* each : QGuiApplication::topLevelWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(each))
+            window = quick;
+    if (!window)
+        throw std::logic_error("FrameRecorder: there is no window to listen to");
+    // The basic render loop draws on the main thread, so the signal comes there, straight after each swap.
+    mListening->connection = QObject::connect(window, &QQuickWindow::frameSwapped,
+                                              [frames = &mListening->frames] { frames->push_back(Clock::now()); });
+}
+
+FrameRecorder::~FrameRecorder()
+{
+    QObject::disconnect(mListening->connection);
+}
+
+std::vector<FrameRecorder::Clock::time_point> FrameRecorder::TakeFrames()
+{
+    return std::exchange(mListening->frames, {});
 }
 
 namespace

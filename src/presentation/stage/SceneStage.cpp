@@ -4,6 +4,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/UIAudioTrigger.h"
+#include "presentation/match/SimManager.h"
 
 namespace presentation
 {
@@ -119,6 +120,21 @@ void SceneStage::EndMatchAudio()
 {
     mAudio.OnMatchEnd();
     mAudio.ChangeListener(AudioManager::ListenerType::All);
+}
+
+void SceneStage::PauseMatchForSkip()
+{
+    if (SimManager* playback = SimManager::instance())
+    {
+        playback->timeManager.Pause(engine::SimTimeManager::PauseSource::PlayerInput);
+        playback->StopCurrentPlay();
+    }
+}
+
+void SceneStage::ResumeMatchAfterSkip()
+{
+    if (SimManager* playback = SimManager::instance())
+        playback->timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
 }
 
 void SceneStage::MuteMusicAndEffects()

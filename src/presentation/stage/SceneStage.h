@@ -45,8 +45,9 @@ public:
     void MuteMusicAndEffects() override;
     void ReloadMuteStateFromPrefs() override { mAudio.ReloadMuteStateFromPrefs(); }
 
-    void PauseMatchForSkip() override {}
-    void ResumeMatchAfterSkip() override {}
+    /// The match clock stops, and the delivery being shown with it, so that none plays on into the skipped balls.
+    void PauseMatchForSkip() override;
+    void ResumeMatchAfterSkip() override;
     void StopMatch() override {}
 
     /// The splash waits for it to hold before it fades. Nothing set, it waits for nothing.

@@ -11,6 +11,7 @@ Widget {
         spacing: 6
 
         Icon { name: "schedule"; size: 20; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
+        Label { textId: "KVO_Home_96"; color: Theme.quiet; size: 16; anchors.verticalCenter: parent.verticalCenter }
         Figure { objectName: "remainingTime"; size: 18; anchors.verticalCenter: parent.verticalCenter }
     }
     Row {

@@ -4,6 +4,10 @@ import QtQuick
 Widget {
     id: root
 
+    // Which edge of the toggle the open choices line up with: centred under it, or flush with its right edge where
+    // the toggle sits by the window's right edge.
+    property int panelEdge: Qt.AlignHCenter
+
     implicitWidth: 220
     implicitHeight: Theme.touch
 
@@ -21,9 +25,31 @@ Widget {
                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter } }
     }
 
-    Panel {
+    // A tap anywhere else closes the open choices, which saves them.
+    Item {
+        parent: toggle.isOn && root.Window.contentItem ? root.Window.contentItem : root
+        anchors.fill: parent
         visible: toggle.isOn
-        anchors { bottom: parent.top; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
+        z: 1000
+        MouseArea {
+            anchors.fill: parent
+            onPressed: mouse => {
+                const inside = (item) => {
+                    const p = mapToItem(item, mouse.x, mouse.y)
+                    return p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
+                }
+                mouse.accepted = !inside(choicesPanel) && !inside(toggle)
+                if (mouse.accepted)
+                    toggle.isOn = false
+            }
+        }
+    }
+
+    Panel {
+        id: choicesPanel
+        visible: toggle.isOn
+        x: root.panelEdge === Qt.AlignRight ? root.width - width : (root.width - width) / 2
+        anchors { bottom: parent.top; bottomMargin: 8 }
         width: 360
         height: choices.implicitHeight + 2 * Theme.gap
         z: 10

@@ -27,8 +27,6 @@ GameScreen {
         Layout.preferredWidth: share * 1000
         Layout.preferredHeight: 1000
     }
-    // Where another widget goes, named for it.
-    component Slot: Item { Layout.fillWidth: true; Layout.fillHeight: true }
     component Count: ColumnLayout {
         property alias name: number.objectName
         property alias textId: caption.textId
@@ -449,7 +447,35 @@ GameScreen {
                                 anchors.fill: parent
                                 spacing: 8
 
-                                Repeater { model: 3; Slot { objectName: "teamEntries" } }
+                                // The columns' names, over the rows' figures.
+                                RowLayout {
+                                    spacing: 8
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 8
+                                    Layout.rightMargin: Theme.gap
+
+                                    component Head: Label {
+                                        property real share: 48
+                                        size: 13
+                                        color: Theme.quiet
+                                        horizontalAlignment: Text.AlignHCenter
+                                        elide: Text.ElideRight
+                                        Layout.preferredWidth: share
+                                    }
+                                    Item { Layout.fillWidth: true }
+                                    Head { textId: "KVO_Home_90" }
+                                    Head { textId: "KVO_Home_91" }
+                                    Head { textId: "KVO_Home_92" }
+                                    Head { textId: "KVO_Home_93" }
+                                    Head { textId: "KVO_Home_94"; share: 72 }
+                                    Head { textId: "KVO_Home_95" }
+                                }
+                                Repeater {
+                                    model: 5
+                                    UILeagueTeamEntry { objectName: "teamEntries"; Layout.fillWidth: true
+                                                        Layout.preferredHeight: 52 }
+                                }
+                                Item { Layout.fillHeight: true }
                                 Row {
                                     objectName: "qualifyingForPlayoffContainer"
                                     spacing: 8

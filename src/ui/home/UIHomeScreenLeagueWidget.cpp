@@ -370,8 +370,8 @@ void UIHomeScreenLeagueProgressWidget::Setup() const
     {
         for (const scene::Node& hidden : {leagueContainer, playoffContainer, qualifyingForPlayoffContainer})
             hidden.SetActive(false);
-        for (const scene::Node& row : teamEntries)
-            row.SetActive(false);
+        for (UILeagueTeamEntry* row : teamEntries)
+            row->SetActive(false);
         return;
     }
     const int position = season->GetPlayerPosition(UserID());
@@ -389,8 +389,8 @@ void UIHomeScreenLeagueProgressWidget::Setup() const
         const scene::Tint colour = presentation::UIColors::instance().GetColorForPlayoffState(position);
         for (const scene::Image& backing : playoffBacking)
             backing.SetColor(colour);
-        for (const scene::Node& row : teamEntries)
-            row.SetActive(false);
+        for (UILeagueTeamEntry* row : teamEntries)
+            row->SetActive(false);
         return;
     }
     qualifyingForPlayoffContainer.SetActive(playoff != model::PlayoffState::None);
@@ -400,10 +400,10 @@ void UIHomeScreenLeagueProgressWidget::Setup() const
     const int start = WindowStart(static_cast<int>(own - table.begin()), static_cast<int>(table.size()), rows);
     for (int i = 0; i < teamEntries.size(); ++i)
     {
-        teamEntries[i].SetActive(i < rows);
         if (i < rows)
-            if (teamEntries[i].Has("place"))
-                teamEntries[i].Set("place", start + i + 1);
+            teamEntries[i]->Setup(table[start + i], start + i, true);
+        else
+            teamEntries[i]->SetActive(false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/competitions/SeasonTypes.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
+#include "ui/competitions/UILeagueTeamEntry.h"
 #include "ui/home/HomeScreenWidgets.h"
 #include "ui/squad/UITeamData.h"
 
@@ -111,8 +112,7 @@ public:
 
 private:
     scene::Node leagueContainer{this, "leagueContainer"};
-    /// Where the table rows stand.
-    scene::Many<scene::Node> teamEntries{this, "teamEntries"};
+    scene::Many<UILeagueTeamEntry> teamEntries{this, "teamEntries"};
     scene::Node qualifyingForPlayoffContainer{this, "qualifyingForPlayoffContainer"};
     scene::Node playoffContainer{this, "playoffContainer"};
     scene::Many<scene::Label> playoffStateLabel{this, "playoffStateLabel"};

@@ -61,13 +61,19 @@ void UILeaderBoardEntry::Setup(const game::LeaderboardTableEntry* entry, game::L
     ShowOnly(vipContainers, entry->isVIP());
     ShowOnly(preregContainers, entry->isPreReg());
 
-    std::optional<model::CountryCode> country;
-    if (entry->Profile && entry->Profile->Locations && !entry->Profile->Locations->empty())
-        country = entry->Profile->Locations->front().CountryCode;
-    flag.SetSprite(presentation::UIFlags::GetFlag(country.value_or(model::CountryCode::GB)));
-
     game::Game& game = game::Game::instance();
-    const bool isOwn = entry->PlayFabId == client::Client::instance().playfabAccountManager.clientPlayfabID;
+    const client::PlayfabAccountManager& account = client::Client::instance().playfabAccountManager;
+    const bool isOwn = entry->PlayFabId == account.clientPlayfabID;
+    // The club's own row shows the flag that the club chose, which may be a nation within a country.
+    if (isOwn && account.playerProfile)
+        flag.SetSprite(presentation::Art::Flag(account.playerProfile.get()));
+    else
+    {
+        std::optional<model::CountryCode> country;
+        if (entry->Profile && entry->Profile->Locations && !entry->Profile->Locations->empty())
+            country = entry->Profile->Locations->front().CountryCode;
+        flag.SetSprite(presentation::UIFlags::GetFlag(country.value_or(model::CountryCode::GB)));
+    }
     const scene::Tint colour = node.GetColor(isOwn ? "playerColor" : "opponentColor");
     mPlayfabID = entry->PlayFabId;
     Write(positionLabels, PositionText(*entry), colour);

@@ -21,6 +21,7 @@ GameScreen {
 
         UIFieldingWidget {
             objectName: "fieldingWidget"
+            showsPlaystyle: false
             anchors { fill: parent; topMargin: 48 }
         }
     }

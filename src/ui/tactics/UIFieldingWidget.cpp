@@ -26,6 +26,10 @@ using namespace model;
 
 constexpr TextId kSaveFailedTitle = MainText(9619);
 constexpr TextId kSaveFailedText = MainText(9620);
+constexpr TextId kGuardplayName = MainText(9611);
+constexpr TextId kPowerplayName = MainText(9612);
+constexpr TextId kGuardplayOvers = MainText(9622);
+constexpr TextId kPowerplayOvers = MainText(9621);
 
 std::string Percent(int value)
 {
@@ -117,6 +121,12 @@ CricketerList UIFieldingWidget::PlayersOf(const std::vector<std::string>& order)
 void UIFieldingWidget::OnEnter(Playstyle playstyle, std::shared_ptr<engine::SimData> match)
 {
     mPlaystyle = playstyle;
+    // Each of the two field settings keeps its own layout, so the panel says which one it shows.
+    const bool powerplay = playstyle == Playstyle::Powerplay;
+    for (const scene::Label& label : playstyleLabel)
+        label.SetTextFromID((powerplay ? kPowerplayName : kGuardplayName).ToString());
+    for (const scene::Label& label : playstyleOversLabel)
+        label.SetTextFromID((powerplay ? kPowerplayOvers : kGuardplayOvers).ToString());
     mMatch = std::move(match);
     mSimMode = mMatch != nullptr;
     mSaveFailed = false;

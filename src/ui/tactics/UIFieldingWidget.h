@@ -104,6 +104,8 @@ private:
     scene::Many<scene::Label> cohesionStatus{this, "cohesionStatus"};
     scene::Many<scene::Image> cohesionStatusBacking{this, "cohesionStatusBacking"};
     scene::Node autoOrderContainers{this, "autoOrderContainer"};
+    scene::Many<scene::Label> playstyleLabel{this, "playstyleLabel"};
+    scene::Many<scene::Label> playstyleOversLabel{this, "playstyleOversLabel"};
     scene::Node m_OutOfPositionNotification{this, "outOfPositionNotification"};
     scene::ScrollView m_ListScroll{this, "listScroll"};
     scene::Toggle m_PlayersToggle{this, "playersToggle"};

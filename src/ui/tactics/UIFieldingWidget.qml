@@ -5,6 +5,8 @@ import QtQuick
 Widget {
     id: widget
 
+    // A host that names the field setting itself turns this off.
+    property bool showsPlaystyle: true
     readonly property real pitchSide: Math.min(height - pagerBox.height - Theme.gap, width * 0.42)
 
     implicitWidth: 1232
@@ -60,6 +62,15 @@ Widget {
                 width: parent.width * 0.42
                 spacing: 8
 
+                // Which of the two field settings this is: the power play's or the rest of the innings'.
+                Row {
+                    visible: widget.showsPlaystyle
+                    anchors.right: parent.right
+                    spacing: 10
+                    Heading { objectName: "playstyleLabel"; size: 22; height: 30; color: Theme.gold }
+                    Caption { objectName: "playstyleOversLabel"; height: 30 }
+                }
+
                 Item {
                     objectName: "autoOrderContainer"
                     width: parent.width; height: 56
@@ -95,7 +106,7 @@ Widget {
                 Repeater {
                     model: [["closeFielders", "A"], ["ringFielders", "B"], ["deepFielders", "C"]]
                     Column {
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         spacing: 4
 
                         Caption { textId: ["KVO_C_Loc_9624", "KVO_C_Loc_9625", "KVO_C_Loc_9626"][index]; height: 28 }

@@ -6,6 +6,7 @@ Toggle {
 
     property alias text: label.value
     property alias textId: label.textId
+    property alias textSize: label.size
     // For a mark after the text.
     property int trailingRoom: 0
 

@@ -3,6 +3,9 @@
 #include "engine/match/OverState.h"
 #include "foundation/util/Debug.h"
 #include "foundation/util/Enum.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Window.h"
+#include "presentation/stage/SceneStage.h"
 
 namespace presentation
 {
@@ -168,6 +171,27 @@ TEST_F(PlaybackTest, AStoppedBallIsNeitherShownNorCounted)
         EXPECT_FALSE(trail->isGraphicsActive());
         EXPECT_TRUE(trail->colouredRenderer.points.empty());
     }
+}
+
+TEST_F(PlaybackTest, ASkipStopsTheBallOnShowAndHoldsTheClockUntilItIsOver)
+{
+    device::LocalDevice phone;
+    scene::Window window{{.mode = scene::Window::Mode::Offscreen}};
+    SceneStage stage;
+    const auto match = Watch(SetupOf(5));
+    ASSERT_TRUE(RunUntil([&] { return playback.routineRunning(); }));
+    BallState& ball = *match->GetCurrentBall();
+
+    // The skipped balls are played without it: a ball left running would show its figures into the next innings.
+    stage.PauseMatchForSkip();
+    EXPECT_FALSE(playback.routineRunning());
+    EXPECT_FALSE(playback.HasActiveRoutines());
+    EXPECT_TRUE(playback.timeManager.IsPaused());
+    machine.RunFor(5s);
+    EXPECT_FALSE(ball.visualsShown);
+
+    stage.ResumeMatchAfterSkip();
+    EXPECT_FALSE(playback.timeManager.IsPaused());
 }
 
 TEST_F(PlaybackTest, ABallLightsTheStadiumInItsOutcomesColourAndShakesTheView)

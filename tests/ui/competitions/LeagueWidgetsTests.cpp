@@ -3,6 +3,7 @@
 #include "model/databases/career/LeaguesDatabase.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueDialogs.h"
+#include "ui/competitions/UILeagueTeamEntry.h"
 
 using ui::UIJoinLeagueDialogBox;
 using ui::UILeagueData;
@@ -49,7 +50,7 @@ TEST_F(LeagueWidgets, TheTierCardNumbersTiersFromTheTopAndDescribesThePlayersOwn
     card.Setup(lowest);
     const int number = static_cast<int>(tiers.size()) - 1 - lowest;
     EXPECT_EQ(tierNumber.text(), std::to_string(number));
-    EXPECT_EQ(tierLabel.text(), "Tier " + std::to_string(number));
+    EXPECT_EQ(tierLabel.text(), "League tier " + std::to_string(number));
 
     card.Setup(-5);
     EXPECT_EQ(tierNumber.text(), std::to_string(number)) << "an unknown tier changes nothing";
@@ -85,4 +86,11 @@ TEST_F(LeagueWidgets, TheInfoDialogShowsThePlayersTierAndClosesFromItsButton)
     scene::Button(&dialog, "allTiersButton").Click();
     Wait();
     EXPECT_FALSE(dialog.IsShown());
+}
+
+TEST(LeagueTableRow, ShowsTheNetRunRateToThreePlacesWithItsSign)
+{
+    for (const auto& [rate, text] : {std::pair(0.0f, "0.000"), std::pair(0.125f, "0.125"), std::pair(-1.5f, "-1.500"),
+                                     std::pair(2.3456f, "2.346")})
+        EXPECT_EQ(ui::UILeagueTeamEntry::FormatNetRunRate(rate), text) << rate;
 }

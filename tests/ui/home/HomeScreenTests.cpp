@@ -16,12 +16,16 @@
 #include "model/team/SquadUserData.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
+#include "presentation/graphics/Art.h"
+#include "presentation/graphics/UIFlags.h"
 
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/match/flow/PreMatchScreen.h"
 #include <fmt/format.h>
 
 namespace
@@ -398,6 +402,81 @@ TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
     }
 }
 
+TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
+    Wait();
+    const model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    const auto table = season.leagueData->BuildStandingsData(game().team().playfabID);
+    ASSERT_GE(table.size(), 5u);
+    // Consecutive places of the table, the club's own among them and marked, each with its club and points.
+    std::vector<int> places;
+    int own = 0;
+    for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
+    {
+        if (!row.activeInHierarchy())
+            continue;
+        const int place = std::stoi(row.FindDeep("positionLabel").GetString("value"));
+        places.push_back(place);
+        const model::LeagueStandingsEntry& line = table.at(place - 1);
+        EXPECT_EQ(row.FindDeep("pointsLabel").GetString("value"), std::to_string(line.points));
+        const bool isOwn = line.playfabID == game().team().playfabID;
+        EXPECT_EQ(row.FindDeep("playerEntryContainerArray").activeSelf(), isOwn) << place;
+        own += isOwn ? 1 : 0;
+    }
+    ASSERT_EQ(places.size(), 5u);
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_EQ(places[i], places[0] + static_cast<int>(i));
+    EXPECT_EQ(own, 1);
+    Wait(std::chrono::seconds(1));
+    // Every row names its club once the club has loaded.
+    for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
+        EXPECT_FALSE(row.FindDeep("teamName").GetString("value").empty());
+
+    // The club's ranks carry the flag that it chose, which need not be its country's.
+    const std::string chosen =
+        presentation::Art::Flag(app().client.playfabAccountManager.playerProfile.get()).address();
+    EXPECT_NE(chosen, presentation::UIFlags::GetFlag(model::CountryCode::GB).address());
+    EXPECT_EQ(Find("ovrRank/flag").GetString("sprite"), chosen);
+
+    Tap(Find("careerTiers"));
+    Wait();
+    EXPECT_TRUE(ui::GetDialog<ui::UITierRewardsDialogBox>().IsShown());
+    Shoot("home-career-tiers");
+    ui::GetDialog<ui::UITierRewardsDialogBox>().Hide();
+    Wait();
+
+    // Another club's row compares it with the player's; the club's own row leads nowhere.
+    const std::vector<scene::Node> rows = Find("leagueProgressWidget/teamEntries").Each();
+    const auto other = std::ranges::find_if(
+        rows, [](const scene::Node& row) { return !row.FindDeep("playerEntryContainerArray").activeSelf(); });
+    ASSERT_NE(other, rows.end());
+    ui::UIScreen* const start = manager->currentScreen();
+    Tap(other->FindDeep("teamData"));
+    Wait();
+    auto* compare = dynamic_cast<ui::PreMatchScreen*>(manager->currentScreen());
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare->mode(), ui::PreMatchScreen::Mode::TeamCompare);
+    manager->OnBackButton();
+    Wait(std::chrono::seconds(1));
+    ASSERT_EQ(manager->currentScreen(), start);
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
+    Wait();
+    Tap(Find("leagueProgressWidget/playerEntryContainerArray"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen(), start);
+
+    SetLanguage(GameLanguage::German);
+    ui::GetDialog<ui::UITierRewardsDialogBox>().Hide();
+    manager->RefreshCurrentScreen();
+    Wait(std::chrono::seconds(1));
+    Shoot("home-de-ranking-table");
+}
+
 TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 {
     SetLanguage(GameLanguage::German);
@@ -442,15 +521,32 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
                 EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
                 EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
             }
-            // The line of commentary lies below both clubs' ratings.
+            // Each badge lies below the card's title.
+            const scene::Rect title = Find("leagueWidget/playoffNotActiveContainer").canvasRect();
+            for (const scene::Node& badge : Find("leagueWidget/uiTeamEmblemWidget").Each())
+            {
+                if (badge.activeInHierarchy())
+                {
+                    EXPECT_GE(badge.canvasRect().y, title.y + title.height) << name << " " << width << "x" << height;
+                }
+            }
+            // The chase and then the line of commentary lie below both clubs' ratings.
             const scene::Node line = Find("leagueWidget/commentaryLabel");
             if (!line.activeInHierarchy())
                 continue;
+            const scene::Node chase = Find("leagueWidget/ballsRemainingLabel");
+            const bool chasing = chase.activeInHierarchy();
+            const float below = chasing ? chase.canvasRect().y : line.canvasRect().y;
+            if (chasing)
+            {
+                EXPECT_LE(chase.canvasRect().y + chase.canvasRect().height, line.canvasRect().y)
+                    << name << " " << width << "x" << height;
+            }
             for (const scene::Node& rating : Find("leagueWidget/teamAverageOVR").Each())
             {
                 if (rating.activeInHierarchy())
                 {
-                    EXPECT_LE(rating.canvasRect().y + rating.canvasRect().height, line.canvasRect().y)
+                    EXPECT_LE(rating.canvasRect().y + rating.canvasRect().height, below)
                         << name << " " << width << "x" << height;
                 }
             }
@@ -473,6 +569,12 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
     Wait(std::chrono::minutes(20));
     EXPECT_EQ(league->state(), State::MatchLive);
     shootAll("live");
+    // The chase, which adds its line to the card.
+    for (int minute = 0; minute < 120 && !Find("leagueWidget/ballsRemainingLabel").activeInHierarchy(); ++minute)
+        Wait(std::chrono::minutes(1));
+    ASSERT_EQ(league->state(), State::MatchLive);
+    ASSERT_TRUE(Find("leagueWidget/ballsRemainingLabel").activeInHierarchy());
+    shootAll("chase");
 
     Wait(std::chrono::hours(2));
     const State after = league->state();

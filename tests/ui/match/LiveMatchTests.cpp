@@ -144,8 +144,9 @@ TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsP
     run->RunFrames(2);
     // The refresh does not run while paused, so what is shown is the last refresh's: at most a ball behind.
     const std::string score = TextOf("topBar/teamScore");
-    EXPECT_THAT(score, testing::MatchesRegex("[0-9]+/[0-9]+"));
-    const int shownRuns = std::stoi(score.substr(0, score.find('/')));
+    // Runs and wickets, written as the scorecard and the result write them.
+    EXPECT_THAT(score, testing::MatchesRegex("[0-9]+-[0-9]+"));
+    const int shownRuns = std::stoi(score.substr(0, score.find('-')));
     EXPECT_LE(shownRuns, batting.runs);
     EXPECT_GE(shownRuns, batting.runs - 6);
     EXPECT_EQ(TextOf("topBar/teamName"), batting.name());
@@ -187,6 +188,32 @@ TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
     EXPECT_EQ(opener.strategy.targetData.mentality, wanted);
     // The club's own players are not touched.
     EXPECT_EQ(&opener.team, &match().GetPlayerTeam());
+
+    // Each mindset reads whole, in both languages, in the one size of type its row shares.
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        run->RunFrames(2);
+        for (const scene::Node& row : Find("battingOrderPanel/entries").Each())
+        {
+            const std::vector<scene::Node> chips = row.FindDeep("tacticPicker").FindDeep("mindsetToggle").Each();
+            ASSERT_EQ(chips.size(), 3u);
+            for (const scene::Node& chip : chips)
+            {
+                EXPECT_GT(chip.GetFloat("width"), 60.0f);
+                for (const scene::Node& part : chip.children())
+                    if (part.Has("textId"))
+                    {
+                        EXPECT_FALSE(part.GetBool("truncated")) << part.GetString("value");
+                        EXPECT_EQ(part.GetInt("size"), chips[0].GetInt("textSize"));
+                        EXPECT_LE(part.GetFloat("contentWidth"), part.GetFloat("width") + 0.5f)
+                            << part.GetString("value");
+                    }
+            }
+        }
+        Shoot(language == GameLanguage::German ? "batting-order-de" : "batting-order");
+    }
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)

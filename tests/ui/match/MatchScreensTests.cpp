@@ -24,6 +24,7 @@
 #include "model/save/QuickMatchUserData.h"
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
+#include "ui/home/HomeScreenWidgets.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
 #include "ui/match/charts/UIWagonWheelWidget.h"
@@ -138,6 +139,14 @@ TEST_F(MatchScreensTest, TheResultReviewShowsTheFinishedMatchInEverySection)
             EXPECT_EQ(Node(&dialog, "sections").Each().at(j).activeSelf(), i == j) << i << " " << j;
         Shoot("result-" + sectionNames[i]);
     }
+
+    // The ball-by-ball row rests on the first ball of the side shown and tells it above the bars.
+    const Node balls = Node(&dialog, "ballbyballWidget");
+    EXPECT_TRUE(balls.FindDeep("handleContainer").activeSelf());
+    EXPECT_EQ(Text(balls, "handleLabel"), "0.1");
+    EXPECT_EQ(Text(balls, "eventHeaderPositionLabel"), "0.1");
+    EXPECT_FALSE(Text(balls, "trackerScoreLabel").empty());
+    EXPECT_FALSE(Text(balls, "eventTextLabel").empty());
 
     // The review at the shapes of players' screens, and in a long language.
     SetLanguage(GameLanguage::German);
@@ -543,6 +552,41 @@ TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToThe
     EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
     EXPECT_EQ(game().financesManager.energy(), energy - 1);
     EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClosesThem)
+{
+    Open();
+    auto* preferences = Find("preferencesWidget").GetBehaviour<UIHomeScreenStartingPrefWidget>();
+    ASSERT_NE(preferences, nullptr);
+    for (const auto& [width, height, language] : {std::tuple{1280, 720, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::English},
+                                                  {2340, 1080, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::German}})
+    {
+        SetLanguage(language);
+        window->Resize(width, height);
+        Wait();
+        Tap(Find("m_PreferencesWidgetToggle"));
+        Wait();
+        ASSERT_TRUE(preferences->isOpen()) << width;
+        const scene::Rect canvas = manager->currentScreen()->node.canvasRect();
+        for (const char* choice : {"battingToggle", "bowlingToggle", "headsToggle", "tailsToggle"})
+        {
+            const scene::Rect rect = preferences->node.FindDeep(choice).canvasRect();
+            EXPECT_GE(rect.x, canvas.x) << choice << " " << width;
+            EXPECT_LE(rect.x + rect.width, canvas.x + canvas.width) << choice << " " << width;
+        }
+        Shoot(fmt::format("quick-match-toss-{}{}", width, language == GameLanguage::German ? "-de" : ""));
+        // A tap on the empty left of the lobby puts the choices away.
+        const scene::Point away{canvas.x + canvas.width * 0.2f, canvas.y + canvas.height * 0.7f};
+        scene::Window::instance().PointerDown(away);
+        scene::Window::instance().PointerUp(away);
+        Wait();
+        EXPECT_FALSE(preferences->isOpen()) << width;
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebratedOnTheNext)

@@ -1,5 +1,6 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "model/databases/Databases.h"
 #include "model/team/FieldingSetup.h"
@@ -247,6 +248,29 @@ TEST_F(FieldingTest, InAMatchAnotherLayoutIsWrittenIntoThePlayersSideWithItsAuto
     EXPECT_EQ(
         target.guardplayFieldingData->order,
         model::FieldingSetup::AutoOrder(fielders, layouts().GetEntry(Playstyle::Guardplay, shown)->fieldData).order);
+    EXPECT_EQ(widget.node.FindDeep("playstyleLabel").GetString("value"), Localisation::Localise(MainText(9611)));
+
+    // The power play has a field of its own: a layout picked there stays its pick when the power play ends, and
+    // the rest of the innings goes back to the layout picked for it. The panel names the setting it shows.
+    widget.OnEnter(Playstyle::Powerplay, match);
+    run->RunFrames(2);
+    EXPECT_EQ(widget.node.FindDeep("playstyleLabel").GetString("value"), Localisation::Localise(MainText(9612)));
+    EXPECT_EQ(widget.node.FindDeep("playstyleOversLabel").GetString("value"), Localisation::Localise(MainText(9621)));
+    Tap(PagerButton(widget, "rightButton"));
+    run->RunFrames(2);
+    const int powerplayPick = widget.shownLoadoutID();
+    EXPECT_EQ(target.activePowerplay, powerplayPick);
+    widget.OnEnter(Playstyle::Guardplay, match);
+    run->RunFrames(2);
+    EXPECT_EQ(widget.shownLoadoutID(), shown);
+    EXPECT_EQ(target.activePowerplay, powerplayPick);
+    EXPECT_EQ(widget.node.FindDeep("playstyleLabel").GetString("value"), Localisation::Localise(MainText(9611)));
+    SetLanguage(GameLanguage::German);
+    run->RunFrames(2);
+    for (const char* name : {"playstyleLabel", "playstyleOversLabel"})
+        EXPECT_FALSE(widget.node.FindDeep(name).GetBool("truncated")) << name;
+    Shoot("fielding-in-match-de");
+    SetLanguage(GameLanguage::English);
     EXPECT_EQ(Saves(), 0);
 }
 

@@ -98,6 +98,9 @@ void UIBallResultIndicator::Setup(const BallState* ball, bool visible)
 void UIBallByBallWidget::OnCreate()
 {
     hideTogglesFirstInning = node.GetBool("hideTogglesFirstInning");
+    // The widget sits in dialogs as well as screens, and no owner steps it, so it keeps its chart going itself: the
+    // bar under the tracker is told and highlighted, and a drag settles.
+    EveryFrame([this] { OnUpdate(); });
     if (node.Has("activeTracking"))
         activeTracking = static_cast<KVOBallByBallChart::TrackingActiveType>(node.GetInt("activeTracking"));
     if (node.Has("inactiveTracking"))

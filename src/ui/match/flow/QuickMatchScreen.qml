@@ -74,7 +74,7 @@ GameScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     scale: 1 + 0.08 * Math.sin(Math.PI * rankUp.at("RankUpAnimationIdle_Upgrade", 0))
                 }
-                HomeMatchPreferences { id: prefs; objectName: "preferencesWidget" }
+                HomeMatchPreferences { id: prefs; objectName: "preferencesWidget"; panelEdge: Qt.AlignRight }
             }
             Motion { id: rankUp; objectName: "upgradeAnimator"; durations: ({ RankUpAnimationIdle_Upgrade: 0.6 }) }
 

@@ -51,6 +51,8 @@ public:
 
 protected:
     void OnCloseButton() override;
+    /// Only its continue leads on from a match, so the back key leaves it open.
+    bool ClosesOnBackKey() const override { return false; }
 
 private:
     using UIDialogBox::Show;

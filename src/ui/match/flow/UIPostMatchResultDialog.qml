@@ -47,14 +47,23 @@ DialogBox {
         }
 
         ToggleGroup { id: tabs }
+        // Each tab is as wide as its label asks, in proportion, so a long label is set in the same type as the others.
         Row {
             id: tabRow
+            readonly property real naturalWidth: {
+                let total = 0
+                for (let i = 0; i < tabRepeater.count; ++i)
+                    total += tabRepeater.itemAt(i) ? tabRepeater.itemAt(i).implicitWidth : 0
+                return total
+            }
             anchors { left: parent.left; right: parent.right; top: banner.bottom; topMargin: Theme.gap }
             height: Theme.touch
             Repeater {
+                id: tabRepeater
                 model: ["KVO_C_Loc_9706", "KVO_C_Loc_9707", "KVO_C_Loc_9708", "KVO_C_Loc_9709", "KVO_C_Loc_9710",
                         "KVO_C_Loc_9711", "KVO_C_Loc_9712"]
-                Tab { objectName: "toggles"; group: tabs; textId: modelData; width: tabRow.width / 7
+                Tab { objectName: "toggles"; group: tabs; textId: modelData
+                      width: tabRow.naturalWidth > 0 ? tabRow.width * implicitWidth / tabRow.naturalWidth : tabRow.width / 7
                       tag: ["resultOverview", "resultScorecard", "resultPlayerOfTheMatch", "resultRunrate", "resultWagonwheel",
                             "resultScoreworm", "resultBallbyball"][index] }
             }

@@ -35,6 +35,12 @@ void UIMatchScreenDataPanel::OnEnter()
     QueueTutorialEvent("Tutorial_MatchScreen_Tab_Data");
 }
 
+void UIMatchScreenDataPanel::OnUpdate()
+{
+    if (mSection == Section::BallByBall && ballByBall)
+        ballByBall->OnUpdate();
+}
+
 void UIMatchScreenDataPanel::OnExit()
 {
     SetToggleListeners(false);
@@ -94,9 +100,11 @@ void UIMatchScreenDataPanel::UpdateData(bool refresh)
     case Section::BallByBall:
         if (ballByBall)
         {
-            mBalls = std::make_shared<KVOBallByBallChart::Data>();
-            UIBallByBallWidget::FillData(*match, mSide == 0, *mBalls);
-            ballByBall->Draw(mBalls);
+            std::shared_ptr<KVOBallByBallChart::Data>& balls = mBalls[mSide];
+            if (!balls)
+                balls = std::make_shared<KVOBallByBallChart::Data>();
+            UIBallByBallWidget::FillData(*match, mSide == 0, *balls);
+            ballByBall->Draw(balls);
         }
         break;
     case Section::WagonWheel:

@@ -6,6 +6,7 @@
 #include "ui/widgets/charts/KVOLineChart.h"
 #include "ui/widgets/charts/KVOWagonWheelChart.h"
 
+#include <array>
 #include <memory>
 
 namespace ui
@@ -23,6 +24,7 @@ public:
     void OnEnter() override;
     void OnExit() override;
     void OnUIRefreshUpdate() override { UpdateData(true); }
+    void OnUpdate() override;
     void GoToSection(Section section, bool force);
     /// A refresh keeps the side chosen for the ball-by-ball row and the wagon wheel; a change of section picks it anew.
     void UpdateData(bool refresh);
@@ -47,7 +49,8 @@ private:
     int mSide = 0;
     Lifetime mToggleActions;
     Lifetime mSideListeners;
-    std::shared_ptr<KVOBallByBallChart::Data> mBalls;
+    /// One per side, kept across refreshes, so that the chart tells a refresh from a change of side.
+    std::array<std::shared_ptr<KVOBallByBallChart::Data>, 2> mBalls;
 };
 
 }

@@ -178,9 +178,10 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     const engine::SimTeam& batting = innings.battingTeam();
     const engine::SimTeam& bowling = innings.bowlingTeam();
     teamName.SetText(batting.name());
-    teamScore.SetText(fmt::format("{}/{}", batting.runs, batting.wickets));
+    // Runs and wickets as every score block of the match writes them.
+    teamScore.SetText(fmt::format("{}-{}", batting.runs, batting.wickets));
     otherTeamScore.SetText(match.currentInningIndex() == 1
-                               ? fmt::format("{} {}/{} ({})", bowling.name(), bowling.runs, bowling.wickets,
+                               ? fmt::format("{} {}-{} ({})", bowling.name(), bowling.runs, bowling.wickets,
                                              OversText(match.inningFirstHalf()))
                                : std::string());
     powerPlay.SetActive(innings.IsPowerPlayActive());

@@ -25,5 +25,5 @@ width: 70; height: 26; size: 17; horizontalAlignment: Text.AlignRight }
     Chip { objectName: "outContainer"; anchors { right: picker.left; rightMargin: 84; verticalCenter: parent.verticalCenter }
 interactable: false; textId: "KVO_C_Loc_9815" }
     UIPlayerTacticPicker { id: picker; objectName: "tacticPicker"; anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-width: 3 * 74 + 8; height: 40 }
+width: 3 * 100 + 8; height: 40 }
 }

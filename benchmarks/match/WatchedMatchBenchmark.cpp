@@ -1,0 +1,395 @@
+// match_benchmarks: a quick match watched in the game's own window, at normal speed from the first ball to the last,
+// as a player sees it. The frames per second come from the window's own signal of each frame shown, and the resident
+// memory is read at the end of every over. Each quality level is watched in a process of its own, on a career that
+// has just been founded. It needs a display; docs/matches.md says how to run it.
+
+#include "app/App.h"
+#include "app/AppRunner.h"
+#include "backend/EmbeddedBackend.h"
+#include "engine/match/SimData.h"
+#include "headless/HeadlessGame.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Platform.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Graphics3D.h"
+#include "platform/scene/Window.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/match/SimManager.h"
+#include "presentation/stage/SceneStage.h"
+#include "ui/GameCatalogue.h"
+#include "ui/framework/GameInterface.h"
+#include "ui/framework/StandInOverlays.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <ranges>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using Level = presentation::GraphicsQualityManager::Level;
+using Stopwatch = std::chrono::steady_clock;
+
+struct Options
+{
+    int width = 1280;
+    int height = 720;
+    /// Stops after so many overs; none watches the whole match.
+    int overs = 0;
+    /// Watched in 3D rather than from above.
+    bool in3D = false;
+    std::string shotFolder;
+};
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+long HeapKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+/// Opacity multiplies down the tree, so an element is seen only when it and every ancestor are visible and opaque.
+bool IsShown(const scene::Node& node)
+{
+    if (!node.activeInHierarchy())
+        return false;
+    for (scene::Node each = node; each; each = each.parent())
+        if (each.alpha() <= 0)
+            return false;
+    return true;
+}
+
+bool IsWithin(scene::Node node, const scene::Node& ancestor)
+{
+    for (; node; node = node.parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+/// Taps the first shown element of that name that takes the press. False when none does.
+bool Tap(scene::Window& window, const std::string& name)
+{
+    for (const scene::Node& each : window.canvas().FindDeep(name).Each())
+    {
+        if (!IsShown(each) || !window.canvas().rect().Contains(each.canvasRect().center()))
+            continue;
+        const scene::Point point = each.canvasRect().center();
+        scene::Node pressed;
+        const Connection listening =
+            window.OnControlPressed.Connect([&pressed](const scene::Node& control) { pressed = control; });
+        window.PointerDown(point);
+        window.PointerUp(point);
+        if (pressed && (IsWithin(pressed, each) || IsWithin(each, pressed)) && pressed.IsInteractable())
+            return true;
+    }
+    return false;
+}
+
+struct Result
+{
+    std::vector<Stopwatch::time_point> frames;
+    /// At the end of each over, in kilobytes: what the process holds, and what of the heap is in use.
+    std::vector<long> memory;
+    std::vector<long> heap;
+    std::string level;
+    int overs = 0;
+};
+
+void Report(const Result& result, const Options& options)
+{
+    std::vector<double> gaps;
+    for (size_t i = 1; i < result.frames.size(); ++i)
+        gaps.push_back(std::chrono::duration<double>(result.frames[i] - result.frames[i - 1]).count());
+    if (gaps.empty() || result.memory.empty())
+    {
+        fmt::print("{}: no frames were shown\n", result.level);
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(result.frames.back() - result.frames.front()).count();
+    std::ranges::sort(gaps);
+    const double slowGap = gaps[std::min(gaps.size() - 1, gaps.size() * 95 / 100)];
+    const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; };
+    fmt::print("level {}, {}x{}, {}: {} frames in {:.0f} s over {} overs: {:.1f} fps mean, {:.1f} fps at the 5th "
+               "percentile, slowest frame {:.0f} ms\n",
+               result.level, options.width, options.height, options.in3D ? "in 3D" : "from above", result.frames.size(),
+               seconds, result.overs, static_cast<double>(gaps.size()) / seconds, 1 / slowGap, gaps.back() * 1000);
+    const std::vector<long>& memory = result.memory;
+    fmt::print("level {}: resident memory at the end of over 1 {:.1f} MB, over {} {:.1f} MB, the last over {:.1f} MB\n",
+               result.level, megabytes(memory.front()), memory.size() / 2 + 1, megabytes(memory[memory.size() / 2]),
+               megabytes(memory.back()));
+    const auto row = [](const std::vector<long>& kilobytes) {
+        return fmt::join(
+            kilobytes | std::views::transform([](long each) { return fmt::format("{:.1f}", each / 1024.0); }), " ");
+    };
+    fmt::print("level {}: MB resident at each over's end: {}\n", result.level, row(memory));
+    fmt::print("level {}: MB of the heap in use at each over's end: {}\n", result.level, row(result.heap));
+}
+
+/// A player who taps through what home shows to the quick match, and then watches it. Runs at the end of each
+/// frame of the game's own loop.
+class Viewer
+{
+public:
+    Viewer(ui::GameInterface& interface, std::optional<int> level, const Options& options)
+        : mInterface(interface), mLevel(level), mOptions(options), mStarted(Stopwatch::now())
+    {
+        mFrames = FrameLoop::instance().endOfFrame.Connect([this] { OnFrame(); });
+    }
+
+    Result result;
+    std::string failure;
+
+private:
+    enum class Phase
+    {
+        ToMatch,
+        Intro,
+        /// To 3D, when asked for.
+        Turning,
+        Watching,
+        Done,
+    };
+
+    void OnFrame()
+    {
+        const auto now = Stopwatch::now();
+        if (mPhase == Phase::Done)
+            return;
+        if (mPhase != Phase::Watching && now - mStarted > 3min)
+            return Fail(fmt::format("the match was not reached within three minutes; the screen is {}",
+                                    EnumName(mInterface.currentScreen())));
+        if (mPhase == Phase::Watching)
+            return Watch();
+        // Looking for what to tap walks the whole interface, so it is done twice a second and never while watching.
+        if (now < mNextLook)
+            return;
+        mNextLook = now + 500ms;
+        scene::Window& window = scene::Window::instance();
+        auto& quality = presentation::GraphicsQualityManager::instance();
+        if (mPhase == Phase::ToMatch)
+        {
+            if (!quality.isReady() || mInterface.currentScreen() == game::Screen::None ||
+                (mInterface.manager() && mInterface.manager()->isChangingScreen()))
+                return;
+            if (mLevel && quality.currentQuality() != static_cast<Level>(*mLevel))
+                quality.ApplyQuality(static_cast<Level>(*mLevel), false);
+            if (mInterface.currentScreen() == game::Screen::MatchScreen)
+                mPhase = Phase::Intro;
+            else if (mInterface.currentScreen() == game::Screen::QuickMatchScreen)
+                Tap(window, "playButton");
+            else
+                // The daily reward, the coach's words, the league's join and then the quick match.
+                for (const char* name : {"claimButton", "closeButton", "continueButton", "joinLeagueButton",
+                                         "leagueStartButton", "quickmatchButton"})
+                    if (Tap(window, name))
+                        break;
+            return;
+        }
+        if (mPhase == Phase::Intro)
+        {
+            if (!Tap(window, "introContinueButton"))
+                return;
+            const int picked = static_cast<int>(quality.currentQuality());
+            result.level = mLevel ? std::to_string(picked) : fmt::format("{} (the game's own)", picked);
+            mPhase = Phase::Turning;
+        }
+        // The toss fades before the match panel's view button can be pressed.
+        if (mOptions.in3D && !Tap(window, "viewButton"))
+            return;
+        mRecorder.emplace();
+        mPhase = Phase::Watching;
+    }
+
+    void Watch()
+    {
+        const presentation::SimManager* playback = presentation::SimManager::instance();
+        const engine::SimData* match = playback ? playback->simData() : nullptr;
+        const bool isOver = !match || match->state() == engine::MatchState::Finished;
+        const int over = match ? match->currentInningIndex() * 1000 + match->currentOverIndex() : -1;
+        if (match && !mOver)
+            mOver = over;
+        if (mOver && (over != *mOver || isOver))
+        {
+            mOver = over;
+            result.memory.push_back(ResidentKilobytes());
+            result.heap.push_back(HeapKilobytes());
+            ++result.overs;
+            if (!mOptions.shotFolder.empty())
+                scene::Window::instance().SaveScreenshot(fmt::format("{}/level-{}-{}-over-{:02}.png",
+                                                                     mOptions.shotFolder, result.level.substr(0, 1),
+                                                                     mOptions.in3D ? "3d" : "top", result.overs));
+        }
+        if (isOver || (mOptions.overs > 0 && result.overs >= mOptions.overs))
+        {
+            result.frames = mRecorder->TakeFrames();
+            mRecorder.reset();
+            mPhase = Phase::Done;
+            app::App::instance().ApplicationQuit();
+        }
+    }
+
+    void Fail(const std::string& why)
+    {
+        failure = why;
+        if (!mOptions.shotFolder.empty())
+            scene::Window::instance().SaveScreenshot(mOptions.shotFolder + "/failed.png");
+        mPhase = Phase::Done;
+        app::App::instance().ApplicationQuit();
+    }
+
+    ui::GameInterface& mInterface;
+    const std::optional<int> mLevel;
+    const Options& mOptions;
+    const Stopwatch::time_point mStarted;
+    Stopwatch::time_point mNextLook{};
+    Phase mPhase = Phase::ToMatch;
+    std::optional<int> mOver;
+    std::optional<scene::FrameRecorder> mRecorder;
+    Connection mFrames;
+};
+
+/// Founds a club and plays it to home without a window, an hour ago, so that the window opens on home.
+void FoundCareer(const std::filesystem::path& folder)
+{
+    VirtualClock clock(SystemClock().UtcNow() - 1h);
+    headless::HeadlessGame run(clock, folder);
+    run.PlayToHomeScreen();
+    run.Settle();
+}
+
+int WatchOnce(std::optional<int> level, const Options& options)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "zembrolt-match-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+    {
+        std::cerr << "match_benchmarks: could not make a data folder\n";
+        return 2;
+    }
+    const std::filesystem::path folder = pattern;
+    Result result;
+    std::string failure;
+    try
+    {
+        FoundCareer(folder);
+        SystemClock clock;
+        Platform platform(clock, folder, Settings::FromEnvironment());
+        device::LocalDevice device;
+        backend::BackendOptions backendOptions;
+        backendOptions.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &device.purchasing);
+        backend::EmbeddedBackend backend(platform, std::move(backendOptions));
+        scene::Window window({.mode = scene::Window::Mode::Live, .width = options.width, .height = options.height});
+        presentation::SceneStage stage;
+        ui::GameInterface interface(ui::GameCatalogue());
+        stage.isFrontDoorShown = [&interface] { return interface.currentScreen() != game::Screen::None; };
+        ui::StandInOverlays::Open(device.ads, device.purchasing);
+        app::AppRunner runner(backend, {interface, interface, stage, interface});
+        Viewer viewer(interface, level, options);
+        window.Run();
+        result = std::move(viewer.result);
+        failure = viewer.failure;
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    std::filesystem::remove_all(folder);
+    if (!failure.empty())
+    {
+        std::cerr << fmt::format("match_benchmarks, level {}: {}\n", level ? std::to_string(*level) : "game", failure);
+        return 1;
+    }
+    Report(result, options);
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::vector<std::string> levels{"game", "0", "4"};
+    std::string size = "1280x720";
+    CLI::App cli("Watches a quick match in the game's window at normal speed and reports its frames per second and "
+                 "its memory, for each quality level.",
+                 "match_benchmarks");
+    cli.add_option("--levels", levels, "Quality levels from 0 to 4, and game for the one that the game picks by itself")
+        ->delimiter(',')
+        ->capture_default_str();
+    cli.add_option("--size", size, "The window's size in pixels")->type_name("WxH")->capture_default_str();
+    cli.add_option("--overs", options.overs, "Stop after so many overs; 0 watches the whole match")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--3d", options.in3D, "Watch in 3D rather than from above");
+    cli.add_option("--shots", options.shotFolder, "Save a picture at the end of every over here")->type_name("DIR");
+    try
+    {
+        cli.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        return cli.exit(error);
+    }
+    char separator = 0, rest = 0;
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &options.width, &separator, &options.height, &rest) != 3 ||
+        separator != 'x' || options.width < 640 || options.height < 360)
+    {
+        std::cerr << "match_benchmarks: give --size as WxH, at least 640x360\n";
+        return 2;
+    }
+    if (!scene::Window::HasDisplay())
+    {
+        std::cerr << "match_benchmarks: there is no display; run it under xvfb-run\n";
+        return 2;
+    }
+
+    std::vector<std::optional<int>> wanted;
+    for (const std::string& level : levels)
+    {
+        if (level == "game")
+            wanted.emplace_back();
+        else if (level.size() == 1 && level[0] >= '0' && level[0] <= '4')
+            wanted.emplace_back(level[0] - '0');
+        else
+        {
+            std::cerr << "match_benchmarks: a level is 0 to 4, or game\n";
+            return 2;
+        }
+    }
+    // The toolkit can be started once a process, so each level is watched in a child of its own.
+    int failures = 0;
+    for (const std::optional<int>& level : wanted)
+    {
+        std::cout.flush();
+        const pid_t child = fork();
+        if (child < 0)
+            return 2;
+        if (child == 0)
+        {
+            const int code = WatchOnce(level, options);
+            std::fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
