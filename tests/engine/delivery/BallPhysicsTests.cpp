@@ -176,6 +176,7 @@ TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
 {
     // Runners chase targets that jump about, now and then far off the field or a hair's breadth away along an axis,
     // so that every way through a step is taken: easing in, running at speed, capped and not, and truncated quotients.
+    // Now and then a step takes no time, as a chase's first does, and a runner is then exactly at his top speed.
     std::mt19937 generator(11);
     const auto draw = [&](double low, double high) {
         return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
@@ -202,11 +203,17 @@ TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
                 runner.target = runner.position + FixVector3(draw(-1, 1), draw(-1, 1), 5);
             else if (change == 3)
                 runner.target = runner.position + FixVector3(Fix::FromRaw(change), 0, draw(-3, 3));
+            else if (change == 4)
+            {
+                runner.velocity = {3, 0, -4};
+                runner.maxSpeed = 5;
+            }
         }
+        const Fix time = step % 16 == 0 ? Fix::zero : stepTime;
         std::vector<Runner> expected = runners;
         for (Runner& runner : expected)
             runner.position = PlayerMovement::Move(runner.position, runner.target, runner.velocity, runner.acceleration,
-                                                   runner.maxSpeed, stepTime);
+                                                   runner.maxSpeed, time);
         // The runners are split in two at a random place, so that a step takes any number of them at once.
         const size_t split = std::uniform_int_distribution<size_t>(0, runners.size())(generator);
         const auto sideBySide =
@@ -216,7 +223,7 @@ TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
             std::vector<PlayerMovement::Run> runs;
             for (Runner& runner : some)
                 runs.push_back({runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
-            PlayerMovement::Move(runs, stepTime, sideBySide);
+            PlayerMovement::Move(runs, time, sideBySide);
         }
         for (size_t index = 0; index < runners.size(); ++index)
         {

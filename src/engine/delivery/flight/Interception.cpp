@@ -1,5 +1,6 @@
 #include "engine/delivery/flight/Interception.h"
 
+#include "engine/delivery/physics/FastFix.h"
 #include "engine/match/SimUtility.h"
 
 namespace engine
@@ -47,24 +48,14 @@ constexpr bool IsShortSquare(Fix squared)
     return squared >= 0 && squared.Raw() < kLargestSquare;
 }
 
-using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-using PairMask = decltype(Pair{} < Pair{});
-
-constexpr Pair Both(double value)
-{
-    return Pair{value, value};
-}
-
-/// Picks `a` where the mask is set, else `b`.
-template <typename Lanes>
-Lanes Choose(PairMask mask, Lanes a, Lanes b)
-{
-    return reinterpret_cast<Lanes>((reinterpret_cast<PairMask>(a) & mask) | (reinterpret_cast<PairMask>(b) & ~mask));
-}
+using FastFix::Pair;
+using PairMask = FastFix::Mask;
+using FastFix::All;
+using FastFix::Choose;
 
 Pair RoundedSquare(Pair difference)
 {
-    return (difference * difference + Both(kRounder)) - Both(kRounder);
+    return (difference * difference + All(kRounder)) - All(kRounder);
 }
 
 }
@@ -138,10 +129,10 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
 
     // One key orders the samples as the search does: any that can be taken before any that cannot, then the nearer.
     // Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie the earlier sample.
-    const Pair x = Both(static_cast<double>(position.x.Raw()));
-    const Pair z = Both(static_cast<double>(position.z.Raw()));
-    const Pair reachSquared = Both(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
-    Pair bestKeys = Both(std::numeric_limits<double>::infinity());
+    const Pair x = All(static_cast<double>(position.x.Raw()));
+    const Pair z = All(static_cast<double>(position.z.Raw()));
+    const Pair reachSquared = All(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
+    Pair bestKeys = All(std::numeric_limits<double>::infinity());
     PairMask bestIndexes{currentIndex, currentIndex};
     for (int first = currentIndex + 1; first <= end; first += 2 * search.searchStep)
     {
@@ -150,7 +141,7 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
         const Pair squared =
             RoundedSquare(x - Pair{mX[first], mX[second]}) + RoundedSquare(z - Pair{mZ[first], mZ[second]});
         const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
-        const Pair keys = squared + Choose(canTake, Both(0), Both(kOutOfReach));
+        const Pair keys = squared + Choose(canTake, All(0), All(kOutOfReach));
         const PairMask better = keys < bestKeys;
         bestKeys = Choose(better, keys, bestKeys);
         bestIndexes = Choose(better, PairMask{first, second}, bestIndexes);

@@ -2,9 +2,6 @@
 
 #include "foundation/fixed/Fix.h"
 
-#include <bit>
-#include <optional>
-
 /// `Fix` arithmetic carried in doubles, for the hottest steps of a chase. A value is held as its exact real value, the
 /// raw value times 2^-32, which a double holds exactly while the raw value has at most 53 bits. Each operation gives
 /// the bits that `Fix` gives, without the conversions, the overflow checks and the long ways for large values, so it
@@ -37,8 +34,9 @@ using MaskOf = decltype(Lanes{} < Lanes{});
 inline constexpr double kRounder = 0x1.8p20;
 /// Added and taken away again, it rounds a value below 2^51 to a whole number.
 inline constexpr double kWholeRounder = 0x1p52;
-/// A truncated quotient is worked out from the rounded one, which is at most 2^-21 of a raw unit out; nearer than this
-/// to a whole raw unit, it could lie on the other side of it, and the integers decide.
+/// A truncated quotient is worked out from the rounded one, which is at most 2^-21 of a raw unit out. A whole raw unit
+/// below one is a double, so rounding can carry a quotient onto one but never past it; a quotient this near one is
+/// left to the integers all the same.
 inline constexpr double kTruncationMargin = 0x1p-20;
 
 template <typename Lanes = Pair>
@@ -122,7 +120,7 @@ template <typename Lanes>
     return reinterpret_cast<Lanes>((exponent + 1023) << 52);
 }
 
-/// `FixMath::Sqrt` of values of at least one.
+/// `FixMath::Sqrt` of values from one to 2^20, which holds a sum of three squares below 2^18.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes SqrtOfAtLeastOne(Lanes value)
 {
