@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "engine/match/statistics/MatchHistory.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
@@ -17,7 +18,6 @@
 #include "model/cards/Cricketer.h"
 #include "model/competitions/CareerLeagueData.h"
 #include "model/competitions/KnockoutData.h"
-#include "engine/match/statistics/MatchHistory.h"
 #include "model/competitions/LeagueData.h"
 #include "model/competitions/LeagueUserData.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
@@ -285,10 +285,10 @@ TEST_F(MatchScreensTest, TheResultTheMatchCompleteViewAndTheStoredRecordAgreeOnE
             const int runs = i == 0 ? record.homeRuns : record.awayRuns;
             const int wickets = i == 0 ? record.homeWickets : record.awayWickets;
             const int legal = static_cast<int>(std::lround((i == 0 ? record.homeOvers : record.awayOvers) * perOver));
-            const std::string overs = legal % perOver == 0
-                                          ? std::to_string(legal / perOver)
-                                          : fmt::format("{}.{}", legal / perOver, legal % perOver);
-            const std::string score = wickets >= 10 ? fmt::format("{} all out", runs) : fmt::format("{}-{}", runs, wickets);
+            const std::string overs = legal % perOver == 0 ? std::to_string(legal / perOver)
+                                                           : fmt::format("{}.{}", legal / perOver, legal % perOver);
+            const std::string score =
+                wickets >= 10 ? fmt::format("{} all out", runs) : fmt::format("{}-{}", runs, wickets);
             EXPECT_EQ(Text(overview[i], "scoreLabel"), score);
             EXPECT_EQ(Text(scorecard[i], "teamEntry/runsLabels"), std::to_string(runs));
             if (wickets < 10)
@@ -422,6 +422,13 @@ TEST_F(MatchScreensTest, TheWagonWheelDrawsOnlyTheRunsPickedAndKeepsAnOptionToIt
     Dropdown(wheel->node.FindDeep("dropdown/options")).SetValue(2);
     Wait();
     ASSERT_EQ(wheel->filterPlayer(), scorers[1]);
+    // His figures stand once beside the closed list, which names him alone; the open list reads them on his row.
+    const Node options = wheel->node.FindDeep("dropdown/options");
+    const std::string figures =
+        std::to_string(scorers[1]->statistics.runs) + " (" + std::to_string(scorers[1]->statistics.ballsFaced) + ")";
+    EXPECT_EQ(options.GetStrings("shownOptions").at(2), scorers[1]->name());
+    EXPECT_THAT(options.GetStrings("options").at(2), testing::EndsWith(figures));
+    EXPECT_EQ(Text(wheel->node, "dropdown/runsLabel"), std::to_string(scorers[1]->statistics.runs));
     size_t shots = 0;
     for (const auto& category : wheel->categories())
         shots += category.data.size();
