@@ -6,6 +6,9 @@ Pressable {
     id: dropdown
 
     property var options: []
+    // What the closed control reads for each option, where it should read less than the open list; the options
+    // themselves when empty.
+    property var shownOptions: []
     property var pictures: []
     property int value: 0
     property bool isOpen: false
@@ -37,7 +40,7 @@ Pressable {
 
     Option {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.touch }
-        text: dropdown.options[dropdown.value] ?? ""
+        text: (dropdown.shownOptions.length > 0 ? dropdown.shownOptions : dropdown.options)[dropdown.value] ?? ""
         sprite: dropdown.pictures[dropdown.value] ?? ""
     }
 

@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "engine/match/statistics/MatchHistory.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
@@ -257,6 +258,58 @@ TEST_F(MatchScreensTest, TheMarginIsInRunsUnlessTheSideBattingSecondPassedTheTar
     EXPECT_EQ(Text(bench.entries[playerSide]->node, "wonLabel"), match->GetPlayerTeam().name() + " won by 0 runs");
 }
 
+TEST_F(MatchScreensTest, TheResultTheMatchCompleteViewAndTheStoredRecordAgreeOnEverySide)
+{
+    for (const int64_t id : {7001, 7003, 7005, 7011})
+    {
+        const std::shared_ptr<SimData> match = PlayedMatch(id);
+        const model::MatchHistoryEntry record = engine::BuildMatchHistoryEntry(*match);
+        const int perOver = match->format.ballsPerOver;
+        auto& complete = GetDialog<UIMatchCompleteDialogBox>();
+        complete.Show(match, true, {});
+        Wait();
+        const std::vector<Node> completeOvers = complete.node.FindDeep("overLabels").Each();
+        const std::vector<Node> completeResults = complete.node.FindDeep("resultLabels").Each();
+        ASSERT_EQ(completeOvers.size(), 2u);
+        UIPostMatchResultDialog& review = ShowResult(match);
+        const std::vector<Node> overview = Node(&review, "overviewWidget").FindDeep("teamsScore").Each();
+        review.GoToSection(Section::Scorecard);
+        Wait();
+        const std::vector<Node> scorecard = Node(&review, "scorecardWidget").FindDeep("teamsData").Each();
+        ASSERT_EQ(overview.size(), 2u);
+        ASSERT_EQ(scorecard.size(), 2u);
+        for (int i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(fmt::format("match {} side {}", id, i));
+            // What the record stores of the side, as a player reads it.
+            const int runs = i == 0 ? record.homeRuns : record.awayRuns;
+            const int wickets = i == 0 ? record.homeWickets : record.awayWickets;
+            const int legal = static_cast<int>(std::lround((i == 0 ? record.homeOvers : record.awayOvers) * perOver));
+            const std::string overs = legal % perOver == 0 ? std::to_string(legal / perOver)
+                                                           : fmt::format("{}.{}", legal / perOver, legal % perOver);
+            const std::string score =
+                wickets >= 10 ? fmt::format("{} all out", runs) : fmt::format("{}-{}", runs, wickets);
+            EXPECT_EQ(Text(overview[i], "scoreLabel"), score);
+            EXPECT_EQ(Text(scorecard[i], "teamEntry/runsLabels"), std::to_string(runs));
+            if (wickets < 10)
+            {
+                EXPECT_EQ(Text(scorecard[i], "teamEntry/wicketsLabels"), std::to_string(wickets));
+            }
+            EXPECT_EQ(Text(overview[i], "oversLabel"), overs + " ov.");
+            EXPECT_EQ(Text(scorecard[i], "teamEntry/oversBracesLabels"), "(" + overs + " ov.)");
+            EXPECT_EQ(completeOvers[i].GetString("value"), overs + " ov.");
+            EXPECT_THAT(completeResults[i].GetString("value"), testing::StartsWith(std::to_string(runs)));
+        }
+        // A level score is the user's win in the record as on the screens.
+        const bool won = record.GetResult(game().team().playfabID) == model::MatchHistoryEntry::Result::Win;
+        EXPECT_EQ(review.isWin(), won) << id;
+        EXPECT_EQ(complete.node.FindDeep("wonContainers").activeSelf(), won) << id;
+        complete.Hide();
+        review.Hide();
+        Wait();
+    }
+}
+
 TEST_F(MatchScreensTest, ASideAllOutShowsItsRunsAloneAndNoSeparator)
 {
     Bench& bench = Place<Bench>("MatchWidgetBench");
@@ -369,6 +422,13 @@ TEST_F(MatchScreensTest, TheWagonWheelDrawsOnlyTheRunsPickedAndKeepsAnOptionToIt
     Dropdown(wheel->node.FindDeep("dropdown/options")).SetValue(2);
     Wait();
     ASSERT_EQ(wheel->filterPlayer(), scorers[1]);
+    // His figures stand once beside the closed list, which names him alone; the open list reads them on his row.
+    const Node options = wheel->node.FindDeep("dropdown/options");
+    const std::string figures =
+        std::to_string(scorers[1]->statistics.runs) + " (" + std::to_string(scorers[1]->statistics.ballsFaced) + ")";
+    EXPECT_EQ(options.GetStrings("shownOptions").at(2), scorers[1]->name());
+    EXPECT_THAT(options.GetStrings("options").at(2), testing::EndsWith(figures));
+    EXPECT_EQ(Text(wheel->node, "dropdown/runsLabel"), std::to_string(scorers[1]->statistics.runs));
     size_t shots = 0;
     for (const auto& category : wheel->categories())
         shots += category.data.size();

@@ -18,6 +18,7 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIMatchResultWidget.h"
 #include "ui/match/flow/UIPlayerStats.h"
+#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenPanel.h"
 #include "ui/match/live/UIWinRateWidget.h"
@@ -95,9 +96,9 @@ TEST_F(MatchWidgetsTest, TheMatchCompleteDialogShowsBothSidesTheMarginAndWhatThe
         EXPECT_EQ(overs[i].GetString("value"), MatchScoreText::OversAndBalls(side) + " ov.");
         EXPECT_THAT(overs[i].GetString("value"), testing::Not(testing::HasSubstr(".6")));
     }
-    const MatchScoreText::Margin margin = MatchScoreText::ResultMargin(*match);
-    EXPECT_EQ(Text(root, "resultDescription"), fmt::format("{} won by {} {}", match->GetWinner()->name(), margin.amount,
-                                                           margin.isByRuns ? "runs" : "wickets"));
+    const MatchMargin margin = GetMatchMargin(*match);
+    EXPECT_EQ(Text(root, "resultDescription"), fmt::format("{} won by {} {}", match->GetWinner()->name(), margin.margin,
+                                                           margin.byRuns ? "runs" : "wickets"));
 
     // A quick match pays the tier's quick-match amounts, named by the result.
     const model::CareerXPDatabaseEntry& row = TierRow();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui
 {
@@ -60,16 +61,23 @@ void WagonWheelCustomDropdown::UpdateValues(int index, std::string runsValue, st
 
 void WagonWheelCustomDropdown::ShowOptions()
 {
+    // The open list reads each batter's runs and balls; the closed one names the batter alone, as his figures
+    // stand beside it.
     std::vector<std::string> texts;
+    std::vector<std::string> names;
     for (const Option& option : mOptions)
     {
         StringVariableParser::stringValue1 = option.runsValue;
         StringVariableParser::stringValue2 = option.ballsValue;
         texts.push_back(option.text + "   " + Localise(kRunsAndBalls));
+        names.push_back(option.text);
     }
     const int chosen = options.value();
+    const bool wasQuiet = std::exchange(mIsQuiet, true);
+    options.Set("shownOptions", names);
     options.SetOptions(texts);
     options.SetValue(chosen);
+    mIsQuiet = wasQuiet;
 }
 
 void WagonWheelCustomDropdown::UpdateMainDisplay()
@@ -207,6 +215,7 @@ void UIWagonWheelWidget::UpdateCurrentDropdownValues()
     for (size_t i = 0; i < mOptionPlayers.size(); ++i)
         dropdown->UpdateValues(static_cast<int>(i) + 1, std::to_string(mOptionPlayers[i]->statistics.runs),
                                std::to_string(mOptionPlayers[i]->statistics.ballsFaced));
+    dropdown->ShowOptions();
     dropdown->UpdateMainDisplay();
 }
 

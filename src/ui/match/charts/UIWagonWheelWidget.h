@@ -31,8 +31,9 @@ public:
 
     /// Chooses the first option without telling anyone.
     void SetOptions(std::vector<Option> options);
-    /// Keeps the names and the choice.
+    /// Keeps the names and the choice; the open list reads the new figures once `ShowOptions` is called.
     void UpdateValues(int index, std::string runsValue, std::string ballsValue);
+    void ShowOptions();
     void UpdateMainDisplay();
     int value() const { return options.value(); }
     int optionCount() const { return static_cast<int>(mOptions.size()); }
@@ -40,7 +41,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowOptions();
 
     scene::Dropdown options{this, "options"};
     scene::Label runsLabel{this, "runsLabel"};

@@ -49,15 +49,6 @@ std::string OversAndBalls(const engine::SimTeam& side)
     return balls == 0 ? std::to_string(overs) : std::to_string(overs) + "." + std::to_string(balls);
 }
 
-Margin ResultMargin(const engine::SimData& match)
-{
-    const engine::SimTeam& first = match.inningFirstHalf().battingTeam();
-    const engine::SimTeam& second = match.inningSecondHalf().battingTeam();
-    if (second.runs <= first.runs)
-        return {.isByRuns = true, .amount = first.runs - second.runs};
-    return {.isByRuns = false, .amount = match.format.wicketsPerInning - second.wickets};
-}
-
 std::string ScoreOf(const engine::SimTeam& side)
 {
     StringVariableParser::stringValue1 = std::to_string(side.runs);

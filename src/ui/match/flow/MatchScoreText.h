@@ -6,7 +6,6 @@
 
 namespace engine
 {
-class SimData;
 class SimTeam;
 }
 
@@ -20,14 +19,6 @@ namespace MatchScoreText
 /// Overs and balls of a side's innings, from its legal balls: "4.5" after four overs and five balls, "5" after five
 /// overs. Empty before the side has batted.
 std::string OversAndBalls(const engine::SimTeam& side);
-
-/// The winner's margin: in runs when the side that batted second fell short or drew level, else in wickets left.
-struct Margin
-{
-    bool isByRuns = true;
-    int amount = 0;
-};
-Margin ResultMargin(const engine::SimData& match);
 
 /// "Caught", "Run out": how a ball took a wicket. Empty for a ball that took none.
 std::string DismissalName(engine::Outcome outcome);

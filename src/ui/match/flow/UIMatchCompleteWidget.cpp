@@ -16,6 +16,7 @@
 #include "model/text/Icons.h"
 #include "presentation/graphics/Art.h"
 #include "ui/match/flow/MatchScoreText.h"
+#include "ui/match/live/MatchResultText.h"
 
 namespace ui
 {
@@ -69,10 +70,10 @@ void UIMatchCompleteWidget::Show(const engine::SimData& match, bool isQuickmatch
     if (winner)
     {
         // A chase won off the last ball is still a win by wickets: the margin is that of the result banner.
-        const MatchScoreText::Margin margin = MatchScoreText::ResultMargin(match);
+        const MatchMargin margin = GetMatchMargin(match);
         Variables::stringValue1 = winner->name();
-        Variables::intValue1 = margin.amount;
-        resultDescription.SetText(Localise(margin.isByRuns ? kWonByRuns : kWonByWickets));
+        Variables::intValue1 = margin.margin;
+        resultDescription.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets));
     }
     else
         resultDescription.SetText(Localise(kNoWinner));

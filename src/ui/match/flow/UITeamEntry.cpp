@@ -11,6 +11,7 @@
 #include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "ui/match/flow/MatchScoreText.h"
+#include "ui/match/live/MatchResultText.h"
 #include "ui/squad/UITeamData.h"
 
 #include <fmt/format.h>
@@ -192,10 +193,10 @@ void UITeamEntry::SetupResultLine(const SimData& match, const SimTeam& side)
     wonContainer.SetActive(hasWon);
     if (!hasWon)
         return;
-    const MatchScoreText::Margin margin = MatchScoreText::ResultMargin(match);
+    const MatchMargin margin = GetMatchMargin(match);
     Variables::stringValue1 = side.name();
-    Variables::intValue1 = margin.amount;
-    wonLabel.SetText(Localise(margin.isByRuns ? kWonByRuns : kWonByWickets));
+    Variables::intValue1 = margin.margin;
+    wonLabel.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets));
 }
 
 void UITeamEntry::SetupExtras(const SimData& match, const SimTeam& side)

@@ -8,6 +8,7 @@
 #include "foundation/text/StringVariableParser.h"
 #include "model/team/Team.h"
 #include "ui/match/flow/MatchScoreText.h"
+#include "ui/match/live/MatchResultText.h"
 
 namespace ui
 {
@@ -68,9 +69,9 @@ void UIMatchWinnerWidget::Setup(const engine::SimData& match)
     winnerTeamLabel.SetText(winner->name());
     wonPlayerState.SetActive(winner->isPlayerTeam);
     lossPlayerState.SetActive(!winner->isPlayerTeam);
-    const MatchScoreText::Margin margin = MatchScoreText::ResultMargin(match);
-    Variables::stringValue1 = std::to_string(margin.amount);
-    winnerLabel.SetText(Localise(margin.isByRuns ? kWonByRuns : kWonByWickets));
+    const MatchMargin margin = GetMatchMargin(match);
+    Variables::stringValue1 = std::to_string(margin.margin);
+    winnerLabel.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets));
 }
 
 }
