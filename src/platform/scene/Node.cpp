@@ -209,8 +209,12 @@ void Node::Destroy() const
 
 void Node::SetActive(bool isActive) const
 {
-    for (QQuickItem* each : items())
-        each->setVisible(isActive);
+    // Walked in place, as `Set` does.
+    const std::shared_ptr<const Items> held = mItems;
+    if (held)
+        for (QQuickItem* each : held->list)
+            if (each && !Attachments::IsDestroyed(each))
+                each->setVisible(isActive);
 }
 
 void Node::SetActive(bool isActive, int index) const
