@@ -209,8 +209,12 @@ void Node::Destroy() const
 
 void Node::SetActive(bool isActive) const
 {
-    for (QQuickItem* each : items())
-        each->setVisible(isActive);
+    // Walked in place, as `Set` does.
+    const std::shared_ptr<const Items> held = mItems;
+    if (held)
+        for (QQuickItem* each : held->list)
+            if (each && !Attachments::IsDestroyed(each))
+                each->setVisible(isActive);
 }
 
 void Node::SetActive(bool isActive, int index) const
@@ -278,10 +282,19 @@ void Node::ForceLayout() const
 
 void Node::Set(const char* property, const Value& value) const
 {
-    for (QQuickItem* each : items())
+    // A list fills hundreds of values a frame through here, so the items are walked in place and the value is
+    // converted once. The list is held, because a write may run code that gives this node other items, and each item
+    // is checked as it comes, because a write may destroy the ones after it.
+    const std::shared_ptr<const Items> held = mItems;
+    if (!held)
+        return;
+    const QVariant converted = ToVariant(value);
+    for (QQuickItem* each : held->list)
     {
+        if (!each || Attachments::IsDestroyed(each))
+            continue;
         const QMetaObject* type = each->metaObject();
-        if (!type->property(type->indexOfProperty(property)).write(each, ToVariant(value)))
+        if (!type->property(type->indexOfProperty(property)).write(each, converted))
             ReportMissing(each, property);
     }
 }

@@ -147,9 +147,13 @@ void UIPlayerData::SetupPersonalDetails(KitMode kitMode)
 void UIPlayerData::SetupPosition()
 {
     const Position position = mPlayer->data().position;
-    const std::string name = Localisation::Localise(position);
-    playerPositionData.playerPosition.SetText(name);
-    playerPositionData.playerPositionLongText.SetText(name);
+    // A card that has no place for a name does not look one up: a long list's cards have none.
+    if (playerPositionData.playerPosition || playerPositionData.playerPositionLongText)
+    {
+        const std::string name = Localisation::Localise(position);
+        playerPositionData.playerPosition.SetText(name);
+        playerPositionData.playerPositionLongText.SetText(name);
+    }
     playerPositionData.playerPositionBacking.SetColor(
         UIColors::instance().footballerPositionColors.at(ToIndex(position)));
     SetContainersActive(playerPositionData.playerPositionIcons, [&](int index) { return index == ToIndex(position); });
@@ -171,7 +175,8 @@ void UIPlayerData::SetupFielding()
     }
     fieldingContainers.SetActive(entry.fieldingZone != model::FieldingZone::None);
     SetContainersActive(fieldingZoneContainers, [&](int pip) { return pip >= ToIndex(entry.fieldingZone); });
-    fieldingZoneText.SetText(Localisation::Localise(entry.fieldingZone));
+    if (fieldingZoneText)
+        fieldingZoneText.SetText(Localisation::Localise(entry.fieldingZone));
 }
 
 void UIPlayerData::SetupBattingZone()
@@ -183,7 +188,8 @@ void UIPlayerData::SetupBattingZone()
         battingZone.Set("rotation", rightHanded ? -zone->startAngle : zone->startAngle);
         battingZone.SetFillAmount(zone->width() / 360);
     }
-    battingShotPreference.SetText(Localisation::Localise(entry.battingShotPref));
+    if (battingShotPreference)
+        battingShotPreference.SetText(Localisation::Localise(entry.battingShotPref));
 }
 
 void UIPlayerData::SetupStats()
@@ -225,10 +231,13 @@ void UIPlayerData::SetupRating()
     overallQualityLabels.SetText(std::to_string(mPlayer->GetOverallForUI()));
     const UIColors& colours = UIColors::instance();
     rarityLabel.SetColor(colours.GetCardTextColor(entry.variant, entry.rarity));
-    const std::string rarityName = entry.variant != model::Variant::Base ? Localisation::Localise(entry.variant)
-                                                                         : Localisation::Localise(entry.rarity);
-    rarityLabel.SetText(rarityName);
-    rarityLabels.SetText(rarityName);
+    if (rarityLabel || rarityLabels)
+    {
+        const std::string rarityName = entry.variant != model::Variant::Base ? Localisation::Localise(entry.variant)
+                                                                             : Localisation::Localise(entry.rarity);
+        rarityLabel.SetText(rarityName);
+        rarityLabels.SetText(rarityName);
+    }
     if (cardColors)
         cardColors->Setup(entry, false);
     cardRarityBackings.SetSprite(colours.GetCardBacking(entry.variant, entry.rarity));

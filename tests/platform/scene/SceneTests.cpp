@@ -94,6 +94,20 @@ TEST_F(Scene, HooksFollowTheWholeHierarchyAtOnce)
     EXPECT_TRUE(window.canvas().children().empty());
 }
 
+TEST_F(Scene, ADestroyedNodeIsGoneAtOnceThoughItsItemsAreDeletedLater)
+{
+    machine.RunFrames();
+    const Label title = ui->nested->title;
+    ui->node.Destroy();
+    EXPECT_FALSE(title);
+    title.SetText("late");
+    title.SetActive(true);
+    EXPECT_FALSE(title);
+    machine.RunFrames();
+    EXPECT_FALSE(title);
+    EXPECT_TRUE(window.canvas().children().empty());
+}
+
 TEST_F(Scene, OpacityInteractabilityAndBlockingAreThreeFlags)
 {
     int clicks = 0;

@@ -15,6 +15,9 @@ namespace
 
 std::unordered_map<const QQuickItem*, Attachments*> attachmentsByItem;
 std::vector<QPointer<QQuickItem>> destroyedItems;
+/// How many attachments are destroyed and not yet deleted: while there are none, no item is destroyed, which a list
+/// that fills its entries asks hundreds of times a frame.
+int destroyedCount = 0;
 
 }
 
@@ -25,6 +28,8 @@ Attachments::Attachments(QQuickItem* item) : QObject(item), mItem(item)
 
 Attachments::~Attachments()
 {
+    if (mIsDestroyed)
+        --destroyedCount;
     attachmentsByItem.erase(mItem);
 }
 
@@ -42,6 +47,8 @@ Attachments& Attachments::Of(QQuickItem* item)
 
 bool Attachments::IsDestroyed(const QQuickItem* item)
 {
+    if (destroyedCount == 0)
+        return false;
     const Attachments* attached = Find(item);
     return attached && attached->mIsDestroyed;
 }
@@ -102,7 +109,8 @@ void Attachments::Destroy(QQuickItem* item)
         if (!attached->mIsDestroyed)
             attached->EndBehaviours();
     for (Attachments* attached : below)
-        attached->mIsDestroyed = true;
+        if (!std::exchange(attached->mIsDestroyed, true))
+            ++destroyedCount;
 
     // It keeps its parent until then, so that its bindings still hold.
     destroyedItems.push_back(item);
