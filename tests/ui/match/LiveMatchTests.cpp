@@ -630,6 +630,7 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
     const engine::BallState* checked = nullptr;
     std::array<int, 2> ballsChecked{};
     std::array<int, 5> viewsChecked{};
+    bool longOverShot = false;
 
     const auto texts = [](const scene::Node& nodes, std::string_view child) {
         std::vector<std::string> all;
@@ -664,6 +665,11 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
             if (!pip.GetString("value").empty())
                 pips.push_back(pip.GetString("value"));
         EXPECT_EQ(std::ssize(pips), bowledInOver);
+        if (std::ssize(pips) > 6 && !longOverShot && screen().panel() == Panel::Match)
+        {
+            longOverShot = true;
+            Shoot("live-long-over");
+        }
         if (!pips.empty() && ball.wickets > 0)
         {
             EXPECT_EQ(pips.back(), "W");
@@ -839,6 +845,54 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         EXPECT_NEAR(record.xO, static_cast<float>(oversOf(home)) / 6, 1e-4);
         EXPECT_NEAR(record.yO, static_cast<float>(oversOf(away)) / 6, 1e-4);
     });
+}
+
+}
+
+namespace
+{
+
+/// The speed button of a quick match starts on the mode's default and steps through the mode's speeds, back to the
+/// first after the last, each with its own arrow and how many times as fast as normal it plays.
+TEST_F(LiveMatchTest, TheSpeedButtonShowsTheChosenSpeedAndStepsThroughTheModesSpeeds)
+{
+    PassToss();
+    const auto shownLevel = [&] {
+        int shown = -1;
+        int count = 0;
+        const std::vector<scene::Node> levels = Find("topBar/speedControls").FindDeep("speedLevel").Each();
+        for (int i = 0; i < std::ssize(levels); ++i)
+            if (levels[i].activeSelf())
+            {
+                shown = i;
+                ++count;
+            }
+        EXPECT_EQ(count, 1);
+        return shown;
+    };
+    ASSERT_TRUE(Find("topBar/speedControls").activeSelf());
+    using engine::SimSpeed;
+    EXPECT_EQ(playback().timeManager.GetSpeed(SpeedSource::Player), SimSpeed::VeryFast);
+    struct Step
+    {
+        SimSpeed speed;
+        int level;
+        const char* label;
+    };
+    for (const Step& step : {Step{SimSpeed::VeryFast, 1, "3\u00d7"}, Step{SimSpeed::ExtremeFast, 2, "5\u00d7"},
+                             Step{SimSpeed::Normal, 0, "1\u00d7"}, Step{SimSpeed::VeryFast, 1, "3\u00d7"}})
+    {
+        run->RunFrames(2);
+        EXPECT_EQ(playback().timeManager.GetSpeed(SpeedSource::Player), step.speed);
+        EXPECT_EQ(shownLevel(), step.level) << EnumName(step.speed);
+        EXPECT_EQ(TextOf("topBar/speedControls/speedLabel"), step.label) << EnumName(step.speed);
+        Tap(Find("topBar/speedControls/speedButton"));
+    }
+    // A banner's slow-down leaves the player's speed on show.
+    playback().timeManager.SetSlowDownSpeed(match().matchMode, SpeedSource::Game);
+    run->RunFrames(2);
+    EXPECT_EQ(TextOf("topBar/speedControls/speedLabel"), "5\u00d7");
+    Shoot("live-speed");
 }
 
 }
