@@ -1,5 +1,7 @@
 #include "../UiTest.h"
 #include "app/ReviewManager.h"
+#include "backend/Server.h"
+#include "backend/career/Career.h"
 #include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/OverState.h"
@@ -9,6 +11,7 @@
 #include "game/match/MatchManager.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/QuickMatchState.h"
+#include "model/save/QuickMatchUserData.h"
 #include "model/team/SideBuilder.h"
 #include "model/team/Team.h"
 #include "presentation/graphics/ArtSceneManager.h"
@@ -19,6 +22,10 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/match/live/UIMatchScreenDataPanel.h"
+#include "ui/match/live/UIMatchScreenLiveWidget.h"
+#include "ui/widgets/charts/KVOBallByBallChart.h"
+#include "ui/widgets/charts/KVOLineChart.h"
 
 #include <fmt/format.h>
 
@@ -569,6 +576,323 @@ TEST_F(LiveMatchTest, TheBannersNameThePlayersAndSidesOfTheirEvent)
     EXPECT_THAT(banner(Type::EndOfInnings).FindDeep("scoreLabel").GetString("value"),
                 testing::StartsWith(std::to_string(batting.runs)));
     Shoot("live-banner-innings");
+}
+
+}
+
+namespace
+{
+
+/// The last ball of the match whose outcome has been applied, or null before the first.
+const engine::BallState* LastAppliedBall(const engine::SimData& match)
+{
+    const engine::BallState* last = nullptr;
+    for (const engine::OverState* over : match.FindOverStates([](const engine::OverState&) { return true; }))
+        for (const auto& ball : over->balls)
+            if (ball && ball->outcomeApplied)
+                last = ball.get();
+    return last;
+}
+
+std::string Overs(int legalBalls)
+{
+    return fmt::format("{}.{}", legalBalls / 6, legalBalls % 6);
+}
+
+/// Every place that shows the running match, read at the end of every ball of both innings, on whichever panel is
+/// open for that ball, shows that ball; and at the end the result, the scores and the backend's record agree with it.
+TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
+{
+    // The backend holds the match as on offer and paid for, as a lobby's start would leave it.
+    run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+        model::QuickMatchUserData& quick = career.Edit<model::QuickMatchUserData>();
+        quick.matchData = model::QuickmatchData{};
+        quick.matchData->id = 1;
+        quick.matchData->x = app().GetPlayerID();
+        quick.matchData->y = rival->playfabID;
+        quick.startedMatch = true;
+    });
+    PassToss();
+    WatchFast();
+    ASSERT_EQ(match().format.ballsPerOver, 6);
+    auto* data = dynamic_cast<ui::UIMatchScreenDataPanel*>(screen().panelAt(Panel::Data));
+    ASSERT_NE(data, nullptr);
+    // Each ball is watched on the next of these, so that each panel is open while some balls end.
+    struct View
+    {
+        Panel panel;
+        ui::UIMatchScreenDataPanel::Section section = ui::UIMatchScreenDataPanel::Section::BallByBall;
+    };
+    const std::array views{View{Panel::Match}, View{Panel::Scorecard}, View{Panel::Data},
+                           View{Panel::Data, ui::UIMatchScreenDataPanel::Section::ScoreWorm},
+                           View{Panel::Data, ui::UIMatchScreenDataPanel::Section::RunRate}};
+    int turn = 0;
+    const engine::BallState* checked = nullptr;
+    std::array<int, 2> ballsChecked{};
+    std::array<int, 5> viewsChecked{};
+    bool longOverShot = false;
+
+    const auto texts = [](const scene::Node& nodes, std::string_view child) {
+        std::vector<std::string> all;
+        for (const scene::Node& node : nodes.Each())
+            if (node.activeSelf())
+                all.push_back(child.empty() ? node.GetString("value") : node.FindDeep(child).GetString("value"));
+        return all;
+    };
+
+    const auto expectAgree = [&](const engine::BallState& ball) {
+        const engine::InningState& innings = match().GetCurrentInning();
+        const engine::SimTeam& batting = innings.battingTeam();
+        const engine::SimTeam& bowling = innings.bowlingTeam();
+        const engine::OverState& over = ball.over();
+        const int legal = innings.GetBallsPlayed(true);
+        SCOPED_TRACE(fmt::format("innings {} after {} overs, on panel {}", innings.index + 1, Overs(legal),
+                                 EnumName(screen().panel())));
+
+        // The top bar.
+        EXPECT_EQ(TextOf("topBar/teamScore"), fmt::format("{}-{}", batting.runs, batting.wickets));
+        EXPECT_EQ(TextOf("topBar/oversLabel"), fmt::format("{} / {}", Overs(legal), match().format.oversPerInning));
+        const std::string commentary = TextOf("topBar/commentary/commentaryLabel");
+        EXPECT_THAT(commentary, testing::Not(testing::HasSubstr("Delivery_")));
+        EXPECT_THAT(commentary, testing::Not(testing::HasSubstr("{")));
+
+        // The over's row: a pip for each ball of the over bowled so far, this one last, none for the balls to come.
+        int bowledInOver = 0;
+        for (const auto& each : over.balls)
+            bowledInOver += each && each->outcomeApplied;
+        std::vector<std::string> pips;
+        for (const scene::Node& pip : Find("ballPip").Each())
+            if (!pip.GetString("value").empty())
+                pips.push_back(pip.GetString("value"));
+        EXPECT_EQ(std::ssize(pips), bowledInOver);
+        if (std::ssize(pips) > 6 && !longOverShot && screen().panel() == Panel::Match)
+        {
+            longOverShot = true;
+            Shoot("live-long-over");
+        }
+        if (!pips.empty() && ball.wickets > 0)
+        {
+            EXPECT_EQ(pips.back(), "W");
+        }
+
+        // The cards: the two at the crease with their runs and balls, and the bowler with his figures and overs.
+        const bool homeBats = &batting == match().teams()[0].get();
+        ui::UIBatterListWidget& batters = *screen().liveWidget()->batterList(homeBats);
+        EXPECT_TRUE(batters.node.activeSelf());
+        for (int i = 0; i < batters.entryCount(); ++i)
+        {
+            const ui::UIBatterEntry& card = *batters.entry(i);
+            if (!card.node.activeSelf() || !card.currentPlayer())
+                continue;
+            const auto& figures = card.currentPlayer()->statistics;
+            EXPECT_EQ(card.node.FindDeep("runs").GetString("value"), std::to_string(figures.runs));
+            EXPECT_THAT(card.node.FindDeep("ballsPlayed").GetString("value"),
+                        testing::HasSubstr(std::to_string(figures.ballsFaced)))
+                << card.currentPlayer()->GetName(false) << " card " << i << " striker "
+                << (card.currentPlayer() == batting.currentBatter()) << " faced " << ball.GetBatter()->GetName(false)
+                << " outcome " << EnumName(ball.outcome) << " animating " << card.isAnimating();
+        }
+        const engine::SimPlayer* bowler = ball.GetBowler();
+        int bowlerLegal = 0;
+        for (const engine::OverState* each : match().FindOverStates(
+                 [&](const engine::OverState& candidate) { return &candidate.inning() == &innings; }))
+            for (const auto& delivery : each->balls)
+                bowlerLegal += delivery && delivery->outcomeApplied && delivery->GetBowler() == bowler &&
+                               !delivery->IsIleggalBall();
+        ui::UIBowlerListWidget& bowlers = *screen().liveWidget()->bowlerList(!homeBats);
+        int bowlerCards = 0;
+        for (int i = 0; i < bowlers.entryCount(); ++i)
+        {
+            const ui::UIBowlerEntry& card = *bowlers.entry(i);
+            if (!card.node.activeSelf() || card.currentPlayer() != bowler)
+                continue;
+            ++bowlerCards;
+            EXPECT_EQ(card.node.FindDeep("runsAndWickets").GetString("value"),
+                      fmt::format("{}-{}", bowler->statistics.runsConceded, bowler->statistics.wicketsTaken));
+            EXPECT_EQ(card.node.FindDeep("oversTotalBowled").GetString("value"), Overs(bowlerLegal));
+        }
+        EXPECT_EQ(bowlerCards, 1) << "the card of the bowler of the ball is shown";
+
+        const View view = views[turn % views.size()];
+        if (screen().panel() != view.panel)
+            return;
+        ++viewsChecked[turn % views.size()];
+        if (view.panel == Panel::Scorecard)
+        {
+            EXPECT_THAT(
+                TextOf("scorecardPanel/scoreCard/overLabels"),
+                testing::EndsWith(fmt::format("{}/{}", legal % 6 == 0 ? std::to_string(legal / 6) : Overs(legal),
+                                              match().format.oversPerInning)));
+            std::vector<std::string> runs;
+            for (const engine::SimPlayer* player : batting.battersHistory)
+                runs.push_back(std::to_string(player->statistics.runs));
+            EXPECT_EQ(texts(Find("scorecardPanel/scoreCard").FindDeep("batters"), "runsLabels"), runs);
+            std::vector<std::string> spells;
+            for (const engine::SimPlayer* player : bowling.bowlerHistory)
+                if (std::ranges::find(spells, player->GetName(false)) == spells.end())
+                    spells.push_back(player->GetName(false));
+            const std::vector<std::string> names =
+                texts(Find("scorecardPanel/scoreCard").FindDeep("bowlers"), "nameLabel");
+            const std::vector<std::string> overs =
+                texts(Find("scorecardPanel/scoreCard").FindDeep("bowlers"), "oversTotalBowled");
+            ASSERT_EQ(names.size(), spells.size());
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i] == bowler->GetName(false))
+                {
+                    EXPECT_EQ(overs[i], Overs(bowlerLegal)) << names[i];
+                }
+        }
+        else if (view.panel == Panel::Data && data->section() == ui::UIMatchScreenDataPanel::Section::BallByBall)
+        {
+            // The row of the side that bats: a bar for every ball it has faced, this one last.
+            const ui::KVOBallByBallChart& chart = *data->ballByBallChart();
+            int faced = 0;
+            for (const engine::OverState* each : match().FindOverStates(
+                     [&](const engine::OverState& candidate) { return &candidate.inning().battingTeam() == &batting; }))
+                for (const auto& delivery : each->balls)
+                    faced += delivery && delivery->IsComplete();
+            EXPECT_EQ(data->shownSide(), homeBats ? 0 : 1);
+            EXPECT_EQ(chart.entryCount(), faced);
+            if (ball.wickets > 0 && chart.entryCount() > 0)
+            {
+                EXPECT_EQ(chart.entries()[chart.entryCount() - 1]->label.text(), "W");
+            }
+        }
+        else if (view.panel == Panel::Data)
+        {
+            // The batting side's line ends on its score, over by over, with a mark for each wicket.
+            const bool worm = data->section() == ui::UIMatchScreenDataPanel::Section::ScoreWorm;
+            const ui::KVOLineChart& chart = *(worm ? data->scoreWormChart() : data->runRateChart());
+            ASSERT_EQ(chart.graphs().size(), 2u);
+            const auto& points = chart.graphs()[homeBats ? 0 : 1].points;
+            ASSERT_FALSE(points.empty());
+            float runs = 0;
+            int wickets = 0;
+            for (const auto& point : points)
+            {
+                runs += point.y_value;
+                wickets += point.extras;
+            }
+            EXPECT_EQ(worm ? points.back().y_value : runs, static_cast<float>(batting.runs));
+            EXPECT_EQ(wickets, batting.wickets);
+            EXPECT_EQ(points.back().x_series, static_cast<float>(over.index + 1));
+        }
+    };
+
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            const engine::BallState* last = LastAppliedBall(match());
+            if (last && last != checked)
+            {
+                checked = last;
+                ++ballsChecked[match().currentInningIndex()];
+                expectAgree(*last);
+                // The next ball on the next view.
+                const View next = views[++turn % views.size()];
+                screen().GoToPanel(next.panel, false);
+                if (next.panel == Panel::Data)
+                    data->GoToSection(next.section, false);
+            }
+            return match().state() == MatchState::Finished || testing::Test::HasFailure();
+        },
+        30min));
+    ASSERT_FALSE(testing::Test::HasFailure());
+    EXPECT_GT(ballsChecked[0], 60);
+    EXPECT_GT(ballsChecked[1], 0);
+    for (const int each : viewsChecked)
+        EXPECT_GT(each, 5);
+
+    // The scores of the finished match: the review, the match-complete view, and what the backend keeps.
+    const engine::SimTeam& home = *match().teams()[0];
+    const engine::SimTeam& away = *match().teams()[1];
+    const auto scoreOf = [&](const engine::SimTeam& side) {
+        return side.wickets >= match().format.wicketsPerInning
+                   ? testing::StartsWith(std::to_string(side.runs))
+                   : testing::StartsWith(fmt::format("{}-{}", side.runs, side.wickets));
+    };
+    const auto oversOf = [&](const engine::SimTeam& side) { return side.battingState->GetBallsPlayed(true); };
+    app::ReviewManager::SaveReviewSettings(true);
+    ui::UIPostMatchResultDialog& result = ui::GetDialog<ui::UIPostMatchResultDialog>();
+    ASSERT_TRUE(run->RunUntil([&] { return result.IsShown(); }, 60s));
+    Wait(1s);
+    std::vector<std::string> scores;
+    for (const scene::Node& label : result.node.FindDeep("scoreLabel").Each())
+        if (label.activeInHierarchy())
+            scores.push_back(label.GetString("value"));
+    EXPECT_THAT(scores, testing::ElementsAre(scoreOf(home), scoreOf(away)));
+    Tap(scene::Node(&result, "closeButton"));
+    ui::UIMatchCompleteDialogBox& complete = ui::GetDialog<ui::UIMatchCompleteDialogBox>();
+    ASSERT_TRUE(run->RunUntil([&] { return complete.IsShown(); }, 10s));
+    Wait(1s);
+    EXPECT_THAT(texts(complete.node.FindDeep("resultLabels"), ""),
+                testing::ElementsAre(testing::StartsWith(std::to_string(home.runs)),
+                                     testing::StartsWith(std::to_string(away.runs))));
+    EXPECT_EQ(complete.node.FindDeep("resultDescription").GetString("value"), ui::MatchResultText(match()));
+    Tap(complete.node.FindDeep("continueButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
+    EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 1);
+    run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+        const auto& kept = career.Read<model::QuickMatchUserData>().matchHistory;
+        ASSERT_FALSE(kept.empty());
+        ASSERT_TRUE(kept.front().h);
+        const model::MatchHistory& record = *kept.front().h;
+        EXPECT_EQ(record.x, home.runs);
+        EXPECT_EQ(record.y, away.runs);
+        EXPECT_EQ(record.xWT, static_cast<float>(home.wickets));
+        EXPECT_EQ(record.yWT, static_cast<float>(away.wickets));
+        EXPECT_EQ(record.xBF, &match().inningFirstHalf().battingTeam() == &home);
+        // Overs as a number of overs: 3.5 is three and a half.
+        EXPECT_NEAR(record.xO, static_cast<float>(oversOf(home)) / 6, 1e-4);
+        EXPECT_NEAR(record.yO, static_cast<float>(oversOf(away)) / 6, 1e-4);
+    });
+}
+
+}
+
+namespace
+{
+
+/// The speed button of a quick match starts on the mode's default and steps through the mode's speeds, back to the
+/// first after the last, each with its own arrow and how many times as fast as normal it plays.
+TEST_F(LiveMatchTest, TheSpeedButtonShowsTheChosenSpeedAndStepsThroughTheModesSpeeds)
+{
+    PassToss();
+    const auto shownLevel = [&] {
+        int shown = -1;
+        int count = 0;
+        const std::vector<scene::Node> levels = Find("topBar/speedControls").FindDeep("speedLevel").Each();
+        for (int i = 0; i < std::ssize(levels); ++i)
+            if (levels[i].activeSelf())
+            {
+                shown = i;
+                ++count;
+            }
+        EXPECT_EQ(count, 1);
+        return shown;
+    };
+    ASSERT_TRUE(Find("topBar/speedControls").activeSelf());
+    using engine::SimSpeed;
+    EXPECT_EQ(playback().timeManager.GetSpeed(SpeedSource::Player), SimSpeed::VeryFast);
+    struct Step
+    {
+        SimSpeed speed;
+        int level;
+        const char* label;
+    };
+    for (const Step& step : {Step{SimSpeed::VeryFast, 1, "3\u00d7"}, Step{SimSpeed::ExtremeFast, 2, "5\u00d7"},
+                             Step{SimSpeed::Normal, 0, "1\u00d7"}, Step{SimSpeed::VeryFast, 1, "3\u00d7"}})
+    {
+        run->RunFrames(2);
+        EXPECT_EQ(playback().timeManager.GetSpeed(SpeedSource::Player), step.speed);
+        EXPECT_EQ(shownLevel(), step.level) << EnumName(step.speed);
+        EXPECT_EQ(TextOf("topBar/speedControls/speedLabel"), step.label) << EnumName(step.speed);
+        Tap(Find("topBar/speedControls/speedButton"));
+    }
+    // A banner's slow-down leaves the player's speed on show.
+    playback().timeManager.SetSlowDownSpeed(match().matchMode, SpeedSource::Game);
+    run->RunFrames(2);
+    EXPECT_EQ(TextOf("topBar/speedControls/speedLabel"), "5\u00d7");
+    Shoot("live-speed");
 }
 
 }

@@ -509,6 +509,9 @@ void MatchScreen::OnOutcomeApplied()
         return;
     if (UIMatchScreenLiveWidget* live = liveWidget())
         live->OnOutcomeApplied();
+    // The score, the overs and the open panel show the ball as it ends, as the over's row and the cards do; a wait
+    // for the periodic refresh would leave the top bar a ball behind them.
+    TriggerUIRefresh();
 }
 
 void MatchScreen::OnCurrentOverComplete()

@@ -163,6 +163,11 @@ void UIBatterListWidget::ShowOutcomeOnPlayerWidgets(const engine::BallState& bal
         {
             entry->AnimateEvent(ball);
             entry->node.SetActive(true);
+            // A batter out to this ball was hidden as he left, so his figures still lack it: shown for his
+            // dismissal, they count it.
+            const engine::SimTeam& team = faced->team;
+            entry->Setup(*faced, &ball, faced == team.currentBatter() || faced == team.otherBatter(),
+                         faced == team.currentBatter());
             return;
         }
 }

@@ -32,6 +32,9 @@ public:
     void ShowSide(int side);
     Section section() const { return mSection; }
     int shownSide() const { return mSide; }
+    const KVOBallByBallChart* ballByBallChart() const { return ballByBall.get(); }
+    const KVOLineChart* runRateChart() const { return runRate.get(); }
+    const KVOLineChart* scoreWormChart() const { return scoreWorm.get(); }
 
 private:
     void SetToggleListeners(bool add);

@@ -29,6 +29,9 @@ using engine::MatchState;
 using engine::Outcome;
 using NotificationType = presentation::MatchNotificationType;
 
+/// The slots of the over's row before a match is known.
+constexpr int kBallsPerOver = 6;
+
 bool IsWicket(Outcome outcome)
 {
     return outcome >= Outcome::WicketBowled && outcome <= Outcome::WicketStumped;
@@ -217,16 +220,20 @@ void UIMatchScreenLiveWidget::OnUpdate()
         MatchScreen::OnMatchComplete(true, {});
         return;
     }
-    if (!match->innings.empty())
-    {
-        const engine::OverState* over = match->GetCurrentOver();
-        if (const engine::SimPlayer* bowler = over && !over->balls.empty() ? over->balls.front()->GetBowler() : nullptr)
-            SetupBowlers(*match, *bowler);
-        SetupBatters(*match);
-    }
+    SetupLists(*match);
     const bool second = match->currentInningIndex() == 1;
     containersOnForFirstInning.SetActive(!second);
     containersOnForSecondInning.SetActive(second);
+}
+
+void UIMatchScreenLiveWidget::SetupLists(const engine::SimData& match)
+{
+    if (match.innings.empty())
+        return;
+    const engine::OverState* over = match.GetCurrentOver();
+    if (const engine::SimPlayer* bowler = over && !over->balls.empty() ? over->balls.front()->GetBowler() : nullptr)
+        SetupBowlers(match, *bowler);
+    SetupBatters(match);
 }
 
 void UIMatchScreenLiveWidget::SetupBowlers(const engine::SimData& match, const engine::SimPlayer& bowler)
@@ -287,6 +294,10 @@ void UIMatchScreenLiveWidget::SetupBallIndicators()
     const engine::SimData* match = screen ? screen->match() : nullptr;
     const engine::OverState* over =
         match && !match->innings.empty() ? match->GetCurrentInning().GetCurrentOver() : nullptr;
+    // A slot for each ball of the over and, once a ball must be bowled again, one for each ball it holds, so that
+    // the last ball of a long over shows too.
+    const int slots =
+        std::max(match ? match->format.ballsPerOver : kBallsPerOver, over ? static_cast<int>(over->balls.size()) : 0);
     for (int i = 0; i < ballIndicators.size(); ++i)
     {
         const scene::Label& pip = ballIndicators[i];
@@ -295,15 +306,21 @@ void UIMatchScreenLiveWidget::SetupBallIndicators()
         const bool shown = ball && ball->outcomeApplied;
         pip.SetText(shown ? PipText(*ball) : std::string());
         pip.SetActive(true);
+        pip.parent().SetActive(i < slots);
         pip.parent().Set("color", shown ? PipColor(*ball) : scene::Tint{0.04f, 0.08f, 0.15f, 1});
     }
 }
 
 void UIMatchScreenLiveWidget::ResetBallIndicators()
 {
-    for (const scene::Label& pip : ballIndicators)
+    const MatchScreen* screen = MatchScreen::instance();
+    const engine::SimData* match = screen ? screen->match() : nullptr;
+    const int slots = match ? match->format.ballsPerOver : kBallsPerOver;
+    for (int i = 0; i < ballIndicators.size(); ++i)
     {
+        const scene::Label& pip = ballIndicators[i];
         pip.SetText({});
+        pip.parent().SetActive(i < slots);
         pip.parent().Set("color", scene::Tint{0.04f, 0.08f, 0.15f, 1});
     }
 }
@@ -315,6 +332,8 @@ void UIMatchScreenLiveWidget::OnOutcomeApplied()
     if (!match || match->innings.empty() || !match->GetCurrentInning().GetCurrentOver())
         return;
     SetupBallIndicators();
+    // The cards take the ball at once, with the over's row and the top bar, not at the next frame.
+    SetupLists(*match);
     if (matchPredictorWidget)
         matchPredictorWidget->UpdateValues(*match, false);
 }

@@ -82,6 +82,8 @@ public:
 
 private:
     const engine::OverState* SelectOverStateForBowler(const engine::InningState& innings) const;
+    /// The batting side's batters and the bowling side's bowlers, as the ball on show leaves them.
+    void SetupLists(const engine::SimData& match);
     void SetupBowlers(const engine::SimData& match, const engine::SimPlayer& bowler);
     void SetupBatters(const engine::SimData& match);
 

@@ -33,16 +33,27 @@ Widget {
 height: 20; size: 14; textId: "KVO_C_Loc_9813"; color: Theme.quiet }
             Caption { objectName: "secondInningsContainer"; anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
 height: 20; size: 14; textId: "KVO_C_Loc_9814"; color: Theme.quiet }
+            // A slot for each ball of the over, and one more for each ball bowled again; more than six shrink to fit.
             Row {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                id: pipRow
+                readonly property int shown: {
+                    let count = 0
+                    for (let i = 0; i < pips.count; ++i)
+                        if (pips.itemAt(i) && pips.itemAt(i).visible)
+                            ++count
+                    return Math.max(count, 1)
+                }
+                readonly property real pipSize: Math.min(44, (parent.width - 24 - spacing * (shown - 1)) / shown)
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 + (44 - pipSize) / 2 }
                 spacing: 10
                 Repeater {
-                    model: 6
+                    id: pips
+                    model: 12
                     Rectangle {
-                        width: 44; height: 44; radius: 22
+                        width: pipRow.pipSize; height: width; radius: width / 2
                         color: "#0A1426"
                         border.color: Theme.edge
-                        Figure { objectName: "ballPip"; anchors.centerIn: parent; size: 18; height: 24; color: Theme.text }
+                        Figure { objectName: "ballPip"; anchors.centerIn: parent; size: pipRow.pipSize < 40 ? 15 : 18; height: 24; color: Theme.text }
                     }
                 }
             }

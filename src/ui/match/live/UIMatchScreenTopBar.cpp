@@ -1,5 +1,7 @@
 #include "ui/match/live/UIMatchScreenTopBar.h"
 
+#include "engine/delivery/balance/DesignSimBalanceData.h"
+
 #include "app/App.h"
 #include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
@@ -59,6 +61,10 @@ void UISimSpeedControlsWidget::SetSpeed()
             index = static_cast<int>(found - speeds->begin());
     for (int i = 0; i < speedContainers.size(); ++i)
         speedContainers[i].SetActive(i == index);
+    // The icons tell the steps apart; the figure says how fast the step plays.
+    const auto& multipliers = engine::DesignSimBalanceData::instance().speedMultipliers;
+    const int normal = std::max(multipliers[Speed::Normal], 1);
+    speedLabel.SetText(index < 0 ? std::string() : fmt::format("{}\u00d7", multipliers[chosen] / normal));
 }
 
 void UISimSpeedControlsWidget::CycleSpeedUp()

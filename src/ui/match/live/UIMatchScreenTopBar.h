@@ -31,6 +31,8 @@ private:
     scene::Button button{this, "speedButton"};
     /// One for each speed that the mode offers, in its order.
     scene::Many<scene::Node> speedContainers{this, "speedLevel"};
+    /// How many times as fast as the normal speed the chosen one plays: "3×".
+    scene::Label speedLabel{this, "speedLabel"};
 };
 
 /// The strip over the match: the batting side's score and overs, the chase, the powerplay and free-hit marks, the

@@ -1,13 +1,16 @@
 import QtQuick
 
-// The speed of play, one arrow a step.
+// The speed of play: one arrow a step, and how many times as fast as normal it plays.
 Widget {
     Button {
         objectName: "speedButton"
         anchors.fill: parent
         Repeater {
             model: ["play_arrow", "fast_forward", "double_arrow"]
-            Icon { objectName: "speedLevel"; anchors.centerIn: parent; name: modelData; size: 30; color: Theme.text }
+            Icon { objectName: "speedLevel"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -8 }
+name: modelData; size: 28; color: Theme.text }
         }
+        Caption { objectName: "speedLabel"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+height: 16; size: 13; color: Theme.gold }
     }
 }

@@ -18,6 +18,8 @@ public:
 
     void Draw(std::vector<DataGraph> graphs);
     void Redraw() override;
+    /// As last drawn.
+    const std::vector<DataGraph>& graphs() const { return mGraphs; }
 
     presentation::LineChart::Style style;
     const scene::Many<scene::Label> seriesLabels{this, "seriesLabels"};
