@@ -499,8 +499,8 @@ TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 namespace
 {
 
-/// Each state of the league card, on the home page, in the three window shapes and in German.
-TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
+/// Each state of the league card, on the home page, in the three window shapes and in each of the game's languages.
+TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLanguage)
 {
     auto* league = Find("leagueWidget").GetBehaviour<UIHomeScreenLeagueWidget>();
     ASSERT_NE(league, nullptr);
@@ -552,10 +552,15 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInGerman)
             }
         }
         window->Resize(1280, 720);
-        SetLanguage(GameLanguage::German);
-        // Until the card's next look, texts that it sets itself are in the former language.
-        Wait(std::chrono::seconds(6));
-        Shoot(fmt::format("league-card-{}-de", name));
+        for (const auto& [language, code] :
+             {std::pair(GameLanguage::German, "de"), std::pair(GameLanguage::French, "fr"),
+              std::pair(GameLanguage::Italian, "it"), std::pair(GameLanguage::Spanish, "es")})
+        {
+            SetLanguage(language);
+            // Until the card's next look, texts that it sets itself are in the former language.
+            Wait(std::chrono::seconds(6));
+            Shoot(fmt::format("league-card-{}-{}", name, code));
+        }
         SetLanguage(GameLanguage::English);
         Wait();
     };
