@@ -1,6 +1,6 @@
 import QtQuick
 
-// The live match's lists, its side intro and its player cards, as the match screen's layout may place them.
+// The live match's lists, its side intro, its player cards and its banners, as the match screen's layout may place them.
 Widget {
     anchors.fill: parent
 
@@ -11,4 +11,5 @@ Widget {
     UIMatchScreenIntro { objectName: "intro"; x: 820; y: 100; width: 440; height: 120 }
     UIMatchScreenPlayerPanelWidget { objectName: "playerPanel"; x: 820; y: 240; width: 220; height: 340 }
     UIMatchScreenPlayerSelectedWidget { objectName: "playerSelected"; x: 1060; y: 240; width: 160; height: 224 }
+    UIMatchNotification { objectName: "notifications"; anchors.fill: parent }
 }

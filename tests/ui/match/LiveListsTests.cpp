@@ -10,6 +10,7 @@
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
 #include "ui/match/live/UIBatterListWidget.h"
+#include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenIntro.h"
 
 #include "engine/match/PracticeMatch.h"
@@ -34,6 +35,7 @@ struct Bench : Behaviour
     One<UIMatchScreenIntro> intro{this, "intro"};
     One<UIMatchScreenPlayerPanelWidget> playerPanel{this, "playerPanel"};
     One<UIMatchScreenPlayerSelectedWidget> playerSelected{this, "playerSelected"};
+    One<UIMatchNotification> notifications{this, "notifications"};
 };
 
 struct LiveListsTest : UiTest
@@ -45,6 +47,7 @@ struct LiveListsTest : UiTest
         EXPECT_THAT(window->UnboundNames(bench->node), testing::IsEmpty());
         bench->batters->OnStart();
         bench->bowlers->OnStart();
+        bench->notifications->OnStart();
     }
 
     /// A match of the user's club, played up to the ball given.
@@ -204,6 +207,64 @@ TEST_F(LiveListsTest, ABatterComingInAndAChangeOfMindsetEachPlayOnceOnHisCard)
     Animate(striker, 0.5f);
     for (const Node& group : Node(&striker, "mentality").Each())
         EXPECT_FALSE(group.activeSelf());
+}
+
+TEST_F(LiveListsTest, AChangeOfMindsetOfABatterNotInBringsNoCardUpWhileTheToggleIsOff)
+{
+    const std::shared_ptr<SimData> match = MatchAt({0, 2, 0});
+    SimTeam& batting = match->GetCurrentInning().battingTeam();
+    UIBatterListWidget& list = *bench->batters;
+    list.Setup(match->GetCurrentBall(), batting);
+    const int waiting = std::ssize(batting.GetBattersOrdered()) - 1;
+    SimPlayer& player = *batting.GetBattersOrdered()[waiting];
+    ASSERT_NE(&player, batting.currentBatter());
+    ASSERT_NE(&player, batting.otherBatter());
+    UIBatterEntry& card = *list.entry(waiting);
+    ASSERT_EQ(card.currentPlayer(), &player);
+    player.strategy.targetData.mentality = player.strategy.targetData.mentality == model::Mindset::Aggressive
+                                               ? model::Mindset::Defensive
+                                               : model::Mindset::Aggressive;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        list.Setup(match->GetCurrentBall(), batting);
+        EXPECT_FALSE(card.node.activeSelf()) << frame;
+        Animate(card, 0.1f);
+    }
+    list.OnToggle(true);
+    list.Setup(match->GetCurrentBall(), batting);
+    EXPECT_TRUE(card.node.activeSelf());
+}
+
+TEST_F(LiveListsTest, AFiftyThatWaitedBehindABoundaryNamesTheBatterWhoMadeIt)
+{
+    using Type = presentation::MatchNotificationType;
+    const std::shared_ptr<SimData> match = MatchAt({0, 4, 0});
+    // The ball that brought it up, and a later one that is no boundary, faced by his partner.
+    std::vector<engine::BallState*> played = match->FindBallStates(
+        [](const engine::BallState& ball) { return ball.outcomeApplied && ball.over().inning().index == 0; });
+    ASSERT_FALSE(played.empty());
+    const engine::BallState* next = nullptr;
+    for (auto ball = played.rbegin(); ball != played.rend() && !next; ++ball)
+        if ((*ball)->outcome != engine::Outcome::FourRunsBoundary &&
+            (*ball)->outcome != engine::Outcome::SixRunsBoundary)
+            next = *ball;
+    ASSERT_NE(next, nullptr);
+    const engine::BallState* fifty = nullptr;
+    for (const engine::BallState* ball : played)
+        if (ball != next && ball->GetBatter() != next->GetBatter())
+            fifty = ball;
+    ASSERT_NE(fifty, nullptr);
+    SimPlayer& maker = *fifty->GetBatter();
+    maker.statistics.events.AddEvent(engine::SimPlayerEventType::HalfCentury, *fifty);
+
+    UIMatchNotification& notifications = *bench->notifications;
+    EXPECT_EQ(notifications.GetNotificationType(*next), Type::HalfCentury);
+    maker.statistics.events.AddEvent(engine::SimPlayerEventType::Century, *fifty);
+    ASSERT_TRUE(notifications.Open(*next));
+    EXPECT_TRUE(notifications.IsNotificationVisible(Type::Century));
+    const Node banner = Node(&notifications, "notification").Each().at(ToIndex(Type::Century));
+    EXPECT_EQ(banner.FindDeep("playerStats").FindDeep("nameLabel").GetString("value"), maker.GetName(false));
+    Shoot("live-banner-century");
 }
 
 TEST_F(LiveListsTest, EachSidesIntroShowsOnceOnADeviceUnlessForced)

@@ -49,6 +49,7 @@ void UIBatterEntry::Setup(const engine::SimPlayer& player, const engine::BallSta
         // Another batter: nothing queued for the last one plays, and a newly shown one gets no mindset animation.
         mLastMentalityIndex = mentality;
         mNewBatter = false;
+        mShowsBallEvent = false;
         mAnimationQueue.UpdateTimeStamp();
         HideEventAnimations();
         for (const scene::Node& group : mentalityContainers)
@@ -111,8 +112,17 @@ void UIBatterEntry::QueueEvent(const scene::Node& containers, const scene::Anima
     mAnimationQueue.Add(std::move(event));
 }
 
+void UIBatterEntry::Update(float unscaledDeltaTime)
+{
+    mAnimationQueue.Update(unscaledDeltaTime);
+    if (mAnimationQueue.IsEmpty())
+        mShowsBallEvent = false;
+}
+
 void UIBatterEntry::AnimateEvent(const engine::BallState& ball)
 {
+    mShowsBallEvent = mShowsBallEvent || TookWicket(ball) || ball.outcome == Outcome::FourRunsBoundary ||
+                      ball.outcome == Outcome::SixRunsBoundary;
     if (TookWicket(ball))
         QueueEvent(outAnimationContainer, outAnimators, animation_Out);
     if (ball.outcome == Outcome::FourRunsBoundary)
@@ -146,9 +156,9 @@ void UIBatterListWidget::Setup(const engine::BallState* ball, const engine::SimT
             continue;
         }
         const bool active = player == striker || player == nonStriker;
-        // A batter who has just lost his wicket stays on show while it plays. A card is shown before it is set up,
-        // so that a hidden one writes no figures.
-        entry->node.SetActive(mDisplayAllPlayers || active || entry->isAnimating());
+        // A batter who has just lost his wicket stays on show while it plays; a change of mindset of one who is not
+        // in brings no card up. A card is shown before it is set up, so that a hidden one writes no figures.
+        entry->node.SetActive(mDisplayAllPlayers || active || entry->showsBallEvent());
         entry->Setup(*player, ball, active, player == striker);
     }
 }

@@ -34,11 +34,13 @@ public:
     /// Queues the animation of a ball that he faced: his wicket, a four or a six.
     void AnimateEvent(const engine::BallState& ball);
     /// Every frame.
-    void Update(float unscaledDeltaTime) { mAnimationQueue.Update(unscaledDeltaTime); }
+    void Update(float unscaledDeltaTime);
 
     const engine::SimPlayer* currentPlayer() const { return mPlayer; }
     /// An animation is queued or plays.
     bool isAnimating() const { return !mAnimationQueue.IsEmpty(); }
+    /// The wicket, four or six of a ball he faced is queued or plays.
+    bool showsBallEvent() const { return mShowsBallEvent; }
 
 private:
     void HideEventAnimations() const;
@@ -64,6 +66,7 @@ private:
     const engine::SimPlayer* mPlayer = nullptr;
     int mLastMentalityIndex = -1;
     bool mNewBatter = false;
+    bool mShowsBallEvent = false;
     AnimationQueue mAnimationQueue;
 };
 

@@ -46,6 +46,13 @@ bool IsWicket(Outcome outcome)
     return outcome >= Outcome::WicketBowled && outcome <= Outcome::WicketStumped;
 }
 
+const engine::BallState* BallAt(const engine::SimData& match, const engine::BallPosition& position)
+{
+    const std::vector<engine::BallState*> found =
+        match.FindBallStates([&](const engine::BallState& ball) { return ball.over().GetPosition(ball) == position; });
+    return found.empty() ? nullptr : found.front();
+}
+
 bool IsPaused()
 {
     const presentation::SimManager* playback = presentation::SimManager::instance();
@@ -100,6 +107,7 @@ float UIMatchNotification::AnimationSpeed() const
 UIMatchNotification::NotificationType UIMatchNotification::GetNotificationType(const engine::BallState& ball) const
 {
     engine::SimData& match = ball.GetSimData();
+    mMilestonePosition.reset();
     if (match.innings.empty())
         return Type::None;
     if (ball.outcome == Outcome::FourRunsBoundary)
@@ -110,8 +118,23 @@ UIMatchNotification::NotificationType UIMatchNotification::GetNotificationType(c
     mCacheEventsList = match.GetAllQueuedPlayerEvents();
     for (const engine::SimPlayerEvent& event : mCacheEventsList)
         if (const std::optional<Type> type = MilestoneOf(event.eventType))
+        {
+            mMilestonePosition = event.position;
             return *type;
+        }
     return Type::None;
+}
+
+bool UIMatchNotification::Open(const engine::BallState& ball)
+{
+    const Type type = GetNotificationType(ball);
+    // A fifty brought up by a four opens after the next ball that is no boundary, whose striker may be his partner
+    // or, past an innings' end, a player of the other side.
+    const engine::BallState* named = &ball;
+    if (mMilestonePosition)
+        if (const engine::BallState* milestone = BallAt(ball.GetSimData(), *mMilestonePosition))
+            named = milestone;
+    return Open(type, named);
 }
 
 bool UIMatchNotification::Open(NotificationType type, const engine::BallState* ball)

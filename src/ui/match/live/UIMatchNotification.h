@@ -71,7 +71,8 @@ public:
 
     /// The type that a finished ball calls for. A milestone is taken off its player's queue.
     NotificationType GetNotificationType(const engine::BallState& ball) const;
-    bool Open(const engine::BallState& ball) { return Open(GetNotificationType(ball), &ball); }
+    /// A milestone that waited behind a boundary names the players of the ball that brought it up.
+    bool Open(const engine::BallState& ball);
     /// Nothing opens while the match is paused. Without a ball, the match's current one is used.
     bool Open(NotificationType type, const engine::BallState* ball);
     void Hide(NotificationType type);
@@ -120,6 +121,8 @@ private:
     std::vector<Active> mActiveEntries;
     /// Reused for the players' queued events of each ball.
     mutable std::vector<engine::SimPlayerEvent> mCacheEventsList;
+    /// The ball of the milestone that the last ball looked at called for, if any.
+    mutable std::optional<engine::BallPosition> mMilestonePosition;
 };
 
 }
