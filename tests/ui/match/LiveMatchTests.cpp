@@ -18,6 +18,7 @@
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
+#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchResultText.h"
@@ -436,10 +437,15 @@ TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase
 
 TEST(MatchOvers, AreWholeOversAndTheLegalBallsOfTheOneUnderWay)
 {
-    EXPECT_EQ(ui::OversText(0, 6), "0.0");
-    EXPECT_EQ(ui::OversText(13, 6), "2.1");
-    EXPECT_EQ(ui::OversText(29, 6), "4.5");
-    EXPECT_EQ(ui::OversText(30, 6), "5.0");
+    using ui::MatchScoreText::OversText;
+    using ui::MatchScoreText::WholeOvers;
+    EXPECT_EQ(OversText(2, 1), "2.1");
+    EXPECT_EQ(OversText(4, 5), "4.5");
+    EXPECT_EQ(OversText(5, 0), "5");
+    EXPECT_EQ(OversText(0, 0), "0");
+    // A bowler's figures keep the balls of the over under way.
+    EXPECT_EQ(OversText(4, 0, WholeOvers::WithBalls), "4.0");
+    EXPECT_EQ(OversText(4, 5, WholeOvers::WithBalls), "4.5");
 }
 
 namespace
@@ -594,9 +600,16 @@ const engine::BallState* LastAppliedBall(const engine::SimData& match)
     return last;
 }
 
+/// A bowler's overs: "4.0" after four overs.
 std::string Overs(int legalBalls)
 {
     return fmt::format("{}.{}", legalBalls / 6, legalBalls % 6);
+}
+
+/// An innings' overs, the same on the top bar, the score card and the score blocks: "4" after four overs.
+std::string InningsOvers(int legalBalls)
+{
+    return legalBalls % 6 == 0 ? std::to_string(legalBalls / 6) : Overs(legalBalls);
 }
 
 /// Every place that shows the running match, read at the end of every ball of both innings, on whichever panel is
@@ -651,7 +664,8 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
 
         // The top bar.
         EXPECT_EQ(TextOf("topBar/teamScore"), fmt::format("{}-{}", batting.runs, batting.wickets));
-        EXPECT_EQ(TextOf("topBar/oversLabel"), fmt::format("{} / {}", Overs(legal), match().format.oversPerInning));
+        EXPECT_EQ(TextOf("topBar/oversLabel"),
+                  fmt::format("{} / {}", InningsOvers(legal), match().format.oversPerInning));
         const std::string commentary = TextOf("topBar/commentary/commentaryLabel");
         EXPECT_THAT(commentary, testing::Not(testing::HasSubstr("Delivery_")));
         EXPECT_THAT(commentary, testing::Not(testing::HasSubstr("{")));
@@ -719,10 +733,8 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         ++viewsChecked[turn % views.size()];
         if (view.panel == Panel::Scorecard)
         {
-            EXPECT_THAT(
-                TextOf("scorecardPanel/scoreCard/overLabels"),
-                testing::EndsWith(fmt::format("{}/{}", legal % 6 == 0 ? std::to_string(legal / 6) : Overs(legal),
-                                              match().format.oversPerInning)));
+            EXPECT_THAT(TextOf("scorecardPanel/scoreCard/overLabels"),
+                        testing::EndsWith(fmt::format("{}/{}", InningsOvers(legal), match().format.oversPerInning)));
             std::vector<std::string> runs;
             for (const engine::SimPlayer* player : batting.battersHistory)
                 runs.push_back(std::to_string(player->statistics.runs));

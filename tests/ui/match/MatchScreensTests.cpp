@@ -559,6 +559,8 @@ TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd
     Tap(complete.node.FindDeep("continueButton"));
     Wait(std::chrono::seconds(2));
     EXPECT_FALSE(PostMatchChain::isRunning());
+    // A replay with no finished live match waiting for it is posted nowhere, as at the end of a watched replay.
+    EXPECT_EQ(CallsOf("OnMatchEnd") + CallsOf("OnQuickMatchEnd"), 0);
     EXPECT_FALSE(complete.IsShown());
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
 }

@@ -38,15 +38,27 @@ std::string DismissalName(engine::Outcome outcome)
     return {};
 }
 
+std::string OversText(int overs, int balls, WholeOvers whole)
+{
+    if (balls == 0 && whole == WholeOvers::Bare)
+        return std::to_string(overs);
+    return std::to_string(overs) + "." + std::to_string(balls);
+}
+
+std::string OversAndBalls(const engine::InningState& innings)
+{
+    const int ballsPerOver = innings.simData().format.ballsPerOver;
+    const int legalBalls = innings.GetBallsPlayed(true);
+    if (ballsPerOver <= 0 || legalBalls <= 0)
+        return "0";
+    return OversText(legalBalls / ballsPerOver, legalBalls % ballsPerOver);
+}
+
 std::string OversAndBalls(const engine::SimTeam& side)
 {
     if (!side.battingState || !side.match())
         return {};
-    const int ballsPerOver = side.match()->format.ballsPerOver;
-    const int legalBalls = side.battingState->GetBallsPlayed(true);
-    const int overs = legalBalls / ballsPerOver;
-    const int balls = legalBalls % ballsPerOver;
-    return balls == 0 ? std::to_string(overs) : std::to_string(overs) + "." + std::to_string(balls);
+    return OversAndBalls(*side.battingState);
 }
 
 std::string ScoreOf(const engine::SimTeam& side)

@@ -62,18 +62,32 @@ void PostMatchChain::Post(const std::shared_ptr<engine::SimData>& match, bool up
     };
     if (!game::Game::isActive())
         return finish();
-    game::Game& game = game::Game::instance();
-    UILoadingDialogBox::ShowDialog();
-    const auto released = [finish] {
+    PostResult(match, [finish] {
         UILoadingDialogBox::HideDialog();
         finish();
+    });
+}
+
+void PostMatchChain::PostResult(const std::shared_ptr<engine::SimData>& match, Action onPosted)
+{
+    if (!match || !game::Game::isActive())
+    {
+        if (onPosted)
+            onPosted();
+        return;
+    }
+    game::Game& game = game::Game::instance();
+    UILoadingDialogBox::ShowDialog();
+    const auto posted = [onPosted = std::move(onPosted)] {
+        if (onPosted)
+            onPosted();
     };
     if (match->isQuickMatch())
-        game.matchManager.OnQuickMatchEnd(match, released);
+        game.matchManager.OnQuickMatchEnd(match, posted);
     else if (!match->isReplayMatch() || game.liveMatchManager.HasCompleteMatch())
-        game.matchManager.OnMatchEnd(match, released);
+        game.matchManager.OnMatchEnd(match, posted);
     else
-        released();
+        posted();
 }
 
 }

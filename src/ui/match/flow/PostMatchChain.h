@@ -22,6 +22,11 @@ public:
     static bool Start(std::shared_ptr<engine::SimData> match, bool updateStates, Action onComplete);
     static bool isRunning();
 
+    /// Posts a finished match to the backend under the loading dialog, the one way every end of a match does: a quick
+    /// match as a quick match, a replay only while a finished live match waits for it, any other match as a league
+    /// match. `onPosted` runs when the reply has been handled, or at once when nothing is posted.
+    static void PostResult(const std::shared_ptr<engine::SimData>& match, Action onPosted);
+
 private:
     static void Post(const std::shared_ptr<engine::SimData>& match, bool updateStates, Action onComplete);
 };

@@ -193,7 +193,8 @@ void UIPlayerStats::SetupBowling(const engine::SimPlayer& player)
     runsAndWicketsLabels.SetText(fmt::format("{0}-{1}", figures.runsConceded, figures.wicketsTaken));
     runsGiven.SetText(std::to_string(figures.runsConceded));
     oversBowled.SetText(FormatNumber(static_cast<float>(figures.oversBowled), "0.0"));
-    oversTotalBowled.SetText(fmt::format("{0}.{1}", figures.oversBowled, figures.currentOverLegalBallsBowled));
+    oversTotalBowled.SetText(MatchScoreText::OversText(figures.oversBowled, figures.currentOverLegalBallsBowled,
+                                                       MatchScoreText::WholeOvers::WithBalls));
     maidens.SetText(std::to_string(figures.maidenOvers));
     wicketsTaken.SetText(std::to_string(figures.wicketsTaken));
     int slot = 0;

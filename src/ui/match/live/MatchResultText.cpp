@@ -9,18 +9,6 @@
 namespace ui
 {
 
-std::string OversText(int legalBalls, int ballsPerOver)
-{
-    if (ballsPerOver <= 0)
-        return "0.0";
-    return std::to_string(legalBalls / ballsPerOver) + "." + std::to_string(legalBalls % ballsPerOver);
-}
-
-std::string OversText(const engine::InningState& innings)
-{
-    return OversText(innings.GetBallsPlayed(true), innings.simData().format.ballsPerOver);
-}
-
 MatchMargin GetMatchMargin(const engine::SimData& match)
 {
     if (match.innings.size() < 2)

@@ -4,7 +4,6 @@
 
 namespace engine
 {
-class InningState;
 class SimData;
 }
 
@@ -21,11 +20,6 @@ struct MatchMargin
 
     bool operator==(const MatchMargin&) const = default;
 };
-
-/// Overs and balls of the legal balls bowled: "4.5" for four overs and five balls, "5.0" for five overs.
-std::string OversText(int legalBalls, int ballsPerOver);
-/// The same for the innings, by the balls that have been completed.
-std::string OversText(const engine::InningState& innings);
 
 /// Null-free only once both innings exist.
 MatchMargin GetMatchMargin(const engine::SimData& match);

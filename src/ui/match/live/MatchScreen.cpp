@@ -6,7 +6,6 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/json/Json.h"
 #include "game/Game.h"
-#include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchSimulationState.h"
@@ -21,8 +20,8 @@
 #include "presentation/match/SimManager.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/match/flow/PostMatchChain.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/UIMatchIntroWidget.h"
@@ -559,19 +558,15 @@ void MatchScreen::OnClosePostMatchResultDialog(bool updateStates, Action onCompl
 
 void MatchScreen::OnCloseMatchCompleteDialog(bool updateStates, Action onComplete)
 {
-    UILoadingDialogBox::ShowDialog();
-    game::Game& game = game::Game::instance();
-    game::GameState* state = game.gameStateManager.currentState();
-    const std::shared_ptr<engine::SimData> match = game.currentMatch;
-    if (dynamic_cast<game::MatchSimulationState*>(state))
-    {
-        if (match && match->matchMode == model::MatchMode::Live_Replay && !game.liveMatchManager.HasCompleteMatch())
-            return OnMatchEndResult(updateStates, std::move(onComplete));
-        game.matchManager.OnMatchEnd(match, [updateStates, onComplete] { OnMatchEndResult(updateStates, onComplete); });
-    }
-    else if (dynamic_cast<game::QuickMatchState*>(state))
-        game.matchManager.OnQuickMatchEnd(match,
-                                          [updateStates, onComplete] { OnQuickMatchResult(updateStates, onComplete); });
+    const std::shared_ptr<engine::SimData> match = CurrentMatch();
+    const bool quick = match && match->isQuickMatch();
+    // Posted as a skipped match's result is, so that a match is posted the same way however it ended.
+    PostMatchChain::PostResult(match, [quick, updateStates, onComplete = std::move(onComplete)] {
+        if (quick)
+            OnQuickMatchResult(updateStates, onComplete);
+        else
+            OnMatchEndResult(updateStates, onComplete);
+    });
 }
 
 void MatchScreen::OnMatchEndResult(bool updateStates, Action onComplete)

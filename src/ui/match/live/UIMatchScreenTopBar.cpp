@@ -13,6 +13,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/SimCommentaryManager.h"
 #include "presentation/match/SimManager.h"
+#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
@@ -188,7 +189,7 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     teamScore.SetText(fmt::format("{}-{}", batting.runs, batting.wickets));
     otherTeamScore.SetText(match.currentInningIndex() == 1
                                ? fmt::format("{} {}-{} ({})", bowling.name(), bowling.runs, bowling.wickets,
-                                             OversText(match.inningFirstHalf()))
+                                             MatchScoreText::OversAndBalls(match.inningFirstHalf()))
                                : std::string());
     powerPlay.SetActive(innings.IsPowerPlayActive());
     const engine::BallState* ball = match.GetCurrentBall();
@@ -196,7 +197,7 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
 
     const int overs = match.format.oversPerInning;
     const int ballsPerOver = match.format.ballsPerOver;
-    oversLabel.SetText(fmt::format("{} / {}", OversText(innings), overs));
+    oversLabel.SetText(fmt::format("{} / {}", MatchScoreText::OversAndBalls(innings), overs));
     const float completion = innings.GetOversCompletion(true);
     oversSlider.SetNormalizedValue(completion > 0 ? completion / static_cast<float>(overs) : 0.0f);
 
