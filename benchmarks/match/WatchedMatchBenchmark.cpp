@@ -65,6 +65,15 @@ long HeapKilobytes()
     return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
+/// Every element of the interface below this one, shown or not.
+long ElementsBelow(const scene::Node& node)
+{
+    long count = 0;
+    for (const scene::Node& child : node.children())
+        count += 1 + ElementsBelow(child);
+    return count;
+}
+
 /// Opacity multiplies down the tree, so an element is seen only when it and every ancestor are visible and opaque.
 bool IsShown(const scene::Node& node)
 {
@@ -109,6 +118,8 @@ struct Result
     /// At the end of each over, in kilobytes: what the process holds, and what of the heap is in use.
     std::vector<long> memory;
     std::vector<long> heap;
+    /// The interface's elements, counted at the end of each over.
+    std::vector<long> elements;
     std::string level;
     int overs = 0;
 };
@@ -141,6 +152,8 @@ void Report(const Result& result, const Options& options)
     };
     fmt::print("level {}: MB resident at each over's end: {}\n", result.level, row(memory));
     fmt::print("level {}: MB of the heap in use at each over's end: {}\n", result.level, row(result.heap));
+    fmt::print("level {}: elements of the interface at each over's end: {}\n", result.level,
+               fmt::join(result.elements, " "));
 }
 
 /// A player who taps through what home shows to the quick match, and then watches it. Runs at the end of each
@@ -231,6 +244,7 @@ private:
             mOver = over;
             result.memory.push_back(ResidentKilobytes());
             result.heap.push_back(HeapKilobytes());
+            result.elements.push_back(ElementsBelow(scene::Window::instance().canvas()));
             ++result.overs;
             if (!mOptions.shotFolder.empty())
                 scene::Window::instance().SaveScreenshot(fmt::format("{}/level-{}-{}-over-{:02}.png",

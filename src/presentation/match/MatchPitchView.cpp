@@ -157,8 +157,8 @@ void MatchPitchView::Update()
         const TrailModels& spare = *mTrails.back();
         for (const Model3D& model : {spare.ball, spare.line, spare.shadow})
             model.Destroy();
-        for (const auto& [key, marker] : spare.markers)
-            marker.Destroy();
+        if (spare.marker)
+            spare.marker.Destroy();
         mTrails.pop_back();
     }
     while (mTrails.size() < trails.size())
@@ -233,9 +233,8 @@ void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
 
     const UIIndicator& marker = trail.indicator;
     const bool markerShown = marker.isShown() && trail.isActive();
-    const auto shown = models.markers.find(models.markerKey);
-    if (shown != models.markers.end())
-        shown->second.SetVisible(markerShown);
+    if (models.marker)
+        models.marker.SetVisible(markerShown);
     if (!markerShown)
         return;
     // Over where the ball came to rest: the rope, the stumps, the fielder's hands.
@@ -244,23 +243,23 @@ void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
     const float rise = std::min(marker.introProgress(), 1.0f);
     const Tint backing = marker.color();
     const std::string key = fmt::format("{}|{}", marker.text(), ColourKey(backing));
-    if (models.markerKey != key)
+    // A look changes a few times a ball at most, and its badge is painted once a match: the marker only takes it on.
+    if (models.markerKey != key || !models.marker)
     {
-        if (shown != models.markers.end())
-            shown->second.SetVisible(false);
         models.markerKey = key;
+        const Material3D look{
+            .color = {1, 1, 1}, .isLit = false, .texture = Badge(marker.text(), backing, kEdge, kEdge)};
+        if (models.marker)
+            models.marker.SetMaterial(look);
+        else
+        {
+            models.marker = Model3D(mRoot, mMarkerQuad, look, "marker");
+            models.marker.SetBillboard(Model3D::Billboard::Facing);
+        }
     }
-    auto [model, isNew] = models.markers.try_emplace(key);
-    if (isNew)
-    {
-        model->second = Model3D(
-            mRoot, mMarkerQuad,
-            {.color = {1, 1, 1}, .isLit = false, .texture = Badge(marker.text(), backing, kEdge, kEdge)}, "marker");
-        model->second.SetBillboard(Model3D::Billboard::Facing);
-    }
-    model->second.SetVisible(true);
-    model->second.SetScale(mBadgeScale);
-    model->second.SetPosition({end.x, end.y + kMarkerHeight * mBadgeScale * (0.5f + 0.5f * rise), end.z});
+    models.marker.SetVisible(true);
+    models.marker.SetScale(mBadgeScale);
+    models.marker.SetPosition({end.x, end.y + kMarkerHeight * mBadgeScale * (0.5f + 0.5f * rise), end.z});
 }
 
 void MatchPitchView::UpdateCameras()

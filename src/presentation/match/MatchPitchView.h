@@ -39,17 +39,13 @@ public:
     struct TrailModels
     {
         scene::Model3D ball, line, shadow;
-        /// One for each look the marker has had: a ball's result shows one, rather than painting one anew.
-        std::map<std::string, scene::Model3D> markers;
+        /// One marker, which takes the badge of its ball's result from the view's badges when its look changes.
+        scene::Model3D marker;
         size_t drawnPoints = 0;
         scene::Tint drawnColor;
         std::string markerKey;
         /// The marker in view, if any.
-        const scene::Model3D* marker() const
-        {
-            const auto found = markers.find(markerKey);
-            return found != markers.end() && found->second.visible() ? &found->second : nullptr;
-        }
+        const scene::Model3D* shownMarker() const { return marker && marker.visible() ? &marker : nullptr; }
     };
     const TrailModels& trailAt(size_t index) const { return *mTrails[index]; }
     /// The badges made so far: one for each look of a figure or a marker, however long the match.

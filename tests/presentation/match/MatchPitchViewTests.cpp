@@ -10,7 +10,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <malloc.h>
+
 #include <fstream>
+#include <span>
 
 namespace presentation
 {
@@ -92,7 +95,7 @@ protected:
             const BallTrail& trail = *playback.ballTrails[i];
             const auto& drawn = pitch.trailAt(i);
             EXPECT_EQ(drawn.ball.visible(), trail.isGraphicsActive() && trail.isActive());
-            EXPECT_EQ(drawn.marker() != nullptr, trail.indicator.isShown() && trail.isActive());
+            EXPECT_EQ(drawn.shownMarker() != nullptr, trail.indicator.isShown() && trail.isActive());
             if (trail.colouredRenderer.points.size() > 1 && trail.isActive())
             {
                 EXPECT_GT(drawn.line.triangleCount(), 0u);
@@ -212,6 +215,13 @@ long ResidentKilobytes()
     return 0;
 }
 
+/// What of the heap is in use, in kilobytes.
+long HeapKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
 {
     const auto match =
@@ -222,6 +232,9 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
 
     std::vector<long> memoryAtOvers;
+    std::vector<long> heapAtOvers;
+    // Of the second innings, by when every figure's badge has been made: the heap and the balls bowled so far.
+    std::vector<std::pair<long, size_t>> heapInSecondInnings;
     size_t badgesAfterFirstInnings = 0;
     // Drawn, each over's end is a picture, and its time is what a frame of the stadium costs to draw.
     std::vector<double> drawMilliseconds;
@@ -234,6 +247,10 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         }
         memoryAtOvers.push_back(ResidentKilobytes());
+        heapAtOvers.push_back(HeapKilobytes());
+        if (match->currentInningIndex() == 1)
+            heapInSecondInnings.emplace_back(
+                heapAtOvers.back(), match->FindBallStates([](const engine::BallState&) { return true; }).size());
         EXPECT_LE(pitch.trailCount(), std::max<size_t>(6, match->GetCurrentOver()->balls.size()));
     });
     for (int frame = 0; frame < 60 * 60 * 60 && match->state() != engine::MatchState::Finished; ++frame)
@@ -252,6 +269,19 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 2 * 11 + 8u);
     ASSERT_GE(memoryAtOvers.size(), 30u);
     fmt::print("Resident memory at each over, kB: {}\n", fmt::join(memoryAtOvers, " "));
+    fmt::print("Heap in use at each over, kB: {}\n", fmt::join(heapAtOvers, " "));
+    // The match keeps its record of every ball, a little over 2 kB with its flight, and nothing else should grow: a
+    // marker, a trail or a badge made a ball would. A ball's playback is let go by the next, so the least of four
+    // overs' ends is taken at each end of the stretch.
+    ASSERT_GE(heapInSecondInnings.size(), 18u);
+    const auto leastOf = [&](size_t from) {
+        return std::ranges::min(std::span(heapInSecondInnings).subspan(from, 4), {}, &std::pair<long, size_t>::first);
+    };
+    const auto [early, ballsEarly] = leastOf(1);
+    const auto [late, ballsLate] = leastOf(14);
+    constexpr long kKilobytesABall = 3;
+    fmt::print("Heap in the second innings from {} kB to {} kB over {} balls\n", early, late, ballsLate - ballsEarly);
+    EXPECT_LE(late - early, kKilobytesABall * static_cast<long>(ballsLate - ballsEarly));
     fmt::print("Resident memory after the first over {} kB, the 20th {} kB, the last {} kB; {} badges\n",
                memoryAtOvers.front(), memoryAtOvers[19], memoryAtOvers.back(), pitch.badgeCount());
     if (!drawMilliseconds.empty())
