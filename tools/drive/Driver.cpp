@@ -71,9 +71,17 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text)
     return std::pair(width, height);
 }
 
+/// Today at nine in the evening: a script's days begin at the same hour whenever it runs, after the day's league
+/// match and before midnight, so what a day's turn brings (the match of the day, new challenges, rewards and draws)
+/// comes at the same step of every run.
+DateTime TodayAtNine()
+{
+    return StartOfDay(SystemClock().UtcNow()) + std::chrono::hours(21);
 }
 
-Driver::Driver(Options options) : mOptions(std::move(options)), mClock(SystemClock().UtcNow())
+}
+
+Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNine())
 {
     // As in the game, a failure that the code has marked as handled never reaches the player.
     mLogConnection = Logger::OnMainThreadEntry().Connect([this](const LogEntry& entry) {
