@@ -814,8 +814,8 @@ TEST_F(PreMatchTest, EachClubsLastLeagueResultsStandUnderItsCardNewestFirst)
     model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
     for (model::MatchData& match : season.leagueData->matchData)
         if (match.r < 3)
-            match.h = model::MatchHistory{.x = 150 + match.r, .y = match.r == 1 ? 160 : 140, .xBF = true,
-                                          .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
+            match.h = model::MatchHistory{
+                .x = 150 + match.r, .y = match.r == 1 ? 160 : 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
     const std::optional<model::MatchData> next = game().leagueManager.GetNextCareerMatchData();
     ASSERT_TRUE(next);
     ASSERT_GE(next->r, 2);
