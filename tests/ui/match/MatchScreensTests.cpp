@@ -807,6 +807,75 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     SetLanguage(GameLanguage::English);
 }
 
+TEST_F(PreMatchTest, EachClubsLastLeagueResultsStandUnderItsCardNewestFirst)
+{
+    bool joined = false;
+    game().leagueManager.SetupLeague([&] { joined = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return joined; }));
+    // The first three rounds have been played, each with its own score, the hosts winning all but the second.
+    model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
+    for (model::MatchData& match : season.leagueData->matchData)
+        if (match.r < 3)
+            match.h = model::MatchHistory{
+                .x = 150 + match.r, .y = match.r == 1 ? 160 : 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
+    const std::optional<model::MatchData> next = game().leagueManager.GetNextCareerMatchData();
+    ASSERT_TRUE(next);
+    ASSERT_GE(next->r, 2);
+    ASSERT_FALSE(game().leagueManager.isInPlayoffs());
+    const model::LeagueData& league = *game().leagueManager.season()->leagueData;
+    const std::string own = app().GetPlayerID();
+    const std::string opponent = next->GetOpponentID(own);
+
+    Open();
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        Wait();
+        EXPECT_EQ(Find("fixtureEntry/roundLabel").GetString("value"), fmt::format("Round {}", next->r + 1));
+        const Rect area = Find("contentContainers").canvasRect();
+        for (const auto& [rows, pips, team] : {std::tuple{"homePreviousFixtures", "homeResult", own},
+                                               std::tuple{"awayPreviousFixtures", "awayResult", opponent}})
+        {
+            const std::vector<Node> shown = Find(rows).Each();
+            const std::vector<Node> marks = Find(pips).Each();
+            ASSERT_EQ(shown.size(), 5u);
+            ASSERT_EQ(marks.size(), 5u);
+            for (int i = 0; i < 5; ++i)
+            {
+                // Every row has its place inside the screen, clear of the bars, with its pip on it.
+                const Rect row = shown[i].canvasRect();
+                const Rect pip = marks[i].canvasRect();
+                EXPECT_GE(row.x, area.x) << width;
+                EXPECT_GE(row.y, area.y) << width;
+                EXPECT_LE(row.x + row.width, area.x + area.width + 0.5f) << width << " " << rows << " " << i;
+                EXPECT_LE(row.y + row.height, area.y + area.height + 0.5f) << width << " " << rows << " " << i;
+                EXPECT_TRUE(row.Contains(pip.center())) << width << " " << pips << " " << i;
+                const int round = next->r - 1 - i;
+                const std::vector<Node> states = marks[i].FindDeep("stateContainers").Each();
+                if (round < 0)
+                {
+                    EXPECT_FALSE(shown[i].activeSelf()) << rows << " " << i;
+                    for (const Node& state : states)
+                        EXPECT_FALSE(state.activeSelf()) << pips << " " << i;
+                    continue;
+                }
+                const auto fixture = league.GetFixtureMatch(round, team);
+                ASSERT_TRUE(fixture && fixture->h) << rows << " " << i;
+                EXPECT_TRUE(shown[i].activeSelf()) << rows << " " << i;
+                EXPECT_EQ(shown[i].FindDeep("roundLabel").GetString("value"), fmt::format("Round {}", round + 1));
+                // The club's own score stands first, whichever side hosted.
+                const std::string score = fixture->x == team ? fixture->h->GetHomeScore() : fixture->h->GetAwayScore();
+                EXPECT_EQ(shown[i].FindDeep("resultsLabel").GetString("value"), score) << rows << " " << i;
+                for (int result = 0; result < 3; ++result)
+                    EXPECT_EQ(states[result].activeSelf(), result == ToIndex(fixture->GetResult(team)))
+                        << pips << " " << i;
+            }
+        }
+        Shoot(fmt::format("pre-match-league-{}", width));
+    }
+    window->Resize(1280, 720);
+}
+
 TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
 {
     game::QuickMatchManager& lobby = game().quickMatchManager;

@@ -134,6 +134,10 @@ void PreMatchScreen::OnEnter()
         SetKickOff(inPlayoffs);
 
         const std::vector<LeagueStandingsEntry> table = season->leagueData->BuildStandingsData({});
+        // A play-off fixture is named by its stage; the league round of the same number would mislead.
+        if (fixtureEntry)
+            fixtureEntry->Setup(&*matchData, table, ownID,
+                                inPlayoffs ? season->GetCurrentPlayoffProgress(ownID) : model::PlayoffProgress::Count);
         const int own = PositionIn(table, ownID);
         const int opponent = PositionIn(table, opponentID);
         if (own >= 0 && opponent >= 0)

@@ -109,6 +109,8 @@ private:
     scene::Label playoffProgressLabel{this, "playoffProgressLabel"};
     scene::One<UITeamData> homeTeamData{this, "homeTeamData"};
     scene::One<UITeamData> awayTeamData{this, "awayTeamData"};
+    /// The fixture compared: its round and both clubs' places in the table.
+    scene::One<UIFixtureEntry> fixtureEntry{this, "fixtureEntry"};
     scene::Label startDate{this, "startDate"};
     scene::Label startTime{this, "startTime"};
     scene::One<UICompareEntry> standing{this, "standing"};
