@@ -74,31 +74,12 @@ long ElementsBelow(const scene::Node& node)
     return count;
 }
 
-/// Opacity multiplies down the tree, so an element is seen only when it and every ancestor are visible and opaque.
-bool IsShown(const scene::Node& node)
-{
-    if (!node.activeInHierarchy())
-        return false;
-    for (scene::Node each = node; each; each = each.parent())
-        if (each.alpha() <= 0)
-            return false;
-    return true;
-}
-
-bool IsWithin(scene::Node node, const scene::Node& ancestor)
-{
-    for (; node; node = node.parent())
-        if (node == ancestor)
-            return true;
-    return false;
-}
-
 /// Taps the first shown element of that name that takes the press. False when none does.
 bool Tap(scene::Window& window, const std::string& name)
 {
     for (const scene::Node& each : window.canvas().FindDeep(name).Each())
     {
-        if (!IsShown(each) || !window.canvas().rect().Contains(each.canvasRect().center()))
+        if (!each.IsSeen() || !window.canvas().rect().Contains(each.canvasRect().center()))
             continue;
         const scene::Point point = each.canvasRect().center();
         scene::Node pressed;
@@ -106,7 +87,7 @@ bool Tap(scene::Window& window, const std::string& name)
             window.OnControlPressed.Connect([&pressed](const scene::Node& control) { pressed = control; });
         window.PointerDown(point);
         window.PointerUp(point);
-        if (pressed && (IsWithin(pressed, each) || IsWithin(each, pressed)) && pressed.IsInteractable())
+        if (pressed && (pressed.IsWithin(each) || each.IsWithin(pressed)) && pressed.IsInteractable())
             return true;
     }
     return false;

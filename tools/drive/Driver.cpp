@@ -33,25 +33,6 @@ TimeSpan Seconds(const std::string& text)
     return std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds));
 }
 
-/// Opacity multiplies down the tree, so an element is seen only when it and every ancestor are visible and opaque.
-bool IsShown(const scene::Node& node)
-{
-    if (!node.activeInHierarchy())
-        return false;
-    for (scene::Node each = node; each; each = each.parent())
-        if (each.alpha() <= 0)
-            return false;
-    return true;
-}
-
-bool IsWithin(scene::Node node, const scene::Node& ancestor)
-{
-    for (; node; node = node.parent())
-        if (node == ancestor)
-            return true;
-    return false;
-}
-
 void ForEachShown(const scene::Node& node, const std::function<void(const scene::Node&)>& visit)
 {
     if (!node.activeInHierarchy() || node.alpha() <= 0)
@@ -267,7 +248,7 @@ scene::Node Driver::Find(const std::string& name) const
 {
     const scene::Node all = mGame->window.canvas().FindDeep(name);
     for (const scene::Node& each : all.Each())
-        if (IsShown(each))
+        if (each.IsSeen())
             return each;
     return all;
 }
@@ -277,7 +258,7 @@ scene::Node Driver::FindShown(const std::string& name) const
     const scene::Node found = Find(name);
     if (!found)
         Fail("there is no element " + name);
-    if (!IsShown(found))
+    if (!found.IsSeen())
         Fail(name + " is not shown");
     return found;
 }
@@ -310,7 +291,7 @@ void Driver::Tap(const std::string& name)
         mGame->window.PointerUp(point);
         Fail(name + " is covered, or is no control: nothing took the press");
     }
-    if (!IsWithin(pressed, target) && !IsWithin(target, pressed))
+    if (!pressed.IsWithin(target) && !target.IsWithin(pressed))
     {
         mGame->window.PointerUp(point);
         Fail(fmt::format("{} is covered by {}", name, pressed.GetPath()));
@@ -355,7 +336,7 @@ void Driver::Wait(const std::string& name, TimeSpan limit)
             return interface.manager() && interface.currentScreen() == *screen &&
                    !interface.manager()->isChangingScreen();
         const scene::Node found = Find(name);
-        return found && IsShown(found);
+        return found && found.IsSeen();
     };
     if (!mGame->RunUntil([&] { return isThere() || !mFailures.empty(); }, limit))
         Fail(fmt::format("{} did not come within {:.1f} seconds; the screen is {}", name,
@@ -529,7 +510,7 @@ void Driver::ReachHome(TimeSpan limit)
             Restart();
         const auto shownControl = [&](std::initializer_list<const char*> names) {
             for (const char* name : names)
-                if (const scene::Node found = Find(name); found && IsShown(found) && found.IsInteractable())
+                if (const scene::Node found = Find(name); found && found.IsSeen() && found.IsInteractable())
                     return found;
             return scene::Node();
         };

@@ -238,6 +238,24 @@ bool Node::activeInHierarchy() const
     return item() && item()->isVisible();
 }
 
+bool Node::IsSeen() const
+{
+    if (!activeInHierarchy())
+        return false;
+    for (Node each = *this; each; each = each.parent())
+        if (each.alpha() <= 0)
+            return false;
+    return true;
+}
+
+bool Node::IsWithin(const Node& ancestor) const
+{
+    for (Node each = *this; each; each = each.parent())
+        if (each == ancestor)
+            return true;
+    return false;
+}
+
 bool Node::IsInteractable() const
 {
     for (const QQuickItem* each = item(); each; each = each->parentItem())

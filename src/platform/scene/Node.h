@@ -57,6 +57,8 @@ public:
     /// The names from the root down, joined with "/".
     std::string GetPath() const;
     Node parent() const;
+    /// Whether the element is this one or lies somewhere below it.
+    bool IsWithin(const Node& ancestor) const;
     std::vector<Node> children() const;
     /// Like the constructor's search, from this element.
     Node Find(std::string_view name) const;
@@ -77,6 +79,9 @@ public:
     void SetActive(bool isActive, int index) const;
     bool activeSelf() const;
     bool activeInHierarchy() const;
+    /// Active and seen: opacity multiplies down the tree, so an element shows only when it and every element above it
+    /// are shown and not transparent.
+    bool IsSeen() const;
 
     // Three flags that apply to everything below the element, each without regard to the others.
 

@@ -18,14 +18,6 @@ namespace
 /// What a highlight that has not begun counts for when a stage's animations are averaged.
 constexpr float kWaitingHighlightTime = 0.1f;
 
-bool IsWithin(const scene::Node& element, const scene::Node& container)
-{
-    for (scene::Node each = element; each; each = each.parent())
-        if (each == container)
-            return true;
-    return false;
-}
-
 /// Plays the current state from its end, so that it shows as finished at once.
 void JumpToEnd(const scene::Animator& animator)
 {
@@ -66,10 +58,10 @@ void SquadScreen_Tutorial::OnStart()
         if (container.Has("cricketersPosition"))
             entry.cricketersPosition = model::Position{container.GetInt("cricketersPosition")};
         for (const scene::Animator& animator : stageAnimators)
-            if (IsWithin(animator, container))
+            if (animator.IsWithin(container))
                 entry.animators.push_back(animator);
         for (UISquadStagePlayerEntry* place : playerEntries)
-            if (place && IsWithin(place->node, container))
+            if (place && place->node.IsWithin(container))
                 entry.players.push_back(place);
     }
 }
