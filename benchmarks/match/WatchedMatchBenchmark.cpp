@@ -8,6 +8,7 @@
 #include "backend/EmbeddedBackend.h"
 #include "engine/match/SimData.h"
 #include "headless/HeadlessGame.h"
+#include "headless/MemoryUse.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
@@ -23,12 +24,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <ranges>
 
@@ -49,21 +48,6 @@ struct Options
     bool in3D = false;
     std::string shotFolder;
 };
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
-
-long HeapKilobytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
-}
 
 /// Every element of the interface below this one, shown or not.
 long ElementsBelow(const scene::Node& node)

@@ -2,6 +2,7 @@
 #include "engine/delivery/InningState.h"
 #include "engine/match/PracticeMatch.h"
 #include "engine/match/SimConstants.h"
+#include "headless/MemoryUse.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "presentation/match/MatchPitchView.h"
 #include "presentation/match/SimManager.h"
@@ -10,9 +11,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <malloc.h>
-
-#include <fstream>
 #include <span>
 
 namespace presentation
@@ -203,23 +201,6 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
         playback.OnReload();
     }
     EXPECT_EQ(seen.size(), wanted.size());
-}
-
-/// The resident memory of the process, in kilobytes.
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
-
-/// What of the heap is in use, in kilobytes.
-long HeapKilobytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)

@@ -9,6 +9,7 @@
 #include "model/team/Team.h"
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
+#include "ui/match/PracticeMatches.h"
 #include "ui/match/live/UIBatterListWidget.h"
 #include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenIntro.h"
@@ -53,16 +54,7 @@ struct LiveListsTest : UiTest
     /// A match of the user's club, played up to the ball given.
     std::shared_ptr<SimData> MatchAt(engine::BallPosition stop, int64_t id = 7101)
     {
-        std::shared_ptr<SimData> created;
-        game().matchManager.CreateSimDataAsync(
-            {.matchData = {.id = id, .x = "Vipers", .y = game().team().playfabID, .r = 0},
-             .startTime = game().now() + std::chrono::hours(1),
-             .loadType = game::MatchLoadType::CreateOnly,
-             .matchMode = model::MatchMode::Quick,
-             .simulate = true,
-             .opponent = std::make_shared<model::Team>(engine::MakeSide("Vipers", 55, int32_t(id)))},
-            [&](std::shared_ptr<SimData> match) { created = std::move(match); });
-        game().matchManager.TryPrepareSimDataForRun(*created);
+        std::shared_ptr<SimData> created = NewPracticeMatch(game(), id);
         created->CompleteMatch({.ball = stop});
         return created;
     }

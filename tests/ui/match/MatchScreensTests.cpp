@@ -26,6 +26,7 @@
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
 #include "ui/home/HomeScreenWidgets.h"
+#include "ui/match/PracticeMatches.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
 #include "ui/match/charts/UIWagonWheelWidget.h"
@@ -68,17 +69,7 @@ struct MatchScreensTest : UiTest
     /// A match of the user's club against a practice side, as the game makes it.
     std::shared_ptr<SimData> NewMatch(int64_t id = 7001, model::MatchMode mode = model::MatchMode::Quick)
     {
-        std::shared_ptr<SimData> created;
-        game().matchManager.CreateSimDataAsync(
-            {.matchData = {.id = id, .x = "Vipers", .y = game().team().playfabID, .r = 0},
-             .startTime = game().now() + std::chrono::hours(1),
-             .loadType = game::MatchLoadType::CreateOnly,
-             .matchMode = mode,
-             .simulate = true,
-             .opponent = std::make_shared<model::Team>(engine::MakeSide("Vipers", 55, int32_t(id)))},
-            [&](std::shared_ptr<SimData> match) { created = std::move(match); });
-        game().matchManager.TryPrepareSimDataForRun(*created);
-        return created;
+        return NewPracticeMatch(game(), id, mode);
     }
 
     std::shared_ptr<SimData> PlayedMatch(int64_t id = 7001, model::MatchMode mode = model::MatchMode::Quick)

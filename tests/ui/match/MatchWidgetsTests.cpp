@@ -14,6 +14,7 @@
 #include "model/team/Team.h"
 #include "model/text/Icons.h"
 #include "ui/UiTest.h"
+#include "ui/match/PracticeMatches.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIMatchResultWidget.h"
@@ -44,17 +45,7 @@ struct MatchWidgetsTest : UiTest
 
     std::shared_ptr<SimData> NewMatch(int64_t id, model::MatchMode mode = model::MatchMode::Quick)
     {
-        std::shared_ptr<SimData> created;
-        game().matchManager.CreateSimDataAsync(
-            {.matchData = {.id = id, .x = "Vipers", .y = game().team().playfabID, .r = 0},
-             .startTime = game().now() + std::chrono::hours(1),
-             .loadType = game::MatchLoadType::CreateOnly,
-             .matchMode = mode,
-             .simulate = true,
-             .opponent = std::make_shared<model::Team>(engine::MakeSide("Vipers", 55, int32_t(id)))},
-            [&](std::shared_ptr<SimData> match) { created = std::move(match); });
-        game().matchManager.TryPrepareSimDataForRun(*created);
-        return created;
+        return NewPracticeMatch(game(), id, mode);
     }
 
     static std::string Text(const Node& root, std::string_view name) { return root.FindDeep(name).GetString("value"); }

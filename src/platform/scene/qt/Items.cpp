@@ -201,23 +201,27 @@ SceneServices* ServicesOf(QObject* element)
 
 }
 
-void InkFollower::Follow(QObject* follower, std::function<void(const QColor&)> apply)
+void InkFollower::Follow(QObject* follower, QObject* inks, const QString& ink, double inkAlpha,
+                         std::function<void(const QColor&)> apply)
 {
-    if (!inks || ink.isEmpty())
+    mInks = inks;
+    mInk = ink.toUtf8();
+    mInkAlpha = inkAlpha;
+    if (!mInks || mInk.isEmpty())
         return;
-    const QMetaObject* type = inks->metaObject();
-    const QMetaProperty property = type->property(type->indexOfProperty(ink.constData()));
+    const QMetaObject* type = mInks->metaObject();
+    const QMetaProperty property = type->property(type->indexOfProperty(mInk.constData()));
     if (!property.isValid())
     {
-        qWarning("%s has no colour %s", type->className(), ink.constData());
+        qWarning("%s has no colour %s", type->className(), mInk.constData());
         return;
     }
     mApply = std::move(apply);
     const auto read = [this, property] {
-        if (!inks)
+        if (!mInks)
             return;
-        QColor colour = property.read(inks).value<QColor>();
-        colour.setAlphaF(static_cast<float>(colour.alphaF() * inkAlpha));
+        QColor colour = property.read(mInks).value<QColor>();
+        colour.setAlphaF(static_cast<float>(colour.alphaF() * mInkAlpha));
         mApply(colour);
     };
     if (property.hasNotifySignal())
@@ -277,7 +281,7 @@ void Art::componentComplete()
         connect(mServices, &SceneServices::pixelScaleChanged, this, &Art::Refresh);
     if (QQmlEngine* engine = qmlEngine(this))
         mPainter = dynamic_cast<ArtProvider*>(engine->imageProvider("art"));
-    mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
+    mInk.Follow(this, mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
     Refresh();
     QQuickImage::componentComplete();
 }
@@ -381,7 +385,7 @@ void Lettering::componentComplete()
         });
     if (!mTextId.isEmpty())
         translate();
-    mInk.Follow(this, [this](const QColor& colour) { setColor(colour); });
+    mInk.Follow(this, mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
     Write();
     QQuickText::componentComplete();
 }

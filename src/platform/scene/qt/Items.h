@@ -95,14 +95,15 @@ private:
 class InkFollower
 {
 public:
-    QPointer<QObject> inks;
-    QByteArray ink;
-    double inkAlpha = 1;
-
-    /// Calls `apply` now and on every change of the colour. Called once, when the element is complete.
-    void Follow(QObject* follower, std::function<void(const QColor&)> apply);
+    /// Calls `apply` now and on every change of the colour named `ink` of `inks`, at `inkAlpha` of its opacity. Called
+    /// once, when the element is complete.
+    void Follow(QObject* follower, QObject* inks, const QString& ink, double inkAlpha,
+                std::function<void(const QColor&)> apply);
 
 private:
+    QPointer<QObject> mInks;
+    QByteArray mInk;
+    double mInkAlpha = 1;
     std::function<void(const QColor&)> mApply;
 };
 
@@ -118,9 +119,9 @@ class Art : public QQuickImage
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(bool preserveAspect READ preserveAspect WRITE setPreserveAspect NOTIFY preserveAspectChanged)
     /// Read when the element is complete.
-    Q_PROPERTY(QObject* inks READ inks WRITE setInks NOTIFY inkChanged)
-    Q_PROPERTY(QString ink READ ink WRITE setInk NOTIFY inkChanged)
-    Q_PROPERTY(double inkAlpha READ inkAlpha WRITE setInkAlpha NOTIFY inkChanged)
+    Q_PROPERTY(QObject* inks MEMBER mInks NOTIFY inkChanged)
+    Q_PROPERTY(QString ink MEMBER mInkName NOTIFY inkChanged)
+    Q_PROPERTY(double inkAlpha MEMBER mInkAlpha NOTIFY inkChanged)
 
 public:
     Art();
@@ -133,24 +134,6 @@ public:
     void setColor(const QColor& color);
     bool preserveAspect() const { return fillMode() == PreserveAspectFit; }
     void setPreserveAspect(bool preserve);
-    QObject* inks() const { return mInk.inks; }
-    void setInks(QObject* inks)
-    {
-        mInk.inks = inks;
-        emit inkChanged();
-    }
-    QString ink() const { return QString::fromUtf8(mInk.ink); }
-    void setInk(const QString& ink)
-    {
-        mInk.ink = ink.toUtf8();
-        emit inkChanged();
-    }
-    double inkAlpha() const { return mInk.inkAlpha; }
-    void setInkAlpha(double alpha)
-    {
-        mInk.inkAlpha = alpha;
-        emit inkChanged();
-    }
 
 signals:
     void inkChanged();
@@ -169,6 +152,9 @@ private:
     QString mSprite;
     QColor mColor = Qt::white;
     bool mPaintsAside = false;
+    QObject* mInks = nullptr;
+    QString mInkName;
+    double mInkAlpha = 1;
     InkFollower mInk;
     QPointer<SceneServices> mServices;
     class ArtProvider* mPainter = nullptr;
@@ -184,9 +170,9 @@ class Lettering : public QQuickText
     Q_PROPERTY(QString textId READ textId WRITE setTextId NOTIFY textIdChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     /// Read when the element is complete.
-    Q_PROPERTY(QObject* inks READ inks WRITE setInks NOTIFY inkChanged)
-    Q_PROPERTY(QString ink READ ink WRITE setInk NOTIFY inkChanged)
-    Q_PROPERTY(double inkAlpha READ inkAlpha WRITE setInkAlpha NOTIFY inkChanged)
+    Q_PROPERTY(QObject* inks MEMBER mInks NOTIFY inkChanged)
+    Q_PROPERTY(QString ink MEMBER mInkName NOTIFY inkChanged)
+    Q_PROPERTY(double inkAlpha MEMBER mInkAlpha NOTIFY inkChanged)
 
 public:
     Lettering();
@@ -197,24 +183,6 @@ public:
     void setTextId(const QString& textId);
     int size() const { return mSize; }
     void setSize(int size);
-    QObject* inks() const { return mInk.inks; }
-    void setInks(QObject* inks)
-    {
-        mInk.inks = inks;
-        emit inkChanged();
-    }
-    QString ink() const { return QString::fromUtf8(mInk.ink); }
-    void setInk(const QString& ink)
-    {
-        mInk.ink = ink.toUtf8();
-        emit inkChanged();
-    }
-    double inkAlpha() const { return mInk.inkAlpha; }
-    void setInkAlpha(double alpha)
-    {
-        mInk.inkAlpha = alpha;
-        emit inkChanged();
-    }
 
     Q_INVOKABLE void translate();
 
@@ -235,6 +203,9 @@ private:
     QString mTextId;
     QString mTranslation;
     int mSize = 16;
+    QObject* mInks = nullptr;
+    QString mInkName;
+    double mInkAlpha = 1;
     InkFollower mInk;
     QPointer<SceneServices> mServices;
 };
