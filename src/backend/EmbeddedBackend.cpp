@@ -114,6 +114,8 @@ void EmbeddedBackend::Send(BackendRequest request, AnswerHandler onAnswer)
     auto job = [&server = mState->server, request = std::move(request), fault, sentAt = mState->clock.UtcNow(),
                 post = mState->inbox.Expect(std::move(onAnswer), fault.delay)] {
         BackendAnswer answer = fault.takesEffect ? server.Handle(request, sentAt) : BackendError();
+        if (auto* body = std::get_if<std::string>(&answer); body && fault.rewrite)
+            *body = fault.rewrite(std::move(*body));
         if (fault.error)
             answer =
                 BackendError{.code = *fault.error, .message = EnumName(*fault.error), .operation = request.operation};

@@ -18,6 +18,8 @@ struct Fault
     bool takesEffect = true;
     /// How long the answer is held back, in real time.
     TimeSpan delay{};
+    /// Changes the backend's answer on its way back, as a part lost on the road would.
+    std::function<std::string(std::string answer)> rewrite;
 
     static Fault Fail(contract::BackendErrorCode code) { return {code, false}; }
     static Fault LoseRequest() { return Fail(contract::BackendErrorCode::ConnectionError); }

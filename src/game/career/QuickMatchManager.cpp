@@ -69,11 +69,16 @@ void QuickMatchManager::RequestOpponent(bool findNewOpponent, bool skipCurrentOp
 void QuickMatchManager::OnRequestOpponentResult(const QuickMatchOpponentResult& result,
                                                 const OpponentHandler& onOpponent)
 {
+    // An answer that offers nobody must still reach the lobby, or it would look for an opponent for ever.
+    const auto offersNobody = [&] {
+        if (onOpponent)
+            onOpponent(result, nullptr);
+    };
     if (!result.quickMatchUserData)
-        return;
+        return offersNobody();
     mGame.Apply(result.quickMatchUserData);
-    if (!pendingFixture())
-        return;
+    if (!pendingFixture() || !result.saveData)
+        return offersNobody();
 
     client::Client& client = client::Client::instance();
     const auto opponent = std::make_shared<Team>();

@@ -37,7 +37,7 @@ public:
     const model::QuickmatchData* pendingFixture() const;
 
     OpponentNeed NeedsToRequestOpponent() const;
-    /// The handler does not run when the backend offers nobody.
+    /// When the backend's answer offers nobody, the handler hears of it with a null opponent.
     void RequestOpponent(bool findNewOpponent, bool skipCurrentOpponent, OpponentHandler onOpponent);
     /// The one being skipped, the next in the league, and those of past quick matches: ten at most.
     std::vector<std::string> GetOpponentIdsToIgnore(bool skipCurrentOpponent) const;

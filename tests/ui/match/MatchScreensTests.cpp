@@ -1,3 +1,4 @@
+#include "backend/Fault.h"
 #include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/OverState.h"
@@ -667,6 +668,89 @@ TEST_F(QuickMatchLobbyTest, AStartTheBackendRefusesLetsThePlayerPressAgain)
     EXPECT_EQ(CallsOf("OnStartQuickMatch"), 1);
     EXPECT_FALSE(screen.isStarting());
     EXPECT_NE(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
+}
+
+namespace
+{
+
+/// Drops the member at `path` from a server function's result, as an answer that lost a part on its way would.
+std::function<std::string(std::string)> WithoutMember(std::vector<std::string> path)
+{
+    return [path](std::string answer) {
+        const std::function<Json*(Json&)> findResult = [&](Json& json) -> Json* {
+            if (!json.IsObject())
+                return nullptr;
+            for (auto& [name, member] : json.AsObject())
+                if (Json* found = name == "FunctionResult" ? &member : findResult(member))
+                    return found;
+            return nullptr;
+        };
+        Json json = Json::Parse(answer);
+        Json* owner = findResult(json);
+        for (size_t i = 0; owner && i + 1 < path.size(); ++i)
+            owner = owner->IsObject() && owner->Find(path[i]) ? const_cast<Json*>(owner->Find(path[i])) : nullptr;
+        if (!owner || !owner->IsObject() || !owner->Find(path.back()))
+            ADD_FAILURE() << "The answer has no " << fmt::format("{}", fmt::join(path, "."));
+        else
+            std::erase_if(owner->AsObject(), [&](const auto& member) { return member.first == path.back(); });
+        return json.Dump();
+    };
+}
+
+}
+
+TEST_F(QuickMatchLobbyTest, AnOfferThatReachesTheLobbyWithoutItsRecordsSaysSoAndLetsThePlayerAskAgain)
+{
+    const std::vector<std::string> lostParts[] = {
+        {"quickMatchUserData"}, {"quickMatchUserData", "matchData"}, {"saveData"}};
+    for (const auto& lost : lostParts)
+    {
+        const std::string name = fmt::format("{}", fmt::join(lost, "."));
+        if (auto& record = game().save().quickMatchUserData)
+            record->matchData.reset();
+        game().quickMatchManager.nextOpponentTeam.reset();
+        bool isLost = false;
+        faults = [&](const std::string& call) {
+            backend::Fault fault;
+            if (call == "RequestQuickMatchOpponent" && !std::exchange(isLost, true))
+                fault.rewrite = WithoutMember(lost);
+            return fault;
+        };
+        QuickMatchScreen& screen = Open();
+        const std::vector<Node> states = Node(&screen, "stateContainers").Each();
+        ASSERT_EQ(states.size(), 2u);
+        EXPECT_TRUE(states[0].activeSelf()) << name;
+        EXPECT_FALSE(states[1].activeSelf()) << name;
+        EXPECT_FALSE(Find("searchingLabel").activeSelf()) << name;
+        ASSERT_TRUE(Find("searchFailedContainer").activeSelf()) << name;
+        if (lost.size() == 1 && lost[0] == "quickMatchUserData")
+        {
+            Shoot("quick-match-no-opponent");
+            SetLanguage(GameLanguage::German);
+            for (const auto& [width, height] : {std::pair{1024, 768}, {2340, 1080}, {1280, 720}})
+            {
+                window->Resize(width, height);
+                Wait();
+                Shoot(fmt::format("quick-match-no-opponent-de-{}", width));
+            }
+            SetLanguage(GameLanguage::English);
+            Wait();
+        }
+
+        Tap(Find("retrySearchButton"));
+        run->Settle();
+        Wait();
+        EXPECT_TRUE(isLost) << name;
+        EXPECT_FALSE(states[0].activeSelf()) << name;
+        EXPECT_TRUE(states[1].activeSelf()) << name;
+        ASSERT_TRUE(game().quickMatchManager.nextOpponentTeam) << name;
+        EXPECT_EQ(Find("opponentData").FindDeep("teamName").GetString("value"),
+                  game().quickMatchManager.nextOpponentTeam->name())
+            << name;
+        faults = {};
+        GoTo(game::Screen::HomeScreen);
+        run->Settle();
+    }
 }
 
 TEST_F(QuickMatchLobbyTest, TheSwapComesBackByItselfWhenItsWaitIsOver)

@@ -60,6 +60,7 @@ void QuickMatchScreen::OnStart()
     adButton.OnClick(lifetime, [this] { OnQuickMatchButton(true); });
     skipButton.OnClick(lifetime, [this] { OnSkipButton(); });
     compareButton.OnClick(lifetime, [this] { OnCompareButton(); });
+    retrySearchButton.OnClick(lifetime, [this] { OnRetrySearchButton(); });
     if (preferencesWidget)
         preferencesWidget->OnStart();
 }
@@ -115,11 +116,29 @@ void QuickMatchScreen::RefreshOpponent(bool requiresNewOpponent, bool skipCurren
 {
     stateContainers.nodes.SetActive(false);
     stateContainers[kSearching].SetActive(true);
+    ShowSearchFailed(false);
+    const std::function<void()> retry = [this, requiresNewOpponent, skipCurrentOpponent] {
+        RefreshOpponent(requiresNewOpponent, skipCurrentOpponent);
+    };
     Lobby().RequestOpponent(requiresNewOpponent, skipCurrentOpponent,
-                            lifetime.Guard([this](const auto&, const std::shared_ptr<model::Team>& opponent) {
+                            lifetime.Guard([this, retry](const auto&, const std::shared_ptr<model::Team>& opponent) {
                                 if (opponent)
-                                    SetOpponent(*opponent);
+                                    return SetOpponent(*opponent);
+                                mRetrySearch = retry;
+                                ShowSearchFailed(true);
                             }));
+}
+
+void QuickMatchScreen::ShowSearchFailed(bool hasFailed) const
+{
+    searchingLabel.SetActive(!hasFailed);
+    searchFailedContainer.SetActive(hasFailed);
+}
+
+void QuickMatchScreen::OnRetrySearchButton()
+{
+    if (const std::function<void()> retry = std::exchange(mRetrySearch, {}))
+        retry();
 }
 
 void QuickMatchScreen::SetOpponent(const model::Team& team)

@@ -35,6 +35,9 @@ private:
     void OnCreate() override;
     void RefreshOpponent(bool requiresNewOpponent, bool skipCurrentOpponent);
     void SetOpponent(const model::Team& team);
+    /// An answer that offered nobody leaves the search with a way to ask again; the back button still leaves.
+    void ShowSearchFailed(bool hasFailed) const;
+    void OnRetrySearchButton();
     void RefreshInteractability() const;
     void UpdateQuickMatchAdsButtonState();
     void RefreshTimer() const;
@@ -49,6 +52,9 @@ private:
 
     scene::Many<scene::Node> stateContainers{this, "stateContainers"};
     scene::One<UITeamData> teamData{this, "teamData"};
+    scene::Node searchingLabel{this, "searchingLabel"};
+    scene::Node searchFailedContainer{this, "searchFailedContainer"};
+    scene::Button retrySearchButton{this, "retrySearchButton"};
     scene::One<UITeamData> opponentData{this, "opponentData"};
     scene::Node m_QuickMatchLockedState{this, "m_QuickMatchLockedState"};
     scene::Button playButton{this, "playButton"};
@@ -71,6 +77,8 @@ private:
     bool m_PendingSkipOpponent = false;
     DateTime m_NextRefreshAvailableTime{};
     RoutineHandle mAdvertCooldownTimer;
+    /// The search that offered nobody, asked again as it was.
+    std::function<void()> mRetrySearch;
 };
 
 }

@@ -39,7 +39,18 @@ GameScreen {
             anchors { right: parent.right; top: parent.top; topMargin: 64 }
             width: screen.cardWidth; height: 148
             Panel { anchors.fill: parent }
-            Label { textId: "KVO_C_Loc_9730"; anchors.centerIn: parent; size: 18; color: Theme.quiet }
+            Label { objectName: "searchingLabel"; textId: "KVO_C_Loc_9730"; anchors.centerIn: parent; size: 18; color: Theme.quiet }
+
+            // The backend offered nobody: say so, and let the player ask again.
+            Column {
+                objectName: "searchFailedContainer"
+                visible: false
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                spacing: 12
+                Label { textId: "KVO_C_Loc_9921"; width: parent.width; horizontalAlignment: Text.AlignHCenter; size: 16; wrapMode: Text.WordWrap; maximumLineCount: 2 }
+                Button { objectName: "retrySearchButton"; anchors.horizontalCenter: parent.horizontalCenter; width: Math.min(parent.width, 220); height: Theme.touch; icon: "refresh"; textId: "KVO_C_Loc_3061" }
+            }
         }
 
         // The opponent, and the ways to play him.
