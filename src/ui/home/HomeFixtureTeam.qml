@@ -8,7 +8,9 @@ Widget {
     // The badge gives way to the name and the rating when the card is short, and goes when too small to tell.
     property color playerColor: Theme.gold
     property color opponentColor: Theme.text
-    readonly property real badge: Math.min(120, height - 70)
+    // While a match is on, its score stands where the rating would.
+    property bool showsRating: true
+    readonly property real badge: Math.min(120, height - (showsRating ? 70 : 40))
 
     implicitWidth: 220
     implicitHeight: 190
@@ -31,6 +33,7 @@ Widget {
             Layout.fillWidth: true
         }
         Row {
+            visible: side.showsRating
             Layout.alignment: Qt.AlignHCenter
             spacing: 6
             Label { textId: "KVO_C_Loc_7460"; color: Theme.quiet; size: 14; anchors.verticalCenter: parent.verticalCenter }

@@ -110,9 +110,15 @@ Widget {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
-                        Item { objectName: "results" }
-                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
-                                          Layout.preferredWidth: 1 }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            spacing: 0
+                            HomeFixtureTeam { objectName: "fixtureTeams"; showsRating: false; Layout.fillWidth: true
+                                              Layout.fillHeight: true }
+                            HomeFixtureScore { objectName: "results"; Layout.fillWidth: true }
+                        }
                         Column {
                             Layout.preferredWidth: 120
                             spacing: 6
@@ -122,9 +128,15 @@ Widget {
                                 Heading { anchors.centerIn: parent; textId: "KVO_Home_5"; size: 16 }
                             }
                         }
-                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
-                                          Layout.preferredWidth: 1 }
-                        Item { objectName: "results" }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            spacing: 0
+                            HomeFixtureTeam { objectName: "fixtureTeams"; showsRating: false; Layout.fillWidth: true
+                                              Layout.fillHeight: true }
+                            HomeFixtureScore { objectName: "results"; Layout.fillWidth: true }
+                        }
                     }
                     Item {
                         objectName: "secondInnings"
@@ -151,15 +163,27 @@ Widget {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
-                        Item { objectName: "finishedResults" }
-                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
-                                          Layout.preferredWidth: 1 }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            spacing: 0
+                            HomeFixtureTeam { objectName: "fixtureTeams"; showsRating: false; Layout.fillWidth: true
+                                              Layout.fillHeight: true }
+                            HomeFixtureScore { objectName: "finishedResults"; Layout.fillWidth: true }
+                        }
                         Heading { textId: "KVO_Home_7"; size: 20; color: Theme.quiet }
-                        HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
-                                          Layout.preferredWidth: 1 }
-                        Item { objectName: "finishedResults" }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            spacing: 0
+                            HomeFixtureTeam { objectName: "fixtureTeams"; showsRating: false; Layout.fillWidth: true
+                                              Layout.fillHeight: true }
+                            HomeFixtureScore { objectName: "finishedResults"; Layout.fillWidth: true }
+                        }
                     }
-                    Item { objectName: "finishedScore"; Layout.fillWidth: true; Layout.preferredHeight: 8 }
+                    HomeMatchWinner { objectName: "finishedScore"; Layout.fillWidth: true }
                     Button { objectName: "viewResultButton"; kind: "primary"; textId: "KVO_Home_8"
                              Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 240 }
                 }

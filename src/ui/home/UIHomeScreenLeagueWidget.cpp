@@ -100,6 +100,15 @@ std::string ShortDuration(TimeSpan remaining)
     return GameUtility::GetSimpleTimeSpanString(remaining, true);
 }
 
+/// Fills the score blocks with the club's side first, then the other.
+void ShowScores(const scene::Many<UITeamScoreData>& blocks, const engine::SimData& match)
+{
+    const auto& teams = match.teams();
+    const int own = teams[0]->team.playfabID == UserID() ? 0 : 1;
+    for (int i = 0; i < blocks.size() && i < engine::SimData::teamCount; ++i)
+        blocks[i]->Setup(match, *teams[i == 0 ? own : 1 - own]);
+}
+
 }
 
 UIHomeScreenLeagueWidget::Chase UIHomeScreenLeagueWidget::ChaseOf(int battingRuns, int bowlingRuns,
@@ -225,7 +234,7 @@ void UIHomeScreenLeagueWidget::UpdateData()
     case State::MatchLive:
         return ShowLive();
     case State::MatchFinished:
-        return ShowFixture(TheGame().liveMatchManager.completeLiveMatch);
+        return ShowFinished();
     case State::SeasonEnd:
     {
         const auto seasons = model::SeasonGlobalData::instance();
@@ -240,12 +249,14 @@ void UIHomeScreenLeagueWidget::UpdateData()
 
 void UIHomeScreenLeagueWidget::ShowFixture(const std::optional<model::MatchData>& fixture)
 {
+    // The club stands on the left, beside its own score, whether it plays at home or away.
+    const bool isAway = fixture && fixture->y == UserID() && fixture->x != UserID();
     for (int side = 0; side < fixtureTeams.size(); ++side)
     {
         UITeamData* card = fixtureTeams[side];
         card->SetActive(fixture.has_value());
         if (fixture)
-            card->Setup(side % 2 == 0 ? fixture->x : fixture->y, side % 2 == 0);
+            card->Setup((side % 2 == 0) != isAway ? fixture->x : fixture->y, side % 2 == 0);
     }
 }
 
@@ -264,6 +275,7 @@ void UIHomeScreenLeagueWidget::ShowLive()
     const game::SimDataPtr& match = TheGame().liveMatchManager.matchSchedule.liveMatch();
     if (!match)
         return;
+    ShowScores(results, *match);
     const bool chasing =
         match->state() == engine::MatchState::InningSecondHalf || match->state() == engine::MatchState::Finished;
     secondInnings.SetActive(chasing);
@@ -285,6 +297,21 @@ void UIHomeScreenLeagueWidget::ShowLive()
     }
     const auto& line = game::SimCommentaryManager::Of(*match).currentCommentary();
     commentaryLabel.SetText(line ? line->localisedText : std::string());
+}
+
+void UIHomeScreenLeagueWidget::ShowFinished()
+{
+    const game::LiveMatchManager& live = TheGame().liveMatchManager;
+    ShowFixture(live.completeLiveMatch);
+    const game::SimDataPtr match =
+        live.completeLiveMatch ? live.matchSchedule.TryGetSimData(*live.completeLiveMatch) : nullptr;
+    finishedResults.nodes.SetActive(match != nullptr);
+    finishedScore.node.SetActive(match != nullptr);
+    if (!match)
+        return;
+    ShowScores(finishedResults, *match);
+    if (finishedScore)
+        finishedScore->Setup(*match);
 }
 
 void UIHomeScreenLeagueWidget::RefreshEoSTimer()

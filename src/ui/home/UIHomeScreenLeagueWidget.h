@@ -7,6 +7,7 @@
 #include "platform/scene/Elements.h"
 #include "ui/competitions/UILeagueTeamEntry.h"
 #include "ui/home/HomeScreenWidgets.h"
+#include "ui/match/flow/UITeamScoreData.h"
 #include "ui/squad/UITeamData.h"
 
 namespace model
@@ -60,6 +61,7 @@ private:
     void ShowUpcoming();
     void ShowFixture(const std::optional<model::MatchData>& fixture);
     void ShowLive();
+    void ShowFinished();
     void RefreshEoSTimer();
     void ShowPlayoffState();
 
@@ -74,15 +76,15 @@ private:
     scene::Label dailyMatchStartDate{this, "dailyMatchStartDate"};
     scene::Label dailyMatchStartTimes{this, "dailyMatchStartTimes"};
     scene::One<UIHomeScreenStartingPrefWidget> preferencesWidget{this, "preferencesWidget"};
-    /// Where the live score blocks stand: the club's side, then the other.
-    scene::Many<scene::Node> results{this, "results"};
+    /// The live score: the club's side, then the other.
+    scene::Many<UITeamScoreData> results{this, "results"};
     scene::Node secondInnings{this, "secondInnings"};
     scene::Label ballsRemainingLabel{this, "ballsRemainingLabel"};
     scene::Button playButton{this, "playButton"};
     scene::Label commentaryLabel{this, "commentaryLabel"};
-    /// Where the final score blocks and the winner's banner stand.
-    scene::Many<scene::Node> finishedResults{this, "finishedResults"};
-    scene::Node finishedScore{this, "finishedScore"};
+    /// The final score, the club's side first, and who won.
+    scene::Many<UITeamScoreData> finishedResults{this, "finishedResults"};
+    scene::One<UIMatchWinnerWidget> finishedScore{this, "finishedScore"};
     scene::Button viewResultButton{this, "viewResultButton"};
     scene::Label endOfSeasonTimeLabel{this, "endOfSeasonTimeLabel"};
     scene::Many<scene::Node> playoffActiveContainer{this, "playoffActiveContainer"};

@@ -2,6 +2,8 @@
 
 #include "client/Client.h"
 #include "client/teams/TeamCacheManager.h"
+#include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
 #include "game/Game.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
@@ -25,6 +27,7 @@
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include <fmt/format.h>
 
@@ -580,11 +583,40 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
     ASSERT_EQ(league->state(), State::MatchLive);
     ASSERT_TRUE(Find("leagueWidget/ballsRemainingLabel").activeInHierarchy());
     shootAll("chase");
+    // Each side's score stands under its club, the player's own on the left.
+    const auto showsBothScores = [&](std::string_view blocks, const engine::SimData& match) {
+        // As the card's next look would show them.
+        league->UpdateState();
+        league->UpdateData();
+        const std::vector<scene::Node> scores = Find("leagueWidget/" + std::string(blocks)).Each();
+        ASSERT_EQ(scores.size(), 2u) << blocks;
+        const auto& teams = match.teams();
+        const bool ownIsFirst = teams[0]->team.playfabID == game().team().playfabID;
+        const engine::SimTeam& own = *teams[ownIsFirst ? 0 : 1];
+        const engine::SimTeam& other = *teams[ownIsFirst ? 1 : 0];
+        EXPECT_EQ(scores[0].FindDeep("scoreLabel").GetString("value"), ui::MatchScoreText::ScoreOf(own)) << blocks;
+        EXPECT_EQ(scores[1].FindDeep("scoreLabel").GetString("value"), ui::MatchScoreText::ScoreOf(other)) << blocks;
+        std::vector<std::string> shownClubs;
+        for (const scene::Node& side : Find("leagueWidget/fixtureTeams").Each())
+            if (side.activeInHierarchy())
+                shownClubs.push_back(side.FindDeep("teamName").GetString("value"));
+        EXPECT_EQ(shownClubs, (std::vector<std::string>{own.name(), other.name()})) << blocks;
+    };
+    showsBothScores("results", *game().liveMatchManager.matchSchedule.liveMatch());
 
     Wait(std::chrono::hours(2));
     const State after = league->state();
     EXPECT_TRUE(after == State::MatchFinished || after == State::MatchUpcoming) << EnumName(after);
     shootAll(EnumName(after));
+    if (after == State::MatchFinished)
+    {
+        const game::LiveMatchManager& live = game().liveMatchManager;
+        const auto finished = live.matchSchedule.TryGetSimData(*live.completeLiveMatch);
+        ASSERT_TRUE(finished);
+        showsBothScores("finishedResults", *finished);
+        ASSERT_TRUE(finished->GetWinner());
+        EXPECT_EQ(Find("leagueWidget/winnerTeamLabel").GetString("value"), finished->GetWinner()->name());
+    }
     // Once the result has been seen, the card waits for the next day's match.
     game().liveMatchManager.completeLiveMatch.reset();
     Wait(std::chrono::seconds(6));
