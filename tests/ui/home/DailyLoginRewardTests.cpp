@@ -6,6 +6,8 @@
 #include "model/save/FreeRewardUserData.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 
+#include <fmt/format.h>
+
 namespace
 {
 
@@ -75,6 +77,16 @@ TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)
     }
     EXPECT_GT(amounts, 0);
     Shoot("daily-login-collected");
+    SetLanguage(GameLanguage::German);
+    // The days are written at each show.
+    Dialog().Show();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2340, 1080}, {1280, 720}})
+    {
+        window->Resize(width, height);
+        Wait();
+        Shoot(fmt::format("daily-login-collected-de-{}", width));
+    }
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(DailyLoginRewardTest, AdvertRewardsAreTakenInDayOrder)
