@@ -42,8 +42,9 @@ Widget {
                         width: slot.width - 12
                         spacing: 2
 
-                        UIPack { objectName: "pack"; visible: parent.isPack; height: 56; width: 40
-                                 anchors.horizontalCenter: parent.horizontalCenter }
+                        // The last day's slot is as tall as two, and shows its pack at a size that reads.
+                        UIPack { objectName: "pack"; visible: parent.isPack; height: slot.height >= 200 ? 112 : 56
+                                 width: height * 5 / 7; anchors.horizontalCenter: parent.horizontalCenter }
                         UITeamEmblemWidget { objectName: "m_TeamEmblem"; visible: parent.kind === 12; width: 36; height: 36
                                              anchors.horizontalCenter: parent.horizontalCenter }
                         Figure { objectName: "itemRewardLabels"; width: parent.width; size: 18; visible: value !== "" && !parent.isPack
