@@ -403,7 +403,7 @@ GameScreen {
                         anchors.fill: parent
 
                         Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Theme.raised; opacity: 0.5
-                                    Picture { objectName: "m_BundleBacking"; anchors.fill: parent; opacity: 0.4 } }
+                                    Picture { objectName: "m_BundleBacking"; anchors.fill: parent; preserveAspect: false; opacity: 0.4 } }
                         ColumnLayout {
                             objectName: "m_AvailableObjects"
                             anchors { fill: parent; margins: Theme.gap }
