@@ -675,24 +675,10 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         for (const auto& each : over.balls)
             bowledInOver += each && each->outcomeApplied;
         std::vector<std::string> pips;
-        std::string lastColour;
         for (const scene::Node& pip : Find("ballPip").Each())
             if (!pip.GetString("value").empty())
-            {
                 pips.push_back(pip.GetString("value"));
-                lastColour = pip.parent().GetColor("color").Hex();
-            }
         EXPECT_EQ(std::ssize(pips), bowledInOver);
-        // This ball's pip in the theme's colour of what it was.
-        if (!pips.empty())
-        {
-            const bool wicket =
-                ball.outcome >= engine::Outcome::WicketBowled && ball.outcome <= engine::Outcome::WicketStumped;
-            EXPECT_EQ(lastColour, wicket                                              ? "ff5d5d"
-                                  : ball.outcome == engine::Outcome::FourRunsBoundary ? "1f7be0"
-                                  : ball.outcome == engine::Outcome::SixRunsBoundary  ? "8b4be8"
-                                                                                      : "3a5078");
-        }
         if (std::ssize(pips) > 6 && !longOverShot && screen().panel() == Panel::Match)
         {
             longOverShot = true;

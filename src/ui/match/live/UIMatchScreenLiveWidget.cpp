@@ -58,13 +58,9 @@ std::string PipText(const engine::BallState& ball)
     }
 }
 
-/// The broadcast's colours: a wicket red, a four blue, a six violet, and every other ball slate, each with its text.
 scene::Tint PipColor(const engine::BallState& ball)
 {
-    const Color colour = IsWicket(ball.outcome)                      ? Color::FromRgb(0xFF5D5D)
-                         : ball.outcome == Outcome::FourRunsBoundary ? Color::FromRgb(0x1F7BE0)
-                         : ball.outcome == Outcome::SixRunsBoundary  ? Color::FromRgb(0x8B4BE8)
-                                                                     : Color::FromRgb(0x3A5078);
+    const Color colour = presentation::SimManager::GetOutcomeColor(ball.outcome);
     return {colour.r, colour.g, colour.b, colour.a};
 }
 
