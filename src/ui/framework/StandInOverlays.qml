@@ -4,7 +4,10 @@ import QtQuick
 Widget {
     anchors.fill: parent
 
+    // Their texts are looked up once they show: the overlays are made before the game has read its texts.
     Item {
+        id: advert
+
         objectName: "advert"
         anchors.fill: parent
         visible: false
@@ -15,13 +18,13 @@ Widget {
             anchors.centerIn: parent
             spacing: Theme.gap
 
-            Heading { value: "Advert"; size: 48; anchors.horizontalCenter: parent.horizontalCenter }
+            Heading { textId: advert.visible ? "KVO_StandIn_1" : ""; size: 48; anchors.horizontalCenter: parent.horizontalCenter }
             Figure { objectName: "advertTime"; size: 72; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter }
             Paragraph {
                 width: 420
                 color: Theme.quiet
                 horizontalAlignment: Text.AlignHCenter
-                value: "A real advert would play here. Close it early and it earns nothing."
+                textId: advert.visible ? "KVO_StandIn_2" : ""
             }
         }
 
@@ -34,6 +37,8 @@ Widget {
     }
 
     Item {
+        id: purchase
+
         objectName: "purchase"
         anchors.fill: parent
         visible: false
@@ -53,20 +58,20 @@ Widget {
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
                 spacing: Theme.gap
 
-                Heading { value: "Store"; size: 30; anchors.horizontalCenter: parent.horizontalCenter }
+                Heading { textId: purchase.visible ? "KVO_StandIn_3" : ""; size: 30; anchors.horizontalCenter: parent.horizontalCenter }
                 Label { objectName: "purchaseProduct"; width: parent.width; size: 20; horizontalAlignment: Text.AlignHCenter }
                 Paragraph {
                     width: parent.width
                     color: Theme.quiet
                     horizontalAlignment: Text.AlignHCenter
-                    value: "No money changes hands: this store only stands in for the phone's."
+                    textId: purchase.visible ? "KVO_StandIn_4" : ""
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.gap
 
-                    Button { objectName: "purchaseCancel"; width: 200; text: "Cancel" }
-                    Button { objectName: "purchaseBuy"; width: 200; kind: "primary"; text: "Buy" }
+                    Button { objectName: "purchaseCancel"; width: 200; textId: purchase.visible ? "KVO_C_Loc_458" : "" }
+                    Button { objectName: "purchaseBuy"; width: 200; kind: "primary"; textId: purchase.visible ? "KVO_StandIn_5" : "" }
                 }
             }
         }

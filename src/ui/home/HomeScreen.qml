@@ -199,7 +199,7 @@ GameScreen {
                             property string play
                             property alias titleId: title.textId
 
-                            spacing: 8
+                            spacing: 6
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 
@@ -211,13 +211,13 @@ GameScreen {
                             }
                             RowLayout {
                                 Layout.fillWidth: true
-                                Figure { objectName: half.play + "Cohesion"; size: 40 }
+                                Figure { objectName: half.play + "Cohesion"; size: 32 }
                                 Item { Layout.fillWidth: true }
                                 Rectangle {
                                     objectName: half.play + "CohesionStatusBacking"
                                     radius: 8
                                     implicitWidth: status.implicitWidth + 24
-                                    implicitHeight: 32
+                                    implicitHeight: 28
                                     Heading { id: status; objectName: half.play + "CohesionStatus"; anchors.centerIn: parent
                                               size: 16; color: Theme.night }
                                 }
@@ -403,7 +403,7 @@ GameScreen {
                         anchors.fill: parent
 
                         Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Theme.raised; opacity: 0.5
-                                    Picture { objectName: "m_BundleBacking"; anchors.fill: parent; opacity: 0.4 } }
+                                    Picture { objectName: "m_BundleBacking"; anchors.fill: parent; preserveAspect: false; opacity: 0.4 } }
                         ColumnLayout {
                             objectName: "m_AvailableObjects"
                             anchors { fill: parent; margins: Theme.gap }

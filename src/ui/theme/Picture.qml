@@ -12,6 +12,9 @@ Item {
     property alias mirror: image.mirror
     // Painted away from the frame, and shown when ready: for the entries of long lists.
     property alias asynchronous: image.asynchronous
+    // The size of the art as it is painted, which a fitted picture may leave narrower or lower than the element.
+    readonly property alias paintedWidth: image.paintedWidth
+    readonly property alias paintedHeight: image.paintedHeight
 
     // Sizes go in steps, so that a picture that is being resized is not painted again for every pixel.
     function pixels(units) { return 16 * Math.ceil(units * Scene.pixelScale * 1.25 / 16) }

@@ -5,6 +5,8 @@ import QtQuick
 Widget {
     id: pack
 
+    readonly property int tagSize: Math.max(14, Math.round(height * 0.045))
+
     implicitWidth: 120
     implicitHeight: 168
 
@@ -26,19 +28,24 @@ Widget {
 
         Figure { id: amount; objectName: "packAmount"; anchors.centerIn: parent; size: 18 }
     }
-    // Beside the crest, clear of the name; a pack as small as a reward's has no room for them.
+    // On the art beside the crest, under its crimped edge and clear of the name, growing with a big pack; a pack as
+    // small as a reward's has no room for them.
     Column {
-        anchors { left: parent.left; top: parent.top; margins: 2 }
+        readonly property real artWidth: art.paintedWidth > 0 ? art.paintedWidth : pack.width
+        readonly property real artHeight: art.paintedHeight > 0 ? art.paintedHeight : pack.height
+
+        x: (pack.width - artWidth) / 2 + artWidth * 0.04
+        y: (pack.height - artHeight) / 2 + artHeight * 0.1
         visible: pack.width >= 120
         spacing: 3
 
         Tag {
             icon: "style"
-            Figure { objectName: "amountOfPlayer"; size: 14 }
+            Figure { objectName: "amountOfPlayer"; size: pack.tagSize }
         }
         Tag {
             icon: "trending_up"
-            Figure { objectName: "guaranteeOVR"; size: 14 }
+            Figure { objectName: "guaranteeOVR"; size: pack.tagSize }
         }
     }
     Rectangle {
@@ -56,7 +63,7 @@ Widget {
         property alias icon: glyph.name
         default property alias content: line.data
 
-        width: line.implicitWidth + 10; height: 22; radius: 6
+        width: line.implicitWidth + 10; height: pack.tagSize + 8; radius: 6
         color: Qt.alpha(Theme.night, 0.85)
 
         Row {
@@ -64,7 +71,7 @@ Widget {
 
             anchors.centerIn: parent
             spacing: 2
-            Icon { id: glyph; size: 14; color: Theme.quiet }
+            Icon { id: glyph; size: pack.tagSize; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 }

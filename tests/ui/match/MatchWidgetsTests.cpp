@@ -83,7 +83,10 @@ TEST_F(MatchWidgetsTest, TheMatchCompleteDialogShowsBothSidesTheMarginAndWhatThe
     for (int i = 0; i < 2; ++i)
     {
         const SimTeam& side = *match->teams()[i];
-        EXPECT_EQ(results[i].GetString("value"), side.GetMatchResult());
+        const int balls = side.battingState->GetBallsPlayed(true);
+        EXPECT_EQ(results[i].GetString("value"), side.wickets >= 10
+                                                     ? fmt::format("{} all out ({})", side.runs, balls)
+                                                     : fmt::format("{}-{} ({})", side.runs, side.wickets, balls));
         EXPECT_EQ(overs[i].GetString("value"), MatchScoreText::OversAndBalls(side) + " ov.");
         EXPECT_THAT(overs[i].GetString("value"), testing::Not(testing::HasSubstr(".6")));
     }
@@ -102,8 +105,13 @@ TEST_F(MatchWidgetsTest, TheMatchCompleteDialogShowsBothSidesTheMarginAndWhatThe
     EXPECT_EQ(root.FindDeep("xpContainer").activeSelf(), xp > 0);
     EXPECT_EQ(Text(root, "xpAmount"), GameUtility::GetXPChangeText(xp));
     Shoot("match-complete");
+    // In German a side that is all out is written so in German too.
+    SimTeam& allOut = *match->teams()[1];
+    allOut.wickets = 10;
     SetLanguage(GameLanguage::German);
     dialog.Show(match, true, [&] { ++continued; });
+    EXPECT_EQ(results[1].GetString("value"),
+              fmt::format("{} alle aus ({})", allOut.runs, allOut.battingState->GetBallsPlayed(true)));
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{1280, 720}})
     {
         window->Resize(width, height);

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 // The week's ladder of quick-match rewards, the time to its reset, and the reward that waits.
 PanelDialog {
     titleId: "KVO_Home_82"
-    panelWidth: Math.min(1120, parent ? parent.width - 2 * Theme.margin : 1120)
+    // Wide enough for the whole ladder where the window allows; a narrower one scrolls it.
+    panelWidth: Math.min(Math.max(1120, ladder.width + 2 * Theme.margin), parent ? parent.width - 2 * Theme.margin : 1120)
     childIndex: 35
 
     RowLayout {
@@ -26,6 +27,7 @@ PanelDialog {
         Layout.preferredHeight: 256
 
         Row {
+            id: ladder
             objectName: "rewardList"
             spacing: Theme.gap
             Template { UIQuickMatchRewardEntry {} }

@@ -1,5 +1,6 @@
 #include "ui/match/flow/UIMatchCompleteWidget.h"
 
+#include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Formatting.h"
@@ -17,6 +18,8 @@
 #include "presentation/graphics/Art.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/live/MatchResultText.h"
+
+#include <fmt/format.h>
 
 namespace ui
 {
@@ -52,7 +55,12 @@ void UIMatchCompleteWidget::Show(const engine::SimData& match, bool isQuickmatch
 
     const auto& sides = match.teams();
     for (int i = 0; i < resultLabels.size() && i < static_cast<int>(sides.size()); ++i)
-        resultLabels[i].SetText(sides[i]->GetMatchResult());
+    {
+        // The score as the result screen writes it, in the player's language, with the legal balls it took.
+        const engine::SimTeam& side = *sides[i];
+        const int balls = side.battingState ? side.battingState->GetBallsPlayed(true) : 0;
+        resultLabels[i].SetText(fmt::format("{} ({})", MatchScoreText::ScoreOf(side), balls));
+    }
     for (int i = 0; i < teamData.size() && i < static_cast<int>(sides.size()); ++i)
         teamData[i]->Setup(sides[i]->team);
     for (int i = 0; i < static_cast<int>(sides.size()); ++i)

@@ -17,12 +17,14 @@ Widget {
 
     visible: false
     width: 520
-    height: 150
+    // As tall as what it holds, so a banner of a title alone is no box with an empty half.
+    height: content.implicitHeight + 20 + Theme.gap
 
     Panel { anchors.fill: parent; border.color: banner.accent; border.width: 2 }
     Rectangle { width: parent.width; height: 6; radius: 3; color: banner.accent }
 
     Column {
+        id: content
         anchors { fill: parent; margins: Theme.gap; topMargin: 20 }
         spacing: 4
 
@@ -48,8 +50,9 @@ Widget {
                 }
             }
         }
-        Label { objectName: "detail"; width: parent.width; height: 24; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet }
-        Item { id: extras; width: parent.width; height: 24 }
+        Label { objectName: "detail"; width: parent.width; height: 24; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet
+                visible: value !== "" }
+        Item { id: extras; width: parent.width; height: 24; visible: children.length > 0 }
     }
 
     SequentialAnimation {

@@ -26,7 +26,8 @@ Widget {
 
             Heading { objectName: "teamName"; width: parent.width; height: 24; size: 18; color: Theme.quiet }
             Row {
-                spacing: 16
+                id: scoreRow
+                spacing: 12
                 Figure { objectName: "teamScore"; height: 50; size: 46 }
                 Figure { objectName: "oversLabel"; height: 50; size: 24; color: Theme.quiet; verticalAlignment: Text.AlignBottom; bottomPadding: 8 }
                 Badge { objectName: "powerPlay"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9612" }
@@ -35,12 +36,13 @@ Widget {
             Slider { objectName: "oversSlider"; width: parent.width; interactable: false; height: 6; color: Theme.gold }
         }
 
+        // The chase takes what the score and its badges leave beside them, and shrinks into it rather than over them.
         Column {
             anchors { right: parent.right; top: parent.top; rightMargin: 20; topMargin: 12 }
-            width: parent.width * 0.42
+            width: Math.max(0, Math.min(parent.width * 0.42, parent.width - 40 - Theme.gap - scoreRow.width))
             spacing: 2
 
-            Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight; wrapMode: Text.WordWrap; maximumLineCount: 2; fontSizeMode: Text.Fit; minimumPixelSize: 14 }
+            Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight; wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 12; elide: Text.ElideNone }
             Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
         }
     }
