@@ -44,14 +44,15 @@ Flickable {
             readonly property int row: homeRow + grid.rowsInView * Math.max(0, Math.ceil((grid.firstRow - homeRow) / grid.rowsInView))
             readonly property int shown: row * grid.columns + index % grid.columns
 
+            // Runs for every entry that comes into view, so it writes only what changes.
             function fill() {
-                visible = shown < grid.entryCount
-                if (shown >= grid.entryCount)
+                const inRange = shown < grid.entryCount
+                if (visible !== inRange)
+                    visible = inRange
+                if (!inRange)
                     return
-                sourceComponent = grid.entry
-                // Art in an entry that is filled as it comes into view is painted off the frame.
-                if (item.asynchronousArt !== undefined)
-                    item.asynchronousArt = true
+                if (sourceComponent !== grid.entry)
+                    sourceComponent = grid.entry
                 grid.boundEntry = item
                 grid.boundIndex = shown
                 grid.bind()
@@ -62,6 +63,8 @@ Flickable {
             width: grid.cellWidth - grid.spacing
             height: grid.cellHeight - grid.spacing
             onShownChanged: fill()
+            // Art in an entry that is filled as it comes into view is painted off the frame.
+            onLoaded: if (item.asynchronousArt !== undefined) item.asynchronousArt = true
             Component.onCompleted: { grid.refreshed.connect(fill); fill() }
             Component.onDestruction: grid.refreshed.disconnect(fill)
         }

@@ -115,14 +115,19 @@ void UITraitEntry::Setup(const model::TraitData& trait, const engine::SimPlayer*
 {
     traitIcon.SetSprite(presentation::Art::TraitIcon(trait.type));
     traitBacking.SetColor(UIColors::instance().traitRarityColors.at(ToIndex(trait.rarity)));
-    traitRarityLabel.SetText(Localisation::Localise(trait.rarity));
-    nameLabel.SetText(Localisation::Localise(trait.nameID));
-
-    StringVariableParser::stringValue1 = trait.GetTraitBonusString();
-    const bool speaksOfTrade = trait.type == model::Trait::EyesOnThePrize || trait.type == model::Trait::UnderDog;
-    StringVariableParser::stringValue2 =
-        speaksOfTrade && simPlayer ? Localisation::Localise(CategoryOf(*simPlayer)) : std::string();
-    descriptionLabels.SetText(Localisation::Localise(trait.description));
+    // A badge that shows only the icon, as a long list's cards do, looks up no texts.
+    if (traitRarityLabel)
+        traitRarityLabel.SetText(Localisation::Localise(trait.rarity));
+    if (nameLabel)
+        nameLabel.SetText(Localisation::Localise(trait.nameID));
+    if (descriptionLabels)
+    {
+        StringVariableParser::stringValue1 = trait.GetTraitBonusString();
+        const bool speaksOfTrade = trait.type == model::Trait::EyesOnThePrize || trait.type == model::Trait::UnderDog;
+        StringVariableParser::stringValue2 =
+            speaksOfTrade && simPlayer ? Localisation::Localise(CategoryOf(*simPlayer)) : std::string();
+        descriptionLabels.SetText(Localisation::Localise(trait.description));
+    }
 
     activeContainers.SetActive(false);
     disableContainers.SetActive(true);

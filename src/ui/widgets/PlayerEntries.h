@@ -60,6 +60,8 @@ public:
     using Behaviour::Behaviour;
 
     void Setup(const model::TraitData& trait, const engine::SimPlayer* simPlayer);
+    /// Whether the entry writes the trait's description, the one text that reads the player as a match has him.
+    bool HasDescription() const { return static_cast<bool>(descriptionLabels); }
 
     /// The category that a trait which rewards a player's own trade speaks of.
     static model::StatCategory CategoryOf(const engine::SimPlayer& simPlayer);

@@ -115,7 +115,7 @@ void UIPlayerData::BuildSimPlayer()
     mSimPlayer.reset();
     mSimTeam.reset();
     // Only the trait's text reads it, and a long list should not build a side for every card.
-    if (!GameIsRunning() || !traitEntry || !mPlayer->hasTrait())
+    if (!GameIsRunning() || !traitEntry || !traitEntry->HasDescription() || !mPlayer->hasTrait())
         return;
     if (!mPlayer->team() && !mShowTeam)
         mShowTeam = std::make_shared<model::Team>();
@@ -221,7 +221,7 @@ void UIPlayerData::SetupStats()
         if (fields)
             fieldingStatEntry->Setup(model::Stat::Fielding, *mPlayer, false);
     }
-    if (ToIndex(entry.position) < static_cast<int>(statContainers.Each().size()))
+    if (ToIndex(entry.position) < static_cast<int>(statContainers.items().size()))
         SetContainersActive(statContainers, ToIndex(entry.position));
 }
 
@@ -333,12 +333,8 @@ bool UIPlayerData::IsOwned() const
 
 void UIPlayerData::SetContainersActive(const scene::Node& groups, int index)
 {
-    const std::vector<scene::Node> each = groups.Each();
-    for (int at = 0; at < std::ssize(each); ++at)
-        if (at != index)
-            each[at].SetActive(false);
-    if (index >= 0 && index < std::ssize(each))
-        each[index].SetActive(true);
+    // The others are hidden before the one is shown; -1 or an index past the end hides all.
+    groups.SetActive(true, index);
 }
 
 void UIPlayerData::SetContainersActive(const scene::Node& groups, const std::function<bool(int)>& predicate)

@@ -128,6 +128,18 @@ TEST_F(WidgetsTest, AKeeperShowsHisKeepingInPlaceOfFielding)
     EXPECT_TRUE(card.node.Find("statContainers").Each().at(0).activeSelf());
     EXPECT_EQ(Text(card, "averageWicketKeepingStat"),
               std::to_string(Cricketer::Create(*keeper)->GetStatForUI(model::StatCategory::WicketKeeping)));
+
+    // The same card filled again with a bowler shows only the bowler's group, and his fielding.
+    const auto bowler = std::ranges::find(players, model::Position::Bowler, &model::PlayerDatabaseEntry::position);
+    ASSERT_NE(bowler, players.end());
+    card.Setup(*bowler, model::KitMode::Count);
+    EXPECT_TRUE(Find(card, "fieldingStatEntry").activeSelf());
+    std::vector<bool> shown;
+    for (const Node& group : card.node.Find("statContainers").Each())
+        shown.push_back(group.activeSelf());
+    std::vector<bool> expected(shown.size(), false);
+    expected.at(ToIndex(model::Position::Bowler)) = true;
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(WidgetsTest, PipsRoundDownToTheirBand)

@@ -327,6 +327,10 @@ void Art::Refresh()
         return;
     }
     const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : sourceSize();
+    // The same art at the same size: a card filled again with a colour or sprite that comes to the same picture asks
+    // nothing of the painter.
+    if (address == source() && size == sourceSize())
+        return;
     setAsynchronous(mPaintsAside && !(mPainter && mPainter->HasPainted(art, size)));
     if (hasRoom)
         setSourceSize(size);
