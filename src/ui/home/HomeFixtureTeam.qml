@@ -5,36 +5,50 @@ import QtQuick.Layouts
 Widget {
     id: side
 
-    // The badge gives way to the name and the rating when the card is short, and goes when too small to tell.
     property color playerColor: Theme.gold
     property color opponentColor: Theme.text
     // While a match is on, its score stands where the rating would.
     property bool showsRating: true
-    readonly property real badge: Math.min(120, height - (showsRating ? 70 : 40))
+    // The badge stands above the name while there is room for one that reads; in a short card it moves beside the
+    // name and the rating, and goes only when too small to tell.
+    readonly property real above: Math.min(120, height - (showsRating ? 70 : 40))
+    readonly property bool beside: above < 48
+    readonly property real badge: beside ? Math.min(64, height) : above
 
     implicitWidth: 220
     implicitHeight: 190
 
-    ColumnLayout {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        spacing: 6
+    GridLayout {
+        anchors { verticalCenter: parent.verticalCenter; horizontalCenter: parent.horizontalCenter }
+        width: side.beside ? Math.min(parent.width, implicitWidth) : parent.width
+        columns: side.beside ? 2 : 1
+        columnSpacing: 10
+        rowSpacing: side.beside ? 2 : 6
 
         UITeamEmblemWidget {
             objectName: "uiTeamEmblemWidget"
             visible: side.badge >= 32
+            Layout.row: 0
+            Layout.column: 0
+            Layout.rowSpan: side.beside && side.showsRating ? 2 : 1
             Layout.preferredWidth: side.badge
             Layout.preferredHeight: side.badge
-            Layout.alignment: Qt.AlignHCenter
+            Layout.alignment: Qt.AlignCenter
         }
         Heading {
             objectName: "teamName"
             size: 24
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: side.beside ? Text.AlignLeft : Text.AlignHCenter
+            Layout.row: side.beside ? 0 : 1
+            Layout.column: side.beside ? 1 : 0
             Layout.fillWidth: true
+            Layout.alignment: side.beside && side.showsRating ? Qt.AlignBottom : Qt.AlignVCenter
         }
         Row {
             visible: side.showsRating
-            Layout.alignment: Qt.AlignHCenter
+            Layout.row: side.beside ? 1 : 2
+            Layout.column: side.beside ? 1 : 0
+            Layout.alignment: side.beside ? Qt.AlignLeft | Qt.AlignTop : Qt.AlignHCenter
             spacing: 6
             Label { textId: "KVO_C_Loc_7460"; color: Theme.quiet; size: 14; anchors.verticalCenter: parent.verticalCenter }
             Fill {

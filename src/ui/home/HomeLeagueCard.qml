@@ -146,10 +146,21 @@ Widget {
                         Figure { objectName: "ballsRemainingLabel"; anchors.fill: parent; size: 20
                                  horizontalAlignment: Text.AlignHCenter }
                     }
-                    Paragraph { objectName: "commentaryLabel"; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter
-                                maximumLineCount: 2; Layout.fillWidth: true }
-                    Button { objectName: "playButton"; kind: "primary"; icon: "play_arrow"; textId: "KVO_Home_6"
-                             Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 240 }
+                    // In a wide card the button stands beside the line, which leaves the clubs room for their badges.
+                    GridLayout {
+                        id: liveFoot
+                        readonly property bool wide: width >= 600
+                        columns: wide ? 2 : 1
+                        columnSpacing: Theme.gap
+                        rowSpacing: 10
+                        Layout.fillWidth: true
+
+                        Paragraph { objectName: "commentaryLabel"; color: Theme.quiet; maximumLineCount: 2
+                                    horizontalAlignment: liveFoot.wide ? Text.AlignLeft : Text.AlignHCenter
+                                    Layout.fillWidth: true }
+                        Button { objectName: "playButton"; kind: "primary"; icon: "play_arrow"; textId: "KVO_Home_6"
+                                 Layout.alignment: Qt.AlignCenter; Layout.preferredWidth: 240 }
+                    }
                 }
             }
 
@@ -183,9 +194,17 @@ Widget {
                             HomeFixtureScore { objectName: "finishedResults"; Layout.fillWidth: true }
                         }
                     }
-                    HomeMatchWinner { objectName: "finishedScore"; Layout.fillWidth: true }
-                    Button { objectName: "viewResultButton"; kind: "primary"; textId: "KVO_Home_8"
-                             Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 240 }
+                    GridLayout {
+                        readonly property bool wide: width >= 600
+                        columns: wide ? 2 : 1
+                        columnSpacing: Theme.gap
+                        rowSpacing: 10
+                        Layout.fillWidth: true
+
+                        HomeMatchWinner { objectName: "finishedScore"; Layout.fillWidth: true }
+                        Button { objectName: "viewResultButton"; kind: "primary"; textId: "KVO_Home_8"
+                                 Layout.alignment: Qt.AlignCenter; Layout.preferredWidth: 240 }
+                    }
                 }
             }
 

@@ -129,6 +129,24 @@ TEST_F(League, APostedMatchIsPaidCountedAndTiresTheSideAndCompletesItsRound)
         ASSERT_EQ(fixture.IsMatchComplete(), fixture.r == 0);
         EXPECT_TRUE(!fixture.h || (fixture.h->xO > 0 && fixture.h->yO > 0));
     }
+    // After the first round every club has played once, and each fixture gave one side a win and the other a loss,
+    // or both a draw.
+    const auto table = result.leagueUserData->careerLeagueData->leagueData->BuildStandingsData(backend.playerID);
+    ASSERT_EQ(table.size(), 10u);
+    int wins = 0;
+    int losses = 0;
+    int points = 0;
+    for (const LeagueStandingsEntry& line : table)
+    {
+        EXPECT_EQ(line.matchesPlayed, 1) << line.playfabID;
+        wins += line.wins;
+        losses += line.losses;
+        points += line.points;
+    }
+    EXPECT_EQ(wins, losses);
+    EXPECT_EQ(points, 2 * 5);
+    EXPECT_EQ(table.front().wins, 1);
+    EXPECT_EQ(table.back().wins, 0);
 }
 
 TEST_F(League, ScoresGoToTheirOwnersWhenThePlayerIsAwayAndATieIsADraw)

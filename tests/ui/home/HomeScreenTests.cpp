@@ -524,6 +524,19 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
                 EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
                 EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
             }
+            // Each club of a fixture shows its badge, large enough to tell, inside its own side.
+            for (const scene::Node& side : Find("leagueWidget/fixtureTeams").Each())
+            {
+                if (!side.activeInHierarchy())
+                    continue;
+                const scene::Node badge = side.FindDeep("uiTeamEmblemWidget");
+                EXPECT_TRUE(badge.activeInHierarchy()) << name << " " << width << "x" << height;
+                EXPECT_GE(badge.canvasRect().height, 32) << name << " " << width << "x" << height;
+                EXPECT_GE(badge.canvasRect().y, side.canvasRect().y - 1) << name << " " << width << "x" << height;
+                EXPECT_LE(badge.canvasRect().y + badge.canvasRect().height,
+                          side.canvasRect().y + side.canvasRect().height + 1)
+                    << name << " " << width << "x" << height;
+            }
             // Each badge lies below the card's title.
             const scene::Rect title = Find("leagueWidget/playoffNotActiveContainer").canvasRect();
             for (const scene::Node& badge : Find("leagueWidget/uiTeamEmblemWidget").Each())

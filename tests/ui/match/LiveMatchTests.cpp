@@ -431,6 +431,18 @@ TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase
     second.runs = 151;
     second.wickets = 9;
     EXPECT_THAT(ui::MatchResultText(match()), testing::EndsWith("won by 1 wicket"));
+
+    // The top bar writes a side that is all out as the score blocks do, with runs and no count of wickets.
+    first.runs = 165;
+    first.wickets = 10;
+    second.runs = 150;
+    second.wickets = 10;
+    run->RunFor(1200ms);
+    EXPECT_EQ(TextOf("topBar/teamScore"), "150 all out");
+    EXPECT_THAT(TextOf("topBar/otherTeamScore"), testing::HasSubstr(" 165 all out ("));
+    second.wickets = 9;
+    run->RunFor(1200ms);
+    EXPECT_EQ(TextOf("topBar/teamScore"), "150-9");
 }
 
 }
@@ -663,7 +675,7 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
                                  EnumName(screen().panel())));
 
         // The top bar.
-        EXPECT_EQ(TextOf("topBar/teamScore"), fmt::format("{}-{}", batting.runs, batting.wickets));
+        EXPECT_EQ(TextOf("topBar/teamScore"), ui::MatchScoreText::ScoreOf(batting));
         EXPECT_EQ(TextOf("topBar/oversLabel"),
                   fmt::format("{} / {}", InningsOvers(legal), match().format.oversPerInning));
         const std::string commentary = TextOf("topBar/commentary/commentaryLabel");

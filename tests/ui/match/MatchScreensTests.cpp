@@ -313,11 +313,17 @@ TEST_F(MatchScreensTest, ASideAllOutShowsItsRunsAloneAndNoSeparator)
         bench.entries[0]->Setup(side, match.get());
         bench.scores[0]->Setup(*match, side);
         const bool isAllOut = wickets == 10;
-        EXPECT_EQ(Text(bench.entries[0]->node, "wicketsLabels"), isAllOut ? "All out" : "9");
+        // The words follow the runs, so they are written as the rest of a phrase.
+        EXPECT_EQ(Text(bench.entries[0]->node, "wicketsLabels"), isAllOut ? "all out" : "9");
         EXPECT_EQ(Text(bench.entries[0]->node, "runsWicketSeparatorLabel"), isAllOut ? "" : "-");
         const std::string runs = std::to_string(side.runs);
         EXPECT_EQ(Text(bench.scores[0]->node, "scoreLabel"), isAllOut ? runs + " all out" : runs + "-9");
     }
+    // German writes it in small letters after the runs as well.
+    SetLanguage(GameLanguage::German);
+    bench.entries[0]->Setup(side, match.get());
+    EXPECT_EQ(Text(bench.entries[0]->node, "wicketsLabels"), "alle aus");
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(MatchScreensTest, TheSecondSideIsYetToBatUntilItsInningsBegins)

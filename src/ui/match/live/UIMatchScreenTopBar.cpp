@@ -185,10 +185,10 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     const engine::SimTeam& batting = innings.battingTeam();
     const engine::SimTeam& bowling = innings.bowlingTeam();
     teamName.SetText(batting.name());
-    // Runs and wickets as every score block of the match writes them.
-    teamScore.SetText(fmt::format("{}-{}", batting.runs, batting.wickets));
+    // Runs and wickets as every score block of the match writes them, and runs only for a side that is all out.
+    teamScore.SetText(MatchScoreText::ScoreOf(batting));
     otherTeamScore.SetText(match.currentInningIndex() == 1
-                               ? fmt::format("{} {}-{} ({})", bowling.name(), bowling.runs, bowling.wickets,
+                               ? fmt::format("{} {} ({})", bowling.name(), MatchScoreText::ScoreOf(bowling),
                                              MatchScoreText::OversAndBalls(match.inningFirstHalf()))
                                : std::string());
     powerPlay.SetActive(innings.IsPowerPlayActive());

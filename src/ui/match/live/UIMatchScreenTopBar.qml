@@ -28,7 +28,8 @@ Widget {
             Row {
                 id: scoreRow
                 spacing: 12
-                Figure { objectName: "teamScore"; height: 50; size: 46 }
+                // A side that is all out writes words after its runs, which shrink rather than crowd the chase.
+                Figure { objectName: "teamScore"; height: 50; size: 46; width: Math.min(implicitWidth, scoreCard.width * 0.3) }
                 Figure { objectName: "oversLabel"; height: 50; size: 24; color: Theme.quiet; verticalAlignment: Text.AlignBottom; bottomPadding: 8 }
                 Badge { objectName: "powerPlay"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9612" }
                 Badge { objectName: "freehit"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9812"; color: Theme.sky }
