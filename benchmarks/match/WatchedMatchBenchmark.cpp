@@ -351,7 +351,10 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    // The toolkit can be started once a process, so each level is watched in a child of its own.
+    // The toolkit can be started once a process, so each level is watched in a child of its own. A single level is
+    // watched in this process, so that a memory profiler run over the benchmark sees the match.
+    if (wanted.size() == 1)
+        return WatchOnce(wanted.front(), options);
     int failures = 0;
     for (const std::optional<int>& level : wanted)
     {

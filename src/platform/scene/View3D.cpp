@@ -95,9 +95,80 @@ T* Adopt(const Object3D& parent, std::string_view name)
     return node;
 }
 
+/// One texture of the toolkit for each picture that a view draws, however many materials show it, for as long as the
+/// picture lives. The renderer keeps what it makes for each pairing of a material with its textures until the model
+/// goes, so a marker that takes its pictures in turn must find them as the renderer saw them the last time.
+class TextureShelf : public QObject
+{
+public:
+    using QObject::QObject;
+
+    QQuick3DTexture* For(const std::shared_ptr<const Texture3D::Pixels>& pixels, QQuick3DObject& scene)
+    {
+        if (const auto found = mShelved.find(pixels.get());
+            found != mShelved.end() && found->second.pixels.lock() == pixels && found->second.texture)
+            return found->second.texture;
+        // A picture that nothing holds any more is drawn by no material, and its texture goes with it.
+        std::erase_if(mShelved, [](const auto& each) {
+            if (!each.second.pixels.expired())
+                return false;
+            delete each.second.texture.data();
+            return true;
+        });
+        const QImage& image = pixels->image;
+        auto* texture = new QQuick3DTexture();
+        texture->setParent(this);
+        texture->setParentItem(&scene);
+        auto* data = new QQuick3DTextureData();
+        data->setParent(texture);
+        data->setParentItem(&scene);
+        data->setSize(image.size());
+        data->setFormat(QQuick3DTextureData::RGBA8);
+        data->setHasTransparency(image.hasAlphaChannel());
+        // The toolkit reads rows from the bottom up.
+        const QImage rows = image.mirrored(false, true);
+        data->setTextureData(QByteArray(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes()));
+        texture->setTextureData(data);
+        texture->setMipFilter(QQuick3DTexture::Linear);
+        texture->setGenerateMipmaps(true);
+        mShelved[pixels.get()] = {pixels, texture};
+        return texture;
+    }
+
+private:
+    struct Shelved
+    {
+        std::weak_ptr<const Texture3D::Pixels> pixels;
+        QPointer<QQuick3DTexture> texture;
+    };
+    std::map<const Texture3D::Pixels*, Shelved> mShelved;
+};
+
+QQuick3DTexture* SharedTexture(QQuick3DModel& model, const Texture3D& picture)
+{
+    QQuick3DNode* top = &model;
+    while (top->parentNode())
+        top = top->parentNode();
+    auto* shelf = dynamic_cast<TextureShelf*>(top->findChild<QObject*>("textureShelf", Qt::FindDirectChildrenOnly));
+    if (!shelf)
+    {
+        shelf = new TextureShelf(top);
+        shelf->setObjectName("textureShelf");
+    }
+    return shelf->For(picture.pixels(), *top);
+}
+
 void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
 {
-    auto* surface = new QQuick3DDefaultMaterial(&model);
+    // A model keeps one material and changes it: the renderer keeps what it makes for every material that a model has
+    // shown until the model goes, so a marker whose look changes a few times a ball would gather them all match long.
+    auto* surface = model.findChild<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!surface)
+    {
+        surface = new QQuick3DDefaultMaterial(&model);
+        QQmlListProperty<QQuick3DMaterial> materials = model.materials();
+        materials.append(&materials, surface);
+    }
     const QColor color = ToQt(Tint(material.color.r, material.color.g, material.color.b, 1));
     surface->setDiffuseColor(color);
     surface->setOpacity(std::clamp(material.color.a, 0.0f, 1.0f));
@@ -108,39 +179,12 @@ void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
     surface->setVertexColorsEnabled(material.usesVertexColors);
     surface->setCullMode(material.sides == Material3D::Sides::Both ? QQuick3DMaterial::NoCulling
                                                                    : QQuick3DMaterial::BackFaceCulling);
-    if (material.isAdditive)
-        surface->setBlendMode(QQuick3DDefaultMaterial::Screen);
-    if (material.texture)
-    {
-        const QImage& image = material.texture.pixels()->image;
-        auto* data = new QQuick3DTextureData(surface);
-        data->setParentItem(&model);
-        data->setSize(image.size());
-        data->setFormat(QQuick3DTextureData::RGBA8);
-        data->setHasTransparency(image.hasAlphaChannel());
-        // The toolkit reads rows from the bottom up.
-        const QImage rows = image.mirrored(false, true);
-        data->setTextureData(QByteArray(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes()));
-        auto* texture = new QQuick3DTexture(surface);
-        texture->setParentItem(&model);
-        texture->setTextureData(data);
-        texture->setMipFilter(QQuick3DTexture::Linear);
-        texture->setGenerateMipmaps(true);
-        surface->setDiffuseMap(texture);
-        if (image.hasAlphaChannel())
-        {
-            surface->setOpacityMap(texture);
-            surface->setOpacityChannel(QQuick3DMaterial::A);
-        }
-    }
-    // The former material goes at once, so that a model whose look changes every frame keeps one.
-    QQmlListProperty<QQuick3DMaterial> materials = model.materials();
-    materials.clear(&materials);
-    for (QQuick3DDefaultMaterial* former :
-         model.findChildren<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly))
-        if (former != surface)
-            delete former;
-    materials.append(&materials, surface);
+    surface->setBlendMode(material.isAdditive ? QQuick3DDefaultMaterial::Screen : QQuick3DDefaultMaterial::SourceOver);
+    QQuick3DTexture* texture = material.texture ? SharedTexture(model, material.texture) : nullptr;
+    surface->setDiffuseMap(texture);
+    const bool isSeeThrough = texture && material.texture.pixels()->image.hasAlphaChannel();
+    surface->setOpacityMap(isSeeThrough ? texture : nullptr);
+    surface->setOpacityChannel(QQuick3DMaterial::A);
 }
 
 QMatrix4x4 ProjectionOf(const State3D& camera, float aspect)

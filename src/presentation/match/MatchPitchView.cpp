@@ -150,17 +150,10 @@ void MatchPitchView::Update()
     for (size_t i = 0; i < figures.size() && i < mFigures.size(); ++i)
         UpdateFigure(*mFigures[i], *figures[i]);
 
-    // The view keeps a ball and a trail for each of the playback's, and lets go of those the over no longer needs.
+    // The view keeps a ball and a trail for each of the playback's. Those that an over with wides needed beyond the
+    // next over's are hidden and kept for the next that needs them: the renderer keeps some of what it made for each
+    // model it has drawn after the model goes, so models made for such an over and let go would gather match long.
     const auto& trails = mPlayback.ballTrails;
-    while (mTrails.size() > trails.size())
-    {
-        const TrailModels& spare = *mTrails.back();
-        for (const Model3D& model : {spare.ball, spare.line, spare.shadow})
-            model.Destroy();
-        if (spare.marker)
-            spare.marker.Destroy();
-        mTrails.pop_back();
-    }
     while (mTrails.size() < trails.size())
     {
         auto models = std::make_unique<TrailModels>();
@@ -169,6 +162,17 @@ void MatchPitchView::Update()
             Model3D(mRoot, {}, {.color = {1, 1, 1, 0.9f}, .isLit = false, .sides = Material3D::Sides::Both}, "trail");
         models->shadow = Model3D(mRoot, {}, Unlit(kShadow), "trailShadow");
         mTrails.push_back(std::move(models));
+    }
+    mTrailsInUse = trails.size();
+    for (size_t spare = trails.size(); spare < mTrails.size(); ++spare)
+    {
+        TrailModels& models = *mTrails[spare];
+        for (const Model3D& model : {models.ball, models.line, models.shadow})
+            model.SetVisible(false);
+        if (models.marker)
+            models.marker.SetVisible(false);
+        // The next ball it draws starts its trail afresh.
+        models.drawnPoints = 0;
     }
     for (size_t i = 0; i < trails.size(); ++i)
         UpdateTrail(*mTrails[i], *trails[i]);

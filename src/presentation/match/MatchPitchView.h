@@ -34,7 +34,11 @@ public:
     const scene::Camera3D& camera3D() const { return mCamera3D; }
     /// The figure drawn for one of the playback's figures, in the order of its list, once the view has been updated.
     const scene::Object3D& figureAt(size_t index) const;
-    size_t trailCount() const { return mTrails.size(); }
+    /// The trails drawn now: as many as the playback has.
+    size_t trailCount() const { return mTrailsInUse; }
+    /// The trails whose models have been made: as many as the longest over so far has needed. Those beyond the ones
+    /// drawn now are hidden, kept for the next over that needs them.
+    size_t trailsMade() const { return mTrails.size(); }
     /// The ball, its trail, its shadow and its marker, for one of the playback's trails.
     struct TrailModels
     {
@@ -70,6 +74,7 @@ private:
     scene::Mesh3D mMarkerQuad;
     std::vector<std::unique_ptr<FigureModels>> mFigures;
     std::vector<std::unique_ptr<TrailModels>> mTrails;
+    size_t mTrailsInUse = 0;
     scene::Object3D mPivot3D;
     scene::Camera3D mCamera3D;
     scene::Camera3D mCamera2D;

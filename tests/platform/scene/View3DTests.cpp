@@ -1,6 +1,8 @@
 #include "platform/scene/View3D.h"
 #include "support/TestWindow.h"
 
+#include <malloc.h>
+
 #include <fstream>
 
 namespace
@@ -231,6 +233,52 @@ TEST_F(View, AModelThatChangesEveryFrameKeepsItsMemory)
     const double before = ResidentMegabytes();
     churn(1500);
     EXPECT_LT(ResidentMegabytes() - before, 10) << "Each frame's mesh and material replace the last";
+}
+
+/// What of the heap is in use, in kilobytes.
+long HeapKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
+{
+    if (!IsDrawn())
+        GTEST_SKIP() << "The renderer keeps nothing of a model until it draws it";
+    window.Resize(640, 360);
+    view.SetCamera(Camera3D::Perspective(view.root(), 60));
+    std::vector<Texture3D> looks;
+    for (const uint8_t shade : {40, 120, 200})
+        looks.push_back(Texture3D::FromPixels(32, 32, std::vector<uint8_t>(32 * 32 * 4, shade)));
+    const Model3D marker(view.root(), Mesh3D::Quad(2, 2), {.isLit = false, .texture = looks[0]});
+    marker.SetPosition({0, -1, 8});
+    const auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+        {
+            marker.SetMaterial({.isLit = false, .texture = looks[static_cast<size_t>(i) % looks.size()]});
+            EndFrame();
+            window.DrawFrame();
+        }
+    };
+    draw(60);
+    const long before = HeapKilobytes();
+    draw(600);
+    EXPECT_LT(HeapKilobytes() - before, 100) << "A change of picture leaves nothing behind in the renderer";
+
+    // A picture painted for the one time, as a kit's is, goes once no material shows it, with its copy and its texture.
+    // The renderer still keeps a few kilobytes for each texture it has bound, and 8 kB a picture would be all of it.
+    const long beforeFresh = HeapKilobytes();
+    constexpr int kFresh = 300;
+    for (int i = 0; i < kFresh; ++i)
+    {
+        const auto shade = static_cast<uint8_t>(i);
+        marker.SetMaterial(
+            {.isLit = false, .texture = Texture3D::FromPixels(32, 32, std::vector<uint8_t>(32 * 32 * 4, shade))});
+        EndFrame();
+        window.DrawFrame();
+    }
+    EXPECT_LT(HeapKilobytes() - beforeFresh, 6 * kFresh) << "A picture that nothing holds takes its texture with it";
 }
 
 TEST_F(View, StatisticsCountWhatIsShown)

@@ -88,6 +88,11 @@ protected:
             EXPECT_EQ(drawn.position(), (Vec3{figure.position().x, figure.position().y, figure.position().z})) << i;
         }
         ASSERT_EQ(pitch.trailCount(), playback.ballTrails.size());
+        for (size_t spare = pitch.trailCount(); spare < pitch.trailsMade(); ++spare)
+        {
+            const auto& kept = pitch.trailAt(spare);
+            EXPECT_FALSE(kept.ball.visible() || kept.line.visible() || kept.shadow.visible() || kept.shownMarker());
+        }
         for (size_t i = 0; i < playback.ballTrails.size(); ++i)
         {
             const BallTrail& trail = *playback.ballTrails[i];
@@ -217,6 +222,7 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     // Of the second innings, by when every figure's badge has been made: the heap and the balls bowled so far.
     std::vector<std::pair<long, size_t>> heapInSecondInnings;
     size_t badgesAfterFirstInnings = 0;
+    size_t longestOver = 0;
     // Drawn, each over's end is a picture, and its time is what a frame of the stadium costs to draw.
     std::vector<double> drawMilliseconds;
     const auto overs = match->OnOverCompleted.Connect([&](int) {
@@ -242,9 +248,13 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
             match->SetState(engine::MatchState::InningSecondHalf);
         }
         RunFrame();
+        longestOver = std::max(longestOver, playback.ballTrails.size());
     }
     ASSERT_EQ(match->state(), engine::MatchState::Finished);
     ExpectViewFollowsPlayback();
+    // The trails that an over with wides needed are made once, and taken up again by the next such over.
+    ASSERT_GT(longestOver, 6u);
+    EXPECT_EQ(pitch.trailsMade(), longestOver);
     // Both sides' numbers in their colours, and the markers' few looks: nothing grows with the balls played.
     EXPECT_LE(pitch.badgeCount(), 2 * 11 * 2 + 8 * 5u);
     EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 2 * 11 + 8u);
