@@ -42,6 +42,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
+#include "ui/navigation/UINavigation.h"
 
 #include <fmt/format.h>
 #include <regex>
@@ -757,6 +758,48 @@ TEST_F(QuickMatchLobbyTest, AnOfferThatReachesTheLobbyWithoutItsRecordsSaysSoAnd
         GoTo(game::Screen::HomeScreen);
         run->Settle();
     }
+}
+
+TEST_F(QuickMatchLobbyTest, AnEmptyOfferAsksAgainOnceAPressLeavesByBackAndAnErrorAfterItIsShownAsEver)
+{
+    int answers = 0;
+    faults = [&](const std::string& call) {
+        backend::Fault fault;
+        if (call != "RequestQuickMatchOpponent")
+            return fault;
+        if (++answers == 1)
+            fault.rewrite = WithoutMember({"quickMatchUserData"});
+        else if (answers == 2)
+            fault = backend::Fault::Fail(contract::BackendErrorCode::InvalidRequest);
+        return fault;
+    };
+    Open();
+    ASSERT_TRUE(Find("searchFailedContainer").activeSelf());
+    EXPECT_TRUE(manager->navigation->IsBackButtonInteractable());
+
+    // Two quick presses ask once; the error that answers is shown as any backend error is, and the lobby goes on
+    // searching rather than saying that nobody was found.
+    Tap(Find("retrySearchButton"));
+    Tap(Find("retrySearchButton"));
+    run->Settle();
+    Wait();
+    EXPECT_EQ(CallsOf("RequestQuickMatchOpponent"), 2);
+    EXPECT_THAT(ui().errors, testing::SizeIs(1));
+    EXPECT_TRUE(Find("searchingLabel").activeSelf());
+    EXPECT_FALSE(Find("searchFailedContainer").activeSelf());
+    ForgetErrors();
+
+    manager->OnBackButton();
+    Wait();
+    EXPECT_NE(manager->currentScreen()->ScreenType(), game::Screen::QuickMatchScreen);
+    // Coming back asks again, and an answer with its records shows the opponent.
+    Open();
+    EXPECT_EQ(CallsOf("RequestQuickMatchOpponent"), 3);
+    EXPECT_FALSE(Find("searchFailedContainer").activeSelf());
+    ASSERT_TRUE(game().quickMatchManager.nextOpponentTeam);
+    EXPECT_EQ(Find("opponentData").FindDeep("teamName").GetString("value"),
+              game().quickMatchManager.nextOpponentTeam->name());
+    faults = {};
 }
 
 TEST_F(QuickMatchLobbyTest, TheSwapComesBackByItselfWhenItsWaitIsOver)
