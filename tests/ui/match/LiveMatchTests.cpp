@@ -440,6 +440,22 @@ TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase
     run->RunFor(1200ms);
     EXPECT_EQ(TextOf("topBar/teamScore"), "150 all out");
     EXPECT_THAT(TextOf("topBar/otherTeamScore"), testing::HasSubstr(" 165 all out ("));
+    // The words shrink beside the chase rather than run under it, in any window and language.
+    for (const auto& [language, code] : {std::pair(GameLanguage::English, "en"), std::pair(GameLanguage::German, "de")})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+        {
+            window->Resize(width, height);
+            run->RunFor(1200ms);
+            const scene::Rect score = Find("topBar/teamScore").canvasRect();
+            const scene::Rect chase = Find("topBar/topLineText").canvasRect();
+            EXPECT_LE(score.x + score.width, chase.x) << code << " " << width;
+        }
+    }
+    EXPECT_EQ(TextOf("topBar/teamScore"), "150 alle aus");
+    SetLanguage(GameLanguage::English);
+    window->Resize(1280, 720);
     second.wickets = 9;
     run->RunFor(1200ms);
     EXPECT_EQ(TextOf("topBar/teamScore"), "150-9");
@@ -593,6 +609,11 @@ TEST_F(LiveMatchTest, TheBannersNameThePlayersAndSidesOfTheirEvent)
     EXPECT_EQ(banner(Type::EndOfInnings).FindDeep("teamName").GetString("value"), batting.name());
     EXPECT_THAT(banner(Type::EndOfInnings).FindDeep("scoreLabel").GetString("value"),
                 testing::StartsWith(std::to_string(batting.runs)));
+    // The banner ends just under its score, with no empty half.
+    const scene::Rect innings = banner(Type::EndOfInnings).canvasRect();
+    const scene::Rect score = banner(Type::EndOfInnings).FindDeep("scoreLabel").canvasRect();
+    EXPECT_LE(score.y + score.height, innings.y + innings.height);
+    EXPECT_LE(innings.y + innings.height - (score.y + score.height), 40);
     Shoot("live-banner-innings");
 }
 

@@ -14,7 +14,7 @@ Widget {
     Banner { titleId: "KVO_C_Loc_9871" }                                                         // new batter
     Banner { titleId: "KVO_C_Loc_9872"; players: 1; waitUntilComplete: true; duration: 2.5 }     // fifty
     Banner { titleId: "KVO_C_Loc_9873"; players: 1; waitUntilComplete: true; duration: 3 }       // hundred
-    Banner { titleId: "KVO_C_Loc_9874"; players: 2; waitUntilComplete: true; duration: 2.5; height: 184 } // partnership
+    Banner { titleId: "KVO_C_Loc_9874"; players: 2; waitUntilComplete: true; duration: 2.5 }     // partnership
     Banner { titleId: "KVO_C_Loc_9875"; duration: 1.5; accent: Theme.quiet                       // over complete
         Widget {
             objectName: "teamEntries"
@@ -45,7 +45,7 @@ Widget {
     Banner { titleId: "KVO_C_Loc_9883"; waitUntilComplete: true; duration: 2 }                   // innings start
     Banner { titleId: "KVO_C_Loc_9884"; duration: 1.5; accent: Theme.six }                       // six
     Banner { titleId: "KVO_C_Loc_9885"; duration: 1.5; accent: Theme.four }                      // four
-    Banner { titleId: "KVO_C_Loc_9886"; waitUntilComplete: true; duration: 3; height: 184          // end of innings
+    Banner { titleId: "KVO_C_Loc_9886"; waitUntilComplete: true; duration: 3                        // end of innings
         Row {
             anchors.centerIn: parent
             spacing: 12

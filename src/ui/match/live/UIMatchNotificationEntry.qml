@@ -52,7 +52,13 @@ Widget {
         }
         Label { objectName: "detail"; width: parent.width; height: 24; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet
                 visible: value !== "" }
-        Item { id: extras; width: parent.width; height: 24; visible: children.length > 0 }
+        // As tall as the tallest of what a banner adds under its players.
+        Item {
+            id: extras
+            width: parent.width
+            height: { let tallest = 24; for (let i = 0; i < children.length; ++i) tallest = Math.max(tallest, children[i].height); return tallest }
+            visible: children.length > 0
+        }
     }
 
     SequentialAnimation {
