@@ -1,3 +1,4 @@
+#include "foundation/text/Localisation.h"
 #include "game/GameTest.h"
 #include "platform/scene/Sound.h"
 #include "presentation/audio/AudioManager.h"
@@ -7,6 +8,8 @@
 #include "ui/framework/GameInterface.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/framework/StandInOverlays.h"
+
+#include <fmt/format.h>
 
 using game::Screen;
 
@@ -110,6 +113,26 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     run->RunFrames(2);
     EXPECT_FALSE(store.offer());
     EXPECT_FALSE(sheet.activeInHierarchy());
+
+    // The sheet speaks the player's language, chosen after the overlays were made.
+    Localisation::SetCurrentLanguage(GameLanguage::German, false);
+    window->OnLanguageChanged();
+    store.InitiatePurchase(store.products().front().id);
+    run->RunFrames(2);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+    EXPECT_EQ(scene::Node(&overlays, "purchaseBuy").GetString("text"), "Kaufen");
+    EXPECT_EQ(scene::Node(&overlays, "purchaseCancel").GetString("text"), "Abbrechen");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
+    {
+        window->Resize(width, height);
+        run->RunFrames(2);
+        Shoot(fmt::format("StandInPurchase-de-{}", width));
+    }
+    Tap(scene::Button(&overlays, "purchaseCancel"));
+    run->RunFrames(2);
+    EXPECT_FALSE(sheet.activeInHierarchy());
+    Localisation::SetCurrentLanguage(GameLanguage::English, false);
+    window->OnLanguageChanged();
 }
 
 TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
