@@ -20,12 +20,14 @@ GameScreen {
     component Cell: HomeCard {
         property int across: 1
         property real share: 1
+        // Its share of the page's height, beside the cards of the other rows.
+        property real tall: 1
 
         Layout.columnSpan: across
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: share * 1000
-        Layout.preferredHeight: 1000
+        Layout.preferredHeight: tall * 1000
     }
     component Count: ColumnLayout {
         property alias name: number.objectName
@@ -188,6 +190,8 @@ GameScreen {
                 Cell {
                     titleId: "KVO_Home_25"
                     share: 1.4
+                    // Its row takes the room the tactics below can spare, for the line of fielders out of position.
+                    tall: 1.8
 
                     Widget {
                         objectName: "fieldingWidget"
@@ -199,7 +203,7 @@ GameScreen {
                             property string play
                             property alias titleId: title.textId
 
-                            spacing: 6
+                            spacing: 4
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 

@@ -395,6 +395,31 @@ TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
             manager->navSectionManager.SnapInstantly(page);
             Wait();
             Shoot(fmt::format("home-{}x{}-{}", width, height, EnumName(page)));
+            if (page != ui::UINavSectionType::Team)
+                continue;
+            // The fielding card's cohesion bars stay clear of the card's edge, even with fielders out of position.
+            for (const bool outOfPosition : {false, true})
+            {
+                for (const char* half : {"guardplay", "powerplay"})
+                    Find(std::string(half) + "OOPContainer").SetActive(outOfPosition);
+                Wait();
+                const scene::Rect fielding = Find("fieldingWidget").canvasRect();
+                for (const char* part :
+                     {"guardplayCohesionBar", "powerplayCohesionBar", "guardplayOOPContainer", "powerplayOOPContainer"})
+                {
+                    const scene::Node node = Find(part);
+                    if (!node.activeInHierarchy())
+                        continue;
+                    const scene::Rect rect = node.canvasRect();
+                    EXPECT_GT(rect.width, 0) << part << " " << width;
+                    EXPECT_LE(rect.x + rect.width, fielding.x + fielding.width) << part << " " << width;
+                    // The card's edge lies a margin of 24 below the room it gives its content.
+                    EXPECT_LE(rect.y + rect.height, fielding.y + fielding.height + 24 - 8)
+                        << part << " " << width << (outOfPosition ? " out of position" : "");
+                }
+                if (outOfPosition)
+                    Shoot(fmt::format("home-{}x{}-Team-out-of-position", width, height));
+            }
         }
         // Every card of the home page lies inside the window.
         manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Home);
