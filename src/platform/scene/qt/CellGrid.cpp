@@ -29,10 +29,8 @@ void CellGrid::setEntry(QQmlComponent* entry)
 {
     if (mEntry == entry)
         return;
-    for (Cell& cell : mCells)
-        if (cell.entry)
-            cell.entry->deleteLater();
-    mCells.clear();
+    while (!mCells.empty())
+        DropLastCell();
     mEntry = entry;
     Relayout();
     emit layoutChanged();
@@ -103,12 +101,7 @@ void CellGrid::Relayout()
         return;
     const size_t count = static_cast<size_t>(rowsInView() * columns());
     while (mCells.size() > count)
-    {
-        // The entry goes with its holder, once whatever is handling this change has returned.
-        mCells.back().holder->setParentItem(nullptr);
-        mCells.back().holder->deleteLater();
-        mCells.pop_back();
-    }
+        DropLastCell();
     while (mCells.size() < count)
     {
         Cell& cell = mCells.emplace_back();
@@ -119,6 +112,14 @@ void CellGrid::Relayout()
         Size(cell);
     emit layoutChanged();
     Place(false);
+}
+
+void CellGrid::DropLastCell()
+{
+    // The entry goes with its holder, once whatever is handling this change has returned.
+    mCells.back().holder->setParentItem(nullptr);
+    mCells.back().holder->deleteLater();
+    mCells.pop_back();
 }
 
 void CellGrid::Place(bool refill)

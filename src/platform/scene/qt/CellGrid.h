@@ -62,6 +62,7 @@ private:
 
     void componentComplete() override;
     void Relayout();
+    void DropLastCell();
     void Place(bool refill);
     void Fill(Cell& cell);
     void Size(const Cell& cell) const;
