@@ -8,6 +8,7 @@
 #include "platform/scene/FramePacer.h"
 #include "platform/scene/Graphics3D.h"
 #include "platform/scene/qt/Attachments.h"
+#include "platform/scene/qt/CellGrid.h"
 #include "platform/scene/qt/Conversions.h"
 #include "platform/scene/qt/Items.h"
 
@@ -98,6 +99,7 @@ struct Toolkit
         qmlRegisterType<Triangles>("Scene", 1, 0, "Triangles");
         qmlRegisterType<Art>("Scene", 1, 0, "Art");
         qmlRegisterType<Lettering>("Scene", 1, 0, "Lettering");
+        qmlRegisterType<CellGrid>("Scene", 1, 0, "CellGrid");
         if (mode != Window::Mode::Live)
             animations.emplace().install();
     }

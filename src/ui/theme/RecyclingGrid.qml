@@ -1,4 +1,5 @@
 import QtQuick
+import Scene
 
 // A list or grid of any length that makes only the entries in view. Set `cellWidth` (a list takes the whole width) and
 // `cellHeight`, and write one entry inside it; the entry is sized to its cell less the spacing.
@@ -12,19 +13,16 @@ Flickable {
     property int spacing: 8
     property bool interactable: true
 
-    readonly property int columns: Math.max(1, Math.floor(width / Math.max(cellWidth, 1) + 0.001))
-    readonly property int rowsInView: Math.ceil(height / cellHeight) + 1
-    readonly property int firstRow: Math.max(0, Math.floor(contentY / cellHeight))
+    readonly property alias columns: cells.columns
 
     // Asks code to fill an entry.
     property Item boundEntry
     property int boundIndex
     signal bind()
-    signal refreshed()
 
     function refresh() {
         contentY = Math.max(0, Math.min(contentY, contentHeight - height))
-        refreshed()
+        cells.refill()
     }
 
     contentWidth: width
@@ -33,41 +31,16 @@ Flickable {
     interactive: interactable
     clip: true
 
-    // A row that leaves the view at one end comes back at the other.
-    readonly property Repeater cells: Repeater {
+    // Places the entries in code as the view moves, and asks code to fill each that comes to show another index.
+    readonly property CellGrid cells: CellGrid {
+        id: cells
         parent: grid.contentItem
-        model: grid.rowsInView * grid.columns
-
-        Loader {
-            required property int index
-            readonly property int homeRow: Math.floor(index / grid.columns)
-            readonly property int row: homeRow + grid.rowsInView * Math.max(0, Math.ceil((grid.firstRow - homeRow) / grid.rowsInView))
-            readonly property int shown: row * grid.columns + index % grid.columns
-
-            // Runs for every entry that comes into view, so it writes only what changes.
-            function fill() {
-                const inRange = shown < grid.entryCount
-                if (visible !== inRange)
-                    visible = inRange
-                if (!inRange)
-                    return
-                if (sourceComponent !== grid.entry)
-                    sourceComponent = grid.entry
-                grid.boundEntry = item
-                grid.boundIndex = shown
-                grid.bind()
-            }
-
-            x: index % grid.columns * grid.cellWidth
-            y: row * grid.cellHeight
-            width: grid.cellWidth - grid.spacing
-            height: grid.cellHeight - grid.spacing
-            onShownChanged: fill()
-            // Art in an entry that is filled as it comes into view is painted off the frame.
-            onLoaded: if (item.asynchronousArt !== undefined) item.asynchronousArt = true
-            Component.onCompleted: { grid.refreshed.connect(fill); fill() }
-            Component.onDestruction: grid.refreshed.disconnect(fill)
-        }
+        view: grid
+        entry: grid.entry
+        entryCount: grid.entryCount
+        cellWidth: grid.cellWidth
+        cellHeight: grid.cellHeight
+        spacing: grid.spacing
     }
 
     readonly property Item mark: ScrollMark { view: grid }

@@ -2,6 +2,9 @@
 #include "platform/scene/Markup.h"
 #include "support/TestWindow.h"
 
+#include <ranges>
+#include <set>
+
 namespace
 {
 
@@ -221,6 +224,31 @@ TEST_F(Scene, ALongGridMakesOnlyTheEntriesInView)
     }
     EXPECT_THAT(filled, testing::Contains(311));
     EXPECT_LE(std::ranges::count(hooks, 'c'), 30);
+}
+
+TEST_F(Scene, AGridThatWidensTakesMoreColumnsAndFillsEachEntryForItsNewPlace)
+{
+    std::vector<std::pair<Node, int>> fills;
+    ui->grid.Show(20, [&](Row& entry, int index) { fills.emplace_back(entry.node, index); });
+    EXPECT_EQ(fills.size(), 15u);
+    // Four columns of 152 instead of three; five rows of them hold all twenty entries.
+    ui->grid.Set("width", 608);
+    machine.RunFrames();
+    const Rect grid = ui->grid.canvasRect();
+    std::set<const void*> entries;
+    std::set<int> seen;
+    for (const auto& [entry, index] : fills | std::views::reverse)
+    {
+        // An entry shows what it was filled with last.
+        if (!entry || !entries.insert(entry.item()).second || !entry.IsSeen())
+            continue;
+        seen.insert(index);
+        const Rect cell = entry.canvasRect();
+        EXPECT_EQ(cell.x - grid.x, index % 4 * 152.0f) << index;
+        EXPECT_EQ(cell.y - grid.y, index / 4 * 120.0f) << index;
+    }
+    EXPECT_EQ(seen.size(), 20u);
+    EXPECT_EQ(*seen.rbegin(), 19);
 }
 
 TEST_F(Scene, ALabelFollowsTheLanguageUntilItIsGivenAText)
