@@ -1,5 +1,6 @@
 #include "platform/scene/Elements.h"
 #include "platform/scene/Markup.h"
+#include "support/LogCapture.h"
 #include "support/TestWindow.h"
 
 #include <ranges>
@@ -55,6 +56,13 @@ struct Controls : Behaviour
     Label figure{this, "figure"};
     Image mark{this, "mark"};
     Mesh mesh{this, "mesh"};
+};
+
+struct OddGrid : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    RecyclingGrid<Row> grid{this, "grid"};
 };
 
 struct Scene : TestWindow
@@ -249,6 +257,56 @@ TEST_F(Scene, AGridThatWidensTakesMoreColumnsAndFillsEachEntryForItsNewPlace)
     }
     EXPECT_EQ(seen.size(), 20u);
     EXPECT_EQ(*seen.rbegin(), 19);
+}
+
+TEST_F(Scene, AGridThatAFillWidensIsPlacedAfreshWithItsNewColumns)
+{
+    // The first fill widens the grid while the others of its pass are still to come.
+    std::vector<std::pair<Node, int>> fills;
+    ui->grid.Show(20, [&](Row& entry, int index) {
+        if (fills.empty())
+            ui->grid.Set("width", 608);
+        fills.emplace_back(entry.node, index);
+    });
+    machine.RunFrames();
+    const Rect grid = ui->grid.canvasRect();
+    std::set<const void*> entries;
+    std::set<int> seen;
+    for (const auto& [entry, index] : fills | std::views::reverse)
+    {
+        if (!entry || !entries.insert(entry.item()).second || !entry.IsSeen())
+            continue;
+        EXPECT_TRUE(seen.insert(index).second) << index;
+        const Rect cell = entry.canvasRect();
+        EXPECT_EQ(cell.x - grid.x, index % 4 * 152.0f) << index;
+        EXPECT_EQ(cell.y - grid.y, index / 4 * 120.0f) << index;
+    }
+    EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST_F(Scene, AGridsEntriesGoWithIt)
+{
+    ui->grid.Show(20, [](Row&, int) {});
+    ui->grid.SetOffset({0, 240});
+    machine.RunFrames();
+    const auto made = std::ranges::count(hooks, 'c');
+    EXPECT_GT(made, 0);
+    ui->node.Destroy();
+    machine.RunFrames();
+    EXPECT_EQ(std::ranges::count(hooks, 'x'), made);
+}
+
+TEST_F(Scene, AGridWhoseEntryIsNoItemSaysSoForEachCellItWouldShow)
+{
+    LogCapture log;
+    auto* odd = Attach<OddGrid>(window.Load("TestOddGrid", window.canvas()));
+    int fills = 0;
+    odd->grid.Show(5, [&](Row&, int) { ++fills; });
+    machine.RunFrames();
+    EXPECT_EQ(fills, 0);
+    // Each of the five cells in range tries, and none is left half made to stop the next.
+    EXPECT_EQ(std::ranges::count(log.Texts(LogType::Error), "A RecyclingGrid's entry is not an Item."), 5);
+    EXPECT_THAT(log.Texts(LogType::Warning), testing::IsEmpty());
 }
 
 TEST_F(Scene, ALabelFollowsTheLanguageUntilItIsGivenAText)

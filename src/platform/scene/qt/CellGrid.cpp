@@ -124,55 +124,93 @@ void CellGrid::DropLastCell()
 
 void CellGrid::Place(bool refill)
 {
-    if (!isComponentComplete() || !mView || mCells.empty())
+    if (!isComponentComplete() || !mView)
         return;
-    const int columns = this->columns();
-    const int rows = rowsInView();
-    const int firstRow =
-        std::max(0, static_cast<int>(std::floor(mView->property("contentY").toDouble() / std::max(mCellHeight, 1.0))));
-    for (size_t index = 0; index < mCells.size(); ++index)
+    mRefillPending = mRefillPending || refill;
+    // A fill that changes the grid, by resizing it, giving it another entry or filling it again, is placed after the
+    // fill returns, from the start and with the new layout.
+    if (mPlacing)
     {
-        Cell& cell = mCells[index];
-        const int column = static_cast<int>(index) % columns;
-        const int homeRow = static_cast<int>(index) / columns;
-        const int row = homeRow + rows * std::max(0, (firstRow - homeRow + rows - 1) / rows);
-        const int shown = row * columns + column;
-        cell.holder->setPosition({column * mCellWidth, row * mCellHeight});
-        if (refill || shown != cell.shown)
-        {
-            cell.shown = shown;
-            Fill(cell);
-        }
+        mPlaceAgain = true;
+        return;
     }
+    const QPointer<CellGrid> alive(this);
+    mPlacing = true;
+    do
+    {
+        mPlaceAgain = false;
+        const bool refillAll = std::exchange(mRefillPending, false);
+        const int columns = this->columns();
+        const int rows = rowsInView();
+        const int firstRow = std::max(
+            0, static_cast<int>(std::floor(mView->property("contentY").toDouble() / std::max(mCellHeight, 1.0))));
+        for (size_t index = 0; index < mCells.size() && !mPlaceAgain; ++index)
+        {
+            Cell& cell = mCells[index];
+            const int column = static_cast<int>(index) % columns;
+            const int homeRow = static_cast<int>(index) / columns;
+            const int row = homeRow + rows * std::max(0, (firstRow - homeRow + rows - 1) / rows);
+            const int shown = row * columns + column;
+            cell.holder->setPosition({column * mCellWidth, row * mCellHeight});
+            if (refillAll || shown != cell.shown)
+            {
+                cell.shown = shown;
+                Fill(index);
+                // The grid itself may have gone with what the fill did.
+                if (!alive)
+                    return;
+            }
+        }
+        // A pass cut short by a change leaves cells unfilled, so a refill starts again as a refill.
+        if (mPlaceAgain && refillAll)
+            mRefillPending = true;
+    } while (mPlaceAgain && mView);
+    mPlacing = false;
 }
 
-void CellGrid::Fill(Cell& cell)
+void CellGrid::Fill(size_t index)
 {
+    Cell& cell = mCells[index];
     const bool inRange = cell.shown < mEntryCount;
     cell.holder->setVisible(inRange);
-    if (!inRange || !mEntry)
+    const QPointer<QQmlComponent> component = mEntry;
+    if (!inRange || !component)
         return;
     if (!cell.entry)
     {
-        QQmlContext* context = mEntry->creationContext() ? mEntry->creationContext() : qmlContext(this);
-        QObject* made = mEntry->beginCreate(context);
-        cell.entry = qobject_cast<QQuickItem*>(made);
-        if (!cell.entry)
+        QQmlContext* context = component->creationContext() ? component->creationContext() : qmlContext(this);
+        QObject* made = component->beginCreate(context);
+        if (!made)
+            return Logger::Write(LogType::Error, "A RecyclingGrid's entry could not be made: " +
+                                                     component->errorString().toStdString());
+        auto* entry = qobject_cast<QQuickItem*>(made);
+        if (!entry)
         {
+            // Completed all the same, or the component could make nothing more.
+            component->completeCreate();
             delete made;
             return Logger::Write(LogType::Error, "A RecyclingGrid's entry is not an Item.");
         }
-        cell.entry->setParent(cell.holder);
-        cell.entry->setParentItem(cell.holder);
-        mEntry->completeCreate();
+        const QPointer<QQuickItem> holder = cell.holder;
+        // Held by its cell from here, so that it goes with the cell whatever its completion does to the grid.
+        entry->setParent(cell.holder);
+        entry->setParentItem(cell.holder);
+        cell.entry = entry;
+        const QPointer<CellGrid> alive(this);
+        component->completeCreate();
+        if (!alive || index >= mCells.size() || mCells[index].holder != holder || mEntry != component)
+            return;
         // As a loader does: the cell's size holds over the entry's own.
-        Size(cell);
+        Size(mCells[index]);
         // Art in an entry that is filled as it comes into view is painted off the frame.
-        if (cell.entry->metaObject()->indexOfProperty("asynchronousArt") >= 0)
-            cell.entry->setProperty("asynchronousArt", true);
+        if (entry->metaObject()->indexOfProperty("asynchronousArt") >= 0)
+            entry->setProperty("asynchronousArt", true);
     }
-    mView->setProperty("boundEntry", QVariant::fromValue(cell.entry.data()));
-    mView->setProperty("boundIndex", cell.shown);
+    QQuickItem* entry = mCells[index].entry.data();
+    if (!entry || !mView)
+        return;
+    mView->setProperty("boundEntry", QVariant::fromValue(entry));
+    mView->setProperty("boundIndex", mCells[index].shown);
     QMetaObject::invokeMethod(mView, "bind");
 }
 

@@ -64,7 +64,7 @@ private:
     void Relayout();
     void DropLastCell();
     void Place(bool refill);
-    void Fill(Cell& cell);
+    void Fill(size_t index);
     void Size(const Cell& cell) const;
     int rowsInView() const;
 
@@ -75,6 +75,9 @@ private:
     double mCellHeight = 64;
     int mSpacing = 8;
     std::vector<Cell> mCells;
+    bool mPlacing = false;
+    bool mPlaceAgain = false;
+    bool mRefillPending = false;
 };
 
 }
