@@ -95,19 +95,27 @@ T* Adopt(const Object3D& parent, std::string_view name)
     return node;
 }
 
-/// One texture of the toolkit for each picture that a view draws, however many materials show it, for as long as the
-/// picture lives. The renderer keeps what it makes for each pairing of a material with its textures until the model
-/// goes, so a marker that takes its pictures in turn must find them as the renderer saw them the last time.
+/// One texture of the toolkit for each picture that the models of a view show first, however many show it, for as long
+/// as the picture lives. A model whose picture then changes writes it into a texture of its own (below).
 class TextureShelf : public QObject
 {
 public:
     using QObject::QObject;
 
-    QQuick3DTexture* For(const std::shared_ptr<const Texture3D::Pixels>& pixels, QQuick3DObject& scene)
+    /// The texture of a picture, if the view has one.
+    QQuick3DTexture* Find(const std::shared_ptr<const Texture3D::Pixels>& pixels) const
     {
         if (const auto found = mShelved.find(pixels.get());
             found != mShelved.end() && found->second.pixels.lock() == pixels && found->second.texture)
             return found->second.texture;
+        return nullptr;
+    }
+
+    /// The texture of a picture, made for the view's top node if it has none yet.
+    QQuick3DTexture* For(const std::shared_ptr<const Texture3D::Pixels>& pixels)
+    {
+        if (QQuick3DTexture* found = Find(pixels))
+            return found;
         // A picture that nothing holds any more is drawn by no material, and its texture goes with it.
         std::erase_if(mShelved, [](const auto& each) {
             if (!each.second.pixels.expired())
@@ -118,10 +126,11 @@ public:
         const QImage& image = pixels->image;
         auto* texture = new QQuick3DTexture();
         texture->setParent(this);
-        texture->setParentItem(&scene);
+        auto* scene = static_cast<QQuick3DObject*>(parent());
+        texture->setParentItem(scene);
         auto* data = new QQuick3DTextureData();
         data->setParent(texture);
-        data->setParentItem(&scene);
+        data->setParentItem(scene);
         data->setSize(image.size());
         data->setFormat(QQuick3DTextureData::RGBA8);
         data->setHasTransparency(image.hasAlphaChannel());
@@ -144,7 +153,7 @@ private:
     std::map<const Texture3D::Pixels*, Shelved> mShelved;
 };
 
-QQuick3DTexture* SharedTexture(QQuick3DModel& model, const Texture3D& picture)
+TextureShelf& ShelfOf(QQuick3DModel& model)
 {
     QQuick3DNode* top = &model;
     while (top->parentNode())
@@ -155,8 +164,46 @@ QQuick3DTexture* SharedTexture(QQuick3DModel& model, const Texture3D& picture)
         shelf = new TextureShelf(top);
         shelf->setObjectName("textureShelf");
     }
-    return shelf->For(picture.pixels(), *top);
+    return *shelf;
 }
+
+/// The one texture of a model whose picture changes. The renderer keeps a set of bindings for every texture that a
+/// model has drawn with, so a marker that took a new texture for each ball's picture would leave one behind each time;
+/// this one stays, and each new picture is written into its data, so the renderer only uploads new pixels.
+class OwnTexture : public QQuick3DTexture
+{
+public:
+    explicit OwnTexture(QQuick3DModel* model)
+    {
+        setParent(model);
+        setParentItem(model);
+        mData = new QQuick3DTextureData();
+        mData->setParent(this);
+        mData->setParentItem(model);
+        mData->setFormat(QQuick3DTextureData::RGBA8);
+        setTextureData(mData);
+        setMipFilter(QQuick3DTexture::Linear);
+        setGenerateMipmaps(true);
+    }
+
+    QQuick3DTexture* Show(const std::shared_ptr<const Texture3D::Pixels>& pixels)
+    {
+        if (mShown.lock() == pixels)
+            return this;
+        mShown = pixels;
+        const QImage& image = pixels->image;
+        mData->setSize(image.size());
+        mData->setHasTransparency(image.hasAlphaChannel());
+        // The toolkit reads rows from the bottom up.
+        const QImage rows = image.mirrored(false, true);
+        mData->setTextureData(QByteArray(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes()));
+        return this;
+    }
+
+private:
+    QQuick3DTextureData* mData = nullptr;
+    std::weak_ptr<const Texture3D::Pixels> mShown;
+};
 
 void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
 {
@@ -180,7 +227,20 @@ void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
     surface->setCullMode(material.sides == Material3D::Sides::Both ? QQuick3DMaterial::NoCulling
                                                                    : QQuick3DMaterial::BackFaceCulling);
     surface->setBlendMode(material.isAdditive ? QQuick3DDefaultMaterial::Screen : QQuick3DDefaultMaterial::SourceOver);
-    QQuick3DTexture* texture = material.texture ? SharedTexture(model, material.texture) : nullptr;
+    // A model takes the view's texture of its first picture, which other models may show too; once its picture changes
+    // it keeps a texture of its own, written anew with each picture.
+    QQuick3DTexture* texture = nullptr;
+    if (material.texture)
+    {
+        const auto& pixels = material.texture.pixels();
+        TextureShelf& shelf = ShelfOf(model);
+        auto* own = model.findChild<OwnTexture*>(QString(), Qt::FindDirectChildrenOnly);
+        const bool hasShownOne = model.property("hasShownPicture").toBool();
+        if (!own && hasShownOne && surface->diffuseMap() != shelf.Find(pixels))
+            own = new OwnTexture(&model);
+        texture = own ? own->Show(pixels) : shelf.For(pixels);
+        model.setProperty("hasShownPicture", true);
+    }
     surface->setDiffuseMap(texture);
     const bool isSeeThrough = texture && material.texture.pixels()->image.hasAlphaChannel();
     surface->setOpacityMap(isSeeThrough ? texture : nullptr);

@@ -266,8 +266,8 @@ TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
     draw(600);
     EXPECT_LT(HeapKilobytes() - before, 100) << "A change of picture leaves nothing behind in the renderer";
 
-    // A picture painted for the one time, as a kit's is, goes once no material shows it, with its copy and its texture.
-    // The renderer still keeps a few kilobytes for each texture it has bound, and 8 kB a picture would be all of it.
+    // A picture painted for the one time, as each ball's marker is, is written into the texture that the marker has, so
+    // the renderer binds nothing new; with a texture for each picture it kept more than 4 kB a picture.
     const long beforeFresh = HeapKilobytes();
     constexpr int kFresh = 300;
     for (int i = 0; i < kFresh; ++i)
@@ -278,7 +278,42 @@ TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
         EndFrame();
         window.DrawFrame();
     }
-    EXPECT_LT(HeapKilobytes() - beforeFresh, 6 * kFresh) << "A picture that nothing holds takes its texture with it";
+    EXPECT_LT(HeapKilobytes() - beforeFresh, kFresh) << "A picture that nothing holds takes its texture with it";
+}
+
+TEST_F(View, DrawsTheLatestPictureOfAModel)
+{
+    window.Resize(1280, 720);
+    view.SetCamera(Camera3D::Perspective(view.root(), 60));
+    const auto opaque = [](uint8_t green, int size = 16) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < size * size; ++i)
+            rgba.insert(rgba.end(), {0, green, 0, 255});
+        return Texture3D::FromPixels(size, size, std::move(rgba));
+    };
+    const Texture3D first = opaque(40);
+    const Model3D marker(view.root(), Mesh3D::Box({2, 2, 2}), {.isLit = false, .texture = first});
+    const Model3D other(view.root(), Mesh3D::Box({2, 2, 2}), {.isLit = false, .texture = first});
+    marker.SetPosition({-2, 0, 10});
+    other.SetPosition({2, 0, 10});
+    // The first picture, then pictures that the marker takes in place, a same one again and one of another size.
+    const Texture3D later = opaque(200);
+    const struct
+    {
+        Texture3D picture;
+        float green;
+    } steps[] = {{first, 40}, {opaque(120), 120}, {later, 200}, {first, 40}, {later, 200}, {opaque(80, 8), 80}};
+    for (const auto& step : steps)
+    {
+        marker.SetMaterial({.isLit = false, .texture = step.picture});
+        EndFrame();
+        if (!IsDrawn())
+            GTEST_SKIP() << "Nothing is drawn without a display";
+        const std::vector<Tint> seen =
+            window.ColorsAt({view.ToCanvas({-2, 0, 9}).value_or(Point{}), view.ToCanvas({2, 0, 9}).value_or(Point{})});
+        EXPECT_NEAR(seen[0].g, step.green / 255, 0.05f) << step.green;
+        EXPECT_NEAR(seen[1].g, 40.0f / 255, 0.05f) << "A model that shares the first picture keeps it";
+    }
 }
 
 TEST_F(View, StatisticsCountWhatIsShown)

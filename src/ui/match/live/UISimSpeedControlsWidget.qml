@@ -7,7 +7,8 @@ Widget {
         anchors.fill: parent
         Repeater {
             model: ["play_arrow", "fast_forward", "double_arrow"]
-            Icon { objectName: "speedLevel"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -8 }
+            // A repeated icon can be left without a parent for a moment: it centres on its holder without reading its edges.
+            Icon { objectName: "speedLevel"; anchors { centerIn: parent; verticalCenterOffset: -8 }
 name: modelData; size: 28; color: Theme.text }
         }
         Caption { objectName: "speedLabel"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
