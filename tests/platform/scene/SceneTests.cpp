@@ -234,42 +234,13 @@ TEST_F(Scene, ALongGridMakesOnlyTheEntriesInView)
     EXPECT_LE(std::ranges::count(hooks, 'c'), 30);
 }
 
-TEST_F(Scene, AGridThatWidensTakesMoreColumnsAndFillsEachEntryForItsNewPlace)
+namespace
 {
-    std::vector<std::pair<Node, int>> fills;
-    ui->grid.Show(20, [&](Row& entry, int index) { fills.emplace_back(entry.node, index); });
-    EXPECT_EQ(fills.size(), 15u);
-    // Four columns of 152 instead of three; five rows of them hold all twenty entries.
-    ui->grid.Set("width", 608);
-    machine.RunFrames();
-    const Rect grid = ui->grid.canvasRect();
-    std::set<const void*> entries;
-    std::set<int> seen;
-    for (const auto& [entry, index] : fills | std::views::reverse)
-    {
-        // An entry shows what it was filled with last.
-        if (!entry || !entries.insert(entry.item()).second || !entry.IsSeen())
-            continue;
-        seen.insert(index);
-        const Rect cell = entry.canvasRect();
-        EXPECT_EQ(cell.x - grid.x, index % 4 * 152.0f) << index;
-        EXPECT_EQ(cell.y - grid.y, index / 4 * 120.0f) << index;
-    }
-    EXPECT_EQ(seen.size(), 20u);
-    EXPECT_EQ(*seen.rbegin(), 19);
-}
 
-TEST_F(Scene, AGridThatAFillWidensIsPlacedAfreshWithItsNewColumns)
+/// Each entry in view shows the index it was filled with last, in its place among four columns of 152 by 120, and
+/// every one of the twenty shows once.
+void ExpectTwentyInFourColumns(const Rect& grid, const std::vector<std::pair<Node, int>>& fills)
 {
-    // The first fill widens the grid while the others of its pass are still to come.
-    std::vector<std::pair<Node, int>> fills;
-    ui->grid.Show(20, [&](Row& entry, int index) {
-        if (fills.empty())
-            ui->grid.Set("width", 608);
-        fills.emplace_back(entry.node, index);
-    });
-    machine.RunFrames();
-    const Rect grid = ui->grid.canvasRect();
     std::set<const void*> entries;
     std::set<int> seen;
     for (const auto& [entry, index] : fills | std::views::reverse)
@@ -282,6 +253,32 @@ TEST_F(Scene, AGridThatAFillWidensIsPlacedAfreshWithItsNewColumns)
         EXPECT_EQ(cell.y - grid.y, index / 4 * 120.0f) << index;
     }
     EXPECT_EQ(seen.size(), 20u);
+}
+
+}
+
+TEST_F(Scene, AGridThatWidensTakesMoreColumnsAndFillsEachEntryForItsNewPlace)
+{
+    std::vector<std::pair<Node, int>> fills;
+    ui->grid.Show(20, [&](Row& entry, int index) { fills.emplace_back(entry.node, index); });
+    EXPECT_EQ(fills.size(), 15u);
+    // Four columns of 152 instead of three; five rows of them hold all twenty entries.
+    ui->grid.Set("width", 608);
+    machine.RunFrames();
+    ExpectTwentyInFourColumns(ui->grid.canvasRect(), fills);
+}
+
+TEST_F(Scene, AGridThatAFillWidensIsPlacedAfreshWithItsNewColumns)
+{
+    // The first fill widens the grid while the others of its pass are still to come.
+    std::vector<std::pair<Node, int>> fills;
+    ui->grid.Show(20, [&](Row& entry, int index) {
+        if (fills.empty())
+            ui->grid.Set("width", 608);
+        fills.emplace_back(entry.node, index);
+    });
+    machine.RunFrames();
+    ExpectTwentyInFourColumns(ui->grid.canvasRect(), fills);
 }
 
 TEST_F(Scene, AGridsEntriesGoWithIt)
