@@ -5,6 +5,7 @@
 #include "platform/scene/qt/Attachments.h"
 #include "platform/scene/qt/Conversions.h"
 
+#include <QJSValue>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
@@ -70,6 +71,19 @@ QVariant Read(const QQuickItem* item, const char* property)
     if (item && item->metaObject()->indexOfProperty(property) < 0)
         ReportMissing(item, property);
     return item ? item->property(property) : QVariant();
+}
+
+/// Whether a write of the value would change nothing, so that it is left alone. A screen gives its labels the same
+/// texts every frame, and each text written to the layout is a new string of its script engine, which stays until the
+/// engine next collects its garbage. A `var` is written all the same, because a list written to one is a new list
+/// that its listeners may fill again from, and so is a property that a binding of its own would give up.
+bool Holds(QQuickItem* item, const QMetaProperty& property, const QVariant& value)
+{
+    const QMetaType type = property.metaType();
+    if (type == QMetaType::fromType<QVariant>() || type == QMetaType::fromType<QJSValue>() ||
+        (property.isBindable() && property.bindable(item).hasBinding()))
+        return false;
+    return property.read(item) == value;
 }
 
 QMetaMethod SignalOf(const QQuickItem* item, const char* name)
@@ -312,7 +326,10 @@ void Node::Set(const char* property, const Value& value) const
         if (!each || Attachments::IsDestroyed(each))
             continue;
         const QMetaObject* type = each->metaObject();
-        if (!type->property(type->indexOfProperty(property)).write(each, converted))
+        const QMetaProperty target = type->property(type->indexOfProperty(property));
+        if (target.isValid() && Holds(each, target, converted))
+            continue;
+        if (!target.write(each, converted))
             ReportMissing(each, property);
     }
 }

@@ -109,6 +109,7 @@ public:
 
     // Any property or signal of the layout. One that an element lacks is reported as a fault of the layout.
 
+    /// A value that the element holds already is not written again, unless the property is a `var`.
     void Set(const char* property, const Value& value) const;
     bool Has(const char* property) const;
     bool GetBool(const char* property) const;

@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 #include "support/TestWindow.h"
 
+#include <malloc.h>
+
 #include <ranges>
 #include <set>
 
@@ -314,6 +316,30 @@ TEST_F(Scene, ALabelFollowsTheLanguageUntilItIsGivenAText)
     ui->title.SetText("Kites");
     window.OnLanguageChanged();
     EXPECT_EQ(ui->title.text(), "Kites");
+}
+
+TEST_F(Scene, ALabelGivenItsOwnTextAgainMakesNothingNew)
+{
+    const Label score = window.Load("TestHeldValues", window.canvas()).Find("score");
+    const auto heap = [] {
+        const struct mallinfo2 now = mallinfo2();
+        return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
+    };
+    // A screen gives its labels their texts every frame. Each write made a string of the layout's script engine,
+    // which stayed until the engine collected its garbage: here the heap rose by some 50 kB between collections.
+    const std::string text = "Batting 142 off 97 balls, strike rate 146.39, 12 fours and 6 sixes";
+    score.SetText(text);
+    const long before = heap();
+    long grown = 0;
+    for (int i = 0; i < 20000; ++i)
+    {
+        score.SetText(text);
+        grown = std::max(grown, heap() - before);
+    }
+    EXPECT_LT(grown, 16) << "The same text written again makes no new string";
+    EXPECT_EQ(score.text(), text);
+    score.SetText("Out");
+    EXPECT_EQ(score.text(), "Out");
 }
 
 TEST(Markup, OnlyTheGamesOwnTagsSurvive)
