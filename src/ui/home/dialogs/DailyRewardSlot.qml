@@ -25,9 +25,10 @@ Widget {
             anchors.fill: parent
             pressedScale: 0.96
 
+            // The rewards stand apart enough that a pack's tags keep clear of the line above it.
             Column {
                 anchors.centerIn: parent
-                spacing: 2
+                spacing: 8
 
                 Repeater {
                     model: 3
