@@ -95,8 +95,8 @@ T* Adopt(const Object3D& parent, std::string_view name)
     return node;
 }
 
-/// One texture of the toolkit for each picture that the models of a view show first, however many show it, for as long
-/// as the picture lives. A model whose picture then changes writes it into a texture of its own (below).
+/// One texture of the toolkit for each picture that the models of a view show, however many show it, for as long as the
+/// picture lives. A model whose pictures are each shown once writes them into a texture of its own (below).
 class TextureShelf : public QObject
 {
 public:
@@ -140,11 +140,34 @@ public:
         texture->setTextureData(data);
         texture->setMipFilter(QQuick3DTexture::Linear);
         texture->setGenerateMipmaps(true);
+        KeepInUse(*texture, *scene);
         mShelved[pixels.get()] = {pixels, texture};
         return texture;
     }
 
 private:
+    /// The renderer lets go of a texture that no model drew in a frame and makes it anew when one draws it again, and
+    /// each time it binds the new one afresh for every model that draws it and keeps the old bindings too. A marker
+    /// that goes back and forth among a match's badges, or a badge that comes back, so gathered bindings ball after
+    /// ball. A model of the texture's own, see-through and with nothing to show, keeps it in use for as long as it
+    /// lives.
+    static void KeepInUse(QQuick3DTexture& texture, QQuick3DObject& scene)
+    {
+        auto* keeper = new QQuick3DModel();
+        keeper->setParent(&texture);
+        keeper->setParentItem(&scene);
+        keeper->setObjectName("textureKeeper");
+        auto* geometry = new MeshGeometry(keeper);
+        geometry->Set(Mesh3D::Quad(0, 0));
+        keeper->setGeometry(geometry);
+        auto* surface = new QQuick3DDefaultMaterial(keeper);
+        surface->setLighting(QQuick3DDefaultMaterial::NoLighting);
+        surface->setDiffuseMap(&texture);
+        surface->setOpacity(0.02f);
+        QQmlListProperty<QQuick3DMaterial> materials = keeper->materials();
+        materials.append(&materials, surface);
+    }
+
     struct Shelved
     {
         std::weak_ptr<const Texture3D::Pixels> pixels;
@@ -167,9 +190,9 @@ TextureShelf& ShelfOf(QQuick3DModel& model)
     return *shelf;
 }
 
-/// The one texture of a model whose picture changes. The renderer keeps a set of bindings for every texture that a
-/// model has drawn with, so a marker that took a new texture for each ball's picture would leave one behind each time;
-/// this one stays, and each new picture is written into its data, so the renderer only uploads new pixels.
+/// The one texture of a model whose pictures are each shown once and let go. Each new picture is written into its data.
+/// The renderer makes its texture anew for new pixels, and binds it anew unless the new one takes the place in memory
+/// of the last, as it mostly does when one goes as the next comes; a texture for each picture kept a binding each.
 class OwnTexture : public QQuick3DTexture
 {
 public:
@@ -185,6 +208,8 @@ public:
         setMipFilter(QQuick3DTexture::Linear);
         setGenerateMipmaps(true);
     }
+
+    bool Shows(const std::shared_ptr<const Texture3D::Pixels>& pixels) const { return mShown.lock() == pixels; }
 
     QQuick3DTexture* Show(const std::shared_ptr<const Texture3D::Pixels>& pixels)
     {
@@ -227,19 +252,24 @@ void ApplyMaterial(QQuick3DModel& model, const Material3D& material)
     surface->setCullMode(material.sides == Material3D::Sides::Both ? QQuick3DMaterial::NoCulling
                                                                    : QQuick3DMaterial::BackFaceCulling);
     surface->setBlendMode(material.isAdditive ? QQuick3DDefaultMaterial::Screen : QQuick3DDefaultMaterial::SourceOver);
-    // A model takes the view's texture of its first picture, which other models may show too; once its picture changes
-    // it keeps a texture of its own, written anew with each picture.
+    // The renderer keeps a set of bindings for each texture that a model has drawn with, for as long as the view
+    // lives, and a texture given new pixels becomes a new one to it. So a model that goes back and forth among pictures
+    // that last, as a marker among the badges of a match, shows each through the view's one texture of it, kept in use
+    // by the shelf, and binds each once. A picture that nothing holds once the model has moved on is never shown again:
+    // the next one is written into the model's own texture in its place, so that pictures painted for the one time take
+    // no texture each.
     QQuick3DTexture* texture = nullptr;
     if (material.texture)
     {
         const auto& pixels = material.texture.pixels();
-        TextureShelf& shelf = ShelfOf(model);
+        State3D& state = *StateOf(&model);
         auto* own = model.findChild<OwnTexture*>(QString(), Qt::FindDirectChildrenOnly);
-        const bool hasShownOne = model.property("hasShownPicture").toBool();
-        if (!own && hasShownOne && surface->diffuseMap() != shelf.Find(pixels))
+        const bool lastIsGone = state.hasShownPicture && state.picture.expired();
+        if (!own && lastIsGone)
             own = new OwnTexture(&model);
-        texture = own ? own->Show(pixels) : shelf.For(pixels);
-        model.setProperty("hasShownPicture", true);
+        texture = own && (lastIsGone || own->Shows(pixels)) ? own->Show(pixels) : ShelfOf(model).For(pixels);
+        state.picture = pixels;
+        state.hasShownPicture = true;
     }
     surface->setDiffuseMap(texture);
     const bool isSeeThrough = texture && material.texture.pixels()->image.hasAlphaChannel();

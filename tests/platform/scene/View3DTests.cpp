@@ -281,6 +281,45 @@ TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
     EXPECT_LT(HeapKilobytes() - beforeFresh, kFresh) << "A picture that nothing holds takes its texture with it";
 }
 
+TEST_F(View, DrawsMarkersThatGoBackAndForthAmongTheirPicturesInTheSameMemory)
+{
+    if (!IsDrawn())
+        GTEST_SKIP() << "The renderer keeps nothing of a model until it draws it";
+    window.Resize(640, 360);
+    view.SetCamera(Camera3D::Perspective(view.root(), 60));
+    // As an over's markers do: each takes one of a few badges that last the match, a new one each ball, while a
+    // trail grows beside them.
+    std::vector<Texture3D> looks;
+    for (int i = 0; i < 8; ++i)
+        looks.push_back(Texture3D::FromPixels(32, 32, std::vector<uint8_t>(32 * 32 * 4, static_cast<uint8_t>(30 * i))));
+    std::vector<Model3D> markers;
+    for (int i = 0; i < 6; ++i)
+    {
+        markers.emplace_back(view.root(), Mesh3D::Quad(1, 1), Material3D{.isLit = false, .texture = looks[0]});
+        markers.back().SetPosition({static_cast<float>(i) - 2.5f, 1, 8});
+    }
+    const Model3D trail(view.root(), {}, {.color = {1, 1, 1, 0.9f}, .isLit = false});
+    const auto bowl = [&](int balls) {
+        for (int ball = 0; ball < balls; ++ball)
+            for (int frame = 0; frame < 4; ++frame)
+            {
+                for (size_t i = 0; i < markers.size(); ++i)
+                    markers[i].SetMaterial(
+                        {.isLit = false, .texture = looks[(static_cast<size_t>(ball) + i * 3) % looks.size()]});
+                std::vector<Vec3> points;
+                for (int k = 0; k <= frame + ball % 5; ++k)
+                    points.push_back({0, static_cast<float>(k % 3), 6 + static_cast<float>(k)});
+                trail.SetMesh(Mesh3D::Ribbon(points, 0.3f));
+                EndFrame();
+                window.DrawFrame();
+            }
+    };
+    bowl(2 * static_cast<int>(looks.size()));
+    const long before = HeapKilobytes();
+    bowl(200);
+    EXPECT_LT(HeapKilobytes() - before, 150) << "Once each marker has shown each badge, the renderer binds nothing new";
+}
+
 TEST_F(View, DrawsTheLatestPictureOfAModel)
 {
     window.Resize(1280, 720);

@@ -50,6 +50,9 @@ struct State3D
 
     Model3D::Billboard billboard = Model3D::Billboard::None;
     Material3D material;
+    /// The picture that a model showed last, and whether it has shown one.
+    std::weak_ptr<const Texture3D::Pixels> picture;
+    bool hasShownPicture = false;
     size_t triangles = 0;
     size_t instances = 0;
     Camera3D::Projection kind = Camera3D::Projection::Perspective;
