@@ -482,21 +482,16 @@ void SceneServices::clicked(QQuickItem* control) const
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
 }
 
-QString ArtProvider::KeyOf(const QString& id, const QSize& requestedSize)
-{
-    return id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
-}
-
 bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
 {
-    const QString key = KeyOf(art, requestedSize);
+    const Key key{art, requestedSize};
     const std::lock_guard lock(mMutex);
     return mPainted.contains(key);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const QString key = KeyOf(id, requestedSize);
+    const Key key{id, requestedSize};
     {
         const std::lock_guard lock(mMutex);
         if (const QImage* painted = mPainted.object(key))

@@ -259,12 +259,24 @@ public:
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
-private:
-    static QString KeyOf(const QString& id, const QSize& requestedSize);
+    /// What painted art is kept by: its address and size. Found without writing a text, because a list's cards ask
+    /// whether their art is painted on every fill.
+    struct Key
+    {
+        QString id;
+        QSize size;
 
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.id, key.size.width(), key.size.height());
+        }
+    };
+
+private:
     std::mutex mMutex;
-    /// By address and size; the cost of each is its size in KiB.
-    QCache<QString, QImage> mPainted{64 * 1024};
+    /// The cost of each is its size in KiB.
+    QCache<Key, QImage> mPainted{64 * 1024};
 };
 
 }
