@@ -8,8 +8,6 @@
 #include <cmath>
 #include <sstream>
 
-#include <fmt/format.h>
-
 namespace scene
 {
 
@@ -54,8 +52,16 @@ void FillColours(std::string& svg, const std::vector<std::string>& keyAndColours
 
 std::string Tint::Hex() const
 {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.0f, 1.0f) * 255); };
-    return fmt::format("{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b));
+    // Written out by hand: a list's cards name a shirt's colours in their art on every fill.
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(6, '0');
+    for (int at = 0; const float channel : {r, g, b})
+    {
+        const long byte = std::lround(std::clamp(channel, 0.0f, 1.0f) * 255);
+        hex[at++] = kDigits[byte >> 4];
+        hex[at++] = kDigits[byte & 15];
+    }
+    return hex;
 }
 
 Sprite& Sprite::Add(const std::string& key, const std::vector<Tint>& colours)

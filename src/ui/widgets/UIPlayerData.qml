@@ -165,6 +165,8 @@ Widget {
 
             CardText {
                 objectName: "m_InitialPlusLastNameLabels"
+                // A list's cards show the same names as it scrolls back and forth.
+                keepsLayouts: true
                 width: parent.width
                 height: 26 * card.u
                 horizontalAlignment: Text.AlignHCenter

@@ -61,10 +61,11 @@ void PortraitCache::LoadPortrait(const Cricketer& player, const Callback& callba
     if (const auto kept = Pictures().find(key); kept != Pictures().end())
         return callback(key, kept->second);
 
-    callback(key, UIColors::instance().unknowFootballerSprite);
+    // The head is drawn at once, so the stand-in shows only where there is none: a card filled with a player seen
+    // for the first time sets its picture once.
     const Sprite head = presentation::Art::Head(*looks);
     if (head.empty())
-        return;
+        return callback(key, UIColors::instance().unknowFootballerSprite);
     Pictures()[key] = head;
     callback(key, head);
 }

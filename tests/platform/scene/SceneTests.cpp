@@ -56,6 +56,8 @@ struct Controls : Behaviour
     Image flag{this, "flag"};
     Node inks{this, "inks"};
     Label figure{this, "figure"};
+    Label name{this, "name"};
+    Label otherName{this, "otherName"};
     Image mark{this, "mark"};
     Mesh mesh{this, "mesh"};
 };
@@ -385,6 +387,61 @@ TEST_F(Scene, ALineFollowsItsHoldersColourAndShowsTheTextGivenWhileItWasHidden)
     ui->figure.SetActive(true);
     machine.RunFrames();
     EXPECT_EQ(ui->figure.GetString("text"), "56");
+}
+
+namespace
+{
+
+/// The line that a lettering which keeps its layouts shows, of which there is one.
+Node ShownLine(const Label& lettering)
+{
+    std::vector<Node> shown;
+    for (const Node& child : lettering.children())
+        if (child.activeSelf() && child.Has("text"))
+            shown.push_back(child);
+    EXPECT_EQ(shown.size(), 1u);
+    return shown.empty() ? Node() : shown.front();
+}
+
+}
+
+TEST_F(Scene, ALineThatKeepsItsLayoutsShowsEachNewTextRoomAndColourAndLendsNoLineItShows)
+{
+    ui->name.SetText("ALPHA");
+    const Node alpha = ShownLine(ui->name);
+    EXPECT_EQ(alpha.GetString("text"), "ALPHA");
+    EXPECT_EQ(ui->name.GetString("text"), "") << "the lettering lays out nothing of its own";
+    EXPECT_EQ(alpha.GetColor("color").Hex(), "ff0000");
+
+    ui->name.SetText("BETA");
+    EXPECT_EQ(ShownLine(ui->name).GetString("text"), "BETA");
+    ui->name.SetText("ALPHA");
+    EXPECT_TRUE(ShownLine(ui->name) == alpha) << "the line laid out before is shown again";
+
+    // Another lettering given the same text lays out its own line while the first still shows it.
+    ui->otherName.SetText("ALPHA");
+    EXPECT_FALSE(ShownLine(ui->otherName) == alpha);
+    EXPECT_EQ(ShownLine(ui->otherName).GetString("text"), "ALPHA");
+    EXPECT_TRUE(ShownLine(ui->name) == alpha);
+
+    // Both lines wait for the text, as the lines of two copies of a card do.
+    const Node otherAlpha = ShownLine(ui->otherName);
+    ui->name.SetText("BETA");
+    ui->otherName.SetText("GAMMA");
+    ui->otherName.SetText("ALPHA");
+    ui->name.SetText("ALPHA");
+    const Node first = ShownLine(ui->name), second = ShownLine(ui->otherName);
+    EXPECT_TRUE((first == alpha && second == otherAlpha) || (first == otherAlpha && second == alpha));
+
+    ui->inks.Set("textColor", Tint{0, 0, 1, 1});
+    EXPECT_EQ(ShownLine(ui->name).GetColor("color").Hex(), "0000ff");
+
+    // A new room is laid out for: the line fits the lettering's new width.
+    ui->name.SetSize(40, 48);
+    const Node narrow = ShownLine(ui->name);
+    EXPECT_EQ(narrow.rect().width, 40);
+    EXPECT_EQ(narrow.GetString("text"), "ALPHA");
+    EXPECT_FALSE(narrow == alpha || narrow == otherAlpha);
 }
 
 TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)

@@ -54,6 +54,9 @@ Widget {
                     Layout.preferredWidth: 96; Layout.preferredHeight: 48
 
                     Lettering { objectName: "figure"; anchors.fill: parent; value: "12"; inks: inks; ink: "textColor"; inkAlpha: 0.5 }
+                    // Two names on cards, which keep the lines they lay out.
+                    Lettering { objectName: "name"; keepsLayouts: true; width: 96; height: 48; inks: inks; ink: "textColor" }
+                    Lettering { objectName: "otherName"; keepsLayouts: true; anchors.fill: parent; inks: inks; ink: "textColor" }
                     Art { objectName: "mark"; anchors.fill: parent; sprite: "iso/in"; visible: false }
                 }
             }

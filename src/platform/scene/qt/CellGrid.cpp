@@ -107,6 +107,11 @@ void CellGrid::Relayout()
         Cell& cell = mCells.emplace_back();
         cell.holder = new QQuickItem(this);
         cell.holder->setVisible(false);
+        // Each text that an entry is given, and each part it shows or hides, tells its ancestors that it takes no
+        // hover, and that news climbs until an item that takes hover stops it: from here rather than through the
+        // grid, whose every holder it would look over, and on up to the window. A holder ignores the hover it is
+        // given, so the entries get what they got before.
+        cell.holder->setAcceptHoverEvents(true);
     }
     for (const Cell& cell : mCells)
         Size(cell);

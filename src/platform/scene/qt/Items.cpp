@@ -337,11 +337,45 @@ void Art::Refresh()
     setSource(address);
 }
 
+QQuickText* KeptLines::Take(const Key& key)
+{
+    Waiting* waiting = mWaiting.object(key);
+    QQuickText* line = nullptr;
+    while (waiting && !waiting->lines.empty() && !line)
+    {
+        line = waiting->lines.back();
+        waiting->lines.pop_back();
+    }
+    if (waiting && waiting->lines.empty())
+        mWaiting.remove(key);
+    return line;
+}
+
+void KeptLines::Put(const Key& key, QQuickText* line)
+{
+    // A list shows copies of a card side by side, so a text may wait in a few lines at once.
+    constexpr size_t kLinesAText = 4;
+    if (Waiting* waiting = mWaiting.object(key))
+    {
+        if (waiting->lines.size() < kLinesAText)
+            waiting->lines.emplace_back(line);
+        else
+            delete line;
+        return;
+    }
+    mWaiting.insert(key, new Waiting{{line}});
+}
+
 Lettering::Lettering()
 {
     setElideMode(ElideRight);
     setVAlign(AlignVCenter);
     setTextFormat(PlainText);
+}
+
+Lettering::~Lettering()
+{
+    delete mKept;
 }
 
 void Lettering::setValue(const QString& value)
@@ -390,8 +424,21 @@ void Lettering::componentComplete()
     if (!mTextId.isEmpty())
         translate();
     mInk.Follow(this, mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
+    if (mKeepsLayouts)
+        connect(this, &QQuickText::colorChanged, this, [this] {
+            if (mKept)
+                mKept->setColor(color());
+        });
     Write();
     QQuickText::componentComplete();
+}
+
+void Lettering::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickText::geometryChange(now, before);
+    // The room is part of what a kept line was laid out for.
+    if (mKept && now.size() != before.size())
+        Write();
 }
 
 void Lettering::itemChange(ItemChange change, const ItemChangeData& data)
@@ -425,7 +472,61 @@ void Lettering::Write()
     setMinimumPixelSize(std::max(12, static_cast<int>(mSize * 0.7)));
     setFontSizeMode(wrapMode() == NoWrap && !hasMarkup ? HorizontalFit : FixedSize);
     setTextFormat(hasMarkup ? StyledText : PlainText);
+    if (mKeepsLayouts && !hasMarkup && mServices && isComponentComplete())
+    {
+        setText({});
+        return ShowKept();
+    }
+    LetGoOfKept();
     setText(hasMarkup && mServices ? mServices->styled(mValue, mSize) : mValue);
+}
+
+void Lettering::ShowKept()
+{
+    const KeptLines::Key key{mValue,
+                             font(),
+                             QQuickItem::size(),
+                             {static_cast<int>(hAlign()) | static_cast<int>(vAlign()), elideMode(), wrapMode(),
+                              fontSizeMode(), minimumPixelSize()}};
+    if (!mKept || !(key == mKeptKey))
+    {
+        LetGoOfKept();
+        mKept = mServices->keptLines().Take(key);
+        if (!mKept)
+        {
+            // Laid out as this lettering lays out its own text; everything else about it is left as it is made.
+            mKept = new QQuickText;
+            mKept->setFont(key.font);
+            mKept->setTextFormat(PlainText);
+            mKept->setWrapMode(wrapMode());
+            mKept->setElideMode(elideMode());
+            mKept->setHAlign(hAlign());
+            mKept->setVAlign(vAlign());
+            mKept->setFontSizeMode(fontSizeMode());
+            mKept->setMinimumPixelSize(minimumPixelSize());
+            mKept->setRenderType(renderType());
+            mKept->setAntialiasing(antialiasing());
+            mKept->setSize(key.room);
+            mKept->setText(mValue);
+        }
+        mKeptKey = key;
+        mKept->setParentItem(this);
+    }
+    mKept->setColor(color());
+    mKept->setVisible(true);
+}
+
+void Lettering::LetGoOfKept()
+{
+    if (!mKept)
+        return;
+    // It waits hidden where it is, so that showing it elsewhere moves it within the same window.
+    mKept->setVisible(false);
+    if (mServices)
+        mServices->keptLines().Put(mKeptKey, mKept);
+    else
+        delete mKept;
+    mKept = nullptr;
 }
 
 QString SceneServices::localise(const QString& textId) const
@@ -482,21 +583,16 @@ void SceneServices::clicked(QQuickItem* control) const
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
 }
 
-QString ArtProvider::KeyOf(const QString& id, const QSize& requestedSize)
-{
-    return id + '@' + QString::number(requestedSize.width()) + 'x' + QString::number(requestedSize.height());
-}
-
 bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
 {
-    const QString key = KeyOf(art, requestedSize);
+    const Key key{art, requestedSize};
     const std::lock_guard lock(mMutex);
     return mPainted.contains(key);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const QString key = KeyOf(id, requestedSize);
+    const Key key{id, requestedSize};
     {
         const std::lock_guard lock(mMutex);
         if (const QImage* painted = mPainted.object(key))

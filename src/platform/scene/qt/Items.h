@@ -14,6 +14,7 @@
 #include <QtQuick/private/qquickimage_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 
+#include <array>
 #include <mutex>
 
 namespace scene
@@ -160,6 +161,45 @@ private:
     class ArtProvider* mPainter = nullptr;
 };
 
+/// Lines laid out once and kept for `Lettering`s that show them again, each by all that decides how it is laid out.
+/// A line that a lettering shows is its own; one that it has let go of waits, hidden where it was, for a lettering
+/// that is given the same text in the same type and room. The lines of the texts least lately waited on go past a
+/// bound.
+class KeptLines
+{
+public:
+    struct Key
+    {
+        QString text;
+        QFont font;
+        QSizeF room;
+        /// Alignment, eliding, wrapping, fitting and the smallest size fitting may take.
+        std::array<int, 5> setting{};
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.font, key.room.width(), key.room.height(),
+                              qHashRange(key.setting.begin(), key.setting.end()));
+        }
+    };
+
+    /// A waiting line laid out as `key` says, which is the caller's from now on, or none.
+    QQuickText* Take(const Key& key);
+    /// Leaves a line that is no longer shown to wait for another lettering.
+    void Put(const Key& key, QQuickText* line);
+
+private:
+    struct Waiting
+    {
+        std::vector<QPointer<QQuickText>> lines;
+        ~Waiting() { qDeleteAll(lines); }
+    };
+
+    /// By text, of which some thousand wait, in a few lines each at most.
+    QCache<Key, Waiting> mWaiting{1024};
+};
+
 /// A line of text as the theme's `Label` writes it (give it `value` or `textId`; markup is styled; with a width it
 /// shrinks a little and then elides), for the elements of long lists: a new value or colour runs no script, and a
 /// hidden line is laid out only when it shows.
@@ -167,6 +207,10 @@ class Lettering : public QQuickText
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
+    /// A line of plain text in a fixed room, such as a name on a card, that keeps what it lays out, so that a text
+    /// shown before by any such line in the same type and room is not shaped and laid out again. Read when the
+    /// element is complete.
+    Q_PROPERTY(bool keepsLayouts MEMBER mKeepsLayouts NOTIFY keepsLayoutsChanged)
     Q_PROPERTY(QString textId READ textId WRITE setTextId NOTIFY textIdChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     /// Read when the element is complete.
@@ -176,6 +220,7 @@ class Lettering : public QQuickText
 
 public:
     Lettering();
+    ~Lettering() override;
 
     QString value() const { return mValue; }
     void setValue(const QString& value);
@@ -188,16 +233,24 @@ public:
 
 signals:
     void inkChanged();
+    void keepsLayoutsChanged();
     void valueChanged();
     void textIdChanged();
     void sizeChanged();
 
 private:
     void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     void Write();
+    /// Shows the value by a kept line, laid out as this lettering would lay it out.
+    void ShowKept();
+    void LetGoOfKept();
 
+    bool mKeepsLayouts = false;
+    QQuickText* mKept = nullptr;
+    KeptLines::Key mKeptKey;
     QString mValue;
     bool mWritten = false;
     QString mTextId;
@@ -229,6 +282,7 @@ public:
     static QString ArtOf(const QString& sprite, const QColor& color);
     /// "image://art/<art>", kept.
     QUrl AddressOf(const QString& art) const;
+    KeptLines& keptLines() { return mKeptLines; }
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void pressed(QQuickItem* control) const;
     Q_INVOKABLE void clicked(QQuickItem* control) const;
@@ -239,6 +293,7 @@ public:
 private:
     /// By art: reading an address is far dearer than finding it again.
     mutable QHash<QString, QUrl> mArtSources;
+    KeptLines mKeptLines;
 
 signals:
     void languageChanged();
@@ -259,12 +314,24 @@ public:
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
-private:
-    static QString KeyOf(const QString& id, const QSize& requestedSize);
+    /// What painted art is kept by: its address and size. Found without writing a text, because a list's cards ask
+    /// whether their art is painted on every fill.
+    struct Key
+    {
+        QString id;
+        QSize size;
 
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.id, key.size.width(), key.size.height());
+        }
+    };
+
+private:
     std::mutex mMutex;
-    /// By address and size; the cost of each is its size in KiB.
-    QCache<QString, QImage> mPainted{64 * 1024};
+    /// The cost of each is its size in KiB.
+    QCache<Key, QImage> mPainted{64 * 1024};
 };
 
 }
