@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace scene
@@ -76,11 +78,19 @@ QVariant Read(const QQuickItem* item, const char* property)
 /// Whether a write of the value would change nothing, so that it is left alone. A screen gives its labels the same
 /// texts every frame, and each text written to the layout is a new string of its script engine, which stays until the
 /// engine next collects its garbage. A `var` is written all the same, because a list written to one is a new list
-/// that its listeners may fill again from, and so is a property that a binding of its own would give up.
+/// that its listeners may fill again from, and so is a property that a binding of its own would give up. So are the
+/// ones that read otherwise than they were written: `visible` and `enabled` read as off under an ancestor that is
+/// off, and a width or height that reads as the element's own size is fixed only once written.
 bool Holds(QQuickItem* item, const QMetaProperty& property, const QVariant& value)
 {
+    static const std::array<int, 4> kReadOtherwise = [] {
+        const QMetaObject& type = QQuickItem::staticMetaObject;
+        return std::array{type.indexOfProperty("visible"), type.indexOfProperty("enabled"),
+                          type.indexOfProperty("width"), type.indexOfProperty("height")};
+    }();
     const QMetaType type = property.metaType();
     if (type == QMetaType::fromType<QVariant>() || type == QMetaType::fromType<QJSValue>() ||
+        std::ranges::find(kReadOtherwise, property.propertyIndex()) != kReadOtherwise.end() ||
         (property.isBindable() && property.bindable(item).hasBinding()))
         return false;
     return property.read(item) == value;

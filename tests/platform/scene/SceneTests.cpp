@@ -344,6 +344,26 @@ TEST_F(Scene, ALabelGivenItsOwnTextAgainMakesNothingNew)
     EXPECT_EQ(score.text(), "Out");
 }
 
+TEST_F(Scene, AValueThatOnlyReadsTheSameIsWrittenAllTheSame)
+{
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    const Node pane = held.Find("pane"), inner = held.Find("inner"), caption = held.Find("caption");
+    // Under a pane that is off, an element reads as off itself, but what it was told stays its own.
+    for (const char* flag : {"enabled", "visible"})
+    {
+        inner.Set(flag, false);
+        pane.Set(flag, true);
+        EXPECT_FALSE(inner.GetBool(flag)) << flag << " was set off while its pane was off";
+        inner.Set(flag, true);
+        pane.Set(flag, false);
+    }
+    // A width written fixes it, even where the text's own width is the same.
+    const float own = caption.GetFloat("width");
+    caption.Set("width", own);
+    caption.Set("text", std::string("A caption far longer than the first"));
+    EXPECT_EQ(caption.GetFloat("width"), own);
+}
+
 TEST(Markup, OnlyTheGamesOwnTagsSurvive)
 {
     EXPECT_EQ(TranslateMarkup("<color=#008080ff><b>4</b></color><size=150%>6</size>", 20),
