@@ -57,7 +57,8 @@ std::string Tint::Hex() const
     std::string hex(6, '0');
     for (int at = 0; const float channel : {r, g, b})
     {
-        const long byte = std::lround(std::clamp(channel, 0.0f, 1.0f) * 255);
+        // A channel that is not a number clamps to itself, so it is written as none.
+        const long byte = std::isnan(channel) ? 0 : std::lround(std::clamp(channel, 0.0f, 1.0f) * 255);
         hex[at++] = kDigits[byte >> 4];
         hex[at++] = kDigits[byte & 15];
     }

@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 #include "support/TestWindow.h"
 
+#include <cmath>
+#include <cstdio>
 #include <malloc.h>
 
 #include <ranges>
@@ -362,6 +364,23 @@ TEST_F(Scene, AValueThatOnlyReadsTheSameIsWrittenAllTheSame)
     caption.Set("width", own);
     caption.Set("text", std::string("A caption far longer than the first"));
     EXPECT_EQ(caption.GetFloat("width"), own);
+}
+
+TEST(Tints, AreWrittenAsHexForEveryChannelValue)
+{
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        const std::string two = digits, zero = "00";
+        const float channel = static_cast<float>(byte) / 255;
+        EXPECT_EQ(Tint(channel, 0, 0).Hex(), two + zero + zero);
+        EXPECT_EQ(Tint(0, channel, 0).Hex(), zero + two + zero);
+        EXPECT_EQ(Tint(0, 0, channel).Hex(), zero + zero + two);
+    }
+    EXPECT_EQ(Tint(-0.5f, 1.5f, 0.5f).Hex(), "00ff80");
+    // A channel that is not a number is written as none, rather than as a digit from outside the sixteen.
+    EXPECT_EQ(Tint(std::nanf(""), 1, 0).Hex(), "00ff00");
 }
 
 TEST(Markup, OnlyTheGamesOwnTagsSurvive)
