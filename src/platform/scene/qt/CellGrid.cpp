@@ -109,8 +109,9 @@ void CellGrid::Relayout()
         cell.holder->setVisible(false);
         // Each text that an entry is given, and each part it shows or hides, tells its ancestors that it takes no
         // hover, and that news climbs until an item that takes hover stops it: from here rather than through the
-        // grid, whose every holder it would look over, and on up to the window. A holder ignores the hover it is
-        // given, so the entries get what they got before.
+        // grid, whose every holder it would look over, and on up to the window. The entries inside a holder get
+        // hover first, as before; but an item that takes hover ends its way down, whether or not it accepts the
+        // event, so what lies behind the grid gets none over a cell. Nothing behind a list looks for it.
         cell.holder->setAcceptHoverEvents(true);
     }
     for (const Cell& cell : mCells)
