@@ -483,6 +483,31 @@ TEST_F(Scene, ALineThatKeepsItsLayoutsShowsEachNewTextRoomAndColourAndLendsNoLin
     EXPECT_FALSE(narrow == alpha || narrow == otherAlpha);
 }
 
+TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTheLetteringThatLaidItOut)
+{
+    ui->name.SetText("ALPHA");
+    for (const auto& [setting, value] :
+         {std::pair{"horizontalAlignment", 4}, {"verticalAlignment", 0x40}, {"elide", 0}})
+    {
+        ui->name.Set(setting, value);
+        EXPECT_EQ(ShownLine(ui->name).GetInt(setting), value) << setting;
+        EXPECT_EQ(ShownLine(ui->name).GetString("text"), "ALPHA");
+    }
+
+    // A line waits in the lettering that showed it last, and is lent on when that one has gone.
+    ui->otherName.Set("horizontalAlignment", 4);
+    ui->otherName.Set("verticalAlignment", 0x40);
+    ui->otherName.Set("elide", 0);
+    const Node alpha = ShownLine(ui->name);
+    ui->name.SetText("BETA");
+    ui->name.Destroy();
+    machine.RunFrames();
+    ui->otherName.SetText("ALPHA");
+    EXPECT_TRUE(ShownLine(ui->otherName) == alpha);
+    EXPECT_EQ(ShownLine(ui->otherName).GetString("text"), "ALPHA");
+    machine.RunFrames();
+}
+
 TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)
 {
     machine.RunFrames();

@@ -425,10 +425,22 @@ void Lettering::componentComplete()
         translate();
     mInk.Follow(this, mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
     if (mKeepsLayouts)
+    {
         connect(this, &QQuickText::colorChanged, this, [this] {
             if (mKept)
                 mKept->setColor(color());
         });
+        // The rest of what a kept line was laid out for is shown by another line, or laid out anew.
+        const auto relay = [this] {
+            if (mKept)
+                Write();
+        };
+        connect(this, &QQuickText::fontChanged, this, relay);
+        connect(this, &QQuickText::horizontalAlignmentChanged, this, relay);
+        connect(this, &QQuickText::verticalAlignmentChanged, this, relay);
+        connect(this, &QQuickText::elideModeChanged, this, relay);
+        connect(this, &QQuickText::wrapModeChanged, this, relay);
+    }
     Write();
     QQuickText::componentComplete();
 }
