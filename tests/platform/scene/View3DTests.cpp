@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <optional>
 
 namespace
 {
@@ -353,6 +354,36 @@ TEST_F(View, DrawsTheLatestPictureOfAModel)
         EXPECT_NEAR(seen[0].g, step.green / 255, 0.05f) << step.green;
         EXPECT_NEAR(seen[1].g, 40.0f / 255, 0.05f) << "A model that shares the first picture keeps it";
     }
+}
+
+TEST_F(View, PicturesModelsAndViewsGoInAnyOrder)
+{
+    const auto picture = [](uint8_t shade) {
+        return Texture3D::FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, shade));
+    };
+    auto other = std::make_unique<View3D>(window.canvas());
+    std::optional<Texture3D> badge = picture(10), flag = picture(20);
+    const Model3D marker(other->root(), Mesh3D::Quad(1, 1), {.texture = *badge});
+    const Model3D board(other->root(), Mesh3D::Quad(1, 1), {.texture = *badge});
+    EXPECT_EQ(other->statistics().draws, 2) << "The pictures' keepers are not the game's to count";
+    EndFrame();
+    // Shared, then one of its own shown once, then shared again.
+    marker.SetMaterial({.texture = *flag});
+    marker.SetMaterial({.texture = picture(30)});
+    marker.SetMaterial({.texture = picture(40)});
+    marker.SetMaterial({.texture = *badge});
+    EndFrame();
+    marker.Destroy();
+    flag.reset();
+    board.SetMaterial({.texture = picture(50)});
+    EndFrame();
+    board.SetMaterial({.texture = *badge});
+    EndFrame();
+    other.reset();
+    EndFrame();
+    badge.reset();
+    EXPECT_FALSE(board);
+    EndFrame();
 }
 
 TEST_F(View, StatisticsCountWhatIsShown)
