@@ -274,6 +274,7 @@ TEST_F(WidgetsTest, APortraitIsKeptOnlyOnceItHasBeenDrawn)
 
     PortraitCache::LoadPortrait(*card, note);
     ASSERT_TRUE(PortraitCache::Contains(key));
+    ASSERT_EQ(shown.size(), 1u) << "A head drawn at once is given without the stand-in first";
     const scene::Sprite head = shown.back();
     EXPECT_FALSE(head.empty());
     EXPECT_NE(head, presentation::UIColors::instance().unknowFootballerSprite);
