@@ -1,6 +1,7 @@
 #include "platform/scene/Elements.h"
 
 #include "platform/scene/Window.h"
+#include "platform/scene/qt/CellGrid.h"
 #include "platform/scene/qt/Conversions.h"
 #include "platform/scene/qt/Items.h"
 
@@ -205,6 +206,17 @@ Node Template::Instantiate(const Node& parent, bool isActive) const
 {
     auto* component = item() ? item()->property("content").value<QQmlComponent*>() : nullptr;
     return component ? Window::instance().Create(*component, parent ? parent : Node::parent(), isActive) : Node();
+}
+
+void OnEntryBound(const Node& grid, const Lifetime& owner, std::function<void(const Node& entry, int index)> listener)
+{
+    for (QQuickItem* each : grid.items())
+    {
+        if (auto* cells = qobject_cast<CellGrid*>(each->property("cells").value<QObject*>()))
+            cells->bound.Connect(owner, [listener](QQuickItem* entry, int index) { listener(NodeOf(entry), index); });
+        else
+            qWarning("%s (%s) has no cells", qUtf8Printable(each->objectName()), each->metaObject()->className());
+    }
 }
 
 }

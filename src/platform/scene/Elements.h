@@ -207,6 +207,10 @@ public:
     Node Instantiate(const Node& parent = {}, bool isActive = true) const;
 };
 
+/// Calls the listener, for as long as the owner lives, with each entry of a `RecyclingGrid` that comes to show an
+/// index.
+void OnEntryBound(const Node& grid, const Lifetime& owner, std::function<void(const Node& entry, int index)> listener);
+
 /// A `RecyclingGrid`: a list or grid of any length, which makes only as many entries as are in view.
 template <class Entry>
 class RecyclingGrid : public ScrollView
@@ -214,9 +218,8 @@ class RecyclingGrid : public ScrollView
 public:
     RecyclingGrid(const Behaviour* owner, std::string_view name) : ScrollView(owner, name)
     {
-        On("bind", owner->lifetime, [this] {
-            const int index = GetInt("boundIndex");
-            if (Entry* entry = Attach<Entry>(GetNode("boundEntry")); entry && index >= 0 && index < mCount)
+        OnEntryBound(*this, owner->lifetime, [this](const Node& shown, int index) {
+            if (Entry* entry = Attach<Entry>(shown); entry && index >= 0 && index < mCount)
                 mFill(*entry, index);
         });
     }

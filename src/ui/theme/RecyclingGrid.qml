@@ -15,11 +15,6 @@ Flickable {
 
     readonly property alias columns: cells.columns
 
-    // Asks code to fill an entry.
-    property Item boundEntry
-    property int boundIndex
-    signal bind()
-
     function refresh() {
         contentY = Math.max(0, Math.min(contentY, contentHeight - height))
         cells.refill()

@@ -215,9 +215,9 @@ void CellGrid::Fill(size_t index)
     QQuickItem* entry = mCells[index].entry.data();
     if (!entry || !mView)
         return;
-    mView->setProperty("boundEntry", QVariant::fromValue(entry));
-    mView->setProperty("boundIndex", mCells[index].shown);
-    QMetaObject::invokeMethod(mView, "bind");
+    // Nothing may be thrown through Qt, which calls the placing.
+    const int shown = mCells[index].shown;
+    RunAndLogExceptions([&] { bound(entry, shown); });
 }
 
 void CellGrid::Size(const Cell& cell) const

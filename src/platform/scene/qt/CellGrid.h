@@ -2,6 +2,7 @@
 
 // Ahead of Qt, whose keywords are macros.
 #include "platform/core/Log.h"
+#include "platform/core/Signal.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -18,7 +19,7 @@ namespace scene
 class CellGrid : public QQuickItem
 {
     Q_OBJECT
-    /// The grid whose offset is followed, and whose `boundEntry`, `boundIndex` and `bind` hand an entry to code.
+    /// The grid whose offset is followed.
     Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY layoutChanged)
     Q_PROPERTY(QQmlComponent* entry READ entry WRITE setEntry NOTIFY layoutChanged)
     Q_PROPERTY(int entryCount READ entryCount WRITE setEntryCount NOTIFY layoutChanged)
@@ -44,6 +45,10 @@ public:
 
     /// Fills every entry in view again.
     Q_INVOKABLE void refill();
+
+    /// Hands code each entry that comes to show an index, with that index. A list fills a row of entries a frame as it
+    /// scrolls, so this is called straight from the placing, without a signal of the layout between.
+    Signal<QQuickItem*, int> bound;
 
 signals:
     void layoutChanged();
