@@ -156,7 +156,7 @@ void UIPlayerData::SetupPosition()
     }
     playerPositionData.playerPositionBacking.SetColor(
         UIColors::instance().footballerPositionColors.at(ToIndex(position)));
-    SetContainersActive(playerPositionData.playerPositionIcons, [&](int index) { return index == ToIndex(position); });
+    SetContainersActive(playerPositionData.playerPositionIcons, ToIndex(position));
     handDominance.SetText(EnumName(mPlayer->data().handDominance));
     m_ShortHandDominance.SetText(mPlayer->data().GetShortHandDominance());
 }

@@ -169,11 +169,14 @@ void UIPortraitWidget::SetShirtColours(const ShirtColours& colours)
     for (int index = 0; const scene::Image& image : m_ShirtSecondary)
     {
         const auto detail = static_cast<ShirtDetailImage>(index++);
-        image.SetActive(false);
         const auto found =
             std::ranges::find(colours.ShirtSecondaryDetails, detail, &model::SecondaryDetailColour::ShirtDetailImage);
+        // Shown or hidden once, so that a layer that a card filled again keeps is not hidden and shown again.
         if (found == colours.ShirtSecondaryDetails.end())
+        {
+            image.SetActive(false);
             continue;
+        }
         const Sprite layer = ShirtLayer(EnumName(detail), found->Colour);
         image.SetSprite(layer);
         image.SetActive(true);

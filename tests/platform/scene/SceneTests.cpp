@@ -426,6 +426,12 @@ TEST_F(Scene, ALineFollowsItsHoldersColourAndShowsTheTextGivenWhileItWasHidden)
     ui->figure.SetActive(true);
     machine.RunFrames();
     EXPECT_EQ(ui->figure.GetString("text"), "56");
+
+    // The holder's colour is read once for all its lines; one that is gone is no longer told, and the rest still are.
+    ui->figure.Destroy();
+    machine.RunFrames();
+    ui->inks.Set("textColor", Tint{0, 1, 0, 1});
+    EXPECT_EQ(ui->otherName.GetColor("color").Hex(), "00ff00");
 }
 
 namespace

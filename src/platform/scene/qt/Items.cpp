@@ -201,37 +201,71 @@ SceneServices* ServicesOf(QObject* element)
 
 }
 
-void InkFollower::Follow(QObject* follower, QObject* inks, const QString& ink, double inkAlpha,
-                         std::function<void(const QColor&)> apply)
+InkSource* InkSource::Of(QObject* inks, const QByteArray& ink)
 {
-    mInks = inks;
-    mInk = ink.toUtf8();
-    mInkAlpha = inkAlpha;
-    if (!mInks || mInk.isEmpty())
-        return;
-    const QMetaObject* type = mInks->metaObject();
-    const QMetaProperty property = type->property(type->indexOfProperty(mInk.constData()));
+    for (InkSource* source : inks->findChildren<InkSource*>(Qt::FindDirectChildrenOnly))
+        if (ink == source->mProperty.name())
+            return source;
+    const QMetaObject* type = inks->metaObject();
+    const QMetaProperty property = type->property(type->indexOfProperty(ink.constData()));
     if (!property.isValid())
     {
-        qWarning("%s has no colour %s", type->className(), mInk.constData());
-        return;
+        qWarning("%s has no colour %s", type->className(), ink.constData());
+        return nullptr;
     }
-    mApply = std::move(apply);
-    const auto read = [this, property] {
-        if (!mInks)
-            return;
-        QColor colour = property.read(mInks).value<QColor>();
-        colour.setAlphaF(static_cast<float>(colour.alphaF() * mInkAlpha));
-        mApply(colour);
-    };
+    auto* source = new InkSource(inks, property);
+    // A functor cannot be connected to a signal known only by its meta-method, so the source's slot takes it.
     if (property.hasNotifySignal())
+        QObject::connect(inks, property.notifySignal(), source,
+                         source->metaObject()->method(source->metaObject()->indexOfSlot("changed()")));
+    return source;
+}
+
+QColor InkSource::Read() const
+{
+    return mProperty.read(parent()).value<QColor>();
+}
+
+void InkSource::Add(const void* follower, double alpha, Apply apply)
+{
+    QColor colour = Read();
+    colour.setAlphaF(static_cast<float>(colour.alphaF() * alpha));
+    apply(colour);
+    mFollowers.push_back({follower, alpha, std::move(apply)});
+}
+
+void InkSource::Drop(const void* follower)
+{
+    std::erase_if(mFollowers, [&](const Follower& each) { return each.id == follower; });
+}
+
+void InkSource::changed()
+{
+    // Read once for all that follow it: a card's text colour is followed by each of its lines.
+    const QColor read = Read();
+    for (size_t index = 0; index < mFollowers.size(); ++index)
     {
-        // A functor cannot be connected to a signal known only by its meta-method, so a relay carries it.
-        auto* relay = new InkRelay(follower, read);
-        QObject::connect(inks, property.notifySignal(), relay,
-                         relay->metaObject()->method(relay->metaObject()->indexOfSlot("relay()")));
+        QColor colour = read;
+        colour.setAlphaF(static_cast<float>(read.alphaF() * mFollowers[index].alpha));
+        // A copy, because applying it may drop a follower.
+        const Apply apply = mFollowers[index].apply;
+        apply(colour);
     }
-    read();
+}
+
+InkFollower::~InkFollower()
+{
+    if (mSource)
+        mSource->Drop(this);
+}
+
+void InkFollower::Follow(QObject* inks, const QString& ink, double inkAlpha, std::function<void(const QColor&)> apply)
+{
+    if (mSource)
+        mSource->Drop(this);
+    mSource = inks && !ink.isEmpty() ? InkSource::Of(inks, ink.toUtf8()) : nullptr;
+    if (mSource)
+        mSource->Add(this, inkAlpha, std::move(apply));
 }
 
 Art::Art()
@@ -281,7 +315,7 @@ void Art::componentComplete()
         connect(mServices, &SceneServices::pixelScaleChanged, this, &Art::Refresh);
     if (QQmlEngine* engine = qmlEngine(this))
         mPainter = dynamic_cast<ArtProvider*>(engine->imageProvider("art"));
-    mInk.Follow(this, mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
+    mInk.Follow(mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
     Refresh();
     QQuickImage::componentComplete();
 }
@@ -423,7 +457,7 @@ void Lettering::componentComplete()
         });
     if (!mTextId.isEmpty())
         translate();
-    mInk.Follow(this, mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
+    mInk.Follow(mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
     if (mKeepsLayouts)
     {
         connect(this, &QQuickText::colorChanged, this, [this] {

@@ -76,19 +76,38 @@ private:
 
 class SceneServices;
 
-/// Carries a signal known only by its meta-method to a function. It lives as long as its parent.
-class InkRelay : public QObject
+/// One colour of an element, `inks`, by the name of its property, read once on each change for all the elements that
+/// follow it. It lives as long as that element.
+class InkSource : public QObject
 {
     Q_OBJECT
 
 public:
-    InkRelay(QObject* parent, std::function<void()> call) : QObject(parent), mCall(std::move(call)) {}
+    using Apply = std::function<void(const QColor&)>;
+
+    /// The source of the colour named `ink` of `inks`, made on first asking; none where `inks` has no such colour.
+    static InkSource* Of(QObject* inks, const QByteArray& ink);
+
+    /// Calls `apply` now, and on every change of the colour, at `alpha` of its opacity, until `Drop`.
+    void Add(const void* follower, double alpha, Apply apply);
+    void Drop(const void* follower);
 
 public slots:
-    void relay() { mCall(); }
+    void changed();
 
 private:
-    std::function<void()> mCall;
+    InkSource(QObject* inks, QMetaProperty property) : QObject(inks), mProperty(property) {}
+    QColor Read() const;
+
+    struct Follower
+    {
+        const void* id;
+        double alpha;
+        Apply apply;
+    };
+
+    QMetaProperty mProperty;
+    std::vector<Follower> mFollowers;
 };
 
 /// Lets an element take one colour of another, `inks`, by the name of its property, `ink`, times `inkAlpha`. The
@@ -96,16 +115,17 @@ private:
 class InkFollower
 {
 public:
+    InkFollower() = default;
+    InkFollower(const InkFollower&) = delete;
+    InkFollower& operator=(const InkFollower&) = delete;
+    ~InkFollower();
+
     /// Calls `apply` now and on every change of the colour named `ink` of `inks`, at `inkAlpha` of its opacity. Called
     /// once, when the element is complete.
-    void Follow(QObject* follower, QObject* inks, const QString& ink, double inkAlpha,
-                std::function<void(const QColor&)> apply);
+    void Follow(QObject* inks, const QString& ink, double inkAlpha, std::function<void(const QColor&)> apply);
 
 private:
-    QPointer<QObject> mInks;
-    QByteArray mInk;
-    double mInkAlpha = 1;
-    std::function<void(const QColor&)> mApply;
+    QPointer<InkSource> mSource;
 };
 
 /// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
