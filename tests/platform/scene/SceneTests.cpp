@@ -434,6 +434,22 @@ TEST_F(Scene, ALineFollowsItsHoldersColourAndShowsTheTextGivenWhileItWasHidden)
     EXPECT_EQ(ui->otherName.GetColor("color").Hex(), "00ff00");
 }
 
+TEST_F(Scene, EveryLineEndsOnTheHoldersLatestColourWhenItChangesAgainAsTheLinesAreTold)
+{
+    // The first line told of blue turns the holder green at once: none of them may be left blue after that.
+    const std::vector<const Label*> lines{&ui->figure, &ui->name, &ui->otherName};
+    bool turned = false;
+    for (const Label* line : lines)
+        line->On("color", lifetime, [&] {
+            if (!std::exchange(turned, true))
+                ui->inks.Set("textColor", Tint{0, 1, 0, 1});
+        });
+    ui->inks.Set("textColor", Tint{0, 0, 1, 1});
+    ASSERT_TRUE(turned);
+    for (const Label* line : lines)
+        EXPECT_EQ(line->GetColor("color").Hex(), "00ff00") << line->name();
+}
+
 namespace
 {
 

@@ -241,7 +241,10 @@ void InkSource::Drop(const void* follower)
 
 void InkSource::changed()
 {
-    // Read once for all that follow it: a card's text colour is followed by each of its lines.
+    // Read once for all that follow it: a card's text colour is followed by each of its lines. A change made while they
+    // are told is told to them all in its own pass, and this pass, which holds the older colour, ends there.
+    const unsigned pass = ++mPass;
+    const QPointer<InkSource> alive(this);
     const QColor read = Read();
     for (size_t index = 0; index < mFollowers.size(); ++index)
     {
@@ -250,6 +253,8 @@ void InkSource::changed()
         // A copy, because applying it may drop a follower.
         const Apply apply = mFollowers[index].apply;
         apply(colour);
+        if (!alive || mPass != pass)
+            return;
     }
 }
 

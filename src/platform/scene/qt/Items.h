@@ -108,6 +108,8 @@ private:
 
     QMetaProperty mProperty;
     std::vector<Follower> mFollowers;
+    // The number of the latest change, so that a pass of an older one stops.
+    unsigned mPass = 0;
 };
 
 /// Lets an element take one colour of another, `inks`, by the name of its property, `ink`, times `inkAlpha`. The
