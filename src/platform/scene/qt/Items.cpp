@@ -545,8 +545,12 @@ void Lettering::ShowKept()
         mKept = mServices->keptLines().Take(key);
         if (!mKept)
         {
-            // Laid out as this lettering lays out its own text; everything else about it is left as it is made.
+            // Laid out as this lettering lays out its own text; everything else about it is left as it is made. It
+            // is made as a layout makes an element, so that it is laid out once, when complete, rather than on each
+            // setting.
             mKept = new QQuickText;
+            QQmlParserStatus* const making = mKept;
+            making->classBegin();
             mKept->setFont(key.font);
             mKept->setTextFormat(PlainText);
             mKept->setWrapMode(wrapMode());
@@ -558,7 +562,11 @@ void Lettering::ShowKept()
             mKept->setRenderType(renderType());
             mKept->setAntialiasing(antialiasing());
             mKept->setSize(key.room);
+            // A new way of fitting asks for the line to be laid out again in the next layout pass. Taken now, while
+            // there is nothing to lay out, so that the text is shaped and laid out once, here, and not again there.
+            mKept->ensurePolished();
             mKept->setText(mValue);
+            making->componentComplete();
         }
         mKeptKey = key;
         mKept->setParentItem(this);
