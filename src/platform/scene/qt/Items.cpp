@@ -606,9 +606,17 @@ constexpr qsizetype kArtSourcesKept = 8192;
 QString SceneServices::ArtOf(const QString& sprite, const QColor& color)
 {
     // White leaves the art as it is drawn.
-    if (color.redF() + color.greenF() + color.blueF() < 3)
-        return sprite + '*' + color.name(QColor::HexRgb).mid(1);
-    return sprite;
+    const QRgb rgb = color.rgb();
+    if ((rgb & 0xffffff) == 0xffffff)
+        return sprite;
+    // Written out by hand: a list's cards name the colour of their art on every fill.
+    static constexpr char16_t kDigits[] = u"0123456789abcdef";
+    QString art(sprite.size() + 7, Qt::Uninitialized);
+    QChar* at = std::copy(sprite.begin(), sprite.end(), art.begin());
+    *at++ = u'*';
+    for (int shift = 20; shift >= 0; shift -= 4)
+        *at++ = QChar(kDigits[(rgb >> shift) & 15]);
+    return art;
 }
 
 QUrl SceneServices::artSource(const QString& sprite, const QColor& color, bool hasRoom) const
