@@ -505,6 +505,20 @@ TEST_F(Scene, ALineThatKeepsItsLayoutsShowsEachNewTextRoomAndColourAndLendsNoLin
     EXPECT_FALSE(narrow == alpha || narrow == otherAlpha);
 }
 
+TEST_F(Scene, ANewKeptLineIsLaidOutAtOnceFittedToItsRoomAndTheLayoutPassLeavesItSo)
+{
+    // Too long for the room at any size that fitting may take, so it shrinks and then elides.
+    ui->name.SetSize(40, 48);
+    ui->name.SetText("ALPHABETICAL");
+    const Node line = ShownLine(ui->name);
+    const float width = line.GetFloat("contentWidth");
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, 40);
+    EXPECT_TRUE(line.GetBool("truncated"));
+    machine.RunFrames();
+    EXPECT_EQ(line.GetFloat("contentWidth"), width);
+}
+
 TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTheLetteringThatLaidItOut)
 {
     ui->name.SetText("ALPHA");

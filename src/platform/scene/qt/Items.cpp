@@ -545,8 +545,12 @@ void Lettering::ShowKept()
         mKept = mServices->keptLines().Take(key);
         if (!mKept)
         {
-            // Laid out as this lettering lays out its own text; everything else about it is left as it is made.
+            // Laid out as this lettering lays out its own text; everything else about it is left as it is made. It
+            // is made as a layout makes an element, so that it is laid out once, when complete, rather than on each
+            // setting.
             mKept = new QQuickText;
+            QQmlParserStatus* const making = mKept;
+            making->classBegin();
             mKept->setFont(key.font);
             mKept->setTextFormat(PlainText);
             mKept->setWrapMode(wrapMode());
@@ -558,7 +562,11 @@ void Lettering::ShowKept()
             mKept->setRenderType(renderType());
             mKept->setAntialiasing(antialiasing());
             mKept->setSize(key.room);
+            // A new way of fitting asks for the line to be laid out again in the next layout pass. Taken now, while
+            // there is nothing to lay out, so that the text is shaped and laid out once, here, and not again there.
+            mKept->ensurePolished();
             mKept->setText(mValue);
+            making->componentComplete();
         }
         mKeptKey = key;
         mKept->setParentItem(this);
@@ -598,9 +606,17 @@ constexpr qsizetype kArtSourcesKept = 8192;
 QString SceneServices::ArtOf(const QString& sprite, const QColor& color)
 {
     // White leaves the art as it is drawn.
-    if (color.redF() + color.greenF() + color.blueF() < 3)
-        return sprite + '*' + color.name(QColor::HexRgb).mid(1);
-    return sprite;
+    const QRgb rgb = color.rgb();
+    if ((rgb & 0xffffff) == 0xffffff)
+        return sprite;
+    // Written out by hand: a list's cards name the colour of their art on every fill.
+    static constexpr char16_t kDigits[] = u"0123456789abcdef";
+    QString art(sprite.size() + 7, Qt::Uninitialized);
+    QChar* at = std::copy(sprite.begin(), sprite.end(), art.begin());
+    *at++ = u'*';
+    for (int shift = 20; shift >= 0; shift -= 4)
+        *at++ = QChar(kDigits[(rgb >> shift) & 15]);
+    return art;
 }
 
 QUrl SceneServices::artSource(const QString& sprite, const QColor& color, bool hasRoom) const
