@@ -505,6 +505,24 @@ TEST_F(Scene, ALineThatKeepsItsLayoutsShowsEachNewTextRoomAndColourAndLendsNoLin
     EXPECT_FALSE(narrow == alpha || narrow == otherAlpha);
 }
 
+TEST_F(Scene, AKeptLineIsLaidOutOnceAndAsALetteringLaysOutItsOwnText)
+{
+    // A name too long for its room shrinks to fit and is then cut short. The kept line is laid out when it is made,
+    // and not again in the layout pass that follows.
+    const std::string text = "Abercrombie-Fotheringham";
+    ui->figure.SetText(text);
+    ui->name.SetText(text);
+    const Node line = ShownLine(ui->name);
+    const float width = line.GetFloat("contentWidth"), height = line.GetFloat("contentHeight");
+    machine.RunFrames();
+    EXPECT_EQ(line.GetFloat("contentWidth"), width);
+    EXPECT_EQ(line.GetFloat("contentHeight"), height);
+    EXPECT_LE(width, 96);
+    EXPECT_EQ(width, ui->figure.GetFloat("contentWidth"));
+    EXPECT_EQ(height, ui->figure.GetFloat("contentHeight"));
+    EXPECT_EQ(line.GetBool("truncated"), ui->figure.GetBool("truncated"));
+}
+
 TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTheLetteringThatLaidItOut)
 {
     ui->name.SetText("ALPHA");

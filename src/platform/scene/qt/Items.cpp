@@ -18,6 +18,7 @@
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <QSvgRenderer>
+#include <QtQuick/private/qquicktext_p_p.h>
 
 namespace scene
 {
@@ -559,6 +560,10 @@ void Lettering::ShowKept()
             mKept->setAntialiasing(antialiasing());
             mKept->setSize(key.room);
             mKept->setText(mValue);
+            // Setting the size mode asks for the text to be laid out again in the next layout pass, but the text
+            // has just been laid out with every setting it will have, and a name's layout is the dearest part of a
+            // card coming into view.
+            QQuickTextPrivate::get(mKept)->polishSize = false;
         }
         mKeptKey = key;
         mKept->setParentItem(this);
