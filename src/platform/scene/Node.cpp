@@ -285,12 +285,22 @@ void Node::SetActive(bool isActive) const
 
 void Node::SetActive(bool isActive, int index) const
 {
-    const ItemList all = items();
-    for (int i = 0; i < std::ssize(all); ++i)
-        if (i != index)
-            all[i]->setVisible(!isActive);
-    if (index >= 0 && index < std::ssize(all))
-        all[index]->setVisible(isActive);
+    // A card shows one of its icons by index on every fill, so the elements are walked in place, as `Set` does. The
+    // index counts the elements alive before the first change.
+    const std::shared_ptr<const Items> held = mItems;
+    if (!held)
+        return;
+    const auto alive = [](const QQuickItem* each) { return each && !Attachments::IsDestroyed(each); };
+    QQuickItem* chosen = nullptr;
+    int at = 0;
+    for (QQuickItem* each : held->list)
+        if (alive(each) && at++ == index)
+            chosen = each;
+    for (QQuickItem* each : held->list)
+        if (each != chosen && alive(each))
+            each->setVisible(!isActive);
+    if (alive(chosen))
+        chosen->setVisible(isActive);
 }
 
 bool Node::activeSelf() const

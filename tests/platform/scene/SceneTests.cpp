@@ -410,6 +410,27 @@ TEST_F(Scene, AValueOfAnyKindIsLeftAloneWhenHeldAndWrittenWhenNew)
     EXPECT_EQ(lettering.GetString("value"), "Other");
 }
 
+TEST_F(Scene, OneOfSeveralElementsIsShownByItsIndexAndTheOthersGetTheOpposite)
+{
+    const Node steps = window.Load("TestHeldValues", window.canvas()).Find("step");
+    const auto shown = [&] {
+        std::string flags;
+        for (const Node& each : steps.Each())
+            flags += each.activeSelf() ? '1' : '0';
+        return flags;
+    };
+    steps.SetActive(true, 1);
+    EXPECT_EQ(shown(), "010");
+    steps.SetActive(false, 2);
+    EXPECT_EQ(shown(), "110");
+    steps.SetActive(true, 3);
+    EXPECT_EQ(shown(), "000") << "an index past the end shows none";
+    // The index counts the elements that are left.
+    steps.Each().front().Destroy();
+    steps.SetActive(true, 0);
+    EXPECT_EQ(shown(), "10");
+}
+
 TEST(Tints, AreWrittenAsHexForEveryChannelValue)
 {
     for (int byte = 0; byte < 256; ++byte)

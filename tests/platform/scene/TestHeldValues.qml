@@ -2,7 +2,7 @@ import QtQuick
 import Scene
 
 // A label that code gives the same text again and again, elements whose properties read otherwise than they were
-// written, and values of each kind.
+// written, values of each kind and elements that share a name.
 Widget {
     anchors.fill: parent
 
@@ -29,4 +29,9 @@ Widget {
     }
 
     Lettering { objectName: "lettering"; y: 80; width: 200; height: 30 }
+
+    // Elements of one name, of which one is shown at a time.
+    Item { objectName: "step" }
+    Item { objectName: "step" }
+    Item { objectName: "step" }
 }
