@@ -5,6 +5,7 @@
 #include "platform/scene/qt/Attachments.h"
 #include "platform/scene/qt/Conversions.h"
 
+#include <QColor>
 #include <QJSValue>
 #include <QMetaProperty>
 #include <QPointer>
@@ -75,6 +76,47 @@ QVariant Read(const QQuickItem* item, const char* property)
     return item ? item->property(property) : QVariant();
 }
 
+/// Reads the property into a value of its own type, as `QMetaProperty::read` would but without a variant around it,
+/// and compares that with the value to write.
+template <class T>
+bool ReadsAs(QQuickItem* item, const QMetaProperty& property, const QVariant& value)
+{
+    T held{};
+    // A type may hand back a variant of its own instead, and say so by the status.
+    QVariant handed;
+    int status = -1;
+    void* arguments[] = {&held, &handed, &status};
+    QMetaObject::metacall(item, QMetaObject::ReadProperty, property.propertyIndex(), arguments);
+    if (status != -1)
+        return handed == value;
+    // Or point at what it holds.
+    return *static_cast<const T*>(arguments[0]) == *static_cast<const T*>(value.constData());
+}
+
+/// A list's fill asks this of hundreds of values a frame, nearly all of them new, so the common types are read and
+/// compared as themselves.
+bool ReadsTheSame(QQuickItem* item, const QMetaProperty& property, const QVariant& value)
+{
+    const QMetaType type = property.metaType();
+    if (type == value.metaType())
+        switch (type.id())
+        {
+        case QMetaType::QString:
+            return ReadsAs<QString>(item, property, value);
+        case QMetaType::Bool:
+            return ReadsAs<bool>(item, property, value);
+        case QMetaType::Int:
+            return ReadsAs<int>(item, property, value);
+        case QMetaType::Double:
+            return ReadsAs<double>(item, property, value);
+        case QMetaType::QColor:
+            return ReadsAs<QColor>(item, property, value);
+        default:
+            break;
+        }
+    return property.read(item) == value;
+}
+
 /// Whether a write of the value would change nothing, so that it is left alone. A screen gives its labels the same
 /// texts every frame, and each text written to the layout is a new string of its script engine, which stays until the
 /// engine next collects its garbage. A `var` is written all the same, because a list written to one is a new list
@@ -93,7 +135,7 @@ bool Holds(QQuickItem* item, const QMetaProperty& property, const QVariant& valu
         std::ranges::find(kReadOtherwise, property.propertyIndex()) != kReadOtherwise.end() ||
         (property.isBindable() && property.bindable(item).hasBinding()))
         return false;
-    return property.read(item) == value;
+    return ReadsTheSame(item, property, value);
 }
 
 QMetaMethod SignalOf(const QQuickItem* item, const char* name)
@@ -243,12 +285,22 @@ void Node::SetActive(bool isActive) const
 
 void Node::SetActive(bool isActive, int index) const
 {
-    const ItemList all = items();
-    for (int i = 0; i < std::ssize(all); ++i)
-        if (i != index)
-            all[i]->setVisible(!isActive);
-    if (index >= 0 && index < std::ssize(all))
-        all[index]->setVisible(isActive);
+    // A card shows one of its icons by index on every fill, so the elements are walked in place, as `Set` does. The
+    // index counts the elements alive before the first change.
+    const std::shared_ptr<const Items> held = mItems;
+    if (!held)
+        return;
+    const auto alive = [](const QQuickItem* each) { return each && !Attachments::IsDestroyed(each); };
+    QQuickItem* chosen = nullptr;
+    int at = 0;
+    for (QQuickItem* each : held->list)
+        if (alive(each) && at++ == index)
+            chosen = each;
+    for (QQuickItem* each : held->list)
+        if (each != chosen && alive(each))
+            each->setVisible(!isActive);
+    if (alive(chosen))
+        chosen->setVisible(isActive);
 }
 
 bool Node::activeSelf() const

@@ -366,6 +366,71 @@ TEST_F(Scene, AValueThatOnlyReadsTheSameIsWrittenAllTheSame)
     EXPECT_EQ(caption.GetFloat("width"), own);
 }
 
+TEST_F(Scene, AValueOfAnyKindIsLeftAloneWhenHeldAndWrittenWhenNew)
+{
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    const Node kinds = held.Find("kinds"), caption = held.Find("caption"), lettering = held.Find("lettering");
+    struct Case
+    {
+        Node node;
+        const char* property;
+        Node::Value first, second;
+    };
+    const std::vector<Case> cases = {
+        {kinds, "flag", true, false},
+        {kinds, "count", 3, 4},
+        {kinds, "share", 0.25f, 0.5f},
+        {kinds, "word", std::string("over"), std::string("out")},
+        {kinds, "ink", Tint(1, 0, 0), Tint(0, 0, 1)},
+        {caption, "text", std::string("Long"), std::string("Longer")},
+        {caption, "color", Tint(0, 1, 0), Tint(0, 1, 1)},
+        {caption, "z", 2.0f, 3.0f},
+        {caption, "clip", true, false},
+        {lettering, "value", std::string("Name"), std::string("Other")},
+        {lettering, "size", 20, 24},
+    };
+    Lifetime lifetime;
+    for (const Case& each : cases)
+    {
+        int changes = 0;
+        each.node.On(each.property, lifetime, [&] { ++changes; });
+        each.node.Set(each.property, each.first);
+        EXPECT_EQ(changes, 1) << each.property;
+        each.node.Set(each.property, each.first);
+        EXPECT_EQ(changes, 1) << each.property << " held its value and was written again";
+        each.node.Set(each.property, each.second);
+        EXPECT_EQ(changes, 2) << each.property << " was not given its new value";
+    }
+    EXPECT_FALSE(kinds.GetBool("flag"));
+    EXPECT_EQ(kinds.GetInt("count"), 4);
+    EXPECT_EQ(kinds.GetFloat("share"), 0.5f);
+    EXPECT_EQ(kinds.GetString("word"), "out");
+    EXPECT_EQ(kinds.GetColor("ink").b, 1);
+    EXPECT_EQ(caption.GetString("text"), "Longer");
+    EXPECT_EQ(lettering.GetString("value"), "Other");
+}
+
+TEST_F(Scene, OneOfSeveralElementsIsShownByItsIndexAndTheOthersGetTheOpposite)
+{
+    const Node steps = window.Load("TestHeldValues", window.canvas()).Find("step");
+    const auto shown = [&] {
+        std::string flags;
+        for (const Node& each : steps.Each())
+            flags += each.activeSelf() ? '1' : '0';
+        return flags;
+    };
+    steps.SetActive(true, 1);
+    EXPECT_EQ(shown(), "010");
+    steps.SetActive(false, 2);
+    EXPECT_EQ(shown(), "110");
+    steps.SetActive(true, 3);
+    EXPECT_EQ(shown(), "000") << "an index past the end shows none";
+    // The index counts the elements that are left.
+    steps.Each().front().Destroy();
+    steps.SetActive(true, 0);
+    EXPECT_EQ(shown(), "10");
+}
+
 TEST(Tints, AreWrittenAsHexForEveryChannelValue)
 {
     for (int byte = 0; byte < 256; ++byte)
@@ -517,6 +582,24 @@ TEST_F(Scene, ANewKeptLineIsLaidOutAtOnceFittedToItsRoomAndTheLayoutPassLeavesIt
     EXPECT_TRUE(line.GetBool("truncated"));
     machine.RunFrames();
     EXPECT_EQ(line.GetFloat("contentWidth"), width);
+}
+
+TEST_F(Scene, AKeptLineIsLaidOutOnceAndAsALetteringLaysOutItsOwnText)
+{
+    // A name too long for its room shrinks to fit and is then cut short. The kept line is laid out when it is made,
+    // and not again in the layout pass that follows.
+    const std::string text = "Abercrombie-Fotheringham";
+    ui->figure.SetText(text);
+    ui->name.SetText(text);
+    const Node line = ShownLine(ui->name);
+    const float width = line.GetFloat("contentWidth"), height = line.GetFloat("contentHeight");
+    machine.RunFrames();
+    EXPECT_EQ(line.GetFloat("contentWidth"), width);
+    EXPECT_EQ(line.GetFloat("contentHeight"), height);
+    EXPECT_LE(width, 96);
+    EXPECT_EQ(width, ui->figure.GetFloat("contentWidth"));
+    EXPECT_EQ(height, ui->figure.GetFloat("contentHeight"));
+    EXPECT_EQ(line.GetBool("truncated"), ui->figure.GetBool("truncated"));
 }
 
 TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTheLetteringThatLaidItOut)

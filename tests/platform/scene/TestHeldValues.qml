@@ -1,8 +1,8 @@
 import QtQuick
 import Scene
 
-// A label that code gives the same text again and again, and elements whose properties read otherwise than they
-// were written.
+// A label that code gives the same text again and again, elements whose properties read otherwise than they were
+// written, values of each kind and elements that share a name.
 Widget {
     anchors.fill: parent
 
@@ -17,4 +17,21 @@ Widget {
     }
 
     Text { objectName: "caption"; y: 40; text: "Short" }
+
+    // A value of each kind, declared in the layout and by the toolkit's own types.
+    Item {
+        objectName: "kinds"
+        property bool flag
+        property int count
+        property real share
+        property string word
+        property color ink
+    }
+
+    Lettering { objectName: "lettering"; y: 80; width: 200; height: 30 }
+
+    // Elements of one name, of which one is shown at a time.
+    Item { objectName: "step" }
+    Item { objectName: "step" }
+    Item { objectName: "step" }
 }

@@ -1,9 +1,12 @@
 #include "platform/scene/qt/CellGrid.h"
 
+#include "platform/scene/qt/Conversions.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include <QQmlContext>
+#include <QtQuick/private/qquicktext_p.h>
 
 namespace scene
 {
@@ -208,6 +211,7 @@ void CellGrid::Fill(size_t index)
             return;
         // As a loader does: the cell's size holds over the entry's own.
         Size(mCells[index]);
+        StopWatchingTheView(entry);
         // Art in an entry that is filled as it comes into view is painted off the frame.
         if (entry->metaObject()->indexOfProperty("asynchronousArt") >= 0)
             entry->setProperty("asynchronousArt", true);
@@ -218,6 +222,18 @@ void CellGrid::Fill(size_t index)
     // Nothing may be thrown through Qt, which calls the placing.
     const int shown = mCells[index].shown;
     RunAndLogExceptions([&] { bound(entry, shown); });
+}
+
+void CellGrid::StopWatchingTheView(QQuickItem* entry)
+{
+    // A text watches the view it is seen through until it has laid out a text, and then only while its text is long
+    // enough to be drawn a part at a time. Every move of a cell tells each item below it that watches, and a card
+    // has texts that stay empty while it is made: those that wait hidden, and those that show a kept line. An empty
+    // text draws nothing, and one given a long text later watches again.
+    ForEachItem(entry, [](QQuickItem* item) {
+        if (const auto* text = qobject_cast<QQuickText*>(item); text && text->text().isEmpty())
+            item->setFlag(QQuickItem::ItemObservesViewport, false);
+    });
 }
 
 void CellGrid::Size(const Cell& cell) const

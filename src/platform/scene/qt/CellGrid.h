@@ -71,6 +71,7 @@ private:
     void Place(bool refill);
     void Fill(size_t index);
     void Size(const Cell& cell) const;
+    static void StopWatchingTheView(QQuickItem* entry);
     int rowsInView() const;
 
     QPointer<QQuickItem> mView;
