@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/json/Json.h"
+#include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
 #include "game/states/GameStateManager.h"
@@ -13,6 +15,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Glyphs.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
@@ -235,6 +238,27 @@ void MatchScreen::StartPlayback()
         mPitchView = std::make_unique<presentation::MatchPitchView>(presentation::ArtSceneManager::instance().view(),
                                                                     mStadium->figures(), *mPlayback);
     mPlayback->OnStart(mMatch);
+    PrepareDrawing();
+}
+
+void MatchScreen::PrepareDrawing()
+{
+    // What the match will draw is made now, while the loading still shows, and not as players come on or new names
+    // and figures are written: every player's badge, and every glyph that the screen's texts may show.
+    if (mPitchView)
+        mPitchView->Prepare(*mMatch);
+    std::string characters = Localisation::CharactersOfTexts();
+    for (char sign = ' '; sign <= '~'; ++sign)
+        characters += sign;
+    for (const auto& team : mMatch->teams())
+        if (team)
+        {
+            characters += team->name();
+            for (const engine::SimPlayer* player : team->players)
+                if (player)
+                    characters += player->name();
+        }
+    scene::WarmGlyphs(node, characters);
 }
 
 void MatchScreen::StopPlayback()
