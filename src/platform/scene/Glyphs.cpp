@@ -36,7 +36,7 @@ struct Face
 
 }
 
-int WarmGlyphs(const Node& root, std::string_view characters)
+int WarmGlyphs(const Node& root, std::string_view characters, const std::vector<std::string>& words)
 {
     QQuickItem* top = root.item();
     if (!top || !top->window())
@@ -71,10 +71,14 @@ int WarmGlyphs(const Node& root, std::string_view characters)
             if (raw.supportsCharacter(static_cast<uint>(character)))
                 drawn += QString::fromUcs4(&character, 1);
         // A face that lacks most of the characters is one of symbols, such as icons, whose glyphs stand for words
-        // and not for letters: it draws the texts that it shows now, and none of the characters.
+        // and not for letters: it draws the texts that it shows now, and none of the characters or words.
         if (static_cast<size_t>(drawn.size()) * 2 < wanted.size())
-            drawn = face.texts.join(' ');
-        if (drawn.isEmpty())
+            drawn.clear();
+        else
+            for (const std::string& word : words)
+                drawn += ' ' + QString::fromStdString(word);
+        drawn += ' ' + face.texts.join(' ');
+        if (drawn.trimmed().isEmpty())
             continue;
         auto* text = new QQuickText();
         text->setParent(holder);

@@ -2,7 +2,9 @@
 
 #include "platform/scene/Node.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace scene
 {
@@ -12,7 +14,9 @@ namespace scene
 /// size, and adds a glyph, with a copy in memory, only the first time that the glyph is drawn: a text laid out but
 /// hidden, or under something at no opacity, adds nothing. So each face that a text below `root` uses, shown or not,
 /// draws the characters given once, at the next frame, outside the window, and the texts go after that frame. A face
-/// draws only the characters that it has itself, so that no face stands in for it. Returns the faces warmed.
-int WarmGlyphs(const Node& root, std::string_view characters);
+/// draws only the characters that it has itself, so that no face stands in for it. It also draws the texts that its
+/// elements show now and the `words` given, whole, for the glyphs that letters make together, such as ligatures.
+/// Returns the faces warmed.
+int WarmGlyphs(const Node& root, std::string_view characters, const std::vector<std::string>& words = {});
 
 }

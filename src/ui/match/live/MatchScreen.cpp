@@ -250,15 +250,26 @@ void MatchScreen::PrepareDrawing()
     std::string characters = Localisation::CharactersOfTexts();
     for (char sign = ' '; sign <= '~'; ++sign)
         characters += sign;
+    // Names as they are written, and figures with the signs between them, for the glyphs that a face puts in place
+    // of letters or signs side by side.
+    std::vector<std::string> words = {"0-0 1:2 3/4 5.6 7–8 9×0 (12) 4.5% 10+",
+                                      // The dot of a dot ball's pip, which no text of the language has.
+                                      "•"};
     for (const auto& team : mMatch->teams())
         if (team)
         {
-            characters += team->name();
+            words.push_back(team->name());
             for (const engine::SimPlayer* player : team->players)
                 if (player)
-                    characters += player->name();
+                {
+                    words.push_back(player->name());
+                    words.push_back(player->GetName(false));
+                    words.push_back(player->GetName(true));
+                }
         }
-    scene::WarmGlyphs(node, characters);
+    for (const std::string& word : words)
+        characters += word;
+    scene::WarmGlyphs(node, characters, words);
 }
 
 void MatchScreen::StopPlayback()
