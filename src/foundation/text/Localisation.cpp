@@ -119,6 +119,12 @@ std::string GetCurrentLanguageColumnName()
     return GetLanguageColumnName(theLanguage);
 }
 
+std::string CharactersOfTexts()
+{
+    const auto table = theTable.load();
+    return table ? table->Characters() : std::string();
+}
+
 Signal<>& OnLanguageChange()
 {
     static Signal<> signal;

@@ -40,6 +40,9 @@ void SetCurrentLanguage(GameLanguage language, bool saveToPreferences);
 std::string GetCurrentLanguage2LetterCode();
 std::string GetCurrentLanguageColumnName();
 
+/// Every character that the current language's texts have, once each, in UTF-8.
+std::string CharactersOfTexts();
+
 /// Raised once the texts of a new language are loaded.
 Signal<>& OnLanguageChange();
 

@@ -5,6 +5,7 @@
 #include "foundation/util/Debug.h"
 #include "platform/core/Csv.h"
 
+#include <set>
 #include <span>
 
 inline namespace foundation
@@ -62,6 +63,24 @@ const std::string* StringTable::Find(TextId id) const
         return nullptr;
     const auto entry = table->second.find(id.number);
     return entry != table->second.end() ? &entry->second : nullptr;
+}
+
+std::string StringTable::Characters() const
+{
+    std::set<std::string_view> seen;
+    std::string characters;
+    for (const auto& [prefix, table] : mPrefixTable)
+        for (const auto& [number, text] : table)
+            for (size_t at = 0; at < text.size();)
+            {
+                const auto lead = static_cast<unsigned char>(text[at]);
+                const size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+                const std::string_view character = std::string_view(text).substr(at, length);
+                if (seen.insert(character).second)
+                    characters += character;
+                at += length;
+            }
+    return characters;
 }
 
 }

@@ -19,6 +19,8 @@ public:
     bool HasTable(std::string_view prefix) const { return mPrefixTable.contains(prefix); }
     /// Null for a missing entry.
     const std::string* Find(TextId id) const;
+    /// Every character that a text of the table has, once each, in UTF-8.
+    std::string Characters() const;
 
 private:
     void Add(const std::string& id, std::string text, std::string_view sheetName);

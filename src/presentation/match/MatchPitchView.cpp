@@ -1,5 +1,7 @@
 #include "presentation/match/MatchPitchView.h"
 
+#include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
 #include "platform/core/Platform.h"
 #include "presentation/match/SimManager.h"
 
@@ -33,6 +35,8 @@ constexpr int kBadgePixels = 96;
 constexpr float kTopDownBadgeScale = 1.5f;
 /// How much of the way to the ball the 3D camera turns each frame: it follows, and does not jerk.
 constexpr float kLookAtFollow = 0.08f;
+/// The view draws what it is given at the second frame after it, once the scene has taken it in.
+constexpr int kFramesToDrawPrepared = 3;
 
 // The theme's gold marks the user's own players; the night's colour edges everyone else's.
 constexpr Tint kUserOutline{1.0f, 0.816f, 0.29f};
@@ -65,6 +69,11 @@ Material3D Unlit(Tint color)
     return {.color = color, .isLit = false};
 }
 
+std::string FigureKey(const std::string& label, Tint backing, Tint ring)
+{
+    return fmt::format("{}|{}|{}", label, ColourKey(backing), ColourKey(ring));
+}
+
 }
 
 struct MatchPitchView::FigureModels
@@ -91,6 +100,47 @@ MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimM
 MatchPitchView::~MatchPitchView()
 {
     mRoot.Destroy();
+}
+
+void MatchPitchView::Prepare(const engine::SimData& match)
+{
+    if (!mPrepared)
+    {
+        mPrepared = Object3D::Create(mRoot, "preparedBadges");
+        // Drawn at no size, a badge covers no pixel, and the renderer makes for it all that it makes for one in view.
+        mPrepared.SetScale(0);
+    }
+    for (const auto& team : match.teams())
+        if (team)
+            for (const engine::SimPlayer* player : team->players)
+                if (player)
+                {
+                    // As `PitchPlayer::Setup` gives the figure its look.
+                    const std::string label = std::to_string(player->shirtNumber);
+                    const Tint backing = player->team.GetColor();
+                    const Tint ring = player->team.isPlayerTeam ? kUserOutline : kEdge;
+                    const Model3D& badge = FigureBadge(FigureKey(label, backing, ring), label, backing, ring);
+                    if (!badge.visible())
+                    {
+                        badge.SetParent(mPrepared);
+                        badge.SetVisible(true);
+                    }
+                }
+    mPreparedFrames = kFramesToDrawPrepared;
+}
+
+Model3D& MatchPitchView::FigureBadge(const std::string& key, const std::string& label, Tint backing, Tint ring)
+{
+    auto [badge, isNew] = mFigureBadges.try_emplace(key);
+    if (isNew)
+    {
+        const Material3D look{.color = {1, 1, 1}, .isLit = false, .texture = Badge(label, backing, ring, kNumberInk)};
+        badge->second = Model3D(mPrepared ? mPrepared : mRoot, mBadgeQuad, look, "badge");
+        badge->second.SetPosition({0, kBadgeHeight, 0});
+        badge->second.SetBillboard(Model3D::Billboard::Facing);
+        badge->second.SetVisible(false);
+    }
+    return badge->second;
 }
 
 void MatchPitchView::EnsureFigures(size_t count)
@@ -145,6 +195,12 @@ void MatchPitchView::Update()
     const SimCameraManager& cameras = mPlayback.cameraManager;
     mBadgeScale = cameras.priority2D() > cameras.priority3D() ? kTopDownBadgeScale : 1;
 
+    // Once the view has drawn the prepared badges, those that no figure has taken are put away.
+    if (mPreparedFrames > 0 && --mPreparedFrames == 0)
+        for (const auto& [key, badge] : mFigureBadges)
+            if (badge.parent() == mPrepared)
+                badge.SetVisible(false);
+
     const auto& figures = mPlayback.players();
     EnsureFigures(figures.size());
     for (size_t i = 0; i < figures.size() && i < mFigures.size(); ++i)
@@ -190,7 +246,7 @@ void MatchPitchView::UpdateFigure(FigureModels& models, const PitchPlayer& figur
     models.root.SetScale(mBadgeScale);
     const Tint backing = figure.backingColor();
     const Tint ring = figure.outlineShown() ? kUserOutline : kEdge;
-    const std::string key = fmt::format("{}|{}|{}", figure.shirtLabel(), ColourKey(backing), ColourKey(ring));
+    const std::string key = FigureKey(figure.shirtLabel(), backing, ring);
     if (models.shownKey == key)
         return;
     // A player is shown by one figure at a time, so his badge moves to whichever figure now stands for him.
@@ -198,18 +254,10 @@ void MatchPitchView::UpdateFigure(FigureModels& models, const PitchPlayer& figur
         shown != mFigureBadges.end() && shown->second.parent() == models.root)
         shown->second.SetVisible(false);
     models.shownKey = key;
-    auto [badge, isNew] = mFigureBadges.try_emplace(key);
-    if (isNew)
-    {
-        const Material3D look{
-            .color = {1, 1, 1}, .isLit = false, .texture = Badge(figure.shirtLabel(), backing, ring, kNumberInk)};
-        badge->second = Model3D(models.root, mBadgeQuad, look, "badge");
-        badge->second.SetPosition({0, kBadgeHeight, 0});
-        badge->second.SetBillboard(Model3D::Billboard::Facing);
-    }
-    badge->second.SetParent(models.root);
-    badge->second.SetPosition({0, kBadgeHeight, 0});
-    badge->second.SetVisible(true);
+    const Model3D& badge = FigureBadge(key, figure.shirtLabel(), backing, ring);
+    badge.SetParent(models.root);
+    badge.SetPosition({0, kBadgeHeight, 0});
+    badge.SetVisible(true);
 }
 
 void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)

@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+namespace engine
+{
+class SimData;
+}
+
 namespace presentation
 {
 
@@ -29,6 +34,9 @@ public:
 
     /// Once a frame, after the playback's update.
     void Update();
+    /// Before the first ball: paints the badge of every player of both elevens, as his figure will show it, and has
+    /// the view draw each of them once, out of sight, so that no player who comes on in the match makes anything new.
+    void Prepare(const engine::SimData& match);
 
     const scene::Camera3D& camera2D() const { return mCamera2D; }
     const scene::Camera3D& camera3D() const { return mCamera3D; }
@@ -54,6 +62,8 @@ public:
     const TrailModels& trailAt(size_t index) const { return *mTrails[index]; }
     /// The badges made so far: one for each look of a figure or a marker, however long the match.
     size_t badgeCount() const { return mBadges.size(); }
+    /// The players' looks that have a badge: after `Prepare`, every player's of the match.
+    size_t figureLookCount() const { return mFigureBadges.size(); }
 
 private:
     struct FigureModels;
@@ -62,6 +72,9 @@ private:
     void UpdateFigure(FigureModels& models, const PitchPlayer& figure);
     void UpdateTrail(TrailModels& models, const BallTrail& trail);
     void UpdateCameras();
+    /// The model of a player's badge, made hidden the first time his look is asked for.
+    scene::Model3D& FigureBadge(const std::string& key, const std::string& label, scene::Tint backing,
+                                scene::Tint ring);
     /// A round badge: a disc in the fill with a ring round it and the text on it. Made once for each look.
     const scene::Texture3D& Badge(const std::string& text, scene::Tint fill, scene::Tint ring, scene::Tint ink);
     /// The scene's values of the two camera rigs.
@@ -84,6 +97,9 @@ private:
     /// The round badges of the sketches, backing, outline and number in one picture turned to the camera: one for
     /// each player's look, moved from figure to figure, so that a change of player never paints anew.
     std::map<std::string, scene::Model3D> mFigureBadges;
+    /// Holds the badges prepared for the match at no size until the view has drawn them, in the frames it counts down.
+    scene::Object3D mPrepared;
+    int mPreparedFrames = 0;
     Connection mLateUpdate;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/scene/Elements.h"
+#include "platform/scene/Glyphs.h"
 #include "platform/scene/Markup.h"
 #include "support/LogCapture.h"
 #include "support/TestWindow.h"
@@ -658,4 +659,45 @@ TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)
     EXPECT_NEAR(seen[0].r, 1, 0.05f);
     EXPECT_NEAR(seen[0].g, 0, 0.05f);
     EXPECT_LT(seen[1].r, 0.5f);
+}
+
+struct Glyphs : TestWindow
+{
+    void Draw()
+    {
+        RunFrame();
+        window.DrawFrame();
+        RunFrame();
+    }
+};
+
+TEST_F(Glyphs, AFaceWarmedDrawsTheCharactersLaterWithoutMakingThemAgain)
+{
+    if (!IsDrawn())
+        GTEST_SKIP() << "Only a text that is drawn fills the glyph cache";
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    const Label score = held.Find("score");
+    Draw();
+    // Letters that no text here has shown, in two sets of the same size.
+    const std::string warmed = "ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįİıĴĵĶķĹĺĻļĽľĿŀŁłŃńŅņŇňŊŋŌōŎŏŐőŔŕŖŗŘřŚśŜ"
+                               "ŝŞşŠšŢţŤťŦŧŨũŪūŬŭŮůŰűŲųŴŵŶŷŹźŻżŽž";
+    const std::string cold = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩα"
+                             "βγδεζηθικλμνξοπρστυφχψωЁё";
+    EXPECT_GE(WarmGlyphs(held, warmed), 1);
+    Draw();
+    const auto heap = [] {
+        const struct mallinfo2 now = mallinfo2();
+        return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
+    };
+    const auto grownByShowing = [&](const std::string& text) {
+        const long before = heap();
+        score.SetText(text);
+        Draw();
+        return heap() - before;
+    };
+    const long warmedGrowth = grownByShowing(warmed);
+    const long coldGrowth = grownByShowing(cold);
+    // Laying a text out and making its nodes takes some 100 kB; the glyphs of the cold set took 2 to 4 MB.
+    EXPECT_LT(warmedGrowth, 256) << "The warmed glyphs were drawn already";
+    EXPECT_GT(coldGrowth, 4 * std::max(warmedGrowth, 256L)) << "A glyph is made the first time that it is drawn";
 }

@@ -154,6 +154,8 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
         const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
         match->SetState(engine::MatchState::CoinFlip);
         playback.OnStart(shared);
+        // As the match screen does: the badges prepared out of sight must leave every picture as it was.
+        pitch.Prepare(*match);
         playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
 
         while (match->state() != engine::MatchState::Finished && seen.size() < wanted.size())
@@ -215,6 +217,8 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
     match->SetState(engine::MatchState::CoinFlip);
     playback.OnStart(shared);
+    pitch.Prepare(*match);
+    EXPECT_EQ(pitch.figureLookCount(), 2 * 11u) << "Every player of both elevens has his badge before the first ball";
     playback.timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, engine::SimTimeManager::SpeedSource::Player);
 
     std::vector<long> memoryAtOvers;
@@ -257,7 +261,8 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     EXPECT_EQ(pitch.trailsMade(), longestOver);
     // Both sides' numbers in their colours, and the markers' few looks: nothing grows with the balls played.
     EXPECT_LE(pitch.badgeCount(), 2 * 11 * 2 + 8 * 5u);
-    EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 2 * 11 + 8u);
+    EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 8u) << "Only markers' looks came in the second innings";
+    EXPECT_EQ(pitch.figureLookCount(), 2 * 11u) << "No player who came on made a badge of his own";
     ASSERT_GE(memoryAtOvers.size(), 30u);
     fmt::print("Resident memory at each over, kB: {}\n", fmt::join(memoryAtOvers, " "));
     fmt::print("Heap in use at each over, kB: {}\n", fmt::join(heapAtOvers, " "));

@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/json/Json.h"
+#include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
 #include "game/states/GameStateManager.h"
@@ -13,6 +15,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Glyphs.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
@@ -235,6 +238,38 @@ void MatchScreen::StartPlayback()
         mPitchView = std::make_unique<presentation::MatchPitchView>(presentation::ArtSceneManager::instance().view(),
                                                                     mStadium->figures(), *mPlayback);
     mPlayback->OnStart(mMatch);
+    PrepareDrawing();
+}
+
+void MatchScreen::PrepareDrawing()
+{
+    // What the match will draw is made now, while the loading still shows, and not as players come on or new names
+    // and figures are written: every player's badge, and every glyph that the screen's texts may show.
+    if (mPitchView)
+        mPitchView->Prepare(*mMatch);
+    std::string characters = Localisation::CharactersOfTexts();
+    for (char sign = ' '; sign <= '~'; ++sign)
+        characters += sign;
+    // Names as they are written, and figures with the signs between them, for the glyphs that a face puts in place
+    // of letters or signs side by side.
+    std::vector<std::string> words = {"0-0 1:2 3/4 5.6 7–8 9×0 (12) 4.5% 10+",
+                                      // The dot of a dot ball's pip, which no text of the language has.
+                                      "•"};
+    for (const auto& team : mMatch->teams())
+        if (team)
+        {
+            words.push_back(team->name());
+            for (const engine::SimPlayer* player : team->players)
+                if (player)
+                {
+                    words.push_back(player->name());
+                    words.push_back(player->GetName(false));
+                    words.push_back(player->GetName(true));
+                }
+        }
+    for (const std::string& word : words)
+        characters += word;
+    scene::WarmGlyphs(node, characters, words);
 }
 
 void MatchScreen::StopPlayback()

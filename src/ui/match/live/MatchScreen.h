@@ -126,6 +126,8 @@ private:
     void OnCreate() override;
     void StartPlayback();
     void StopPlayback();
+    /// Makes what the match will draw before its first ball.
+    void PrepareDrawing();
     void SetToggleListeners();
     void RemoveToggleListeners();
     void OnOutcomeApplied();
