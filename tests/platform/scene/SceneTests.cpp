@@ -593,7 +593,12 @@ TEST_F(Scene, AKeptLineIsLaidOutOnceAndAsALetteringLaysOutItsOwnText)
     ui->name.SetText(text);
     const Node line = ShownLine(ui->name);
     const float width = line.GetFloat("contentWidth"), height = line.GetFloat("contentHeight");
+    // Each layout of a line tells of its implicit width, changed or not.
+    int layouts = 0;
+    Lifetime lifetime;
+    line.On("implicitWidth", lifetime, [&] { ++layouts; });
     machine.RunFrames();
+    EXPECT_EQ(layouts, 0) << "laid out again in the layout pass";
     EXPECT_EQ(line.GetFloat("contentWidth"), width);
     EXPECT_EQ(line.GetFloat("contentHeight"), height);
     EXPECT_LE(width, 96);
