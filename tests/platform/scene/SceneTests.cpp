@@ -408,6 +408,17 @@ TEST_F(Scene, AValueOfAnyKindIsLeftAloneWhenHeldAndWrittenWhenNew)
     EXPECT_EQ(kinds.GetColor("ink").b, 1);
     EXPECT_EQ(caption.GetString("text"), "Longer");
     EXPECT_EQ(lettering.GetString("value"), "Other");
+
+    // A text given a number or a flag takes it as it is written, though it may read as the same already.
+    for (const auto& [held, value, written] : {std::tuple{"0.50", Node::Value(0.5f), "0.5"},
+                                               {"1", Node::Value(true), "true"},
+                                               {" 3", Node::Value(3), "3"},
+                                               {"3", Node::Value(3), "3"}})
+    {
+        kinds.Set("word", std::string(held));
+        kinds.Set("word", value);
+        EXPECT_EQ(kinds.GetString("word"), written) << held;
+    }
 }
 
 TEST_F(Scene, OneOfSeveralElementsIsShownByItsIndexAndTheOthersGetTheOpposite)
