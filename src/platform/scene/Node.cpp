@@ -114,6 +114,13 @@ bool ReadsTheSame(QQuickItem* item, const QMetaProperty& property, const QVarian
         default:
             break;
         }
+    // A text that reads as the same number or flag may be spelt otherwise than the value would be written: "0.50"
+    // for 0.5, or "1" for true. It is compared with the value as written.
+    if (type.id() == QMetaType::QString)
+    {
+        QVariant written = value;
+        return written.convert(type) && ReadsAs<QString>(item, property, written);
+    }
     return property.read(item) == value;
 }
 

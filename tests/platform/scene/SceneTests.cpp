@@ -409,6 +409,17 @@ TEST_F(Scene, AValueOfAnyKindIsLeftAloneWhenHeldAndWrittenWhenNew)
     EXPECT_EQ(kinds.GetColor("ink").b, 1);
     EXPECT_EQ(caption.GetString("text"), "Longer");
     EXPECT_EQ(lettering.GetString("value"), "Other");
+
+    // A text given a number or a flag takes it as it is written, though it may read as the same already.
+    for (const auto& [held, value, written] : {std::tuple{"0.50", Node::Value(0.5f), "0.5"},
+                                               {"1", Node::Value(true), "true"},
+                                               {" 3", Node::Value(3), "3"},
+                                               {"3", Node::Value(3), "3"}})
+    {
+        kinds.Set("word", std::string(held));
+        kinds.Set("word", value);
+        EXPECT_EQ(kinds.GetString("word"), written) << held;
+    }
 }
 
 TEST_F(Scene, OneOfSeveralElementsIsShownByItsIndexAndTheOthersGetTheOpposite)
@@ -594,7 +605,12 @@ TEST_F(Scene, AKeptLineIsLaidOutOnceAndAsALetteringLaysOutItsOwnText)
     ui->name.SetText(text);
     const Node line = ShownLine(ui->name);
     const float width = line.GetFloat("contentWidth"), height = line.GetFloat("contentHeight");
+    // Each layout of a line tells of its implicit width, changed or not.
+    int layouts = 0;
+    Lifetime lifetime;
+    line.On("implicitWidth", lifetime, [&] { ++layouts; });
     machine.RunFrames();
+    EXPECT_EQ(layouts, 0) << "laid out again in the layout pass";
     EXPECT_EQ(line.GetFloat("contentWidth"), width);
     EXPECT_EQ(line.GetFloat("contentHeight"), height);
     EXPECT_LE(width, 96);
