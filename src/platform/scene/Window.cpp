@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/FramePacer.h"
 #include "platform/scene/Graphics3D.h"
+#include "platform/scene/LayoutCache.h"
 #include "platform/scene/qt/Attachments.h"
 #include "platform/scene/qt/CellGrid.h"
 #include "platform/scene/qt/Conversions.h"
@@ -20,6 +21,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtQuick/private/qquickimagebase_p.h>
@@ -95,6 +97,16 @@ struct Toolkit
             qputenv("QT_QUICK_BACKEND", "software");
         }
         application.emplace(argumentCount, arguments);
+        // Left to itself the toolkit keeps one compiled form of each layout for every build alike, and a build whose
+        // element types have changed under an unchanged layout would take the old form and come apart.
+        if (qEnvironmentVariableIsEmpty("QML_DISK_CACHE_PATH"))
+        {
+            const std::filesystem::path root =
+                QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+            const std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
+            qputenv("QML_DISK_CACHE_PATH",
+                    QByteArray::fromStdString(LayoutCacheFolder(root / "layouts", program).string()));
+        }
         qmlRegisterType<Timeline>("Scene", 1, 0, "Timeline");
         qmlRegisterType<Triangles>("Scene", 1, 0, "Triangles");
         qmlRegisterType<Art>("Scene", 1, 0, "Art");
