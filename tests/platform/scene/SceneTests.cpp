@@ -4,6 +4,8 @@
 #include "support/LogCapture.h"
 #include "support/TestWindow.h"
 
+#include <QImage>
+
 #include <cmath>
 #include <cstdio>
 #include <malloc.h>
@@ -62,6 +64,8 @@ struct Controls : Behaviour
     Label name{this, "name"};
     Label otherName{this, "otherName"};
     Image mark{this, "mark"};
+    Image markAside{this, "markAside"};
+    Image markFound{this, "markFound"};
     Mesh mesh{this, "mesh"};
 };
 
@@ -647,20 +651,56 @@ TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTh
 TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)
 {
     machine.RunFrames();
-    EXPECT_EQ(ui->mark.GetString("source"), "");
+    EXPECT_EQ(ui->mark.GetString("art"), "");
     ui->mark.SetActive(true);
     machine.RunFrames();
-    EXPECT_EQ(ui->mark.GetString("source"), "image://art/iso/in");
+    EXPECT_EQ(ui->mark.GetString("art"), "iso/in");
     ui->mark.SetColor({1, 0.5f, 0});
-    EXPECT_EQ(ui->mark.GetString("source"), "image://art/iso/in*ff8000");
+    EXPECT_EQ(ui->mark.GetString("art"), "iso/in*ff8000");
 
     // A card filled again while it is out of view never shows the art of the card that it was.
     ui->mark.SetActive(false);
     ui->mark.SetSprite(Sprite("iso/gb"));
-    EXPECT_EQ(ui->mark.GetString("source"), "");
+    EXPECT_EQ(ui->mark.GetString("art"), "");
     ui->mark.SetActive(true);
     machine.RunFrames();
-    EXPECT_EQ(ui->mark.GetString("source"), "image://art/iso/gb*ff8000");
+    EXPECT_EQ(ui->mark.GetString("art"), "iso/gb*ff8000");
+}
+
+TEST_F(Scene, ArtAlreadyPaintedIsDrawnWithoutLoadingAndLooksAsArtThatArrivedLater)
+{
+    // Not painted yet: painted aside and loaded, and a picture of the window waits for it.
+    ui->markAside.SetActive(true);
+    machine.RunFrames();
+    EXPECT_EQ(ui->markAside.GetString("source"), "image://art/iso/jp");
+    const std::string before = ::testing::TempDir() + "art-aside.png";
+    ASSERT_TRUE(window.SaveScreenshot(before));
+
+    // Painted now, so the same art of the same size is drawn straight, in another colour too.
+    ui->markFound.SetActive(true);
+    machine.RunFrames();
+    EXPECT_EQ(ui->markFound.GetString("source"), "");
+    EXPECT_EQ(ui->markFound.GetString("art"), "iso/jp");
+    const std::string after = ::testing::TempDir() + "art-found.png";
+    ASSERT_TRUE(window.SaveScreenshot(after));
+
+    const QImage shot(QString::fromStdString(after));
+    const double scale = shot.width() / ui->node.canvasRect().width;
+    const auto pixels = [&](const Node& picture, const QImage& from) {
+        const Rect at = picture.canvasRect();
+        return from.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
+    };
+    const QImage aside = pixels(ui->markAside, QImage(QString::fromStdString(before)));
+    EXPECT_NE(aside, pixels(ui->markFound, QImage(QString::fromStdString(before)))) << "The flag had arrived";
+    EXPECT_EQ(pixels(ui->markFound, shot), aside);
+    EXPECT_EQ(pixels(ui->markAside, shot), aside);
+
+    ui->markFound.SetColor({1, 0.5f, 0});
+    machine.RunFrames();
+    EXPECT_EQ(ui->markFound.GetString("source"), "");
+    EXPECT_EQ(ui->markFound.GetString("art"), "iso/jp*ff8000");
+    ASSERT_TRUE(window.SaveScreenshot(after));
+    EXPECT_NE(pixels(ui->markFound, QImage(QString::fromStdString(after))), aside);
 }
 
 TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)

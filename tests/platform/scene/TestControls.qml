@@ -10,6 +10,10 @@ Widget {
     Motion { id: motion; objectName: "animator"; defaultState: "Intro"; durations: ({ Intro: 0.2, Outro: 0.5 }) }
     ToggleGroup { id: tabs }
 
+    // The same art twice, beside the panel: once painted aside, once found painted.
+    Art { objectName: "markAside"; x: 880; y: 40; width: 64; height: 64; sprite: "iso/jp"; asynchronous: true; visible: false }
+    Art { objectName: "markFound"; x: 1000; y: 40; width: 64; height: 64; sprite: "iso/jp"; visible: false }
+
     Panel {
         x: Theme.margin; y: Theme.margin; width: 760; height: 672
         opacity: 1 - motion.at("Outro", 0)

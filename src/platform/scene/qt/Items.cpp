@@ -8,6 +8,8 @@
 #include "platform/scene/qt/Conversions.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <QPainter>
 #include <QQmlContext>
@@ -16,8 +18,12 @@
 #include <QSGGeometryNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
+#include <QSGTexture>
 #include <QSGVertexColorMaterial>
 #include <QSvgRenderer>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
 
 namespace scene
 {
@@ -273,6 +279,79 @@ void InkFollower::Follow(QObject* inks, const QString& ink, double inkAlpha, std
         mSource->Add(this, inkAlpha, std::move(apply));
 }
 
+namespace
+{
+
+/// The textures of the art that pictures draw straight, one for each painted picture, shared by every picture that
+/// shows it and kept a while after the last has let it go, up to a bound. One set for each window, made and let go of
+/// where its scene is drawn.
+class ArtTextures : public QObject
+{
+public:
+    static ArtTextures& Of(QQuickWindow* window)
+    {
+        static QHash<QQuickWindow*, ArtTextures*> sets;
+        ArtTextures*& set = sets[window];
+        if (!set)
+        {
+            set = new ArtTextures(window);
+            QObject::connect(window, &QObject::destroyed, [window] { sets.remove(window); });
+        }
+        return *set;
+    }
+
+    std::shared_ptr<QSGTexture> For(const QImage& picture)
+    {
+        const qint64 key = picture.cacheKey();
+        if (const auto* kept = mKept.object(key))
+            return *kept;
+        // As an image's source makes its texture, so that the art draws the same either way.
+        std::shared_ptr<QSGTexture> texture(mWindow->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas));
+        mKept.insert(key, new std::shared_ptr<QSGTexture>(texture),
+                     std::max<qsizetype>(1, picture.sizeInBytes() / 1024));
+        return texture;
+    }
+
+private:
+    explicit ArtTextures(QQuickWindow* window) : QObject(window), mWindow(window)
+    {
+        connect(
+            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { mKept.clear(); }, Qt::DirectConnection);
+    }
+
+    QQuickWindow* mWindow;
+    /// By the painted picture; the cost of each is its size in KiB.
+    QCache<qint64, std::shared_ptr<QSGTexture>> mKept{32 * 1024};
+};
+
+/// What a picture draws: the art it was given straight, or the image that its source loaded. It moves nothing, but as
+/// a transform the software renderer keeps its place, which a node that comes under it later takes as its own.
+class ArtNode : public QSGTransformNode
+{
+public:
+    QSGInternalImageNode* straight = nullptr;
+    std::shared_ptr<QSGTexture> texture;
+    qint64 picture = 0;
+    QSGNode* loaded = nullptr;
+
+    template <class Child>
+    void Set(Child*& child, Child* now)
+    {
+        if (child == now)
+            return;
+        if (child)
+        {
+            removeChildNode(child);
+            delete child;
+        }
+        child = now;
+        if (child)
+            appendChildNode(child);
+    }
+};
+
+}
+
 Art::Art()
 {
     setFillMode(PreserveAspectFit);
@@ -310,6 +389,7 @@ void Art::setPreserveAspect(bool preserve)
     if (preserve == preserveAspect())
         return;
     setFillMode(preserve ? PreserveAspectFit : Stretch);
+    update();
     emit preserveAspectChanged();
 }
 
@@ -329,7 +409,10 @@ void Art::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickImage::geometryChange(now, before);
     if (now.size() != before.size())
+    {
         Refresh();
+        update();
+    }
 }
 
 void Art::itemChange(ItemChange change, const ItemChangeData& data)
@@ -349,7 +432,7 @@ void Art::updatePolish()
 void Art::Refresh()
 {
     // A hidden picture that holds no art has nothing to forget; it finds its art when it shows.
-    if (!mServices || (!isVisible() && source().isEmpty()))
+    if (!mServices || (!isVisible() && mArt.isEmpty()))
         return;
     // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
     const auto pixels = [scale = mServices->pixelScale](double units) {
@@ -357,23 +440,104 @@ void Art::Refresh()
     };
     const bool hasRoom = width() > 0 && height() > 0;
     const QString art = hasRoom && !mSprite.isEmpty() ? SceneServices::ArtOf(mSprite, mColor) : QString();
-    const QUrl address = art.isEmpty() ? QUrl() : mServices->AddressOf(art);
     // A hidden picture forgets its art rather than show stale art when it comes back, and paints only when shown.
-    if (!isVisible() && address != source())
+    if (!isVisible() && art != mArt)
+        return Show({}, mArtSize, {});
+    const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : mArtSize;
+    // The same art at the same size: a card filled again with a colour or sprite that comes to the same picture asks
+    // nothing of the painter.
+    if (art == mArt && size == mArtSize)
+        return;
+    QImage picture;
+    if (!art.isEmpty() && mPainter)
+        picture = mPaintsAside ? mPainter->Kept(art, size) : mPainter->Painted(art, size);
+    Show(art, size, picture);
+}
+
+void Art::Show(const QString& art, const QSize& size, const QImage& picture)
+{
+    const bool changed = art != mArt;
+    mArt = art;
+    mArtSize = size;
+    mPicture = picture;
+    if (!picture.isNull() || art.isEmpty())
     {
         if (!source().isEmpty())
             setSource({});
-        return;
     }
-    const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : sourceSize();
-    // The same art at the same size: a card filled again with a colour or sprite that comes to the same picture asks
-    // nothing of the painter.
-    if (address == source() && size == sourceSize())
-        return;
-    setAsynchronous(mPaintsAside && !(mPainter && mPainter->HasPainted(art, size)));
-    if (hasRoom)
+    else
+    {
+        // Art still to be painted, painted aside; or art that the painter could not paint, which the image's
+        // loading reports.
+        setAsynchronous(mPaintsAside);
         setSourceSize(size);
-    setSource(address);
+        setSource(mServices->AddressOf(art));
+    }
+    update();
+    if (changed)
+        emit artChanged();
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
+{
+    auto* node = static_cast<ArtNode*>(former);
+    if (!node)
+        node = new ArtNode;
+    if (mPicture.isNull() || width() <= 0 || height() <= 0)
+    {
+        node->Set<QSGInternalImageNode>(node->straight, nullptr);
+        node->texture.reset();
+        node->picture = 0;
+        // The loaded image's node is the image's own to make, change or let go of: it gives back the node it was
+        // given, a new one where it was given none, or none once it has deleted the one it was given.
+        if (QSGNode* const loaded = QQuickImage::updatePaintNode(node->loaded, data); loaded != node->loaded)
+        {
+            node->loaded = loaded;
+            if (loaded)
+                node->appendChildNode(loaded);
+        }
+        return node;
+    }
+    node->Set<QSGNode>(node->loaded, nullptr);
+    // A new node is given all it draws before it joins the scene, which looks at it as it joins.
+    QQuickItemPrivate* const item = QQuickItemPrivate::get(this);
+    // The same kind of node as an image's, so that it draws the same.
+    QSGInternalImageNode* straight =
+        node->straight ? node->straight
+                       : item->sceneGraphContext()->createInternalImageNode(item->sceneGraphRenderContext());
+    if (straight != node->straight || node->picture != mPicture.cacheKey())
+    {
+        // The texture shown so far is let go of only once the node no longer draws it.
+        std::shared_ptr<QSGTexture> texture = ArtTextures::Of(window()).For(mPicture);
+        straight->setTexture(texture.get());
+        node->texture = std::move(texture);
+        node->picture = mPicture.cacheKey();
+    }
+    // Placed as an image places its picture: fitted whole and centred on whole pixels, or stretched over the room.
+    const QSizeF art = mPicture.size();
+    QRectF target = boundingRect();
+    if (fillMode() == PreserveAspectFit)
+    {
+        const double widthScale = width() / art.width();
+        const double heightScale = height() / art.height();
+        const QSizeF painted = widthScale <= heightScale ? QSizeF(width(), widthScale * art.height())
+                                                         : QSizeF(heightScale * art.width(), height());
+        target = QRectF(static_cast<int>((width() - painted.width()) / 2),
+                        static_cast<int>((height() - painted.height()) / 2), painted.width(), painted.height());
+    }
+    straight->setTargetRect(target);
+    straight->setInnerTargetRect(target);
+    straight->setInnerSourceRect(QRectF(0, 0, 1, 1));
+    straight->setSubSourceRect(QRectF(0, 0, 1, 1));
+    straight->setMirror(false, false);
+    straight->setHorizontalWrapMode(QSGTexture::ClampToEdge);
+    straight->setVerticalWrapMode(QSGTexture::ClampToEdge);
+    straight->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    straight->setMipmapFiltering(QSGTexture::None);
+    straight->setAntialiasing(antialiasing());
+    straight->update();
+    node->Set(node->straight, straight);
+    return node;
 }
 
 QQuickText* KeptLines::Take(const Key& key)
@@ -659,24 +823,40 @@ bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const Key key{id, requestedSize};
-    {
-        const std::lock_guard lock(mMutex);
-        if (const QImage* painted = mPainted.object(key))
-        {
-            *size = painted->size();
-            return *painted;
-        }
-    }
-    const QImage image = Paint(id, requestedSize);
+    const QImage image = Painted(id, requestedSize);
     *size = image.size();
+    return image;
+}
+
+QImage ArtProvider::Kept(const QString& art, const QSize& requestedSize)
+{
+    const Key key{art, requestedSize};
+    const std::lock_guard lock(mMutex);
+    const QImage* painted = mPainted.object(key);
+    return painted ? *painted : QImage();
+}
+
+QImage ArtProvider::Painted(const QString& art, const QSize& requestedSize)
+{
+    if (QImage kept = Kept(art, requestedSize); !kept.isNull())
+        return kept;
+    const qsizetype tinted = art.indexOf('*');
+    QImage image;
+    if (tinted < 0)
+        image = Paint(art, requestedSize);
+    else if (image = Painted(art.first(tinted), requestedSize); !image.isNull())
+        // The plain art multiplied, as `Paint` multiplies what it has painted.
+        Multiply(image, QColor(u'#' + art.sliced(tinted + 1)));
     // A miss is not kept: art that arrives later still shows.
     if (!image.isNull())
-    {
-        const std::lock_guard lock(mMutex);
-        mPainted.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
-    }
+        Keep({art, requestedSize}, image);
     return image;
+}
+
+void ArtProvider::Keep(const Key& key, const QImage& image)
+{
+    const std::lock_guard lock(mMutex);
+    mPainted.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
 }
 
 QImage ArtProvider::Paint(const QString& id, const QSize& requestedSize)

@@ -132,9 +132,13 @@ private:
 
 /// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
 /// its sprite, colour or size changes, so filling it runs no script, and a hidden one paints nothing until it shows.
+/// Art that the painter holds is taken from it and drawn straight, by a texture that every picture showing the same
+/// art shares; only art that is still to be painted aside is loaded as an image's source.
 class Art : public QQuickImage
 {
     Q_OBJECT
+    /// What the painter knows the art shown by (see `SceneServices::ArtOf`), however it came; none while there is none.
+    Q_PROPERTY(QString art READ art NOTIFY artChanged)
     /// Art that has not been painted yet is painted away from the frame and shown when ready; art already painted
     /// shows at once, without a trip to the painting thread.
     Q_PROPERTY(bool asynchronous READ paintsAside WRITE setPaintsAside NOTIFY paintsAsideChanged)
@@ -157,8 +161,10 @@ public:
     void setColor(const QColor& color);
     bool preserveAspect() const { return fillMode() == PreserveAspectFit; }
     void setPreserveAspect(bool preserve);
+    QString art() const { return mArt; }
 
 signals:
+    void artChanged();
     void inkChanged();
     void paintsAsideChanged();
     void spriteChanged();
@@ -170,9 +176,16 @@ private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData* data) override;
     void Refresh();
+    /// Shows `art` of `size`, painted as `picture`, or by the image's source where it is none.
+    void Show(const QString& art, const QSize& size, const QImage& picture);
 
     QString mSprite;
+    QString mArt;
+    QSize mArtSize;
+    /// The art as the painter painted it, while it is drawn straight.
+    QImage mPicture;
     QColor mColor = Qt::white;
     bool mPaintsAside = false;
     QObject* mInks = nullptr;
@@ -333,6 +346,12 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     /// Whether the art (as `SceneServices::ArtOf` names it), of the size asked, is kept.
     bool HasPainted(const QString& art, const QSize& requestedSize);
+    /// The art of the size asked, kept or painted now and kept; none where it cannot be painted. Art multiplied by a
+    /// colour is multiplied from its plain art, which is kept too, so that a picture that changes colour paints
+    /// nothing again.
+    QImage Painted(const QString& art, const QSize& requestedSize);
+    /// The art if it is kept, without painting it.
+    QImage Kept(const QString& art, const QSize& requestedSize);
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
 
@@ -351,6 +370,8 @@ public:
     };
 
 private:
+    void Keep(const Key& key, const QImage& image);
+
     std::mutex mMutex;
     /// The cost of each is its size in KiB.
     QCache<Key, QImage> mPainted{64 * 1024};
