@@ -206,6 +206,22 @@ TEST(StringTable, BadRowsAreReportedAndTheRestIsRead)
                                           "LOCALISATION: No ID column found in Empty"));
 }
 
+TEST(StringTable, ItsCharactersAreEachOnceWhateverTheirLengthInBytes)
+{
+    // Two, three and four bytes long, again in another entry and in another table, and the characters of a line's end.
+    constexpr std::string_view kSheet = "ID,English\n"
+                                        "A_1,aéa\n"
+                                        "A_2,\"€🏏é\n€\"\n"
+                                        "B_1,🏏a\n";
+    StringTable table;
+    table.ReadSheet(kSheet, "English", "Sheet");
+    std::string characters = table.Characters();
+    EXPECT_EQ(characters.size(), std::string_view("aé€🏏\n").size()) << characters;
+    for (const std::string_view each : {"a", "é", "€", "🏏", "\n"})
+        EXPECT_NE(characters.find(each), std::string::npos) << each;
+    EXPECT_EQ(StringTable().Characters(), "");
+}
+
 TEST(RightToLeft, LettersAreJoinedAndReversedWhileNumbersReadForwards)
 {
     EXPECT_EQ(ShapeRightToLeft("\u0639\u0631\u0628\u064A 12"), "12 \uFEF2\uFE91\uFEAE\uFECB");

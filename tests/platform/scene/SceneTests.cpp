@@ -757,3 +757,24 @@ TEST_F(Glyphs, AFaceWarmedDrawsTheCharactersLaterWithoutMakingThemAgain)
     EXPECT_LT(warmedGrowth, 256) << "The warmed glyphs were drawn already";
     EXPECT_GT(coldGrowth, 4 * std::max(warmedGrowth, 256L)) << "A glyph is made the first time that it is drawn";
 }
+
+TEST_F(Glyphs, ATextInCapitalsHasTheCapitalsOfTheCharactersWarmed)
+{
+    if (!IsDrawn())
+        GTEST_SKIP() << "Only a text that is drawn fills the glyph cache";
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    const Node heading = held.Find("heading");
+    Draw();
+    // Small letters only: the heading shows them as capitals, which are glyphs of their own.
+    const std::string letters = "абвгдежзийклмнопрстуфхцчшщъыьэюяёαβγδεζηθικλμνξοπρστυφχψω";
+    EXPECT_GE(WarmGlyphs(held, letters), 1);
+    Draw();
+    const auto heap = [] {
+        const struct mallinfo2 now = mallinfo2();
+        return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
+    };
+    const long before = heap();
+    heading.Set("text", letters);
+    Draw();
+    EXPECT_LT(heap() - before, 256) << "The capitals that the heading draws were not warmed";
+}

@@ -2,7 +2,7 @@ import QtQuick
 import Scene
 
 // A label that code gives the same text again and again, elements whose properties read otherwise than they were
-// written, values of each kind and elements that share a name.
+// written, a text in capitals, values of each kind and elements that share a name.
 Widget {
     anchors.fill: parent
 
@@ -17,6 +17,7 @@ Widget {
     }
 
     Text { objectName: "caption"; y: 40; text: "Short" }
+    Text { objectName: "heading"; y: 60; text: "Over"; font.capitalization: Font.AllUppercase }
 
     // A value of each kind, declared in the layout and by the toolkit's own types.
     Item {
