@@ -178,6 +178,8 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData* data) override;
     void Refresh();
+    /// Whether the art is drawn straight: painted, and placed as the straight drawing places it.
+    bool DrawsStraight() const;
     /// Shows `art` of `size`, painted as `picture`, or by the image's source where it is none.
     void Show(const QString& art, const QSize& size, const QImage& picture);
 
