@@ -705,6 +705,16 @@ TEST_F(Scene, ArtAlreadyPaintedIsDrawnWithoutLoadingAndLooksAsArtThatArrivedLate
 
 TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)
 {
+    const std::string path = ::testing::TempDir() + "art-placed.png";
+    const auto shown = [&](const Node& picture) {
+        EXPECT_TRUE(window.SaveScreenshot(path));
+        const QImage shot(QString::fromStdString(path));
+        const double scale = shot.width() / ui->node.canvasRect().width;
+        const Rect at = picture.canvasRect();
+        return shot.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
+    };
+    ui->markFound.SetSize(64, 40);
+    const QImage none = shown(ui->markFound);
     // Art that is the same neither way round, in a room that it does not fill: loaded once, then drawn straight.
     for (const Image* picture : {&ui->markAside, &ui->markFound})
     {
@@ -716,14 +726,6 @@ TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)
     ASSERT_NE(ui->markAside.GetString("source"), "");
     ASSERT_EQ(ui->markFound.GetString("source"), "");
 
-    const std::string path = ::testing::TempDir() + "art-placed.png";
-    const auto shown = [&](const Node& picture) {
-        EXPECT_TRUE(window.SaveScreenshot(path));
-        const QImage shot(QString::fromStdString(path));
-        const double scale = shot.width() / ui->node.canvasRect().width;
-        const Rect at = picture.canvasRect();
-        return shot.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
-    };
     const QImage plain = shown(ui->markAside);
     EXPECT_EQ(shown(ui->markFound), plain);
 
@@ -753,6 +755,10 @@ TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)
     machine.RunFrames();
     EXPECT_EQ(ui->markFound.GetString("source"), "") << "Placed as before, the art is drawn straight again";
     EXPECT_EQ(shown(ui->markFound), plain);
+
+    ui->markFound.SetSprite(Sprite());
+    machine.RunFrames();
+    EXPECT_EQ(shown(ui->markFound), none) << "Art gone is drawn no more";
 }
 
 TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)

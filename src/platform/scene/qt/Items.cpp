@@ -828,13 +828,6 @@ void SceneServices::clicked(QQuickItem* control) const
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
 }
 
-bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
-{
-    const Key key{art, requestedSize};
-    const std::lock_guard lock(mMutex);
-    return mPainted.contains(key);
-}
-
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const QImage image = Painted(id, requestedSize);

@@ -346,8 +346,6 @@ public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-    /// Whether the art (as `SceneServices::ArtOf` names it), of the size asked, is kept.
-    bool HasPainted(const QString& art, const QSize& requestedSize);
     /// The art of the size asked, kept or painted now and kept; none where it cannot be painted. Art multiplied by a
     /// colour is multiplied from its plain art, which is kept too, so that a picture that changes colour paints
     /// nothing again.
