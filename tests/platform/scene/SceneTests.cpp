@@ -703,6 +703,64 @@ TEST_F(Scene, ArtAlreadyPaintedIsDrawnWithoutLoadingAndLooksAsArtThatArrivedLate
     EXPECT_NE(pixels(ui->markFound, QImage(QString::fromStdString(after))), aside);
 }
 
+TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)
+{
+    const std::string path = ::testing::TempDir() + "art-placed.png";
+    const auto shown = [&](const Node& picture) {
+        EXPECT_TRUE(window.SaveScreenshot(path));
+        const QImage shot(QString::fromStdString(path));
+        const double scale = shot.width() / ui->node.canvasRect().width;
+        const Rect at = picture.canvasRect();
+        return shot.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
+    };
+    ui->markFound.SetSize(64, 40);
+    const QImage none = shown(ui->markFound);
+    // Art that is the same neither way round, in a room that it does not fill: loaded once, then drawn straight.
+    for (const Image* picture : {&ui->markAside, &ui->markFound})
+    {
+        picture->SetSprite(Sprite("Positions/Batter"));
+        picture->SetSize(64, 40);
+        picture->SetActive(true);
+        machine.RunFrames();
+    }
+    ASSERT_NE(ui->markAside.GetString("source"), "");
+    ASSERT_EQ(ui->markFound.GetString("source"), "");
+
+    const QImage plain = shown(ui->markAside);
+    EXPECT_EQ(shown(ui->markFound), plain);
+
+    const struct
+    {
+        const char* property;
+        Node::Value placed, plain;
+    } placings[] = {
+        {"mirror", true, false},
+        {"mirrorVertically", true, false},
+        {"fillMode", 2 /* cropped */, 1},
+        {"fillMode", 6 /* at its own size */, 1},
+        {"horizontalAlignment", 1 /* left */, 4},
+    };
+    for (const auto& placing : placings)
+    {
+        SCOPED_TRACE(placing.property);
+        ui->markAside.Set(placing.property, placing.placed);
+        ui->markFound.Set(placing.property, placing.placed);
+        machine.RunFrames();
+        const QImage placed = shown(ui->markAside);
+        EXPECT_NE(placed, plain) << "The placing shows";
+        EXPECT_EQ(shown(ui->markFound), placed);
+        ui->markAside.Set(placing.property, placing.plain);
+        ui->markFound.Set(placing.property, placing.plain);
+    }
+    machine.RunFrames();
+    EXPECT_EQ(ui->markFound.GetString("source"), "") << "Placed as before, the art is drawn straight again";
+    EXPECT_EQ(shown(ui->markFound), plain);
+
+    ui->markFound.SetSprite(Sprite());
+    machine.RunFrames();
+    EXPECT_EQ(shown(ui->markFound), none) << "Art gone is drawn no more";
+}
+
 TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)
 {
     const Tint red{1, 0, 0, 1};

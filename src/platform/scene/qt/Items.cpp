@@ -334,6 +334,9 @@ public:
     qint64 picture = 0;
     QSGNode* loaded = nullptr;
 
+    /// The picture's node goes before the texture that it draws.
+    ~ArtNode() override { Set<QSGInternalImageNode>(straight, nullptr); }
+
     template <class Child>
     void Set(Child*& child, Child* now)
     {
@@ -355,6 +358,17 @@ public:
 Art::Art()
 {
     setFillMode(PreserveAspectFit);
+    // A placing that the art drawn straight does not follow has the image place it.
+    const auto placed = [this] { Show(mArt, mArtSize, mPicture); };
+    connect(this, &QQuickImage::fillModeChanged, this, placed);
+    connect(this, &QQuickImage::horizontalAlignmentChanged, this, placed);
+    connect(this, &QQuickImage::verticalAlignmentChanged, this, placed);
+}
+
+bool Art::DrawsStraight() const
+{
+    const bool centred = horizontalAlignment() == AlignHCenter && verticalAlignment() == AlignVCenter;
+    return !mPicture.isNull() && (fillMode() == Stretch || (fillMode() == PreserveAspectFit && centred));
 }
 
 void Art::setPaintsAside(bool aside)
@@ -460,16 +474,16 @@ void Art::Show(const QString& art, const QSize& size, const QImage& picture)
     mArt = art;
     mArtSize = size;
     mPicture = picture;
-    if (!picture.isNull() || art.isEmpty())
+    if (art.isEmpty() || DrawsStraight())
     {
         if (!source().isEmpty())
             setSource({});
     }
     else
     {
-        // Art still to be painted, painted aside; or art that the painter could not paint, which the image's
-        // loading reports.
-        setAsynchronous(mPaintsAside);
+        // Art still to be painted, painted aside; art that the painter could not paint, which the image's loading
+        // reports; or art placed as only an image places it.
+        setAsynchronous(mPaintsAside && picture.isNull());
         setSourceSize(size);
         setSource(mServices->AddressOf(art));
     }
@@ -483,7 +497,7 @@ QSGNode* Art::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
     auto* node = static_cast<ArtNode*>(former);
     if (!node)
         node = new ArtNode;
-    if (mPicture.isNull() || width() <= 0 || height() <= 0)
+    if (!DrawsStraight() || width() <= 0 || height() <= 0)
     {
         node->Set<QSGInternalImageNode>(node->straight, nullptr);
         node->texture.reset();
@@ -529,7 +543,7 @@ QSGNode* Art::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
     straight->setInnerTargetRect(target);
     straight->setInnerSourceRect(QRectF(0, 0, 1, 1));
     straight->setSubSourceRect(QRectF(0, 0, 1, 1));
-    straight->setMirror(false, false);
+    straight->setMirror(mirror(), mirrorVertically());
     straight->setHorizontalWrapMode(QSGTexture::ClampToEdge);
     straight->setVerticalWrapMode(QSGTexture::ClampToEdge);
     straight->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
@@ -812,13 +826,6 @@ void SceneServices::pressed(QQuickItem* control) const
 void SceneServices::clicked(QQuickItem* control) const
 {
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
-}
-
-bool ArtProvider::HasPainted(const QString& art, const QSize& requestedSize)
-{
-    const Key key{art, requestedSize};
-    const std::lock_guard lock(mMutex);
-    return mPainted.contains(key);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

@@ -133,7 +133,8 @@ private:
 /// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
 /// its sprite, colour or size changes, so filling it runs no script, and a hidden one paints nothing until it shows.
 /// Art that the painter holds is taken from it and drawn straight, by a texture that every picture showing the same
-/// art shares; only art that is still to be painted aside is loaded as an image's source.
+/// art shares; only art that is still to be painted aside, or placed by a fill or alignment that only an image follows,
+/// is loaded as an image's source.
 class Art : public QQuickImage
 {
     Q_OBJECT
@@ -178,7 +179,9 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData* data) override;
     void Refresh();
-    /// Shows `art` of `size`, painted as `picture`, or by the image's source where it is none.
+    /// Whether the art is drawn straight: painted, and placed as the straight drawing places it.
+    bool DrawsStraight() const;
+    /// Shows `art` of `size`, painted as `picture`, or by the image's source where it is none or not drawn straight.
     void Show(const QString& art, const QSize& size, const QImage& picture);
 
     QString mSprite;
@@ -344,8 +347,6 @@ public:
     ArtProvider() : QQuickImageProvider(Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-    /// Whether the art (as `SceneServices::ArtOf` names it), of the size asked, is kept.
-    bool HasPainted(const QString& art, const QSize& requestedSize);
     /// The art of the size asked, kept or painted now and kept; none where it cannot be painted. Art multiplied by a
     /// colour is multiplied from its plain art, which is kept too, so that a picture that changes colour paints
     /// nothing again.
