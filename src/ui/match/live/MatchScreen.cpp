@@ -244,7 +244,10 @@ void MatchScreen::StartPlayback()
 void MatchScreen::PrepareDrawing()
 {
     // What the match will draw is made now, while the loading still shows, and not as players come on or new names
-    // and figures are written: every player's badge, and every glyph that the screen's texts may show.
+    // and figures are written: every player's badge, and every glyph that the screen's texts may show. A match
+    // skipped from its start draws none of it.
+    if (IsSkippingMatch())
+        return;
     if (mPitchView)
         mPitchView->Prepare(*mMatch);
     std::string characters = Localisation::CharactersOfTexts();
