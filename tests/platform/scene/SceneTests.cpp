@@ -327,23 +327,26 @@ TEST_F(Scene, ALabelFollowsTheLanguageUntilItIsGivenAText)
     EXPECT_EQ(ui->title.text(), "Kites");
 }
 
+/// What the heap holds now, in kilobytes.
+long HeapKilobytes()
+{
+    const struct mallinfo2 now = mallinfo2();
+    return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
+}
+
 TEST_F(Scene, ALabelGivenItsOwnTextAgainMakesNothingNew)
 {
     const Label score = window.Load("TestHeldValues", window.canvas()).Find("score");
-    const auto heap = [] {
-        const struct mallinfo2 now = mallinfo2();
-        return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
-    };
     // A screen gives its labels their texts every frame. Each write made a string of the layout's script engine,
     // which stayed until the engine collected its garbage: here the heap rose by some 50 kB between collections.
     const std::string text = "Batting 142 off 97 balls, strike rate 146.39, 12 fours and 6 sixes";
     score.SetText(text);
-    const long before = heap();
+    const long before = HeapKilobytes();
     long grown = 0;
     for (int i = 0; i < 20000; ++i)
     {
         score.SetText(text);
-        grown = std::max(grown, heap() - before);
+        grown = std::max(grown, HeapKilobytes() - before);
     }
     EXPECT_LT(grown, 16) << "The same text written again makes no new string";
     EXPECT_EQ(score.text(), text);
@@ -777,21 +780,27 @@ TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)
 
 struct Glyphs : TestWindow
 {
+    void SetUp() override
+    {
+        if (!IsDrawn())
+            GTEST_SKIP() << "Only a text that is drawn fills the glyph cache";
+        held = window.Load("TestHeldValues", window.canvas());
+        Draw();
+    }
+
     void Draw()
     {
         RunFrame();
         window.DrawFrame();
         RunFrame();
     }
+
+    Node held;
 };
 
 TEST_F(Glyphs, AFaceWarmedDrawsTheCharactersLaterWithoutMakingThemAgain)
 {
-    if (!IsDrawn())
-        GTEST_SKIP() << "Only a text that is drawn fills the glyph cache";
-    const Node held = window.Load("TestHeldValues", window.canvas());
     const Label score = held.Find("score");
-    Draw();
     // Letters that no text here has shown, in two sets of the same size.
     const std::string warmed = "ĀāĂăĄąĆćĈĉĊċČčĎďĐđĒēĔĕĖėĘęĚěĜĝĞğĠġĢģĤĥĦħĨĩĪīĬĭĮįİıĴĵĶķĹĺĻļĽľĿŀŁłŃńŅņŇňŊŋŌōŎŏŐőŔŕŖŗŘřŚśŜ"
                                "ŝŞşŠšŢţŤťŦŧŨũŪūŬŭŮůŰűŲųŴŵŶŷŹźŻżŽž";
@@ -799,15 +808,11 @@ TEST_F(Glyphs, AFaceWarmedDrawsTheCharactersLaterWithoutMakingThemAgain)
                              "βγδεζηθικλμνξοπρστυφχψωЁё";
     EXPECT_GE(WarmGlyphs(held, warmed), 1);
     Draw();
-    const auto heap = [] {
-        const struct mallinfo2 now = mallinfo2();
-        return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
-    };
     const auto grownByShowing = [&](const std::string& text) {
-        const long before = heap();
+        const long before = HeapKilobytes();
         score.SetText(text);
         Draw();
-        return heap() - before;
+        return HeapKilobytes() - before;
     };
     const long warmedGrowth = grownByShowing(warmed);
     const long coldGrowth = grownByShowing(cold);
@@ -818,21 +823,13 @@ TEST_F(Glyphs, AFaceWarmedDrawsTheCharactersLaterWithoutMakingThemAgain)
 
 TEST_F(Glyphs, ATextInCapitalsHasTheCapitalsOfTheCharactersWarmed)
 {
-    if (!IsDrawn())
-        GTEST_SKIP() << "Only a text that is drawn fills the glyph cache";
-    const Node held = window.Load("TestHeldValues", window.canvas());
     const Node heading = held.Find("heading");
-    Draw();
     // Small letters only: the heading shows them as capitals, which are glyphs of their own.
     const std::string letters = "абвгдежзийклмнопрстуфхцчшщъыьэюяёαβγδεζηθικλμνξοπρστυφχψω";
     EXPECT_GE(WarmGlyphs(held, letters), 1);
     Draw();
-    const auto heap = [] {
-        const struct mallinfo2 now = mallinfo2();
-        return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
-    };
-    const long before = heap();
+    const long before = HeapKilobytes();
     heading.Set("text", letters);
     Draw();
-    EXPECT_LT(heap() - before, 256) << "The capitals that the heading draws were not warmed";
+    EXPECT_LT(HeapKilobytes() - before, 256) << "The capitals that the heading draws were not warmed";
 }
