@@ -4,7 +4,6 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/FloatMath.h"
-#include "model/design/DesignData.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Timers.h"
 
@@ -17,12 +16,6 @@ namespace ui
 
 namespace
 {
-
-int StatScale()
-{
-    const auto design = model::DesignData::instance();
-    return design ? design->statUIScale : model::DesignData().statUIScale;
-}
 
 /// Each group of three stats has its marker; fielding has none.
 int GroupOf(model::Stat stat)
@@ -59,13 +52,12 @@ void UIPlayerStatEntry::RefreshView(bool useFullStatName)
     statName.SetText(useFullStatName ? Localisation::Localise(mStat)
                                      : std::string(model::CricketerExtension::GetAbbreviation(mStat)));
     const scene::Tint quality = UIColors::instance().statisticQualityGradient.Evaluate(mCurrentStat01);
-    const int shown = FloatMath::RoundToInt(mCurrentStat01 * static_cast<float>(StatScale()));
     for (int group = 0; const scene::Node& marker : statContainers.Each())
         marker.SetActive(group++ == GroupOf(mStat));
     statBacking.SetColor(quality);
     if (colorStatValueWithBackingColor)
         statValue.SetColor(quality);
-    statValue.SetText(std::to_string(shown));
+    statValue.SetText(std::to_string(mPlayer->stats().GetStatForUI(mStat)));
     if (slider)
     {
         slider.SetRange(0, 1);

@@ -2,8 +2,8 @@
 
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "model/cards/CricketPlayerStats.h"
 #include "model/databases/Databases.h"
-#include "model/design/DesignData.h"
 
 #include <fmt/format.h>
 
@@ -87,8 +87,7 @@ void UICardColors::Publish(const char* property, scene::Tint colour)
 
 std::string UICardColors::GetOVRRange(int tier, bool fromDatabase)
 {
-    const auto design = model::DesignData::instance();
-    const float scale = static_cast<float>(design ? design->statUIScale : model::DesignData().statUIScale);
+    const float scale = model::CricketPlayerStats::GetStatScale();
     float low = 0, high = scale;
     if (fromDatabase)
     {

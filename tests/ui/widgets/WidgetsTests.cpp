@@ -152,6 +152,39 @@ TEST_F(WidgetsTest, PipsRoundDownToTheirBand)
         EXPECT_FLOAT_EQ(UIPlayerData::GetPositionResultForPips(value), pip) << value;
 }
 
+TEST_F(WidgetsTest, AStatIsRoundedToTheEvenNeighbourAndMarkedByItsGroup)
+{
+    using model::Stat;
+    model::PlayerDatabaseEntry entry = Own(0)->data();
+    const struct
+    {
+        Stat stat;
+        float value;
+        std::string shown;
+        int marker;
+    } cases[] = {{Stat::Power, 0.875f, "88", 0},
+                 {Stat::Accuracy, 0.625f, "62", 1},
+                 {Stat::Footwork, 0.125f, "12", 2},
+                 {Stat::Fielding, 0.5f, "50", -1}};
+    UIPlayerStatEntry& view = *bench->stats[0];
+    for (const auto& [stat, value, shown, marker] : cases)
+    {
+        entry.stats.SetStat01(stat, value);
+        const std::shared_ptr<Cricketer> card = Cricketer::Create(entry);
+        view.Setup(stat, *card, true);
+        EXPECT_EQ(Label(view.node.Find("statValue")).text(), shown) << value;
+        EXPECT_EQ(Image(view.node.Find("statBacking")).color().Hex(),
+                  Tint(presentation::UIColors::instance().statisticQualityGradient.Evaluate(value)).Hex());
+        std::vector<bool> marks, expected;
+        for (const Node& mark : view.node.Find("statContainers").Each())
+        {
+            marks.push_back(mark.activeSelf());
+            expected.push_back(std::ssize(expected) == marker);
+        }
+        EXPECT_EQ(marks, expected) << EnumName(stat);
+    }
+}
+
 TEST_F(WidgetsTest, ACurrencyRewardIsSignedAndRedWhenItIsNothing)
 {
     UIRewardItem& reward = *bench->rewards[0];
