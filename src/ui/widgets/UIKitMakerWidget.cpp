@@ -70,7 +70,7 @@ void UIKitMakerWidget::SetupKitColors(Tint primary, Tint secondary, Tint tertiar
     mQuaternaryColor = quaternary;
     ApplyColoursToRenderMaterial();
 
-    // The mark is art in one colour; a gradient shades it from its first stop to its last.
+    // The mark is art in one colour, so a gradient gives it its first stop.
     if (manufacturer.useComponentGradient && !manufacturer.componentGradient.empty())
         supplier.SetSprite(scene::Sprite("Kits/Maker", {manufacturer.componentGradient.front()}));
     else

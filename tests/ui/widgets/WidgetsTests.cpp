@@ -185,6 +185,30 @@ TEST_F(WidgetsTest, AStatIsRoundedToTheEvenNeighbourAndMarkedByItsGroup)
     }
 }
 
+TEST_F(WidgetsTest, AKitThatTheDatabaseLacksGivesWayToTheFirstWithoutTheVipBadge)
+{
+    const auto& kits = model::Databases::instance().teamKitDatabase().data;
+    model::TeamCustomisationUserData record;
+    record.selectedKitStyleID = kits.at(1).ID;
+    record.selectedAwayKitStyleID = 99999;
+    const struct
+    {
+        const model::TeamCustomisationUserData* record;
+        bool isHome;
+        int shown;
+        bool isVip;
+    } cases[] = {{&record, true, kits.at(1).ID, true},
+                 {&record, false, kits.at(0).ID, false},
+                 {nullptr, true, kits.at(0).ID, false}};
+    UIKitMakerWidget& kit = *bench->kits[0];
+    for (const auto& [from, isHome, shown, isVip] : cases)
+    {
+        kit.Setup(from, isHome, true);
+        EXPECT_EQ(kit.shownKitID(), shown);
+        EXPECT_EQ(kit.node.Find("vipBadge").activeSelf(), isVip) << shown;
+    }
+}
+
 TEST_F(WidgetsTest, ACurrencyRewardIsSignedAndRedWhenItIsNothing)
 {
     UIRewardItem& reward = *bench->rewards[0];
