@@ -341,6 +341,31 @@ TEST_F(WidgetsTest, APortraitIsKeptOnlyOnceItHasBeenDrawn)
     EXPECT_THAT(shown, testing::ElementsAre(head));
 }
 
+TEST_F(WidgetsTest, AShirtTakesTheColoursOfItsModeAndShowsOnlyTheDetailsItsColoursName)
+{
+    using model::KitMode;
+    UIPortraitWidget& portrait = *Attach<UIPortraitWidget>(bench->cards[0]->node.FindDeep("portraitWidget"));
+    const std::shared_ptr<Cricketer> owned = Own(6), stranger = Cricketer::Create(owned->data());
+    // A card without a club cannot wear one: the widget goes over to national colours and stays there.
+    portrait.Setup(stranger, KitMode::TeamEmblemColours);
+    EXPECT_EQ(portrait.mode(), KitMode::NationalColours);
+    portrait.Setup(owned, KitMode::Count);
+    EXPECT_EQ(portrait.mode(), KitMode::NationalColours);
+    portrait.Setup(owned, KitMode::TeamEmblemColours);
+    EXPECT_EQ(portrait.mode(), KitMode::TeamEmblemColours);
+
+    const std::vector<Node> details = portrait.node.Find("m_ShirtSecondary").Each();
+    ASSERT_EQ(details.size(), 3u);
+    const scene::Tint red(1, 0, 0, 1);
+    portrait.SetShirtColours({.ShirtSecondaryDetails = {{model::ShirtDetailImage::Collar, red.As<Color>()}}});
+    EXPECT_TRUE(details[0].activeSelf());
+    EXPECT_THAT(details[0].GetString("sprite"), testing::HasSubstr(red.Hex()));
+    EXPECT_FALSE(details[1].activeSelf());
+    EXPECT_FALSE(details[2].activeSelf());
+    portrait.SetShirtColours({});
+    EXPECT_FALSE(details[0].activeSelf());
+}
+
 TEST_F(WidgetsTest, ADetailShowsTheCareerFiguresThatThePlayerHasAndWhetherHeIsForSale)
 {
     bench->SetActive(false);
