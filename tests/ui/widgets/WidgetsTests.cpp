@@ -1,12 +1,14 @@
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
 #include "model/databases/Databases.h"
+#include "model/design/DesignData.h"
 #include "model/save/AuctionUserData.h"
 #include "model/save/SaveData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
+#include "model/team/TrainingEffect.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/widgets/UIFinancesButton.h"
@@ -140,6 +142,38 @@ TEST_F(WidgetsTest, AKeeperShowsHisKeepingInPlaceOfFielding)
     std::vector<bool> expected(shown.size(), false);
     expected.at(ToIndex(model::Position::Bowler)) = true;
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(WidgetsTest, ACardInTrainingShowsWhatTheSessionAddsAndABarThatStopsAtTheTop)
+{
+    const std::shared_ptr<Cricketer> card =
+        *std::ranges::find_if(team().players(), [](const auto& each) { return !each->hasTrait(); });
+    model::TrainingJob job;
+    job.length = model::TrainingLength::Medium;
+    job.playerID = card->uid;
+    job.timeStarted = ToTicks(game().now());
+    job.timeCompleted = ToTicks(game().now() + std::chrono::hours(4));
+    team().data->trainingUserData->trainingJobs.push_back(job);
+    const int gain = model::DesignData::instance()->GetTrainingSession(job.length)->focusGained;
+    ASSERT_GT(gain, 1);
+
+    UIPlayerData& row = *bench->rows[0];
+    const struct
+    {
+        int focus;
+        float fill;
+    } cases[] = {{model::kMaxFocus - gain + 1, 1}, {0, static_cast<float>(gain) / model::kMaxFocus}};
+    for (const auto& [focus, fill] : cases)
+    {
+        card->SetFocus(focus);
+        row.Setup(card, model::KitMode::Count);
+        EXPECT_EQ(Text(row, "trainingProgress"), "+" + std::to_string(gain));
+        EXPECT_FLOAT_EQ(Image(Find(row, "trainingFill")).fillAmount(), fill) << focus;
+    }
+    std::vector<bool> shown;
+    for (const Node& group : row.node.FindDeep("trainingStateContainers").Each())
+        shown.push_back(group.activeSelf());
+    EXPECT_THAT(shown, testing::ElementsAre(false, true, false));
 }
 
 TEST_F(WidgetsTest, PipsRoundDownToTheirBand)
