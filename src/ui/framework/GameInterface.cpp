@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "game/Game.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
@@ -160,9 +161,16 @@ void GameInterface::RefreshXPWidget()
 
 void GameInterface::PlayXPBurst(int gain)
 {
-    if (mManager && mManager->navigation)
-        if (UIParticleWidget* particles = mManager->navigation->particleWidget.get())
-            particles->TriggerXP(gain);
+    if (!mManager || !mManager->navigation)
+        return;
+    // The icons bring the points; the level, its target and the rewards to claim follow once they have landed.
+    UIXPWidget& widget = mManager->navigation->GetXPWidget();
+    const auto showLevel = [&widget] {
+        if (game::Game::isActive())
+            widget.SetupMetaData();
+    };
+    if (UIParticleWidget* particles = mManager->navigation->particleWidget.get())
+        particles->TriggerXP(gain, {.onComplete = showLevel});
 }
 
 void GameInterface::OpenTitleScreen(game::TitleMode mode, game::ScreenChange change)

@@ -1,5 +1,7 @@
 #include "foundation/text/Localisation.h"
 #include "game/GameTest.h"
+#include "game/career/CareerXPManager.h"
+#include "model/save/CareerXPUserData.h"
 #include "platform/scene/Sound.h"
 #include "presentation/audio/AudioManager.h"
 #include "support/Gestures.h"
@@ -8,6 +10,7 @@
 #include "ui/framework/GameInterface.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/framework/StandInOverlays.h"
+#include "ui/navigation/UINavigation.h"
 
 #include <fmt/format.h>
 
@@ -70,6 +73,23 @@ TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThe
     Wait();
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_FALSE(interface->IsShowingAnyDialog());
+}
+
+TEST_F(GameInterfaceTest, AnXPBurstIntoANewLevelShowsItsRewardOnceTheIconsHaveLanded)
+{
+    const scene::Node xp = manager().navigation->GetXPWidget().node;
+    const scene::Node claim = xp.FindDeep("claimContainer");
+    EXPECT_FALSE(claim.activeSelf());
+    auto road = std::make_shared<model::CareerXPUserData>(game().careerXPManager.careerXPUserData());
+    ++road->tierID;
+    road->currentLevelXP += 40;
+    road->achieved.push_back(road->tierID);
+    game().save().careerXPUserData = road;
+    interface->PlayXPBurst(40);
+    run->RunFor(std::chrono::seconds(4));
+    EXPECT_EQ(xp.FindDeep("currentPoints").GetString("value"), std::to_string(road->currentLevelXP));
+    EXPECT_TRUE(claim.activeSelf());
+    EXPECT_EQ(xp.FindDeep("claimAmount").GetString("value"), std::to_string(road->GetUnclaimedRewardCount()));
 }
 
 TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)

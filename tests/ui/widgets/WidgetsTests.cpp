@@ -13,6 +13,7 @@
 #include "ui/UiTest.h"
 #include "ui/widgets/UIFinancesButton.h"
 #include "ui/widgets/UIKitMakerWidget.h"
+#include "ui/widgets/UIPack.h"
 #include "ui/widgets/UIPlayerData.h"
 #include "ui/widgets/UIRewardItem.h"
 #include "ui/widgets/UIToggleOptions.h"
@@ -78,6 +79,27 @@ struct WidgetsTest : UiTest
     Bench* bench = nullptr;
 };
 
+}
+
+TEST(PackView, TheGuaranteedRatingIsTheBestBandsLowestOnTheShownScaleWithHalvesToEven)
+{
+    const auto band = [](float min) { return model::FloatRangeProbData{.min = min, .max = 1, .prob = 1}; };
+    const struct
+    {
+        std::vector<float> premium, main;
+        int rating;
+    } cases[] = {
+        // In single precision 0.745 times 100 is exactly 74.5, and 0.755 times 100 is 75.5.
+        {{0.745f}, {}, 74},    {{0.755f}, {}, 76}, {{}, {0.62f, 0.9f}, 62},
+        {{0.81f}, {0.6f}, 81}, {{0}, {0.7f}, 0},   {{}, {}, 0},
+    };
+    for (const auto& [premium, main, rating] : cases)
+    {
+        model::PackDatabaseEntry pack;
+        std::ranges::transform(premium, std::back_inserter(pack.premiumDropTable.ovrBands), band);
+        std::ranges::transform(main, std::back_inserter(pack.mainDropTable.ovrBands), band);
+        EXPECT_EQ(UIPack::GuaranteedRating(pack), rating) << testing::PrintToString(premium);
+    }
 }
 
 TEST_F(WidgetsTest, AnOwnedCardShowsItsRatingNameCaptaincyAndFocus)

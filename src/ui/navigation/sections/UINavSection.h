@@ -12,7 +12,8 @@ ENUM(UINavSectionType, None, Home, Team, Training, Market, Ranking, Bundles, Inv
 /// What a page or its toggle says in its layout, as `property string section: "Team"`.
 UINavSectionType SectionTypeOf(const scene::Node& element);
 
-/// One page of a pager. It is registered for as long as it is active.
+/// One page of a pager. It is registered for as long as it is active. A page of the home screen tells the tutorials
+/// when it becomes the active one.
 class UINavSection : public UIBase
 {
 public:
@@ -34,6 +35,7 @@ public:
     Signal<> OnSectionExit;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
