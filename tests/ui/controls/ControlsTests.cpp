@@ -22,6 +22,8 @@ using namespace ui;
 using EasingUtility::Easing;
 using PlayerSortUtility::SortMode;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace
 {
@@ -347,6 +349,16 @@ TEST_F(ControlsTest, PiecesOfLayoutDoTheirJobsWithoutCode)
     ASSERT_TRUE(manager->ReturnToPreviousScreen());
     Wait();
     EXPECT_FALSE(Find("target").activeSelf());
+}
+
+TEST_F(ControlsTest, ADialogButtonThatNamesNoDialogSaysSoAsItIsBuiltAndThenDoesNothing)
+{
+    const Node button = window->Load("MisnamedDialogButton", bench->node);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Could not find type of UINoSuchDialogBox")));
+    ForgetErrors();
+    Tap(button);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog());
 }
 
 TEST_F(ControlsTest, AFadedElementRestartsItsAnimationOnlyWhenItComesBack)
