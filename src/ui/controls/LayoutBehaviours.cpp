@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
+#include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/ports/Dialogs.h"
 #include "game/states/GameStateManager.h"
@@ -113,6 +114,9 @@ private:
     scene::Node canvasTargets{this, "canvasTarget"};
 };
 
+constexpr char kClicked[] = "clicked";
+constexpr char kLinkTapped[] = "linkTapped";
+
 /// Runs a function with its element whenever that raises a signal.
 template <const char* signal, void (*action)(const scene::Node&)>
 class Reaction : public Behaviour
@@ -127,19 +131,39 @@ private:
     }
 };
 
-constexpr char kClicked[] = "clicked";
-constexpr char kLinkTapped[] = "linkTapped";
-
-void ChangeScreen(const scene::Node& button)
+class UIChangeScreenButton : public Behaviour
 {
-    UIManager::instance().ChangeScreen(MemberIn<game::Screen>(button, "screenName"), true);
-}
+public:
+    using Behaviour::Behaviour;
 
-void OpenDialogBox(const scene::Node& button)
+private:
+    void OnCreate() override
+    {
+        node.On(kClicked, lifetime, [this] { UIManager::instance().ChangeScreen(screen, true); });
+    }
+
+    const game::Screen screen = MemberIn<game::Screen>(node, "screenName");
+};
+
+/// One that names no dialog says so as it is built, and stays unbound.
+class UIOpenDialogBoxButton : public Behaviour
 {
-    if (UIDialogBox* dialog = UIManager::instance().dialogBoxManager.GetDialog(button.GetString("dialogBoxName")))
-        dialog->Show();
-}
+public:
+    using Behaviour::Behaviour;
+
+private:
+    void OnCreate() override
+    {
+        if (!UIManager::instance().dialogBoxManager.HasDialog(dialogBoxName))
+            return Debug::LogError("Could not find type of " + dialogBoxName);
+        node.On(kClicked, lifetime, [this] {
+            if (UIDialogBox* dialog = UIManager::instance().dialogBoxManager.GetDialog(dialogBoxName))
+                dialog->Show();
+        });
+    }
+
+    const std::string dialogBoxName = node.GetString("dialogBoxName");
+};
 
 void ShowInfo(const scene::Node& button)
 {
@@ -181,8 +205,8 @@ void RegisterLayoutBehaviours(scene::Window& window)
 {
     window.RegisterBehaviour<ActivateForGameState>("ActivateForGameState");
     window.RegisterBehaviour<ActivateGameObjects>("ActivateGameObjects");
-    window.RegisterBehaviour<Reaction<kClicked, ChangeScreen>>("UIChangeScreenButton");
-    window.RegisterBehaviour<Reaction<kClicked, OpenDialogBox>>("UIOpenDialogBoxButton");
+    window.RegisterBehaviour<UIChangeScreenButton>("UIChangeScreenButton");
+    window.RegisterBehaviour<UIOpenDialogBoxButton>("UIOpenDialogBoxButton");
     window.RegisterBehaviour<Reaction<kClicked, ShowInfo>>("UIInfoPopoutButton");
     window.RegisterBehaviour<Reaction<kLinkTapped, OpenLink>>("UITextLinkOpener");
 }

@@ -10,6 +10,7 @@
 #include "presentation/graphics/StadiumScene.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/framework/PlaceholderScreen.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
@@ -255,6 +256,9 @@ void GameInterface::LoadBootUpScreens()
     UIFinancesButton::fundsShortDialogs.showInsufficientFunds = [](int money, int influence) {
         if (UIManager::exists())
             GetDialog<UIInsufficientFundsDialogBox>().Show({.moneyAmount = money, .influenceAmount = influence});
+    };
+    UIFinancesButton::fundsShortDialogs.showSmallInfo = [](const std::string& message) {
+        UISmallInfoDialogBox::Show(message);
     };
     if (!mManager)
         mManager.emplace(mCatalogue, *this);

@@ -70,7 +70,7 @@ Widget {
 
     TextHelpInfo { objectName: "help"; x: 1180; y: 100; opensLeft: true; panelWidth: 300; textId: "KVO_C_Loc_3063" }
 
-    ImageKVO { x: 920; y: 300; width: 128; height: 128; sprite: "Icons/Sprite0"; mirrorHorizontally: true; mirrorVertically: true }
+    ImageKVO { objectName: "mirrored"; x: 920; y: 300; width: 128; height: 128; sprite: "Icons/Sprite0"; mirrorHorizontally: true; mirrorVertically: true }
     PortraitResizer { x: 1080; y: 300; sprite: "Icons/Sprite1"; referenceHeight: 200; artSize: Qt.size(100, 200) }
     UIPips { id: from; x: 920; y: 480 }
     UIPips { id: to; x: 1040; y: 540 }

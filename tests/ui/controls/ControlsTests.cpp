@@ -22,6 +22,8 @@ using namespace ui;
 using EasingUtility::Easing;
 using PlayerSortUtility::SortMode;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace
 {
@@ -44,6 +46,7 @@ struct Bench : Behaviour
     Slider slider{this, "slider"};
     Animator motion{this, "motion"};
     Animator fadingMotion{this, "animator"};
+    Node mirrored{this, "mirrored"};
     ScrollView scroll{tabs.node.Find("scroll")};
     std::vector<Node> sections = tabs.node.Find("section").Each();
 };
@@ -347,6 +350,43 @@ TEST_F(ControlsTest, PiecesOfLayoutDoTheirJobsWithoutCode)
     ASSERT_TRUE(manager->ReturnToPreviousScreen());
     Wait();
     EXPECT_FALSE(Find("target").activeSelf());
+}
+
+TEST_F(ControlsTest, ADialogButtonThatNamesNoDialogSaysSoAsItIsBuiltAndThenDoesNothing)
+{
+    const Node button = window->Load("MisnamedDialogButton", bench->node);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Could not find type of UINoSuchDialogBox")));
+    ForgetErrors();
+    Tap(button);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog());
+}
+
+TEST_F(ControlsTest, AMirroredPictureFillsFromItsOriginAndSqueezesWhatItDraws)
+{
+    using Quad = std::array<float, 4>;
+    const Node image = bench->mirrored;
+    const auto parts = [&] {
+        RunFrame();
+        std::vector<Quad> quads;
+        for (const Node& part : image.FindDeep("part").Each())
+            quads.push_back({part.rect().x, part.rect().y, part.rect().width, part.rect().height});
+        return quads;
+    };
+    EXPECT_THAT(parts(),
+                ElementsAre(Quad{0, 0, 64, 64}, Quad{64, 0, 64, 64}, Quad{0, 64, 64, 64}, Quad{64, 64, 64, 64}));
+
+    image.Set("fillAmount", 0.25f);
+    EXPECT_THAT(parts(), ElementsAre(Quad{0, 0, 32, 64}, Quad{32, 0, 0, 64}, Quad{0, 64, 32, 64}, Quad{32, 64, 0, 64}));
+    image.Set("fillOrigin", 0);
+    EXPECT_THAT(parts(),
+                ElementsAre(Quad{96, 0, 0, 64}, Quad{96, 0, 32, 64}, Quad{96, 64, 0, 64}, Quad{96, 64, 32, 64}));
+    image.Set("fillMethod", std::string("vertical"));
+    EXPECT_THAT(parts(), ElementsAre(Quad{0, 0, 64, 32}, Quad{64, 0, 64, 32}, Quad{0, 32, 64, 0}, Quad{64, 32, 64, 0}));
+    image.Set("fillMethod", std::string("radial"));
+    EXPECT_THAT(parts(), ElementsAre(Quad{96, 0, 0, 32}, Quad{96, 0, 32, 32}, Quad{96, 32, 0, 0}, Quad{96, 32, 32, 0}));
+    image.Set("fillAmount", 0.0009f);
+    EXPECT_THAT(parts(), IsEmpty());
 }
 
 TEST_F(ControlsTest, AFadedElementRestartsItsAnimationOnlyWhenItComesBack)

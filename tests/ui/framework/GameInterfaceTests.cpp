@@ -1,6 +1,7 @@
 #include "foundation/text/Localisation.h"
 #include "game/GameTest.h"
 #include "game/career/CareerXPManager.h"
+#include "game/economy/FinancesManager.h"
 #include "model/save/CareerXPUserData.h"
 #include "platform/scene/Sound.h"
 #include "presentation/audio/AudioManager.h"
@@ -10,7 +11,9 @@
 #include "ui/framework/GameInterface.h"
 #include "ui/framework/PlaceholderScreen.h"
 #include "ui/framework/StandInOverlays.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/widgets/UIFinancesButton.h"
 
 #include <fmt/format.h>
 
@@ -208,4 +211,22 @@ TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgai
     EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::Loading);
     Wait();
     EXPECT_EQ(manager().GetScreen(Screen::TitleScreen), title);
+}
+
+TEST_F(GameInterfaceTest, APriceThatCannotBePaidOnTheStoreSaysThatMoneyIsShortAndBuysNothing)
+{
+    interface->ChangeScreen(Screen::StoreScreen);
+    Wait();
+    auto& price =
+        *scene::Attach<ui::UIFinancesButton>(window->Load("UIFinancesButton", manager().currentScreen()->node));
+    // Clear of the bars.
+    price.node.SetPosition({400, 300});
+    int bought = 0;
+    price.Setup("", game().financesManager.money() + 1, 0, "", [&] { ++bought; });
+    Tap(price.node.FindDeep("button"));
+
+    EXPECT_EQ(bought, 0);
+    const auto* info = manager().dialogBoxManager.GetDialogCached<ui::UISmallInfoDialogBox>();
+    ASSERT_TRUE(info && info->IsShown());
+    EXPECT_EQ(scene::Label(info->node.FindDeep("label")).text(), Localisation::Localise(MainText(712)));
 }
