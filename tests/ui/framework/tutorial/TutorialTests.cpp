@@ -10,6 +10,7 @@
 #include "ui/framework/tutorial/TutorialManager.h"
 #include "ui/framework/tutorial/TutorialSceneManager.h"
 #include "ui/navigation/UINavigation.h"
+#include "ui/navigation/sections/UINavSectionController.h"
 
 using namespace std::chrono_literals;
 using ui::TutorialDataAsset;
@@ -370,6 +371,29 @@ TEST_F(TutorialTest, EventsReachTheListenersNewestFirstAndOnlyWhileATutorialRuns
     manager->dialogBoxManager.CloseAll();
     Wait();
     EXPECT_THAT(heard, testing::ElementsAre("Tutorial_HomeScreen_Tab_World", "Tutorial_HomeScreen_Tab_Market"));
+}
+
+TEST_F(TutorialTest, APageOfTheHomeScreenThatIsEnteredTellsARunningTutorial)
+{
+    std::vector<std::string> heard;
+    tutorials->RegisterTutorialEventListener(&heard, [&](const ui::TutorialEvent& event) {
+        if (event.tutorialEventTypeName.starts_with("Tutorial_HomeScreen_Tab"))
+            heard.push_back(event.tutorialEventTypeName);
+    });
+    auto& pager = Place<ui::UINavSectionController>("ThreePages");
+    pager.OnStart();
+    pager.OnEnter();
+    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    Start(1);
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Home);
+    Wait();
+    EXPECT_THAT(heard, testing::ElementsAre("Tutorial_HomeScreen_Tab_Training", "Tutorial_HomeScreen_Tab_Home"));
 }
 
 TEST_F(TutorialTest, APopupThatRaisesAnEventRaisesItOnceAndStays)
