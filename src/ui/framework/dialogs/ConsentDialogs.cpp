@@ -149,22 +149,24 @@ void GDPRDialogBox::Show(Type dialogType, Action inConfirmAction, Action inCance
     CancelButton.SetActive(mCanCancel);
 }
 
+// Hidden before the answer runs, as the answer may ask the next question with this same dialog.
+
 void GDPRDialogBox::OnConfirmButton()
 {
     const Action confirm = std::exchange(OnConfirm, {});
     OnCancel = {};
+    Hide();
     if (confirm)
         confirm();
-    Hide();
 }
 
 void GDPRDialogBox::OnCancelButton()
 {
     const Action cancel = std::exchange(OnCancel, {});
     OnConfirm = {};
+    Hide();
     if (cancel)
         cancel();
-    Hide();
 }
 
 void GDPRDialogBox::Hide()
