@@ -130,19 +130,24 @@ TEST_F(DialogsTest, AConsentAnswerMayAskTheNextQuestionWithTheSameDialog)
         heard.push_back("revoke refused");
         dialog.Show(Type::OSRevoke, [&] { heard.push_back("settings"); });
     };
-    for (const std::string_view answer : {"cancelButton", "confirmButton"})
+    // The back key closes it as a close button does.
+    for (const std::string_view answer : {"cancelButton", "confirmButton", "backKey"})
     {
-        dialog.Show(
-            Type::RevokePerm, [&] { askOSRevoke(); }, [&] { askOSRevoke(); });
+        dialog.Show(Type::RevokePerm, askOSRevoke, askOSRevoke);
         Wait();
         const std::string asked = Text(dialog, "title");
-        TapIn(dialog, answer);
+        if (answer == "backKey")
+            EXPECT_TRUE(ports.HideClosableDialogs());
+        else
+            Tap(Element(dialog, answer));
+        Wait();
         ASSERT_TRUE(dialog.IsShown()) << answer;
         EXPECT_NE(Text(dialog, "title"), asked);
         TapIn(dialog, "confirmButton");
         EXPECT_FALSE(dialog.IsShown());
     }
-    EXPECT_THAT(heard, ElementsAre("revoke refused", "settings", "revoke refused", "settings"));
+    EXPECT_THAT(heard,
+                ElementsAre("revoke refused", "settings", "revoke refused", "settings", "revoke refused", "settings"));
 }
 
 TEST_F(DialogsTest, TheNetworkErrorDialogResendsOnItsTimerUntilAnAnswerComes)

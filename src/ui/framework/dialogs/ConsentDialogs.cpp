@@ -149,7 +149,8 @@ void GDPRDialogBox::Show(Type dialogType, Action inConfirmAction, Action inCance
     CancelButton.SetActive(mCanCancel);
 }
 
-// Hidden before the answer runs, as the answer may ask the next question with this same dialog.
+// However it is closed, it hides before the answer runs, as the answer may ask the next question with this same
+// dialog.
 
 void GDPRDialogBox::OnConfirmButton()
 {
@@ -171,12 +172,12 @@ void GDPRDialogBox::OnCancelButton()
 
 void GDPRDialogBox::Hide()
 {
-    if (const Action cancel = std::exchange(OnCancel, {}))
-    {
+    const Action cancel = std::exchange(OnCancel, {});
+    if (cancel)
         OnConfirm = {};
-        cancel();
-    }
     UIDialogBox::Hide();
+    if (cancel)
+        cancel();
 }
 
 // PersonalDataRequestDialogBox
