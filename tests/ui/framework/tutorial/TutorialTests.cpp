@@ -467,6 +467,25 @@ TEST_F(TutorialTest, TheMaskAndThePopupLookRightOverTheBars)
     EXPECT_THAT(window->UnboundNames(ui::TutorialSceneManager::instance()->node), testing::IsEmpty());
 }
 
+TEST_F(TutorialTest, AStepMayShowThePopupWithOtherPicturesOrWithNone)
+{
+    TutorialDataAsset::Use(Asset(R"({"data": [{"id": 4, "enabled": false, "steps": [
+      {"id": 1, "sceneName": "NavigationMenu", "actions": [
+        {"type": "TutorialActionOpenPopup", "headerLocalisationID": "KVO_Tutorial_3",
+         "bodyLocalisationID": "KVO_Tutorial_4", "swapSprites": true, "sprites": ["Portraits/Blazer"]}]},
+      {"id": 2, "sceneName": "NavigationMenu", "actions": [
+        {"type": "TutorialActionOpenPopup", "headerLocalisationID": "KVO_Tutorial_3",
+         "bodyLocalisationID": "KVO_Tutorial_4", "swapSprites": true, "sprites": [""]}]}]}]})"));
+    Start(4);
+    Wait(600ms);
+    const scene::Node picture = Shown("editableRect").FindDeep("swappableImage");
+    EXPECT_TRUE(picture.activeSelf());
+    Tap(Shown("tapToContinue"));
+    Wait(600ms);
+    ASSERT_EQ(tutorials->TryGetCurrentStepID(), 2);
+    EXPECT_FALSE(picture.activeSelf());
+}
+
 TEST_F(TutorialTest, AHighlightIsFittedAroundItsTargetWithItsPadding)
 {
     const scene::Node bench = scene::Window::instance().Load("TutorialFitBench", blankScreen().node);
