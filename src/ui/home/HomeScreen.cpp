@@ -148,8 +148,7 @@ void HomeScreen::TryTriggerNextDialogBox()
     if (game.freeRewardManager.TryToShowLoginRewardDialog() || game.storeManager.TryToShowUpsellDialog() ||
         game.tradeChallengeManager.TryShowNextUpsale() || game.packManager.TryToShowUnclaimedPackDialog())
         return;
-    if (TutorialManager::exists() && TutorialManager::instance().IsAnyTutorialActive())
-        TutorialManager::instance().QueueTutorialEvent(kHomeEnterEvent, true, true);
+    TutorialManager::RaiseScreenEvent(kHomeEnterEvent);
     services::Services::instance().notifications.PostLoginChecks();
 }
 

@@ -196,8 +196,7 @@ void SquadScreen_Tutorial::NextStage()
     if (mStage != Stage::WicketKeeper)
         return ActivateStage(Stage{ToIndex(mStage) + 1}, false);
     mContinueBlocked = true;
-    if (TutorialManager::exists() && TutorialManager::instance().IsAnyTutorialActive())
-        TutorialManager::instance().QueueTutorialEvent(kEndEvent, true, true);
+    TutorialManager::RaiseScreenEvent(kEndEvent);
 }
 
 }

@@ -18,8 +18,8 @@ public:
     using Sprite = scene::Sprite;
     using Callback = std::function<void(const std::string& key, const Sprite& picture)>;
 
-    /// A card without a portrait key gets no call. Otherwise the callback has the kept picture at once, or else the
-    /// unknown player at once and the picture again when it has been drawn.
+    /// A card without a portrait key gets no call. Otherwise the callback has the head at once: the kept one, or one
+    /// drawn now and kept, or the unknown player for a head that could not be drawn, which is not kept.
     static void LoadPortrait(const model::Cricketer& player, const Callback& callback);
     static bool Contains(const std::string& key) { return Pictures().contains(key); }
     /// Empty for a card without looks.

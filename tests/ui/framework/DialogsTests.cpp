@@ -121,6 +121,35 @@ TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsen
     EXPECT_THAT(manager->dialogBoxManager.GetOpenDialogs(), ElementsAre("UIPlayfabErrorDialogBox"));
 }
 
+TEST_F(DialogsTest, AConsentAnswerMayAskTheNextQuestionWithTheSameDialog)
+{
+    using Type = ui::GDPRDialogBox::Type;
+    auto& dialog = ui::GetDialog<ui::GDPRDialogBox>();
+    std::vector<std::string> heard;
+    const auto askOSRevoke = [&] {
+        heard.push_back("revoke refused");
+        dialog.Show(Type::OSRevoke, [&] { heard.push_back("settings"); });
+    };
+    // The back key closes it as a close button does.
+    for (const std::string_view answer : {"cancelButton", "confirmButton", "backKey"})
+    {
+        dialog.Show(Type::RevokePerm, askOSRevoke, askOSRevoke);
+        Wait();
+        const std::string asked = Text(dialog, "title");
+        if (answer == "backKey")
+            EXPECT_TRUE(ports.HideClosableDialogs());
+        else
+            Tap(Element(dialog, answer));
+        Wait();
+        ASSERT_TRUE(dialog.IsShown()) << answer;
+        EXPECT_NE(Text(dialog, "title"), asked);
+        TapIn(dialog, "confirmButton");
+        EXPECT_FALSE(dialog.IsShown());
+    }
+    EXPECT_THAT(heard,
+                ElementsAre("revoke refused", "settings", "revoke refused", "settings", "revoke refused", "settings"));
+}
+
 TEST_F(DialogsTest, TheNetworkErrorDialogResendsOnItsTimerUntilAnAnswerComes)
 {
     auto& dialog = ui::GetDialog<ui::UINetworkErrorDialogBox>();

@@ -149,32 +149,35 @@ void GDPRDialogBox::Show(Type dialogType, Action inConfirmAction, Action inCance
     CancelButton.SetActive(mCanCancel);
 }
 
+// However it is closed, it hides before the answer runs, as the answer may ask the next question with this same
+// dialog.
+
 void GDPRDialogBox::OnConfirmButton()
 {
     const Action confirm = std::exchange(OnConfirm, {});
     OnCancel = {};
+    Hide();
     if (confirm)
         confirm();
-    Hide();
 }
 
 void GDPRDialogBox::OnCancelButton()
 {
     const Action cancel = std::exchange(OnCancel, {});
     OnConfirm = {};
+    Hide();
     if (cancel)
         cancel();
-    Hide();
 }
 
 void GDPRDialogBox::Hide()
 {
-    if (const Action cancel = std::exchange(OnCancel, {}))
-    {
+    const Action cancel = std::exchange(OnCancel, {});
+    if (cancel)
         OnConfirm = {};
-        cancel();
-    }
     UIDialogBox::Hide();
+    if (cancel)
+        cancel();
 }
 
 // PersonalDataRequestDialogBox

@@ -125,6 +125,12 @@ void TutorialManager::QueueTutorialEvent(std::string_view name, int tutorialID, 
                                    .waitDialogBoxes = waitDialogs});
 }
 
+void TutorialManager::RaiseScreenEvent(std::string_view name)
+{
+    if (exists() && instance().IsAnyTutorialActive())
+        instance().QueueTutorialEvent(name, true, true);
+}
+
 // Choosing and starting
 
 std::optional<TutorialCheckpointData> TutorialManager::SelectTutorial(bool tryUseCheckPoint, int tutorialID)

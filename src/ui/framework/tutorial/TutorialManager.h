@@ -64,6 +64,9 @@ public:
     void QueueTutorialEvent(std::string_view name, bool waitUIReady = true, bool waitDialogs = true);
     void QueueTutorialEvent(TutorialEventSystemType systemType);
     void QueueTutorialEvent(std::string_view name, int tutorialID, int stepID, bool waitUIReady, bool waitDialogs);
+    /// What the player did on a screen. Heard only while a tutorial runs, and once the interface and its dialogs have
+    /// settled.
+    static void RaiseScreenEvent(std::string_view name);
 
     // The guided tutorial
 

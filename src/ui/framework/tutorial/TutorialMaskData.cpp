@@ -72,6 +72,24 @@ void CopyTransformWithOffset(const scene::Node& source, const scene::Node& targe
     target.SetPosition({centre.x - width / 2, centre.y - height / 2});
 }
 
+void LoadRectTransformsData(const std::vector<TutorialRectTransformData>& layouts,
+                            const scene::Many<scene::Node>& rectangles)
+{
+    for (int i = 0; i < std::ssize(layouts); ++i)
+        layouts[i].LoadRectTransformData(rectangles[i]);
+}
+
+void LoadSwappableSprites(const std::vector<std::string>& sprites, const scene::Many<scene::Image>& images)
+{
+    for (int i = 0; i < std::ssize(sprites); ++i)
+    {
+        const scene::Image image = images[i];
+        if (!sprites[i].empty())
+            image.SetSprite(sprites[i]);
+        image.SetActive(!sprites[i].empty());
+    }
+}
+
 }
 
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/json/Record.h"
-#include "platform/scene/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Elements.h"
 
 #include <string>
 #include <vector>
@@ -101,6 +102,11 @@ namespace TutorialGameUtility
 /// Fits the target over the source, grown by the padding, and centres it on the source.
 void CopyTransformWithOffset(const scene::Node& source, const scene::Node& target, float paddingWidth,
                              float paddingHeight);
+/// Each rectangle takes the layout of its index. A layout without its rectangle is skipped.
+void LoadRectTransformsData(const std::vector<TutorialRectTransformData>& layouts,
+                            const scene::Many<scene::Node>& rectangles);
+/// Each image takes the picture of its index, and is shown only when it has one.
+void LoadSwappableSprites(const std::vector<std::string>& sprites, const scene::Many<scene::Image>& images);
 
 }
 

@@ -45,9 +45,11 @@ void UITutorialMaskTargetEntry::OnStepEnter(TutorialActionOpenMask& action, Tuto
     touchContainer.Set("flipX", maskData->touchEnabled && maskData->touchInvertX);
     touchContainer.Set("flipY", maskData->touchEnabled && maskData->touchInvertY);
     if (maskData->IsRectTransformsDataValid())
-        LoadRectTransformsData(*maskData);
+        TutorialGameUtility::LoadRectTransformsData(maskData->GetRectsTransformData(), maskData->useSceneTargetable
+                                                                                           ? editableSceneRectTransforms
+                                                                                           : editableRectTransforms);
     if (maskData->swapSprites && maskData->IsSwappableSpritesDataValid())
-        LoadSwappableSprites(maskData->sprites);
+        TutorialGameUtility::LoadSwappableSprites(maskData->sprites, swappableImages);
     TrySetTargetHitArea();
     TrySetSelectablePressEvent();
     TryUpdateDimensionsToMatchTarget();
@@ -63,25 +65,6 @@ void UITutorialMaskTargetEntry::OnStepExit()
     mToggleOnScreenToPress = {};
     mTarget = {};
     mAction = nullptr;
-}
-
-void UITutorialMaskTargetEntry::LoadRectTransformsData(const TutorialMaskData& data) const
-{
-    const auto& rectangles = data.useSceneTargetable ? editableSceneRectTransforms : editableRectTransforms;
-    const auto& layouts = data.GetRectsTransformData();
-    for (int i = 0; i < std::ssize(layouts); ++i)
-        layouts[i].LoadRectTransformData(rectangles[i]);
-}
-
-void UITutorialMaskTargetEntry::LoadSwappableSprites(const std::vector<std::string>& sprites) const
-{
-    for (int i = 0; i < std::ssize(sprites); ++i)
-    {
-        const scene::Image image = swappableImages[i];
-        if (!sprites[i].empty())
-            image.SetSprite(sprites[i]);
-        image.SetActive(!sprites[i].empty());
-    }
 }
 
 void UITutorialMaskTargetEntry::TrySetTargetHitArea()

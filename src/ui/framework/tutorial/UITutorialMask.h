@@ -22,8 +22,6 @@ public:
 
 private:
     void OnCreate() override;
-    void LoadRectTransformsData(const TutorialMaskData& data) const;
-    void LoadSwappableSprites(const std::vector<std::string>& sprites) const;
     void TrySetTargetHitArea();
     void TrySetSelectablePressEvent();
     void TryUpdateDimensionsToMatchTarget() const;

@@ -42,9 +42,9 @@ void UITutorialPopup::OnTutorialStepEnter(TutorialActionOpenPopup& action)
     mAction = &action;
     mTimeOnEnter = GameTime();
     if (action.IsRectTransformsDataValid())
-        LoadRectTransformsData(action.rectTransformsData);
+        TutorialGameUtility::LoadRectTransformsData(action.rectTransformsData, editableRectTransforms);
     if (action.swapSprites)
-        LoadSwappableSprites(action.sprites);
+        TutorialGameUtility::LoadSwappableSprites(action.sprites, swappableImages);
     if (action.hasHeader)
         ShowText(headerLabel, action.headerLocalisationID);
     ShowText(bodyLabel, action.bodyLocalisationID);
@@ -82,23 +82,6 @@ void UITutorialPopup::OnContinueButton()
 {
     if (mAction && GameTime() >= mTimeOnEnter + kContinueGuardSeconds)
         mAction->MarkComplete(false);
-}
-
-void UITutorialPopup::LoadRectTransformsData(const std::vector<TutorialRectTransformData>& layouts) const
-{
-    for (int i = 0; i < std::ssize(layouts); ++i)
-        layouts[i].LoadRectTransformData(editableRectTransforms[i]);
-}
-
-void UITutorialPopup::LoadSwappableSprites(const std::vector<std::string>& sprites) const
-{
-    for (int i = 0; i < std::ssize(sprites); ++i)
-    {
-        const scene::Image image = swappableImages[i];
-        if (!sprites[i].empty())
-            image.SetSprite(sprites[i]);
-        image.SetActive(!sprites[i].empty());
-    }
 }
 
 }

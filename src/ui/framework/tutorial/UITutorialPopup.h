@@ -6,7 +6,6 @@ namespace ui
 {
 
 class TutorialActionOpenPopup;
-struct TutorialRectTransformData;
 
 /// The coach's word: a header and a text, which the player continues from with a tap anywhere or with a button.
 class UITutorialPopup : public scene::Behaviour
@@ -23,8 +22,6 @@ public:
 
 private:
     void OnCreate() override;
-    void LoadRectTransformsData(const std::vector<TutorialRectTransformData>& layouts) const;
-    void LoadSwappableSprites(const std::vector<std::string>& sprites) const;
 
     scene::Many<scene::Node> editableRectTransforms{this, "editableRect"};
     scene::Many<scene::Image> swappableImages{this, "swappableImage"};

@@ -533,11 +533,7 @@ void MatchScreen::HideIntro()
 
 void MatchScreen::OnIntroComplete()
 {
-    if (!TutorialManager::exists())
-        return;
-    TutorialManager& tutorials = TutorialManager::instance();
-    if (tutorials.IsAnyTutorialActive())
-        tutorials.QueueTutorialEvent("Tutorial_MatchScreen_Enter", true, true);
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Enter");
 }
 
 void MatchScreen::OnOutcomeApplied()

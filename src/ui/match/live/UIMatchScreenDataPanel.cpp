@@ -6,6 +6,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "ui/framework/tutorial/TutorialManager.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
 #include "ui/match/charts/UIWagonWheelWidget.h"
@@ -32,7 +33,7 @@ void UIMatchScreenDataPanel::OnEnter()
                 ShowSide(i);
         });
     GoToSection(mSection, true);
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_Data");
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Tab_Data");
 }
 
 void UIMatchScreenDataPanel::OnUpdate()

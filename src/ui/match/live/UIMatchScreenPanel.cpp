@@ -35,15 +35,6 @@ engine::SimData* UIMatchScreenPanel::Match()
     return screen ? screen->match() : nullptr;
 }
 
-void UIMatchScreenPanel::QueueTutorialEvent(std::string_view name)
-{
-    if (!TutorialManager::exists())
-        return;
-    TutorialManager& tutorials = TutorialManager::instance();
-    if (tutorials.IsAnyTutorialActive())
-        tutorials.QueueTutorialEvent(name, true, true);
-}
-
 // Match
 
 void UIMatchScreenMatchPanel::OnCreate()
@@ -69,7 +60,7 @@ void UIMatchScreenMatchPanel::OnEnter()
     if (mLiveWidget)
         mLiveWidget->OnEnter();
     ShowViewButton();
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_Match");
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Tab_Match");
 }
 
 void UIMatchScreenMatchPanel::OnExit()
@@ -97,7 +88,7 @@ void UIMatchScreenScorecardPanel::OnEnter()
     if (scoreCard)
         scoreCard->Open();
     UpdateData();
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_Scorecard");
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Tab_Scorecard");
 }
 
 void UIMatchScreenScorecardPanel::UpdateData()
@@ -124,7 +115,7 @@ void UIMatchScreenScorecardPanel::UpdateData()
 void UIMatchScreenBattingOrderPanel::OnEnter()
 {
     UpdateData();
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_BattingOrder");
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Tab_BattingOrder");
 }
 
 void UIMatchScreenBattingOrderPanel::UpdateData()
@@ -138,9 +129,10 @@ void UIMatchScreenBattingOrderPanel::UpdateData()
 void UIMatchScreenTacticsPanel::OnEnter()
 {
     UpdateData();
-    QueueTutorialEvent(order() == model::PlayerOrder::Batting ? "Tutorial_MatchScreen_Tab_BattingTactics"
-                                                              : "Tutorial_MatchScreen_Tab_BowlingTactics");
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_AnyTactics");
+    TutorialManager::RaiseScreenEvent(order() == model::PlayerOrder::Batting
+                                          ? "Tutorial_MatchScreen_Tab_BattingTactics"
+                                          : "Tutorial_MatchScreen_Tab_BowlingTactics");
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Tab_AnyTactics");
 }
 
 void UIMatchScreenTacticsPanel::UpdateData()
@@ -161,7 +153,7 @@ void UIMatchScreenFieldingPanel::OnEnter()
         mStarted = true;
     }
     EnterFielding();
-    QueueTutorialEvent("Tutorial_MatchScreen_Tab_Fielding");
+    TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Tab_Fielding");
 }
 
 void UIMatchScreenFieldingPanel::EnterFielding()

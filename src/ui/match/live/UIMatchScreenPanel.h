@@ -34,7 +34,6 @@ public:
 protected:
     /// The running match, or null.
     static engine::SimData* Match();
-    static void QueueTutorialEvent(std::string_view name);
 
 private:
     bool mShown = false;

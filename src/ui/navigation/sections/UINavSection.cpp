@@ -1,7 +1,6 @@
 #include "ui/navigation/sections/UINavSection.h"
 
 #include "ui/framework/UIManager.h"
-#include "ui/framework/tutorial/TutorialManager.h"
 
 namespace ui
 {
@@ -36,42 +35,11 @@ UINavSectionManager& Sections()
     return UIManager::instance().navSectionManager;
 }
 
-/// What the tutorials hear when a page of the home screen is reached.
-std::string_view TutorialEventOf(UINavSectionType type)
-{
-    switch (type)
-    {
-    case UINavSectionType::Home:
-        return "Tutorial_HomeScreen_Tab_Home";
-    case UINavSectionType::Team:
-        return "Tutorial_HomeScreen_Tab_Team";
-    case UINavSectionType::Training:
-        return "Tutorial_HomeScreen_Tab_Training";
-    case UINavSectionType::Market:
-        return "Tutorial_HomeScreen_Tab_Market";
-    case UINavSectionType::Ranking:
-        return "Tutorial_HomeScreen_Tab_World";
-    default:
-        return {};
-    }
-}
-
 }
 
 UINavSectionType SectionTypeOf(const scene::Node& element)
 {
     return EnumFromName<UINavSectionType>(element.GetString("section")).value_or(UINavSectionType::None);
-}
-
-void UINavSection::OnCreate()
-{
-    const std::string_view event = TutorialEventOf(sectionType);
-    if (event.empty())
-        return;
-    OnSectionEnter.Connect(lifetime, [event] {
-        if (TutorialManager::exists() && TutorialManager::instance().IsAnyTutorialActive())
-            TutorialManager::instance().QueueTutorialEvent(event, true, true);
-    });
 }
 
 void UINavSection::OnEnable()

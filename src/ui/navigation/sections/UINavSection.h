@@ -12,8 +12,7 @@ ENUM(UINavSectionType, None, Home, Team, Training, Market, Ranking, Bundles, Inv
 /// What a page or its toggle says in its layout, as `property string section: "Team"`.
 UINavSectionType SectionTypeOf(const scene::Node& element);
 
-/// One page of a pager. It is registered for as long as it is active. A page of the home screen tells the tutorials
-/// when it becomes the active one.
+/// One page of a pager. It is registered for as long as it is active.
 class UINavSection : public UIBase
 {
 public:
@@ -35,7 +34,6 @@ public:
     Signal<> OnSectionExit;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "ui/navigation/sections/UINavSectionManager.h"
 
 #include "ui/framework/UIManager.h"
+#include "ui/framework/tutorial/TutorialManager.h"
 #include "ui/navigation/UINavigation.h"
 #include "ui/navigation/sections/UINavSectionController.h"
 
@@ -13,6 +14,26 @@ namespace
 bool Contains(const UINavSectionManager::SectionList& sections, const UINavSection* section)
 {
     return std::ranges::find(sections, section) != sections.end();
+}
+
+/// What entering one of the home screen's pages tells the tutorials. The other pages tell them nothing.
+std::string_view TutorialEventOf(UINavSectionType type)
+{
+    switch (type)
+    {
+    case UINavSectionType::Home:
+        return "Tutorial_HomeScreen_Tab_Home";
+    case UINavSectionType::Team:
+        return "Tutorial_HomeScreen_Tab_Team";
+    case UINavSectionType::Training:
+        return "Tutorial_HomeScreen_Tab_Training";
+    case UINavSectionType::Market:
+        return "Tutorial_HomeScreen_Tab_Market";
+    case UINavSectionType::Ranking:
+        return "Tutorial_HomeScreen_Tab_World";
+    default:
+        return {};
+    }
 }
 
 }
@@ -106,8 +127,11 @@ void UINavSectionManager::SetActiveSection(UINavSection* section)
     if (mActiveSection)
         mActiveSection->OnSectionExit();
     mActiveSection = section;
-    if (section)
-        section->OnSectionEnter();
+    if (!section)
+        return;
+    section->OnSectionEnter();
+    if (const std::string_view event = TutorialEventOf(section->sectionType); !event.empty())
+        TutorialManager::RaiseScreenEvent(event);
 }
 
 void UINavSectionManager::SetVisibleSections(const SectionList& sections)

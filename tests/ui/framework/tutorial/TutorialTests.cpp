@@ -373,7 +373,7 @@ TEST_F(TutorialTest, EventsReachTheListenersNewestFirstAndOnlyWhileATutorialRuns
     EXPECT_THAT(heard, testing::ElementsAre("Tutorial_HomeScreen_Tab_World", "Tutorial_HomeScreen_Tab_Market"));
 }
 
-TEST_F(TutorialTest, AHomePageTellsTheTutorialsWhenItBecomesTheActiveOne)
+TEST_F(TutorialTest, APageOfTheHomeScreenThatIsEnteredTellsARunningTutorial)
 {
     std::vector<std::string> heard;
     tutorials->RegisterTutorialEventListener(&heard, [&](const ui::TutorialEvent& event) {
@@ -383,17 +383,17 @@ TEST_F(TutorialTest, AHomePageTellsTheTutorialsWhenItBecomesTheActiveOne)
     auto& pager = Place<ui::UINavSectionController>("ThreePages");
     pager.OnStart();
     pager.OnEnter();
-    ui::UINavSectionManager& sections = manager->navSectionManager;
-    sections.SnapInstantly(ui::UINavSectionType::Team);
-    run->RunFrames();
+    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
     EXPECT_THAT(heard, testing::IsEmpty());
 
     Start(1);
-    sections.SnapInstantly(ui::UINavSectionType::Home);
-    sections.SnapInstantly(ui::UINavSectionType::Training);
-    run->RunFrames();
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Home);
+    Wait();
     EXPECT_THAT(heard, testing::ElementsAre("Tutorial_HomeScreen_Tab_Training", "Tutorial_HomeScreen_Tab_Home"));
-    pager.OnExit();
 }
 
 TEST_F(TutorialTest, APopupThatRaisesAnEventRaisesItOnceAndStays)
@@ -465,6 +465,25 @@ TEST_F(TutorialTest, TheMaskAndThePopupLookRightOverTheBars)
     EXPECT_TRUE(continued);
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(window->UnboundNames(ui::TutorialSceneManager::instance()->node), testing::IsEmpty());
+}
+
+TEST_F(TutorialTest, AStepMayShowThePopupWithOtherPicturesOrWithNone)
+{
+    TutorialDataAsset::Use(Asset(R"({"data": [{"id": 4, "enabled": false, "steps": [
+      {"id": 1, "sceneName": "NavigationMenu", "actions": [
+        {"type": "TutorialActionOpenPopup", "headerLocalisationID": "KVO_Tutorial_3",
+         "bodyLocalisationID": "KVO_Tutorial_4", "swapSprites": true, "sprites": ["Portraits/Blazer"]}]},
+      {"id": 2, "sceneName": "NavigationMenu", "actions": [
+        {"type": "TutorialActionOpenPopup", "headerLocalisationID": "KVO_Tutorial_3",
+         "bodyLocalisationID": "KVO_Tutorial_4", "swapSprites": true, "sprites": [""]}]}]}]})"));
+    Start(4);
+    Wait(600ms);
+    const scene::Node picture = Shown("editableRect").FindDeep("swappableImage");
+    EXPECT_TRUE(picture.activeSelf());
+    Tap(Shown("tapToContinue"));
+    Wait(600ms);
+    ASSERT_EQ(tutorials->TryGetCurrentStepID(), 2);
+    EXPECT_FALSE(picture.activeSelf());
 }
 
 TEST_F(TutorialTest, AHighlightIsFittedAroundItsTargetWithItsPadding)
