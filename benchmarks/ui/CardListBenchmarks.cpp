@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <map>
 
 // A long list of cards in a window without a display: how long it takes to open, and how long each frame's own work
@@ -132,6 +133,15 @@ void OpenAListOfCards(benchmark::State& state)
         state.counters[step] = total / static_cast<double>(state.iterations());
 }
 
+/// The processor time that this thread has used, in milliseconds: a frame's own work without the time that the
+/// machine gave to other programs meanwhile.
+double ThreadMilliseconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 void Report(benchmark::State& state, const std::string& name, std::vector<double> frames)
 {
     std::ranges::sort(frames);
@@ -143,12 +153,13 @@ void Report(benchmark::State& state, const std::string& name, std::vector<double
 /// Every frame of a scroll from the top of the list to its end and back, each of which binds the cards that come
 /// into view. The game's own work is the whole frame up to the drawing: the wheel's turn, the updates, the cards'
 /// filling, the art that has arrived and the layout. The cards' filling is also reported by itself, and the drawing
-/// that follows is timed apart. The limit of the own work's 99th percentile is 2 ms.
+/// that follows is timed apart. The limit of the own work's 99th percentile is 2 ms. The own work is also given in the
+/// processor time of the frame's thread, which a busy machine does not lengthen.
 void ScrollThroughTheCards(benchmark::State& state)
 {
     Session session;
     CardList& list = session.Open();
-    std::vector<double> ownWork, filling, drawing;
+    std::vector<double> ownWork, ownProcessorTime, filling, drawing;
     for (auto _ : state)
     {
         const float end = list.cards.maximumOffset().y;
@@ -158,9 +169,11 @@ void ScrollThroughTheCards(benchmark::State& state)
             // The wheel's turn is handled in the frame, and binds the cards that come into view.
             const double filledBefore = session.filling();
             const Stopwatch::time_point start = Stopwatch::now();
+            const double processorStart = ThreadMilliseconds();
             list.cards.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
             session.run().RunFrames();
             const Stopwatch::time_point laidOut = Stopwatch::now();
+            ownProcessorTime.push_back(ThreadMilliseconds() - processorStart);
             session.window().DrawFrame();
             ownWork.push_back(std::chrono::duration<double, std::milli>(laidOut - start).count());
             filling.push_back(session.filling() - filledBefore);
@@ -168,6 +181,7 @@ void ScrollThroughTheCards(benchmark::State& state)
         }
     }
     Report(state, "own", std::move(ownWork));
+    Report(state, "own_cpu", std::move(ownProcessorTime));
     Report(state, "draw", std::move(drawing));
     Report(state, "of_which_filling", std::move(filling));
 }
