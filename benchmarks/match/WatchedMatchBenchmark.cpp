@@ -130,6 +130,11 @@ public:
         : mInterface(interface), mLevel(level), mOptions(options), mStarted(Stopwatch::now())
     {
         mFrames = FrameLoop::instance().endOfFrame.Connect([this] { OnFrame(); });
+        // Room for the frames of a whole match at 60 frames a second and for the readings of its overs, kept from the
+        // start so that the record does not grow the heap that it reads.
+        result.frames.reserve(1 << 16);
+        for (std::vector<long>* readings : {&result.memory, &result.heap, &result.elements})
+            readings->reserve(64);
     }
 
     Result result;
@@ -207,6 +212,8 @@ private:
         if (mOver && (over != *mOver || isOver))
         {
             mOver = over;
+            // The recorder's own list is emptied into the room kept for it before each reading.
+            TakeFrames();
             result.memory.push_back(ResidentKilobytes());
             result.heap.push_back(HeapKilobytes());
             result.elements.push_back(ElementsBelow(scene::Window::instance().canvas()));
@@ -218,11 +225,17 @@ private:
         }
         if (isOver || (mOptions.overs > 0 && result.overs >= mOptions.overs))
         {
-            result.frames = mRecorder->TakeFrames();
+            TakeFrames();
             mRecorder.reset();
             mPhase = Phase::Done;
             app::App::instance().ApplicationQuit();
         }
+    }
+
+    void TakeFrames()
+    {
+        const std::vector<Stopwatch::time_point> frames = mRecorder->TakeFrames();
+        result.frames.insert(result.frames.end(), frames.begin(), frames.end());
     }
 
     void Fail(const std::string& why)
