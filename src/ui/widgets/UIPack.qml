@@ -28,16 +28,16 @@ Widget {
 
         Figure { id: amount; objectName: "packAmount"; anchors.centerIn: parent; size: 18 }
     }
-    // On the art beside the crest, under its crimped edge and clear of the name, growing with a big pack; a pack as
-    // small as a reward's has no room for them.
-    Column {
+    // Along the top of the pack, whose sides are 5% in from the art's, over its crimp and clear of the crest, as
+    // the amount sits on the other corner; growing with a big pack. A pack as small as a reward's has no room for them.
+    Row {
         readonly property real artWidth: art.paintedWidth > 0 ? art.paintedWidth : pack.width
         readonly property real artHeight: art.paintedHeight > 0 ? art.paintedHeight : pack.height
 
-        x: (pack.width - artWidth) / 2 + artWidth * 0.04
-        y: (pack.height - artHeight) / 2 + artHeight * 0.1
+        x: (pack.width - artWidth) / 2 + artWidth * 0.05 - 4
+        y: (pack.height - artHeight) / 2 - 4
         visible: pack.width >= 120
-        spacing: 3
+        spacing: 4
 
         Tag {
             icon: "style"
@@ -65,6 +65,7 @@ Widget {
 
         width: line.implicitWidth + 10; height: pack.tagSize + 8; radius: 6
         color: Qt.alpha(Theme.night, 0.85)
+        border.color: Theme.edge
 
         Row {
             id: line
