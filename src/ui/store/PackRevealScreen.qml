@@ -82,6 +82,8 @@ GameScreen {
             id: cards
 
             readonly property real cardWidth: Math.min(176, (height - 102) / 1.4)
+            // The row stands in the middle of the room that a tall window leaves it, at least under the cards' labels.
+            readonly property real rowTop: Math.max(14, (height - cardWidth * 1.4 - 88) / 2)
 
             anchors { top: parent.top; topMargin: 44; bottom: continueButton.top; bottomMargin: Theme.gap
                       left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
@@ -107,7 +109,7 @@ GameScreen {
 
                             objectName: "m_RevealCardList"
                             height: cards.height
-                            topPadding: 14
+                            topPadding: cards.rowTop
                             spacing: Theme.gap
 
                             Template { UIPackRevealScreenCard { width: cards.cardWidth } }
@@ -117,7 +119,7 @@ GameScreen {
                         id: bonus
 
                         objectName: "m_BonusPlayerWidget"
-                        y: 14
+                        y: cards.rowTop
                         width: cards.cardWidth
                         visible: false
                     }

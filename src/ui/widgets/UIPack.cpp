@@ -26,7 +26,7 @@ void UIPack::Setup(const model::PackDatabaseEntry& entry)
     mEntry = &entry;
     packName.SetText(entry.GetName());
     const presentation::PackColors& colours = UIColors::instance().GetPackColors(entry.packType);
-    packSprite.SetSprite(colours.packSprite);
+    packSprite.SetSprite(mTextActive ? colours.packSprite : colours.packBasicSprite);
     amountOfPlayer.SetText(std::to_string(entry.cardCount));
     packName.SetColor(colours.packHeaderTextColor);
     packText.SetColor(colours.packTextColor);
@@ -38,6 +38,17 @@ void UIPack::Setup(const model::PackDatabaseEntry& entry)
         m_PackDropRateInfo.SetText(model::PackDatabase::GetPackDropRateText(&entry));
     if (m_HelpInfo)
         m_HelpInfo->OnEnter();
+}
+
+void UIPack::SetTextActive(bool isActive)
+{
+    mTextActive = isActive;
+    packName.SetActive(isActive);
+    if (mEntry)
+    {
+        const presentation::PackColors& colours = UIColors::instance().GetPackColors(mEntry->packType);
+        packSprite.SetSprite(isActive ? colours.packSprite : colours.packBasicSprite);
+    }
 }
 
 void UIPack::Setup(const model::PackDatabaseEntry& entry, int amount)

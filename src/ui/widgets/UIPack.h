@@ -17,7 +17,8 @@ public:
     void Setup(const model::PackDatabaseEntry& entry);
     /// The same, with "x" and the amount.
     void Setup(const model::PackDatabaseEntry& entry, int amount);
-    void SetTextActive(bool isActive) const { packName.SetActive(isActive); }
+    /// Without its name a pack shows its plain art, which has no band for one.
+    void SetTextActive(bool isActive);
     /// The lowest rating of the pack's best band, on the shown scale.
     static int GuaranteedRating(const model::PackDatabaseEntry& entry);
 
@@ -33,6 +34,7 @@ private:
     scene::One<TextHelpInfo> m_HelpInfo{this, "m_HelpInfo"};
     scene::Node m_UnsellableContainers{this, "m_UnsellableContainers"};
     const model::PackDatabaseEntry* mEntry = nullptr;
+    bool mTextActive = true;
 };
 
 }

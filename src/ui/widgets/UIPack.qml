@@ -11,13 +11,15 @@ Widget {
     implicitHeight: 168
 
     Picture { id: art; objectName: "packSprite"; anchors.fill: parent }
-    // The art's band for the name runs from 70% to 87% of its height.
+    // The art's band for the name runs from 70% to 87% of its height, and from 5% to 95% of its width.
     Heading {
         objectName: "packName"
-        x: parent.width * 0.1; y: parent.height * 0.7
-        width: parent.width * 0.8; height: parent.height * 0.17
+        x: parent.width * 0.07; y: parent.height * 0.7
+        width: parent.width * 0.86; height: parent.height * 0.17
         horizontalAlignment: Text.AlignHCenter
         size: Math.max(11, Math.round(parent.height * 0.085))
+        // On a pack as small as a reward's the name shrinks further before it elides.
+        minimumPixelSize: 8
     }
     Rectangle {
         anchors { right: parent.right; top: parent.top; margins: -4 }
@@ -28,16 +30,16 @@ Widget {
 
         Figure { id: amount; objectName: "packAmount"; anchors.centerIn: parent; size: 18 }
     }
-    // On the art beside the crest, under its crimped edge and clear of the name, growing with a big pack; a pack as
-    // small as a reward's has no room for them.
-    Column {
+    // Along the top of the pack, whose sides are 5% in from the art's, over its crimp and clear of the crest, as
+    // the amount sits on the other corner; growing with a big pack. A pack as small as a reward's has no room for them.
+    Row {
         readonly property real artWidth: art.paintedWidth > 0 ? art.paintedWidth : pack.width
         readonly property real artHeight: art.paintedHeight > 0 ? art.paintedHeight : pack.height
 
-        x: (pack.width - artWidth) / 2 + artWidth * 0.04
-        y: (pack.height - artHeight) / 2 + artHeight * 0.1
+        x: (pack.width - artWidth) / 2 + artWidth * 0.05 - 4
+        y: (pack.height - artHeight) / 2 - 4
         visible: pack.width >= 120
-        spacing: 3
+        spacing: 4
 
         Tag {
             icon: "style"
@@ -65,6 +67,7 @@ Widget {
 
         width: line.implicitWidth + 10; height: pack.tagSize + 8; radius: 6
         color: Qt.alpha(Theme.night, 0.85)
+        border.color: Theme.edge
 
         Row {
             id: line

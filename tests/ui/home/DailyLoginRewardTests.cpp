@@ -47,6 +47,17 @@ TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)
     EXPECT_FALSE(manager->dialogBoxManager.HideClosableDialogs());
     EXPECT_TRUE(Dialog().IsShown());
     Shoot("daily-login-waiting");
+    // A pack among the days shows no name, and so its plain art, without the band that an empty name would leave.
+    int packs = 0;
+    for (const scene::Node& pack : Dialog().node.FindDeep("pack").Each())
+    {
+        if (!pack.activeInHierarchy())
+            continue;
+        ++packs;
+        EXPECT_FALSE(pack.FindDeep("packName").activeInHierarchy());
+        EXPECT_EQ(pack.FindDeep("packSprite").GetString("sprite").find("Packs/Band"), std::string::npos);
+    }
+    EXPECT_GT(packs, 0);
 
     const int money = game().financesManager.money();
     const scene::Rect today = Find("dayEntries").canvasRect();

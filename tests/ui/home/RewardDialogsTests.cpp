@@ -99,6 +99,17 @@ TEST_F(RewardDialogsTest, TheCareerRoadShowsEveryTier)
     Wait();
     EXPECT_GT(road.node.FindDeep("rewardGrid").children().size(), 5u);
     Shoot("career-road");
+    // A tier is reached or has a locked reward; the first, which has none, shows only that it is reached.
+    int reached = 0;
+    for (const scene::Node& row : road.node.FindDeep("rewardGrid").children())
+    {
+        if (!row.activeInHierarchy())
+            continue;
+        const bool done = row.FindDeep("completedContainers").activeInHierarchy();
+        reached += done;
+        EXPECT_FALSE(done && row.FindDeep("lockedContainers").activeInHierarchy()) << row.GetPath();
+    }
+    EXPECT_GE(reached, 1);
 }
 
 }

@@ -70,6 +70,19 @@ TEST_F(StoreDialogs, TheUpsellShowsTheCardsThatThePackCanHoldAPageAtATime)
     dialog.Show(event);
     Wait();
     Shoot("pack-upsell");
+    // The pack's tags keep clear of its crest, which spans 48 to 152 across and 46 to 169 down of its 200 by 280.
+    const scene::Node packData(&dialog, "packData");
+    const scene::Rect art = packData.FindDeep("packSprite").canvasRect();
+    const scene::Rect crest{art.x + art.width * 0.24f, art.y + art.height * 0.164f, art.width * 0.52f,
+                            art.height * 0.44f};
+    for (const char* name : {"amountOfPlayer", "guaranteeOVR"})
+    {
+        const scene::Rect tag = packData.FindDeep(name).parent().parent().canvasRect();
+        ASSERT_GT(tag.width, 0) << name;
+        const bool apart = tag.x + tag.width <= crest.x || crest.x + crest.width <= tag.x ||
+                           tag.y + tag.height <= crest.y || crest.y + crest.height <= tag.y;
+        EXPECT_TRUE(apart) << name << " at " << tag.x << "," << tag.y << " " << tag.width << "x" << tag.height;
+    }
     const int pages = (static_cast<int>(players.size()) + 11) / 12;
     EXPECT_EQ(dialog.maxPageIndex(), pages - 1);
     EXPECT_TRUE(scene::Node(&dialog, "pageContainer").activeSelf());

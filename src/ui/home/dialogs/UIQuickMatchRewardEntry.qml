@@ -5,7 +5,8 @@ import QtQuick.Layouts
 Widget {
     id: step
 
-    property bool onlyShowTextOnLastPack: true
+    // The packs of a step stand side by side, so each shows its own name.
+    property bool onlyShowTextOnLastPack: false
 
     implicitWidth: 180
     implicitHeight: 250

@@ -27,6 +27,8 @@ Widget {
             Layout.alignment: Qt.AlignHCenter
             Icon { name: "redeem"; color: Theme.gold; size: 20 }
             Label { objectName: "reward" }
+            // The lock is the reward's: a tier without one, as the first, has nothing to unlock.
+            Icon { objectName: "lockedContainers"; name: "lock"; color: Theme.quiet; size: 20 }
         }
         Item {
             objectName: "claimContainers"
@@ -35,11 +37,12 @@ Widget {
 
             Button { objectName: "claimButton"; anchors.fill: parent; kind: "primary"; textId: "KVO_Home_55" }
         }
-        Row {
+        // Its room stays when it is hidden, so that every tier's reward stands at the same height.
+        Item {
+            implicitWidth: 20; implicitHeight: 20
             Layout.alignment: Qt.AlignHCenter
-            spacing: 6
+
             Icon { objectName: "completedContainers"; name: "check_circle"; color: Theme.good; size: 20 }
-            Icon { objectName: "lockedContainers"; name: "lock"; color: Theme.quiet; size: 20 }
         }
     }
 }
