@@ -191,12 +191,11 @@ QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
 namespace
 {
 
-/// Digits, with signs and the marks of decimals and percentages.
-bool IsFigures(const QString& text)
+/// Letters of the Latin alphabets, with or without accents, figures and signs, and no combining marks: a text that
+/// comes out right without shaping, as each of its characters is one glyph.
+bool IsPlainLatin(const QString& text)
 {
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar each) {
-        return (each >= '0' && each <= '9') || each == '+' || each == '-' || each == '.' || each == ',' || each == '%';
-    });
+    return std::ranges::all_of(text, [](QChar each) { return each.unicode() <= 0x24F && !each.isMark(); });
 }
 
 SceneServices* ServicesOf(QObject* element)
@@ -694,9 +693,10 @@ void Lettering::Write()
     const bool hasMarkup = mValue.contains('<');
     QFont lettering = font();
     lettering.setPixelSize(std::max(1, mSize));
-    // The type sets its figures on fixed widths without kerning, so a number comes out the same without shaping,
-    // which is the dearest part of laying it out: a list's cards change most of their texts, and most are numbers.
-    lettering.setStyleStrategy(IsFigures(mValue) ? QFont::PreferNoShaping : QFont::PreferDefault);
+    // Shaping is the dearest part of laying out a text, and a list's cards change most of theirs as it scrolls: their
+    // numbers, which the type sets on fixed widths without kerning, and their names and captions, in Latin letters.
+    // Those are set without it, giving up only the kerning between letters; a text of another script is shaped.
+    lettering.setStyleStrategy(IsPlainLatin(mValue) ? QFont::PreferNoShaping : QFont::PreferDefault);
     setFont(lettering);
     setMinimumPixelSize(std::max(12, static_cast<int>(mSize * 0.7)));
     setFontSizeMode(wrapMode() == NoWrap && !hasMarkup ? HorizontalFit : FixedSize);
