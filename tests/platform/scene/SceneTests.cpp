@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/TestWindow.h"
 
+#include <QFont>
 #include <QImage>
 
 #include <cmath>
@@ -601,6 +602,30 @@ TEST_F(Scene, ANewKeptLineIsLaidOutAtOnceFittedToItsRoomAndTheLayoutPassLeavesIt
     EXPECT_TRUE(line.GetBool("truncated"));
     machine.RunFrames();
     EXPECT_EQ(line.GetFloat("contentWidth"), width);
+}
+
+TEST_F(Scene, ALineInLatinLettersIsSetWithoutShapingAndAnyOtherIsShaped)
+{
+    const struct
+    {
+        const char* text;
+        bool shaped;
+    } cases[] = {
+        {"+12.5%", false},
+        {"Zoë Müller-Ørsted", false},
+        {"Łukasz Ƶąbek", false},
+        // An accent written as a mark of its own is placed by shaping.
+        {"Rene\u0301", true},
+        {"Νίκος Γεωργίου", true},
+        {"Ali \U0001F3CF", true},
+    };
+    for (const auto& [text, shaped] : cases)
+    {
+        ui->figure.SetText(text);
+        QFont font;
+        ASSERT_TRUE(font.fromString(QString::fromStdString(ui->figure.GetString("font"))));
+        EXPECT_EQ((font.styleStrategy() & QFont::PreferNoShaping) != 0, !shaped) << text;
+    }
 }
 
 TEST_F(Scene, AKeptLineIsLaidOutOnceAndAsALetteringLaysOutItsOwnText)

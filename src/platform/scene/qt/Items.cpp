@@ -191,11 +191,12 @@ QSGNode* Triangles::updatePaintNode(QSGNode* former, UpdatePaintNodeData*)
 namespace
 {
 
-/// Letters of the Latin alphabets, with or without accents, figures and signs, and no combining marks: a text that
-/// comes out right without shaping, as each of its characters is one glyph.
+/// Letters of the Latin alphabets, with or without accents, figures and signs: a text that comes out right without
+/// shaping, as each of its characters is one glyph. Combining marks, other scripts and the halves of a character
+/// beyond the basic plane all lie above them.
 bool IsPlainLatin(const QString& text)
 {
-    return std::ranges::all_of(text, [](QChar each) { return each.unicode() <= 0x24F && !each.isMark(); });
+    return std::ranges::all_of(text, [](QChar each) { return each.unicode() < 0x250; });
 }
 
 SceneServices* ServicesOf(QObject* element)
