@@ -154,7 +154,7 @@ void Report(benchmark::State& state, const std::string& name, std::vector<double
 /// into view. The game's own work is the whole frame up to the drawing: the wheel's turn, the updates, the cards'
 /// filling, the art that has arrived and the layout. The cards' filling is also reported by itself, and the drawing
 /// that follows is timed apart. The limit of the own work's 99th percentile is 2 ms. The own work is also given in the
-/// processor time of the frame's thread, which a busy machine does not lengthen.
+/// processor time of the frame's thread, which leaves out the time that the machine gave to other programs.
 void ScrollThroughTheCards(benchmark::State& state)
 {
     Session session;

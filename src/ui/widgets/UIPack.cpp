@@ -26,7 +26,7 @@ void UIPack::Setup(const model::PackDatabaseEntry& entry)
     mEntry = &entry;
     packName.SetText(entry.GetName());
     const presentation::PackColors& colours = UIColors::instance().GetPackColors(entry.packType);
-    packSprite.SetSprite(mTextActive ? colours.packSprite : colours.packBasicSprite);
+    ShowArt();
     amountOfPlayer.SetText(std::to_string(entry.cardCount));
     packName.SetColor(colours.packHeaderTextColor);
     packText.SetColor(colours.packTextColor);
@@ -44,11 +44,15 @@ void UIPack::SetTextActive(bool isActive)
 {
     mTextActive = isActive;
     packName.SetActive(isActive);
-    if (mEntry)
-    {
-        const presentation::PackColors& colours = UIColors::instance().GetPackColors(mEntry->packType);
-        packSprite.SetSprite(isActive ? colours.packSprite : colours.packBasicSprite);
-    }
+    ShowArt();
+}
+
+void UIPack::ShowArt() const
+{
+    if (!mEntry)
+        return;
+    const presentation::PackColors& colours = UIColors::instance().GetPackColors(mEntry->packType);
+    packSprite.SetSprite(mTextActive ? colours.packSprite : colours.packBasicSprite);
 }
 
 void UIPack::Setup(const model::PackDatabaseEntry& entry, int amount)

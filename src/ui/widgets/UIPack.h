@@ -23,6 +23,9 @@ public:
     static int GuaranteedRating(const model::PackDatabaseEntry& entry);
 
 private:
+    /// The art with a band for the name while the name shows, and the plain art without it.
+    void ShowArt() const;
+
     scene::Image packSprite{this, "packSprite"};
     scene::Label packText{this, "packText"};
     scene::Label packName{this, "packName"};
