@@ -34,6 +34,8 @@ Widget {
         horizontalAlignment: Text.AlignHCenter
         size: Math.round(20 * u)
         ink: "textColor"
+        // A list's cards show the same few numbers as it scrolls.
+        sharesLayouts: true
 
         CardText {
             id: caption
@@ -79,6 +81,7 @@ Widget {
 
             CardText {
                 objectName: "overallQualityLabels"
+                sharesLayouts: true
                 width: parent.width
                 height: 40 * card.u
                 horizontalAlignment: Text.AlignHCenter
@@ -192,6 +195,7 @@ Widget {
 
                         CardText {
                             objectName: "statValue"
+                            sharesLayouts: true
                             width: parent.width
                             height: parent.height * 0.6
                             horizontalAlignment: Text.AlignHCenter

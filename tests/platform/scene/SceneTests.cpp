@@ -62,6 +62,8 @@ struct Controls : Behaviour
     Image flag{this, "flag"};
     Node inks{this, "inks"};
     Label figure{this, "figure"};
+    Label sharedFigure{this, "sharedFigure"};
+    Label ownFigure{this, "ownFigure"};
     Label name{this, "name"};
     Label otherName{this, "otherName"};
     Image mark{this, "mark"};
@@ -674,6 +676,40 @@ TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTh
     EXPECT_TRUE(ShownLine(ui->otherName) == alpha);
     EXPECT_EQ(ShownLine(ui->otherName).GetString("text"), "ALPHA");
     machine.RunFrames();
+}
+
+TEST_F(Scene, AFigureDrawnByASharedLineLooksAsOneLaidOutOnItsOwn)
+{
+    const std::string shot = ::testing::TempDir() + "figures.png";
+    const auto pixels = [&](const Node& figure) {
+        const QImage from(QString::fromStdString(shot));
+        const double scale = from.width() / ui->node.canvasRect().width;
+        const Rect at = figure.canvasRect();
+        return from.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
+    };
+    // Set as it fits, fitted to the room at a smaller size, and fitted and then cut short.
+    for (const char* text : {"87", "7", "+1234", "1234567890123"})
+    {
+        for (const Label& figure : {ui->sharedFigure, ui->ownFigure})
+            figure.SetText(text);
+        machine.RunFrames();
+        EXPECT_EQ(ui->sharedFigure.GetString("text"), "") << "laid out by the figure itself";
+        ASSERT_TRUE(window.SaveScreenshot(shot));
+        EXPECT_FALSE(pixels(ui->ownFigure).isNull());
+        EXPECT_EQ(pixels(ui->sharedFigure), pixels(ui->ownFigure)) << text;
+    }
+    EXPECT_TRUE(ui->ownFigure.GetBool("truncated"));
+
+    // A new colour and a new room are drawn too.
+    for (const Label& figure : {ui->sharedFigure, ui->ownFigure})
+    {
+        figure.SetText("42");
+        figure.SetColor({1, 0.5f, 0});
+        figure.SetSize(48, 32);
+    }
+    machine.RunFrames();
+    ASSERT_TRUE(window.SaveScreenshot(shot));
+    EXPECT_EQ(pixels(ui->sharedFigure), pixels(ui->ownFigure));
 }
 
 TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)

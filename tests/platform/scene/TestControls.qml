@@ -13,6 +13,9 @@ Widget {
     // The same art twice, beside the panel: once painted aside, once found painted.
     Art { objectName: "markAside"; x: 880; y: 40; width: 64; height: 64; sprite: "iso/jp"; asynchronous: true; visible: false }
     Art { objectName: "markFound"; x: 1000; y: 40; width: 64; height: 64; sprite: "iso/jp"; visible: false }
+    // The same figure twice: once drawn by a line that figures share, once laid out as its own.
+    Lettering { objectName: "sharedFigure"; sharesLayouts: true; x: 880; y: 120; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
+    Lettering { objectName: "ownFigure"; x: 1000; y: 120; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
 
     Panel {
         x: Theme.margin; y: Theme.margin; width: 760; height: 672

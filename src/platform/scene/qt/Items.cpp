@@ -22,6 +22,8 @@
 #include <QSGVertexColorMaterial>
 #include <QSvgRenderer>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktext_p_p.h>
+#include <QtQuick/private/qquicktextnode_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
 
@@ -583,6 +585,37 @@ void KeptLines::Put(const Key& key, QQuickText* line)
     mWaiting.insert(key, new Waiting{{line}});
 }
 
+SharedLines::Line SharedLines::For(const KeptLines::Key& key, const std::function<QQuickText*()>& layOut)
+{
+    if (const Line* line = mLines.object(key))
+        return *line;
+    Line line(layOut());
+    mLines.insert(key, new Line(line));
+    return line;
+}
+
+namespace
+{
+
+/// A line that a lettering laid out, which a lettering may draw as the line would draw itself.
+class LaidOutLine : public QQuickText
+{
+public:
+    using QQuickText::invalidateFontCaches;
+};
+
+/// Where a text's lines are placed down a room of `room` height, as a text places them.
+double PlacedDown(double laidOut, double room, int alignment)
+{
+    if (alignment == Qt::AlignBottom)
+        return room - laidOut;
+    if (alignment == Qt::AlignVCenter)
+        return (room - laidOut) / 2;
+    return 0;
+}
+
+}
+
 Lettering::Lettering()
 {
     setElideMode(ElideRight);
@@ -641,15 +674,17 @@ void Lettering::componentComplete()
     if (!mTextId.isEmpty())
         translate();
     mInk.Follow(mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
-    if (mKeepsLayouts)
+    if (mKeepsLayouts || mSharesLayouts)
     {
         connect(this, &QQuickText::colorChanged, this, [this] {
             if (mKept)
                 mKept->setColor(color());
+            if (mShared)
+                update();
         });
-        // The rest of what a kept line was laid out for is shown by another line, or laid out anew.
+        // The rest of what a kept or shared line was laid out for is shown by another line, or laid out anew.
         const auto relay = [this] {
-            if (mKept)
+            if (mKept || mShared)
                 Write();
         };
         connect(this, &QQuickText::fontChanged, this, relay);
@@ -665,8 +700,8 @@ void Lettering::componentComplete()
 void Lettering::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickText::geometryChange(now, before);
-    // The room is part of what a kept line was laid out for.
-    if (mKept && now.size() != before.size())
+    // The room is part of what a kept or shared line was laid out for.
+    if ((mKept || mShared) && now.size() != before.size())
         Write();
 }
 
@@ -708,45 +743,103 @@ void Lettering::Write()
         return ShowKept();
     }
     LetGoOfKept();
+    // Only a line whose room is its own draws the same by a shared line, as nothing reads its text's size.
+    if (mSharesLayouts && !hasMarkup && mServices && isComponentComplete() && widthValid() && heightValid())
+    {
+        setText({});
+        return DrawShared();
+    }
+    if (std::exchange(mShared, nullptr))
+        update();
     setText(hasMarkup && mServices ? mServices->styled(mValue, mSize) : mValue);
+}
+
+KeptLines::Key Lettering::LayoutKey() const
+{
+    return {mValue,
+            font(),
+            QQuickItem::size(),
+            {static_cast<int>(hAlign()) | static_cast<int>(vAlign()), elideMode(), wrapMode(), fontSizeMode(),
+             minimumPixelSize()}};
+}
+
+QQuickText* Lettering::LayOut(const KeptLines::Key& key) const
+{
+    // Laid out as this lettering lays out its own text; everything else about it is left as it is made. It is made as
+    // a layout makes an element, so that it is laid out once, when complete, rather than on each setting.
+    auto* line = new LaidOutLine;
+    QQmlParserStatus* const making = line;
+    making->classBegin();
+    line->setFont(key.font);
+    line->setTextFormat(PlainText);
+    line->setWrapMode(wrapMode());
+    line->setElideMode(elideMode());
+    line->setHAlign(hAlign());
+    line->setVAlign(vAlign());
+    line->setFontSizeMode(fontSizeMode());
+    line->setMinimumPixelSize(minimumPixelSize());
+    line->setRenderType(renderType());
+    line->setAntialiasing(antialiasing());
+    line->setSize(key.room);
+    // A new way of fitting asks for the line to be laid out again in the next layout pass. Taken now, while there is
+    // nothing to lay out, so that the text is shaped and laid out once, here, and not again there.
+    line->ensurePolished();
+    line->setText(key.text);
+    making->componentComplete();
+    return line;
+}
+
+void Lettering::DrawShared()
+{
+    const KeptLines::Key key = LayoutKey();
+    if (mShared && key == mSharedKey)
+        return;
+    mShared = mServices->sharedLines().For(key, [&] { return LayOut(key); });
+    mSharedKey = key;
+    update();
+}
+
+QSGNode* Lettering::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
+{
+    if (!mShared)
+        return QQuickText::updatePaintNode(former, data);
+    // As the line would draw itself, in this lettering's colours.
+    QQuickText* const line = mShared.get();
+    QQuickTextPrivate* const laidOut = QQuickTextPrivate::get(line);
+    if (laidOut->layedOutTextRect.width() <= 0)
+    {
+        delete former;
+        return nullptr;
+    }
+    auto* node = former ? static_cast<QQuickTextNode*>(former) : new QQuickTextNode(this);
+    node->setUseNativeRenderer(renderType() == NativeRendering);
+    node->setRenderTypeQuality(renderTypeQuality());
+    node->deleteContent();
+    node->setMatrix(QMatrix4x4());
+    // Its lines were laid out in place across the room, and are placed down it by its alignment.
+    const double down = PlacedDown(laidOut->layedOutTextRect.height() + laidOut->lineHeightOffset(),
+                                   laidOut->availableHeight(), laidOut->vAlign);
+    const QPointF at(line->leftPadding(), down + line->topPadding());
+    // An elided text's last line is laid out apart, cut short.
+    if (const int whole = laidOut->lineCount - (laidOut->elideLayout ? 1 : 0); whole > 0)
+        node->addTextLayout(at, &laidOut->layout, color(), Normal, styleColor(), linkColor(), QColor(), QColor(), -1,
+                            -1, 0, whole);
+    if (laidOut->elideLayout)
+        node->addTextLayout(at, laidOut->elideLayout, color(), Normal, styleColor(), linkColor());
+    // The fonts' caches were filled where the scene is drawn, which may be another thread.
+    static_cast<LaidOutLine*>(line)->invalidateFontCaches();
+    return node;
 }
 
 void Lettering::ShowKept()
 {
-    const KeptLines::Key key{mValue,
-                             font(),
-                             QQuickItem::size(),
-                             {static_cast<int>(hAlign()) | static_cast<int>(vAlign()), elideMode(), wrapMode(),
-                              fontSizeMode(), minimumPixelSize()}};
+    const KeptLines::Key key = LayoutKey();
     if (!mKept || !(key == mKeptKey))
     {
         LetGoOfKept();
         mKept = mServices->keptLines().Take(key);
         if (!mKept)
-        {
-            // Laid out as this lettering lays out its own text; everything else about it is left as it is made. It
-            // is made as a layout makes an element, so that it is laid out once, when complete, rather than on each
-            // setting.
-            mKept = new QQuickText;
-            QQmlParserStatus* const making = mKept;
-            making->classBegin();
-            mKept->setFont(key.font);
-            mKept->setTextFormat(PlainText);
-            mKept->setWrapMode(wrapMode());
-            mKept->setElideMode(elideMode());
-            mKept->setHAlign(hAlign());
-            mKept->setVAlign(vAlign());
-            mKept->setFontSizeMode(fontSizeMode());
-            mKept->setMinimumPixelSize(minimumPixelSize());
-            mKept->setRenderType(renderType());
-            mKept->setAntialiasing(antialiasing());
-            mKept->setSize(key.room);
-            // A new way of fitting asks for the line to be laid out again in the next layout pass. Taken now, while
-            // there is nothing to lay out, so that the text is shaped and laid out once, here, and not again there.
-            mKept->ensurePolished();
-            mKept->setText(mValue);
-            making->componentComplete();
-        }
+            mKept = LayOut(key);
         mKeptKey = key;
         mKept->setParentItem(this);
     }

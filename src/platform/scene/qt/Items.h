@@ -15,6 +15,8 @@
 #include <QtQuick/private/qquicktext_p.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 namespace scene
@@ -238,6 +240,22 @@ private:
     QCache<Key, Waiting> mWaiting{1024};
 };
 
+/// Lines laid out once and drawn by every `Lettering` that shows the same text in the same type and room, each by all
+/// that decides how it is laid out. A line is no item of the window: it is only laid out, and a lettering draws it as
+/// its own. The lines of the texts least lately asked for go past a bound, once no lettering draws them.
+class SharedLines
+{
+public:
+    using Line = std::shared_ptr<QQuickText>;
+
+    /// The line laid out as `key` says, laid out by `layOut` where there is none.
+    Line For(const KeptLines::Key& key, const std::function<QQuickText*()>& layOut);
+
+private:
+    /// By text, of which figures have some hundred.
+    QCache<KeptLines::Key, Line> mLines{1024};
+};
+
 /// A line of text as the theme's `Label` writes it (give it `value` or `textId`; markup is styled; with a width it
 /// shrinks a little and then elides), for the elements of long lists: a new value or colour runs no script, and a
 /// hidden line is laid out only when it shows.
@@ -249,6 +267,10 @@ class Lettering : public QQuickText
     /// shown before by any such line in the same type and room is not shaped and laid out again. Read when the
     /// element is complete.
     Q_PROPERTY(bool keepsLayouts MEMBER mKeepsLayouts NOTIFY keepsLayoutsChanged)
+    /// A short line of plain text in a room of its own size, such as a figure on a card, that draws a line laid out
+    /// once for every such line showing the same text in the same type and room. Its own text stays empty, so nothing
+    /// may read its text's size. Read when the element is complete.
+    Q_PROPERTY(bool sharesLayouts MEMBER mSharesLayouts NOTIFY sharesLayoutsChanged)
     Q_PROPERTY(QString textId READ textId WRITE setTextId NOTIFY textIdChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     /// Read when the element is complete.
@@ -272,6 +294,7 @@ public:
 signals:
     void inkChanged();
     void keepsLayoutsChanged();
+    void sharesLayoutsChanged();
     void valueChanged();
     void textIdChanged();
     void sizeChanged();
@@ -281,14 +304,24 @@ private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData* data) override;
     void Write();
-    /// Shows the value by a kept line, laid out as this lettering would lay it out.
+    /// All that decides how this lettering lays out its value.
+    KeptLines::Key LayoutKey() const;
+    /// A new line that lays out the value as this lettering would lay it out, and that is the caller's.
+    QQuickText* LayOut(const KeptLines::Key& key) const;
+    /// Shows the value by a kept line.
     void ShowKept();
     void LetGoOfKept();
+    /// Draws the value by a shared line.
+    void DrawShared();
 
     bool mKeepsLayouts = false;
     QQuickText* mKept = nullptr;
     KeptLines::Key mKeptKey;
+    bool mSharesLayouts = false;
+    SharedLines::Line mShared;
+    KeptLines::Key mSharedKey;
     QString mValue;
     bool mWritten = false;
     QString mTextId;
@@ -321,6 +354,7 @@ public:
     /// "image://art/<art>", kept.
     QUrl AddressOf(const QString& art) const;
     KeptLines& keptLines() { return mKeptLines; }
+    SharedLines& sharedLines() { return mSharedLines; }
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void pressed(QQuickItem* control) const;
     Q_INVOKABLE void clicked(QQuickItem* control) const;
@@ -332,6 +366,7 @@ private:
     /// By art: reading an address is far dearer than finding it again.
     mutable QHash<QString, QUrl> mArtSources;
     KeptLines mKeptLines;
+    SharedLines mSharedLines;
 
 signals:
     void languageChanged();
