@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 
 #include <ranges>
@@ -700,16 +701,47 @@ TEST_F(Scene, AFigureDrawnByASharedLineLooksAsOneLaidOutOnItsOwn)
     }
     EXPECT_TRUE(ui->ownFigure.GetBool("truncated"));
 
-    // A new colour and a new room are drawn too.
-    for (const Label& figure : {ui->sharedFigure, ui->ownFigure})
+    // All else that a figure is given is drawn too, and one that lays out a text of its own for a while, as it does
+    // for markup, draws a shared line again after; so does one that was given a text while hidden.
+    static constexpr int kOutlined = 1;
+    const struct
     {
-        figure.SetText("42");
-        figure.SetColor({1, 0.5f, 0});
-        figure.SetSize(48, 32);
+        const char* what;
+        std::function<void(const Label&)> change;
+    } steps[] = {
+        {"a new colour and room",
+         [](const Label& figure) {
+             figure.SetText("42");
+             figure.SetColor({1, 0.5f, 0});
+             figure.SetSize(48, 32);
+         }},
+        {"a new colour alone",
+         [](const Label& figure) {
+             figure.SetColor({0, 1, 0.5f});
+         }},
+        {"an outline",
+         [](const Label& figure) {
+             figure.Set("style", kOutlined);
+             figure.Set("styleColor", Tint{1, 1, 1, 1});
+         }},
+        {"markup", [](const Label& figure) { figure.SetText("<b>42</b>"); }},
+        {"plain again", [](const Label& figure) { figure.SetText("42"); }},
+        {"hidden",
+         [](const Label& figure) {
+             figure.SetActive(false);
+             figure.SetText("7");
+         }},
+        {"shown", [](const Label& figure) { figure.SetActive(true); }},
+    };
+    for (const auto& [what, change] : steps)
+    {
+        for (const Label& figure : {ui->sharedFigure, ui->ownFigure})
+            change(figure);
+        machine.RunFrames();
+        ASSERT_TRUE(window.SaveScreenshot(shot));
+        EXPECT_EQ(pixels(ui->sharedFigure), pixels(ui->ownFigure)) << what;
     }
-    machine.RunFrames();
-    ASSERT_TRUE(window.SaveScreenshot(shot));
-    EXPECT_EQ(pixels(ui->sharedFigure), pixels(ui->ownFigure));
+    EXPECT_EQ(ui->sharedFigure.GetString("text"), "");
 }
 
 TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)

@@ -822,11 +822,12 @@ QSGNode* Lettering::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
     const QPointF at(line->leftPadding(), down + line->topPadding());
     // An elided text's last line is laid out apart, cut short.
     if (const int whole = laidOut->lineCount - (laidOut->elideLayout ? 1 : 0); whole > 0)
-        node->addTextLayout(at, &laidOut->layout, color(), Normal, styleColor(), linkColor(), QColor(), QColor(), -1,
+        node->addTextLayout(at, &laidOut->layout, color(), style(), styleColor(), linkColor(), QColor(), QColor(), -1,
                             -1, 0, whole);
     if (laidOut->elideLayout)
-        node->addTextLayout(at, laidOut->elideLayout, color(), Normal, styleColor(), linkColor());
-    // The fonts' caches were filled where the scene is drawn, which may be another thread.
+        node->addTextLayout(at, laidOut->elideLayout, color(), style(), styleColor(), linkColor());
+    // As a text does once drawn, the layout lets go of the fonts it took while drawing, which a window that draws on a
+    // thread of its own would have taken there.
     static_cast<LaidOutLine*>(line)->invalidateFontCaches();
     return node;
 }
