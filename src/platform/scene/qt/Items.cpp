@@ -676,11 +676,10 @@ void Lettering::componentComplete()
     mInk.Follow(mInks, mInkName, mInkAlpha, [this](const QColor& colour) { setColor(colour); });
     if (mKeepsLayouts || mSharesLayouts)
     {
+        // A shared line is drawn in this lettering's colour, which is drawn anew as a text draws a new colour.
         connect(this, &QQuickText::colorChanged, this, [this] {
             if (mKept)
                 mKept->setColor(color());
-            if (mShared)
-                update();
         });
         // The rest of what a kept or shared line was laid out for is shown by another line, or laid out anew.
         const auto relay = [this] {

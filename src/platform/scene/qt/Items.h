@@ -242,7 +242,8 @@ private:
 
 /// Lines laid out once and drawn by every `Lettering` that shows the same text in the same type and room, each by all
 /// that decides how it is laid out. A line is no item of the window: it is only laid out, and a lettering draws it as
-/// its own. The lines of the texts least lately asked for go past a bound, once no lettering draws them.
+/// its own. Past a bound the lines of the texts least lately asked for are let go, each to go once no lettering draws
+/// it.
 class SharedLines
 {
 public:
