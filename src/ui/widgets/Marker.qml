@@ -2,7 +2,9 @@ import QtQuick
 
 // A round mark on a card: the captain, an upgrade, a duplicate, a card already owned or one that cannot be sold.
 Rectangle {
-    property alias icon: glyph.name
+    id: marker
+
+    property string icon
     property color tint
     property color ink
     // One unit of the card's art.
@@ -13,5 +15,11 @@ Rectangle {
     color: tint
     border { color: Qt.alpha(Theme.night, 0.6); width: 1 }
 
-    Icon { id: glyph; anchors.centerIn: parent; size: Math.round(parent.width * 0.7); color: parent.ink }
+    // A hidden mark lays out nothing until it shows: a card makes five and shows only those that apply.
+    Icon {
+        anchors.centerIn: parent
+        name: visible ? marker.icon : ""
+        size: Math.round(parent.width * 0.7)
+        color: parent.ink
+    }
 }

@@ -143,13 +143,14 @@ Widget {
             Row {
                 anchors.centerIn: parent
                 spacing: 1
-                Icon { name: "bolt"; size: Math.round(14 * card.u); color: Theme.gold }
+                // The focus waits hidden until it shows, as a mark does.
+                Icon { name: visible ? "bolt" : ""; size: Math.round(14 * card.u); color: Theme.gold }
                 CardText { objectName: "focusLabel"; size: Math.round(14 * card.u); height: 20 * card.u }
             }
             Icon {
                 objectName: "m_MaxFocusObjects"
                 anchors { horizontalCenter: parent.right; verticalCenter: parent.top }
-                name: "star"; size: Math.round(14 * card.u); color: Theme.gold
+                name: visible ? "star" : ""; size: Math.round(14 * card.u); color: Theme.gold
             }
         }
         Item {
