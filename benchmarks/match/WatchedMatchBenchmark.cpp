@@ -1,7 +1,8 @@
 // match_benchmarks: a quick match watched in the game's own window, at normal speed from the first ball to the last,
-// as a player sees it. The frames per second come from the window's own signal of each frame shown, and the resident
-// memory is read at the end of every over. Each quality level is watched in a process of its own, on a career that
-// has just been founded. It needs a display; docs/matches.md says how to run it.
+// as a player sees it. The frames per second come from the window's own signal of each frame shown, the resident
+// memory is read at the end of every over, and the heap at its end and every few frames. Each quality level is
+// watched in a process of its own, on a career that has just been founded. It needs a display; docs/matches.md says
+// how to run it.
 
 #include "app/App.h"
 #include "app/AppRunner.h"
@@ -83,6 +84,12 @@ struct Result
     /// At the end of each over, in kilobytes: what the process holds, and what of the heap is in use.
     std::vector<long> memory;
     std::vector<long> heap;
+    /// The most of the heap in use at any frame's end in each over, in kilobytes.
+    std::vector<long> highestHeap;
+    /// What reading the heap at a frame's end takes, on average.
+    double heapReadMicroseconds = 0;
+    /// The longest of the game's frames in the three after each time that the renderer let go of what it kept.
+    Stopwatch::duration slowestAfterRelease{};
     /// The interface's elements, counted at the end of each over.
     std::vector<long> elements;
     std::string level;
@@ -117,6 +124,11 @@ void Report(const Result& result, const Options& options)
     };
     fmt::print("level {}: MB resident at each over's end: {}\n", result.level, row(memory));
     fmt::print("level {}: MB of the heap in use at each over's end: {}\n", result.level, row(result.heap));
+    fmt::print("level {}: MB of the heap in use at most in each over: {}\n", result.level, row(result.highestHeap));
+    fmt::print("level {}: reading the heap took {:.0f} us; the slowest of the frames after the renderer let go of "
+               "what it kept took {:.0f} ms\n",
+               result.level, result.heapReadMicroseconds,
+               std::chrono::duration<double, std::milli>(result.slowestAfterRelease).count());
     fmt::print("level {}: elements of the interface at each over's end: {}\n", result.level,
                fmt::join(result.elements, " "));
 }
@@ -133,7 +145,7 @@ public:
         // Room for the frames of a whole match at 60 frames a second and for the readings of its overs, kept from the
         // start so that the record does not grow the heap that it reads.
         result.frames.reserve(1 << 16);
-        for (std::vector<long>* readings : {&result.memory, &result.heap, &result.elements})
+        for (std::vector<long>* readings : {&result.memory, &result.heap, &result.highestHeap, &result.elements})
             readings->reserve(64);
     }
 
@@ -209,6 +221,27 @@ private:
         const int over = match ? match->currentInningIndex() * 1000 + match->currentOverIndex() : -1;
         if (match && !mOver)
             mOver = over;
+        // Every few frames the heap is read for the most that each over holds at any time, and not only at its end:
+        // the game has its renderer let go of what it kept as each over's first ball is bowled.
+        if (++mFramesWatched % kFramesAReading == 0)
+        {
+            const auto reading = Stopwatch::now();
+            const long heap = HeapKilobytes();
+            mHeapReadTime += Stopwatch::now() - reading;
+            ++mHeapReads;
+            mHighestHeap = std::max(mHighestHeap, heap);
+        }
+        // The frames after the renderer let go of what it kept, which makes its pipelines again.
+        const auto now = Stopwatch::now();
+        const int releases = scene::Window::instance().drawingCacheReleases();
+        if (releases != mReleases)
+        {
+            mReleases = releases;
+            mFramesSinceRelease = 0;
+        }
+        if (mFramesSinceRelease++ < 3 && mLastFrame != Stopwatch::time_point{})
+            result.slowestAfterRelease = std::max(result.slowestAfterRelease, now - mLastFrame);
+        mLastFrame = now;
         if (mOver && (over != *mOver || isOver))
         {
             mOver = over;
@@ -216,6 +249,8 @@ private:
             TakeFrames();
             result.memory.push_back(ResidentKilobytes());
             result.heap.push_back(HeapKilobytes());
+            result.highestHeap.push_back(std::max(mHighestHeap, result.heap.back()));
+            mHighestHeap = 0;
             result.elements.push_back(ElementsBelow(scene::Window::instance().canvas()));
             ++result.overs;
             if (!mOptions.shotFolder.empty())
@@ -226,6 +261,8 @@ private:
         if (isOver || (mOptions.overs > 0 && result.overs >= mOptions.overs))
         {
             TakeFrames();
+            result.heapReadMicroseconds =
+                std::chrono::duration<double, std::micro>(mHeapReadTime).count() / std::max(mHeapReads, 1L);
             mRecorder.reset();
             mPhase = Phase::Done;
             app::App::instance().ApplicationQuit();
@@ -254,6 +291,15 @@ private:
     Stopwatch::time_point mNextLook{};
     Phase mPhase = Phase::ToMatch;
     std::optional<int> mOver;
+    /// The heap is read every few frames: each reading takes some 0.3 ms.
+    static constexpr long kFramesAReading = 4;
+    long mFramesWatched = 0;
+    int mReleases = 0;
+    int mFramesSinceRelease = 3;
+    Stopwatch::time_point mLastFrame{};
+    long mHighestHeap = 0;
+    Stopwatch::duration mHeapReadTime{};
+    long mHeapReads = 0;
     std::optional<scene::FrameRecorder> mRecorder;
     Connection mFrames;
 };

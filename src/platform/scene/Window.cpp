@@ -233,6 +233,7 @@ struct Window::Parts
     QQmlEngine engine;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> layouts;
     Surface surface;
+    int drawingCacheReleases = 0;
     QQuickItem* canvas = new QQuickItem(surface.contentItem());
     Lifetime lifetime;
 };
@@ -416,6 +417,17 @@ void Window::Resize(int width, int height)
 bool Window::SaveScreenshot(const std::string& path)
 {
     return mParts->Grab().save(ToQt(path), "PNG");
+}
+
+void Window::ReleaseDrawingCaches()
+{
+    mParts->surface.releaseResources();
+    ++mParts->drawingCacheReleases;
+}
+
+int Window::drawingCacheReleases() const
+{
+    return mParts->drawingCacheReleases;
 }
 
 void Window::DrawFrame()

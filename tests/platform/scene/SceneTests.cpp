@@ -871,6 +871,48 @@ TEST_F(Scene, TrianglesAreDrawnInTheirColoursByTheRendererTestsUse)
     EXPECT_LT(seen[1].r, 0.5f);
 }
 
+TEST_F(Scene, TheDrawingCachesLetGoOfWhatTheRendererKeptAndTheNextFrameIsDrawnAsBefore)
+{
+    if (!IsDrawn())
+        GTEST_SKIP() << "Only a window that draws keeps what it sent to be drawn";
+    // Small triangles in rows, red above and blue below: some 0.7 MB of vertices, sent whole as the mesh is set, of
+    // which the renderer keeps a copy as large to send the next mesh into.
+    std::vector<Mesh::Vertex> corners;
+    std::vector<int> indices;
+    for (int row = 0; row < 100; ++row)
+        for (int column = 0; column < 100; ++column)
+        {
+            const float x = column * 0.8f, y = row * 0.8f;
+            const Tint colour = row < 50 ? Tint{1, 0, 0, 1} : Tint{0, 0, 1, 1};
+            for (const Point corner : {Point{x, y}, Point{x + 0.8f, y}, Point{x, y + 0.8f}, Point{x + 0.8f, y + 0.8f}})
+                corners.push_back({corner, colour});
+            const int first = static_cast<int>(corners.size()) - 4;
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+        }
+    ui->mesh.SetTriangles(corners, indices);
+    RunFrame();
+    window.DrawFrame();
+    const std::vector<Point> points{{1200, 620}, {1240, 660}, {1170, 590}};
+    const std::vector<Tint> drawn = window.ColorsAt(points);
+    ASSERT_GT(drawn[0].r, 0.9f);
+    ASSERT_GT(drawn[1].b, 0.9f);
+
+    const long kept = HeapKilobytes();
+    EXPECT_EQ(window.drawingCacheReleases(), 0);
+    window.ReleaseDrawingCaches();
+    const long released = HeapKilobytes();
+    EXPECT_EQ(window.drawingCacheReleases(), 1);
+    // Each triangle's three corners, of 12 bytes each.
+    const long meshKilobytes = static_cast<long>(indices.size() * 12 / 1024);
+    EXPECT_GT(kept - released, meshKilobytes / 2) << kept << " kB before, " << released << " kB after";
+
+    // What it let go of is made again as it is needed.
+    ui->mesh.SetTriangles(corners, indices);
+    RunFrame();
+    window.DrawFrame();
+    EXPECT_EQ(window.ColorsAt(points), drawn);
+}
+
 struct Glyphs : TestWindow
 {
     void SetUp() override

@@ -224,6 +224,27 @@ TEST_F(LiveMatchTest, AMindsetPickedInTheBattingOrderGoesToTheRunningMatchOnly)
     SetLanguage(GameLanguage::English);
 }
 
+TEST_F(LiveMatchTest, TheRendererLetsGoOfWhatItKeptAsTheTossClosesAndAsEachOverBegins)
+{
+    ASSERT_TRUE(run->RunUntil([&] { return Find("introWidget").activeSelf(); }, 20s));
+    const int atToss = window->drawingCacheReleases();
+    PassToss();
+    ASSERT_EQ(window->drawingCacheReleases(), atToss + 1) << "What the loading and the toss kept goes as it closes";
+    WatchFast();
+    // The over and the ball of it that was being bowled at each letting go.
+    std::vector<std::pair<int, int>> releasedAt;
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            const engine::BallState* ball = match().GetCurrentBall();
+            if (window->drawingCacheReleases() > atToss + 1 + static_cast<int>(releasedAt.size()))
+                releasedAt.emplace_back(ball ? ball->over().index : -1, ball ? ball->index : -1);
+            return ball && ball->over().index == 3 && ball->index == 1;
+        },
+        10min));
+    using testing::Pair;
+    EXPECT_THAT(releasedAt, testing::ElementsAre(Pair(1, 0), Pair(2, 0), Pair(3, 0)));
+}
+
 TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
 {
     PassToss();

@@ -1,7 +1,9 @@
 #include "ui/match/live/MatchScreen.h"
 
 #include "app/App.h"
+#include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
+#include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
@@ -16,6 +18,7 @@
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Glyphs.h"
+#include "platform/scene/Window.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
@@ -174,6 +177,7 @@ void MatchScreen::OnEnter()
     sInstance = this;
     UIScreen::OnEnter();
     mCurrentInningIndex = 0;
+    mOverReleased = {-1, -1};
 
     // The stadium starts the playback when the match begins in it; without one, the screen starts it itself.
     mStadium = presentation::ArtSceneManager::exists()
@@ -472,6 +476,24 @@ void MatchScreen::OnNewBallStart()
 {
     if (UIMatchScreenLiveWidget* live = liveWidget())
         live->OnNewBallStart();
+    ReleaseDrawingOfLastOver();
+}
+
+void MatchScreen::ReleaseDrawingOfLastOver()
+{
+    // The renderer keeps, at every place in a frame, room for the most that it has sent there, and which of the
+    // interface's batches is sent at which place follows what changed in the frame: kept the match long, its room
+    // would grow as new cards and figures show. Dropped as each over begins, it holds no more than an over's.
+    const engine::BallState* ball = mMatch ? mMatch->GetCurrentBall() : nullptr;
+    const bool inPlay = mMatch && (mMatch->state() == engine::MatchState::InningFirstHalf ||
+                                   mMatch->state() == engine::MatchState::InningSecondHalf);
+    if (!ball || ball->index != 0 || !inPlay)
+        return;
+    const std::pair over{mMatch->currentInningIndex(), ball->over().index};
+    if (over == mOverReleased)
+        return;
+    mOverReleased = over;
+    scene::Window::instance().ReleaseDrawingCaches();
 }
 
 void MatchScreen::OnNewBall(const engine::BallState&)
@@ -533,6 +555,8 @@ void MatchScreen::HideIntro()
 
 void MatchScreen::OnIntroComplete()
 {
+    // The first ball is bowled as the toss closes, and what it kept goes with it.
+    scene::Window::instance().ReleaseDrawingCaches();
     TutorialManager::RaiseScreenEvent("Tutorial_MatchScreen_Enter");
 }
 

@@ -128,6 +128,8 @@ private:
     void StopPlayback();
     /// Makes what the match will draw before its first ball.
     void PrepareDrawing();
+    /// As an over's first ball is bowled, lets the window's renderer go of what it kept from the over before.
+    void ReleaseDrawingOfLastOver();
     void SetToggleListeners();
     void RemoveToggleListeners();
     void OnOutcomeApplied();
@@ -171,6 +173,8 @@ private:
     bool mTriggeredTracker = false;
     float mRefreshTimerSec = 0;
     int mCurrentInningIndex = 0;
+    /// The innings and over at whose first ball the renderer last let go of what it kept.
+    std::pair<int, int> mOverReleased{-1, -1};
     Lifetime mToggleActions;
     Lifetime mMatchListeners;
     std::unique_ptr<presentation::SimManager> mPlayback;
