@@ -210,6 +210,8 @@ private:
         if (mOptions.in3D && !Tap(window, "viewButton"))
             return;
         mRecorder.emplace();
+        // Only what lets go from here on is timed: the loading's, and the turn to 3D, are no frames after it.
+        mReleases = window.drawingCacheReleases();
         mPhase = Phase::Watching;
     }
 
