@@ -243,7 +243,6 @@ private:
         }
         if (mFramesSinceRelease++ < 3 && mLastFrame != Stopwatch::time_point{})
             result.slowestAfterRelease = std::max(result.slowestAfterRelease, now - mLastFrame);
-        mLastFrame = now;
         if (mOver && (over != *mOver || isOver))
         {
             mOver = over;
@@ -260,6 +259,8 @@ private:
                                                                      mOptions.shotFolder, result.level.substr(0, 1),
                                                                      mOptions.in3D ? "3d" : "top", result.overs));
         }
+        // A frame is timed from here, so that the readings and a picture at an over's end are not counted in the next.
+        mLastFrame = Stopwatch::now();
         if (isOver || (mOptions.overs > 0 && result.overs >= mOptions.overs))
         {
             TakeFrames();
