@@ -294,7 +294,7 @@ private:
     Stopwatch::time_point mNextLook{};
     Phase mPhase = Phase::ToMatch;
     std::optional<int> mOver;
-    /// The heap is read every few frames: each reading takes some 0.3 ms.
+    /// The heap is read every few frames: each reading takes 0.1 to 0.3 ms.
     static constexpr long kFramesAReading = 4;
     long mFramesWatched = 0;
     int mReleases = 0;
