@@ -210,6 +210,8 @@ private:
         if (mOptions.in3D && !Tap(window, "viewButton"))
             return;
         mRecorder.emplace();
+        // Only what lets go from here on is timed: the loading's, and the turn to 3D, are no frames after it.
+        mReleases = window.drawingCacheReleases();
         mPhase = Phase::Watching;
     }
 
@@ -241,7 +243,6 @@ private:
         }
         if (mFramesSinceRelease++ < 3 && mLastFrame != Stopwatch::time_point{})
             result.slowestAfterRelease = std::max(result.slowestAfterRelease, now - mLastFrame);
-        mLastFrame = now;
         if (mOver && (over != *mOver || isOver))
         {
             mOver = over;
@@ -258,6 +259,8 @@ private:
                                                                      mOptions.shotFolder, result.level.substr(0, 1),
                                                                      mOptions.in3D ? "3d" : "top", result.overs));
         }
+        // A frame is timed from here, so that the readings and a picture at an over's end are not counted in the next.
+        mLastFrame = Stopwatch::now();
         if (isOver || (mOptions.overs > 0 && result.overs >= mOptions.overs))
         {
             TakeFrames();
@@ -291,7 +294,7 @@ private:
     Stopwatch::time_point mNextLook{};
     Phase mPhase = Phase::ToMatch;
     std::optional<int> mOver;
-    /// The heap is read every few frames: each reading takes some 0.3 ms.
+    /// The heap is read every few frames: each reading takes 0.1 to 0.3 ms.
     static constexpr long kFramesAReading = 4;
     long mFramesWatched = 0;
     int mReleases = 0;

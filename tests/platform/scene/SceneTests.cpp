@@ -906,7 +906,11 @@ TEST_F(Scene, TheDrawingCachesLetGoOfWhatTheRendererKeptAndTheNextFrameIsDrawnAs
     const long meshKilobytes = static_cast<long>(indices.size() * 12 / 1024);
     EXPECT_GT(kept - released, meshKilobytes / 2) << kept << " kB before, " << released << " kB after";
 
-    // What it let go of is made again as it is needed.
+    // What it let go of is made again as it is needed: for a frame in which nothing changed, as most of a screen has
+    // not when it lets go, and for a mesh sent again.
+    RunFrame();
+    window.DrawFrame();
+    EXPECT_EQ(window.ColorsAt(points), drawn) << "A frame in which nothing changed";
     ui->mesh.SetTriangles(corners, indices);
     RunFrame();
     window.DrawFrame();
@@ -954,6 +958,23 @@ TEST_F(Glyphs, AFaceWarmedDrawsTheCharactersLaterWithoutMakingThemAgain)
     // Laying a text out and making its nodes takes some 100 kB; the glyphs of the cold set took 2 to 4 MB.
     EXPECT_LT(warmedGrowth, 256) << "The warmed glyphs were drawn already";
     EXPECT_GT(coldGrowth, 4 * std::max(warmedGrowth, 256L)) << "A glyph is made the first time that it is drawn";
+}
+
+TEST_F(Glyphs, GlyphsWarmedBeforeTheDrawingCachesLetGoAreStillThereAfter)
+{
+    // A match warms its glyphs while it loads and lets the drawing caches go as its toss closes: the glyphs stay.
+    const Label score = held.Find("score");
+    const std::string warmed =
+        "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩα";
+    EXPECT_GE(WarmGlyphs(held, warmed), 1);
+    Draw();
+    window.ReleaseDrawingCaches();
+    Draw();
+    const long before = HeapKilobytes();
+    score.SetText(warmed);
+    Draw();
+    // Unwarmed, these took some 1 MB here.
+    EXPECT_LT(HeapKilobytes() - before, 256) << "The glyphs were made again";
 }
 
 TEST_F(Glyphs, ATextInCapitalsHasTheCapitalsOfTheCharactersWarmed)

@@ -30,6 +30,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 using namespace std::chrono_literals;
 using engine::MatchState;
 using ui::MatchScreen;
@@ -231,24 +233,32 @@ TEST_F(LiveMatchTest, TheRendererLetsGoOfWhatItKeptAsTheTossClosesAndAsEachOverB
     PassToss();
     ASSERT_EQ(window->drawingCacheReleases(), atToss + 1) << "What the loading and the toss kept goes as it closes";
     WatchFast();
-    // The over and the ball of it that was being bowled at each letting go.
-    std::vector<std::pair<int, int>> releasedAt;
+    // The innings, over and ball that was being bowled at each letting go, into the second innings.
+    std::vector<std::tuple<int, int, int>> releasedAt;
+    int firstInningsOvers = 0;
     ASSERT_TRUE(run->RunUntil(
         [&] {
             const engine::BallState* ball = match().GetCurrentBall();
+            const int inning = match().currentInningIndex();
             if (window->drawingCacheReleases() > atToss + 1 + static_cast<int>(releasedAt.size()))
-                releasedAt.emplace_back(ball ? ball->over().index : -1, ball ? ball->index : -1);
-            return ball && ball->over().index == 3 && ball->index == 1;
+                releasedAt.emplace_back(inning, ball ? ball->over().index : -1, ball ? ball->index : -1);
+            if (inning == 0 && ball)
+                firstInningsOvers = ball->over().index + 1;
+            return inning == 1 && ball && ball->over().index == 1 && ball->index == 1;
         },
         10min));
-    using testing::Pair;
-    EXPECT_THAT(releasedAt, testing::ElementsAre(Pair(1, 0), Pair(2, 0), Pair(3, 0)));
+    std::vector<std::tuple<int, int, int>> overStarts;
+    for (int over = 1; over < firstInningsOvers; ++over)
+        overStarts.emplace_back(0, over, 0);
+    overStarts.insert(overStarts.end(), {{1, 0, 0}, {1, 1, 0}});
+    EXPECT_EQ(releasedAt, overStarts);
 }
 
 TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
 {
     PassToss();
     ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipButton").activeSelf(); }, 20s));
+    const int releases = window->drawingCacheReleases();
     Tap(Find("topBar/skipButton"));
     // Both the skip's end and the finished state ask for the result; it is shown once and waits for the player.
     ui::UIPostMatchResultDialog& result = ui::GetDialog<ui::UIPostMatchResultDialog>();
@@ -256,6 +266,7 @@ TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
     EXPECT_EQ(result.section(), ui::UIPostMatchResultDialog::Section::Overview);
     EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 0);
     EXPECT_EQ(match().state(), MatchState::Finished);
+    EXPECT_EQ(window->drawingCacheReleases(), releases) << "A skipped match draws no overs";
     Shoot("live-skip-result");
     CloseResult();
     ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
