@@ -91,7 +91,7 @@ public:
     /// As PNG. False when it could not be written.
     bool SaveScreenshot(const std::string& path);
     /// Lets the renderer go of what it keeps from frame to frame to use again: its copies of what it sent to be drawn,
-    /// its pools of buffers and its pipelines, and the pictures that nothing shows now. It makes them again as the next
+    /// the room it sends from and its pipelines, and the pictures that nothing shows now. It makes them again as the next
     /// frames need them; glyphs and what is shown stay. What it keeps at each place is as large as the most that it has
     /// ever drawn there, so a long screen calls this at its pauses, and what its frames kept does not gather while it
     /// is up.

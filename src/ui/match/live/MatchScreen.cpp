@@ -481,9 +481,8 @@ void MatchScreen::OnNewBallStart()
 
 void MatchScreen::ReleaseDrawingOfLastOver()
 {
-    // The renderer keeps, at every place in a frame, room for the most that it has sent there, and which of the
-    // interface's batches is sent at which place follows what changed in the frame: kept the match long, its room
-    // would grow as new cards and figures show. Dropped as each over begins, it holds no more than an over's.
+    // What the window's renderer keeps for reuse would grow the match long, as new cards and figures show and change
+    // what it sends where. Let go as each over begins, it holds no more than an over's.
     const engine::BallState* ball = mMatch ? mMatch->GetCurrentBall() : nullptr;
     const bool inPlay = mMatch && (mMatch->state() == engine::MatchState::InningFirstHalf ||
                                    mMatch->state() == engine::MatchState::InningSecondHalf);
