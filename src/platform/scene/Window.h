@@ -91,10 +91,10 @@ public:
     /// As PNG. False when it could not be written.
     bool SaveScreenshot(const std::string& path);
     /// Lets the renderer go of what it keeps from frame to frame to use again: its copies of what it sent to be drawn,
-    /// the room it sends from and its pipelines, and the pictures that nothing shows now. It makes them again as the next
-    /// frames need them; glyphs and what is shown stay. What it keeps at each place is as large as the most that it has
-    /// ever drawn there, so a long screen calls this at its pauses, and what its frames kept does not gather while it
-    /// is up.
+    /// the room it sends from and its pipelines, and the pictures that nothing shows now. It makes them again as the
+    /// next frames need them; glyphs and what is shown stay. What it keeps at each place is as large as the most that
+    /// it has ever drawn there, so a long screen calls this at its pauses, and what its frames kept does not gather
+    /// while it is up.
     void ReleaseDrawingCaches();
     /// Draws what is there now, as the display would show it, without waiting for art that is being painted. A
     /// window without a display draws only when asked, so this is how a benchmark times drawing.
