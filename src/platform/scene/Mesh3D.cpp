@@ -193,15 +193,17 @@ Mesh3D Mesh3D::Ring(float innerRadius, float outerRadius, int segments)
     return mesh;
 }
 
-Mesh3D Mesh3D::Quad(float width, float height)
+Mesh3D Mesh3D::Quad(float width, float height, TextureArea picture)
 {
     Mesh3D mesh;
     const float x = width / 2;
     const Vec3 back = -Vec3::Forward();
-    const uint32_t a = AddVertex(mesh, {x, 0, 0}, back, 1, 0);
-    const uint32_t b = AddVertex(mesh, {-x, 0, 0}, back, 0, 0);
-    const uint32_t c = AddVertex(mesh, {-x, height, 0}, back, 0, 1);
-    const uint32_t d = AddVertex(mesh, {x, height, 0}, back, 1, 1);
+    const float left = picture.u, right = picture.u + picture.width;
+    const float bottom = picture.v, top = picture.v + picture.height;
+    const uint32_t a = AddVertex(mesh, {x, 0, 0}, back, right, bottom);
+    const uint32_t b = AddVertex(mesh, {-x, 0, 0}, back, left, bottom);
+    const uint32_t c = AddVertex(mesh, {-x, height, 0}, back, left, top);
+    const uint32_t d = AddVertex(mesh, {x, height, 0}, back, right, top);
     AddFace(mesh, a, b, c, d);
     return mesh;
 }

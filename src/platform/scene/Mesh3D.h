@@ -10,6 +10,14 @@
 namespace scene
 {
 
+/// A part of a picture, in texture coordinates: from its left and its bottom, as fractions of the whole.
+struct TextureArea
+{
+    float u = 0, v = 0, width = 1, height = 1;
+
+    bool operator==(const TextureArea&) const = default;
+};
+
 /// Triangles in the game's 3D space, built on the processor: the basic shapes, the stadium's own pieces and the
 /// ball's trails. Each triangle's corners turn about its normal the way x turns into y about z, so that the side
 /// its normal faces is the side that is drawn.
@@ -47,8 +55,8 @@ struct Mesh3D
     /// Flat on the ground between two radii, facing up. An inner radius of 0 gives a disc.
     static Mesh3D Ring(float innerRadius, float outerRadius, int segments = 32);
     /// Upright, facing back along -z towards a camera that looks forward: for figures, numbers and signs. Its base
-    /// is at y = 0 and the picture's bottom is there.
-    static Mesh3D Quad(float width, float height);
+    /// is at y = 0 and the picture's bottom is there. It shows the whole picture or the part given.
+    static Mesh3D Quad(float width, float height, TextureArea picture = {});
     /// A flat strip along the points, its width across them and facing `up` as far as it can: a ball's trail or its
     /// shadow on the turf. Fewer than two points give nothing. Each point's colour, where given, shades the strip
     /// there, so that a trail can fade along its length.

@@ -579,6 +579,13 @@ const Material3D& Model3D::material() const
     return state ? state->material : none;
 }
 
+QObject* Model3D::drawnTexture() const
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object());
+    auto* surface = model ? model->findChild<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return surface ? surface->diffuseMap() : nullptr;
+}
+
 void Model3D::SetColor(Tint color) const
 {
     auto* model = qobject_cast<QQuick3DModel*>(object());

@@ -159,6 +159,9 @@ public:
     size_t triangleCount() const;
     void SetMaterial(const Material3D& material) const;
     const Material3D& material() const;
+    /// The toolkit's texture that the model draws its picture with, or none: for tests, which see by it that a model
+    /// binds nothing new.
+    QObject* drawnTexture() const;
     void SetColor(Tint color) const;
     /// Draws the mesh once for each, in a single draw. An empty list draws it once, as it stands.
     void SetInstances(const std::vector<Instance3D>& instances) const;

@@ -356,6 +356,43 @@ TEST_F(View, DrawsTheLatestPictureOfAModel)
     }
 }
 
+TEST_F(View, DrawsThePartOfAPictureThatAQuadShows)
+{
+    window.Resize(1280, 720);
+    view.SetCamera(Camera3D::Perspective(view.root(), 60));
+    // Two cells by two of eight pixels each, in rows from the top: red and green, then blue and white.
+    const Tint cells[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    constexpr int kCell = 8;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 2 * kCell; ++y)
+        for (int x = 0; x < 2 * kCell; ++x)
+        {
+            const Tint& cell = cells[y / kCell * 2 + x / kCell];
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(cell.r * 255), static_cast<uint8_t>(cell.g * 255),
+                                     static_cast<uint8_t>(cell.b * 255), 255});
+        }
+    const Texture3D sheet = Texture3D::FromPixels(2 * kCell, 2 * kCell, std::move(rgba));
+    std::vector<Point> centres;
+    for (int i = 0; i < 4; ++i)
+    {
+        const TextureArea area{
+            .u = 0.5f * static_cast<float>(i % 2), .v = i < 2 ? 0.5f : 0, .width = 0.5f, .height = 0.5f};
+        const float x = 2.5f * static_cast<float>(i) - 3.75f;
+        Model3D(view.root(), Mesh3D::Quad(2, 2, area), {.isLit = false, .texture = sheet}).SetPosition({x, -1, 10});
+        centres.push_back(view.ToCanvas({x, 0, 10}).value_or(Point{}));
+    }
+    EndFrame();
+    if (!IsDrawn())
+        GTEST_SKIP() << "Nothing is drawn without a display";
+    const std::vector<Tint> seen = window.ColorsAt(centres);
+    for (size_t i = 0; i < seen.size(); ++i)
+    {
+        EXPECT_NEAR(seen[i].r, cells[i].r, 0.05f) << i;
+        EXPECT_NEAR(seen[i].g, cells[i].g, 0.05f) << i;
+        EXPECT_NEAR(seen[i].b, cells[i].b, 0.05f) << i;
+    }
+}
+
 TEST_F(View, PicturesModelsAndViewsGoInAnyOrder)
 {
     const auto picture = [](uint8_t shade) {
