@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace presentation
 {
 
@@ -74,6 +78,72 @@ std::string FigureKey(const std::string& label, Tint backing, Tint ring)
     return fmt::format("{}|{}|{}", label, ColourKey(backing), ColourKey(ring));
 }
 
+/// What a marker can say, as `UIIndicator::Setup` writes it: nothing, the runs or "W". Each has a cell of the markers'
+/// sheet, in rows from the top; a text without one is painted on its own.
+constexpr std::array<std::string_view, 12> kMarkerTexts{"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "W"};
+constexpr int kSheetColumns = 4;
+constexpr int kSheetRows = static_cast<int>(kMarkerTexts.size() + kSheetColumns - 1) / kSheetColumns;
+/// Clear round each cell, so that the smaller mip levels of one cell take in nothing of the next.
+constexpr int kCellMargin = 8;
+constexpr int kCellPixels = kBadgePixels + 2 * kCellMargin;
+
+/// Paints a round badge into a picture of `width` pixels a row, its top left corner at the column and the row given:
+/// a disc in the fill with a ring round it, and the text in the middle two thirds.
+void PaintBadge(std::vector<uint8_t>& rgba, int width, int left, int top, const std::string& text, Tint fill, Tint ring,
+                Tint ink)
+{
+    constexpr int n = kBadgePixels;
+    constexpr float kRingFrom = 0.82f;
+    const scene::Texture3D letters = scene::Texture3D::FromText({.text = text, .width = n, .height = n, .color = ink});
+    const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float radius = std::sqrt(dx * dx + dy * dy);
+            // A soft edge of a pixel or so, so that the badge does not shimmer.
+            const float coverage = std::clamp((1 - radius) * n / 2, 0.0f, 1.0f);
+            Tint pixel = radius > kRingFrom ? ring : fill;
+            pixel.a = coverage;
+            if (letters && radius <= kRingFrom)
+            {
+                const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * n), 0, n - 1);
+                const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * n), 0, n - 1);
+                const Tint letter = letters.PixelAt(ix, iy);
+                pixel = {pixel.r + (letter.r - pixel.r) * letter.a, pixel.g + (letter.g - pixel.g) * letter.a,
+                         pixel.b + (letter.b - pixel.b) * letter.a, pixel.a};
+            }
+            uint8_t* out = &rgba[static_cast<size_t>(((top + y) * width + left + x) * 4)];
+            out[0] = toByte(pixel.r);
+            out[1] = toByte(pixel.g);
+            out[2] = toByte(pixel.b);
+            out[3] = toByte(pixel.a);
+        }
+}
+
+/// The cell of a marker's text on the sheet, if it has one.
+std::optional<size_t> MarkerCell(const std::string& text)
+{
+    const auto found = std::ranges::find(kMarkerTexts, text);
+    return found == kMarkerTexts.end() ? std::nullopt
+                                       : std::optional(static_cast<size_t>(found - kMarkerTexts.begin()));
+}
+
+/// The badge of a cell, without its margin, as a part of the sheet with v = 0 at its bottom.
+scene::TextureArea CellArea(size_t cell)
+{
+    constexpr float kWidth = kSheetColumns * kCellPixels;
+    constexpr float kHeight = kSheetRows * kCellPixels;
+    const int column = static_cast<int>(cell) % kSheetColumns;
+    const int row = static_cast<int>(cell) / kSheetColumns;
+    const int bottom = (row + 1) * kCellPixels - kCellMargin;
+    return {.u = static_cast<float>(column * kCellPixels + kCellMargin) / kWidth,
+            .v = 1 - static_cast<float>(bottom) / kHeight,
+            .width = kBadgePixels / kWidth,
+            .height = kBadgePixels / kHeight};
+}
+
 }
 
 struct MatchPitchView::FigureModels
@@ -126,6 +196,9 @@ void MatchPitchView::Prepare(const engine::SimData& match)
                         badge.SetVisible(true);
                     }
                 }
+    if (!mPreparedSheet)
+        mPreparedSheet = Model3D(mPrepared, mMarkerQuad, {.isLit = false, .texture = MarkerSheet()}, "markerSheet");
+    mPreparedSheet.SetVisible(true);
     mPreparedFrames = kFramesToDrawPrepared;
 }
 
@@ -197,9 +270,12 @@ void MatchPitchView::Update()
 
     // Once the view has drawn the prepared badges, those that no figure has taken are put away.
     if (mPreparedFrames > 0 && --mPreparedFrames == 0)
+    {
         for (const auto& [key, badge] : mFigureBadges)
             if (badge.parent() == mPrepared)
                 badge.SetVisible(false);
+        mPreparedSheet.SetVisible(false);
+    }
 
     const auto& figures = mPlayback.players();
     EnsureFigures(figures.size());
@@ -293,21 +369,36 @@ void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
     const Vector3 end = trail.position();
     // The marker rises into place as it enters.
     const float rise = std::min(marker.introProgress(), 1.0f);
-    const Tint backing = marker.color();
+    // Drawn as the disc's colour, whatever the colour's own opacity, as the disc was painted.
+    const Tint backing{marker.color().r, marker.color().g, marker.color().b};
     const std::string key = fmt::format("{}|{}", marker.text(), ColourKey(backing));
-    // A look changes a few times a ball at most, and its badge is painted once a match: the marker only takes it on.
     if (models.markerKey != key || !models.marker)
     {
         models.markerKey = key;
-        const Material3D look{
-            .color = {1, 1, 1}, .isLit = false, .texture = Badge(marker.text(), backing, kEdge, kEdge)};
-        if (models.marker)
-            models.marker.SetMaterial(look);
-        else
+        // A marker shows its text's cell of the one sheet, white where the disc is, so that its colour tints the disc
+        // and leaves the ring and the text dark: the renderer binds the sheet once for each marker, whatever it shows.
+        // A text that the sheet lacks is painted on its own, once a match.
+        const std::optional<size_t> cell = MarkerCell(marker.text());
+        const scene::TextureArea area = cell ? CellArea(*cell) : scene::TextureArea{};
+        const Material3D look = cell ? Material3D{.color = backing, .isLit = false, .texture = MarkerSheet()}
+                                     : Material3D{.color = {1, 1, 1},
+                                                  .isLit = false,
+                                                  .texture = Badge(marker.text(), backing, kEdge, kEdge)};
+        if (!models.marker)
         {
-            models.marker = Model3D(mRoot, mMarkerQuad, look, "marker");
+            models.marker = Model3D(mRoot, Mesh3D::Quad(kMarkerSize, kMarkerSize, area), look, "marker");
             models.marker.SetBillboard(Model3D::Billboard::Facing);
         }
+        else
+        {
+            if (models.markerArea != area)
+                models.marker.SetMesh(Mesh3D::Quad(kMarkerSize, kMarkerSize, area));
+            if (models.marker.material().texture.pixels() == look.texture.pixels())
+                models.marker.SetColor(look.color);
+            else
+                models.marker.SetMaterial(look);
+        }
+        models.markerArea = area;
     }
     models.marker.SetVisible(true);
     models.marker.SetScale(mBadgeScale);
@@ -349,39 +440,30 @@ const scene::Texture3D& MatchPitchView::Badge(const std::string& text, Tint fill
     auto [found, isNew] = mBadges.try_emplace(key);
     if (!isNew)
         return found->second;
-
-    // A disc in the fill with a ring round it, and the text in the middle two thirds.
-    constexpr int n = kBadgePixels;
-    constexpr float kRingFrom = 0.82f;
-    const scene::Texture3D letters = scene::Texture3D::FromText({.text = text, .width = n, .height = n, .color = ink});
-    std::vector<uint8_t> pixels(static_cast<size_t>(n * n * 4));
-    const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-        {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-            const float radius = std::sqrt(dx * dx + dy * dy);
-            // A soft edge of a pixel or so, so that the badge does not shimmer.
-            const float coverage = std::clamp((1 - radius) * n / 2, 0.0f, 1.0f);
-            Tint pixel = radius > kRingFrom ? ring : fill;
-            pixel.a = coverage;
-            if (letters && radius <= kRingFrom)
-            {
-                const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * n), 0, n - 1);
-                const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * n), 0, n - 1);
-                const Tint letter = letters.PixelAt(ix, iy);
-                pixel = {pixel.r + (letter.r - pixel.r) * letter.a, pixel.g + (letter.g - pixel.g) * letter.a,
-                         pixel.b + (letter.b - pixel.b) * letter.a, pixel.a};
-            }
-            uint8_t* out = &pixels[static_cast<size_t>((y * n + x) * 4)];
-            out[0] = toByte(pixel.r);
-            out[1] = toByte(pixel.g);
-            out[2] = toByte(pixel.b);
-            out[3] = toByte(pixel.a);
-        }
-    found->second = scene::Texture3D::FromPixels(n, n, std::move(pixels));
+    std::vector<uint8_t> pixels(static_cast<size_t>(kBadgePixels * kBadgePixels * 4));
+    PaintBadge(pixels, kBadgePixels, 0, 0, text, fill, ring, ink);
+    found->second = scene::Texture3D::FromPixels(kBadgePixels, kBadgePixels, std::move(pixels));
     return found->second;
+}
+
+const scene::Texture3D& MatchPitchView::MarkerSheet()
+{
+    if (mMarkerSheet)
+        return mMarkerSheet;
+    constexpr int kWidth = kSheetColumns * kCellPixels;
+    constexpr int kHeight = kSheetRows * kCellPixels;
+    // Clear in the ring's colour, as a lone badge's corners are, so that the edges filter as a lone badge's do.
+    std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(kWidth * kHeight * 4));
+    const auto toByte = [](float value) { return static_cast<uint8_t>(value * 255 + 0.5f); };
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        pixels.insert(pixels.end(), {toByte(kEdge.r), toByte(kEdge.g), toByte(kEdge.b), 0});
+    for (size_t cell = 0; cell < kMarkerTexts.size(); ++cell)
+        PaintBadge(pixels, kWidth, static_cast<int>(cell) % kSheetColumns * kCellPixels + kCellMargin,
+                   static_cast<int>(cell) / kSheetColumns * kCellPixels + kCellMargin, std::string(kMarkerTexts[cell]),
+                   {1, 1, 1}, kEdge, kEdge);
+    mMarkerSheet = scene::Texture3D::FromPixels(kWidth, kHeight, std::move(pixels));
+    return mMarkerSheet;
 }
 
 }

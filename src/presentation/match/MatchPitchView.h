@@ -51,17 +51,22 @@ public:
     struct TrailModels
     {
         scene::Model3D ball, line, shadow;
-        /// One marker, which takes the badge of its ball's result from the view's badges when its look changes.
+        /// One marker, which shows the text of its ball's result in the ball's colour.
         scene::Model3D marker;
         size_t drawnPoints = 0;
         scene::Tint drawnColor;
         std::string markerKey;
+        /// The part of its picture that the marker shows.
+        scene::TextureArea markerArea;
         /// The marker in view, if any.
         const scene::Model3D* shownMarker() const { return marker && marker.visible() ? &marker : nullptr; }
     };
     const TrailModels& trailAt(size_t index) const { return *mTrails[index]; }
-    /// The badges made so far: one for each look of a figure or a marker, however long the match.
+    /// The badges made so far: one for each look of a figure, however long the match, and one for each look of a
+    /// marker whose text the markers' sheet lacks.
     size_t badgeCount() const { return mBadges.size(); }
+    /// The one picture of every marker's text, in a cell each, white where the marker's colour goes. Painted once.
+    const scene::Texture3D& MarkerSheet();
     /// The players' looks that have a badge: after `Prepare`, every player's of the match.
     size_t figureLookCount() const { return mFigureBadges.size(); }
 
@@ -94,11 +99,14 @@ private:
     scene::Vec3 mLookAt;
     float mBadgeScale = 1;
     std::map<std::string, scene::Texture3D> mBadges;
+    scene::Texture3D mMarkerSheet;
     /// The round badges of the sketches, backing, outline and number in one picture turned to the camera: one for
     /// each player's look, moved from figure to figure, so that a change of player never paints anew.
     std::map<std::string, scene::Model3D> mFigureBadges;
     /// Holds the badges prepared for the match at no size until the view has drawn them, in the frames it counts down.
     scene::Object3D mPrepared;
+    /// Draws the markers' sheet out of sight with the prepared badges, so that the first marker uploads nothing.
+    scene::Model3D mPreparedSheet;
     int mPreparedFrames = 0;
     Connection mLateUpdate;
 };

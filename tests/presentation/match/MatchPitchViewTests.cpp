@@ -39,6 +39,44 @@ void BuildGround(const scene::Object3D& root)
     }
 }
 
+/// The part of a picture that a model shows, as rows of pixels from the top.
+std::vector<scene::Tint> PartOf(const scene::Texture3D& picture, scene::TextureArea area)
+{
+    const int left = static_cast<int>(std::lround(area.u * static_cast<float>(picture.width())));
+    const int top = static_cast<int>(std::lround((1 - area.v - area.height) * static_cast<float>(picture.height())));
+    const int width = static_cast<int>(std::lround(area.width * static_cast<float>(picture.width())));
+    const int height = static_cast<int>(std::lround(area.height * static_cast<float>(picture.height())));
+    std::vector<scene::Tint> pixels;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            pixels.push_back(picture.PixelAt(x, y));
+    return pixels;
+}
+
+/// How far a badge's picture is from showing a text: the mean, over its disc within the ring, of the difference between
+/// its darkness and the ink of the text as large as fits, drawn over the middle two thirds.
+float DistanceFromText(const std::vector<scene::Tint>& badge, int size, const std::string& text)
+{
+    const scene::Texture3D ink = scene::Texture3D::FromText({.text = text, .width = size, .height = size});
+    float sum = 0;
+    int count = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2 - 1;
+            if (dx * dx + dy * dy > 0.75f * 0.75f)
+                continue;
+            const scene::Tint pixel = badge[static_cast<size_t>(y * size + x)];
+            const float darkness = 1 - (pixel.r + pixel.g + pixel.b) / 3;
+            const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * static_cast<float>(size)), 0, size - 1);
+            const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * static_cast<float>(size)), 0, size - 1);
+            sum += std::abs(darkness - ink.PixelAt(ix, iy).a);
+            ++count;
+        }
+    return sum / static_cast<float>(count);
+}
+
 /// The stadium's window. Only one with a display draws 3D, so it has one when pictures are asked for.
 class PitchViewTest : public testing::Test, public Gestures
 {
@@ -210,6 +248,100 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
     EXPECT_EQ(seen.size(), wanted.size());
 }
 
+TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
+{
+    const auto match = sides.Play({.matchFormatType = engine::MatchFormatType::T20, .seed = 21});
+    const auto balls = [&](Outcome outcome) {
+        return match->FindBallStates([&](const engine::BallState& ball) { return ball.outcome == outcome; });
+    };
+    ASSERT_GE(balls(Outcome::SingleRun).size(), 2u);
+    // No ball makes so many, and the sheet has no cell for it: it is painted on its own.
+    engine::BallState& many = *balls(Outcome::SingleRun)[1];
+    many.runs = 12;
+    const struct
+    {
+        const engine::BallState* ball;
+        std::string text;
+    } cases[] = {{balls(Outcome::SingleRun).front(), "1"},
+                 {balls(Outcome::FourRunsBoundary).front(), "4"},
+                 {balls(Outcome::SixRunsBoundary).front(), "6"},
+                 {balls(Outcome::WicketCaught).front(), "W"},
+                 {&many, "12"}};
+    // Each ball's marker over a trail of its own, as an over's are once they have been bowled.
+    const auto show = [&](size_t trail, const engine::BallState& ball) {
+        while (playback.ballTrails.size() <= trail)
+            playback.ballTrails.push_back(std::make_unique<BallTrail>([](auto) {}));
+        BallTrail& shown = *playback.ballTrails[trail];
+        shown.MoveToPosition({10 * static_cast<float>(trail), 0, 20});
+        shown.UpdateRenderers(false);
+        shown.UpdateColor(SimManager::GetOutcomeColor(ball.outcome), true);
+        shown.indicator.Setup(&ball);
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        show(i, *cases[i].ball);
+    RunFrame();
+
+    const scene::Texture3D& sheet = pitch.MarkerSheet();
+    const QObject* sheetTexture = pitch.trailAt(0).marker.drawnTexture();
+    ASSERT_NE(sheetTexture, nullptr);
+    std::vector<std::vector<scene::Tint>> cells;
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Model3D* marker = pitch.trailAt(i).shownMarker();
+        ASSERT_NE(marker, nullptr) << cases[i].text;
+        ASSERT_EQ(playback.ballTrails[i]->indicator.text(), cases[i].text);
+        const Color colour = SimManager::GetOutcomeColor(cases[i].ball->outcome);
+        if (cases[i].text == "12")
+        {
+            EXPECT_NE(marker->material().texture.pixels(), sheet.pixels()) << "A text that the sheet lacks";
+            EXPECT_EQ(marker->material().color, (scene::Tint{1, 1, 1})) << "Its badge is painted in its colour";
+            continue;
+        }
+        EXPECT_EQ(marker->material().texture.pixels(), sheet.pixels()) << cases[i].text;
+        EXPECT_EQ(marker->drawnTexture(), sheetTexture) << cases[i].text;
+        EXPECT_EQ(marker->material().color, (scene::Tint{colour.r, colour.g, colour.b})) << cases[i].text;
+        cells.push_back(PartOf(sheet, pitch.trailAt(i).markerArea));
+    }
+    // Each cell is a whole badge of its own: clear corners, the ring dark, the disc white to take the colour.
+    const auto at = [](const std::vector<scene::Tint>& cell, int x, int y) {
+        return cell[static_cast<size_t>(y * 96 + x)];
+    };
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        ASSERT_EQ(cells[i].size(), 96u * 96) << cases[i].text;
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{95, 0}, std::pair{0, 95}, std::pair{95, 95}})
+            EXPECT_EQ(at(cells[i], x, y).a, 0) << cases[i].text;
+        for (const auto& [x, y] : {std::pair{48, 3}, std::pair{3, 48}, std::pair{92, 48}, std::pair{48, 92}})
+        {
+            EXPECT_LT(at(cells[i], x, y).b, 0.2f) << cases[i].text << " ring at " << x << "," << y;
+            EXPECT_GT(at(cells[i], x, y).a, 0.9f) << cases[i].text;
+        }
+        EXPECT_GT(at(cells[i], 48, 11).r + at(cells[i], 48, 11).g + at(cells[i], 48, 11).b, 2.9f) << cases[i].text;
+        // Its own text, and no other that a marker can say.
+        const float own = DistanceFromText(cells[i], 96, cases[i].text);
+        EXPECT_LT(own, 0.03f) << cases[i].text;
+        for (const char* other : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "W"})
+            if (other != cases[i].text)
+            {
+                EXPECT_GT(DistanceFromText(cells[i], 96, other), own + 0.03f) << cases[i].text << " shows " << other;
+            }
+    }
+
+    // A marker that takes another look, of the sheet or not, keeps the sheet's texture and shows the right cell.
+    show(0, *cases[1].ball);
+    show(1, many);
+    show(4, *cases[0].ball);
+    RunFrame();
+    EXPECT_EQ(PartOf(sheet, pitch.trailAt(0).markerArea), cells[1]);
+    EXPECT_EQ(pitch.trailAt(0).marker.drawnTexture(), sheetTexture);
+    const Color four = SimManager::GetOutcomeColor(Outcome::FourRunsBoundary);
+    EXPECT_EQ(pitch.trailAt(0).marker.material().color, (scene::Tint{four.r, four.g, four.b}));
+    EXPECT_NE(pitch.trailAt(1).marker.drawnTexture(), sheetTexture);
+    EXPECT_EQ(pitch.trailAt(4).marker.drawnTexture(), sheetTexture) << "Back from a badge of its own";
+    EXPECT_EQ(PartOf(sheet, pitch.trailAt(4).markerArea), cells[0]);
+    EXPECT_EQ(pitch.badgeCount(), 1u) << "Only the text that the sheet lacks has a badge";
+}
+
 TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
 {
     const auto match =
@@ -227,6 +359,18 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     std::vector<std::pair<long, size_t>> heapInSecondInnings;
     size_t badgesAfterFirstInnings = 0;
     size_t longestOver = 0;
+    // What the first marker binds, which every marker binds all match long.
+    const QObject* markersTexture = nullptr;
+    const auto expectMarkersBindTheirFirstTexture = [&] {
+        for (size_t i = 0; i < pitch.trailsMade(); ++i)
+            if (const Model3D& marker = pitch.trailAt(i).marker)
+            {
+                if (!markersTexture)
+                    markersTexture = marker.drawnTexture();
+                EXPECT_NE(marker.drawnTexture(), nullptr);
+                EXPECT_EQ(marker.drawnTexture(), markersTexture) << "the marker of trail " << i;
+            }
+    };
     // Drawn, each over's end is a picture, and its time is what a frame of the stadium costs to draw.
     std::vector<double> drawMilliseconds;
     const auto overs = match->OnOverCompleted.Connect([&](int) {
@@ -243,6 +387,7 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
             heapInSecondInnings.emplace_back(
                 heapAtOvers.back(), match->FindBallStates([](const engine::BallState&) { return true; }).size());
         EXPECT_LE(pitch.trailCount(), std::max<size_t>(6, match->GetCurrentOver()->balls.size()));
+        expectMarkersBindTheirFirstTexture();
     });
     for (int frame = 0; frame < 60 * 60 * 60 && match->state() != engine::MatchState::Finished; ++frame)
     {
@@ -263,6 +408,9 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     EXPECT_LE(pitch.badgeCount(), 2 * 11 * 2 + 8 * 5u);
     EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 8u) << "Only markers' looks came in the second innings";
     EXPECT_EQ(pitch.figureLookCount(), 2 * 11u) << "No player who came on made a badge of his own";
+    EXPECT_EQ(pitch.badgeCount(), pitch.figureLookCount()) << "Every marker's look is on the markers' sheet";
+    expectMarkersBindTheirFirstTexture();
+    EXPECT_NE(markersTexture, nullptr);
     ASSERT_GE(memoryAtOvers.size(), 30u);
     fmt::print("Resident memory at each over, kB: {}\n", fmt::join(memoryAtOvers, " "));
     fmt::print("Heap in use at each over, kB: {}\n", fmt::join(heapAtOvers, " "));
