@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <ranges>
 
 namespace
@@ -86,6 +87,8 @@ struct Result
     std::vector<long> heap;
     /// The most of the heap in use at any frame's end in each over, in kilobytes.
     std::vector<long> highestHeap;
+    /// The least, which leaves out what a ball holds only while it is played, such as its recording.
+    std::vector<long> lowestHeap;
     /// What reading the heap at a frame's end takes, on average.
     double heapReadMicroseconds = 0;
     /// The longest of the game's frames in the three after each time that the renderer let go of what it kept.
@@ -125,6 +128,7 @@ void Report(const Result& result, const Options& options)
     fmt::print("level {}: MB resident at each over's end: {}\n", result.level, row(memory));
     fmt::print("level {}: MB of the heap in use at each over's end: {}\n", result.level, row(result.heap));
     fmt::print("level {}: MB of the heap in use at most in each over: {}\n", result.level, row(result.highestHeap));
+    fmt::print("level {}: MB of the heap in use at least in each over: {}\n", result.level, row(result.lowestHeap));
     fmt::print("level {}: reading the heap took {:.0f} us; the slowest of the frames after the renderer let go of "
                "what it kept took {:.0f} ms\n",
                result.level, result.heapReadMicroseconds,
@@ -145,7 +149,8 @@ public:
         // Room for the frames of a whole match at 60 frames a second and for the readings of its overs, kept from the
         // start so that the record does not grow the heap that it reads.
         result.frames.reserve(1 << 16);
-        for (std::vector<long>* readings : {&result.memory, &result.heap, &result.highestHeap, &result.elements})
+        for (std::vector<long>* readings :
+             {&result.memory, &result.heap, &result.highestHeap, &result.lowestHeap, &result.elements})
             readings->reserve(64);
     }
 
@@ -223,8 +228,9 @@ private:
         const int over = match ? match->currentInningIndex() * 1000 + match->currentOverIndex() : -1;
         if (match && !mOver)
             mOver = over;
-        // Every few frames the heap is read for the most that each over holds at any time, and not only at its end:
-        // the game has its renderer let go of what it kept as each over's first ball is bowled.
+        // Every few frames the heap is read for the most and the least that each over holds, and not only at its end:
+        // the game has its renderer let go of what it kept as each over's first ball is bowled, and each ball holds
+        // its recording while it is played.
         if (++mFramesWatched % kFramesAReading == 0)
         {
             const auto reading = Stopwatch::now();
@@ -232,6 +238,7 @@ private:
             mHeapReadTime += Stopwatch::now() - reading;
             ++mHeapReads;
             mHighestHeap = std::max(mHighestHeap, heap);
+            mLowestHeap = std::min(mLowestHeap, heap);
         }
         // The frames after the renderer let go of what it kept, which makes its pipelines again.
         const auto now = Stopwatch::now();
@@ -251,7 +258,9 @@ private:
             result.memory.push_back(ResidentKilobytes());
             result.heap.push_back(HeapKilobytes());
             result.highestHeap.push_back(std::max(mHighestHeap, result.heap.back()));
+            result.lowestHeap.push_back(std::min(mLowestHeap, result.heap.back()));
             mHighestHeap = 0;
+            mLowestHeap = std::numeric_limits<long>::max();
             result.elements.push_back(ElementsBelow(scene::Window::instance().canvas()));
             ++result.overs;
             if (!mOptions.shotFolder.empty())
@@ -301,6 +310,7 @@ private:
     int mFramesSinceRelease = 3;
     Stopwatch::time_point mLastFrame{};
     long mHighestHeap = 0;
+    long mLowestHeap = std::numeric_limits<long>::max();
     Stopwatch::duration mHeapReadTime{};
     long mHeapReads = 0;
     std::optional<scene::FrameRecorder> mRecorder;

@@ -23,6 +23,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenDataPanel.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/widgets/charts/KVOBallByBallChart.h"
@@ -252,6 +253,38 @@ TEST_F(LiveMatchTest, TheRendererLetsGoOfWhatItKeptAsTheTossClosesAndAsEachOverB
         overStarts.emplace_back(0, over, 0);
     overStarts.insert(overStarts.end(), {{1, 0, 0}, {1, 1, 0}});
     EXPECT_EQ(releasedAt, overStarts);
+}
+
+TEST_F(LiveMatchTest, PreparedBannersAreDrawnAtNoSizeForAFewFramesAndThoseOpenStayOpen)
+{
+    using Type = presentation::MatchNotificationType;
+    ui::UIMatchNotification& banners = *screen().notifications();
+    const scene::Node layer = Find("matchNotification");
+    const auto shown = [&] {
+        int count = 0;
+        for (const scene::Node& banner : layer.FindDeep("notification").Each())
+            count += banner.activeSelf();
+        return count;
+    };
+    // The match's loading prepared them and put them away: only the innings' start is up.
+    run->RunFrames(3);
+    ASSERT_FALSE(banners.isPreparing());
+    ASSERT_TRUE(banners.IsNotificationVisible(Type::InningStart));
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(layer.GetFloat("scale"), 1);
+
+    PassToss();
+    banners.HideAll();
+    banners.Prepare();
+    run->RunFrames(1);
+    EXPECT_EQ(shown(), ui::UIMatchNotification::typeCount);
+    EXPECT_EQ(layer.GetFloat("scale"), 0) << "They cover no pixel";
+    ASSERT_TRUE(banners.Open(Type::OverComplete, nullptr));
+    run->RunFrames(3);
+    EXPECT_FALSE(banners.isPreparing());
+    EXPECT_EQ(layer.GetFloat("scale"), 1);
+    EXPECT_EQ(shown(), 1) << "Only the one opened while they were drawn is left";
+    EXPECT_TRUE(banners.IsNotificationVisible(Type::OverComplete));
 }
 
 TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)

@@ -247,13 +247,15 @@ void MatchScreen::StartPlayback()
 
 void MatchScreen::PrepareDrawing()
 {
-    // What the match will draw is made now, while the loading still shows, and not as players come on or new names
-    // and figures are written: every player's badge, and every glyph that the screen's texts may show. A match
-    // skipped from its start draws none of it.
+    // What the match will draw is made now, while the loading still shows, and not as players come on, banners first
+    // open or new names and figures are written: every player's badge, every banner, and every glyph that the
+    // screen's texts may show. A match skipped from its start draws none of it.
     if (IsSkippingMatch())
         return;
     if (mPitchView)
         mPitchView->Prepare(*mMatch);
+    if (matchNotification)
+        matchNotification->Prepare();
     std::string characters = Localisation::CharactersOfTexts();
     for (char sign = ' '; sign <= '~'; ++sign)
         characters += sign;

@@ -53,6 +53,9 @@ const engine::BallState* BallAt(const engine::SimData& match, const engine::Ball
     return found.empty() ? nullptr : found.front();
 }
 
+/// The renderer draws what it is given at the second frame after it, as the pitch view counts too.
+constexpr int kFramesToDrawPrepared = 3;
+
 bool IsPaused()
 {
     const presentation::SimManager* playback = presentation::SimManager::instance();
@@ -64,6 +67,7 @@ bool IsPaused()
 void UIMatchNotification::OnStart()
 {
     node.SetActive(true);
+    EndPreparing();
     HideAll();
     mActiveEntries.clear();
     for (int i = 0; i < outcomeContainers.size(); ++i)
@@ -137,6 +141,33 @@ bool UIMatchNotification::Open(const engine::BallState& ball)
     return Open(type, named);
 }
 
+void UIMatchNotification::SetMatch(engine::SimData* match)
+{
+    mMatch = match;
+    if (!match)
+        EndPreparing();
+}
+
+void UIMatchNotification::Prepare()
+{
+    // At no size a banner covers no pixel, and the renderer makes for it all that it makes for one in view.
+    node.SetScale(0);
+    for (const UIMatchNotificationEntry* entry : outcomeContainers)
+        entry->node.SetActive(true);
+    mPreparedFrames = kFramesToDrawPrepared;
+}
+
+void UIMatchNotification::EndPreparing()
+{
+    if (!isPreparing())
+        return;
+    mPreparedFrames = 0;
+    node.SetScale(1);
+    for (const UIMatchNotificationEntry* entry : outcomeContainers)
+        if (!IsNotificationVisible(entry->notificationType()))
+            entry->node.SetActive(false);
+}
+
 bool UIMatchNotification::Open(NotificationType type, const engine::BallState* ball)
 {
     if (IsPaused() || type == Type::None)
@@ -155,6 +186,10 @@ bool UIMatchNotification::Open(NotificationType type, const engine::BallState* b
 
 void UIMatchNotification::Update(float unscaledDeltaTime)
 {
+    if (mPreparedFrames == 1)
+        EndPreparing();
+    else if (isPreparing())
+        --mPreparedFrames;
     for (auto it = mActiveEntries.end(); it != mActiveEntries.begin();)
     {
         --it;

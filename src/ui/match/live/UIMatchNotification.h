@@ -66,8 +66,13 @@ public:
     using UIBase::UIBase;
 
     void OnStart() override;
-    /// Every frame: closes the banners whose time is up.
+    /// Every frame: closes the banners whose time is up, and puts away those drawn by `Prepare` once drawn.
     void Update(float unscaledDeltaTime);
+    /// Draws every banner at once, at no size, for the next few frames: the renderer then makes now, while the match
+    /// loads, what each banner needs, and not as each first opens some overs in.
+    void Prepare();
+    /// While `Prepare`'s banners are drawn.
+    bool isPreparing() const { return mPreparedFrames > 0; }
 
     /// The type that a finished ball calls for. A milestone is taken off its player's queue.
     NotificationType GetNotificationType(const engine::BallState& ball) const;
@@ -84,7 +89,7 @@ public:
     bool IsAnyWaitableNotificationVisible() const;
 
     /// The match whose banners these are; null between matches.
-    void SetMatch(engine::SimData* match) { mMatch = match; }
+    void SetMatch(engine::SimData* match);
 
     /// A group of players named together.
     struct EntryPlayerStats
@@ -117,7 +122,12 @@ private:
     std::vector<EntryPlayerStats> partnershipPlayerStats;
     std::vector<UIPlayerStats*> bowlHattrickPlayerStats;
 
+    /// Puts away the banners that `Prepare` drew and no match opened.
+    void EndPreparing();
+
     engine::SimData* mMatch = nullptr;
+    /// The frames left to draw the prepared banners.
+    int mPreparedFrames = 0;
     std::vector<Active> mActiveEntries;
     /// Reused for the players' queued events of each ball.
     mutable std::vector<engine::SimPlayerEvent> mCacheEventsList;
