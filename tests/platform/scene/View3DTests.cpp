@@ -378,7 +378,9 @@ TEST_F(View, DrawsThePartOfAPictureThatAQuadShows)
         const TextureArea area{
             .u = 0.5f * static_cast<float>(i % 2), .v = i < 2 ? 0.5f : 0, .width = 0.5f, .height = 0.5f};
         const float x = 2.5f * static_cast<float>(i) - 3.75f;
-        Model3D(view.root(), Mesh3D::Quad(2, 2, area), {.isLit = false, .texture = sheet}).SetPosition({x, -1, 10});
+        const Model3D quad(view.root(), Mesh3D::Quad(2, 2, area), {.isLit = false, .texture = sheet});
+        quad.SetPosition({x, -1, 10});
+        EXPECT_EQ(quad.drawnTextureArea(), area) << i;
         centres.push_back(view.ToCanvas({x, 0, 10}).value_or(Point{}));
     }
     EndFrame();
