@@ -22,6 +22,8 @@
 #include <QtQuick3D/private/qquick3dtexture_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
+#include <cstring>
+
 namespace scene
 {
 
@@ -584,6 +586,32 @@ QObject* Model3D::drawnTexture() const
     auto* model = qobject_cast<QQuick3DModel*>(object());
     auto* surface = model ? model->findChild<QQuick3DDefaultMaterial*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return surface ? surface->diffuseMap() : nullptr;
+}
+
+TextureArea Model3D::drawnTextureArea() const
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object());
+    const QQuick3DGeometry* geometry = model ? model->geometry() : nullptr;
+    if (!geometry || geometry->stride() <= 0)
+        return {};
+    std::optional<int> offset;
+    for (int i = 0; i < geometry->attributeCount(); ++i)
+        if (geometry->attribute(i).semantic == QQuick3DGeometry::Attribute::TexCoordSemantic)
+            offset = geometry->attribute(i).offset;
+    const QByteArray corners = geometry->vertexData();
+    if (!offset || corners.size() < geometry->stride())
+        return {};
+    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    float uv[2];
+    for (qsizetype at = *offset; at + qsizetype{sizeof(uv)} <= corners.size(); at += geometry->stride())
+    {
+        std::memcpy(uv, corners.constData() + at, sizeof(uv));
+        left = std::min(left, uv[0]);
+        right = std::max(right, uv[0]);
+        bottom = std::min(bottom, uv[1]);
+        top = std::max(top, uv[1]);
+    }
+    return {.u = left, .v = bottom, .width = right - left, .height = top - bottom};
 }
 
 void Model3D::SetColor(Tint color) const

@@ -162,6 +162,8 @@ public:
     /// The toolkit's texture that the model draws its picture with, or none: for tests, which see by it that a model
     /// binds nothing new.
     QObject* drawnTexture() const;
+    /// The part of its picture that the mesh the toolkit draws spans, by its corners' texture coordinates: for tests.
+    TextureArea drawnTextureArea() const;
     void SetColor(Tint color) const;
     /// Draws the mesh once for each, in a single draw. An empty list draws it once, as it stands.
     void SetInstances(const std::vector<Instance3D>& instances) const;

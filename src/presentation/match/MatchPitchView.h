@@ -35,7 +35,8 @@ public:
     /// Once a frame, after the playback's update.
     void Update();
     /// Before the first ball: paints the badge of every player of both elevens, as his figure will show it, and has
-    /// the view draw each of them once, out of sight, so that no player who comes on in the match makes anything new.
+    /// the view draw each of them and the markers' sheet once, out of sight, so that no player who comes on in the
+    /// match and no first marker makes anything new.
     void Prepare(const engine::SimData& match);
 
     const scene::Camera3D& camera2D() const { return mCamera2D; }

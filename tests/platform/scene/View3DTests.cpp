@@ -378,18 +378,29 @@ TEST_F(View, DrawsThePartOfAPictureThatAQuadShows)
         const TextureArea area{
             .u = 0.5f * static_cast<float>(i % 2), .v = i < 2 ? 0.5f : 0, .width = 0.5f, .height = 0.5f};
         const float x = 2.5f * static_cast<float>(i) - 3.75f;
-        Model3D(view.root(), Mesh3D::Quad(2, 2, area), {.isLit = false, .texture = sheet}).SetPosition({x, -1, 10});
+        const Model3D quad(view.root(), Mesh3D::Quad(2, 2, area), {.isLit = false, .texture = sheet});
+        quad.SetPosition({x, -1, 10});
+        EXPECT_EQ(quad.drawnTextureArea(), area) << i;
         centres.push_back(view.ToCanvas({x, 0, 10}).value_or(Point{}));
     }
+    // The white cell once more, given a colour once made, as a marker takes its ball's: the colour tints the picture.
+    std::vector<Tint> wanted(std::begin(cells), std::end(cells));
+    wanted.push_back({1, 0.5f, 0});
+    const Model3D tinted(view.root(), Mesh3D::Quad(2, 2, {.u = 0.5f, .v = 0, .width = 0.5f, .height = 0.5f}),
+                         {.isLit = false, .texture = sheet});
+    tinted.SetPosition({6.25f, -1, 10});
+    tinted.SetColor(wanted.back());
+    centres.push_back(view.ToCanvas({6.25f, 0, 10}).value_or(Point{}));
     EndFrame();
     if (!IsDrawn())
         GTEST_SKIP() << "Nothing is drawn without a display";
     const std::vector<Tint> seen = window.ColorsAt(centres);
+    ASSERT_EQ(seen.size(), wanted.size());
     for (size_t i = 0; i < seen.size(); ++i)
     {
-        EXPECT_NEAR(seen[i].r, cells[i].r, 0.05f) << i;
-        EXPECT_NEAR(seen[i].g, cells[i].g, 0.05f) << i;
-        EXPECT_NEAR(seen[i].b, cells[i].b, 0.05f) << i;
+        EXPECT_NEAR(seen[i].r, wanted[i].r, 0.05f) << i;
+        EXPECT_NEAR(seen[i].g, wanted[i].g, 0.05f) << i;
+        EXPECT_NEAR(seen[i].b, wanted[i].b, 0.05f) << i;
     }
 }
 

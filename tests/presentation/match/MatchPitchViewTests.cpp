@@ -300,7 +300,7 @@ TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
         EXPECT_EQ(marker->material().texture.pixels(), sheet.pixels()) << cases[i].text;
         EXPECT_EQ(marker->drawnTexture(), sheetTexture) << cases[i].text;
         EXPECT_EQ(marker->material().color, (scene::Tint{colour.r, colour.g, colour.b})) << cases[i].text;
-        cells.push_back(PartOf(sheet, pitch.trailAt(i).markerArea));
+        cells.push_back(PartOf(sheet, pitch.trailAt(i).marker.drawnTextureArea()));
     }
     // Each cell is a whole badge of its own: clear corners, the ring dark, the disc white to take the colour.
     const auto at = [](const std::vector<scene::Tint>& cell, int x, int y) {
@@ -332,13 +332,14 @@ TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
     show(1, many);
     show(4, *cases[0].ball);
     RunFrame();
-    EXPECT_EQ(PartOf(sheet, pitch.trailAt(0).markerArea), cells[1]);
+    EXPECT_TRUE(PartOf(sheet, pitch.trailAt(0).marker.drawnTextureArea()) == cells[1]) << "The four's cell";
     EXPECT_EQ(pitch.trailAt(0).marker.drawnTexture(), sheetTexture);
     const Color four = SimManager::GetOutcomeColor(Outcome::FourRunsBoundary);
     EXPECT_EQ(pitch.trailAt(0).marker.material().color, (scene::Tint{four.r, four.g, four.b}));
     EXPECT_NE(pitch.trailAt(1).marker.drawnTexture(), sheetTexture);
+    EXPECT_EQ(pitch.trailAt(1).marker.drawnTextureArea(), scene::TextureArea{}) << "A badge of its own shows whole";
     EXPECT_EQ(pitch.trailAt(4).marker.drawnTexture(), sheetTexture) << "Back from a badge of its own";
-    EXPECT_EQ(PartOf(sheet, pitch.trailAt(4).markerArea), cells[0]);
+    EXPECT_TRUE(PartOf(sheet, pitch.trailAt(4).marker.drawnTextureArea()) == cells[0]) << "The single's cell";
     EXPECT_EQ(pitch.badgeCount(), 1u) << "Only the text that the sheet lacks has a badge";
 }
 

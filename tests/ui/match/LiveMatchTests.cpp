@@ -266,7 +266,11 @@ TEST_F(LiveMatchTest, PreparedBannersAreDrawnAtNoSizeForAFewFramesAndThoseOpenSt
             count += banner.activeSelf();
         return count;
     };
-    // The match's loading prepared them and put them away: only the innings' start is up.
+    // The match's loading has them all drawn at no size, then puts away those that nothing opened: only the innings'
+    // start is up.
+    EXPECT_TRUE(banners.isPreparing());
+    EXPECT_EQ(shown(), ui::UIMatchNotification::typeCount);
+    EXPECT_EQ(layer.GetFloat("scale"), 0);
     run->RunFrames(3);
     ASSERT_FALSE(banners.isPreparing());
     ASSERT_TRUE(banners.IsNotificationVisible(Type::InningStart));
