@@ -405,9 +405,10 @@ TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
     // The trails that an over with wides needed are made once, and taken up again by the next such over.
     ASSERT_GT(longestOver, 6u);
     EXPECT_EQ(pitch.trailsMade(), longestOver);
-    // Both sides' numbers in their colours, and the markers' few looks: nothing grows with the balls played.
+    // Both sides' numbers in their colours, and at most a few looks that the markers' sheet lacks: nothing grows with
+    // the balls played.
     EXPECT_LE(pitch.badgeCount(), 2 * 11 * 2 + 8 * 5u);
-    EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 8u) << "Only markers' looks came in the second innings";
+    EXPECT_LE(pitch.badgeCount(), badgesAfterFirstInnings + 8u) << "The second innings painted few badges, if any";
     EXPECT_EQ(pitch.figureLookCount(), 2 * 11u) << "No player who came on made a badge of his own";
     EXPECT_EQ(pitch.badgeCount(), pitch.figureLookCount()) << "Every marker's look is on the markers' sheet";
     expectMarkersBindTheirFirstTexture();
