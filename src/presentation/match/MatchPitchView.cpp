@@ -86,6 +86,13 @@ constexpr int kSheetRows = static_cast<int>(kMarkerTexts.size() + kSheetColumns 
 /// Clear round each cell, so that the smaller mip levels of one cell take in nothing of the next.
 constexpr int kCellMargin = 8;
 constexpr int kCellPixels = kBadgePixels + 2 * kCellMargin;
+constexpr int kSheetWidth = kSheetColumns * kCellPixels;
+constexpr int kSheetHeight = kSheetRows * kCellPixels;
+
+uint8_t ToByte(float value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 /// Paints a round badge into a picture of `width` pixels a row, its top left corner at the column and the row given:
 /// a disc in the fill with a ring round it, and the text in the middle two thirds.
@@ -95,7 +102,6 @@ void PaintBadge(std::vector<uint8_t>& rgba, int width, int left, int top, const 
     constexpr int n = kBadgePixels;
     constexpr float kRingFrom = 0.82f;
     const scene::Texture3D letters = scene::Texture3D::FromText({.text = text, .width = n, .height = n, .color = ink});
-    const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
         {
@@ -108,17 +114,20 @@ void PaintBadge(std::vector<uint8_t>& rgba, int width, int left, int top, const 
             pixel.a = coverage;
             if (letters && radius <= kRingFrom)
             {
-                const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * n), 0, n - 1);
-                const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * n), 0, n - 1);
+                // The letters' picture is smaller than the badge at the quality levels that draw smaller textures.
+                const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * static_cast<float>(letters.width())),
+                                          0, letters.width() - 1);
+                const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * static_cast<float>(letters.height())),
+                                          0, letters.height() - 1);
                 const Tint letter = letters.PixelAt(ix, iy);
                 pixel = {pixel.r + (letter.r - pixel.r) * letter.a, pixel.g + (letter.g - pixel.g) * letter.a,
                          pixel.b + (letter.b - pixel.b) * letter.a, pixel.a};
             }
             uint8_t* out = &rgba[static_cast<size_t>(((top + y) * width + left + x) * 4)];
-            out[0] = toByte(pixel.r);
-            out[1] = toByte(pixel.g);
-            out[2] = toByte(pixel.b);
-            out[3] = toByte(pixel.a);
+            out[0] = ToByte(pixel.r);
+            out[1] = ToByte(pixel.g);
+            out[2] = ToByte(pixel.b);
+            out[3] = ToByte(pixel.a);
         }
 }
 
@@ -133,8 +142,8 @@ std::optional<size_t> MarkerCell(const std::string& text)
 /// The badge of a cell, without its margin, as a part of the sheet with v = 0 at its bottom.
 scene::TextureArea CellArea(size_t cell)
 {
-    constexpr float kWidth = kSheetColumns * kCellPixels;
-    constexpr float kHeight = kSheetRows * kCellPixels;
+    constexpr float kWidth = kSheetWidth;
+    constexpr float kHeight = kSheetHeight;
     const int column = static_cast<int>(cell) % kSheetColumns;
     const int row = static_cast<int>(cell) / kSheetColumns;
     const int bottom = (row + 1) * kCellPixels - kCellMargin;
@@ -450,19 +459,16 @@ const scene::Texture3D& MatchPitchView::MarkerSheet()
 {
     if (mMarkerSheet)
         return mMarkerSheet;
-    constexpr int kWidth = kSheetColumns * kCellPixels;
-    constexpr int kHeight = kSheetRows * kCellPixels;
     // Clear in the ring's colour, as a lone badge's corners are, so that the edges filter as a lone badge's do.
     std::vector<uint8_t> pixels;
-    pixels.reserve(static_cast<size_t>(kWidth * kHeight * 4));
-    const auto toByte = [](float value) { return static_cast<uint8_t>(value * 255 + 0.5f); };
-    for (int i = 0; i < kWidth * kHeight; ++i)
-        pixels.insert(pixels.end(), {toByte(kEdge.r), toByte(kEdge.g), toByte(kEdge.b), 0});
+    pixels.reserve(static_cast<size_t>(kSheetWidth * kSheetHeight * 4));
+    for (int i = 0; i < kSheetWidth * kSheetHeight; ++i)
+        pixels.insert(pixels.end(), {ToByte(kEdge.r), ToByte(kEdge.g), ToByte(kEdge.b), 0});
     for (size_t cell = 0; cell < kMarkerTexts.size(); ++cell)
-        PaintBadge(pixels, kWidth, static_cast<int>(cell) % kSheetColumns * kCellPixels + kCellMargin,
+        PaintBadge(pixels, kSheetWidth, static_cast<int>(cell) % kSheetColumns * kCellPixels + kCellMargin,
                    static_cast<int>(cell) / kSheetColumns * kCellPixels + kCellMargin, std::string(kMarkerTexts[cell]),
                    {1, 1, 1}, kEdge, kEdge);
-    mMarkerSheet = scene::Texture3D::FromPixels(kWidth, kHeight, std::move(pixels));
+    mMarkerSheet = scene::Texture3D::FromPixels(kSheetWidth, kSheetHeight, std::move(pixels));
     return mMarkerSheet;
 }
 

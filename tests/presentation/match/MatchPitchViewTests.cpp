@@ -4,6 +4,7 @@
 #include "engine/match/SimConstants.h"
 #include "headless/MemoryUse.h"
 #include "model/save/TeamCustomisationUserData.h"
+#include "platform/scene/Graphics3D.h"
 #include "presentation/match/MatchPitchView.h"
 #include "presentation/match/SimManager.h"
 #include "support/TestWindow.h"
@@ -58,6 +59,9 @@ std::vector<scene::Tint> PartOf(const scene::Texture3D& picture, scene::TextureA
 float DistanceFromText(const std::vector<scene::Tint>& badge, int size, const std::string& text)
 {
     const scene::Texture3D ink = scene::Texture3D::FromText({.text = text, .width = size, .height = size});
+    const auto inkAt = [&](float offset, int pixels) {
+        return std::clamp(static_cast<int>((offset / 1.45f + 0.5f) * static_cast<float>(pixels)), 0, pixels - 1);
+    };
     float sum = 0;
     int count = 0;
     for (int y = 0; y < size; ++y)
@@ -69,9 +73,7 @@ float DistanceFromText(const std::vector<scene::Tint>& badge, int size, const st
                 continue;
             const scene::Tint pixel = badge[static_cast<size_t>(y * size + x)];
             const float darkness = 1 - (pixel.r + pixel.g + pixel.b) / 3;
-            const int ix = std::clamp(static_cast<int>((dx / 1.45f + 0.5f) * static_cast<float>(size)), 0, size - 1);
-            const int iy = std::clamp(static_cast<int>((dy / 1.45f + 0.5f) * static_cast<float>(size)), 0, size - 1);
-            sum += std::abs(darkness - ink.PixelAt(ix, iy).a);
+            sum += std::abs(darkness - ink.PixelAt(inkAt(dx, ink.width()), inkAt(dy, ink.height())).a);
             ++count;
         }
     return sum / static_cast<float>(count);
@@ -250,6 +252,12 @@ TEST_F(PitchViewTest, EachKindOfBallIsShownAsItsOutcomeSays)
 
 TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
 {
+    // At the game's own level textures are drawn at half their size, the letters' picture of a badge among them.
+    struct HalfSizeTextures
+    {
+        int kept = std::exchange(scene::Graphics().textureMipLimit, 1);
+        ~HalfSizeTextures() { scene::Graphics().textureMipLimit = kept; }
+    } halfSize;
     const auto match = sides.Play({.matchFormatType = engine::MatchFormatType::T20, .seed = 21});
     const auto balls = [&](Outcome outcome) {
         return match->FindBallStates([&](const engine::BallState& ball) { return ball.outcome == outcome; });
