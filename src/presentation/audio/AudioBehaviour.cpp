@@ -224,14 +224,14 @@ MultiSourceAudioBehaviour::MultiSourceAudioBehaviour(AudioType type, SoundClips 
     {
         auto source = std::make_unique<scene::SoundSource>();
         source->SetMute(true);
-        mSources.push_back({std::move(source)});
+        audioSources.push_back({std::move(source)});
     }
 }
 
 void MultiSourceAudioBehaviour::Play(int clipId, float fadeDuration, int delay)
 {
     bool anyPrepared = false;
-    for (Source& entry : mSources)
+    for (Source& entry : audioSources)
     {
         if (!PrepareSource(*entry.source, clipId))
             continue;
@@ -245,51 +245,51 @@ void MultiSourceAudioBehaviour::Play(int clipId, float fadeDuration, int delay)
 
 void MultiSourceAudioBehaviour::Stop()
 {
-    for (Source& entry : mSources)
+    for (Source& entry : audioSources)
         entry.source->Stop();
 }
 
 void MultiSourceAudioBehaviour::Mute()
 {
-    for (Source& entry : mSources)
+    for (Source& entry : audioSources)
         entry.source->SetMute(true);
 }
 
 void MultiSourceAudioBehaviour::UnMute()
 {
-    for (Source& entry : mSources)
+    for (Source& entry : audioSources)
         entry.source->SetMute(false);
 }
 
 void MultiSourceAudioBehaviour::ChangeVolume(float volume)
 {
-    for (Source& entry : mSources)
+    for (Source& entry : audioSources)
         entry.source->SetVolume(baseVolume * volume);
 }
 
 bool MultiSourceAudioBehaviour::isPlaying() const
 {
-    return std::ranges::any_of(mSources, [](const Source& entry) { return entry.source->IsPlaying(); });
+    return std::ranges::any_of(audioSources, [](const Source& entry) { return entry.source->IsPlaying(); });
 }
 
 void MultiSourceAudioBehaviour::ChangeVolume(int index, float volume)
 {
     if (index >= 0 && index < sourceCount())
-        mSources[index].source->SetVolume(baseVolume * volume);
+        audioSources[index].source->SetVolume(baseVolume * volume);
 }
 
 void MultiSourceAudioBehaviour::SetSourceState(int index, bool isEnabled)
 {
     if (index < 0 || index >= sourceCount())
         return;
-    mSources[index].isEnabled = isEnabled;
+    audioSources[index].isEnabled = isEnabled;
     if (!isEnabled)
-        mSources[index].source->Stop();
+        audioSources[index].source->Stop();
 }
 
 void MultiSourceAudioBehaviour::ResetSources()
 {
-    for (Source& entry : mSources)
+    for (Source& entry : audioSources)
         entry.isEnabled = true;
 }
 

@@ -117,8 +117,8 @@ public:
     void SetSourceState(int index, bool isEnabled);
     void ResetSources();
 
-    const scene::SoundSource& source(int index) const { return *mSources.at(index).source; }
-    int sourceCount() const { return static_cast<int>(mSources.size()); }
+    const scene::SoundSource& source(int index) const { return *audioSources.at(index).source; }
+    int sourceCount() const { return static_cast<int>(audioSources.size()); }
 
 private:
     struct Source
@@ -127,7 +127,8 @@ private:
         bool isEnabled = true;
     };
 
-    std::vector<Source> mSources;
+    /// The sources that play the clip together.
+    std::vector<Source> audioSources;
 };
 
 }

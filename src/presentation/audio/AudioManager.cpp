@@ -26,7 +26,7 @@ std::unique_ptr<AudioBehaviour> MakeBehaviour(const SoundSettings& settings)
 AudioManager::AudioManager() : mMusic(MakeBehaviour(MusicSettings()))
 {
     for (const SoundSettings& settings : SoundTable())
-        mSounds.push_back(MakeBehaviour(settings));
+        sounds.push_back(MakeBehaviour(settings));
     mListeners[static_cast<int>(ListenerType::All)].emplace();
     mListeners[static_cast<int>(ListenerType::Camera)].emplace().SetEnabled(false);
     mUpdate = FrameLoop::instance().update.Connect([this] { OnUpdate(); });
@@ -81,7 +81,7 @@ void AudioManager::SetGroupMuted(AudioType type, bool isMuted)
     const auto apply = [isMuted](AudioBehaviour& behaviour) { isMuted ? behaviour.Mute() : behaviour.UnMute(); };
     if (mMusic->audioType == type)
         apply(*mMusic);
-    for (const auto& sound : mSounds)
+    for (const auto& sound : sounds)
         if (sound->audioType == type)
             apply(*sound);
 }
@@ -91,7 +91,7 @@ void AudioManager::SetGroupMuted(AudioType type, bool isMuted)
 AudioBehaviour* AudioManager::GetSound(Sound sound)
 {
     const int index = static_cast<int>(sound);
-    return index >= 0 && index < static_cast<int>(mSounds.size()) ? mSounds[index].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(sounds.size()) ? sounds[index].get() : nullptr;
 }
 
 const AudioBehaviour* AudioManager::GetSound(Sound sound) const
@@ -124,7 +124,7 @@ void AudioManager::StopAll()
 {
     if (mMusic->audioType == AudioType::Sfx)
         mMusic->Stop();
-    for (const auto& sound : mSounds)
+    for (const auto& sound : sounds)
         if (sound->audioType == AudioType::Sfx)
             sound->Stop();
 }

@@ -68,7 +68,8 @@ private:
     static bool IsGroupOn(std::string_view preference);
 
     std::unique_ptr<AudioBehaviour> mMusic;
-    std::vector<std::unique_ptr<AudioBehaviour>> mSounds;
+    /// The sound table: one behaviour for each sound, in the order of the sounds' values.
+    std::vector<std::unique_ptr<AudioBehaviour>> sounds;
     std::array<std::optional<scene::SoundListener>, 2> mListeners;
     int mActivePlayCalls = 0;
     std::deque<Sound> mQueuedSounds;
