@@ -118,6 +118,7 @@ protected:
     }
 
     using SpeedSource = engine::SimTimeManager::SpeedSource;
+    using PauseSource = engine::SimTimeManager::PauseSource;
     std::optional<presentation::GraphicsQualityManager> quality;
     std::optional<presentation::ArtSceneManager> art;
     std::shared_ptr<model::Team> rival;
@@ -315,6 +316,11 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
 {
     PassToss();
     WatchFast();
+    // A coach's remark on the last ball holds the match's clock as the match ends.
+    const auto holdsTheClock = match().OnStateChanged.Connect([&](MatchState state) {
+        if (state == MatchState::Finished)
+            playback().timeManager.Pause(PauseSource::Tutorial);
+    });
     bool secondInningsShown = false;
     ASSERT_TRUE(run->RunUntil(
         [&] {
@@ -337,6 +343,14 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
         },
         30min));
     EXPECT_TRUE(secondInningsShown);
+    // The top bar and the predictor tell the result at once.
+    Wait(1200ms);
+    Shoot("live-finished");
+    EXPECT_EQ(TextOf("topBar/topLineText"), ui::MatchResultText(match()));
+    const bool homeWon = match().GetWinner() == match().teams()[0].get();
+    EXPECT_EQ(std::tuple(TextOf("matchPredictor/homeLabel"), TextOf("matchPredictor/awayLabel")),
+              homeWon ? std::tuple("100%", "0%") : std::tuple("0%", "100%"));
+    playback().timeManager.UnPause(PauseSource::Tutorial);
     screen().GoToPanel(Panel::Scorecard, true);
     run->RunFrames(3);
     Shoot("live-scorecard-finished");
