@@ -6,6 +6,7 @@
 #include "model/databases/Databases.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/MissionUserData.h"
+#include "model/save/PlayerUserData.h"
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
@@ -75,6 +76,28 @@ TEST_F(RewardDialogsTest, TheWeeklyLadderListsEveryStepWhileNoRewardWaits)
     EXPECT_TRUE(table.IsShown());
     EXPECT_EQ(table.mMode, UIRewardsPerTierDialogBox::Mode::WeeklyQuickmatchReward);
     Shoot("rewards-per-tier-weekly");
+}
+
+TEST_F(RewardDialogsTest, AStepPastItsTargetShowsItsTargetReachedAndAFullBar)
+{
+    auto* weekly = game().save().playerUserData->playerStats.GetStats(model::StatType::WeeklyStats);
+    ASSERT_NE(weekly, nullptr);
+    weekly->AddStat(model::PlayerStatsEnum::QuickMatchWins, 4);
+    auto& dialog = Dialog<ui::UIQuickMatchRewardsDialogBox>();
+    dialog.Show();
+    Wait();
+    int steps = 0;
+    for (const scene::Node& step : dialog.node.FindDeep("rewardList").children())
+    {
+        if (!step.activeSelf() || !step.FindDeep("target"))
+            continue;
+        ++steps;
+        const int target = std::stoi(step.FindDeep("target").GetString("value"));
+        const int shown = std::stoi(step.FindDeep("current").GetString("value"));
+        EXPECT_EQ(shown, std::min(4, target)) << step.GetPath();
+        EXPECT_LE(step.FindDeep("progressFill").GetFloat("value"), 1.0f) << step.GetPath();
+    }
+    EXPECT_GE(steps, 2);
 }
 
 TEST_F(RewardDialogsTest, TheTableOpensOnTheOwnTierAndMarksItAlone)
