@@ -115,6 +115,27 @@ TEST_F(RewardDialogsTest, TheTableOpensOnTheOwnTierAndMarksItAlone)
     Shoot("rewards-per-tier-league");
 }
 
+TEST_F(RewardDialogsTest, EveryPackOfTheTablesShowsOnItsTile)
+{
+    auto& table = Dialog<UIRewardsPerTierDialogBox>();
+    for (const auto show :
+         {&UIRewardsPerTierDialogBox::ShowLeagueReward, &UIRewardsPerTierDialogBox::ShowWeeklyQuickmatchReward})
+    {
+        (table.*show)();
+        Wait();
+        int packs = 0;
+        for (const scene::Node& tile : table.node.FindDeep("tileReward").Each())
+        {
+            if (!tile.activeInHierarchy())
+                continue;
+            ++packs;
+            EXPECT_TRUE(tile.FindDeep("m_PackContainers").activeSelf()) << tile.GetPath();
+            EXPECT_FALSE(tile.FindDeep("m_RewardTexts").GetString("value").empty()) << tile.GetPath();
+        }
+        EXPECT_GT(packs, 0);
+    }
+}
+
 TEST_F(RewardDialogsTest, TheCareerRoadShowsEveryTier)
 {
     auto& road = Dialog<ui::UITierRewardsDialogBox>();
