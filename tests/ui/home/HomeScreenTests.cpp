@@ -7,11 +7,13 @@
 #include "game/Game.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
+#include "game/career/MissionManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
@@ -220,6 +222,26 @@ TEST_F(HomeScreenTest, ARankRowWithoutADisplayNameTakesTheClubsName)
     EXPECT_NE(row->teamName(), game().team().name());
     EXPECT_EQ(row->node.FindDeep("nameLabels").GetString("value"), row->teamName());
     EXPECT_EQ(row->node.FindDeep("positionLabels").GetString("value"), "1");
+}
+
+TEST_F(HomeScreenTest, TheMissionsCardPraisesOnlyOnceNoMissionIsLeftInProgress)
+{
+    GoTo(game::Screen::HomeScreen);
+    auto* daily = game().save().playerUserData->playerStats.GetStats(model::StatType::DailyStats);
+    ASSERT_NE(daily, nullptr);
+    daily->AddStat(model::PlayerStatsEnum::QuickMatchPlayed, 1000);
+    GoTo(game::Screen::ClubScreen);
+    GoTo(game::Screen::HomeScreen);
+    Wait();
+    const game::MissionManager& missions = game().missionManager;
+    ASSERT_GT(missions.GetCompleteMissionCount(), 0);
+    ASSERT_GT(missions.GetIncompleteMissionCount(), 0);
+    const auto states = Find("missionWidget/stateContainers").Each();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0].activeSelf());
+    EXPECT_FALSE(states[1].activeSelf()) << "well done, with missions still in progress";
+    EXPECT_EQ(Find("missionWidget/missionCompleteCount").GetString("value"),
+              std::to_string(missions.GetCompleteMissionCount()));
 }
 
 TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
