@@ -85,6 +85,27 @@ TEST_F(FieldingTest, TheSelectionScreenDrawsBothActiveFieldsAndLeavingTheEditorU
     EXPECT_EQ(Saves(), 0);
 }
 
+TEST_F(FieldingTest, EachFielderOfTheListShowsHisFieldingAsTheThirdFigure)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    ASSERT_FALSE(widget.entries().empty());
+    for (const UIFieldingSetupPlayerEntry* entry : widget.entries())
+    {
+        const model::CricketerPtr& player = entry->Player();
+        ASSERT_TRUE(player);
+        SCOPED_TRACE(player->data().id);
+        const bool keeps = player->data().position == model::Position::WicketKeeper;
+        const Node fielding = entry->node.FindDeep("fieldingStatEntry");
+        EXPECT_EQ(fielding.activeInHierarchy(), !keeps);
+        EXPECT_EQ(entry->node.FindDeep("averageWicketKeepingStat").activeInHierarchy(), keeps);
+        if (!keeps)
+        {
+            EXPECT_EQ(fielding.FindDeep("statValue").GetString("value"),
+                      std::to_string(player->stats().GetStatForUI(model::Stat::Fielding)));
+        }
+    }
+}
+
 TEST_F(FieldingTest, ThePagedLayoutBecomesTheActiveOneWithEveryOrderOfItsPlayStyle)
 {
     UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
