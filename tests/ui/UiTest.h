@@ -65,6 +65,9 @@ protected:
 
     void TearDown() override
     {
+        // Numbers are written in the language too, so the next test must not find another one.
+        if (Localisation::currentLanguage() != GameLanguage::English)
+            SetLanguage(GameLanguage::English);
         manager.reset();
         EXPECT_THAT(window->layoutWarnings(), testing::IsEmpty());
         window.reset();

@@ -1,5 +1,6 @@
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
@@ -118,7 +119,7 @@ void UIHomeScreenFieldingWidget::Show(const Half& half, int outOfPosition)
     half.oopAmount.SetText(Localisation::Localise(kOutOfPosition));
 
     const int cohesion = model::FieldingSetup::GetCohesion(outOfPosition);
-    half.cohesion.SetText(std::to_string(cohesion) + "%");
+    half.cohesion.SetText(GameUtility::LabelText::IntValueWithPercentage(cohesion));
     half.cohesionBar.SetNormalizedValue(static_cast<float>(cohesion) / 100);
     const model::FieldingCohesionLevel level = model::FieldingSetup::GetFieldingCohesionLevel(outOfPosition);
     if (const std::optional<TextId> name = model::LocalisationIDOf(level))

@@ -2,6 +2,7 @@
 
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
@@ -33,7 +34,7 @@ constexpr TextId kPowerplayOvers = MainText(9621);
 
 std::string Percent(int value)
 {
-    return std::to_string(value) + "%";
+    return GameUtility::LabelText::IntValueWithPercentage(value);
 }
 
 std::vector<std::string>* Find(std::vector<std::pair<int, std::vector<std::string>>>& orders, int id)

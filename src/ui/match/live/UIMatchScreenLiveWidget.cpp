@@ -6,6 +6,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Easing.h"
@@ -103,8 +104,8 @@ void UIMatchPredictorWidget::SetValues(float homePercent, float awayPercent)
     mAway = awayPercent;
     homeSlider.SetNormalizedValue(std::clamp(homePercent / 100.0f, 0.0f, 1.0f));
     awaySlider.SetNormalizedValue(std::clamp(awayPercent / 100.0f, 0.0f, 1.0f));
-    homeLabel.SetText(fmt::format("{}%", static_cast<int>(RoundHalfEven(homePercent))));
-    awayLabel.SetText(fmt::format("{}%", static_cast<int>(RoundHalfEven(awayPercent))));
+    homeLabel.SetText(GameUtility::LabelText::IntValueWithPercentage(static_cast<int>(RoundHalfEven(homePercent))));
+    awayLabel.SetText(GameUtility::LabelText::IntValueWithPercentage(static_cast<int>(RoundHalfEven(awayPercent))));
 }
 
 void UIMatchPredictorWidget::UpdateValues(const engine::SimData& match, bool instant)
