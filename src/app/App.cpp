@@ -157,12 +157,20 @@ void App::GoToGame(GameStateType state)
 {
     mGame.reset();
     mGame = std::make_unique<game::Game>(*this, *this);
+    mOnGameCreated(*mGame);
     mGame->OnGameReady.Connect(mLifetime, [&states = mGame->gameStateManager, state] {
         states.GetState<game::GameReadyState>().SetNextState(state);
         states.ChangeState(GameStateType::GameReadyState);
     });
     mGame->OnStart();
     UpdateGameMetaData();
+}
+
+void App::FollowGames(const Lifetime& owner, std::function<void(game::Game&)> listener)
+{
+    if (mGame)
+        listener(*mGame);
+    mOnGameCreated.Connect(owner, std::move(listener));
 }
 
 void App::EndGame()
