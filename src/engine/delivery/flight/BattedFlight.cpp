@@ -27,19 +27,18 @@ LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
     return LazyRoot(StraightLineDistanceSquared(a, b));
 }
 
-/// The most that a fielder moves over the ground in one step of the chase, in metres. Easing in moves him by a share of
-/// his distance d from the target, which is below the easing radius: (1 - d / radius + rate × step) × d, at most
-/// (radius + rate × step)² / 4 at d = (radius + rate × step) / 2, with the largest rate. Running moves him by his
-/// velocity times the step, and the velocity is clamped to his top speed: the clamp's root is never below the true
-/// root by more than a raw unit, so it never leaves him faster. Rounding moves him by a few raw units at most, which
+/// The most that a fielder moves over the ground in one step of the chase, in metres. Running moves him by his velocity
+/// times the step, and the velocity is clamped to his top speed: the clamp's root is never below the true root by more
+/// than a raw unit, so it never leaves him faster. Easing in, which he does within the easing radius R of his target,
+/// moves him towards it by a share of his distance d from it: (1 - d / R + r) × d, with r the largest rate times the
+/// step, which is at most R (1 + r)² / 4, at d = R (1 + r) / 2. Rounding moves him by a few raw units at most, which
 /// the share in excess allows for.
 double MostOfAStep(Fix runSpeed)
 {
     using namespace SimConstants;
     const double step = FastFix::FromFix(BallPathPositionData::deltaTime);
-    const double easing =
-        FastFix::FromFix(player_deceleration_radius) + FastFix::FromFix(player_deceleration_max_rate) * step;
-    const double mostEasing = easing * easing / (4 * FastFix::FromFix(player_deceleration_radius));
+    const double rate = 1 + FastFix::FromFix(player_deceleration_max_rate) * step;
+    const double mostEasing = FastFix::FromFix(player_deceleration_radius) * rate * rate / 4;
     return std::max(FastFix::FromFix(runSpeed) * step, mostEasing) * (1 + 1e-6);
 }
 
@@ -170,14 +169,14 @@ private:
         bool runs = false;
         /// He has run every step of the chase so far.
         bool walked = false;
-        bool joining = false;
     };
 
     /// Those who could take the ball at this sample join the chase, walked through the samples before it.
     void Admit(int index)
     {
+        const auto samples = mPath.SamplesThrough(index + kJoiningAhead);
         const auto mayTake = [&](const Chaser& chaser, int sample) {
-            const FixVector3& ball = mPath[sample].position;
+            const FixVector3& ball = samples[sample].position;
             const double reach = chaser.catchRange + (sample + 1) * chaser.mostOfAStep;
             const double dx = FastFix::FromFix(ball.x) - chaser.startX, dz = FastFix::FromFix(ball.z) - chaser.startZ;
             return dx * dx + dz * dz <= reach * reach;
@@ -186,11 +185,12 @@ private:
             std::ranges::none_of(mChasers, [&](const Chaser& c) { return !c.walked && mayTake(c, index); }))
             return;
 
-        // Those who could take the ball soon join too, and are walked with him: a step takes as long for one runner
-        // as for several.
+        // Those who could take the ball soon join too, and are walked with him: a step takes about as long for one
+        // runner as for several.
+        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
         std::vector<Chaser*> joining;
         for (Chaser& chaser : mChasers)
-            for (int sample = index; !chaser.walked && sample <= index + kJoiningAhead && mPath.Has(sample); ++sample)
+            for (int sample = index; !chaser.walked && sample <= last; ++sample)
                 if (mayTake(chaser, sample))
                 {
                     joining.push_back(&chaser);
