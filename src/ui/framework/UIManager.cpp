@@ -6,8 +6,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/controls/LayoutBehaviours.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialActivateObjects.h"
-#include "ui/navigation/UINavigation.h"
 
 namespace ui
 {

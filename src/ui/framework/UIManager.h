@@ -3,7 +3,7 @@
 #include "platform/core/SingleInstance.h"
 #include "ui/framework/Ambience.h"
 #include "ui/framework/UIDialogBoxManager.h"
-#include "ui/navigation/sections/UINavSectionManager.h"
+#include "ui/framework/navigation/sections/UINavSectionManager.h"
 
 namespace ui
 {

@@ -2,7 +2,7 @@
 
 #include "model/databases/NotificationTypes.h"
 #include "model/save/PlayerUserData.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 
 namespace ui
 {

@@ -11,7 +11,7 @@
 #include "model/team/Team.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
-#include "ui/navigation/UINavigation.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/tactics/UITacticSlots.h"
 #include "ui/tactics/UITacticWidget.h"
 

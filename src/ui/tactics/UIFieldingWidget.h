@@ -2,7 +2,7 @@
 
 #include "model/team/FieldingUserData.h"
 #include "ui/controls/GridList.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/tactics/UIFieldingLoadouts.h"
 #include "ui/tactics/UIFieldingSetupPitch.h"
 

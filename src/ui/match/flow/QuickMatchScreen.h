@@ -4,7 +4,7 @@
 #include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/home/HomeScreenWidgets.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <memory>
 
