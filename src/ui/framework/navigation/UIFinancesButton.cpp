@@ -1,4 +1,4 @@
-#include "ui/widgets/UIFinancesButton.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
