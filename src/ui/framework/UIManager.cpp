@@ -9,6 +9,7 @@
 #include "ui/framework/ShellBehaviours.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialActivateObjects.h"
+#include "ui/widgets/UIPortraitWidget.h"
 
 namespace ui
 {
@@ -28,7 +29,8 @@ void SetShown(const scene::Node& group, bool isShown)
 
 UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
     : mCatalogue(std::move(catalogue)),
-      mRoot(scene::Window::instance().Load("UIManager", scene::Window::instance().canvas())), ambience(surroundings),
+      mRoot(scene::Window::instance().Load("UIManager", scene::Window::instance().canvas())),
+      mPortraits(std::make_unique<PortraitCache>()), ambience(surroundings),
       dialogBoxManager(mRoot.Find("dialogs"), mCatalogue), mBackground(mRoot.Find("backgrounds")),
       mUpdate(FrameLoop::instance().update.Connect([this] { OnUpdate(); })),
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))

@@ -50,10 +50,6 @@ public:
     void OnStart() override;
     void OnEnter() override;
 
-    /// Shared by every widget and by the assistant's dialog. Nothing fills them yet.
-    static std::vector<Notification>& taskList();
-    static std::vector<Notification>& suggestionList();
-
 private:
     scene::Label taskLabel{this, "taskLabel"};
     scene::Label suggestionsLabel{this, "suggestionsLabel"};

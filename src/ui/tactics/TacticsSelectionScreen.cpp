@@ -229,13 +229,7 @@ void TacticsSelectionScreen::OnSaveCompleted()
 
 void TacticsSelectionScreen::SaveActiveSlot()
 {
-    const std::shared_ptr<TacticsUserData>& original = TheGame().team().tacticsUserData();
-    PlayerOrderTacticDataContainer* side = original ? original->GetTacticsDataByContext(m_Context) : nullptr;
-    if (!side || !IsInListScope(side->tacticSaveSlots, m_NewSelectedSlot))
-        return;
-    // The record takes the pick at once, so that the screen that comes next already plays with it.
-    side->selectedSaveSlotIndex = m_NewSelectedSlot;
-    TheGame().tacticsManager.UpdateTacticsData(*original);
+    TheGame().tacticsManager.SelectActiveSlot(m_Context, m_NewSelectedSlot);
 }
 
 // The name panel

@@ -72,7 +72,7 @@ private:
     void OnCreate() override;
 
     const model::Team& GetPlayerTeam() const;
-    engine::SimTeam* GetMatchSide() const;
+    const engine::SimTeam* GetMatchSide() const;
     int GetGuardPlayID() const;
     int GetPowerPlayID() const;
     /// Of the play style on show.

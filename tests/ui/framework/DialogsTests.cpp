@@ -227,7 +227,7 @@ TEST_F(DialogsTest, TheLoadingDialogHidesWhenTheLastCallerLetsGo)
     ui::UILoadingDialogBox::HideDialog();
     EXPECT_FALSE(dialog.IsShown());
     ui::UILoadingDialogBox::HideDialog();
-    EXPECT_EQ(ui::UILoadingDialogBox::openCount, 0);
+    EXPECT_EQ(dialog.openCount(), 0);
 
     run->device.system.isOnline = false;
     run->RunFor(4s);

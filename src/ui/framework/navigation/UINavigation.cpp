@@ -1,5 +1,7 @@
 #include "ui/framework/navigation/UINavigation.h"
 
+#include "app/App.h"
+#include "game/Game.h"
 #include "game/economy/FinancesManager.h"
 #include "ui/framework/UIManager.h"
 
@@ -34,21 +36,26 @@ void UINavigation::OnStart()
 
 void UINavigation::FollowWallet()
 {
-    FinancesManager::OnCompletePending.Connect(lifetime, [this] {
-        CompletePending();
-        particleWidget->CompletePending();
+    if (!app::App::exists())
+        return;
+    app::App::instance().FollowGames(lifetime, [this](game::Game& game) {
+        FinancesManager& wallet = game.financesManager;
+        wallet.OnCompletePending.Connect(lifetime, [this] {
+            CompletePending();
+            particleWidget->CompletePending();
+        });
+        wallet.OnGain.Connect(lifetime, [this](Currency currency, int amount, std::optional<Vector2> from) {
+            GainOptions options;
+            if (from)
+                options.spawnPoint = scene::Point{from->x, from->y};
+            if (currency == Currency::Money || currency == Currency::Influence)
+                particleWidget->TriggerMoney(amount, currency, options);
+            else
+                particleWidget->TriggerPowerup(amount, currency, options);
+        });
+        wallet.OnMoneySpent.Connect(lifetime,
+                                    [this](Currency currency, int balance) { OnMoneySpent(currency, balance); });
     });
-    FinancesManager::OnGain.Connect(lifetime, [this](Currency currency, int amount, std::optional<Vector2> from) {
-        GainOptions options;
-        if (from)
-            options.spawnPoint = scene::Point{from->x, from->y};
-        if (currency == Currency::Money || currency == Currency::Influence)
-            particleWidget->TriggerMoney(amount, currency, options);
-        else
-            particleWidget->TriggerPowerup(amount, currency, options);
-    });
-    FinancesManager::OnMoneySpent.Connect(lifetime,
-                                          [this](Currency currency, int balance) { OnMoneySpent(currency, balance); });
 }
 
 void UINavigation::CallWidgets(void (UIBase::*hook)())

@@ -70,9 +70,6 @@ private:
     scene::Animator upgradeAnimator{this, "upgradeAnimator"};
     scene::One<UIHomeScreenStartingPrefWidget> preferencesWidget{this, "preferencesWidget"};
 
-    /// The weekly reward step seen at the last entry of this run of the game; -1 before the first.
-    static inline int currentRank = -1;
-
     bool m_QuickMatchStarted = false;
     bool m_PendingSkipOpponent = false;
     DateTime m_NextRefreshAvailableTime{};

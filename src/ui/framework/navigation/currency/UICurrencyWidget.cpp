@@ -1,5 +1,6 @@
 #include "ui/framework/navigation/currency/UICurrencyWidget.h"
 
+#include "app/App.h"
 #include "client/data/TimeManager.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
@@ -53,10 +54,15 @@ void UICurrencyWidget::Setup(Currency currency)
     icon.SetSprite(presentation::Art::CurrencyIcon(currency));
     if (Game::isActive() && Game::instance().financesManager.isStarting())
         return OnFinanceDataModified();
-    mFirstBalance = game::FinancesManager::OnFinanceDataModified.Connect([this] {
-        mFirstBalance.Disconnect();
-        OnFinanceDataModified();
-    });
+    // The first balance of this game, or of the next one to be made.
+    mAwaitingBalance.Renew();
+    if (app::App::exists())
+        app::App::instance().FollowGames(mAwaitingBalance, [this](Game& game) {
+            game.financesManager.OnFinanceDataModified.Connect(mAwaitingBalance, [this] {
+                mAwaitingBalance.Renew();
+                OnFinanceDataModified();
+            });
+        });
 }
 
 void UICurrencyWidget::OnFinanceDataModified()

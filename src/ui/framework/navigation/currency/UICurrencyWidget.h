@@ -53,7 +53,7 @@ private:
     scene::Button button{this, "button"};
     float mTimer = 0;
     RoutineHandle mCountDown;
-    Connection mFirstBalance;
+    Lifetime mAwaitingBalance;
     Lifetime mLatestChange;
 };
 

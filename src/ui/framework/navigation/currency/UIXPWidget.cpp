@@ -1,5 +1,6 @@
 #include "ui/framework/navigation/currency/UIXPWidget.h"
 
+#include "app/App.h"
 #include "foundation/text/Formatting.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
@@ -29,10 +30,15 @@ void UIXPWidget::Setup()
 {
     if (game::Game::isActive() && game::Game::instance().careerXPManager.isReady())
         return SetupMetaData();
-    mFirstRecord = game::CareerXPManager::OnXPUpdate.Connect([this] {
-        mFirstRecord.Disconnect();
-        SetupMetaData();
-    });
+    // The first record of this game, or of the next one to be made.
+    mAwaitingRecord.Renew();
+    if (app::App::exists())
+        app::App::instance().FollowGames(mAwaitingRecord, [this](game::Game& game) {
+            game.careerXPManager.OnXPUpdate.Connect(mAwaitingRecord, [this] {
+                mAwaitingRecord.Renew();
+                SetupMetaData();
+            });
+        });
 }
 
 void UIXPWidget::SetupMetaData()

@@ -35,7 +35,7 @@ private:
     scene::Node claimContainer{this, "claimContainer"};
     scene::Label claimAmount{this, "claimAmount"};
     scene::Node m_StateObjects{this, "stateObject"};
-    Connection mFirstRecord;
+    Lifetime mAwaitingRecord;
 };
 
 }
