@@ -32,12 +32,13 @@ int Count(const model::SquadManager& squad, Playstyle playstyle, const model::Fi
         return 0;
     if (!loadout)
         throw std::invalid_argument("No field setting for the saved order");
+    const std::vector<model::FieldData> places = squad.GetActivePlaces(playstyle);
     for (size_t k = 0; k < saved->order.size(); ++k)
     {
         const model::CricketerPtr player = squad.GetCricketer(saved->order[k]);
         if (!player)
             throw std::invalid_argument("Error! Player with ID " + saved->order[k] + " missing.");
-        if (k < loadout->fieldData.size() && !loadout->fieldData[k].Suits(player->data().fieldingZone))
+        if (k < places.size() && !places[k].Suits(player->data().fieldingZone))
             ++counted;
         fielders.push_back(player);
     }
