@@ -83,6 +83,15 @@ bool Tap(scene::Window& window, const std::string& name)
     return false;
 }
 
+/// Ends the run that failed, with a picture of where it stood when a folder for pictures was given.
+void Quit(std::string& failure, const std::string& why, const Options& options)
+{
+    failure = why;
+    if (!options.shotFolder.empty())
+        scene::Window::instance().SaveScreenshot(options.shotFolder + "/failed.png");
+    app::App::instance().ApplicationQuit();
+}
+
 struct Result
 {
     std::vector<Stopwatch::time_point> frames;
@@ -293,11 +302,8 @@ private:
 
     void Fail(const std::string& why)
     {
-        failure = why;
-        if (!mOptions.shotFolder.empty())
-            scene::Window::instance().SaveScreenshot(mOptions.shotFolder + "/failed.png");
         mPhase = Phase::Done;
-        app::App::instance().ApplicationQuit();
+        Quit(failure, why, mOptions);
     }
 
     ui::GameInterface& mInterface;
@@ -475,11 +481,8 @@ private:
 
     void Fail(const std::string& why)
     {
-        failure = why;
-        if (!mOptions.shotFolder.empty())
-            scene::Window::instance().SaveScreenshot(mOptions.shotFolder + "/failed.png");
         mPhase = Phase::Done;
-        app::App::instance().ApplicationQuit();
+        Quit(failure, why, mOptions);
     }
 
     ui::GameInterface& mInterface;

@@ -41,6 +41,18 @@ struct GameInterfaceTest : GameTest, Gestures
 
     void RunFrame() override { run->RunFrames(); }
     void Wait() { run->RunFor(std::chrono::milliseconds(400)); }
+
+    /// Starts the stand-in's rewarded video, on the next frame.
+    void ShowAdvert()
+    {
+        if (!run->device.ads.IsYeltraInitialized())
+            run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+        Wait();
+        ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
+                    run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
+        Wait();
+        ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    }
     ui::UIManager& manager() { return *interface->manager(); }
 
     std::optional<scene::Window> window;
@@ -99,13 +111,7 @@ TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
 {
     const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
     const scene::Node advert(&overlays, "advert");
-    if (!run->device.ads.IsYeltraInitialized())
-        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
-    Wait();
-    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
-                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
-    Wait();
-    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    ShowAdvert();
     run->RunFrames(2);
     EXPECT_TRUE(advert.activeInHierarchy());
     EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "5");
@@ -125,16 +131,10 @@ TEST_F(GameInterfaceTest, AnAdvertThatRunsItsTimeTakesAPressOnItsCloseAsItEndsAn
     const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
     const scene::Node advert(&overlays, "advert");
     const scene::Button close(&overlays, "advertClose");
-    if (!run->device.ads.IsYeltraInitialized())
-        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
-    Wait();
-    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
-                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
-    Wait();
     std::vector<device::AdEvent::Kind> events;
     const Connection listening =
         run->device.ads.OnAdEvent.Connect([&events](const device::AdEvent& event) { events.push_back(event.kind); });
-    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    ShowAdvert();
     run->RunFor(std::chrono::milliseconds(5100));
 
     // The advert has run its time and paid; a press that came as it ended still lands on its close button.
@@ -151,9 +151,7 @@ TEST_F(GameInterfaceTest, AnAdvertThatRunsItsTimeTakesAPressOnItsCloseAsItEndsAn
     EXPECT_FALSE(advert.activeInHierarchy());
 
     // Left alone, it goes by itself.
-    ASSERT_TRUE(run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
-    Wait();
-    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    ShowAdvert();
     run->RunFor(std::chrono::milliseconds(5100));
     EXPECT_TRUE(advert.activeInHierarchy());
     run->RunFor(std::chrono::seconds(1));
