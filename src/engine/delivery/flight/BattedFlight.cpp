@@ -47,7 +47,7 @@ double MostOfAStep(Fix runSpeed)
 constexpr double kReachMargin = 1e-3;
 
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
-constexpr int kJoiningAhead = 60;
+constexpr int kJoiningAhead = 120;
 
 /// The fielding side running after the ball, one sample at a time.
 ///
