@@ -6,6 +6,7 @@
 #include "ui/framework/UIScreen.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -62,6 +63,8 @@ struct Catalogue
     std::map<std::string, Entry<UIDialogBox>, std::less<>> dialogs;
     /// The class of the dialog that takes each type of request.
     std::map<std::type_index, std::string> dialogOfRequest;
+    /// The screens that the game has itself. The others that `screens` holds stand in for those that are to come.
+    std::set<game::Screen> built;
 
 private:
     template <class Base, class T, class... Records>

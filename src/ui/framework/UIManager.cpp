@@ -6,8 +6,10 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/controls/LayoutBehaviours.h"
+#include "ui/framework/ShellBehaviours.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialActivateObjects.h"
-#include "ui/navigation/UINavigation.h"
+#include "ui/widgets/UIPortraitWidget.h"
 
 namespace ui
 {
@@ -27,12 +29,14 @@ void SetShown(const scene::Node& group, bool isShown)
 
 UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
     : mCatalogue(std::move(catalogue)),
-      mRoot(scene::Window::instance().Load("UIManager", scene::Window::instance().canvas())), ambience(surroundings),
+      mRoot(scene::Window::instance().Load("UIManager", scene::Window::instance().canvas())),
+      mPortraits(std::make_unique<PortraitCache>()), ambience(surroundings),
       dialogBoxManager(mRoot.Find("dialogs"), mCatalogue), mBackground(mRoot.Find("backgrounds")),
       mUpdate(FrameLoop::instance().update.Connect([this] { OnUpdate(); })),
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))
 {
     RegisterLayoutBehaviours(scene::Window::instance());
+    RegisterShellBehaviours(scene::Window::instance());
     scene::Window::instance().RegisterBehaviour<TutorialActivateObjects>("TutorialActivateObjects");
     SetBackgroundType(BackgroundType::None);
 }
@@ -275,6 +279,12 @@ void UIManager::ShowCurrentScreen()
 void UIManager::SetBackgroundType(BackgroundType inType)
 {
     mBackground.Find("background").SetActive(true, static_cast<int>(inType));
+}
+
+void UIManager::ShowDialog(std::string_view className)
+{
+    if (UIDialogBox* dialog = dialogBoxManager.GetDialog(className))
+        dialog->Show();
 }
 
 bool UIManager::TakeBadgeRefreshTurn()

@@ -4,8 +4,8 @@
 #include "game/ports/DialogRequests.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "ui/framework/UIDialogBox.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIPack.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace contract
 {

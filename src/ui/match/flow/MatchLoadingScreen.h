@@ -3,7 +3,7 @@
 #include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/competitions/MatchData.h"
-#include "ui/competitions/UIFixtureEntry.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UIFixtureEntry.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <algorithm>
 

@@ -14,9 +14,9 @@
 #include "presentation/graphics/UIColors.h"
 #include "presentation/graphics/UIFlags.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/flow/MatchScoreText.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/UIPortraitWidget.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/cards/CricketVocabulary.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/match/live/UISimBattingOrderWidget.h"
 #include "ui/match/live/UITacticsWidget.h"
-#include "ui/tactics/UIFieldingWidget.h"
+#include "ui/widgets/UIFieldingWidget.h"
 
 #include <functional>
 
