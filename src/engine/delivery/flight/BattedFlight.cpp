@@ -250,9 +250,11 @@ private:
         auto next = unwalked.begin();
         while (next != unwalked.end() && next->first <= nearest)
         {
-            // All who might be nearer than the nearest so far are walked together.
+            // All who might be nearer than the nearest so far are walked together; with nobody walked yet, the one
+            // with the best chance first.
             std::vector<Chaser*> walking;
-            for (; next != unwalked.end() && next->first <= nearest; ++next)
+            const bool anyWalked = nearest != std::numeric_limits<double>::infinity();
+            for (; next != unwalked.end() && next->first <= nearest && (anyWalked || walking.empty()); ++next)
                 walking.push_back(next->second);
             WalkThrough(walking);
             for (const Chaser* chaser : walking)
