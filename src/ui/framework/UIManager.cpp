@@ -6,6 +6,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/controls/LayoutBehaviours.h"
+#include "ui/framework/ShellBehaviours.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialActivateObjects.h"
 #include "ui/widgets/UIPortraitWidget.h"
@@ -35,6 +36,7 @@ UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))
 {
     RegisterLayoutBehaviours(scene::Window::instance());
+    RegisterShellBehaviours(scene::Window::instance());
     scene::Window::instance().RegisterBehaviour<TutorialActivateObjects>("TutorialActivateObjects");
     SetBackgroundType(BackgroundType::None);
 }
@@ -96,6 +98,34 @@ void UIManager::ChangeScreen(Screen screen, bool inAddToBackStack, ScreenCallbac
     }
     mIsChangingScreen = true;
     mRoutines.Start(LoadAndChange(std::move(change)));
+}
+
+void UIManager::Open(game::ScreenRequest request, bool inAddToBackStack, ScreenCallback<UIScreen> before,
+                     ScreenCallback<UIScreen> after)
+{
+    const Screen screen = request.screen;
+    ChangeScreen(
+        screen, inAddToBackStack,
+        [this, request = std::move(request), before = std::move(before)](UIScreen& opened) {
+            Deliver(opened, request);
+            if (before)
+                before(opened);
+        },
+        std::move(after));
+}
+
+bool UIManager::Send(const game::ScreenRequest& request)
+{
+    return mCurrentScreen && mCurrentScreen->ScreenType() == request.screen && Deliver(*mCurrentScreen, request);
+}
+
+bool UIManager::Deliver(UIScreen& screen, const game::Request& request) const
+{
+    const auto entry = mCatalogue.screens.find(screen.ScreenType());
+    if (entry == mCatalogue.screens.end())
+        return false;
+    const auto handler = entry->second.handlers.find(request.type());
+    return handler != entry->second.handlers.end() && handler->second(screen, request);
 }
 
 bool UIManager::ChangeScreen_Internal(const Change& change)
@@ -249,6 +279,12 @@ void UIManager::ShowCurrentScreen()
 void UIManager::SetBackgroundType(BackgroundType inType)
 {
     mBackground.Find("background").SetActive(true, static_cast<int>(inType));
+}
+
+void UIManager::ShowDialog(std::string_view className)
+{
+    if (UIDialogBox* dialog = dialogBoxManager.GetDialog(className))
+        dialog->Show();
 }
 
 bool UIManager::TakeBadgeRefreshTurn()

@@ -17,12 +17,12 @@
 #include "game/economy/StoreManager.h"
 #include "game/economy/TradeChallengeManager.h"
 #include "game/match/LiveMatchManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/save/CareerXPUserData.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
-#include "ui/tactics/TacticsSelectionScreen.h"
 
 #include <cmath>
 
@@ -72,8 +72,10 @@ void HomeScreen::OnCreate()
 void HomeScreen::OnStart()
 {
     UIScreen::OnStart();
-    m_BattingTacticsButton.OnClick(lifetime, [] { TacticsSelectionScreen::EnterScreen(model::PlayerOrder::Batting); });
-    m_BowlingTacticsButton.OnClick(lifetime, [] { TacticsSelectionScreen::EnterScreen(model::PlayerOrder::Bowling); });
+    m_BattingTacticsButton.OnClick(
+        lifetime, [] { UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Batting}); });
+    m_BowlingTacticsButton.OnClick(
+        lifetime, [] { UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Bowling}); });
     for (const scene::Button& button : leagueTableButtons)
         button.OnClick(lifetime, [this] { OnLeagueTableButton(); });
     if (leagueWidget)

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "ui/competitions/HomeCompetitionWidgets.h"
-#include "ui/competitions/UILeagueData.h"
+#include "game/ports/ScreenRequests.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/framework/navigation/sections/UINavSectionController.h"
 #include "ui/home/HomeScreenCards.h"
 #include "ui/home/HomeScreenWidgets.h"
-#include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
-#include "ui/tactics/UITacticSlots.h"
+#include "ui/widgets/HomeCompetitionWidgets.h"
+#include "ui/widgets/UIHomeScreenFieldingWidget.h"
+#include "ui/widgets/UILeagueData.h"
+#include "ui/widgets/UITacticSummary.h"
 #include "ui/widgets/UITeamData.h"
 
 namespace contract
@@ -25,6 +26,7 @@ namespace ui
 class HomeScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::RefreshNextMatch>;
     using UIScreen::UIScreen;
 
     void OnStart() override;
@@ -38,7 +40,7 @@ public:
     /// The news dialog lets the tutorial's introduction show once it has closed.
     void PopupTutorialIntro();
     /// The match-preparation record is parsed again; there is nothing on home that shows it yet.
-    void RefreshNextMatchData() {}
+    void OnRequest(const game::RefreshNextMatch&) {}
 
     void SetupTraining();
     void SetupMission();

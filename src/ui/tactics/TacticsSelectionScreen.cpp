@@ -13,7 +13,7 @@
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/tactics/UITacticSlots.h"
-#include "ui/tactics/UITacticWidget.h"
+#include "ui/widgets/UITacticWidget.h"
 
 namespace ui
 {
@@ -41,12 +41,6 @@ game::Game& TheGame()
     return game::Game::instance();
 }
 
-}
-
-void TacticsSelectionScreen::EnterScreen(PlayerOrder context)
-{
-    UIManager::instance().ChangeScreen<TacticsSelectionScreen>(
-        true, [context](TacticsSelectionScreen& screen) { screen.SetContext(context); });
 }
 
 void TacticsSelectionScreen::OnCreate()
@@ -182,7 +176,7 @@ void TacticsSelectionScreen::SetMode(Mode mode)
             tactic, [this](TacticsEnum type, int option) { OnDataChanged(type, option); }, icon);
     }
     for (const scene::Label& header : m_TacticNameHeader)
-        header.SetText(UITacticsSlotWidget::NameOf(set, m_EditingSlotIndex));
+        header.SetText(UITacticSaveInfoWidget::NameOf(set, m_EditingSlotIndex));
 }
 
 void TacticsSelectionScreen::OnEditTacticClicked(int slotIndex)

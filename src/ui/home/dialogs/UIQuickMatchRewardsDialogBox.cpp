@@ -6,14 +6,15 @@
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/career/MissionManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/PackDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
 #include "model/save/MissionUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/BuiltScreens.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 
 namespace ui
@@ -188,7 +189,7 @@ void UIQuickMatchRewardsDialogBox::OnClaimReward()
         screens.ChangeScreen(game::Screen::PackRevealScreen,
                              {.addToBackStack = true, .beforeChange = [&screens, packs] {
                                   for (const std::string& pack : packs)
-                                      screens.AddPackReveal(pack, nullptr, 1);
+                                      screens.Send(game::PackReveal{.packID = pack});
                               }});
     }));
 }

@@ -1,13 +1,13 @@
-#include "ui/competitions/UILeagueTeamEntry.h"
+#include "ui/home/UILeagueTeamEntry.h"
 
 #include "app/App.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/framework/UIManager.h"
-#include "ui/match/flow/PreMatchScreen.h"
 
 #include <string>
 
@@ -71,8 +71,7 @@ void UILeagueTeamEntry::OpenComparison(const std::string& opponentID)
         match.r = next->r;
     else if (const model::LeagueUserData* league = leagues.leagueUserData(); league && league->careerLeagueData)
         match.r = league->careerLeagueData->GetMatchCountPerTeam();
-    UIManager::instance().ChangeScreen<PreMatchScreen>(
-        true, [match](PreMatchScreen& screen) { screen.SetMode(PreMatchScreen::Mode::TeamCompare, match); });
+    UIManager::instance().Open(game::TeamComparison{match});
 }
 
 }
