@@ -51,7 +51,7 @@ TEST_F(TitleScreenTest, TheGoogleWayInIsOfferedOnlyOnAPhoneThatSignsInWithIt)
     EXPECT_FALSE(Shown(OpenLoggedOut(), "m_LoginWithGoogleButton"));
 
     run->device.system.facts.platform = "android";
-    TitleScreen::OpenInMode(Mode::Loading);
+    manager->ChangeScreen(game::Screen::HomeScreen);
     run->RunFrames(3);
     EXPECT_TRUE(Shown(OpenLoggedOut(), "m_LoginWithGoogleButton"));
 }

@@ -358,7 +358,7 @@ TEST_F(DialogsTest, TheRateDialogOffersOnlyWhatTheDeviceCanDoAndAlwaysGoesOnWith
     {
         run->device.system.facts.platform = c.platform;
         run->platform.settings.Set("HELP_DESK_ADDRESS", c.helpDesk);
-        ports.ShowRateGame({});
+        ports.Show(game::RateGame{});
         Wait();
         EXPECT_EQ(dialog.node.FindDeep("positiveButton").activeInHierarchy(), c.rates) << c.platform;
         EXPECT_EQ(dialog.node.FindDeep("negativeButton").activeInHierarchy(), c.takesFeedback) << c.platform;
