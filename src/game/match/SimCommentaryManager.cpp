@@ -92,7 +92,13 @@ SimCommentaryEntry SimCommentaryManager::MakeEntry(const Line& line, const BallS
 
 const BallState* SimCommentaryManager::Described(const BallState* ball) const
 {
-    return ball ? ball : mBallLeftByFailure;
+    if (ball || !mBallLeftByFailure)
+        return ball;
+    // A new toss makes new innings, and the ball that was left goes with the old ones.
+    const auto isLeft = [this](const BallState& each) { return &each == mBallLeftByFailure; };
+    if (mSimData.FindBallStates(isLeft).empty())
+        mBallLeftByFailure = nullptr;
+    return mBallLeftByFailure;
 }
 
 void SimCommentaryManager::Remember(const BallState* ball, bool worked) const

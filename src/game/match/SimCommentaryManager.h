@@ -64,7 +64,7 @@ private:
     const model::MatchCommentaryDatabase& mLines;
     std::optional<SimCommentaryEntry> mCurrentCommentary;
     /// The ball of the last text or test of lines that failed, until one works. A line set up or judged without a
-    /// ball of its own, such as the toss's, reads it.
+    /// ball of its own, such as one at the start of an innings, reads it while the match still has it.
     mutable const engine::BallState* mBallLeftByFailure = nullptr;
     /// The events for which each line, by its id, is still left out.
     std::map<int, int> mCooldowns;

@@ -62,8 +62,9 @@ bool TradeChallengeEntry::EvaluateChallenge(const CriteriaContext& context) cons
     if (!Available(context.now) || !Unlocked(context))
         return false;
 
-    return EvaluateCriteria(criteriaData.criteria, AsCurrentChallenge(*this, context)) && AllCountryRequirementsMet(context) &&
-           AllSpecificPlayerRequirementsMet(context) && PlayerCountRequirementMet(context);
+    return EvaluateCriteria(criteriaData.criteria, AsCurrentChallenge(*this, context)) &&
+           AllCountryRequirementsMet(context) && AllSpecificPlayerRequirementsMet(context) &&
+           PlayerCountRequirementMet(context);
 }
 
 bool TradeChallengeEntry::Unlocked(const CriteriaContext& context) const

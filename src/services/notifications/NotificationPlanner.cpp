@@ -316,8 +316,8 @@ void NotificationPlanner::PlanTrainings(const GeneralNotificationsDatabase& rows
     const DateTime serverNow = mFacts.criteria.now;
     for (const TrainingJob& job : mSave.trainingUserData->trainingJobs)
         if (job.State(serverNow) == TrainingState::InProgress)
-            mPlan.push_back(
-                {CandidateOf(*row, TextVariables()), mClock.ToLocal(mClock.UtcNow() + job.GetTimeTillCompleted(serverNow)), true});
+            mPlan.push_back({CandidateOf(*row, TextVariables()),
+                             mClock.ToLocal(mClock.UtcNow() + job.GetTimeTillCompleted(serverNow)), true});
 }
 
 void NotificationPlanner::PlanNewLeague(const GeneralNotificationsDatabase& rows)

@@ -16,12 +16,10 @@ namespace
 struct CriteriaLanguage : Test
 {
     LogCapture log;
-    CriteriaContext context{.now = MakeDateTime(2026, 3, 1, 23, 30),
-                            .variables = {.intValue1 = 6,
-                                          .intValue2 = 4,
-                                          .intValue3 = -1,
-                                          .floatValue1 = 0.6f,
-                                          .stringValue1 = "FourRunsBoundary"}};
+    CriteriaContext context{
+        .now = MakeDateTime(2026, 3, 1, 23, 30),
+        .variables = {
+            .intValue1 = 6, .intValue2 = 4, .intValue3 = -1, .floatValue1 = 0.6f, .stringValue1 = "FourRunsBoundary"}};
 
     void ExpectResults(std::initializer_list<std::pair<const char*, bool>> cases)
     {

@@ -232,8 +232,9 @@ TEST_F(CriteriaResolver, PlaceholdersAreFilledFromTheTextVariablesGivenAndTheirC
         return Localisation::GetSpecialStringsData(0, text, variables);
     };
 
-    EXPECT_EQ(fill("{Number}, {Number_Ordinal}, {Percentage}%, {Subject2_Name}", {.intValue1 = 22, .floatValue1 = 0.125f}),
-              "22, 22nd, 12%, Subject2_Name");
+    EXPECT_EQ(
+        fill("{Number}, {Number_Ordinal}, {Percentage}%, {Subject2_Name}", {.intValue1 = 22, .floatValue1 = 0.125f}),
+        "22, 22nd, 12%, Subject2_Name");
     EXPECT_EQ(fill("{Number2_Ordinal}, {Number3_Ordinal}", {.intValue2 = 101, .intValue3 = 0}), "101st, 0th");
     EXPECT_EQ(fill("{Number}, {Percentage}%"), "0, 0%") << "nothing is left from the texts before";
 

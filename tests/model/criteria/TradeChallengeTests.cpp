@@ -40,7 +40,8 @@ struct TradeChallenge : CriteriaClub
 
     std::string Measure(const std::string& name)
     {
-        const ScopedVariable current(context.variables.currentChallenge, static_cast<const TradeChallengeEntry*>(&entry));
+        const ScopedVariable current(context.variables.currentChallenge,
+                                     static_cast<const TradeChallengeEntry*>(&entry));
         return Read("PTC_" + name);
     }
 };

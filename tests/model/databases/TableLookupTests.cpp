@@ -1,5 +1,6 @@
 #include "foundation/json/Serialise.h"
 #include "foundation/util/Collections.h"
+#include "model/competitions/EnglishTexts.h"
 #include "model/criteria/CriteriaResolvers.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/databases/career/LeagueRewardsDatabase.h"
@@ -11,7 +12,6 @@
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/databases/messages/NotificationDatabases.h"
 #include "model/databases/store/TradeChallengesDatabase.h"
-#include "model/competitions/EnglishTexts.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>

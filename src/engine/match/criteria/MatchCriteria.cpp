@@ -94,7 +94,8 @@ void AddPlayer(CriteriaResolvers& resolvers)
     for (const Criteria name : {Criteria::Wickets, Criteria::WicketsTaken})
         add(name, [](Player player) { return player.statistics.wicketsTaken; });
 
-    add(Criteria::IsBowling, [](Player player, Context context) { return DescribedBall(context).GetBowler() == &player; });
+    add(Criteria::IsBowling,
+        [](Player player, Context context) { return DescribedBall(context).GetBowler() == &player; });
     add(Criteria::IsBatting, [](Player player, Context context) {
         const BallState& ball = DescribedBall(context);
         return ball.GetBatter() == &player || ball.GetNonStrikerBatter() == &player;
