@@ -9,7 +9,6 @@
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
-#include "ui/home/dialogs/UIAssistantDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
@@ -30,6 +29,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
+#include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
@@ -138,6 +138,8 @@ Catalogue GameCatalogue()
 
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 
+    for (const auto& [screen, entry] : catalogue.screens)
+        catalogue.built.insert(screen);
     return catalogue;
 }
 

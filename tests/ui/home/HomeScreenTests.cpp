@@ -23,12 +23,12 @@
 
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
-#include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
-#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PreMatchScreen.h"
+#include "ui/widgets/MatchScoreText.h"
+#include "ui/widgets/UIHomeScreenFieldingWidget.h"
 #include <fmt/format.h>
 
 namespace

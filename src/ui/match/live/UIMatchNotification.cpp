@@ -9,7 +9,7 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/live/MatchResultText.h"
+#include "ui/widgets/MatchResultText.h"
 
 #include <fmt/format.h>
 

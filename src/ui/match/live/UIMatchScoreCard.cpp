@@ -6,7 +6,7 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
-#include "ui/match/flow/MatchScoreText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/competitions/UILeagueTeamEntry.h"
+#include "ui/home/UILeagueTeamEntry.h"
 
 #include "app/App.h"
 #include "foundation/text/NumberPattern.h"
