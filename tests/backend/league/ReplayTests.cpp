@@ -121,6 +121,29 @@ TEST_F(Replay, TheOrdersAndTheSideThatTheMatchBeganWithArePlayedAgain)
     EXPECT_TRUE(Post(request));
 }
 
+TEST_F(Replay, ALeagueMatchBegunBeforeSomeQuickMatchesIsPlayedWithTheCountsOfThen)
+{
+    // A new side is helped in its first three quick matches, and so in any match begun before the fourth.
+    const RequestOnMatchEnd league = PlayNext();
+    for (int played = 0; played < 4; ++played)
+    {
+        backend.clock.Advance(1min);
+        const auto offer = backend.Call<AzureFunction::RequestQuickMatchOpponent>({{}, {}, true});
+        const auto fixture = std::make_shared<QuickmatchData>(offer.quickMatchUserData->matchData.value());
+        backend.Call<AzureFunction::OnStartQuickMatch>({{}, fixture});
+        backend.Call<AzureFunction::OnQuickMatchEnd>(PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now()));
+    }
+    const QuickMatchUserData now = backend.Read<QuickMatchUserData>();
+    ASSERT_EQ(now.totalMatches, 4);
+
+    RequestOnMatchEnd withTheCountsOfNow = league;
+    withTheCountsOfNow.replayData = std::make_shared<MatchReplayData>(*league.replayData);
+    withTheCountsOfNow.replayData->quickMatchesPlayed = now.totalMatches;
+    withTheCountsOfNow.replayData->quickMatchLossesInRow = now.lossesInRow;
+    EXPECT_FALSE(Post(withTheCountsOfNow));
+    EXPECT_TRUE(Post(league));
+}
+
 struct Forgery
 {
     const char* name;
