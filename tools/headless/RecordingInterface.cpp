@@ -145,19 +145,17 @@ void RecordingInterface::ShowBackendError(const contract::BackendError& error)
 
 bool RecordingInterface::IsShowingAnyDialog(bool ignoreLoading) const
 {
-    return (isLoadingShown && !ignoreLoading) || !shownDialogs.empty() || confirmation || genericError ||
+    // Nothing answers the dialogs of requests here, so of them only the language list counts: the boot waits for it.
+    return (isLoadingShown && !ignoreLoading) || IsShown<LanguageSelect>() || confirmation || genericError ||
            networkError || accountSwitchOffer || softUpdateOffer;
 }
 
 bool RecordingInterface::HideClosableDialogs()
 {
+    const bool wasAnyShown = IsShowingAnyDialog(true);
     // The two that end a match stay, as in the window.
-    const auto closes = [](std::type_index shown) {
-        return shown != typeid(MatchResult) && shown != typeid(MatchComplete);
-    };
-    const bool wasAnyShown = std::ranges::any_of(shownDialogs, closes) || confirmation || genericError ||
-                             networkError || accountSwitchOffer || softUpdateOffer;
-    std::erase_if(shownDialogs, closes);
+    std::erase_if(shownDialogs,
+                  [](std::type_index shown) { return shown != typeid(MatchResult) && shown != typeid(MatchComplete); });
     confirmation.reset();
     genericError.reset();
     networkError.reset();

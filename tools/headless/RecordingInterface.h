@@ -139,7 +139,8 @@ public:
     void ShowBlock(const std::string&, const std::string& content) override { blocks.push_back(content); }
     void ShowGenericError(game::GenericError error) override { genericError = std::move(error); }
     void ShowUnhandledError(const std::string& header, const std::string&) override { errors.push_back(header); }
-    /// The dialog stays shown until it is hidden.
+    /// The dialog stays shown until it is hidden, but covers nothing (`IsShowingAnyDialog`) unless it is the language
+    /// list.
     void Show(game::DialogRequest request) override;
     void HideFor(std::type_index record) override;
     bool IsShownFor(std::type_index record) const override { return shownDialogs.contains(record); }
