@@ -4,6 +4,7 @@
 #include "client/data/TimeManager.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "platform/core/Platform.h"
 #include "platform/core/Version.h"
@@ -35,7 +36,7 @@ void ReviewManager::OnStart() const
 bool ReviewManager::CanRequestReview() const
 {
     if (!game::Game::isActive() || FrameLoop::instance().frame().time < kQuietSeconds ||
-        !services::IsOn(model::Features::EnableRequestReviews))
+        !services::IsOn(model::Features::EnableRequestReviews) || !(CanRate() || CanSendFeedback()))
         return false;
 
     const Preferences& preferences = Platform::instance().preferences;
@@ -52,11 +53,22 @@ bool ReviewManager::CanRequestReview() const
     return ParseVersion(GetVersion()) > askedIn && TimeManager::UTCNow() - *askedOn >= kTimeBetweenRequests;
 }
 
+bool ReviewManager::CanRate()
+{
+    const std::string& platform = device::Device::instance().system.Facts().platform;
+    return platform == "android" || platform == "ios";
+}
+
+bool ReviewManager::CanSendFeedback()
+{
+    return !Platform::instance().settings.Get("HELP_DESK_ADDRESS").empty();
+}
+
 bool ReviewManager::TryShowUserRequestReview(std::function<void()> onContinue, bool force) const
 {
     if (!force && !CanRequestReview())
         return false;
-    game::Game::instance().dialogs.ShowRateGame(std::move(onContinue));
+    game::Game::instance().dialogs.Show(game::RateGame{std::move(onContinue)});
     return true;
 }
 

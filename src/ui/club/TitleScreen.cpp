@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Collections.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/device/Device.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 
@@ -79,19 +79,11 @@ bool IsWaitingForLogin()
 
 }
 
-void TitleScreen::OpenInMode(Mode mode, bool addToBackStack, std::function<void(TitleScreen&)> before,
-                             std::function<void(TitleScreen&)> after)
+void TitleScreen::OnRequest(const game::TitleScreenMode& request)
 {
-    if (!UIManager::exists())
-        return;
-    UIManager::instance().ChangeScreen<TitleScreen>(
-        addToBackStack,
-        [mode, before = std::move(before)](TitleScreen& title) {
-            title.mModeOnEnter = mode;
-            if (before)
-                before(title);
-        },
-        std::move(after));
+    const Mode mode = request.mode == game::TitleMode::LoggedOut ? Mode::LoggedOut : Mode::Loading;
+    mModeOnEnter = mode;
+    SetMode(mode);
 }
 
 void TitleScreen::OnCreate()
@@ -133,9 +125,18 @@ void TitleScreen::OnEnter()
         mode = Mode::LoggedOut;
     }
     SetMode(mode);
-    m_LoginWithGoogleButton.SetActive(m_IsProdBranch);
+    // Google's sign-in is an Android phone's: elsewhere the device's stand-in would sign in nobody.
+    m_LoginWithGoogleButton.SetActive(m_IsProdBranch &&
+                                      device::Device::instance().system.Facts().platform == "android");
     m_LoginWithAppleButton.SetActive(false);
     m_LoginWithFacebookButton.SetActive(false);
+}
+
+void TitleScreen::OnExit()
+{
+    UIScreen::OnExit();
+    // A mode asked for while it was current is no mode to enter in next time.
+    mModeOnEnter.reset();
 }
 
 void TitleScreen::OnUpdate()
@@ -146,8 +147,7 @@ void TitleScreen::OnUpdate()
         const std::string& id = app::App::instance().client.playfabAccountManager.clientPlayfabID;
         if (!id.empty())
         {
-            StringVariableParser::stringValue1 = id;
-            playfabID.SetText(Localisation::Localise(kPlayerIDText));
+            playfabID.SetText(Localisation::Localise(kPlayerIDText, {.stringValue1 = id}));
         }
         mTimer += FrameLoop::instance().frame().unscaledDeltaTime;
         FollowProgress();

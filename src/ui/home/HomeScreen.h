@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/framework/navigation/sections/UINavSectionController.h"
 #include "ui/home/HomeScreenCards.h"
@@ -25,6 +26,7 @@ namespace ui
 class HomeScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::RefreshNextMatch>;
     using UIScreen::UIScreen;
 
     void OnStart() override;
@@ -38,7 +40,7 @@ public:
     /// The news dialog lets the tutorial's introduction show once it has closed.
     void PopupTutorialIntro();
     /// The match-preparation record is parsed again; there is nothing on home that shows it yet.
-    void RefreshNextMatchData() {}
+    void OnRequest(const game::RefreshNextMatch&) {}
 
     void SetupTraining();
     void SetupMission();
@@ -48,13 +50,6 @@ public:
 
     /// The whole days to a pending deletion, halves to even.
     static int DaysUntil(DateTime now, int64_t deletionTicks);
-
-    // Ways to the screens of other areas, which the catalogue connects.
-
-    /// The tactics of a side.
-    Signal<model::PlayerOrder> OnTacticsAsked;
-    /// The club beside another of its league, before a fixture between them.
-    Signal<const model::MatchData&> OnComparisonAsked;
 
 private:
     void OnCreate() override;

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "platform/core/FrameLoop.h"
 #include "ui/framework/UIManager.h"
@@ -27,8 +26,7 @@ void LoadingScreen::OnEnter()
     loadingSlider.SetNormalizedValue(0);
     if (const std::string& id = app::App::instance().GetPlayerID(); !id.empty())
     {
-        StringVariableParser::stringValue1 = id;
-        m_UserIDLabel.SetText(Localisation::Localise(kUserIDText));
+        m_UserIDLabel.SetText(Localisation::Localise(kUserIDText, {.stringValue1 = id}));
     }
 }
 
@@ -44,8 +42,7 @@ void LoadingScreen::OnUpdate()
     const float before = loadingSlider.normalizedValue();
     const float shown = std::clamp(progress, before - step, before + step);
     loadingSlider.SetNormalizedValue(shown);
-    StringVariableParser::stringValue1 = FormatNumber(shown, "P0");
-    loadingLabel.SetText(Localisation::Localise(kProgressText));
+    loadingLabel.SetText(Localisation::Localise(kProgressText, {.stringValue1 = FormatNumber(shown, "P0")}));
 }
 
 void LoadingScreen::OnExit()

@@ -1,7 +1,6 @@
 #include "ui/store/PackRevealScreen.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/career/SquadService.h"
@@ -74,6 +73,12 @@ void PackRevealScreen::AddPlayerReveal(model::CricketerPtr cricketer)
         m_SingleBonusPlayerWidget->SetActive(false);
     if (m_BigRevealCard)
         m_BigRevealCard->SetActive(true);
+}
+
+void PackRevealScreen::OnRequest(const game::PlayerReveal& request)
+{
+    if (request.card)
+        AddPlayerReveal(std::make_shared<model::Cricketer>(*request.card));
 }
 
 void PackRevealScreen::AddPlayerReveal(int playerId, model::Variant variant, bool unsellable)
@@ -243,8 +248,7 @@ void PackRevealScreen::SetState(State state)
         SetRevealType(m_RevealType);
         if (IsPackType(m_RevealType))
         {
-            StringVariableParser::intValue1 = mTotalUnlockedPlayerCount;
-            m_AddPlayersToSquadText.SetText(Localise(kAddPlayersToSquad));
+            m_AddPlayersToSquadText.SetText(Localise(kAddPlayersToSquad, {.intValue1 = mTotalUnlockedPlayerCount}));
         }
         if (mIsRevealSinglePlayer && m_SingleRevealCard)
             m_SingleRevealCard->SkipReveal();

@@ -264,7 +264,8 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
 }
 
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
-// backup or, when nobody takes it, the nearest. What the decision reads must come out as the whole chase gives it.
+// backup or, when nobody takes it, the nearest; an unhit ball is flown only as far as it is chased. What the decision
+// and the play-out read must come out as the whole work gives it.
 TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
 {
     FastRandom wholeRandom(2), matchRandom(2);
@@ -272,12 +273,16 @@ TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
     for (int ball = 0; ball < 500; ++ball)
     {
         SCOPED_TRACE(ball);
-        const PracticeDelivery whole(wholeRandom), match(matchRandom, false);
+        const PracticeDelivery whole(wholeRandom), match(matchRandom, true);
         Fingerprint wholePrint, matchPrint;
         for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
         {
             const Batting_BallTrajectoryData& batted = delivery->batted;
-            print->AddAll(batted, delivery->thrown, delivery->throwTime, delivery->runTimes);
+            // Of an unhit ball, only its planned end and bounces are left open.
+            print->AddAll(batted.startPosition, batted.timeElapsedSec, batted.ballPath.size());
+            for (const BallPathPositionData& s : batted.ballPath.samples())
+                print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);
+            print->AddAll(delivery->thrown, delivery->throwTime, delivery->runTimes);
             print->AddAll(batted.reachedBoundary, batted.canInterceptBall, batted.bouncesCompleted,
                           batted.collisionsCompleted, batted.interceptPlayerIndex, batted.interceptPosition,
                           batted.backupPlayerIndex, batted.backupPosition, batted.activeFieldersIndexes,
@@ -307,6 +312,26 @@ TEST(ThrownFlight, EndsWithinTheKeepersReach)
     EXPECT_EQ(CalculateBallTrajectoryTime(thrown, PitchType::Flat, side), thrown.timeElapsedSec);
     EXPECT_EQ(GetClosestStumpsPosition({0, 0, 5}), bowlerEndStumps);
     EXPECT_EQ(GetClosestStumpsPosition({1, 0, 5}), strikerEndStumps);
+}
+
+// The shown throw is timed where it meets no stumps, and a throw that meets them is timed as if they were not there.
+TEST(ThrownFlight, IsTimedOnTheFlightThatIsShownUntilItMeetsTheStumps)
+{
+    const auto side = SideAt({{}, {}, {}, {}});
+    for (const bool throughTheStumps : {false, true})
+    {
+        SCOPED_TRACE(throughTheStumps);
+        const FixVector3 start = throughTheStumps ? FixVector3(-40, 0, 0) : FixVector3(29, 1, 80);
+        const Fielding_BallTrajectoryData thrown{{.startPosition = start, .endPosition = wicketKeeperCloseIn}};
+        const BallPath shown = ThrowShown(thrown, PitchType::Flat);
+        const Fix time = CalculateBallTrajectoryTime(thrown, PitchType::Flat, side);
+
+        EXPECT_EQ(CalculateBallTrajectoryTime(thrown, PitchType::Flat, side, &shown), time);
+        const auto until = std::ranges::find_if(
+            shown.samples(), [&](const BallPathPositionData& sample) { return sample.elapsedTime > time; });
+        EXPECT_EQ(std::any_of(shown.samples().begin(), until, std::mem_fn(&BallPathPositionData::collidedStumps)),
+                  throughTheStumps);
+    }
 }
 
 TEST(PlayerPlacement, SetsTheFieldAndTheBatters)

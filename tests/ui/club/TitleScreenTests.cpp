@@ -13,7 +13,7 @@ struct TitleScreenTest : UiTest
 {
     TitleScreen& OpenLoggedOut()
     {
-        TitleScreen::OpenInMode(Mode::LoggedOut);
+        manager->Open(game::TitleScreenMode{game::TitleMode::LoggedOut});
         run->RunFrames(3);
         auto* title = dynamic_cast<TitleScreen*>(manager->currentScreen());
         EXPECT_TRUE(title);
@@ -43,6 +43,17 @@ TEST_F(TitleScreenTest, AfterTheBootItOpensLoggedOutOnTheFinalTextWithTheGuestWa
     title.SetMode(Mode::Loading);
     EXPECT_FALSE(Shown(title, "m_PlayAsGuestButton"));
     EXPECT_TRUE(Shown(title, "loadingSlider"));
+}
+
+TEST_F(TitleScreenTest, TheGoogleWayInIsOfferedOnlyOnAPhoneThatSignsInWithIt)
+{
+    // The desktop has no platform to sign in with: the stand-in would only bring a guest's career.
+    EXPECT_FALSE(Shown(OpenLoggedOut(), "m_LoginWithGoogleButton"));
+
+    run->device.system.facts.platform = "android";
+    manager->ChangeScreen(game::Screen::HomeScreen);
+    run->RunFrames(3);
+    EXPECT_TRUE(Shown(OpenLoggedOut(), "m_LoginWithGoogleButton"));
 }
 
 TEST_F(TitleScreenTest, ALoginAfterALogOutBringsTheCareerUpAgain)

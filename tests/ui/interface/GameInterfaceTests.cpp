@@ -41,6 +41,18 @@ struct GameInterfaceTest : GameTest, Gestures
 
     void RunFrame() override { run->RunFrames(); }
     void Wait() { run->RunFor(std::chrono::milliseconds(400)); }
+
+    /// Starts the stand-in's rewarded video, on the next frame.
+    void ShowAdvert()
+    {
+        if (!run->device.ads.IsYeltraInitialized())
+            run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+        Wait();
+        ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
+                    run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
+        Wait();
+        ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    }
     ui::UIManager& manager() { return *interface->manager(); }
 
     std::optional<scene::Window> window;
@@ -99,13 +111,7 @@ TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
 {
     const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
     const scene::Node advert(&overlays, "advert");
-    if (!run->device.ads.IsYeltraInitialized())
-        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
-    Wait();
-    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
-                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
-    Wait();
-    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    ShowAdvert();
     run->RunFrames(2);
     EXPECT_TRUE(advert.activeInHierarchy());
     EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "5");
@@ -118,6 +124,38 @@ TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
     EXPECT_FALSE(run->device.ads.SecondsLeft());
     EXPECT_FALSE(advert.activeInHierarchy());
     EXPECT_THAT(window->UnboundNames(overlays.node), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, AnAdvertThatRunsItsTimeTakesAPressOnItsCloseAsItEndsAndEarnsItsReward)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    const scene::Node advert(&overlays, "advert");
+    const scene::Button close(&overlays, "advertClose");
+    std::vector<device::AdEvent::Kind> events;
+    const Connection listening =
+        run->device.ads.OnAdEvent.Connect([&events](const device::AdEvent& event) { events.push_back(event.kind); });
+    ShowAdvert();
+    run->RunFor(std::chrono::milliseconds(5100));
+
+    // The advert has run its time and paid; a press that came as it ended still lands on its close button.
+    ASSERT_FALSE(run->device.ads.SecondsLeft());
+    EXPECT_THAT(events, testing::Contains(device::AdEvent::Kind::Rewarded));
+    EXPECT_TRUE(advert.activeInHierarchy());
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "0");
+    scene::Node pressed;
+    const Connection pressing =
+        window->OnControlPressed.Connect([&pressed](const scene::Node& control) { pressed = control; });
+    Tap(close);
+    EXPECT_TRUE(pressed && pressed.IsWithin(close));
+    run->RunFrames(2);
+    EXPECT_FALSE(advert.activeInHierarchy());
+
+    // Left alone, it goes by itself.
+    ShowAdvert();
+    run->RunFor(std::chrono::milliseconds(5100));
+    EXPECT_TRUE(advert.activeInHierarchy());
+    run->RunFor(std::chrono::seconds(1));
+    EXPECT_FALSE(advert.activeInHierarchy());
 }
 
 TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
@@ -161,7 +199,8 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
 TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
 {
     int taps = 0;
-    interface->ActivateTapOnContinue([&] { ++taps; });
+    // Asked for before the screen is current, the tap waits for it.
+    EXPECT_FALSE(interface->Send(game::TapToContinue{[&] { ++taps; }}));
     interface->ChangeScreen(Screen::MatchLoadingScreen);
     Wait();
     ASSERT_EQ(interface->currentScreen(), Screen::MatchLoadingScreen);
@@ -198,7 +237,7 @@ TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgai
 {
     ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
     int after = 0;
-    interface->OpenTitleScreen(game::TitleMode::LoggedOut, {.afterChange = [&] { ++after; }});
+    interface->Open(game::TitleScreenMode{game::TitleMode::LoggedOut}, {.afterChange = [&] { ++after; }});
     Wait();
     const auto* title = dynamic_cast<const ui::TitleScreen*>(manager().currentScreen());
     ASSERT_TRUE(title);
@@ -207,7 +246,7 @@ TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgai
     // The title screen is not put on its own back stack, so the back key still asks whether to quit.
     EXPECT_EQ(manager().OnBackButton(), game::NavigationResult::LetGameStateHandle);
 
-    interface->SetTitleMode(game::TitleMode::Loading);
+    EXPECT_TRUE(interface->Send(game::TitleScreenMode{game::TitleMode::Loading}));
     EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::Loading);
     Wait();
     EXPECT_EQ(manager().GetScreen(Screen::TitleScreen), title);
@@ -229,4 +268,47 @@ TEST_F(GameInterfaceTest, APriceThatCannotBePaidOnTheStoreSaysThatMoneyIsShortAn
     const auto* info = manager().dialogBoxManager.GetDialogCached<ui::UISmallInfoDialogBox>();
     ASSERT_TRUE(info && info->IsShown());
     EXPECT_EQ(scene::Label(info->node.FindDeep("label")).text(), Localisation::Localise(MainText(712)));
+}
+
+TEST_F(GameInterfaceTest, ARequestReachesOnlyTheScreenOrDialogThatTakesIt)
+{
+    // A dialog is made for the first request it takes; one that no dialog takes yet does nothing.
+    interface->Show(game::MissedRewards{});
+    Wait();
+    EXPECT_TRUE(interface->IsShown<game::MissedRewards>());
+    interface->Hide<game::MissedRewards>();
+    Wait();
+    EXPECT_FALSE(interface->IsShown<game::MissedRewards>());
+    interface->Show(game::DeveloperMenu{});
+    EXPECT_FALSE(interface->IsShown<game::DeveloperMenu>());
+
+    // A screen takes a request only while it is current, and a screen yet to be built takes none.
+    ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    EXPECT_FALSE(interface->Send(game::EditTacticSlot{1}));
+    EXPECT_TRUE(interface->Send(game::TitleScreenMode{game::TitleMode::LoggedOut}));
+    interface->ChangeScreen(Screen::StoreScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::StoreScreen);
+    EXPECT_FALSE(interface->Send(game::RefreshStore{}));
+}
+
+namespace
+{
+
+/// Takes a request that names another screen.
+struct MisnamedScreen : ui::UIScreen
+{
+    using Requests = std::tuple<game::RefreshNextMatch>;
+    using UIScreen::UIScreen;
+    void OnRequest(const game::RefreshNextMatch&) {}
+};
+
+}
+
+TEST(Catalogue, RefusesAScreenWhoseRequestsNameAnotherScreen)
+{
+    ui::Catalogue catalogue;
+    EXPECT_THROW(catalogue.AddScreen<MisnamedScreen>(Screen::NewsScreen), std::logic_error);
+    EXPECT_NO_THROW(catalogue.AddScreen<MisnamedScreen>(Screen::HomeScreen));
+    EXPECT_TRUE(catalogue.screens.at(Screen::HomeScreen).handlers.contains(typeid(game::RefreshNextMatch)));
 }

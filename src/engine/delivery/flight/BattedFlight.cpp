@@ -7,6 +7,8 @@
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
 
+#include <climits>
+
 namespace engine
 {
 namespace
@@ -47,7 +49,7 @@ double MostOfAStep(Fix runSpeed)
 constexpr double kReachMargin = 1e-3;
 
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
-constexpr int kJoiningAhead = 60;
+constexpr int kJoiningAhead = 120;
 
 /// The fielding side running after the ball, one sample at a time.
 ///
@@ -55,7 +57,7 @@ constexpr int kJoiningAhead = 60;
 /// at most k + 1 times `MostOfAStep` from where the chase found him. So a fielder joins the chase at the first sample
 /// for which that reach holds, and is then walked through the samples before it: the fielders never meet or wait on
 /// each other, so he arrives exactly as he would have. The others cannot take the ball before it is taken, and the
-/// decision needs no more of them than the backup does.
+/// decision needs no more of them than the backup and the nearest do.
 class Chase
 {
 public:
@@ -123,8 +125,8 @@ public:
             WalkEveryone();
         else
             WalkThoseWhoMayBeNearest(fielders, nullptr, mPath[mWalked - 1].position, [](const Chaser& chaser) {
-                // The root of the comparison is at most 2.5% above the true one.
-                return FastFix::FromFix(chaser.player.current_distance->value()) / 1.025;
+                // The root that his comparison sees: one whose true distance is further cannot come before him.
+                return FastFix::FromFix(chaser.player.current_distance->value());
             });
         // The first of the nearest, as the side lists them. Nobody unwalked is as near.
         const BallStatePlayerData* nearest = nullptr;
@@ -169,33 +171,41 @@ private:
         bool runs = false;
         /// He has run every step of the chase so far.
         bool walked = false;
+        /// The first sample at which he could take the ball, once it is known, and the samples asked so far.
+        int firstChance = INT_MAX;
+        int asked = 0;
     };
 
     /// Those who could take the ball at this sample join the chase, walked through the samples before it.
     void Admit(int index)
     {
+        // Whether a fielder could take the ball at a sample does not depend on when it is asked, so each sample is
+        // asked of each fielder once, until one says yes.
         const auto samples = mPath.SamplesThrough(index + kJoiningAhead);
-        const auto mayTake = [&](const Chaser& chaser, int sample) {
-            const FixVector3& ball = samples[sample].position;
-            const double reach = chaser.catchRange + (sample + 1) * chaser.mostOfAStep;
-            const double dx = FastFix::FromFix(ball.x) - chaser.startX, dz = FastFix::FromFix(ball.z) - chaser.startZ;
-            return dx * dx + dz * dz <= reach * reach;
+        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
+        const auto firstChance = [&](Chaser& chaser, int through) {
+            for (; chaser.firstChance == INT_MAX && chaser.asked <= through; ++chaser.asked)
+            {
+                const FixVector3& ball = samples[chaser.asked].position;
+                const double reach = chaser.catchRange + (chaser.asked + 1) * chaser.mostOfAStep;
+                const double dx = FastFix::FromFix(ball.x) - chaser.startX;
+                const double dz = FastFix::FromFix(ball.z) - chaser.startZ;
+                if (dx * dx + dz * dz <= reach * reach)
+                    chaser.firstChance = chaser.asked;
+            }
+            return chaser.firstChance;
         };
+        // Nobody who has not run had a chance before this sample, or he would have joined then.
         if (index > 0 &&
-            std::ranges::none_of(mChasers, [&](const Chaser& c) { return !c.walked && mayTake(c, index); }))
+            std::ranges::none_of(mChasers, [&](Chaser& c) { return !c.walked && firstChance(c, index) == index; }))
             return;
 
         // Those who could take the ball soon join too, and are walked with him: a step takes about as long for one
         // runner as for several.
-        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
         std::vector<Chaser*> joining;
         for (Chaser& chaser : mChasers)
-            for (int sample = index; !chaser.walked && sample <= last; ++sample)
-                if (mayTake(chaser, sample))
-                {
-                    joining.push_back(&chaser);
-                    break;
-                }
+            if (!chaser.walked && firstChance(chaser, last) <= last)
+                joining.push_back(&chaser);
         if (joining.empty())
             return;
         WalkThrough(joining);
@@ -216,7 +226,8 @@ private:
 
     /// Walks, of the first `count` chasers but one left out, every one who may be the nearest to a point at the end
     /// of the chase. One who has not run is at least his distance from it at the start less the most that he could
-    /// have run. `lengthOf` gives a walked chaser's distance from the point, never above what his comparison sees.
+    /// have run, and he is left out only when that is beyond the least `lengthOf` of a walked chaser: the length that
+    /// the walked chaser's comparison sees, which a chaser truly further away cannot come before.
     template <typename Length>
     void WalkThoseWhoMayBeNearest(size_t count, const BallStatePlayerData* leftOut, const FixVector3& point,
                                   Length lengthOf)
@@ -239,9 +250,11 @@ private:
         auto next = unwalked.begin();
         while (next != unwalked.end() && next->first <= nearest)
         {
-            // All who might be nearer than the nearest so far are walked together.
+            // All who might be nearer than the nearest so far are walked together; with nobody walked yet, the one
+            // with the best chance first.
             std::vector<Chaser*> walking;
-            for (; next != unwalked.end() && next->first <= nearest; ++next)
+            const bool anyWalked = nearest != std::numeric_limits<double>::infinity();
+            for (; next != unwalked.end() && next->first <= nearest && (anyWalked || walking.empty()); ++next)
                 walking.push_back(next->second);
             WalkThrough(walking);
             for (const Chaser* chaser : walking)

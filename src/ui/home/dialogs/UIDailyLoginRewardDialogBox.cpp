@@ -2,7 +2,6 @@
 
 #include "contract/functions/SharedResults.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/NotificationsManager.h"
 #include "game/economy/FreeRewardManager.h"
@@ -186,8 +185,7 @@ void UIDailyLoginRewardDayEntry::Setup(const model::DailyLoginRewardEntry& entry
     offContainer.SetActive(day != current);
     onContainer.SetActive(day == current);
     currentDayContainer.SetActive(day == current);
-    StringVariableParser::intValue1 = day + 1;
-    dayLabels.SetText(Localisation::Localise(kDay));
+    dayLabels.SetText(Localisation::Localise(kDay, {.intValue1 = day + 1}));
 }
 
 Vector2 UIDailyLoginRewardDayEntry::GetRewardTransform(bool isAdvert) const
@@ -297,12 +295,9 @@ void UIDailyLoginRewardDialogBox::OnClaimed(int, const std::shared_ptr<const con
     // The cards of a pack are in the squad already; without the reveal screen they are not shown one by one.
     if (!pack || !IsScreenBuilt(game::Screen::PackRevealScreen))
         return Refresh();
-    game::Screens& screens = TheGame().screens;
     const auto design = model::FreeRewardDesignData::instance();
     const std::string packID = design ? design->dailyRewardPackID : std::string();
-    screens.ChangeScreen(
-        game::Screen::PackRevealScreen,
-        {.addToBackStack = true, .beforeChange = [&screens, packID, pack] { screens.AddPackReveal(packID, pack, 1); }});
+    TheGame().screens.Open(game::PackReveal{.packID = packID, .opened = pack});
     Hide();
 }
 

@@ -2,10 +2,10 @@
 
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/career/MissionManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/PackDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
@@ -64,10 +64,8 @@ void UIQuickMatchRewardEntry::Setup(int index, const model::WeeklyQuickMatchRewa
     {
         mEntry = step;
         const int progressIndex = TheGame().missionManager.GetCurrentProgress().index;
-        StringVariableParser::intValue1 = index + 1;
-        rank.SetText(Localisation::Localise(kRank));
-        StringVariableParser::intValue1 = index;
-        previousRank.SetText(Localisation::Localise(kRank));
+        rank.SetText(Localisation::Localise(kRank, {.intValue1 = index + 1}));
+        previousRank.SetText(Localisation::Localise(kRank, {.intValue1 = index}));
         for (const scene::Label& label : target)
             label.SetText(GameUtility::LabelText::IntValue(step->wins));
 
@@ -134,8 +132,7 @@ void UIQuickMatchRewardsDialogBox::Show()
                 break;
             }
 
-    StringVariableParser::intValue1 = progressIndex;
-    latestRank.SetText(Localisation::Localise(kRank));
+    latestRank.SetText(Localisation::Localise(kRank, {.intValue1 = progressIndex}));
     if (ladder)
         rewardList.Show(static_cast<int>(ladder->rewards.size()),
                         [&](UIQuickMatchRewardEntry& entry, int i) { entry.Setup(i, &ladder->rewards[i]); });
@@ -189,7 +186,7 @@ void UIQuickMatchRewardsDialogBox::OnClaimReward()
         screens.ChangeScreen(game::Screen::PackRevealScreen,
                              {.addToBackStack = true, .beforeChange = [&screens, packs] {
                                   for (const std::string& pack : packs)
-                                      screens.AddPackReveal(pack, nullptr, 1);
+                                      screens.Send(game::PackReveal{.packID = pack});
                               }});
     }));
 }

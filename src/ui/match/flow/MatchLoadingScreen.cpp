@@ -3,18 +3,14 @@
 #include "client/Client.h"
 #include "engine/match/SimData.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/match/MatchManager.h"
-#include "game/states/GameStateManager.h"
-#include "game/states/MatchState.h"
 #include "model/competitions/CareerLeagueData.h"
 #include "model/competitions/SeasonTypes.h"
 #include "model/team/Team.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
-#include "ui/match/flow/PostMatchChain.h"
 
 namespace ui
 {
@@ -103,9 +99,9 @@ void MatchLoadingScreen::SetRoundLabel()
     else if (league)
     {
         const int fixturesPerTeam = league->GetMatchCountPerTeam();
-        StringVariableParser::intValue1 = mNextMatchData ? mNextMatchData->r + 1 : fixturesPerTeam;
-        StringVariableParser::intValue2 = fixturesPerTeam;
-        leagueRoundLabel.SetText(Localise(kRoundOf));
+        leagueRoundLabel.SetText(
+            Localise(kRoundOf, {.intValue1 = mNextMatchData ? mNextMatchData->r + 1 : fixturesPerTeam,
+                                .intValue2 = fixturesPerTeam}));
     }
     leagueRoundLabel.SetActive(true);
 }
@@ -137,7 +133,7 @@ void MatchLoadingScreen::SetButtonsInteractable(bool isInteractable) const
 void MatchLoadingScreen::OnSkipButton()
 {
     const std::shared_ptr<engine::SimData> match = TheGame().currentMatch;
-    if (!match || PostMatchChain::isRunning())
+    if (!match || TheGame().matchManager.postMatchChain.isRunning())
         return;
     SetButtonsInteractable(false);
     TheGame().matchManager.TryPrepareSimDataForRun(*match);
@@ -148,16 +144,8 @@ void MatchLoadingScreen::OnSkipButton()
 void MatchLoadingScreen::OnSkipComplete()
 {
     SetButtonsInteractable(true);
-    PostMatchChain::Start(TheGame().currentMatch, false, lifetime.Guard([this] { OnMatchComplete(); }));
-}
-
-void MatchLoadingScreen::OnMatchComplete()
-{
-    UIManager::instance().ChangeScreen(game::Screen::LoadingScreen, false, [](UIScreen&) {
-        if (auto* state = dynamic_cast<game::MatchState*>(TheGame().gameStateManager.currentState()))
-            state->CloseMatchEndDialogs();
-    });
-    TheGame().gameStateManager.ChangeState(model::GameStateType::FrontendState);
+    // The match has not been seen, so its state does not move on: the chain leaves for the front end.
+    TheGame().matchManager.postMatchChain.Start(TheGame().currentMatch, game::PostMatchChain::Ending::LeaveForFrontEnd);
 }
 
 }
