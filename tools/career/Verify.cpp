@@ -1,6 +1,7 @@
 #include "career/Verify.h"
 
 #include "backend/store/Store.h"
+#include "backend/store/StoreError.h"
 #include "foundation/json/Serialise.h"
 #include "model/competitions/LeagueStandings.h"
 #include "model/competitions/LeagueTeamData.h"
@@ -310,8 +311,15 @@ std::vector<std::string> Verify(const std::filesystem::path& dataFolder)
     const Folder folder(dataFolder);
     if (!folder.Exists(backend::Store::kFileName))
         return {fmt::format("there is no career in {}", dataFolder.string())};
-    backend::Store store(folder);
-    return Verify(store);
+    try
+    {
+        backend::Store store(folder.PathOf(backend::Store::kFileName), backend::Store::ReadOnly{});
+        return Verify(store);
+    }
+    catch (const backend::StoreError& error)
+    {
+        return {fmt::format("the career file cannot be used: {}", error.what())};
+    }
 }
 
 }
