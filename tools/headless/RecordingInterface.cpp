@@ -130,6 +130,7 @@ void RecordingInterface::OnReset()
     backStack.clear();
     onTapToContinue = {};
     HideClosableDialogs();
+    damagedCareer.reset();
 }
 
 void RecordingInterface::ShowBackendError(const contract::BackendError& error)
@@ -140,7 +141,7 @@ void RecordingInterface::ShowBackendError(const contract::BackendError& error)
 bool RecordingInterface::IsShowingAnyDialog(bool ignoreLoading) const
 {
     return (isLoadingShown && !ignoreLoading) || isLanguageSelectShown || confirmation || genericError ||
-           networkError || accountSwitchOffer || softUpdateOffer;
+           networkError || accountSwitchOffer || softUpdateOffer || damagedCareer;
 }
 
 bool RecordingInterface::HideClosableDialogs()

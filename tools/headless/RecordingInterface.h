@@ -64,6 +64,8 @@ public:
     std::vector<model::MatchPrepCategory> matchPrepBanners;
     /// The text of every error dialog that has been shown. Each would have ended in a reload.
     std::vector<std::string> errors;
+    /// The damaged-career dialog, while it is shown.
+    std::optional<DamagedCareer> damagedCareer;
     std::optional<int> activeTutorial;
 
     /// The ids that banners have announced.
@@ -119,6 +121,7 @@ public:
     void ShowNetworkError(NetworkErrorMode mode) override { networkError = mode; }
     void HideNetworkError() override { networkError.reset(); }
     void ShowBackendError(const contract::BackendError& error) override;
+    void ShowDamagedCareer(DamagedCareer offer) override { damagedCareer = std::move(offer); }
     void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
     void ShowForceUpdate() override { Note("ShowForceUpdate"); }
     void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }
