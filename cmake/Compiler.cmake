@@ -30,7 +30,9 @@ if(CCACHE)
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# The quicker linker, where the compiler can use it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold ZEMBROLT_LINKS_WITH_MOLD)
+if(ZEMBROLT_LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()

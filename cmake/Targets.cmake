@@ -1,8 +1,14 @@
 include(GoogleTest)
 
+# The layers that the engine stands on, with the engine itself.
+set(ZEMBROLT_ENGINE_LAYERS platform/core foundation model engine)
+
 # zembrolt_layer(<folder> [USES <layer>...] [PRIVATE <library>...])
 # Makes one library of every source below src/<folder>. It is named after the folder's last part.
 function(zembrolt_layer folder)
+    if(ZEMBROLT_ENGINE_ONLY AND NOT folder IN_LIST ZEMBROLT_ENGINE_LAYERS)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
     cmake_path(GET folder FILENAME name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

@@ -8,9 +8,9 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Window.h"
 #include "presentation/stage/SceneStage.h"
-#include "ui/GameCatalogue.h"
-#include "ui/framework/GameInterface.h"
-#include "ui/framework/StandInOverlays.h"
+#include "ui/interface/GameCatalogue.h"
+#include "ui/interface/GameInterface.h"
+#include "ui/interface/StandInOverlays.h"
 
 #include <CLI/CLI.hpp>
 

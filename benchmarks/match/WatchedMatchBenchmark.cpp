@@ -18,9 +18,9 @@
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/match/SimManager.h"
 #include "presentation/stage/SceneStage.h"
-#include "ui/GameCatalogue.h"
-#include "ui/framework/GameInterface.h"
-#include "ui/framework/StandInOverlays.h"
+#include "ui/interface/GameCatalogue.h"
+#include "ui/interface/GameInterface.h"
+#include "ui/interface/StandInOverlays.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

@@ -4,8 +4,8 @@
 #include "model/databases/Databases.h"
 #include "platform/core/Guid.h"
 #include "platform/scene/Window.h"
-#include "ui/GameCatalogue.h"
-#include "ui/framework/GameInterface.h"
+#include "ui/interface/GameCatalogue.h"
+#include "ui/interface/GameInterface.h"
 #include "ui/widgets/UIPlayerData.h"
 
 #include <benchmark/benchmark.h>

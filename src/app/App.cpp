@@ -20,6 +20,7 @@
 #include "model/team/Team.h"
 #include "model/text/ProfileCountry.h"
 #include "platform/core/Platform.h"
+#include "platform/core/Version.h"
 #include "platform/device/Device.h"
 
 #include <algorithm>
@@ -58,7 +59,6 @@ App::App(services::ProcessServices& processServices, client::ProcessClient& proc
     : Interface(interface), services(processServices, *this, mHosts, mHosts),
       client(processClient, services, *this, dialogs), mBootUpTimeUTCMS(ToUnixMilliseconds(DeviceTime()))
 {
-    DebugUtility::isPlaying = true;
     services.analytics.latencyTrackerManager.StartTracking(services::LatencyCustomEventType::BootUpTime);
 }
 
@@ -88,7 +88,7 @@ void App::OnStart()
     reviewManager.OnStart();
 
     SetCrashMetadata("Branch", EnumName(client::ClientVersionManager::GetClientBranch()));
-    SetCrashMetadata("Revision", std::to_string(SvnRevisionNumber::svnRevisionNumber));
+    SetCrashMetadata("Revision", std::string(ApplicationVersion()));
     SetCrashMetadata("SessionStart", std::to_string(mBootUpTimeUTCMS));
     UpdateGameMetaData();
 
@@ -157,12 +157,20 @@ void App::GoToGame(GameStateType state)
 {
     mGame.reset();
     mGame = std::make_unique<game::Game>(*this, *this);
+    mOnGameCreated(*mGame);
     mGame->OnGameReady.Connect(mLifetime, [&states = mGame->gameStateManager, state] {
         states.GetState<game::GameReadyState>().SetNextState(state);
         states.ChangeState(GameStateType::GameReadyState);
     });
     mGame->OnStart();
     UpdateGameMetaData();
+}
+
+void App::FollowGames(const Lifetime& owner, std::function<void(game::Game&)> listener)
+{
+    if (mGame)
+        listener(*mGame);
+    mOnGameCreated.Connect(owner, std::move(listener));
 }
 
 void App::EndGame()

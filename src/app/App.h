@@ -8,6 +8,7 @@
 #include "game/ports/Application.h"
 #include "game/ports/Interface.h"
 #include "model/save/GameStateUserData.h"
+#include "platform/core/Signal.h"
 #include "services/Services.h"
 
 namespace game
@@ -56,6 +57,9 @@ public:
     void ResetAccount();
     /// Null outside a career.
     game::Game* game() const { return mGame.get(); }
+    /// Calls the listener with the game there is, if any, and with each game made later, before it starts. What
+    /// outlives a game, such as the bars, follows the managers of the current one this way.
+    void FollowGames(const Lifetime& owner, std::function<void(game::Game&)> listener);
 
     // Reloading
 
@@ -118,6 +122,7 @@ private:
 
     const int64_t mBootUpTimeUTCMS;
     std::unique_ptr<game::Game> mGame;
+    Signal<game::Game&> mOnGameCreated;
     /// By the device's clock. Nothing once the return from that absence has been judged.
     std::optional<DateTime> mTimePaused;
     bool mForceReloadOnAppReturn = false;

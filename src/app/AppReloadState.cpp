@@ -70,7 +70,6 @@ void AppReloadState::UpdateState()
 
 void AppReloadState::PrepareScene()
 {
-    DebugUtility::isPlaying = false;
     mApp.MarkReloading(true);
     mApp.screens.PrepareForReset();
     mApp.stage.UnloadScenes(mAttempt.Guard([this] { SetState(State::ResetUI); }));

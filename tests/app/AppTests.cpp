@@ -66,6 +66,11 @@ TEST_F(AppTest, AProblemReportFillsTheHelpDesksForm)
     EXPECT_TRUE(app().IsInLongTimeOut());
 }
 
+TEST_F(AppTest, ACrashReportNamesTheVersionThatWasRunning)
+{
+    EXPECT_EQ(run->device.device.crashMetadata["Revision"], ApplicationVersion());
+}
+
 TEST_F(AppTest, ARatingIsAskedForOnceAndAgainOnlyInALaterVersionNinetyDaysOn)
 {
     model::FeatureToggleDesignData features;

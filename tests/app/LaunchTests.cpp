@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "game/PlayerKVO.h"
+#include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/cards/Cricketer.h"
@@ -213,6 +214,27 @@ TEST_F(GameTest, TheTitleScreenContinuesTheCareerOrStartsAnother)
     run->EnterGame();
     EXPECT_EQ(ui().currentScreen(), Screen::CreateTeamScreen);
     EXPECT_NE(game().team().name(), "Harbour Herons");
+}
+
+TEST_F(GameTest, WhatOutlivesAGameFollowsTheWalletOfTheNextOne)
+{
+    Lifetime bars;
+    std::vector<const game::Game*> followed;
+    int balances = 0;
+    app().FollowGames(bars, [&](game::Game& game) {
+        followed.push_back(&game);
+        game.financesManager.OnFinanceDataModified.Connect(bars, [&] { ++balances; });
+    });
+    ASSERT_THAT(followed, ElementsAre(&game()));
+
+    app().QuitToMainMenu();
+    run->Settle();
+    balances = 0;
+    app().ContinueGame();
+    run->EnterGame();
+    ASSERT_THAT(followed, SizeIs(2));
+    EXPECT_EQ(followed[1], &game());
+    EXPECT_GT(balances, 0) << "the new game's first balances";
 }
 
 TEST_F(GameTest, ResettingTheAccountErasesTheCareerAndThePreferences)

@@ -1,5 +1,6 @@
 #include "backend/store/Store.h"
 #include "game/GameTest.h"
+#include "game/career/QuickMatchManager.h"
 #include "game/club/TeamManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/team/Team.h"
@@ -41,6 +42,18 @@ TEST_F(ReloadTest, TwentyReloadsLeaveNothingBehindAndDropLateAnswers)
     }
     EXPECT_EQ(CallsOf("RequestUpdateClubDetails"), 20);
     EXPECT_EQ(lateAnswers, 0);
+}
+
+TEST_F(ReloadTest, AQuickMatchRewardStepSeenBeforeAReloadIsNotCelebratedAfterIt)
+{
+    EXPECT_FALSE(game().quickMatchManager.NoteRewardStepShown(1)) << "The first showing only notes the step";
+    EXPECT_TRUE(game().quickMatchManager.NoteRewardStepShown(2));
+    EXPECT_FALSE(game().quickMatchManager.NoteRewardStepShown(2));
+
+    ASSERT_TRUE(app().ReloadGame());
+    run->EnterGame();
+    EXPECT_FALSE(game().quickMatchManager.NoteRewardStepShown(3));
+    EXPECT_TRUE(game().quickMatchManager.NoteRewardStepShown(4));
 }
 
 TEST_F(ReloadTest, ABootCanBeReloadedInAnyFrame)

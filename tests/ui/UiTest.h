@@ -3,8 +3,8 @@
 #include "foundation/text/Localisation.h"
 #include "game/GameTest.h"
 #include "support/Gestures.h"
-#include "ui/GameCatalogue.h"
 #include "ui/framework/UIManager.h"
+#include "ui/interface/GameCatalogue.h"
 
 #include <set>
 

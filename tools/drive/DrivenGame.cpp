@@ -1,7 +1,7 @@
 #include "drive/DrivenGame.h"
 
-#include "ui/GameCatalogue.h"
-#include "ui/framework/StandInOverlays.h"
+#include "ui/interface/GameCatalogue.h"
+#include "ui/interface/StandInOverlays.h"
 
 namespace drive
 {

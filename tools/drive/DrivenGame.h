@@ -6,7 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Window.h"
 #include "presentation/stage/SceneStage.h"
-#include "ui/framework/GameInterface.h"
+#include "ui/interface/GameInterface.h"
 
 namespace drive
 {

@@ -1,5 +1,7 @@
 #include "foundation/json/Json.h"
 
+#include "foundation/json/AsciiJson.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -496,6 +498,11 @@ std::string Json::Dump(int indent) const
         return text;
     }
     return ForWriting(*this).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string DumpAscii(const Json& value)
+{
+    return ForWriting(value).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
 const Json* Json::Find(std::string_view name) const

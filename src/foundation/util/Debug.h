@@ -60,14 +60,9 @@ void LogExceptionSilent(const std::exception& exception);
 
 // The developer switches, with the values that ship. They are atomic because the backend's thread reads some.
 
-/// True from the application's creation until a reload begins.
-inline std::atomic<bool> isPlaying = false;
 /// Matches and criteria run without a game around them, for the developer's card-database screen.
 inline std::atomic<bool> matchTestingRunning = false;
-inline std::atomic<bool> runningCriteriaInEditor = false;
 inline std::atomic<bool> showAllBundles = false;
-/// The developer's refresh of the marketplace has the backend rotate it first.
-inline std::atomic<bool> forceMarketplaceRotation = false;
 inline std::atomic<bool> testingPreRegisterUser = false;
 inline std::atomic<bool> skipStartGameIntro = false;
 inline std::atomic<bool> skipMatches = false;
@@ -83,16 +78,6 @@ inline std::atomic<bool> mirrorMatch = false;
 /// The opponent's fitness and focus come from its records and are not drawn.
 inline std::atomic<bool> testingSimulator = false;
 inline std::atomic<bool> matchResultsGenerationRawTeamRatings = false;
-inline std::atomic<bool> showHiddenOVR = false;
-inline std::atomic<bool> testNotch = false;
-
-}
-
-namespace SvnRevisionNumber
-{
-
-/// The source revision from which this build was made.
-constexpr int svnRevisionNumber = 12387;
 
 }
 

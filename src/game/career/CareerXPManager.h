@@ -21,8 +21,8 @@ public:
 
     void RequestClaimTierRewards(int levelID, std::function<void()> callback = {});
 
-    /// The record may have changed. The XP widgets listen from before a game exists.
-    static inline Signal<> OnXPUpdate;
+    /// The record may have changed. The XP widgets outlive the game, and follow this of each game that is made.
+    Signal<> OnXPUpdate;
 
 private:
     void OnRecordReplaced(const model::CareerXPUserData& former) const;

@@ -42,6 +42,10 @@ public:
     /// Raised at the end of every full refresh.
     Signal<> refreshNotifications;
 
+    // The kinds that the assistant lists as tasks and as suggestions. Nothing fills them yet.
+    std::vector<Notification> assistantTasks;
+    std::vector<Notification> assistantSuggestions;
+
 private:
     /// Present while the count is positive. Gives what the badge then shows.
     int SetCount(Notification kind, int count);

@@ -3,6 +3,8 @@
 #include "game/BaseGameManager.h"
 #include "model/save/QuickMatchUserData.h"
 
+#include <utility>
+
 namespace contract
 {
 struct QuickMatchOpponentResult;
@@ -52,11 +54,22 @@ public:
     /// An advert has paid for the pending fixture.
     void OnPlayAdWatched(Action onComplete = {});
 
+    /// The weekly reward step that the quick-match screen shows now: whether it has risen since the screen last
+    /// showed one in this game. The first showing of a game never counts as a rise.
+    bool NoteRewardStepShown(int step)
+    {
+        const int former = std::exchange(mRewardStepShown, step);
+        return former != -1 && former < step;
+    }
+
     /// The club that was offered last; null before the first.
     std::shared_ptr<model::Team> nextOpponentTeam;
 
 private:
     void OnRequestOpponentResult(const contract::QuickMatchOpponentResult& result, const OpponentHandler& onOpponent);
+
+    /// -1 until the screen first shows a step.
+    int mRewardStepShown = -1;
 };
 
 }

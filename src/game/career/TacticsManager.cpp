@@ -65,6 +65,16 @@ void TacticsManager::UpdateTacticsData(const TacticsUserData& edited, std::funct
                                                              onResult, {.hold = client::HoldLoadingDialog()});
 }
 
+void TacticsManager::SelectActiveSlot(PlayerOrder context, int slotIndex)
+{
+    const std::shared_ptr<TacticsUserData>& record = save().tacticsUserData;
+    PlayerOrderTacticDataContainer* side = record ? record->GetTacticsDataByContext(context) : nullptr;
+    if (!side || slotIndex < 0 || slotIndex >= static_cast<int>(side->tacticSaveSlots.size()))
+        return;
+    side->selectedSaveSlotIndex = slotIndex;
+    UpdateTacticsData(*record);
+}
+
 void TacticsManager::OnNewTacticClicked(PlayerOrder context, std::string tacticName, std::function<void()> onCompletion)
 {
     const PlayerOrderTacticDataContainer* side = GetTacticsDataByContext(context);

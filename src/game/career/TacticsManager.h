@@ -11,7 +11,8 @@ struct UserTacticsUpdateResult;
 namespace game
 {
 
-/// Saves the user's sets of batting and bowling tactics. Screens edit a copy of the record and hand it back whole.
+/// Saves the user's sets of batting and bowling tactics. Screens edit a copy of the record and hand it back whole, or
+/// ask for the active set to change.
 class TacticsManager final : public BaseGameManager
 {
 public:
@@ -30,6 +31,9 @@ public:
     int GetAverageAggression() const { return data().GetAverageAggression(); }
 
     void UpdateTacticsData(const model::TacticsUserData& edited, std::function<void()> onCompletion = {});
+    /// Makes the slot the side's active set in the record at once, so that what comes next already plays with it, and
+    /// sends the whole record. A slot that the side lacks changes nothing.
+    void SelectActiveSlot(model::PlayerOrder context, int slotIndex);
     /// Adds a slot, makes it the active one and opens it for editing. Does nothing for a side that is full.
     void OnNewTacticClicked(model::PlayerOrder context, std::string tacticName,
                             std::function<void()> onCompletion = {});

@@ -62,16 +62,17 @@ public:
     /// Takes the balances of the inventory that arrived last.
     void RefreshFinances();
 
-    // The top bar listens to these from before a game exists. The first three come while the old balances still hold.
+    // The top bar outlives the game, and follows these of each game that is made. The first three come while the old
+    // balances still hold.
 
     /// A result is about to be shown, so the counters and particles of the one before should finish.
-    static inline Signal<> OnCompletePending;
+    Signal<> OnCompletePending;
     /// The currency, the amount gained and where its particles start. Never for fans.
-    static inline Signal<Currency, int, std::optional<Vector2>> OnGain;
+    Signal<Currency, int, std::optional<Vector2>> OnGain;
     /// The currency and its new balance, which has fallen. Fans also come this way when they rise.
-    static inline Signal<Currency, int> OnMoneySpent;
+    Signal<Currency, int> OnMoneySpent;
     /// After any balance has changed, and once at the start.
-    static inline Signal<> OnFinanceDataModified;
+    Signal<> OnFinanceDataModified;
 
 private:
     int Balance(Currency currency) const { return mBalances[ToIndex(currency)]; }

@@ -1,10 +1,8 @@
 #include "services/core/CompactJson.h"
 
-#include "platform/core/Unicode.h"
+#include "foundation/json/AsciiJson.h"
 
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace services
 {
@@ -12,46 +10,38 @@ namespace services
 namespace
 {
 
-std::string Quoted(std::string_view text)
+/// Whole numbers become integers, which the library writes without a fraction: 250, not 250.0. From 1e16 on its
+/// exponent form is already the shortest.
+Json WithWholeNumbers(const Json& value)
 {
-    constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
-    constexpr std::string_view kEscapes = "\"\\bfnrt";
-
-    std::string quoted = "\"";
-    for (const char16_t unit : ToUtf16(text))
+    constexpr double kLargestFixed = 1e16;
+    if (value.IsObject())
     {
-        if (const size_t escape = kEscaped.find(unit); escape != kEscaped.npos)
-            quoted += {'\\', kEscapes[escape]};
-        else if (unit >= u' ' && unit <= u'~')
-            quoted += static_cast<char>(unit);
-        else
-            quoted += fmt::format("\\u{:04x}", int{unit});
+        Json::Object members;
+        members.reserve(value.AsObject().size());
+        for (const auto& [name, member] : value.AsObject())
+            members.emplace_back(name, WithWholeNumbers(member));
+        return members;
     }
-    return quoted + '"';
+    if (value.IsArray())
+    {
+        Json::Array elements;
+        elements.reserve(value.AsArray().size());
+        for (const Json& element : value.AsArray())
+            elements.push_back(WithWholeNumbers(element));
+        return elements;
+    }
+    if (value.IsNumber() && !value.IsInteger())
+        if (const double number = value.AsDouble(); std::trunc(number) == number && std::abs(number) < kLargestFixed)
+            return static_cast<int64_t>(number);
+    return value;
 }
 
 }
 
 std::string CompactJson::Serialize(const Json& value)
 {
-    std::vector<std::string> items;
-    if (value.IsObject())
-    {
-        for (const auto& [name, member] : value.AsObject())
-            items.push_back(Quoted(name) + ':' + Serialize(member));
-        return fmt::format("{{{}}}", fmt::join(items, ","));
-    }
-    if (value.IsArray())
-    {
-        for (const Json& element : value.AsArray())
-            items.push_back(Serialize(element));
-        return fmt::format("[{}]", fmt::join(items, ","));
-    }
-    if (value.IsString())
-        return Quoted(value.AsString());
-    if (value.IsNumber() && !value.IsInteger() && std::isfinite(value.AsDouble()))
-        return fmt::to_string(value.AsDouble());
-    return value.Dump();
+    return DumpAscii(WithWholeNumbers(value));
 }
 
 Json CompactJson::Deserialize(std::string_view text)

@@ -15,7 +15,7 @@
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/UIEmblemSelectionEntry.h"
 #include "ui/framework/UIManager.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

@@ -4,7 +4,7 @@
 #include "ui/club/UIEmblemSelectionEntry.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "game/Game.h"
 #include "game/club/TeamCustomisationManager.h"
 #include "model/save/TeamCustomisationUserData.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/databases/club/TeamEmblemDatabase.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/databases/club/TeamKitDatabase.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIFinancesButton.h"
 #include "ui/widgets/UIKitMakerWidget.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

@@ -3,7 +3,7 @@
 #include "model/competitions/LeagueStandings.h"
 #include "model/competitions/MatchData.h"
 #include "platform/scene/Elements.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <optional>
 #include <span>

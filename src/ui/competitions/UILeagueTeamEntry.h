@@ -2,7 +2,7 @@
 
 #include "model/competitions/LeagueStandings.h"
 #include "platform/scene/Elements.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/Easing.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 
 namespace ui
 {

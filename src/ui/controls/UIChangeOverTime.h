@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/graphics/ColorGradient.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 
 #include <optional>
 

@@ -6,8 +6,9 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/controls/LayoutBehaviours.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialActivateObjects.h"
-#include "ui/navigation/UINavigation.h"
+#include "ui/widgets/UIPortraitWidget.h"
 
 namespace ui
 {
@@ -27,7 +28,8 @@ void SetShown(const scene::Node& group, bool isShown)
 
 UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
     : mCatalogue(std::move(catalogue)),
-      mRoot(scene::Window::instance().Load("UIManager", scene::Window::instance().canvas())), ambience(surroundings),
+      mRoot(scene::Window::instance().Load("UIManager", scene::Window::instance().canvas())),
+      mPortraits(std::make_unique<PortraitCache>()), ambience(surroundings),
       dialogBoxManager(mRoot.Find("dialogs"), mCatalogue), mBackground(mRoot.Find("backgrounds")),
       mUpdate(FrameLoop::instance().update.Connect([this] { OnUpdate(); })),
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))

@@ -3,11 +3,14 @@
 #include "platform/core/SingleInstance.h"
 #include "ui/framework/Ambience.h"
 #include "ui/framework/UIDialogBoxManager.h"
-#include "ui/navigation/sections/UINavSectionManager.h"
+#include "ui/framework/navigation/sections/UINavSectionManager.h"
+
+#include <memory>
 
 namespace ui
 {
 
+class PortraitCache;
 class UINavigation;
 
 /// Owns the interface of one session: it loads screens, changes between them, keeps the back stack, and hides the
@@ -17,6 +20,8 @@ class UIManager : public SingleInstance<UIManager>
     // What the public members are made from.
     const Catalogue mCatalogue;
     const scene::Node mRoot;
+    /// The session's drawn heads, which outlive the screens that show them.
+    const std::unique_ptr<PortraitCache> mPortraits;
 
 public:
     using Screen = game::Screen;

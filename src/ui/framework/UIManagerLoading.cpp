@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Window.h"
 #include "ui/framework/UIManager.h"
-#include "ui/navigation/UINavigation.h"
+#include "ui/framework/navigation/UINavigation.h"
 
 // A layout is built within one frame. The waits here spread a set over several, so that the loading screen moves.
 

@@ -8,7 +8,7 @@
 #include "platform/device/Device.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
-#include "ui/navigation/UINavigation.h"
+#include "ui/framework/navigation/UINavigation.h"
 
 namespace ui
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ports/Screens.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/framework/UINavigationScreenOptions.h"
 
 namespace ui

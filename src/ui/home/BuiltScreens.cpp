@@ -1,6 +1,6 @@
 #include "ui/home/BuiltScreens.h"
 
-#include "ui/GameCatalogue.h"
+#include "ui/interface/GameCatalogue.h"
 
 #include <set>
 

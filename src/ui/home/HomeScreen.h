@@ -3,14 +3,14 @@
 #include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/competitions/UILeagueData.h"
 #include "ui/framework/UIScreen.h"
+#include "ui/framework/navigation/sections/UINavSectionController.h"
 #include "ui/home/HomeScreenCards.h"
 #include "ui/home/HomeScreenWidgets.h"
 #include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
-#include "ui/navigation/sections/UINavSectionController.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/tactics/UITacticSlots.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace contract
 {

@@ -4,7 +4,7 @@
 #include "model/databases/CompetitionTypes.h"
 #include "model/databases/NotificationTypes.h"
 #include "ui/controls/GridList.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace model
 {

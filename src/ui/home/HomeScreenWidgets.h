@@ -2,10 +2,10 @@
 
 #include "model/save/TrainingUserData.h"
 #include "platform/scene/Elements.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/squad/UISquadCricketerWidget.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIRewardItem.h"
+#include "ui/widgets/UITeamData.h"
 
 // The small cards of the home screen, which it fills on every entry.
 

@@ -8,7 +8,7 @@
 #include "ui/competitions/UILeagueTeamEntry.h"
 #include "ui/home/HomeScreenWidgets.h"
 #include "ui/match/flow/UITeamScoreData.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace model
 {

@@ -2,7 +2,7 @@
 
 #include "game/career/LeaderboardTables.h"
 #include "platform/scene/Elements.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

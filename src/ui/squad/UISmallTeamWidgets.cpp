@@ -166,18 +166,6 @@ std::string UINotificationWidget::GetNotificationLabel(Notification kind)
 
 // The assistant
 
-std::vector<Notification>& UIAssistantWidget::taskList()
-{
-    static std::vector<Notification> tasks;
-    return tasks;
-}
-
-std::vector<Notification>& UIAssistantWidget::suggestionList()
-{
-    static std::vector<Notification> suggestions;
-    return suggestions;
-}
-
 void UIAssistantWidget::OnStart()
 {
     UIBase::OnStart();
@@ -208,9 +196,14 @@ void UIAssistantWidget::OnEnter()
         }
         return open;
     };
+    const std::vector<Notification> none;
+    const game::NotificationsManager* badges =
+        game::Game::isActive() ? &game::Game::instance().notificationsManager : nullptr;
+    const std::vector<Notification>& tasks = badges ? badges->assistantTasks : none;
+    const std::vector<Notification>& suggestions = badges ? badges->assistantSuggestions : none;
     taskLabel.SetText(
-        CountText(countOpen(taskList(), &taskTodoContainers, &taskDoneContainers), 10001585, 10001586, 10001587));
-    suggestionsLabel.SetText(CountText(countOpen(suggestionList(), nullptr, nullptr), 10001588, 10001589, 10001590));
+        CountText(countOpen(tasks, &taskTodoContainers, &taskDoneContainers), 10001585, 10001586, 10001587));
+    suggestionsLabel.SetText(CountText(countOpen(suggestions, nullptr, nullptr), 10001588, 10001589, 10001590));
 }
 
 // Fans, money and the social reward

@@ -2,7 +2,7 @@
 
 #include "model/databases/NotificationTypes.h"
 #include "model/save/PlayerUserData.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 
 namespace ui
 {
@@ -49,10 +49,6 @@ public:
 
     void OnStart() override;
     void OnEnter() override;
-
-    /// Shared by every widget and by the assistant's dialog. Nothing fills them yet.
-    static std::vector<Notification>& taskList();
-    static std::vector<Notification>& suggestionList();
 
 private:
     scene::Label taskLabel{this, "taskLabel"};

@@ -5,7 +5,7 @@
 #include "model/save/FinancesUserData.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIDialogBox.h"
-#include "ui/navigation/currency/UIRechargeCurrencyWidget.h"
+#include "ui/framework/navigation/currency/UIRechargeCurrencyWidget.h"
 #include "ui/widgets/UIPack.h"
 #include "ui/widgets/UIPlayerData.h"
 

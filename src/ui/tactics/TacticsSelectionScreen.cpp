@@ -11,7 +11,7 @@
 #include "model/team/Team.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
-#include "ui/navigation/UINavigation.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/tactics/UITacticSlots.h"
 #include "ui/tactics/UITacticWidget.h"
 
@@ -229,13 +229,7 @@ void TacticsSelectionScreen::OnSaveCompleted()
 
 void TacticsSelectionScreen::SaveActiveSlot()
 {
-    const std::shared_ptr<TacticsUserData>& original = TheGame().team().tacticsUserData();
-    PlayerOrderTacticDataContainer* side = original ? original->GetTacticsDataByContext(m_Context) : nullptr;
-    if (!side || !IsInListScope(side->tacticSaveSlots, m_NewSelectedSlot))
-        return;
-    // The record takes the pick at once, so that the screen that comes next already plays with it.
-    side->selectedSaveSlotIndex = m_NewSelectedSlot;
-    TheGame().tacticsManager.UpdateTacticsData(*original);
+    TheGame().tacticsManager.SelectActiveSlot(m_Context, m_NewSelectedSlot);
 }
 
 // The name panel

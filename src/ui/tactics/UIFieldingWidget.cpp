@@ -2,6 +2,7 @@
 
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
+#include "engine/match/strategy/SimOrdersManager.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
@@ -59,7 +60,7 @@ void UIFieldingWidget::OnStart()
         list.HideAllEntries();
 }
 
-engine::SimTeam* UIFieldingWidget::GetMatchSide() const
+const engine::SimTeam* UIFieldingWidget::GetMatchSide() const
 {
     return mMatch ? &mMatch->GetPlayerTeam() : nullptr;
 }
@@ -295,20 +296,10 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
     if (!changed || mSaveFailed)
         return mSyncingUserData;
 
-    if (engine::SimTeam* side = GetMatchSide())
+    // In a match the layout is an order of that match; the club's record stays as it is.
+    if (mMatch)
     {
-        engine::SimTeamStrategyData& target = side->strategy.targetData;
-        FieldingUserData chosen{mCurrentFieldingIndex, shownOrder()};
-        if (mPlaystyle == Playstyle::Powerplay)
-        {
-            target.activePowerplay = mCurrentFieldingIndex;
-            target.powerPlayFieldingData = std::move(chosen);
-        }
-        else
-        {
-            target.activeGuardplay = mCurrentFieldingIndex;
-            target.guardplayFieldingData = std::move(chosen);
-        }
+        engine::SimOrdersManager::ChangeFielding(*mMatch, mPlaystyle, {mCurrentFieldingIndex, shownOrder()});
         return true;
     }
     if (mSyncingUserData)

@@ -2,7 +2,7 @@
 
 #include "model/team/FieldingUserData.h"
 #include "ui/controls/GridList.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/tactics/UIFieldingLoadouts.h"
 #include "ui/tactics/UIFieldingSetupPitch.h"
 
@@ -72,7 +72,7 @@ private:
     void OnCreate() override;
 
     const model::Team& GetPlayerTeam() const;
-    engine::SimTeam* GetMatchSide() const;
+    const engine::SimTeam* GetMatchSide() const;
     int GetGuardPlayID() const;
     int GetPowerPlayID() const;
     /// Of the play style on show.

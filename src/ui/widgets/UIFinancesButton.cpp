@@ -1,5 +1,6 @@
 #include "ui/widgets/UIFinancesButton.h"
 
+#include "app/App.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
@@ -88,7 +89,11 @@ void UIFinancesButton::Setup(const std::string& locId, int currencyCost, int inf
     const std::string shown = !realMoneyCost.empty() ? realMoneyCost : price;
     currencyLabel.SetText(shown.empty() ? Localisation::Localise(kFree) : shown);
 
-    mWalletChanged = FinancesManager::OnFinanceDataModified.Connect([this] { OnFinanceDataModified(); });
+    mWalletFollowed.Renew();
+    if (app::App::exists())
+        app::App::instance().FollowGames(mWalletFollowed, [this](game::Game& game) {
+            game.financesManager.OnFinanceDataModified.Connect(mWalletFollowed, [this] { OnFinanceDataModified(); });
+        });
 
     const bool offersVideo = CheckVideoRewardButtonAvailability(watchedRushAd);
     videoRewardContainer.SetActive(offersVideo);

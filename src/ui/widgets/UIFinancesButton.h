@@ -68,7 +68,7 @@ private:
     int mInfluenceCost = 0;
     bool mInteractable = true;
     bool mHasClick = false;
-    Connection mWalletChanged;
+    Lifetime mWalletFollowed;
     Connection mLanguageChanged;
     Lifetime mVideoOffer;
 };

@@ -46,27 +46,24 @@ std::string PortraitCache::KeyOf(const Cricketer& player)
     return looks ? looks->playfabImageKey : std::string();
 }
 
-std::map<std::string, scene::Sprite>& PortraitCache::Pictures()
-{
-    static std::map<std::string, Sprite> pictures;
-    return pictures;
-}
-
 void PortraitCache::LoadPortrait(const Cricketer& player, const Callback& callback)
 {
     const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
     const std::string key = looks ? looks->playfabImageKey : std::string();
     if (key.empty())
         return;
-    if (const auto kept = Pictures().find(key); kept != Pictures().end())
-        return callback(key, kept->second);
+    std::map<std::string, Sprite>* kept = exists() ? &instance().mPictures : nullptr;
+    if (const auto found = kept ? kept->find(key) : std::map<std::string, Sprite>::iterator();
+        kept && found != kept->end())
+        return callback(key, found->second);
 
     // The head is drawn at once, so the stand-in shows only where there is none: a card filled with a player seen
     // for the first time sets its picture once.
     const Sprite head = presentation::Art::Head(*looks);
     if (head.empty())
         return callback(key, UIColors::instance().unknowFootballerSprite);
-    Pictures()[key] = head;
+    if (kept)
+        (*kept)[key] = head;
     callback(key, head);
 }
 

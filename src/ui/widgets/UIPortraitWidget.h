@@ -3,6 +3,7 @@
 #include "model/cards/Cricketer.h"
 #include "model/databases/club/ShirtColours.h"
 #include "model/databases/club/TeamEmblemDatabase.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/scene/Elements.h"
 
 #include <map>
@@ -10,9 +11,10 @@
 namespace ui
 {
 
-/// The heads of the cards by portrait key, for the whole process. Only a picture is kept: a head that could not be
-/// had is asked for again next time, so that it shows once it can be.
-class PortraitCache
+/// The heads of the cards by portrait key, for one session: the screen manager owns it. Only a picture is kept: a head
+/// that could not be had is asked for again next time, so that it shows once it can be. Without a session a head is
+/// drawn and not kept.
+class PortraitCache : public SingleInstance<PortraitCache>
 {
 public:
     using Sprite = scene::Sprite;
@@ -21,13 +23,14 @@ public:
     /// A card without a portrait key gets no call. Otherwise the callback has the head at once: the kept one, or one
     /// drawn now and kept, or the unknown player for a head that could not be drawn, which is not kept.
     static void LoadPortrait(const model::Cricketer& player, const Callback& callback);
-    static bool Contains(const std::string& key) { return Pictures().contains(key); }
+    static bool Contains(const std::string& key) { return exists() && instance().mPictures.contains(key); }
     /// Empty for a card without looks.
     static std::string KeyOf(const model::Cricketer& player);
 
 private:
     static const model::PlayerVisualsDatabaseEntry* LooksOf(const model::Cricketer& player);
-    static std::map<std::string, Sprite>& Pictures();
+
+    std::map<std::string, Sprite> mPictures;
 };
 
 /// A cricketer's head over a shirt in the colours of his club, of his country or of an emblem picked at random.

@@ -49,31 +49,35 @@ std::string ScorecardOf(const SimData& match)
                               match.random().s1());
 }
 
-/// Now and then changes a mindset, a tactic or a field, as the match screen would.
+/// Now and then changes a mindset, a tactic or a field, as the match screen does: through the match's orders.
 void Meddle(SimData& match, FastRandom& whim)
 {
-    SimTeam& side = match.GetPlayerTeam();
-    SimTeamStrategyData& target = side.strategy.targetData;
+    const SimTeam& side = match.GetPlayerTeam();
+    const auto tacticAt = [&](PlayerOrder order, int position) {
+        const auto& sets = *side.strategy.targetData.tactics.GetTacticsDataByContext(order);
+        return TacticsEnum(sets.tacticSaveSlots.at(sets.selectedSaveSlotIndex).tacticItems.at(position).tacticEnum);
+    };
     const int option = whim.RangeInt(0, 2);
     switch (whim.RangeInt(0, 24))
     {
     case 0:
-        side.players.at(whim.RangeInt(0, 10))->strategy.targetData.mentality = Mindset(option);
+        SimOrdersManager::ChangeMindset(match, *side.players.at(whim.RangeInt(0, 10)), Mindset(option));
         break;
     case 1:
-        target.tactics.battingTacticData->tacticSaveSlots[0].tacticItems.at(whim.RangeInt(0, 3)).selectedTacticIndex =
-            option;
+        SimOrdersManager::ChangeTactic(match, PlayerOrder::Batting, tacticAt(PlayerOrder::Batting, whim.RangeInt(0, 3)),
+                                       option);
         break;
     case 2:
-        target.tactics.bowlingTacticData->tacticSaveSlots[0].tacticItems.at(whim.RangeInt(0, 3)).selectedTacticIndex =
-            option;
+        SimOrdersManager::ChangeTactic(match, PlayerOrder::Bowling, tacticAt(PlayerOrder::Bowling, whim.RangeInt(0, 3)),
+                                       option);
         break;
     case 3:
-        target.activeGuardplay =
-            Databases::instance().fieldingSetupDatabase().GetEntries(Playstyle::Guardplay)[option].id;
-        target.guardplayFieldingData =
-            FieldingUserData::CreateDefault(Playstyle::Guardplay, target.activeGuardplay, side.team);
+    {
+        const int id = Databases::instance().fieldingSetupDatabase().GetEntries(Playstyle::Guardplay)[option].id;
+        SimOrdersManager::ChangeFielding(match, Playstyle::Guardplay,
+                                         FieldingUserData::CreateDefault(Playstyle::Guardplay, id, side.team));
         break;
+    }
     }
 }
 

@@ -179,7 +179,7 @@ TEST_F(GoalTest, XPBurstsWithinALevelAndALevelsRewardUnlocksItsAchievement)
 {
     const auto& levels = Databases::instance().careerXPDatabase().data;
     int updates = 0;
-    const Connection connection = CareerXPManager::OnXPUpdate.Connect([&] { ++updates; });
+    const Connection connection = game().careerXPManager.OnXPUpdate.Connect([&] { ++updates; });
     Arrange([](Career& career) { GrantXP(career, 7); });
     Arrange([](Career&) {});
     // A whole level's worth leaves the XP within the level as it was.

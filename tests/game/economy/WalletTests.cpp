@@ -19,14 +19,14 @@ protected:
 
     void Listen()
     {
-        FinancesManager::OnGain.Connect(listener, [this](Currency currency, int gain, std::optional<Vector2> from) {
+        wallet().OnGain.Connect(listener, [this](Currency currency, int gain, std::optional<Vector2> from) {
             shown.push_back(EnumName(currency) + " +" + std::to_string(gain) +
                             (from ? " from " + std::to_string(static_cast<int>(from->x)) : ""));
         });
-        FinancesManager::OnMoneySpent.Connect(listener, [this](Currency currency, int balance) {
+        wallet().OnMoneySpent.Connect(listener, [this](Currency currency, int balance) {
             shown.push_back(EnumName(currency) + " =" + std::to_string(balance));
         });
-        FinancesManager::OnFinanceDataModified.Connect(listener, [this] { shown.push_back("modified"); });
+        wallet().OnFinanceDataModified.Connect(listener, [this] { shown.push_back("modified"); });
     }
 
     std::vector<std::string> Pay(const FinanceModifyResult& result)

@@ -64,12 +64,12 @@ TEST_F(TitleScreenTest, ASignInThatFailsGivesBackTheLoadingDialogAndOffersTheWay
 {
     app().client.playfabAccountManager.OnLogout();
     TitleScreen& title = OpenLoggedOut();
-    const int openBefore = UILoadingDialogBox::openCount;
+    const int openBefore = ui::GetDialog<UILoadingDialogBox>().openCount();
     // This build has no way to sign in with that platform, so the attempt fails at once.
     title.OnRecoverAccount(TitleScreen::AccountType::Facebook);
     RunFrame();
     EXPECT_EQ(title.mode(), Mode::LoggedOut);
     EXPECT_TRUE(Shown(title, "m_PlayAsGuestButton"));
-    EXPECT_EQ(UILoadingDialogBox::openCount, openBefore);
+    EXPECT_EQ(ui::GetDialog<UILoadingDialogBox>().openCount(), openBefore);
     EXPECT_FALSE(app().IsReloading());
 }

@@ -1,14 +1,14 @@
 #include "model/team/Team.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "ui/UiTest.h"
-#include "ui/framework/dialogs/ConsentDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
-#include "ui/framework/dialogs/UIDialogPorts.h"
-#include "ui/framework/dialogs/UIErrorDialogs.h"
-#include "ui/framework/dialogs/UIHelpDialogs.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
-#include "ui/framework/dialogs/UINetworkErrorDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/interface/UIDialogPorts.h"
+#include "ui/interface/dialogs/ConsentDialogs.h"
+#include "ui/interface/dialogs/UIErrorDialogs.h"
+#include "ui/interface/dialogs/UIHelpDialogs.h"
+#include "ui/interface/dialogs/UINetworkErrorDialogBox.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -227,7 +227,7 @@ TEST_F(DialogsTest, TheLoadingDialogHidesWhenTheLastCallerLetsGo)
     ui::UILoadingDialogBox::HideDialog();
     EXPECT_FALSE(dialog.IsShown());
     ui::UILoadingDialogBox::HideDialog();
-    EXPECT_EQ(ui::UILoadingDialogBox::openCount, 0);
+    EXPECT_EQ(dialog.openCount(), 0);
 
     run->device.system.isOnline = false;
     run->RunFor(4s);

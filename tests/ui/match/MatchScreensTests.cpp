@@ -26,6 +26,7 @@
 #include "model/save/QuickMatchUserData.h"
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/home/HomeScreenWidgets.h"
 #include "ui/match/PracticeMatches.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
@@ -42,7 +43,6 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
-#include "ui/navigation/UINavigation.h"
 
 #include <fmt/format.h>
 #include <regex>

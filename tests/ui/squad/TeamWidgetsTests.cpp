@@ -11,7 +11,7 @@
 #include "model/team/TeamUserData.h"
 #include "ui/UiTest.h"
 #include "ui/squad/UISmallTeamWidgets.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 using namespace scene;
 using namespace ui;

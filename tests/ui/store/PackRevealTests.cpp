@@ -4,7 +4,7 @@
 #include "game/economy/PackManager.h"
 #include "model/team/Team.h"
 #include "ui/UiTest.h"
-#include "ui/framework/StandInOverlays.h"
+#include "ui/interface/StandInOverlays.h"
 #include "ui/store/PackRevealScreen.h"
 
 using namespace std::chrono_literals;

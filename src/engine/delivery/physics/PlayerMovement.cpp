@@ -131,6 +131,7 @@ unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
     return TryRunFast<FastFix::Pair>(runs, deltaTime);
 }
 
+#if defined(__x86_64__)
 /// Four runners to an instruction, where the processor has the registers for it. It rounds as the pairs do.
 [[gnu::target("avx2")]] unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
 {
@@ -142,6 +143,18 @@ bool HasQuads()
     static const bool hasQuads = __builtin_cpu_supports("avx2");
     return hasQuads;
 }
+#else
+// Other processors step runners in pairs, which every one of them has registers for.
+unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
+{
+    return TryRunFastInPairs(runs, deltaTime);
+}
+
+bool HasQuads()
+{
+    return false;
+}
+#endif
 
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/delivery/BallState.h"
 #include "engine/match/SimData.h"
+#include "engine/match/SimPlayer.h"
 
 namespace engine
 {
@@ -85,6 +86,48 @@ void SimOrdersManager::Validate(const SimData& match)
 {
     for (SimPlayerOrder& order : orders)
         order.Validate(match);
+}
+
+void SimOrdersManager::ChangeMindset(SimData& match, const SimPlayer& player, model::Mindset mindset)
+{
+    if (const SimTeam* user = match.FindPlayerTeam())
+        for (const auto& own : user->players)
+            if (own == &player)
+                own->strategy.targetData.mentality = mindset;
+}
+
+void SimOrdersManager::ChangeTactic(SimData& match, model::PlayerOrder order, model::TacticsEnum tactic, int option)
+{
+    SimTeam* user = match.FindPlayerTeam();
+    model::PlayerOrderTacticDataContainer* side =
+        user ? user->strategy.targetData.tactics.GetTacticsDataByContext(order) : nullptr;
+    if (!side || side->selectedSaveSlotIndex < 0 ||
+        side->selectedSaveSlotIndex >= static_cast<int>(side->tacticSaveSlots.size()))
+        return;
+    for (model::Tactic& item : side->tacticSaveSlots[side->selectedSaveSlotIndex].tacticItems)
+        if (item.tacticEnum == ToIndex(tactic))
+        {
+            item.selectedTacticIndex = option;
+            return;
+        }
+}
+
+void SimOrdersManager::ChangeFielding(SimData& match, model::Playstyle playstyle, model::FieldingUserData layout)
+{
+    SimTeam* user = match.FindPlayerTeam();
+    if (!user)
+        return;
+    SimTeamStrategyData& target = user->strategy.targetData;
+    if (playstyle == model::Playstyle::Powerplay)
+    {
+        target.activePowerplay = layout.id;
+        target.powerPlayFieldingData = std::move(layout);
+    }
+    else
+    {
+        target.activeGuardplay = layout.id;
+        target.guardplayFieldingData = std::move(layout);
+    }
 }
 
 }

@@ -2,10 +2,12 @@
 
 #include "engine/match/BallPosition.h"
 #include "engine/match/strategy/SimStrategy.h"
+#include "model/team/TacticTypes.h"
 
 namespace engine
 {
 
+class SimPlayer;
 class SimTeam;
 
 /// What the user changed before one ball.
@@ -41,6 +43,16 @@ struct SimOrdersManager
     /// while a ball is on show waits for the next.
     void Update(SimData& match);
     void Validate(const SimData& match);
+
+    // What the user asks of the own side while the match runs. Each becomes the side's target, which the next update
+    // turns into an order. A side or player that the match does not have is ignored.
+
+    /// The mindset that one of the user's players is to play with.
+    static void ChangeMindset(SimData& match, const SimPlayer& player, model::Mindset mindset);
+    /// An option of the selected set of the side's batting or bowling tactics. A tactic that the set lacks is ignored.
+    static void ChangeTactic(SimData& match, model::PlayerOrder order, model::TacticsEnum tactic, int option);
+    /// The playstyle's active layout and the order of its fielders.
+    static void ChangeFielding(SimData& match, model::Playstyle playstyle, model::FieldingUserData layout);
 };
 
 }

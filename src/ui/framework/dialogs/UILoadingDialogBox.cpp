@@ -21,26 +21,30 @@ UILoadingDialogBox* UILoadingDialogBox::Find()
 
 void UILoadingDialogBox::ShowDialog(bool inShowAdvertLoading)
 {
-    showAdvertLoading = inShowAdvertLoading;
-    ++openCount;
-    if (UILoadingDialogBox* dialog = Find())
-        dialog->Show();
+    UILoadingDialogBox* dialog = Find();
+    if (!dialog)
+        return;
+    dialog->mShowAdvertLoading = inShowAdvertLoading;
+    ++dialog->mOpenCount;
+    dialog->Show();
 }
 
 void UILoadingDialogBox::HideDialog()
 {
-    if (--openCount >= 1)
+    UILoadingDialogBox* dialog = Find();
+    if (!dialog || --dialog->mOpenCount >= 1)
         return;
-    openCount = 0;
-    if (UILoadingDialogBox* dialog = Find())
-        dialog->Hide();
+    dialog->mOpenCount = 0;
+    dialog->Hide();
 }
 
 void UILoadingDialogBox::ResetAndHide()
 {
-    openCount = 0;
     if (UILoadingDialogBox* dialog = Find())
+    {
+        dialog->mOpenCount = 0;
         dialog->Hide();
+    }
 }
 
 void UILoadingDialogBox::OnCreate()
@@ -54,8 +58,8 @@ void UILoadingDialogBox::Show()
     node.SetInteractable(true);
     SetActive(true);
     noInternetContainer.SetActive(false);
-    advertLoadingContainer.SetActive(showAdvertLoading);
-    wifiContainer.SetActive(!showAdvertLoading);
+    advertLoadingContainer.SetActive(mShowAdvertLoading);
+    wifiContainer.SetActive(!mShowAdvertLoading);
     ShowBox();
 }
 

@@ -7,7 +7,8 @@ namespace ui
 
 /// The spinner over a wait. It is counted: it hides when the last of those who asked for it lets go. After two seconds
 /// without a connection it says so. Over the loading screen, which has a bar of its own, it still keeps taps off but
-/// draws its box only to say that the connection is lost.
+/// draws its box only to say that the connection is lost. The count is the session's: one asked for while no screens
+/// are loaded is not kept.
 class UILoadingDialogBox : public UIDialogBox
 {
 public:
@@ -24,8 +25,8 @@ public:
     bool IsLoadingDialog() const override { return true; }
     bool ClosesOnBackKey() const override { return false; }
 
-    static inline bool showAdvertLoading = false;
-    static inline int openCount = 0;
+    /// How many of those who asked for it still want it.
+    int openCount() const { return mOpenCount; }
 
 private:
     void OnCreate() override;
@@ -39,6 +40,8 @@ private:
     scene::Node wifiContainer{this, "wifiContainer"};
     scene::Node advertLoadingContainer{this, "advertLoadingContainer"};
     float mDisplayTimerSec = 0;
+    bool mShowAdvertLoading = false;
+    int mOpenCount = 0;
 };
 
 }

@@ -6,8 +6,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialSceneManager.h"
-#include "ui/navigation/UINavigation.h"
 
 namespace ui
 {

@@ -2,8 +2,8 @@
 
 #include "foundation/util/Debug.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialData.h"
-#include "ui/navigation/UINavigation.h"
 
 namespace ui
 {

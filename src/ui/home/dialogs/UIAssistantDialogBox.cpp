@@ -33,14 +33,14 @@ void UIAssistantDialogBox::Show()
     const game::NotificationsManager& badges = game::Game::instance().notificationsManager;
     const auto isOpen = [&badges](model::Notification kind) { return badges.HasNotification(kind); };
 
-    const std::vector<model::Notification>& tasks = UIAssistantWidget::taskList();
+    const std::vector<model::Notification>& tasks = badges.assistantTasks;
     for (int i = 0; i < taskEntries.size(); ++i)
     {
         taskEntries[i]->SetActive(i < static_cast<int>(tasks.size()));
         if (i < static_cast<int>(tasks.size()))
             taskEntries[i]->Setup(tasks[i], isOpen(tasks[i]));
     }
-    const auto suggestions = SortedByOpen(UIAssistantWidget::suggestionList(), isOpen);
+    const auto suggestions = SortedByOpen(badges.assistantSuggestions, isOpen);
     suggestionEntriesGrid.Show(static_cast<int>(suggestions.size()), [&](UIAssistantNotificationEntry& row, int index) {
         row.Setup(suggestions[index].first, suggestions[index].second);
     });

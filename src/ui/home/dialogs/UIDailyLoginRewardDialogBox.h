@@ -3,8 +3,8 @@
 #include "foundation/util/Vector.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "ui/framework/UIDialogBox.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIPack.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace contract
 {

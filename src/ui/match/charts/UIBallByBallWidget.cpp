@@ -6,7 +6,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "game/match/SimCommentaryManager.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <fmt/format.h>
 

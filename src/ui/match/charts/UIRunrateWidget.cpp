@@ -5,7 +5,7 @@
 #include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/UIBase.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/controls/UIBase.h"
+#include "ui/widgets/UITeamData.h"
 #include "ui/widgets/charts/KVOLineChart.h"
 
 namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/framework/UIBase.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/controls/UIBase.h"
 #include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/UITeamData.h"
 #include "ui/widgets/charts/KVOWagonWheelChart.h"
 
 namespace engine

@@ -2,7 +2,7 @@
 
 #include "model/competitions/MatchData.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <optional>
 

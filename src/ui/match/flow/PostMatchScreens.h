@@ -4,8 +4,8 @@
 #include "model/competitions/MatchHistoryEntry.h"
 #include "model/databases/CompetitionTypes.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIKitMakerWidget.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <memory>
 

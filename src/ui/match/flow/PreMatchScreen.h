@@ -3,7 +3,7 @@
 #include "model/competitions/MatchData.h"
 #include "ui/competitions/UIFixtureEntry.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <algorithm>
 

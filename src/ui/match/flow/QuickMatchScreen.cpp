@@ -83,9 +83,8 @@ void QuickMatchScreen::OnEnter()
         preferencesWidget->OnEnter();
     // The reward step rising since the last visit is celebrated; the first visit of a run only notes it.
     const int rank = TheGame().missionManager.GetCurrentProgress().index;
-    if (currentRank != -1 && currentRank < rank)
+    if (Lobby().NoteRewardStepShown(rank))
         upgradeAnimator.Play("RankUpAnimationIdle_Upgrade");
-    currentRank = rank;
     const auto& missions = TheGame().save().missionUserData;
     m_QuickMatchLockedState.SetActive(missions && missions->weeklyQuickMatchRewardState ==
                                                       model::WeeklyQuickMatchRewardState::Collect);

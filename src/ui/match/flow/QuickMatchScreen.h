@@ -4,7 +4,7 @@
 #include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/home/HomeScreenWidgets.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <memory>
 
@@ -69,9 +69,6 @@ private:
     scene::One<UIQuickMatchRewardWidget> quickMatchRewardWidget{this, "quickMatchRewardWidget"};
     scene::Animator upgradeAnimator{this, "upgradeAnimator"};
     scene::One<UIHomeScreenStartingPrefWidget> preferencesWidget{this, "preferencesWidget"};
-
-    /// The weekly reward step seen at the last entry of this run of the game; -1 before the first.
-    static inline int currentRank = -1;
 
     bool m_QuickMatchStarted = false;
     bool m_PendingSkipOpponent = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/competitions/SeasonTypes.h"
-#include "ui/framework/UIBase.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/controls/UIBase.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Elements.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIKitMakerWidget.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace ui
 {

@@ -15,8 +15,8 @@
 #include "presentation/graphics/UIFlags.h"
 #include "presentation/match/SimManager.h"
 #include "ui/match/flow/MatchScoreText.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIPortraitWidget.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -6,9 +6,9 @@
 #include "ui/controls/CountingLabels.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/live/UIConfidenceBar.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/PlayerEntries.h"
 #include "ui/widgets/UICardColors.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace engine
 {

@@ -3,8 +3,8 @@
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UITeamEntry.h"
 #include "ui/match/flow/UITeamScoreData.h"
-#include "ui/squad/UITeamData.h"
 #include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/UITeamData.h"
 
 namespace model
 {

@@ -12,7 +12,7 @@
 #include "game/Game.h"
 #include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/live/MatchResultText.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <fmt/format.h>
 

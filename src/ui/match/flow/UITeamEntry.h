@@ -3,7 +3,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Elements.h"
 #include "ui/controls/CountingLabels.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <vector>
 

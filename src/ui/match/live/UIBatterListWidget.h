@@ -2,7 +2,7 @@
 
 #include "platform/core/Routine.h"
 #include "ui/controls/AnimationQueue.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/flow/UIPlayerStats.h"
 
 #include <vector>

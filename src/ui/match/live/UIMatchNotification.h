@@ -2,11 +2,11 @@
 
 #include "engine/match/statistics/SimPlayerEvents.h"
 #include "presentation/ports/MatchScreen.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UIPostMatchResultWidgets.h"
 #include "ui/match/flow/UITeamEntry.h"
-#include "ui/squad/UITeamData.h"
+#include "ui/widgets/UITeamData.h"
 
 #include <vector>
 

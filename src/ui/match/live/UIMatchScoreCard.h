@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UITeamEntry.h"
 

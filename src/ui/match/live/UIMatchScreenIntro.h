@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/team/CricketerList.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/widgets/UIPlayerData.h"
 
 namespace ui

@@ -2,7 +2,7 @@
 
 #include "engine/match/MatchSetup.h"
 #include "platform/core/Routine.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/live/UIBatterListWidget.h"
 
 namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/cards/CricketVocabulary.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/match/live/UISimBattingOrderWidget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 #include "ui/match/live/UIMatchCommentaryWidget.h"
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "engine/match/strategy/SimOrdersManager.h"
 #include "game/Game.h"
 #include "model/team/Team.h"
 
@@ -48,9 +49,10 @@ void UISimBattingOrderWidget::Setup()
     }
 }
 
-void UISimBattingOrderWidget::OnMentalityChange(engine::SimPlayer& player, model::Mindset mindset)
+void UISimBattingOrderWidget::OnMentalityChange(const engine::SimPlayer& player, model::Mindset mindset)
 {
-    player.strategy.targetData.mentality = mindset;
+    if (engine::SimData* match = game::Game::isActive() ? game::Game::instance().currentMatch.get() : nullptr)
+        engine::SimOrdersManager::ChangeMindset(*match, player, mindset);
 }
 
 }

@@ -15,7 +15,7 @@ namespace ui
 {
 
 /// The user's side in the running match, in its club's batting order, with each batter's mindset to change. A
-/// change goes to that batter's plan for this match alone.
+/// change is an order of this match alone.
 class UISimBattingOrderWidget : public scene::Behaviour
 {
 public:
@@ -26,7 +26,8 @@ public:
     /// The side's player who plays with the card, or null.
     static engine::SimPlayer* GetSimPlayer(const model::Cricketer& cricketer,
                                            const std::vector<engine::SimPlayer*>& players);
-    static void OnMentalityChange(engine::SimPlayer& player, model::Mindset mindset);
+    /// An order of the running match.
+    static void OnMentalityChange(const engine::SimPlayer& player, model::Mindset mindset);
 
 private:
     scene::Many<UISimBattingPlayerEntry> entries{this, "entries"};

@@ -2,6 +2,7 @@
 
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
+#include "engine/match/strategy/SimOrdersManager.h"
 #include "game/Game.h"
 #include "model/databases/Databases.h"
 
@@ -11,12 +12,17 @@ namespace ui
 namespace
 {
 
-/// The selected set of the side's tactics for the order in the running match, or null.
-model::TacticSaveSlot* SelectedSlot(model::PlayerOrder order)
+engine::SimData* RunningMatch()
 {
-    engine::SimData* match = game::Game::isActive() ? game::Game::instance().currentMatch.get() : nullptr;
-    engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
-    model::PlayerOrderTacticDataContainer* data =
+    return game::Game::isActive() ? game::Game::instance().currentMatch.get() : nullptr;
+}
+
+/// The selected set of the side's tactics for the order in the running match, or null.
+const model::TacticSaveSlot* SelectedSlot(model::PlayerOrder order)
+{
+    const engine::SimData* match = RunningMatch();
+    const engine::SimTeam* side = match ? match->FindPlayerTeam() : nullptr;
+    const model::PlayerOrderTacticDataContainer* data =
         side ? side->strategy.targetData.tactics.GetTacticsDataByContext(order) : nullptr;
     if (!data || data->selectedSaveSlotIndex < 0 ||
         data->selectedSaveSlotIndex >= static_cast<int>(data->tacticSaveSlots.size()))
@@ -54,15 +60,8 @@ void UITacticsWidget::Setup(model::PlayerOrder order)
 
 void UITacticsWidget::OnDataChanged(model::TacticsEnum tacticType, int optionIndex) const
 {
-    model::TacticSaveSlot* slot = SelectedSlot(mOrder);
-    if (!slot)
-        return;
-    for (model::Tactic& item : slot->tacticItems)
-        if (item.tacticEnum == ToIndex(tacticType))
-        {
-            item.selectedTacticIndex = optionIndex;
-            return;
-        }
+    if (engine::SimData* match = RunningMatch())
+        engine::SimOrdersManager::ChangeTactic(*match, mOrder, tacticType, optionIndex);
 }
 
 }

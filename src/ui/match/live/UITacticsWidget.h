@@ -6,8 +6,8 @@
 namespace ui
 {
 
-/// The options of the user's batting or bowling tactics in the running match. A change goes to the side's tactics
-/// of this match alone; the club's saved sets stay as they are.
+/// The options of the user's batting or bowling tactics in the running match. A change is an order of this match
+/// alone; the club's saved sets stay as they are.
 class UITacticsWidget : public scene::Behaviour
 {
 public:

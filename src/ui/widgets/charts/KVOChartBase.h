@@ -4,7 +4,7 @@
 #include "presentation/charts/ChartMesh.h"
 #include "presentation/charts/ChartOptions.h"
 #include "presentation/charts/ChartUtility.h"
-#include "ui/framework/UIBase.h"
+#include "ui/controls/UIBase.h"
 
 #include <span>
 

@@ -6,11 +6,11 @@
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/framework/navigation/UINavigation.h"
+#include "ui/framework/navigation/sections/UINavSectionController.h"
 #include "ui/framework/tutorial/TutorialActions.h"
 #include "ui/framework/tutorial/TutorialManager.h"
 #include "ui/framework/tutorial/TutorialSceneManager.h"
-#include "ui/navigation/UINavigation.h"
-#include "ui/navigation/sections/UINavSectionController.h"
 
 using namespace std::chrono_literals;
 using ui::TutorialDataAsset;

@@ -1,0 +1,144 @@
+#include "ui/interface/GameCatalogue.h"
+
+#include "ui/club/CreateTeamScreen.h"
+#include "ui/club/NationallySelectDialogBox.h"
+#include "ui/club/TitleScreen.h"
+#include "ui/competitions/LeagueDialogs.h"
+#include "ui/framework/dialogs/UIConfirmDialogBox.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/home/dialogs/NotificationSliderDialogBox.h"
+#include "ui/home/dialogs/UIAssistantDialogBox.h"
+#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
+#include "ui/home/dialogs/UINewsDialogBox.h"
+#include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
+#include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
+#include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/interface/LoadingScreen.h"
+#include "ui/interface/dialogs/ConsentDialogs.h"
+#include "ui/interface/dialogs/UIErrorDialogs.h"
+#include "ui/interface/dialogs/UIHelpDialogs.h"
+#include "ui/interface/dialogs/UINetworkErrorDialogBox.h"
+#include "ui/match/flow/MatchLoadingScreen.h"
+#include "ui/match/flow/PostMatchScreens.h"
+#include "ui/match/flow/PreMatchScreen.h"
+#include "ui/match/flow/QuickMatchScreen.h"
+#include "ui/match/flow/UIMatchCompleteDialogBox.h"
+#include "ui/match/flow/UIPostMatchResultDialog.h"
+#include "ui/match/live/MatchScreen.h"
+#include "ui/squad/SquadScreen_Tutorial.h"
+#include "ui/store/PackRevealScreen.h"
+#include "ui/store/StoreDialogs.h"
+#include "ui/tactics/FieldingSelectionScreen.h"
+#include "ui/tactics/FieldingSetupScreen.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
+
+namespace ui
+{
+
+Catalogue GameCatalogue()
+{
+    Catalogue catalogue;
+    catalogue.AddScreen<LoadingScreen>();
+
+    // Title and club creation
+    catalogue.AddScreen<TitleScreen>();
+    catalogue.AddScreen<CreateTeamScreen>();
+
+    // Squad
+    catalogue.AddScreen<SquadScreen_Tutorial>();
+
+    // Home
+    catalogue.AddScreen<HomeScreen>();
+
+    // Leagues and fixtures
+
+    // Store and packs
+    catalogue.AddScreen<PackRevealScreen>();
+
+    // Tactics and fielding
+    catalogue.AddScreen<TacticsSelectionScreen>();
+    catalogue.AddScreen<FieldingSelectionScreen>();
+    catalogue.AddScreen<FieldingSetupScreen>();
+
+    // The match
+    catalogue.AddScreen<MatchLoadingScreen>();
+    catalogue.AddScreen<QuickMatchScreen>();
+    catalogue.AddScreen<PreMatchScreen>();
+    catalogue.AddScreen<PostMatchHistoryScreen>();
+    catalogue.AddScreen<PostMatchCoachReportScreen>();
+    catalogue.AddScreen<ScoutReportScreen>();
+    catalogue.AddScreen<MatchScreen>();
+
+    catalogue.AddDialog<UIConfirmDialogBox>();
+    catalogue.AddDialog<UILoadingDialogBox>();
+    catalogue.AddDialog<UISmallInfoDialogBox>();
+    catalogue.AddDialog<UIBlockDialogBox>();
+    catalogue.AddDialog<UICheckNotificationsDialogBox>();
+    catalogue.AddDialog<UISeasonResetInfoDialogBox>();
+    catalogue.AddDialog<UICaptainScreenHelpDialogBox>();
+    catalogue.AddDialog<UIFieldingScreenHelpDialogBox>();
+    catalogue.AddDialog<UIFitnessScreenHelpDialogBox>();
+    catalogue.AddDialog<UIGlossaryHelpDialogBox>();
+    catalogue.AddDialog<UIMarketplaceScreenHelpDialogBox>();
+    catalogue.AddDialog<UIPlayerOrderScreenHelpDialogBox>();
+    catalogue.AddDialog<UIQuickMatchScreenHelpDialogBox>();
+    catalogue.AddDialog<UISellPlayerScreenHelpDialogBox>();
+    catalogue.AddDialog<UISquadScreenHelpDialogBox>();
+    catalogue.AddDialog<UIStrategiesScreenHelpDialogBox>();
+    catalogue.AddDialog<UITradeScreenHelpDialogBox>();
+    catalogue.AddDialog<UITrainingScreenHelpDialogBox>();
+    catalogue.AddDialog<UITraitCollectionDialogBox>();
+    catalogue.AddDialog<UISeasonEndStoreInfoDialogBox>();
+    catalogue.AddDialog<UILinkAccountDialogBox>();
+    catalogue.AddDialog<UIMaxedAdsDialogBox>();
+
+    catalogue.AddDialog<UINetworkErrorDialogBox>();
+    catalogue.AddDialog<UIPlayfabErrorDialogBox>();
+    catalogue.AddDialog<UIGenericErrorDialogBox>();
+    catalogue.AddDialog<UIUnhandledExceptionWarning>();
+    catalogue.AddDialog<UIUpdateGameDialogBox>();
+
+    catalogue.AddDialog<GDPRDialogBox>();
+    catalogue.AddDialog<PersonalDataRequestDialogBox>();
+    catalogue.AddDialog<LanguageSelectDialogBox>();
+    catalogue.AddDialog<UIBackupSaveDialog>();
+    catalogue.AddDialog<UIAppNotificationsDialog>();
+    catalogue.AddDialog<UIPushNotificationsFriendsDialogBox>();
+    catalogue.AddDialog<UIRateGameDialogBox>();
+
+    // Dialogs of the title and club creation
+    catalogue.AddDialog<NationallySelectDialogBox>();
+
+    // Dialogs of home
+    catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
+    catalogue.AddDialog<NotificationSliderDialogBox>();
+    catalogue.AddDialog<UIMatchPreparationDialogBox>();
+    catalogue.AddDialog<UIMissedRewardsDialogBox>();
+    catalogue.AddDialog<UINewsDialogBox>();
+    catalogue.AddDialog<UIAssistantDialogBox>();
+    catalogue.AddDialog<UIRewardsPerTierDialogBox>();
+    catalogue.AddDialog<UIQuickMatchRewardsDialogBox>();
+    catalogue.AddDialog<UITierRewardsDialogBox>();
+
+    // Dialogs of leagues
+    catalogue.AddDialog<UIJoinLeagueDialogBox>();
+    catalogue.AddDialog<UILeagueInfoDialogBox>();
+
+    // Dialogs of the store
+    catalogue.AddDialog<UIInsufficientFundsDialogBox>();
+    catalogue.AddDialog<UIPackUpsaleDialogBox>();
+
+    // Dialogs of tactics and the match
+    catalogue.AddDialog<UIPostMatchResultDialog>();
+    catalogue.AddDialog<UIMatchCompleteDialogBox>();
+
+    catalogue.AddDialog<UIAppGraphicsSettingDialog>();
+
+    return catalogue;
+}
+
+}

@@ -1,0 +1,58 @@
+#include "ui/interface/LoadingScreen.h"
+
+#include "app/App.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/NumberPattern.h"
+#include "foundation/text/StringVariableParser.h"
+#include "game/Game.h"
+#include "platform/core/FrameLoop.h"
+#include "ui/framework/UIManager.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr TextId kUserIDText = MainText(3);
+constexpr TextId kLoadingText = MainText(7);
+constexpr TextId kProgressText = MainText(578);
+
+}
+
+void LoadingScreen::OnEnter()
+{
+    m_LoadingStart = FrameLoop::instance().clock().RealTime();
+    UIScreen::OnEnter();
+    loadingSlider.SetNormalizedValue(0);
+    if (const std::string& id = app::App::instance().GetPlayerID(); !id.empty())
+    {
+        StringVariableParser::stringValue1 = id;
+        m_UserIDLabel.SetText(Localisation::Localise(kUserIDText));
+    }
+}
+
+void LoadingScreen::OnUpdate()
+{
+    UIScreen::OnUpdate();
+    if (!game::Game::exists())
+        return loadingLabel.SetText(Localisation::Localise(kLoadingText));
+
+    const float progress = UIManager::instance().loading01();
+    StringVariableParser::stringValue1 = FormatNumber(progress, "P0");
+    loadingLabel.SetText(Localisation::Localise(kProgressText));
+
+    // The whole bar takes a second at least.
+    const float step = FrameLoop::instance().frame().unscaledDeltaTime;
+    const float shown = loadingSlider.normalizedValue();
+    loadingSlider.SetNormalizedValue(std::clamp(progress, shown - step, shown + step));
+}
+
+void LoadingScreen::OnExit()
+{
+    UIScreen::OnExit();
+    const std::chrono::duration<double> shownFor = FrameLoop::instance().clock().RealTime() - m_LoadingStart;
+    services::Services::instance().analytics.firebase.SendLoadingScreenEvent(shownFor.count());
+}
+
+}

@@ -1,0 +1,284 @@
+#include "contract/functions/SharedResults.h"
+#include "foundation/text/Formatting.h"
+#include "game/economy/FinancesManager.h"
+#include "ui/UiTest.h"
+#include "ui/framework/navigation/UINavigation.h"
+#include "ui/framework/navigation/sections/UINavSectionController.h"
+
+using namespace std::chrono_literals;
+using contract::FinanceModifyResult;
+using game::Screen;
+using GameUtility::LabelText::IntValue;
+using model::Currency;
+using ui::UINavSectionType;
+
+namespace
+{
+
+class NavigationTest : public UiTest
+{
+protected:
+    ui::UINavigation& bars() { return *manager->navigation; }
+    scene::Node Element(std::string_view path) { return bars().node.FindDeep(path); }
+    std::string Shown(Currency currency)
+    {
+        return bars().GetFinanceWidget(currency)->ParticleTarget().GetString("value");
+    }
+
+    void Apply(const ui::UINavigationScreenOptions& options)
+    {
+        blankScreen().navigationOptions = options;
+        blankScreen().RefreshNavigation();
+        Wait();
+    }
+
+    /// As an answer of the backend would.
+    void SetBalance(int FinanceModifyResult::*balance, int value)
+    {
+        game::FinancesManager& wallet = game().financesManager;
+        FinanceModifyResult result{wallet.money(),
+                                   wallet.influence(),
+                                   wallet.fans(),
+                                   wallet.energy(),
+                                   wallet.teabreak(),
+                                   wallet.seasonEndCurrency(),
+                                   wallet.eventStoreToken(),
+                                   true};
+        result.*balance = value;
+        wallet.ParseResult(result);
+    }
+
+    /// Every text that the widget shows in the next seconds, without repeats.
+    std::vector<std::string> Watch(Currency currency)
+    {
+        std::vector<std::string> texts;
+        const scene::Label label = bars().GetFinanceWidget(currency)->ParticleTarget();
+        const Lifetime watching;
+        label.On("value", watching, [&] { texts.push_back(label.text()); });
+        Wait(4s);
+        return texts;
+    }
+
+    int FlyingIcons()
+    {
+        return static_cast<int>(std::ranges::count_if(bars().node.GetBehavioursInChildren<ui::UIParticle>(),
+                                                      [](auto* icon) { return icon->node.activeSelf(); }));
+    }
+};
+
+TEST_F(NavigationTest, AGainCountsUpIconByIconAndEndsOnTheBalance)
+{
+    const struct
+    {
+        int gain;
+        size_t icons;
+        int step;
+    } cases[] = {{24'999, 10, 2'499}, {25'000, 25, 1'000}, {100'000, 50, 2'000}};
+    for (const auto& [gain, icons, step] : cases)
+    {
+        const int before = game().financesManager.money();
+        SetBalance(&FinanceModifyResult::moneyAmount, before + gain);
+        const auto texts = Watch(Currency::Money);
+        ASSERT_EQ(texts.size(), icons);
+        EXPECT_EQ(texts.front(), IntValue(before + step));
+        EXPECT_EQ(texts.back(), IntValue(before + gain));
+        EXPECT_FALSE(ambience.IsRewardSoundPlaying(ui::RewardSound::MoneyCashed));
+        EXPECT_EQ(FlyingIcons(), 0);
+    }
+}
+
+TEST_F(NavigationTest, HugeAndTinyGainsAllArriveThoughThePoolIsOutgrown)
+{
+    const int seasonal = game().financesManager.seasonEndCurrency() + 1234;
+    SetBalance(&FinanceModifyResult::seasonalCurrencyAmount, seasonal);
+    SetBalance(&FinanceModifyResult::teabreakAmount, game().financesManager.teabreak() + 30);
+    EXPECT_EQ(FlyingIcons(), 130);
+    bool hasXPLanded = false;
+    bars().particleWidget->TriggerXP(1, {.onComplete = [&] { hasXPLanded = true; }});
+    Wait(1s);
+    Shoot("Particles");
+    Wait(3s);
+    EXPECT_EQ(Shown(Currency::SeasonalCurrency), IntValue(seasonal));
+    EXPECT_EQ(Shown(Currency::TeaBreak), IntValue(game().financesManager.teabreak()));
+    EXPECT_TRUE(hasXPLanded);
+}
+
+TEST_F(NavigationTest, ASpendCountsDownAndIsNotUndoneByIconsStillInFlight)
+{
+    SetBalance(&FinanceModifyResult::moneyAmount, 1'000);
+    Wait(4s);
+    SetBalance(&FinanceModifyResult::moneyAmount, 400);
+    Wait(500ms);
+    EXPECT_NEAR(std::stoi(Shown(Currency::Money)), 700, 40);
+    bars().CompletePending();
+    run->RunFrames();
+    EXPECT_EQ(Shown(Currency::Money), "400");
+
+    SetBalance(&FinanceModifyResult::moneyAmount, 900);
+    Wait(300ms);
+    SetBalance(&FinanceModifyResult::moneyAmount, 850);
+    Wait(4s);
+    EXPECT_EQ(Shown(Currency::Money), "850");
+    EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(NavigationTest, CompletePendingLandsAGainWithinTwoFrames)
+{
+    SetBalance(&FinanceModifyResult::moneyAmount, 5'000'000);
+    run->RunFrames(3);
+    bars().particleWidget->CompletePending();
+    run->RunFrames(2);
+    EXPECT_EQ(Shown(Currency::Money), "5,000,000");
+}
+
+TEST_F(NavigationTest, FansAreScaledAndAHiddenWidgetTakesItsValueAtOnce)
+{
+    SetBalance(&FinanceModifyResult::fansAmount, 12'500);
+    EXPECT_EQ(Shown(Currency::Fans), "12.5k");
+    Apply({.showInfluencePanel = false});
+    bars().OnMoneySpent(Currency::Influence, 3);
+    EXPECT_EQ(Shown(Currency::Influence), "3");
+    EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(NavigationTest, TapsOnBalancesLeadToTheStoreOnlyWhereTheScreenAllowsIt)
+{
+    Wait();
+    Shoot("Bars");
+    EXPECT_FALSE(Element("eventStoreWidget").activeSelf());
+    Tap(Element("financesWidget"));
+    Apply({.financeWidgetsInteractable = false});
+    Tap(Element("influenceWidget"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);
+    EXPECT_FALSE(bars().IsBackButtonInteractable());
+
+    Apply({});
+    Tap(Element("influenceWidget"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);
+    EXPECT_TRUE(bars().IsBackButtonInteractable());
+    Apply({.clearBackNavigationOnEnter = true});
+    EXPECT_FALSE(bars().IsBackButtonInteractable());
+}
+
+TEST_F(NavigationTest, TheBottomBarIgnoresTapsJustAfterAScreenIsEntered)
+{
+    int presses = 0;
+    const Lifetime watching;
+    scene::Button(Element("refreshButton")).OnClick(watching, [&] { ++presses; });
+    Apply({.showRefreshButton = true});
+    manager->RefreshCurrentScreen();
+    Tap(Element("refreshButton"));
+    EXPECT_EQ(presses, 0);
+    Wait(300ms);
+    Tap(Element("refreshButton"));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(NavigationTest, AScreenThatSellsPutsItsPriceInTheBarUntilTheNextScreen)
+{
+    constexpr auto kBuyAPlayer = "KVO_Mission_56";
+    ui::UIBottomBar& bar = *bars().bottomBar;
+    const scene::Node buyButton = Element("buyButton");
+    EXPECT_FALSE(buyButton.activeSelf());
+
+    int bought = 0;
+    const int price = game().financesManager.money() / 2;
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Apply({.showsContinueButton = true, .continueLabel = ui::ContinueLabel::PlayMatch});
+            bar.SetupBuyButton(kBuyAPlayer, price, 0, "", [&] { ++bought; });
+            bars().node.ForceLayout();
+            const scene::Rect buy = buyButton.canvasRect(), proceed = bar.buttonContinue.canvasRect();
+            EXPECT_LE(buy.x + buy.width, proceed.x);
+            EXPECT_GE(buy.x, Element("tabRanking").canvasRect().x + Element("tabRanking").canvasRect().width);
+            Shoot("BarsBuy" + std::to_string(width) + EnumName(language));
+        }
+    }
+    window->Resize(1280, 720);
+    EXPECT_EQ(scene::Label(buyButton.FindDeep("currencyLabel")).text(), "<sprite=0>" + IntValue(price) + " ");
+    Tap(buyButton.FindDeep("button"));
+    EXPECT_EQ(bought, 1);
+
+    bar.SetBuyButtonInteractable(false);
+    Tap(buyButton.FindDeep("button"));
+    EXPECT_EQ(bought, 1);
+
+    Apply({});
+    EXPECT_FALSE(buyButton.activeSelf());
+}
+
+/// Five minutes before an event ends.
+class EventNavigationTest : public NavigationTest
+{
+protected:
+    EventNavigationTest() { clock.SetUtcNow(MakeDateTime(2026, 1, 8, 0) - 5min); }
+};
+
+TEST_F(EventNavigationTest, EveryWidgetFitsTheBarAndTheEventsGoesWhenItEnds)
+{
+    ASSERT_TRUE(Element("eventStoreWidget").activeSelf());
+    SetBalance(&FinanceModifyResult::moneyAmount, 12'345'678);
+    SetBalance(&FinanceModifyResult::influenceAmount, 12'345);
+    SetBalance(&FinanceModifyResult::energyAmount, 1);
+    Wait(4s);
+    SetLanguage(GameLanguage::German);
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        Apply({.showsContinueButton = true, .showRefreshButton = true, .continueLabel = ui::ContinueLabel::PlayMatch});
+        Element("seasonEndWidget").SetActive(true);
+        bars().node.ForceLayout();
+        const scene::Rect last = Element("menuButton").canvasRect();
+        EXPECT_LE(last.x + last.width, window->canvas().rect().width);
+        Shoot("BarsFull" + std::to_string(width));
+    }
+    window->Resize(1280, 720);
+    Apply({.showBottomBarNavigationMenu = false, .showOptionsPanel = true, .showConfirmButton = true});
+    window->PointerMove(Element("eventStoreWidget").canvasRect().center());
+    Shoot("BarsOptions");
+    run->RunFor(10min, 1s);
+    EXPECT_FALSE(Element("eventStoreWidget").activeSelf());
+}
+
+TEST_F(NavigationTest, ThePagerFollowsTogglesAndDragsAndTheTogglesFollowItsSnaps)
+{
+    auto& pager = Place<ui::UINavSectionController>("ThreePages");
+    pager.OnStart();
+    pager.OnEnter();
+    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    const auto isOn = [&](std::string_view tab) { return scene::Toggle(Element(tab)).isOn(); };
+    ASSERT_TRUE(manager->navSectionManager.isNewController());
+    manager->navSectionManager.SnapInstantly(UINavSectionType::Home);
+    EXPECT_TRUE(isOn("tabHome"));
+    Wait();
+
+    Tap(Element("tabTraining"));
+    Wait();
+    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 800);
+
+    Drag({400, 200}, {400, 320});
+    EXPECT_TRUE(isOn("tabTraining"));
+    Wait();
+    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 400);
+    EXPECT_TRUE(isOn("tabTeam"));
+    EXPECT_FALSE(isOn("tabTraining"));
+
+    Drag({400, 320}, {400, 200});
+    Wait();
+    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 800);
+}
+
+TEST(CurrencyWidget, CountingRoundsHalvesToTheEvenNeighbour)
+{
+    EXPECT_EQ(ui::UICurrencyWidget::LerpInt(0, 3, 0.5f), 2);
+    EXPECT_EQ(ui::UICurrencyWidget::LerpInt(0, 5, 0.5f), 2);
+    EXPECT_EQ(ui::UICurrencyWidget::LerpInt(10, 0, 0.25f), 8);
+}
+
+}

@@ -1,0 +1,232 @@
+#include "foundation/text/Localisation.h"
+#include "game/GameTest.h"
+#include "game/career/CareerXPManager.h"
+#include "game/economy/FinancesManager.h"
+#include "model/save/CareerXPUserData.h"
+#include "platform/scene/Sound.h"
+#include "presentation/audio/AudioManager.h"
+#include "support/Gestures.h"
+#include "ui/club/TitleScreen.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/framework/navigation/UINavigation.h"
+#include "ui/interface/GameCatalogue.h"
+#include "ui/interface/GameInterface.h"
+#include "ui/interface/PlaceholderScreen.h"
+#include "ui/interface/StandInOverlays.h"
+#include "ui/widgets/UIFinancesButton.h"
+
+#include <fmt/format.h>
+
+using game::Screen;
+
+/// The interface that the window gives the game, beside a career whose own ports are recorded.
+struct GameInterfaceTest : GameTest, Gestures
+{
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        window.emplace(scene::Window::Options{.mode = scene::Window::Mode::Offscreen});
+        interface.emplace(ui::GameCatalogue());
+        interface->LoadBootUpScreens();
+        run->RunFor(std::chrono::milliseconds(500));
+    }
+
+    void TearDown() override
+    {
+        interface.reset();
+        EXPECT_THAT(window->layoutWarnings(), testing::IsEmpty());
+        window.reset();
+        GameTest::TearDown();
+    }
+
+    void RunFrame() override { run->RunFrames(); }
+    void Wait() { run->RunFor(std::chrono::milliseconds(400)); }
+    ui::UIManager& manager() { return *interface->manager(); }
+
+    std::optional<scene::Window> window;
+    std::optional<ui::GameInterface> interface;
+};
+
+TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNamesItself)
+{
+    EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    EXPECT_TRUE(interface->CanShow());
+
+    interface->ChangeScreen(Screen::Trade_ChallengeSelectScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::Trade_ChallengeSelectScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Trade Challenge Select");
+    EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
+    EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
+    EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
+    EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThemAgain)
+{
+    interface->ChangeScreen(Screen::CreateTeamScreen);
+    Wait();
+    interface->PrepareForReset();
+    interface->OnReset();
+    EXPECT_EQ(interface->manager(), nullptr);
+    EXPECT_EQ(interface->currentScreen(), Screen::None);
+    EXPECT_FALSE(interface->CanShow());
+
+    interface->LoadBootUpScreens();
+    Wait();
+    EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    EXPECT_FALSE(interface->IsShowingAnyDialog());
+}
+
+TEST_F(GameInterfaceTest, AnXPBurstIntoANewLevelShowsItsRewardOnceTheIconsHaveLanded)
+{
+    const scene::Node xp = manager().navigation->GetXPWidget().node;
+    const scene::Node claim = xp.FindDeep("claimContainer");
+    EXPECT_FALSE(claim.activeSelf());
+    auto road = std::make_shared<model::CareerXPUserData>(game().careerXPManager.careerXPUserData());
+    ++road->tierID;
+    road->currentLevelXP += 40;
+    road->achieved.push_back(road->tierID);
+    game().save().careerXPUserData = road;
+    interface->PlayXPBurst(40);
+    run->RunFor(std::chrono::seconds(4));
+    EXPECT_EQ(xp.FindDeep("currentPoints").GetString("value"), std::to_string(road->currentLevelXP));
+    EXPECT_TRUE(claim.activeSelf());
+    EXPECT_EQ(xp.FindDeep("claimAmount").GetString("value"), std::to_string(road->GetUnclaimedRewardCount()));
+}
+
+TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    const scene::Node advert(&overlays, "advert");
+    if (!run->device.ads.IsYeltraInitialized())
+        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+    Wait();
+    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
+                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
+    Wait();
+    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    run->RunFrames(2);
+    EXPECT_TRUE(advert.activeInHierarchy());
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "5");
+    Shoot("StandInAdvert");
+
+    run->RunFor(std::chrono::seconds(2));
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "3");
+    Tap(scene::Button(&overlays, "advertClose"));
+    run->RunFrames(3);
+    EXPECT_FALSE(run->device.ads.SecondsLeft());
+    EXPECT_FALSE(advert.activeInHierarchy());
+    EXPECT_THAT(window->UnboundNames(overlays.node), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    device::LocalPurchasingService& store = run->device.purchasing;
+    ASSERT_THAT(store.products(), testing::Not(testing::IsEmpty()));
+    const scene::Node sheet(&overlays, "purchase");
+
+    store.InitiatePurchase(store.products().front().id);
+    run->RunFrames(2);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+    EXPECT_THAT(scene::Label(&overlays, "purchaseProduct").text(), testing::HasSubstr(store.products().front().id));
+    Shoot("StandInPurchase");
+    Tap(scene::Button(&overlays, "purchaseCancel"));
+    run->RunFrames(2);
+    EXPECT_FALSE(store.offer());
+    EXPECT_FALSE(sheet.activeInHierarchy());
+
+    // The sheet speaks the player's language, chosen after the overlays were made.
+    Localisation::SetCurrentLanguage(GameLanguage::German, false);
+    window->OnLanguageChanged();
+    store.InitiatePurchase(store.products().front().id);
+    run->RunFrames(2);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+    EXPECT_EQ(scene::Node(&overlays, "purchaseBuy").GetString("text"), "Kaufen");
+    EXPECT_EQ(scene::Node(&overlays, "purchaseCancel").GetString("text"), "Abbrechen");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080), std::pair(1280, 720)})
+    {
+        window->Resize(width, height);
+        run->RunFrames(2);
+        Shoot(fmt::format("StandInPurchase-de-{}", width));
+    }
+    Tap(scene::Button(&overlays, "purchaseCancel"));
+    run->RunFrames(2);
+    EXPECT_FALSE(sheet.activeInHierarchy());
+    Localisation::SetCurrentLanguage(GameLanguage::English, false);
+    window->OnLanguageChanged();
+}
+
+TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
+{
+    int taps = 0;
+    interface->ActivateTapOnContinue([&] { ++taps; });
+    interface->ChangeScreen(Screen::MatchLoadingScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::MatchLoadingScreen);
+    const scene::Node waiting(manager().currentScreen(), "continueOnTapContainer");
+    ASSERT_TRUE(waiting.activeInHierarchy());
+
+    const scene::Button tap(manager().currentScreen(), "continueOnTapButton");
+    Tap(tap);
+    Tap(tap);
+    Wait();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(waiting.activeInHierarchy());
+}
+
+TEST_F(GameInterfaceTest, RewardSoundsGoOnUntilTheyAreStoppedAndAWindowWithoutAStageIsSilent)
+{
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+    interface->PlayRewardSound(ui::RewardSound::BankXP);
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+
+    scene::SilenceSoundDevice();
+    presentation::AudioManager audio;
+    audio.Setup();
+    interface->PlayRewardSound(ui::RewardSound::BankXP);
+    run->RunFor(std::chrono::seconds(5));
+    EXPECT_TRUE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::MoneyGain));
+
+    interface->StopRewardSound(ui::RewardSound::BankXP);
+    EXPECT_FALSE(interface->IsRewardSoundPlaying(ui::RewardSound::BankXP));
+}
+
+TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgain)
+{
+    ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    int after = 0;
+    interface->OpenTitleScreen(game::TitleMode::LoggedOut, {.afterChange = [&] { ++after; }});
+    Wait();
+    const auto* title = dynamic_cast<const ui::TitleScreen*>(manager().currentScreen());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::LoggedOut);
+    EXPECT_EQ(after, 1);
+    // The title screen is not put on its own back stack, so the back key still asks whether to quit.
+    EXPECT_EQ(manager().OnBackButton(), game::NavigationResult::LetGameStateHandle);
+
+    interface->SetTitleMode(game::TitleMode::Loading);
+    EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::Loading);
+    Wait();
+    EXPECT_EQ(manager().GetScreen(Screen::TitleScreen), title);
+}
+
+TEST_F(GameInterfaceTest, APriceThatCannotBePaidOnTheStoreSaysThatMoneyIsShortAndBuysNothing)
+{
+    interface->ChangeScreen(Screen::StoreScreen);
+    Wait();
+    auto& price =
+        *scene::Attach<ui::UIFinancesButton>(window->Load("UIFinancesButton", manager().currentScreen()->node));
+    // Clear of the bars.
+    price.node.SetPosition({400, 300});
+    int bought = 0;
+    price.Setup("", game().financesManager.money() + 1, 0, "", [&] { ++bought; });
+    Tap(price.node.FindDeep("button"));
+
+    EXPECT_EQ(bought, 0);
+    const auto* info = manager().dialogBoxManager.GetDialogCached<ui::UISmallInfoDialogBox>();
+    ASSERT_TRUE(info && info->IsShown());
+    EXPECT_EQ(scene::Label(info->node.FindDeep("label")).text(), Localisation::Localise(MainText(712)));
+}
