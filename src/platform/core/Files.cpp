@@ -106,6 +106,21 @@ void WriteFile(const fs::path& path, std::string_view bytes)
     throw error;
 }
 
+void AppendToFile(const fs::path& path, std::string_view bytes)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kPrivateFile);
+    if (descriptor < 0)
+        return;
+    while (!bytes.empty())
+    {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written <= 0)
+            break;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    close(descriptor);
+}
+
 void MakeFolders(const fs::path& folder)
 {
     std::error_code error;

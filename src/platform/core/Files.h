@@ -23,6 +23,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Makes the folders that are missing. The file and those folders are the player's alone. Throws `FileError`.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Adds to the end of a file, which is made the player's alone where there is none. A failure loses the bytes.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 /// Makes the folder and those above it that are missing, readable by the player alone. Throws `FileError`.
 void MakeFolders(const std::filesystem::path& folder);
 /// Takes from the folder itself every right of other users. It changes nothing where the player does not own it.
