@@ -61,6 +61,23 @@ class CareerTool(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("the side has 11 starters, 10 of them different", result.stdout)
 
+    def test_verify_changes_neither_the_file_nor_its_log(self):
+        self.play("--days", 1)
+        database = sqlite3.connect(self.folder / "career.db")
+        try:
+            database.execute("PRAGMA wal_autocheckpoint = 0")
+            database.execute("INSERT INTO accounts VALUES ('an account that has not begun')")
+            database.commit()
+            names = ("career.db", "career.db-wal")
+            before = {name: (self.folder / name).read_bytes() for name in names}
+            self.assertTrue(before["career.db-wal"])
+            result = self.verify()
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            for name in names:
+                self.assertEqual((self.folder / name).read_bytes(), before[name], name)
+        finally:
+            database.close()
+
 
 if __name__ == "__main__":
     unittest.main()
