@@ -4,10 +4,14 @@
 #include "contract/ClientCalls.h"
 #include "contract/ExecuteFunction.h"
 #include "contract/ServerFunctions.h"
+#include "engine/match/FixtureSetup.h"
+#include "engine/match/SimData.h"
+#include "engine/match/statistics/MatchHistory.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/TitleDataCatalogue.h"
 #include "model/save/SaveData.h"
+#include "model/team/Team.h"
 #include "platform/core/Guid.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +69,7 @@ std::vector<BackendRequest> Calls()
 class Session
 {
 public:
-    Session()
+    explicit Session(Circumstances circumstances = {}) : mServer(std::in_place, mFolder, clock, circumstances)
     {
         Send(Login());
         Send(RequestFor<AzureFunction::RequestNewGameUserDataSetup>());
@@ -96,11 +100,39 @@ public:
         });
     }
 
+    /// The quick match on offer, paid for and played as the client plays it, and its post.
+    BackendRequest PlayAQuickMatch()
+    {
+        const Json answer = Json::Parse(Send(RequestFor<AzureFunction::RequestQuickMatchOpponent>({{}, {}, true})));
+        const auto offer = FromJson<QuickMatchOpponentResult>(answer["FunctionResult"]);
+        const auto fixture = std::make_shared<QuickmatchData>(offer.quickMatchUserData->matchData.value());
+        Send(RequestFor<AzureFunction::OnStartQuickMatch>({{}, fixture}));
+
+        RequestOnMatchEnd post;
+        mServer->WithCareer(mLogin.PlayFabId, [&](Career& career) {
+            const std::string opponentID = fixture->GetOpponentID(career.id());
+            const Team opponent(opponentID, Bots::Find(opponentID)->BuildSave(), true);
+            engine::SimData match(engine::SetupOfUsersFixture(*fixture, MatchMode::Quick, clock.UtcNow()),
+                                  *career.BuildTeam(), opponent);
+            match.CompleteMatch();
+            post.matchHistoryEntry = std::make_shared<MatchHistoryEntry>(engine::BuildMatchHistoryEntry(match));
+        });
+        return RequestFor<AzureFunction::OnQuickMatchEnd>(post);
+    }
+
+    int QuickMatchesCounted()
+    {
+        int counted = 0;
+        mServer->WithCareer(mLogin.PlayFabId,
+                            [&](Career& career) { counted = career.Read<QuickMatchUserData>().totalMatches; });
+        return counted;
+    }
+
     VirtualClock clock{MakeDateTime(2026, 3, 2, 12)};
 
 private:
     Folder mFolder{std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid())};
-    std::optional<Server> mServer{std::in_place, mFolder, clock};
+    std::optional<Server> mServer;
     LoginResult mLogin;
 };
 
@@ -142,6 +174,24 @@ void ReturnAfterAFortnight(benchmark::State& state)
     }
 }
 
+/// The post of a quick match, with and without the replay that checks it, so that the difference is the replay's cost.
+void PostAQuickMatch(benchmark::State& state)
+{
+    const bool replays = state.range() != 0;
+    Session session({.replaysPostedMatches = replays});
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        session.clock.Advance(std::chrono::hours(1));
+        const BackendRequest post = session.PlayAQuickMatch();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(session.Send(post));
+    }
+    // Every post is honest, so every one is paid.
+    state.counters["paid"] = session.QuickMatchesCounted();
+    state.SetLabel(replays ? "played again" : "taken as posted");
+}
+
 void FirstLoginAndNewCareer(benchmark::State& state)
 {
     for (auto _ : state)
@@ -159,6 +209,7 @@ void AddACard(benchmark::State& state)
 }
 
 BENCHMARK(CallsThatPlayNoMatch)->Arg(0)->Arg(2000)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostAQuickMatch)->Arg(1)->Arg(0)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLoginAndNewCareer)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddACard)->Arg(2000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnAfterAFortnight)->Iterations(5)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

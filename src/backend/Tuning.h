@@ -48,6 +48,8 @@ constexpr std::chrono::seconds kClockTolerance{30};
 constexpr int kQuickMatchEnergy = 1;
 constexpr std::chrono::minutes kOpponentSkipCooldown{10};
 constexpr int kQuickMatchesKept = 10;
+/// More orders than a posted match can hold: one before each ball of both innings, wides and no-balls included.
+constexpr int kMostMatchOrders = 1000;
 
 // The squad, training and fitness
 

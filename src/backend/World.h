@@ -28,6 +28,9 @@ struct Circumstances
     std::optional<model::CountryCode> country;
     /// Without it, nothing can be bought for real money.
     PaymentCheck isPaid;
+    /// A posted match is paid only when the engine plays it out as posted. Tests of the rules that pay for a result
+    /// turn this off, to post results that no seed gives.
+    bool replaysPostedMatches = true;
 };
 
 /// What one call can reach beyond its own player's career. The time stands still during the call.

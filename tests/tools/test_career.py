@@ -78,6 +78,14 @@ class CareerTool(unittest.TestCase):
         finally:
             database.close()
 
+    def test_an_option_that_is_not_a_number_as_written_is_refused(self):
+        for option, value in (("--fault-rate", "nan"), ("--fault-rate", "inf"), ("--fault-rate", "0x0.1"),
+                              ("--seed", ""), ("--seed", "0x10"), ("--days", "1e1"), ("--away", " 3")):
+            result = run("--data-dir", self.folder, option, value)
+            self.assertEqual(result.returncode, 2, (option, value))
+            self.assertEqual(result.stdout, "", (option, value))
+        self.assertFalse((self.folder / "career.db").exists())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,7 @@
 """Runs zembrolt-sim, whose path is the first argument, as a developer would."""
 
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -11,7 +12,7 @@ PROGRAM = sys.argv.pop(1)
 
 
 def run(*arguments):
-    return subprocess.run([PROGRAM, *map(str, arguments)], capture_output=True, text=True)
+    return subprocess.run([PROGRAM, *map(str, arguments)], capture_output=True, text=True, timeout=120)
 
 
 def summary(*arguments):
@@ -53,12 +54,50 @@ class SimTool(unittest.TestCase):
             self.assertGreater(result.returncode, 0, arguments)
             self.assertEqual((result.stdout, result.stderr.count("\n")), ("", 1), arguments)
 
-        for options in (["--overs"], ["--matches", 0], ["--seed", 2**31], ["--rating", "nan"], ["--sides", self.file]):
+        for options in (["--overs"], ["--matches", 0], ["--seed", 2**31], ["--rating", "nan"], ["--sides", self.file],
+                        ["--seed", ""], ["--seed", "0x10"], ["--rating", "0x10"], ["--rating", ""],
+                        ["--matches", "1e3"], ["--sides", "/dev/zero"]):
             expect_refusal(*options)
         for text in ("{", "[]", "{}", '{"home": {"playerIDs": [-1]}}'):
             self.file.write_text(text)
             expect_refusal("--sides", self.file)
         expect_refusal("--write-sides", self.file / "below-a-file")
+
+    def test_a_sides_file_must_hold_two_sides_that_may_take_the_field(self):
+        run("--write-sides", self.file)
+        written = json.loads(self.file.read_text())
+        edits = {
+            "a batting order of 5,500": lambda side: side.update(battingOrder=side["battingOrder"][:1] * 5500),
+            "no bowling order": lambda side: side.update(bowlingOrder=[]),
+            "one bowler for every over": lambda side: side.update(bowlingOrder=side["bowlingOrder"][:1] * 20),
+        }
+        for name, edit in edits.items():
+            sides = json.loads(json.dumps(written))
+            edit(sides["home"])
+            self.file.write_text(json.dumps(sides))
+            result = run("--sides", self.file)
+            self.assertGreater(result.returncode, 0, name)
+            self.assertEqual(result.stdout, "", name)
+
+        self.file.write_text(json.dumps(written) + " " * (5 << 20))
+        self.assertIn("too large", run("--sides", self.file).stderr)
+        pipe = self.file.with_name("pipe")
+        os.mkfifo(pipe)
+        self.assertIn("not a regular file", run("--sides", pipe).stderr)
+
+    def test_writing_sides_leaves_a_link_or_a_pipe_at_the_path_as_it_is(self):
+        target = self.file.with_name("target.json")
+        target.write_text("kept")
+        link = self.file.with_name("link.json")
+        link.symlink_to(target)
+        pipe = self.file.with_name("pipe")
+        os.mkfifo(pipe)
+        for path in (link, pipe):
+            result = run("--write-sides", path)
+            self.assertGreater(result.returncode, 0, path)
+            self.assertIn("not a regular file", result.stderr)
+        self.assertTrue(link.is_symlink())
+        self.assertEqual(target.read_text(), "kept")
 
 
 if __name__ == "__main__":

@@ -402,10 +402,9 @@ private:
             if (auto tap = std::exchange(mRun->ui.onTapToContinue, {}))
                 tap();
             const auto match = game().currentMatch;
-            game::MatchManager& matches = game().matchManager;
             if (match && mRun->ui.currentScreen() == Screen::MatchScreen && !game().HasFinishedMatchOpen())
             {
-                matches.TryPrepareSimDataForRun(*match);
+                game().matchManager.TryPrepareSimDataForRun(*match);
                 match->CompleteMatch();
                 // The match screen tells the host when its playback has reached the end.
                 if (game().matchHost)
@@ -413,13 +412,14 @@ private:
                 const auto next = game().leagueManager.GetNextCareerMatchData();
                 if (StateNow() == State::QuickMatchState)
                     Request("post a resumed quick match", [&](auto done) {
-                        matches.OnQuickMatchEnd(match, [this, done] {
+                        game().matchManager.OnQuickMatchEnd(match, [this, done] {
                             game().gameStateManager.OnContinueButton();
                             done();
                         });
                     });
                 else if (next && next->id == match->matchData.id)
-                    Request("post a replayed league match", [&](auto done) { matches.OnMatchEnd(match, done); });
+                    Request("post a replayed league match",
+                            [&](auto done) { game().matchManager.OnMatchEnd(match, done); });
                 ++mReport.counts["matches seen out"];
             }
             Step("press continue", [&] {
@@ -436,77 +436,78 @@ private:
 
     void EnsureLeague()
     {
-        game::LeagueManager& league = game().leagueManager;
-        const LeagueUserData* record = league.leagueUserData();
+        const LeagueUserData* record = game().leagueManager.leagueUserData();
         if (record && record->careerLeagueData && record->Progress() == LeagueProgress::LeagueEnd &&
-            league.isReadyToEndSeason())
+            game().leagueManager.isReadyToEndSeason())
         {
             const int leagueBefore = record->careerLeagueData->leagueID;
-            if (Request("end a season", [&](auto done) { league.OnLeagueEnd(done); }))
+            if (Request("end a season", [&](auto done) { game().leagueManager.OnLeagueEnd(done); }))
             {
                 ++mReport.counts["seasons"];
-                const auto* after = league.leagueUserData();
+                const auto* after = game().leagueManager.leagueUserData();
                 if (after && after->careerLeagueData && after->careerLeagueData->leagueID != leagueBefore)
                     ++mReport.counts["promotions"];
             }
         }
-        if (!league.CheckHasLeague())
-            Request("join a league", [&](auto done) { league.SetupLeague(done); });
+        if (!game().leagueManager.CheckHasLeague())
+            Request("join a league", [&](auto done) { game().leagueManager.SetupLeague(done); });
     }
 
     void ClaimRewards()
     {
-        game::FreeRewardManager& rewards = game().freeRewardManager;
-        if (const auto& record = rewards.freeRewardUserData())
+        if (const auto record = game().freeRewardManager.freeRewardUserData())
             for (int day = 0; day <= record->dailyLoginCounter; ++day)
                 if (std::ranges::count(record->claimedDailyLogin, day) == 0)
                 {
                     Request("claim a login reward", [&](auto done) {
-                        rewards.RequestDailyLoginReward(day, false, [done](auto&&) { done(); });
+                        game().freeRewardManager.RequestDailyLoginReward(day, false, [done](auto&&) { done(); });
                     });
                     break;
                 }
-        if (rewards.CanClaimDailyAdWatch())
-            Request("claim an advert reward", [&](auto done) { rewards.ClaimDailyAdReward(done); });
-        if (rewards.CanClaimDailyAdPlayerReward())
-            Request("claim the free player", [&](auto done) { rewards.ClaimDailyAdPlayerReward(done); });
+        if (game().freeRewardManager.CanClaimDailyAdWatch())
+            Request("claim an advert reward", [&](auto done) { game().freeRewardManager.ClaimDailyAdReward(done); });
+        if (game().freeRewardManager.CanClaimDailyAdPlayerReward())
+            Request("claim the free player",
+                    [&](auto done) { game().freeRewardManager.ClaimDailyAdPlayerReward(done); });
 
-        game::MissionManager& missions = game().missionManager;
         for (const MissionType type :
              {MissionType::Newcomer_Starter, MissionType::Newcomer_Challenger, MissionType::Daily, MissionType::Weekly})
-            if (!missions.GetCompleteMissionCount(type).empty())
-                Request("claim missions", [&](auto done) { missions.ClaimAllMissionsForType(type, done); });
+            if (!game().missionManager.GetCompleteMissionCount(type).empty())
+                Request("claim missions",
+                        [&](auto done) { game().missionManager.ClaimAllMissionsForType(type, done); });
 
-        game::CareerXPManager& road = game().careerXPManager;
-        const CareerXPUserData record = road.careerXPUserData();
+        const CareerXPUserData record = game().careerXPManager.careerXPUserData();
         for (const int level : record.achieved)
             if (std::ranges::count(record.claimed, level) == 0)
-                Request("claim a tier reward", [&](auto done) { road.RequestClaimTierRewards(level, done); });
+                Request("claim a tier reward",
+                        [&](auto done) { game().careerXPManager.RequestClaimTierRewards(level, done); });
     }
 
     void Train()
     {
-        game::TrainingManager& training = game().trainingManager;
         const DateTime now = game().now();
-        const std::vector<TrainingJob> jobs = training.data().trainingJobs;
+        const std::vector<TrainingJob> jobs = game().trainingManager.data().trainingJobs;
         for (const TrainingJob& job : jobs)
             if (!job.playerID.empty() && job.State(now) == TrainingState::Completed)
-                Request("collect training", [&](auto done) { training.CompleteTraining(job.playerID, done); });
+                Request("collect training",
+                        [&](auto done) { game().trainingManager.CompleteTraining(job.playerID, done); });
 
         for (int slot = 0; slot < 3; ++slot)
         {
-            const auto& current = training.data().trainingJobs;
+            const auto& current = game().trainingManager.data().trainingJobs;
             if (slot < std::ssize(current) && !current[slot].playerID.empty())
                 continue;
             CricketerPtr trainee;
             for (const CricketerPtr& starter : squad().starters())
-                if (!training.IsCricketerTraining(starter->uid) &&
-                    (!trainee || training.GetFocusData(*starter).focus < training.GetFocusData(*trainee).focus))
+                if (!game().trainingManager.IsCricketerTraining(starter->uid) &&
+                    (!trainee || game().trainingManager.GetFocusData(*starter).focus <
+                                     game().trainingManager.GetFocusData(*trainee).focus))
                     trainee = starter;
             if (!trainee)
                 return;
-            Request("start training",
-                    [&](auto done) { training.StartTraining(slot, *trainee, TrainingLength::Short, done); });
+            Request("start training", [&](auto done) {
+                game().trainingManager.StartTraining(slot, *trainee, TrainingLength::Short, done);
+            });
         }
     }
 
@@ -518,17 +519,17 @@ private:
 
     void PlayQuickMatch()
     {
-        game::QuickMatchManager& lobby = game().quickMatchManager;
-        if (lobby.NeedsToRequestOpponent() != game::QuickMatchManager::OpponentNeed::None &&
-            !Request("find an opponent",
-                     [&](auto done) { lobby.RequestOpponent(true, false, [done](auto&&...) { done(); }); }))
+        if (game().quickMatchManager.NeedsToRequestOpponent() != game::QuickMatchManager::OpponentNeed::None &&
+            !Request("find an opponent", [&](auto done) {
+                game().quickMatchManager.RequestOpponent(true, false, [done](auto&&...) { done(); });
+            }))
             return;
-        if (!lobby.pendingFixture() || !lobby.nextOpponentTeam)
+        if (!game().quickMatchManager.pendingFixture() || !game().quickMatchManager.nextOpponentTeam)
             return;
-        const QuickmatchData fixture = *lobby.pendingFixture();
+        const QuickmatchData fixture = *game().quickMatchManager.pendingFixture();
         bool mayStart = false;
         Request("pay for a quick match", [&](auto done) {
-            lobby.TryStartQuickMatch(fixture, [&mayStart, done](bool success) {
+            game().quickMatchManager.TryStartQuickMatch(fixture, [&mayStart, done](bool success) {
                 mayStart = success;
                 done();
             });
@@ -536,19 +537,18 @@ private:
         if (!mayStart)
             return;
 
-        game::MatchManager& matches = game().matchManager;
         Step("go to a quick match", [&] {
-            matches.GoToQuickMatch(lobby.nextOpponentTeam, fixture);
+            game().matchManager.GoToQuickMatch(game().quickMatchManager.nextOpponentTeam, fixture);
             if (!mRun->RunUntil([&] { return mRun->ui.currentScreen() == Screen::MatchScreen && game().currentMatch; }))
                 throw std::runtime_error("the quick match did not open");
         });
         const auto match = game().currentMatch;
         if (!match || mRun->ui.currentScreen() != Screen::MatchScreen)
             return;
-        matches.TryPrepareSimDataForRun(*match);
+        game().matchManager.TryPrepareSimDataForRun(*match);
         match->CompleteMatch();
         if (Request("post a quick match", [&](auto done) {
-                matches.OnQuickMatchEnd(match, [this, done] {
+                game().matchManager.OnQuickMatchEnd(match, [this, done] {
                     game().gameStateManager.OnContinueButton();
                     done();
                 });
@@ -562,14 +562,14 @@ private:
 
     void OpenAndBuyPacks()
     {
-        game::PackManager& packs = game().packManager;
         for (int opened = 0; opened < 10; ++opened)
         {
-            const auto available = packs.GetAvailablePacks();
+            const auto available = game().packManager.GetAvailablePacks();
             if (available.empty())
                 break;
-            if (!Request("open a pack",
-                         [&](auto done) { packs.OpenPacks(available.front().packID, [done](auto&&) { done(); }); }))
+            if (!Request("open a pack", [&](auto done) {
+                    game().packManager.OpenPacks(available.front().packID, [done](auto&&) { done(); });
+                }))
                 break;
         }
 
@@ -582,7 +582,8 @@ private:
                 choice = product;
         if (choice)
             Request("buy a pack", [&](auto done) {
-                packs.PurchasePack(choice->id(), choice->GetPacks().front().id, [done](auto&&) { done(); });
+                game().packManager.PurchasePack(choice->id(), choice->GetPacks().front().id,
+                                                [done](auto&&) { done(); });
             });
     }
 
@@ -604,43 +605,44 @@ private:
 
     void Trade()
     {
-        game::AuctionManager& auctions = game().auctionManager;
-        game::MarketplaceManager& market = game().marketplaceManager;
-        game::TradeChallengeManager& trades = game().tradeChallengeManager;
-
         // Collect what has sold or expired, and list a spare card.
-        for (const TransferMarketItem& listing : auctions.items())
+        for (const TransferMarketItem& listing : game().auctionManager.items())
             if (listing.ownerID == userID())
-                if (const auto own = auctions.GetItem(listing.id);
+                if (const auto own = game().auctionManager.GetItem(listing.id);
                     own.state == AuctionState::Sold || own.state == AuctionState::Expired)
-                    Request("collect an auction",
-                            [&](auto done) { auctions.RequestClaimAuctionReward(own.item->id, OnSuccess(done)); });
+                    Request("collect an auction", [&](auto done) {
+                        game().auctionManager.RequestClaimAuctionReward(own.item->id, OnSuccess(done));
+                    });
         // A collection reloads the squad, which empties and refills its lists: go through a copy.
         const CricketerList reserves = squad().reservePlayers();
         for (const auto state : {AuctionState::Sold, AuctionState::Expired})
             for (const CricketerPtr& card : reserves)
-                if (const auto own = auctions.GetItem(card->uid); own.state == state && own.item)
+                if (const auto own = game().auctionManager.GetItem(card->uid); own.state == state && own.item)
                 {
                     const std::string id = own.item->id;
-                    if (Request("collect an auction",
-                                [&](auto done) { auctions.RequestClaimAuctionReward(id, OnSuccess(done)); }) &&
+                    if (Request(
+                            "collect an auction",
+                            [&](auto done) { game().auctionManager.RequestClaimAuctionReward(id, OnSuccess(done)); }) &&
                         state == AuctionState::Sold)
                         ++mReport.counts["cards sold"];
                 }
         if (std::ssize(squad().reservePlayers()) > 12)
             if (const CricketerPtr spare = SpareReserve())
             {
-                const int price = market.GenerateMarketplacePlayerData(*spare).cost;
-                Request("list a card",
-                        [&](auto done) { auctions.RequestAuctionPlayer(*spare, std::max(price, 1), OnSuccess(done)); });
+                const int price = game().marketplaceManager.GenerateMarketplacePlayerData(*spare).cost;
+                Request("list a card", [&](auto done) {
+                    game().auctionManager.RequestAuctionPlayer(*spare, std::max(price, 1), OnSuccess(done));
+                });
             }
 
         // Buy the first listing that improves the side and leaves half the money: at auction one day, at a fixed
         // price the next.
-        Request("search the market", [&](auto done) { auctions.RequestSearchPlayers(trades.Filter, OnSuccess(done)); });
-        market.FilterPlayers(trades.Filter);
+        Request("search the market", [&](auto done) {
+            game().auctionManager.RequestSearchPlayers(game().tradeChallengeManager.Filter, OnSuccess(done));
+        });
+        game().marketplaceManager.FilterPlayers(game().tradeChallengeManager.Filter);
         const bool wantsAuction = mDraws.Next(2) == 0;
-        for (const TransferMarketItem& listing : market.GetPlayers())
+        for (const TransferMarketItem& listing : game().marketplaceManager.GetPlayers())
         {
             if (listing.isPlayerListed != wantsAuction)
                 continue;
@@ -655,9 +657,9 @@ private:
             const bool isAuction = listing.isPlayerListed;
             if (Request(isAuction ? "buy at auction" : "buy on the market", [&](auto done) {
                     if (isAuction)
-                        auctions.RequestBidOnPlayer(listing, OnSuccess(done));
+                        game().auctionManager.RequestBidOnPlayer(listing, OnSuccess(done));
                     else
-                        market.RequestPurchasePlayer(listing, OnSuccess(done));
+                        game().marketplaceManager.RequestPurchasePlayer(listing, OnSuccess(done));
                 }))
                 ++mReport.counts["cards bought"];
             break;
@@ -665,15 +667,18 @@ private:
 
         // Hand spare cards in for the first repeatable challenge that they fill.
         if (std::ssize(squad().reservePlayers()) > 8)
-            for (const TradeChallengeEntry* entry : trades.GetTradeChallengeEntries(ChallengeType::Repeatable))
+            for (const TradeChallengeEntry* entry :
+                 game().tradeChallengeManager.GetTradeChallengeEntries(ChallengeType::Repeatable))
             {
                 const int id = entry->id;
-                const auto& filled = trades.AutoFillRepeatableChallenge(*entry);
+                const auto& filled = game().tradeChallengeManager.AutoFillRepeatableChallenge(*entry);
                 if (std::ssize(filled.tradingPlayers) < entry->criteriaData.playerCount)
                     continue;
                 const TradeChallengeProgress progress = filled;
-                Request("place cards in a trade", [&](auto done) { trades.UpdateChallengeProgress(progress, done); });
-                if (Request("complete a trade", [&](auto done) { trades.ClaimChallengeReward(*entry, done); }))
+                Request("place cards in a trade",
+                        [&](auto done) { game().tradeChallengeManager.UpdateChallengeProgress(progress, done); });
+                if (Request("complete a trade",
+                            [&](auto done) { game().tradeChallengeManager.ClaimChallengeReward(*entry, done); }))
                     ++mReport.counts["trades"];
                 (void)id;
                 break;
@@ -710,26 +715,30 @@ private:
     /// Plays the league's and the play-offs' matches of the day as each begins.
     void PlayLeagueRounds()
     {
-        game::LeagueManager& league = game().leagueManager;
         const DateTime endOfDay = StartOfDay(mClock.UtcNow()) + 24h;
         for (int round = 0; round < 3; ++round)
         {
-            if (!league.season() || !league.GetNextCareerMatchData())
+            if (!game().leagueManager.season() || !game().leagueManager.GetNextCareerMatchData())
                 return;
-            const DateTime start = league.season()->GetNextMatchStartTimeUTC(userID());
+            const DateTime start = game().leagueManager.season()->GetNextMatchStartTimeUTC(userID());
             if (start >= endOfDay)
                 return;
             if (start > game().now())
                 Wait(start - game().now() + 1s);
-            game::LiveMatchManager& live = game().liveMatchManager;
-            if (!mRun->RunUntil([&] { return live.HasLiveMatch() || live.HasCompleteMatch(); }, 1min))
+            if (!mRun->RunUntil(
+                    [&] {
+                        return game().liveMatchManager.HasLiveMatch() || game().liveMatchManager.HasCompleteMatch();
+                    },
+                    1min))
                 return;
             // One that finished unseen is replayed from its start, as the front end would.
-            const auto match = live.HasLiveMatch() ? live.matchSchedule.liveMatch()
-                                                   : live.matchSchedule.TryGetSimData(*live.completeLiveMatch);
+            const auto match =
+                game().liveMatchManager.HasLiveMatch()
+                    ? game().liveMatchManager.matchSchedule.liveMatch()
+                    : game().liveMatchManager.matchSchedule.TryGetSimData(*game().liveMatchManager.completeLiveMatch);
             if (!match)
                 return;
-            const bool isPlayoff = league.isInPlayoffs();
+            const bool isPlayoff = game().leagueManager.isInPlayoffs();
             game().matchManager.TryPrepareSimDataForRun(*match);
             match->CompleteMatch();
             if (Request(isPlayoff ? "post a play-off match" : "post a league match",

@@ -3,6 +3,7 @@
 #include "career/Player.h"
 #include "career/Verify.h"
 #include "foundation/json/Json.h"
+#include "options/Numbers.h"
 #include "platform/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -31,13 +32,18 @@ void DescribeOptions(CLI::App& app, Options& options)
         ->required();
     app.add_option("--days", options.play.days, "Days to play")
         ->type_name("N")
+        ->check(numbers::kWholeNumber)
         ->check(CLI::Range(0, 100'000).description(""));
-    app.add_option("--seed", options.play.seed, "Fixes the backend's draws and the player's choices")->type_name("S");
+    app.add_option("--seed", options.play.seed, "Fixes the backend's draws and the player's choices")
+        ->type_name("S")
+        ->check(numbers::kWholeNumber);
     app.add_option("--fault-rate", options.play.faultRate, "The share of calls that are lost or fail")
         ->type_name("P")
+        ->check(numbers::kDecimal)
         ->check(CLI::Range(0.0, 0.9).description(""));
     app.add_option("--away", options.play.awayDays, "Days away, with the game closed, before playing on")
         ->type_name("D")
+        ->check(numbers::kWholeNumber)
         ->check(CLI::Range(0, 365).description(""));
     app.add_flag("--verify", options.verify, "Only check the stored career");
     app.add_flag("--json", options.json, "Print the summary as JSON");

@@ -2,6 +2,7 @@
 
 #include "engine/match/SimData.h"
 #include "foundation/text/Localisation.h"
+#include "options/Numbers.h"
 #include "platform/core/Log.h"
 #include "sim/Scorecard.h"
 #include "sim/Sides.h"
@@ -31,12 +32,16 @@ struct Options
 void DescribeOptions(CLI::App& app, Options& options)
 {
     app.option_defaults()->always_capture_default();
-    app.add_option("--seed", options.seed, "The first match's seed; each further match takes the next")->type_name("N");
+    app.add_option("--seed", options.seed, "The first match's seed; each further match takes the next")
+        ->type_name("N")
+        ->check(numbers::kWholeNumber);
     app.add_option("--matches", options.matches, "One prints its scorecard, more print a summary")
         ->type_name("K")
+        ->check(numbers::kWholeNumber)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
-    auto* rating =
-        app.add_option("--rating", options.rating, "The mean overall of both sides, from 1 to 100")->type_name("R");
+    auto* rating = app.add_option("--rating", options.rating, "The mean overall of both sides, from 1 to 100")
+                       ->type_name("R")
+                       ->check(numbers::kDecimal);
     app.add_option("--sides", options.sidesFile, "Play with the sides in this file")
         ->type_name("FILE")
         ->excludes(rating);

@@ -25,6 +25,17 @@ DateTime NextRecoveryAfter(DateTime moment)
     return std::chrono::floor<std::chrono::hours>(moment) + kRecoveryStep;
 }
 
+/// What a tired card has recovered by that moment, since its entry was made.
+int RecoveredBy(const PlayerFitnessData& entry, const Cricketer& card, DateTime until)
+{
+    const DateTime due = FromTicks(entry.fitnessUTC);
+    if (due > until)
+        return 0;
+    const int64_t steps = (until - due) / kRecoveryStep + 1;
+    const float perStep = DesignData::instance()->fitnessRecoveredPerHour;
+    return FloatMath::RoundToInt(std::min(static_cast<float>(steps) * perStep, static_cast<float>(card.fitnessMax())));
+}
+
 int FitnessLostInMatch(const Cricketer& card)
 {
     const bool isDurable = card.hasTrait() && card.trait()->type == Trait::Durable;
@@ -40,18 +51,19 @@ void Condition::Recover(DateTime until)
     if (timers.empty() || FromTicks(timers.front()) > until)
         return;
 
-    const float perStep = DesignData::instance()->fitnessRecoveredPerHour;
     for (const PlayerFitnessData& tired : std::vector(mCareer.Read<FitnessUserData>().players))
     {
-        const DateTime due = FromTicks(tired.fitnessUTC);
         const auto card = mCareer.cards().Build(tired.uid);
-        if (!card || due > until)
-            continue;
-        const int64_t steps = (until - due) / kRecoveryStep + 1;
-        const float recovered = std::min(static_cast<float>(steps) * perStep, static_cast<float>(card->fitnessMax()));
-        ChangeFitness(*card, FloatMath::RoundToInt(recovered), until);
+        if (card && FromTicks(tired.fitnessUTC) <= until)
+            ChangeFitness(*card, RecoveredBy(tired, *card, until), until);
     }
     ResetTimer();
+}
+
+int Condition::FitnessAt(const Cricketer& card, DateTime moment) const
+{
+    const PlayerFitnessData entry = mCareer.Read<FitnessUserData>().GetFitnessData(card);
+    return std::clamp(entry.fitnessNum + RecoveredBy(entry, card, moment), 0, card.fitnessMax());
 }
 
 void Condition::AfterMatch(std::span<const std::string> uids, DateTime when)

@@ -30,6 +30,8 @@ public:
 
     /// As of the last recovery.
     int FitnessOf(const model::Cricketer& card) const;
+    /// With the recovery that will have fallen due by that moment, which is not applied.
+    int FitnessAt(const model::Cricketer& card, DateTime moment) const;
     /// Stays between nothing and the card's maximum. Recover first.
     void ChangeFitness(const model::Cricketer& card, int change, DateTime when);
     /// Stays between nothing and full focus. Gives the change that was made.

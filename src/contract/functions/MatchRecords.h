@@ -18,6 +18,8 @@
 #include "model/save/TrainingUserData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/FitnessUserData.h"
+#include "model/team/SquadUserData.h"
+#include "model/team/TacticsUserData.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,11 @@
 #include <vector>
 
 // Leagues, finished matches and quick matches.
+
+inline namespace foundation
+{
+class Json;
+}
 
 namespace contract
 {
@@ -110,7 +117,25 @@ struct OnLeagueEndResult
     RECORD(OnLeagueEndResult, leagueUserData, playerUserData, packUserData, careerXPResult, financeResult);
 };
 
-/// A finished match. A quick match sets only the result and the history entry.
+/// What the user's side was built from as a match began, and what the user changed during it: all that the backend
+/// needs, beside its own records, to play the match again.
+struct MatchReplayData
+{
+    std::shared_ptr<model::SquadUserData> squadUserData;
+    std::shared_ptr<model::TacticsUserData> tacticsUserData;
+    std::shared_ptr<model::FitnessUserData> fitnessUserData;
+    std::shared_ptr<model::TrainingUserData> trainingUserData;
+    /// They decide the help that a new or losing user's side is given.
+    int quickMatchesPlayed = 0;
+    int quickMatchLossesInRow = 0;
+    /// The match's log of orders, in the engine's own form, which the contract passes on without reading it.
+    std::shared_ptr<Json> orders;
+
+    RECORD(MatchReplayData, squadUserData, tacticsUserData, fitnessUserData, trainingUserData, quickMatchesPlayed,
+           quickMatchLossesInRow, orders);
+};
+
+/// A finished match. A quick match sets only the result, the history entry and the replay data.
 struct RequestOnMatchEnd : RequestBase
 {
     int round = 0;
@@ -118,8 +143,11 @@ struct RequestOnMatchEnd : RequestBase
     bool isAwayMatch = false;
     bool isPlayoff = false;
     std::shared_ptr<model::MatchHistoryEntry> matchHistoryEntry;
+    /// Absent from older clients, whose matches are played again with the side that the backend has now.
+    std::shared_ptr<MatchReplayData> replayData;
 
-    DERIVED_RECORD(RequestOnMatchEnd, RequestBase, round, playerResult, isAwayMatch, isPlayoff, matchHistoryEntry);
+    DERIVED_RECORD(RequestOnMatchEnd, RequestBase, round, playerResult, isAwayMatch, isPlayoff, matchHistoryEntry,
+                   replayData);
 };
 
 struct OnMatchEndResult

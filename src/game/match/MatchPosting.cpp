@@ -1,7 +1,9 @@
 // The part of MatchManager that posts a finished match and takes in the backend's answer.
 #include "client/calls/Calls.h"
 #include "engine/match/SimData.h"
+#include "engine/match/SimTeam.h"
 #include "engine/match/statistics/MatchHistory.h"
+#include "foundation/json/Serialise.h"
 #include "game/career/AchievementManager.h"
 #include "game/career/LeaderboardManager.h"
 #include "game/economy/FinancesManager.h"
@@ -17,6 +19,36 @@ using namespace model;
 using contract::AzureFunction;
 using contract::OnMatchEndResult;
 using contract::RequestOnMatchEnd;
+
+namespace
+{
+
+template <class Record>
+std::shared_ptr<Record> CopyOf(const std::shared_ptr<Record>& record)
+{
+    return record ? std::make_shared<Record>(*record) : nullptr;
+}
+
+/// The user's side as the match began, from the match's own copy of the club, and the orders given since.
+std::shared_ptr<contract::MatchReplayData> ReplayDataOf(const engine::SimData& match)
+{
+    const engine::SimTeam* user = match.FindPlayerTeam();
+    if (!user)
+        return nullptr;
+    const SaveData& records = *user->team.data;
+    const auto& quickMatches = records.quickMatchUserData;
+    return std::make_shared<contract::MatchReplayData>(contract::MatchReplayData{
+        .squadUserData = CopyOf(records.squadUserData),
+        .tacticsUserData = CopyOf(records.tacticsUserData),
+        .fitnessUserData = CopyOf(records.fitnessUserData),
+        .trainingUserData = CopyOf(records.trainingUserData),
+        .quickMatchesPlayed = quickMatches ? quickMatches->totalMatches : 0,
+        .quickMatchLossesInRow = quickMatches ? quickMatches->lossesInRow : 0,
+        .orders = std::make_shared<Json>(ToJson(match.orders)),
+    });
+}
+
+}
 
 bool MatchManager::IsPlayoffFixture(const MatchData& fixture) const
 {
@@ -44,6 +76,7 @@ RequestOnMatchEnd MatchManager::BeginPost(const SimDataPtr& match)
     RequestOnMatchEnd request;
     request.matchHistoryEntry = std::make_shared<MatchHistoryEntry>(engine::BuildMatchHistoryEntry(*match));
     request.playerResult = request.matchHistoryEntry->GetResult(team().playfabID);
+    request.replayData = ReplayDataOf(*match);
     return request;
 }
 

@@ -5,6 +5,7 @@
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
 #include "model/team/FieldingSetupDatabase.h"
+#include "model/team/PlayerOrders.h"
 #include "model/team/TacticsUserData.h"
 #include "model/team/Team.h"
 #include "model/team/TeamUserData.h"
@@ -54,6 +55,17 @@ int FormationOf(const SquadManager& squad)
     return formation->index;
 }
 
+bool IsBowlingOrder(const std::vector<std::string>& order, const Team& team)
+{
+    const auto mayBowl = [&](const std::string& uid) {
+        const CricketerPtr card = team.GetPlayer(uid);
+        return card && card->data().position != Position::WicketKeeper &&
+               std::ranges::count(order, uid) <= PlayerOrders::kMaxOversPerBowler;
+    };
+    return order.size() == PlayerOrders::kT20Overs && std::ranges::all_of(order, mayBowl) &&
+           std::ranges::adjacent_find(order) == order.end();
+}
+
 void SetOrders(SquadUserData& squad, const Team& team, const SidePlan& plan)
 {
     const auto uidOf = [&](int id) {
@@ -64,6 +76,12 @@ void SetOrders(SquadUserData& squad, const Team& team, const SidePlan& plan)
     squad.captainID = plan.captain ? uidOf(*plan.captain) : team.GetKeyPlayers(1).front()->uid;
     squad.battingOrder = Select(plan.battingOrder, uidOf);
     squad.bowlingOrder = Select(plan.bowlingOrder, uidOf);
+    Require(squad.battingOrder.empty() ||
+                std::ranges::is_permutation(squad.battingOrder, UidsOf(team.startingEleven())),
+            "the batting order does not name each starter once");
+    Require(squad.bowlingOrder.empty() || IsBowlingOrder(squad.bowlingOrder, team),
+            "the bowling order is not twenty overs by starters other than the keeper, at most four each and never "
+            "two running");
     squad.ValidatePlayerOrder(team.startingEleven());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/databases/club/TeamKitDatabase.h"
-#include "ui/widgets/UIFinancesButton.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UITeamData.h"
 

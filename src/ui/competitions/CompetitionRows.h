@@ -6,8 +6,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
 #include "ui/competitions/UICompetitionsData.h"
-#include "ui/competitions/UILeagueData.h"
 #include "ui/controls/GridList.h"
+#include "ui/widgets/UILeagueData.h"
 #include "ui/widgets/UIPack.h"
 
 #include <span>

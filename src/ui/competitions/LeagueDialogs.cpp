@@ -8,8 +8,7 @@
 #include "model/databases/career/LeaguesDatabase.h"
 #include "presentation/graphics/Art.h"
 #include "ui/competitions/UICompetitionsData.h"
-#include "ui/competitions/UILeagueData.h"
-#include "ui/framework/UIManager.h"
+#include "ui/widgets/UILeagueData.h"
 
 namespace ui
 {
@@ -44,21 +43,6 @@ void UIJoinLeagueDialogBox::ShowLeague() const
     leagueText.SetText(Localisation::Localise(kLeagueText));
     if (!tier->icon.empty())
         leagueIcon.SetSprite(presentation::Art::Picture(tier->icon));
-}
-
-void UIJoinLeagueDialogBox::OpenToJoin()
-{
-    if (!UIManager::exists())
-        return;
-    GetDialog<UIJoinLeagueDialogBox>().Open(
-        [] {
-            if (game::Game::isActive())
-                game::Game::instance().leagueManager.SetupLeague([] {
-                    if (UIManager::exists())
-                        UIManager::instance().RefreshCurrentScreen(true);
-                });
-        },
-        true);
 }
 
 void UIJoinLeagueDialogBox::OnCloseButton()

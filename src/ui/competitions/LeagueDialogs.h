@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/competitions/UICompetitionsData.h"
-#include "ui/competitions/UILeagueData.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/framework/tutorial/TutorialActions.h"
+#include "ui/widgets/UILeagueData.h"
 
 #include <functional>
 
@@ -18,8 +18,6 @@ public:
     using UIDialogBox::UIDialogBox;
 
     void Open(std::function<void()> callback, bool hideDialogBox) override;
-    /// The home screen's way in: joins the league and then shows the current screen again.
-    static void OpenToJoin();
 
     /// The player has to answer it.
     bool ClosesOnBackKey() const override { return false; }

@@ -1,7 +1,6 @@
 #include "ui/controls/GridList.h"
 
-#include "ui/framework/UIDialogBox.h"
-#include "ui/framework/UIScreen.h"
+#include "ui/controls/Shell.h"
 
 #include <algorithm>
 
@@ -60,9 +59,9 @@ Node EntryPool::Create()
 
 void EntryPool::ClearIfScreenWasLeft()
 {
-    const scene::Behaviour* root = GetBehaviourInParent<UIScreen>();
+    const scene::Behaviour* root = GetBehaviourInParent<ScreenRoot>();
     if (!root)
-        root = GetBehaviourInParent<UIDialogBox>();
+        root = GetBehaviourInParent<DialogRoot>();
     if (!root || root->node.activeSelf())
         return;
     mNextIndex = 0;

@@ -4,13 +4,10 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/ports/Dialogs.h"
-#include "game/states/GameStateManager.h"
 #include "platform/core/Platform.h"
 #include "platform/scene/Window.h"
-#include "ui/framework/UIManager.h"
 
 #include <charconv>
 
@@ -22,40 +19,6 @@ namespace
 
 using game::Game;
 using scene::Behaviour;
-
-/// The member that a property of the layout names.
-template <NamedEnum E>
-E MemberIn(const scene::Node& element, const char* property)
-{
-    const std::string name = element.GetString(property);
-    const std::optional<E> member = EnumFromName<E>(name);
-    return member ? *member : throw scene::LayoutError("There is no " + std::string(property) + " " + name);
-}
-
-class ActivateForGameState : public Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-private:
-    void OnCreate() override
-    {
-        UIManager::instance().OnScreenChanged.Connect(lifetime, [this](UIScreen&) {
-            const UIScreen* screen = node.GetBehaviourInParent<UIScreen>();
-            if (!screen || screen->node.activeSelf())
-                UpdateVisibility();
-        });
-        UpdateVisibility();
-    }
-
-    void UpdateVisibility() const
-    {
-        if (Game::isActive())
-            SetActive(Game::instance().gameStateManager.GetState() == state);
-    }
-
-    const model::GameStateType state = MemberIn<model::GameStateType>(node, "gameState");
-};
 
 ENUM(ActivationMode, OffOnEnable, OffOnDisable, OnWhenPlayerBatting, OnWhenPlayerBowling, OnEnterScreen);
 
@@ -131,40 +94,6 @@ private:
     }
 };
 
-class UIChangeScreenButton : public Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-private:
-    void OnCreate() override
-    {
-        node.On(kClicked, lifetime, [this] { UIManager::instance().ChangeScreen(screen, true); });
-    }
-
-    const game::Screen screen = MemberIn<game::Screen>(node, "screenName");
-};
-
-/// One that names no dialog says so as it is built, and stays unbound.
-class UIOpenDialogBoxButton : public Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-private:
-    void OnCreate() override
-    {
-        if (!UIManager::instance().dialogBoxManager.HasDialog(dialogBoxName))
-            return Debug::LogError("Could not find type of " + dialogBoxName);
-        node.On(kClicked, lifetime, [this] {
-            if (UIDialogBox* dialog = UIManager::instance().dialogBoxManager.GetDialog(dialogBoxName))
-                dialog->Show();
-        });
-    }
-
-    const std::string dialogBoxName = node.GetString("dialogBoxName");
-};
-
 void ShowInfo(const scene::Node& button)
 {
     const std::string text = button.GetString("info");
@@ -203,10 +132,7 @@ void OpenLink(const scene::Node& label)
 
 void RegisterLayoutBehaviours(scene::Window& window)
 {
-    window.RegisterBehaviour<ActivateForGameState>("ActivateForGameState");
     window.RegisterBehaviour<ActivateGameObjects>("ActivateGameObjects");
-    window.RegisterBehaviour<UIChangeScreenButton>("UIChangeScreenButton");
-    window.RegisterBehaviour<UIOpenDialogBoxButton>("UIOpenDialogBoxButton");
     window.RegisterBehaviour<Reaction<kClicked, ShowInfo>>("UIInfoPopoutButton");
     window.RegisterBehaviour<Reaction<kLinkTapped, OpenLink>>("UITextLinkOpener");
 }

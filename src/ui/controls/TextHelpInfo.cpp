@@ -1,7 +1,7 @@
 #include "ui/controls/TextHelpInfo.h"
 
 #include "platform/scene/Window.h"
-#include "ui/framework/UIScreen.h"
+#include "ui/controls/Shell.h"
 
 namespace ui
 {
@@ -25,13 +25,13 @@ void TextHelpInfo::OnCreate()
 void TextHelpInfo::OnEnable()
 {
     mWasPointerReleased = false;
-    if (auto* screen = node.GetBehaviourInParent<UIScreen>())
+    if (auto* screen = node.GetBehaviourInParent<ScreenRoot>())
         screen->RegisterTextHelpInfo(*this);
 }
 
 void TextHelpInfo::OnDestroy()
 {
-    if (auto* screen = node.GetBehaviourInParent<UIScreen>())
+    if (auto* screen = node.GetBehaviourInParent<ScreenRoot>())
         screen->UnRegisterTextHelpInfo(*this);
 }
 

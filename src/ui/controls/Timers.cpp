@@ -1,7 +1,7 @@
 #include "ui/controls/Timers.h"
 
 #include "platform/core/FrameLoop.h"
-#include "ui/framework/UIManager.h"
+#include "ui/controls/Shell.h"
 
 #include <algorithm>
 
@@ -65,7 +65,7 @@ struct SliderMovement : scene::Behaviour
 RoutineHandle AutoUpdateTimer(TimeSpan time, std::function<void()> onTimerReachZero, TimeFormatter format,
                               scene::Label labels, bool waitAtEnd)
 {
-    return ui::UIManager::instance().StartRoutine(
+    return ui::Shell::instance().StartRoutine(
         CountDown(time, std::move(onTimerReachZero), std::move(format), std::move(labels), waitAtEnd));
 }
 
@@ -76,7 +76,7 @@ void LerpSlider(EasingUtility::Easing easing, float start, float target, scene::
     if (movement)
         movement->routine.Stop();
     const RoutineHandle routine =
-        ui::UIManager::instance().StartRoutine(Slide(easing, start, target, slider, speed, timer, std::move(callback)));
+        ui::Shell::instance().StartRoutine(Slide(easing, start, target, slider, speed, timer, std::move(callback)));
     // One that ended at once may have started the next from its callback.
     if (movement && routine.IsRunning())
         movement->routine = routine;

@@ -5,6 +5,7 @@
 #include "ui/framework/UIScreen.h"
 
 #include <map>
+#include <set>
 
 namespace ui
 {
@@ -40,6 +41,8 @@ struct Catalogue
 
     std::map<game::Screen, Entry<UIScreen>> screens;
     std::map<std::string, Entry<UIDialogBox>, std::less<>> dialogs;
+    /// The screens that the game has itself. The others that `screens` holds stand in for those that are to come.
+    std::set<game::Screen> built;
 };
 
 }

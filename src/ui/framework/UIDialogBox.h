@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Elements.h"
+#include "ui/controls/Shell.h"
 
 namespace ui
 {
@@ -10,10 +10,10 @@ constexpr std::string_view c_anim_outro = "GenericPopupOutro";
 
 /// The base of every dialog. There is one of each class, which `GetDialog` makes and every use sets up anew.
 /// Its layout is a `DialogBox`, which says where it stands among the others and whether it hides the screen.
-class UIDialogBox : public scene::Behaviour
+class UIDialogBox : public DialogRoot
 {
 public:
-    using Behaviour::Behaviour;
+    using DialogRoot::DialogRoot;
 
     /// Once, when it has been made. An override calls the base's first.
     virtual void OnStart();

@@ -6,6 +6,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 #include "ui/controls/LayoutBehaviours.h"
+#include "ui/framework/ShellBehaviours.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/tutorial/TutorialActivateObjects.h"
 #include "ui/widgets/UIPortraitWidget.h"
@@ -35,6 +36,7 @@ UIManager::UIManager(Catalogue catalogue, Ambience& surroundings)
       mLateUpdate(FrameLoop::instance().lateUpdate.Connect([this] { OnLateUpdate(); }))
 {
     RegisterLayoutBehaviours(scene::Window::instance());
+    RegisterShellBehaviours(scene::Window::instance());
     scene::Window::instance().RegisterBehaviour<TutorialActivateObjects>("TutorialActivateObjects");
     SetBackgroundType(BackgroundType::None);
 }
@@ -249,6 +251,12 @@ void UIManager::ShowCurrentScreen()
 void UIManager::SetBackgroundType(BackgroundType inType)
 {
     mBackground.Find("background").SetActive(true, static_cast<int>(inType));
+}
+
+void UIManager::ShowDialog(std::string_view className)
+{
+    if (UIDialogBox* dialog = dialogBoxManager.GetDialog(className))
+        dialog->Show();
 }
 
 bool UIManager::TakeBadgeRefreshTurn()

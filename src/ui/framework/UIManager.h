@@ -15,7 +15,7 @@ class UINavigation;
 
 /// Owns the interface of one session: it loads screens, changes between them, keeps the back stack, and hides the
 /// current screen under the dialogs that ask for that. Destroying it destroys all of them. It needs the `Window`.
-class UIManager : public SingleInstance<UIManager>
+class UIManager : public SingleInstance<UIManager>, public Shell
 {
     // What the public members are made from.
     const Catalogue mCatalogue;
@@ -24,6 +24,8 @@ class UIManager : public SingleInstance<UIManager>
     const std::unique_ptr<PortraitCache> mPortraits;
 
 public:
+    using SingleInstance<UIManager>::exists;
+    using SingleInstance<UIManager>::instance;
     using Screen = game::Screen;
     using NavigationResult = game::NavigationResult;
     using Action = std::function<void()>;
@@ -48,7 +50,7 @@ public:
     }
 
     bool CanChangeScreen() const { return !mCurrentScreen || mCurrentScreen->AllowScreenChange({}); }
-    UIScreen* currentScreen() const { return mCurrentScreen; }
+    UIScreen* currentScreen() const override { return mCurrentScreen; }
     Screen previousScreen() const { return mPreviousScreen; }
     bool isChangingScreen() const { return mIsChangingScreen; }
 
@@ -66,6 +68,8 @@ public:
     }
 
     std::vector<Screen> GetLoadedScreenList() const;
+    /// Whether the game has the screen itself, rather than a stand-in that says it is coming.
+    bool IsScreenBuilt(Screen screen) const { return mCatalogue.built.contains(screen); }
 
     // The back stack
 
@@ -110,8 +114,9 @@ public:
     /// Blacks the background out and stops every routine. No load or change that was under way completes.
     void PrepareForReset();
 
-    /// For work that outlives the screen that started it.
-    RoutineHandle StartRoutine(Routine routine) { return mRoutines.Start(std::move(routine)); }
+    RoutineHandle StartRoutine(Routine routine) override { return mRoutines.Start(std::move(routine)); }
+    bool HasDialog(std::string_view className) const override { return dialogBoxManager.HasDialog(className); }
+    void ShowDialog(std::string_view className) override;
 
     /// True at most once in half a minute: how often entering a screen counts the badges.
     bool TakeBadgeRefreshTurn();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ports/Screens.h"
-#include "ui/controls/UIBase.h"
+#include "ui/controls/Shell.h"
 #include "ui/framework/UINavigationScreenOptions.h"
 
 namespace ui
@@ -9,11 +9,11 @@ namespace ui
 
 /// The base of every screen. `UIManager` calls its hooks, and an override of one calls the base's as well.
 /// A screen sets its options and lists its widgets in `OnCreate`.
-class UIScreen : public scene::Behaviour
+class UIScreen : public ScreenRoot
 {
 public:
     using NavigationResult = game::NavigationResult;
-    using Behaviour::Behaviour;
+    using ScreenRoot::ScreenRoot;
 
     virtual void OnStart();
     virtual void OnUnload();
@@ -34,11 +34,10 @@ public:
     void RefreshNavigation();
     /// False while a dialog or a popup hides it.
     bool IsVisible() const { return node.alpha() > 0; }
-    game::Screen ScreenType() const { return mScreenType; }
+    game::Screen ScreenType() const override { return mScreenType; }
 
-    // Help panels are entered with their screen.
-    void RegisterTextHelpInfo(UIBase& info);
-    void UnRegisterTextHelpInfo(UIBase& info) { std::erase(textHelpInfos, &info); }
+    void RegisterTextHelpInfo(UIBase& info) override;
+    void UnRegisterTextHelpInfo(UIBase& info) override { std::erase(textHelpInfos, &info); }
     void SetupTextHelpInfos();
 
     UINavigationScreenOptions navigationOptions;

@@ -22,7 +22,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
-#include "ui/tactics/TacticsSelectionScreen.h"
 
 #include <cmath>
 
@@ -72,8 +71,8 @@ void HomeScreen::OnCreate()
 void HomeScreen::OnStart()
 {
     UIScreen::OnStart();
-    m_BattingTacticsButton.OnClick(lifetime, [] { TacticsSelectionScreen::EnterScreen(model::PlayerOrder::Batting); });
-    m_BowlingTacticsButton.OnClick(lifetime, [] { TacticsSelectionScreen::EnterScreen(model::PlayerOrder::Bowling); });
+    m_BattingTacticsButton.OnClick(lifetime, [this] { OnTacticsAsked(model::PlayerOrder::Batting); });
+    m_BowlingTacticsButton.OnClick(lifetime, [this] { OnTacticsAsked(model::PlayerOrder::Bowling); });
     for (const scene::Button& button : leagueTableButtons)
         button.OnClick(lifetime, [this] { OnLeagueTableButton(); });
     if (leagueWidget)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/competitions/HomeCompetitionWidgets.h"
-#include "ui/competitions/UILeagueData.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/framework/navigation/sections/UINavSectionController.h"
 #include "ui/home/HomeScreenCards.h"
 #include "ui/home/HomeScreenWidgets.h"
-#include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
-#include "ui/tactics/UITacticSlots.h"
+#include "ui/widgets/HomeCompetitionWidgets.h"
+#include "ui/widgets/UIHomeScreenFieldingWidget.h"
+#include "ui/widgets/UILeagueData.h"
+#include "ui/widgets/UITacticSummary.h"
 #include "ui/widgets/UITeamData.h"
 
 namespace contract
@@ -48,6 +48,13 @@ public:
 
     /// The whole days to a pending deletion, halves to even.
     static int DaysUntil(DateTime now, int64_t deletionTicks);
+
+    // Ways to the screens of other areas, which the catalogue connects.
+
+    /// The tactics of a side.
+    Signal<model::PlayerOrder> OnTacticsAsked;
+    /// The club beside another of its league, before a fixture between them.
+    Signal<const model::MatchData&> OnComparisonAsked;
 
 private:
     void OnCreate() override;

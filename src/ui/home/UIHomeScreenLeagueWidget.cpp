@@ -1,7 +1,5 @@
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 
-#include "ui/competitions/LeagueDialogs.h"
-
 #include "app/App.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
@@ -25,6 +23,7 @@
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Timers.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/tutorial/TutorialActions.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +36,7 @@ namespace
 using Localisation::Localise;
 using model::LeagueProgress;
 
+constexpr std::string_view kJoinLeagueDialog = "UIJoinLeagueDialogBox";
 constexpr TextId kMatchToday = MainText(2940);
 constexpr TextId kMatchNextDay = MainText(2870);
 constexpr TextId kChaseWon = MainText(3101);
@@ -375,9 +375,24 @@ void UIHomeScreenLeagueWidget::OnLeagueEndButton()
     TheGame().gameStateManager.ChangeState(model::GameStateType::EndSeasonState);
 }
 
+// The invitation into the league, which joins it and then shows the current screen again.
 void UIHomeScreenLeagueWidget::OnLeagueStartButton()
 {
-    UIJoinLeagueDialogBox::OpenToJoin();
+    if (!UIManager::exists())
+        return;
+    auto* invitation =
+        dynamic_cast<ITutorialDialog*>(UIManager::instance().dialogBoxManager.GetDialog(kJoinLeagueDialog));
+    if (!invitation)
+        return;
+    invitation->Open(
+        [] {
+            if (game::Game::isActive())
+                game::Game::instance().leagueManager.SetupLeague([] {
+                    if (UIManager::exists())
+                        UIManager::instance().RefreshCurrentScreen(true);
+                });
+        },
+        true);
 }
 
 // The table around the club

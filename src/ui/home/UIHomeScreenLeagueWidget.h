@@ -5,10 +5,10 @@
 #include "model/competitions/SeasonTypes.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
-#include "ui/competitions/UILeagueTeamEntry.h"
-#include "ui/home/HomeScreenWidgets.h"
-#include "ui/match/flow/UITeamScoreData.h"
+#include "ui/home/UILeagueTeamEntry.h"
+#include "ui/widgets/UIHomeScreenStartingPrefWidget.h"
 #include "ui/widgets/UITeamData.h"
+#include "ui/widgets/UITeamScoreData.h"
 
 namespace model
 {

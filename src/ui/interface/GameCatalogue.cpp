@@ -4,12 +4,12 @@
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
-#include "ui/home/dialogs/UIAssistantDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
@@ -30,6 +30,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
+#include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
@@ -38,6 +39,25 @@
 
 namespace ui
 {
+
+namespace
+{
+
+/// Home leads to screens of other areas.
+UIScreen* AttachHome(const scene::Node& root)
+{
+    HomeScreen* home = scene::Attach<HomeScreen>(root);
+    if (!home)
+        return nullptr;
+    home->OnTacticsAsked.Connect(home->lifetime, &TacticsSelectionScreen::EnterScreen);
+    home->OnComparisonAsked.Connect(home->lifetime, [](const model::MatchData& fixture) {
+        UIManager::instance().ChangeScreen<PreMatchScreen>(
+            true, [fixture](PreMatchScreen& screen) { screen.SetMode(PreMatchScreen::Mode::TeamCompare, fixture); });
+    });
+    return home;
+}
+
+}
 
 Catalogue GameCatalogue()
 {
@@ -53,6 +73,7 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
+    catalogue.screens[game::Screen::HomeScreen].attach = &AttachHome;
 
     // Leagues and fixtures
 
@@ -138,6 +159,8 @@ Catalogue GameCatalogue()
 
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
 
+    for (const auto& [screen, entry] : catalogue.screens)
+        catalogue.built.insert(screen);
     return catalogue;
 }
 

@@ -10,6 +10,7 @@
 #include "presentation/graphics/StadiumScene.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
@@ -21,7 +22,6 @@
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
-#include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
 {

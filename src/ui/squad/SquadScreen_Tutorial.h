@@ -2,7 +2,7 @@
 
 #include "model/cards/CricketVocabulary.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/squad/UISquadCricketerWidget.h"
+#include "ui/widgets/UISquadCricketerWidget.h"
 
 namespace ui
 {

@@ -3,7 +3,7 @@
 #include "model/design/DesignDataRows.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIScreenPopup.h"
-#include "ui/squad/UISquadCricketerWidget.h"
+#include "ui/widgets/UISquadCricketerWidget.h"
 
 namespace ui
 {

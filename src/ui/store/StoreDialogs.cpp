@@ -7,8 +7,8 @@
 #include "game/economy/StoreManager.h"
 #include "model/databases/Databases.h"
 #include "presentation/graphics/UIColors.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/BuiltScreens.h"
 
 #include <algorithm>
 #include <cmath>

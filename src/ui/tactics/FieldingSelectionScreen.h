@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/framework/UIScreen.h"
-#include "ui/home/UIHomeScreenFieldingWidget.h"
-#include "ui/tactics/UIFieldingSetupPitch.h"
+#include "ui/widgets/UIFieldingSetupPitch.h"
+#include "ui/widgets/UIHomeScreenFieldingWidget.h"
 
 namespace ui
 {

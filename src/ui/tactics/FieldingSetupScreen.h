@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/UIScreen.h"
-#include "ui/tactics/UIFieldingWidget.h"
+#include "ui/widgets/UIFieldingWidget.h"
 
 namespace ui
 {

@@ -13,7 +13,7 @@
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/tactics/UITacticSlots.h"
-#include "ui/tactics/UITacticWidget.h"
+#include "ui/widgets/UITacticWidget.h"
 
 namespace ui
 {
@@ -182,7 +182,7 @@ void TacticsSelectionScreen::SetMode(Mode mode)
             tactic, [this](TacticsEnum type, int option) { OnDataChanged(type, option); }, icon);
     }
     for (const scene::Label& header : m_TacticNameHeader)
-        header.SetText(UITacticsSlotWidget::NameOf(set, m_EditingSlotIndex));
+        header.SetText(UITacticSaveInfoWidget::NameOf(set, m_EditingSlotIndex));
 }
 
 void TacticsSelectionScreen::OnEditTacticClicked(int slotIndex)

@@ -3,7 +3,7 @@
 #include "model/team/TacticsUserData.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/tactics/UITacticSlots.h"
-#include "ui/tactics/UITacticWidget.h"
+#include "ui/widgets/UITacticWidget.h"
 
 #include <optional>
 

@@ -1,29 +1,13 @@
 #include "ui/tactics/UITacticSlots.h"
 
-#include "foundation/text/Localisation.h"
-#include "foundation/util/Collections.h"
-#include "game/Game.h"
-#include "game/career/TacticsManager.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
-#include "ui/tactics/UITacticSummary.h"
+#include "ui/widgets/UITacticSummary.h"
 
 namespace ui
 {
 
 using model::PlayerOrder;
 using model::TacticSaveSlot;
-
-namespace
-{
-
-constexpr TextId kUnnamedTactic = MainText(1298);
-
-}
-
-std::string UITacticsSlotWidget::NameOf(const TacticSaveSlot& set, int index)
-{
-    return set.tacticName.empty() ? Localisation::Localise(kUnnamedTactic) + std::to_string(index + 1) : set.tacticName;
-}
 
 void UITacticsSlotWidget::OnEnable()
 {
@@ -42,7 +26,7 @@ void UITacticsSlotWidget::Setup(PlayerOrder context, const TacticSaveSlot* set, 
     m_SaveData = set ? std::optional(*set) : std::nullopt;
     m_SaveSlotIndex = index;
 
-    m_PresetName.SetText(set ? NameOf(*set, index) : std::string());
+    m_PresetName.SetText(set ? UITacticSaveInfoWidget::NameOf(*set, index) : std::string());
     for (const scene::Node& object : m_BattingObjects)
         object.SetActive(set && context == PlayerOrder::Batting);
     for (const scene::Node& object : m_BowlingObjects)
@@ -91,19 +75,6 @@ void UITacticsSlotWidget::OnNewSlotButton()
 {
     if (m_Screen)
         m_Screen->OnTacticNameEdit(TacticsSelectionScreen::EditMode::NewTactic, {}, -1, {});
-}
-
-void UITacticSaveInfoWidget::Setup(PlayerOrder context)
-{
-    const model::PlayerOrderTacticDataContainer* side =
-        game::Game::instance().tacticsManager.GetTacticsDataByContext(context);
-    const TacticSaveSlot* active = side && IsInListScope(side->tacticSaveSlots, side->selectedSaveSlotIndex)
-                                       ? &side->tacticSaveSlots[side->selectedSaveSlotIndex]
-                                       : nullptr;
-    m_TacticName.SetText(active ? UITacticsSlotWidget::NameOf(*active, side->selectedSaveSlotIndex) : std::string());
-    m_BonusContainer.SetActive(false);
-    if (m_AggressionWidget)
-        m_AggressionWidget->Setup(active);
 }
 
 }

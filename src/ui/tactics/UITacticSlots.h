@@ -2,7 +2,7 @@
 
 #include "model/team/TacticsUserData.h"
 #include "platform/scene/Elements.h"
-#include "ui/tactics/UITacticSummary.h"
+#include "ui/widgets/UITacticSummary.h"
 
 namespace ui
 {
@@ -19,8 +19,6 @@ public:
     void Setup(model::PlayerOrder context, const model::TacticSaveSlot* set, bool isActive, int index,
                TacticsSelectionScreen* screen);
     void SetPresetName(const std::string& name) const { m_PresetName.SetText(name); }
-    /// A set that was never named is called after its place, as the sets that the game makes for a new club are.
-    static std::string NameOf(const model::TacticSaveSlot& set, int index);
 
     int slotIndex() const { return m_SaveSlotIndex; }
 
@@ -52,21 +50,6 @@ private:
     /// Null when no screen owns the row.
     TacticsSelectionScreen* m_Screen = nullptr;
     Lifetime mListeners;
-};
-
-/// The name and a glance at the active set of batting or of bowling tactics.
-class UITacticSaveInfoWidget : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    void Setup(model::PlayerOrder context);
-
-private:
-    scene::Label m_TacticName{this, "tacticName"};
-    scene::Node m_BonusContainer{this, "bonusContainer"};
-    scene::Label m_BonusText{this, "bonusText"};
-    scene::One<UITacticAggressionContainer> m_AggressionWidget{this, "aggressionWidget"};
 };
 
 }

@@ -61,7 +61,8 @@ protected:
         Post(runsOf(backend.playerID), runsOf(next().GetOpponentID(backend.playerID)));
     }
 
-    TestBackend backend;
+    // These rules pay for results that no seed gives. `Replay` shows that a posted match is checked.
+    TestBackend backend{TestBackend::Start::WithCareer, {.seed = 1, .replaysPostedMatches = false}};
     const CareerXPDatabaseEntry& firstLevel = Databases::instance().careerXPDatabase().data.front();
 };
 

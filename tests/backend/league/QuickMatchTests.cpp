@@ -38,7 +38,8 @@ protected:
 
     QuickMatchUserData record() { return backend.Read<QuickMatchUserData>(); }
 
-    TestBackend backend;
+    // These rules pay for results that no seed gives. `Replay` shows that a posted match is checked.
+    TestBackend backend{TestBackend::Start::WithCareer, {.seed = 1, .replaysPostedMatches = false}};
     const int energy = backend.Balance(Currency::Energy);
     const int adverts = DesignData::instance()->quickMatchAdsPerDay;
 };

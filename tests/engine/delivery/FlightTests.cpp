@@ -243,19 +243,55 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
          true},
     };
     for (const auto& c : cases)
+        for (const bool settleEveryone : {true, false})
+        {
+            SCOPED_TRACE(c.claim);
+            auto side = SideAt(c.side);
+            Batting_BallTrajectoryData batted;
+            batted.ballPath = PathThrough(c.path);
+
+            CalculateBattingBallData(batted, side,
+                                     {.isBye = c.isBye,
+                                      .calculateTrajectory = false,
+                                      .movePlayers = false,
+                                      .settleEveryone = settleEveryone});
+
+            EXPECT_EQ(batted.activeFieldersIndexes, (std::vector{c.interceptor, c.backup}));
+            EXPECT_EQ(batted.ballPath.size(), c.samplesKept);
+            EXPECT_EQ(batted.canInterceptBall, c.canIntercept);
+            EXPECT_EQ(batted.reachedBoundary, c.reachedBoundary);
+        }
+}
+
+// A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
+// backup or, when nobody takes it, the nearest. What the decision reads must come out as the whole chase gives it.
+TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
+{
+    FastRandom wholeRandom(2), matchRandom(2);
+    int fieldersLeftStanding = 0;
+    for (int ball = 0; ball < 500; ++ball)
     {
-        SCOPED_TRACE(c.claim);
-        auto side = SideAt(c.side);
-        Batting_BallTrajectoryData batted;
-        batted.ballPath = PathThrough(c.path);
-
-        CalculateBattingBallData(batted, side, {.isBye = c.isBye, .calculateTrajectory = false, .movePlayers = false});
-
-        EXPECT_EQ(batted.activeFieldersIndexes, (std::vector{c.interceptor, c.backup}));
-        EXPECT_EQ(batted.ballPath.size(), c.samplesKept);
-        EXPECT_EQ(batted.canInterceptBall, c.canIntercept);
-        EXPECT_EQ(batted.reachedBoundary, c.reachedBoundary);
+        SCOPED_TRACE(ball);
+        const PracticeDelivery whole(wholeRandom), match(matchRandom, false);
+        Fingerprint wholePrint, matchPrint;
+        for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
+        {
+            const Batting_BallTrajectoryData& batted = delivery->batted;
+            print->AddAll(batted, delivery->thrown, delivery->throwTime, delivery->runTimes);
+            print->AddAll(batted.reachedBoundary, batted.canInterceptBall, batted.bouncesCompleted,
+                          batted.collisionsCompleted, batted.interceptPlayerIndex, batted.interceptPosition,
+                          batted.backupPlayerIndex, batted.backupPosition, batted.activeFieldersIndexes,
+                          ToIndex(batted.endFieldPosition));
+            for (const int chosen : batted.activeFieldersIndexes)
+                print->Add(*delivery->bowled.TryGetFieldingTeamPlayerData(chosen));
+        }
+        ASSERT_EQ(matchPrint.value(), wholePrint.value());
+        for (size_t slot = 0; slot < whole.bowled.fieldingPlayersData.size(); ++slot)
+            fieldersLeftStanding +=
+                whole.bowled.fieldingPlayersData[slot].position != match.bowled.fieldingPlayersData[slot].position;
     }
+    // Most fielders are far from most balls.
+    EXPECT_GT(fieldersLeftStanding, 500);
 }
 
 TEST(ThrownFlight, EndsWithinTheKeepersReach)

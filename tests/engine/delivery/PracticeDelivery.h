@@ -36,7 +36,8 @@ struct PracticeDelivery
     Fix throwTime;
     Fix runTimes;
 
-    explicit PracticeDelivery(FastRandom& random)
+    /// Without `settleEveryone` the chase settles only the fielders that the decision reads, as a match's does.
+    explicit PracticeDelivery(FastRandom& random, bool settleEveryone = true)
     {
         const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));
         const int kind = random.RangeInt(0, 15);
@@ -50,8 +51,9 @@ struct PracticeDelivery
             Hit(random);
         else
             batted = CloneBowlingBall(bowled);
-        CalculateBattingBallData(batted, bowled.fieldingPlayersData,
-                                 {.pitchType = pitch, .isBye = kind == 0, .calculateTrajectory = isHit});
+        CalculateBattingBallData(
+            batted, bowled.fieldingPlayersData,
+            {.pitchType = pitch, .isBye = kind == 0, .calculateTrajectory = isHit, .settleEveryone = settleEveryone});
 
         if (batted.canInterceptBall && batted.interceptPlayerIndex < 9)
             ThrowAndRun(pitch, random);

@@ -9,6 +9,9 @@
 #include "game/states/GameStateManager.h"
 #include "game/states/MatchSimulationState.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/CareerXPDatabase.h"
+#include "model/team/FieldingSetupDatabase.h"
 
 using namespace std::chrono_literals;
 using namespace model;
@@ -318,6 +321,53 @@ TEST_F(QuickMatch, IsResumedAfterAFailedPostAndThenCounted)
     EXPECT_EQ(game().save().quickMatchUserData->totalMatches, 1);
     Exit();
     EXPECT_FALSE(HasSaveFile(fixture.id));
+}
+
+/// Changes a batting tactic, the powerplay's field and every batter's mindset of the user's side, as the match
+/// screen's panels do.
+void ChangeTacticsFieldAndBatting(engine::SimData& match)
+{
+    engine::SimTeam& side = match.GetPlayerTeam();
+    engine::SimTeamStrategyData& target = side.strategy.targetData;
+    PlayerOrderTacticDataContainer& batting = target.tactics.battingTacticData.value();
+    Tactic& first = batting.tacticSaveSlots.at(batting.selectedSaveSlotIndex).tacticItems.at(0);
+    first.selectedTacticIndex = (first.selectedTacticIndex + 1) % Tactic::kOptionCount;
+
+    const int layouts = Databases::instance().fieldingSetupDatabase().GetEntryCount(Playstyle::Powerplay);
+    target.activePowerplay = (target.activePowerplay + 1) % layouts;
+    target.powerPlayFieldingData =
+        FieldingUserData::CreateDefault(Playstyle::Powerplay, target.activePowerplay, side.team);
+    std::ranges::reverse(target.powerPlayFieldingData->order);
+
+    for (engine::SimPlayer* player : side.players)
+        player->strategy.targetData.mentality = Mindset::Aggressive;
+}
+
+TEST_F(QuickMatch, ChangedDuringPlayResumedAndSkippedIsPaidOnce)
+{
+    const CareerXPDatabaseEntry& level = Databases::instance().careerXPDatabase().data.front();
+    const int money = game().financesManager.money();
+    match->CompleteMatch({.ball = engine::BallPosition{0, 1, 0}});
+    ChangeTacticsFieldAndBatting(*match);
+    match->CompleteMatch({.ball = engine::BallPosition{0, 2, 3}});
+    ASSERT_FALSE(match->orders.orders.empty());
+    matches().TrySaveMatch(*match);
+
+    Relaunch();
+    AwaitScreen(Screen::MatchScreen);
+    const SimDataPtr resumed = game().currentMatch;
+    ASSERT_EQ(resumed->currentPosition(), match->currentPosition());
+    bool isSkipped = false;
+    matches().SkipMatch_Start(resumed, SkipMatchMode::Full, false, {}, [&] { isSkipped = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return isSkipped; }));
+    match->CompleteMatch();
+    ASSERT_EQ(ScorecardOf(*resumed), ScorecardOf(*match));
+
+    matches().OnQuickMatchEnd(resumed, [&] { game().gameStateManager.OnContinueButton(); });
+    AwaitScreen(Screen::QuickMatchScreen);
+    const bool hasWon = resumed->HasPlayerWon();
+    EXPECT_EQ(game().financesManager.money(), money + (hasWon ? level.quickMatchSCWin : level.quickMatchSCLoss));
+    EXPECT_EQ(game().save().quickMatchUserData->totalMatches, 1);
 }
 
 TEST_F(QuickMatch, IsResumedThreeTimesAndThenRefunded)

@@ -98,6 +98,10 @@ TEST(SideBuilder, RefusesASideThatCouldNotTakeTheField)
         {with(10, secondKeeper)},
         {.playerIDs = twelve, .captain = secondKeeper},
         {.playerIDs = twelve, .activePowerplay = 99},
+        {.playerIDs = twelve, .battingOrder = std::vector<int>(5'500, twelve[0])},
+        {.playerIDs = twelve, .battingOrder = Take(twelve, 10)},
+        {.playerIDs = twelve, .bowlingOrder = std::vector<int>(20, twelve[5])},
+        {.playerIDs = twelve, .bowlingOrder = Take(twelve, 5)},
     };
     for (const SidePlan& plan : plans)
         EXPECT_THROW(BuildSide("user", plan), std::invalid_argument) << &plan - plans;

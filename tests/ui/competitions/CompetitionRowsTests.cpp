@@ -1,8 +1,8 @@
 #include "game/career/LeagueManager.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/CompetitionRows.h"
-#include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/competitions/LeagueBench.h"
+#include "ui/widgets/HomeCompetitionWidgets.h"
 
 using namespace std::chrono_literals;
 using model::MatchResult;

@@ -2,8 +2,8 @@
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueBench.h"
 #include "ui/competitions/UICompetitionsData.h"
-#include "ui/competitions/UIFixtureEntry.h"
-#include "ui/competitions/UILeagueData.h"
+#include "ui/widgets/UIFixtureEntry.h"
+#include "ui/widgets/UILeagueData.h"
 
 #include <fmt/format.h>
 

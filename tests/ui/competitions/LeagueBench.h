@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/competitions/CompetitionRows.h"
-#include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/competitions/UICompetitionsData.h"
-#include "ui/competitions/UIFixtureEntry.h"
-#include "ui/competitions/UILeagueData.h"
+#include "ui/widgets/HomeCompetitionWidgets.h"
+#include "ui/widgets/UIFixtureEntry.h"
+#include "ui/widgets/UILeagueData.h"
 
 /// The league's widgets on one layout, as home and the fixtures place them.
 struct LeagueBench : scene::Behaviour

@@ -5,7 +5,6 @@
 #include "model/save/FreeRewardUserData.h"
 #include "model/save/PackUserData.h"
 #include "ui/home/HomeScreen.h"
-#include "ui/home/dialogs/UIAssistantDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
@@ -13,6 +12,7 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/squad/UIAssistantDialogBox.h"
 
 #include <fmt/format.h>
 

@@ -23,12 +23,13 @@
 
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
-#include "ui/home/UIHomeScreenFieldingWidget.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
 #include "ui/home/UILeaderBoardEntry.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
-#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PreMatchScreen.h"
+#include "ui/tactics/TacticsSelectionScreen.h"
+#include "ui/widgets/MatchScoreText.h"
+#include "ui/widgets/UIHomeScreenFieldingWidget.h"
 #include <fmt/format.h>
 
 namespace
@@ -253,7 +254,9 @@ TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
     Wait();
     Tap(Find("m_BowlingTacticsButton"));
     Wait();
-    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::TacticsSelectionScreen);
+    auto* tactics = dynamic_cast<ui::TacticsSelectionScreen*>(manager->currentScreen());
+    ASSERT_NE(tactics, nullptr);
+    EXPECT_EQ(tactics->context(), model::PlayerOrder::Bowling);
 }
 
 TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)

@@ -3,9 +3,9 @@
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/databases/goals/MissionDatabase.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/navigation/UITopBar.h"
-#include "ui/home/BuiltScreens.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
 

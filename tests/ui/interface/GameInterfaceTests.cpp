@@ -8,12 +8,12 @@
 #include "support/Gestures.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/interface/GameCatalogue.h"
 #include "ui/interface/GameInterface.h"
 #include "ui/interface/PlaceholderScreen.h"
 #include "ui/interface/StandInOverlays.h"
-#include "ui/widgets/UIFinancesButton.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "../UiTest.h"
 #include "app/ReviewManager.h"
 #include "backend/Server.h"
+#include "backend/bots/Bots.h"
 #include "backend/career/Career.h"
 #include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
@@ -12,20 +13,19 @@
 #include "game/states/GameStateManager.h"
 #include "game/states/QuickMatchState.h"
 #include "model/save/QuickMatchUserData.h"
-#include "model/team/SideBuilder.h"
 #include "model/team/Team.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
-#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenDataPanel.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
+#include "ui/widgets/MatchResultText.h"
+#include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/charts/KVOBallByBallChart.h"
 #include "ui/widgets/charts/KVOLineChart.h"
 
@@ -59,8 +59,10 @@ protected:
         art->LoadBootScenes();
         BuildInterface();
         art->ChangeScene<presentation::StadiumScene>();
-        rival = std::make_shared<model::Team>(
-            "00000000000000AB", model::SideBuilder::BuildSide("rival", {model::SideBuilder::PickPlayers(50, 1)}));
+        // A bot, as a lobby offers, which the backend knows when it plays the posted match again.
+        const backend::Bot& bot = *std::ranges::min_element(
+            backend::Bots::All(), {}, [](const backend::Bot& candidate) { return std::abs(candidate.rating - 50); });
+        rival = std::make_shared<model::Team>(bot.id, bot.BuildSave(), true);
         app().client.teamCacheManager.AddToCache(rival);
         // The game builds the match and, once its sides are ready, asks for the match screen.
         game().matchManager.GoToQuickMatch(rival, {.id = 1, .x = app().GetPlayerID(), .y = rival->playfabID});

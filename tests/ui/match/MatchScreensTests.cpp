@@ -27,13 +27,11 @@
 #include "platform/core/Platform.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UINavigation.h"
-#include "ui/home/HomeScreenWidgets.h"
 #include "ui/match/PracticeMatches.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
 #include "ui/match/charts/UIWagonWheelWidget.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
-#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/PostMatchChain.h"
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
@@ -42,7 +40,9 @@
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
-#include "ui/match/flow/UITeamScoreData.h"
+#include "ui/widgets/MatchScoreText.h"
+#include "ui/widgets/UIHomeScreenStartingPrefWidget.h"
+#include "ui/widgets/UITeamScoreData.h"
 
 #include <fmt/format.h>
 #include <regex>

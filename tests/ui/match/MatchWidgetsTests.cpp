@@ -15,14 +15,14 @@
 #include "model/text/Icons.h"
 #include "ui/UiTest.h"
 #include "ui/match/PracticeMatches.h"
-#include "ui/match/flow/MatchScoreText.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIMatchResultWidget.h"
 #include "ui/match/flow/UIPlayerStats.h"
-#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/UIMatchScoreCard.h"
 #include "ui/match/live/UIMatchScreenPanel.h"
 #include "ui/match/live/UIWinRateWidget.h"
+#include "ui/widgets/MatchResultText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include <fmt/format.h>
 

@@ -11,7 +11,7 @@
 #include "model/team/TrainingEffect.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
-#include "ui/widgets/UIFinancesButton.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UIPack.h"
 #include "ui/widgets/UIPlayerData.h"

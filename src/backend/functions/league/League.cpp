@@ -3,6 +3,7 @@
 #include "backend/career/Rewards.h"
 #include "backend/functions/Family.h"
 #include "backend/functions/league/Fixtures.h"
+#include "backend/functions/league/Replay.h"
 #include "backend/functions/league/Scoring.h"
 #include "backend/functions/league/Season.h"
 #include "model/competitions/PlayoffWinner.h"
@@ -126,11 +127,22 @@ Refusal CheckIsNextFixture(Career& career, const RequestOnMatchEnd& request, con
     return std::nullopt;
 }
 
+/// The next fixture is played again as the client played it live.
+Refusal CheckPlaysOut(Career& career, const RequestOnMatchEnd& request)
+{
+    const CareerLeagueData& season = *career.Read<LeagueUserData>().careerLeagueData;
+    const MatchData fixture = season.GetNextMatchData(career.id()).value();
+    return CheckReplay(career, request, fixture, MatchMode::Live,
+                       season.GetMatchStartTimeUTC(fixture.r, season.IsInPlayoffs(career.id())));
+}
+
 OnMatchEndResult PostMatch(Career& career, const RequestOnMatchEnd& request)
 {
     const MatchHistoryEntry& entry = RequireSoundEntry(career, request);
     if (const auto refusal = CheckIsNextFixture(career, request, entry))
         LogRefusal(*refusal);
+    else if (const auto unlike = CheckPlaysOut(career, request))
+        LogRefusal(*unlike);
     else
         Season(career).Post(entry);
     return AfterLeagueMatches(career);

@@ -1,6 +1,7 @@
 #include "backend/bots/Bots.h"
 #include "backend/functions/Family.h"
 #include "backend/functions/league/Fixtures.h"
+#include "backend/functions/league/Replay.h"
 #include "backend/functions/league/Scoring.h"
 #include "model/design/DesignData.h"
 #include "model/team/Team.h"
@@ -140,7 +141,7 @@ void ForgetPendingMatch(QuickMatchUserData& record)
     record.matchData.reset();
 }
 
-Refusal TryFinishMatch(Career& career, const MatchHistoryEntry& entry)
+Refusal TryFinishMatch(Career& career, const RequestOnMatchEnd& request, const MatchHistoryEntry& entry)
 {
     const QuickMatchUserData& held = career.Read<QuickMatchUserData>();
     if (!held.matchData || !IsEntryOf(entry, *held.matchData))
@@ -149,6 +150,8 @@ Refusal TryFinishMatch(Career& career, const MatchHistoryEntry& entry)
     TryStartWithAdvert(career);
     if (!held.startedMatch)
         return "The match was not paid for";
+    if (const auto unlike = CheckReplay(career, request, *held.matchData, MatchMode::Quick, career.now()))
+        return unlike;
 
     ScoreQuickMatch(career, entry);
     QuickMatchUserData& record = career.Edit<QuickMatchUserData>();
@@ -162,7 +165,7 @@ Refusal TryFinishMatch(Career& career, const MatchHistoryEntry& entry)
 
 OnMatchEndResult PostQuickMatch(Career& career, const RequestOnMatchEnd& request)
 {
-    if (const auto refusal = TryFinishMatch(career, RequireSoundEntry(career, request)))
+    if (const auto refusal = TryFinishMatch(career, request, RequireSoundEntry(career, request)))
         LogRefusal(*refusal);
     OnMatchEndResult result = RewardsOfMatch(career);
     result.quickMatchUserData = career.Share<QuickMatchUserData>();

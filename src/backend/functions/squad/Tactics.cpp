@@ -1,3 +1,5 @@
+#include "backend/functions/squad/Tactics.h"
+
 #include "backend/career/StarterSteps.h"
 #include "backend/functions/Family.h"
 #include "model/databases/ProfaneUtility.h"
@@ -24,6 +26,8 @@ Refusal CheckSlot(const TacticSaveSlot& slot, PlayerOrder side)
     return std::nullopt;
 }
 
+}
+
 Refusal CheckTactics(const TacticsUserData& tactics)
 {
     if (!tactics.IsValid())
@@ -39,6 +43,9 @@ Refusal CheckTactics(const TacticsUserData& tactics)
     }
     return std::nullopt;
 }
+
+namespace
+{
 
 UserTacticsUpdateResult Answer(Career& career)
 {

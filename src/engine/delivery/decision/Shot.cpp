@@ -288,7 +288,8 @@ void FlyBattedBall(Delivery& delivery, Batting_BallTrajectoryData shot)
                                                     {.pitchType = delivery.match.pitchType,
                                                      .batterHand = delivery.striker.data().handDominance,
                                                      .isBye = verdicts.isBye(),
-                                                     .calculateTrajectory = isHit});
+                                                     .calculateTrajectory = isHit,
+                                                     .settleEveryone = false});
     if (needsUmpire)
         ball.ball_trajectory->umpireDecisionTimeSec = delivery.random.RangeFix(kUmpireMinSeconds, kUmpireMaxSeconds);
 }

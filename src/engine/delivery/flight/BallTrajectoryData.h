@@ -82,6 +82,7 @@ struct Batting_BallTrajectoryData : BallTrajectoryData
     int backupPlayerIndex = -1;
     /// Where the kept path ends.
     FixVector3 realEndPosition;
+    /// Every fielder's position when the chase ended; empty when the chase did not settle everyone.
     std::vector<FixVector3> endFielderPositions;
     /// The interceptor, then the backup.
     std::vector<int> activeFieldersIndexes;

@@ -2,6 +2,7 @@
 
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
+#include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/PlayerMovement.h"
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
@@ -26,7 +27,35 @@ LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
     return LazyRoot(StraightLineDistanceSquared(a, b));
 }
 
+/// The most that a fielder moves over the ground in one step of the chase, in metres. Running moves him by his velocity
+/// times the step, and the velocity is clamped to his top speed: the clamp's root is never below the true root by more
+/// than a raw unit, so it never leaves him faster. Easing in, which he does within the easing radius R of his target,
+/// moves him towards it by a share of his distance d from it: (1 - d / R + r) × d, with r the largest rate times the
+/// step, which is at most R (1 + r)² / 4, at d = R (1 + r) / 2. Rounding moves him by a few raw units at most, which
+/// the share in excess allows for.
+double MostOfAStep(Fix runSpeed)
+{
+    using namespace SimConstants;
+    const double step = FastFix::FromFix(BallPathPositionData::deltaTime);
+    const double rate = 1 + FastFix::FromFix(player_deceleration_max_rate) * step;
+    const double mostEasing = FastFix::FromFix(player_deceleration_radius) * rate * rate / 4;
+    return std::max(FastFix::FromFix(runSpeed) * step, mostEasing) * (1 + 1e-6);
+}
+
+/// Allows for the roots and the rounding of a catch: the root of a square is never below the true one by more than a
+/// raw unit, and neither the squares nor the steps round by as much as this.
+constexpr double kReachMargin = 1e-3;
+
+/// When somebody joins the chase, so does anyone who could take the ball within this many samples.
+constexpr int kJoiningAhead = 60;
+
 /// The fielding side running after the ball, one sample at a time.
+///
+/// A fielder can take the ball at a sample only if it is within his catch range of him, and after k + 1 steps he is
+/// at most k + 1 times `MostOfAStep` from where the chase found him. So a fielder joins the chase at the first sample
+/// for which that reach holds, and is then walked through the samples before it: the fielders never meet or wait on
+/// each other, so he arrives exactly as he would have. The others cannot take the ball before it is taken, and the
+/// decision needs no more of them than the backup does.
 class Chase
 {
 public:
@@ -36,8 +65,14 @@ public:
           mConditions(conditions)
     {
         // A player's reach and the balance data stay as they are for the whole chase.
+        mChasers.reserve(mPlayers.size());
         for (BallStatePlayerData& player : mPlayers)
-            mChasers.push_back({player, CatchReach(player.catchRange)});
+            mChasers.push_back({.player = player,
+                                .reach = CatchReach(player.catchRange),
+                                .startX = FastFix::FromFix(player.position.x),
+                                .startZ = FastFix::FromFix(player.position.z),
+                                .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
+                                .mostOfAStep = MostOfAStep(player.runSpeed)});
         for (const PlayerType type : kPlayerTypes)
             mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
     }
@@ -55,11 +90,12 @@ public:
                 break;
             }
 
-            ChooseRunners(ball, index);
-            MoveRunners(index);
-            for (const Chaser& chaser : mChasers)
-                if (CanTake(chaser, ball))
-                    Consider(chaser.player, Score(chaser.player, ball, index));
+            Admit(index);
+            Step(mInTheChase, ball, index);
+            for (const Chaser* chaser : mInTheChase)
+                if (CanTake(*chaser, ball))
+                    Consider(chaser->player, Score(chaser->player, ball, index));
+            mWalked = index + 1;
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
                 break;
@@ -70,46 +106,184 @@ public:
     /// Null when nobody could take the ball.
     const BallStatePlayerData* interceptor() const { return mInterceptor; }
 
+    /// Walks every fielder who has not run yet through the chase.
+    void WalkEveryone()
+    {
+        std::vector<Chaser*> late;
+        for (Chaser& chaser : mChasers)
+            if (!chaser.walked)
+                late.push_back(&chaser);
+        WalkThrough(late);
+    }
+
+    /// The fielder nearest to the ball at the last sample walked, when nobody could take it.
+    const BallStatePlayerData* FindNearestToBall(size_t fielders)
+    {
+        if (mWalked == 0)
+            WalkEveryone();
+        else
+            WalkThoseWhoMayBeNearest(fielders, nullptr, mPath[mWalked - 1].position, [](const Chaser& chaser) {
+                // The root of the comparison is at most 2.5% above the true one.
+                return FastFix::FromFix(chaser.player.current_distance->value()) / 1.025;
+            });
+        // The first of the nearest, as the side lists them. Nobody unwalked is as near.
+        const BallStatePlayerData* nearest = nullptr;
+        for (const Chaser& chaser : std::span(mChasers).first(fielders))
+            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
+                nearest = &chaser.player;
+        return nearest;
+    }
+
+    /// The fielder nearest to the backup position, other than the interceptor, as `GetBackupClosestPlayerIndex` finds
+    /// him among the fielders' positions at the end.
+    int FindBackup(const FixVector3& backup, size_t fielders, const BallStatePlayerData* interceptor)
+    {
+        const auto squaredOf = [&](const Chaser& chaser) {
+            return StraightLineDistanceSquared(chaser.player.position, backup);
+        };
+        WalkThoseWhoMayBeNearest(fielders, interceptor, backup,
+                                 [&](const Chaser& chaser) { return std::sqrt(FastFix::FromFix(squaredOf(chaser))); });
+        // The first of the nearest, as the positions list them. Nobody unwalked is as near.
+        const Chaser* backupChaser = nullptr;
+        for (const Chaser& chaser : std::span(mChasers).first(fielders))
+            if (&chaser.player != interceptor && chaser.walked &&
+                (!backupChaser || squaredOf(chaser) < squaredOf(*backupChaser)))
+                backupChaser = &chaser;
+        return backupChaser->player.playerIndex;
+    }
+
 private:
     /// A player in the chase, with what the chase works out for him once.
     struct Chaser
     {
         BallStatePlayerData& player;
         CatchReach reach;
+        /// Where the chase found him, in metres.
+        double startX = 0;
+        double startZ = 0;
+        /// In metres, with the margin.
+        double catchRange = 0;
+        double mostOfAStep = 0;
         /// The squared ground distance to the ball at the current sample, until he runs.
         Fix squaredToBall;
         bool runs = false;
+        /// He has run every step of the chase so far.
+        bool walked = false;
     };
 
-    /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
-    void ChooseRunners(const BallPathPositionData& ball, int index)
+    /// Those who could take the ball at this sample join the chase, walked through the samples before it.
+    void Admit(int index)
     {
+        const auto samples = mPath.SamplesThrough(index + kJoiningAhead);
+        const auto mayTake = [&](const Chaser& chaser, int sample) {
+            const FixVector3& ball = samples[sample].position;
+            const double reach = chaser.catchRange + (sample + 1) * chaser.mostOfAStep;
+            const double dx = FastFix::FromFix(ball.x) - chaser.startX, dz = FastFix::FromFix(ball.z) - chaser.startZ;
+            return dx * dx + dz * dz <= reach * reach;
+        };
+        if (index > 0 &&
+            std::ranges::none_of(mChasers, [&](const Chaser& c) { return !c.walked && mayTake(c, index); }))
+            return;
+
+        // Those who could take the ball soon join too, and are walked with him: a step takes about as long for one
+        // runner as for several.
+        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
+        std::vector<Chaser*> joining;
         for (Chaser& chaser : mChasers)
+            for (int sample = index; !chaser.walked && sample <= last; ++sample)
+                if (mayTake(chaser, sample))
+                {
+                    joining.push_back(&chaser);
+                    break;
+                }
+        if (joining.empty())
+            return;
+        WalkThrough(joining);
+        mInTheChase.clear();
+        for (Chaser& chaser : mChasers)
+            if (chaser.walked)
+                mInTheChase.push_back(&chaser);
+    }
+
+    /// Takes these chasers through every sample that the chase has walked, and marks them walked.
+    void WalkThrough(std::span<Chaser* const> chasers)
+    {
+        for (int index = 0; index < mWalked; ++index)
+            Step(chasers, mPath[index], index);
+        for (Chaser* chaser : chasers)
+            chaser->walked = true;
+    }
+
+    /// Walks, of the first `count` chasers but one left out, every one who may be the nearest to a point at the end
+    /// of the chase. One who has not run is at least his distance from it at the start less the most that he could
+    /// have run. `lengthOf` gives a walked chaser's distance from the point, never above what his comparison sees.
+    template <typename Length>
+    void WalkThoseWhoMayBeNearest(size_t count, const BallStatePlayerData* leftOut, const FixVector3& point,
+                                  Length lengthOf)
+    {
+        double nearest = std::numeric_limits<double>::infinity();
+        std::vector<std::pair<double, Chaser*>> unwalked;
+        for (Chaser& chaser : std::span(mChasers).first(count))
         {
-            BallStatePlayerData& player = chaser.player;
-            chaser.squaredToBall = StraightLineDistanceSquared(player.position, ball.position);
-            chaser.runs = false;
-            const LazyRoot toBall(chaser.squaredToBall);
+            if (&chaser.player == leftOut)
+                continue;
+            if (chaser.walked)
+                nearest = std::min(nearest, lengthOf(chaser));
+            else
+                unwalked.emplace_back(
+                    std::hypot(FastFix::FromFix(point.x) - chaser.startX, FastFix::FromFix(point.z) - chaser.startZ) -
+                        mWalked * chaser.mostOfAStep - kReachMargin,
+                    &chaser);
+        }
+        std::ranges::sort(unwalked, {}, &std::pair<double, Chaser*>::first);
+        auto next = unwalked.begin();
+        while (next != unwalked.end() && next->first <= nearest)
+        {
+            // All who might be nearer than the nearest so far are walked together.
+            std::vector<Chaser*> walking;
+            for (; next != unwalked.end() && next->first <= nearest; ++next)
+                walking.push_back(next->second);
+            WalkThrough(walking);
+            for (const Chaser* chaser : walking)
+                nearest = std::min(nearest, lengthOf(*chaser));
+        }
+    }
+
+    void Step(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
+    {
+        ChooseRunners(chasers, ball, index);
+        MoveRunners(chasers, index);
+    }
+
+    /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
+    void ChooseRunners(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
+    {
+        for (Chaser* chaser : chasers)
+        {
+            BallStatePlayerData& player = chaser->player;
+            chaser->squaredToBall = StraightLineDistanceSquared(player.position, ball.position);
+            chaser->runs = false;
+            const LazyRoot toBall(chaser->squaredToBall);
             player.current_distance = toBall;
             if (!IsInTheChase(player) || !MayMove(player))
                 continue;
 
-            const ClosestSample closest = mSearch.Find(player.position, chaser.reach, index, chaser.squaredToBall);
+            const ClosestSample closest = mSearch.Find(player.position, chaser->reach, index, chaser->squaredToBall);
             player.closest_position = mPath[closest.index].position;
-            chaser.runs = toBall > player.catchRange && toBall >= LazyRoot(closest.squaredDistance);
+            chaser->runs = toBall > player.catchRange && toBall >= LazyRoot(closest.squaredDistance);
         }
     }
 
-    void MoveRunners(int index)
+    void MoveRunners(std::span<Chaser* const> chasers, int index)
     {
         // However long the reaction time is, it costs one step at most.
         const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
         const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
         mRuns.clear();
-        for (Chaser& chaser : mChasers)
+        for (Chaser* chaser : chasers)
         {
-            BallStatePlayerData& player = chaser.player;
-            if (chaser.runs)
+            BallStatePlayerData& player = chaser->player;
+            if (chaser->runs)
                 mRuns.push_back({player.position, player.closest_position, player.velocity,
                                  mAccelerations[ToIndex(player.playerType)], player.runSpeed});
         }
@@ -167,6 +341,10 @@ private:
     std::span<BallStatePlayerData> mPlayers;
     const BattedBallConditions& mConditions;
     std::vector<Chaser> mChasers;
+    /// Those who have joined the chase, in the side's order.
+    std::vector<Chaser*> mInTheChase;
+    /// The samples that the chase has walked.
+    int mWalked = 0;
     /// This step's runners, kept to spare the allocations.
     std::vector<PlayerMovement::Run> mRuns;
     std::array<Fix, kPlayerTypes.size()> mAccelerations;
@@ -175,19 +353,10 @@ private:
 };
 
 /// A little way on from the interception, in the direction that the ball came.
-FixVector3 CalculateBackupPosition(const BallPath& path, const FixVector3& interception)
+FixVector3 CalculateBackupPosition(const FixVector3& start, const FixVector3& end, const FixVector3& interception)
 {
-    const FixVector3 direction = FixVector3::Normalize(path.back().position - path[0].position);
+    const FixVector3 direction = FixVector3::Normalize(end - start);
     return ClampToBoundary(interception + direction * kBackupDistance, SimConstants::fieldRadius);
-}
-
-int GetBackupClosestPlayerIndex(const FixVector3& backupPosition, std::span<const BallStatePlayerData> fielders,
-                                const BallStatePlayerData* interceptor)
-{
-    const auto distanceOf = [&](const BallStatePlayerData& fielder) {
-        return &fielder == interceptor ? Fix::MaxValue : StraightLineDistanceSquared(fielder.position, backupPosition);
-    };
-    return std::ranges::min_element(fielders, {}, distanceOf)->playerIndex;
 }
 
 }
@@ -209,28 +378,30 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
 
     Chase chase(trajectory, fieldingPlayers, conditions);
     const int last = chase.Run();
-    trajectory.EndAt(last);
-    trajectory.bouncesCompleted = trajectory.ballPath.CountBounces(0, last);
-    trajectory.collisionsCompleted = trajectory.ballPath.CountCollisions(0, last, true);
-
-    const FixVector3 end = trajectory.ballPath.back().position;
-    trajectory.realEndPosition = end;
-    trajectory.endFieldPosition = SimConstants::GetNearestFieldingPosition(conditions.batterHand, {end.z, end.x});
-    trajectory.endFielderPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
-
+    const BallPath& path = trajectory.ballPath;
+    const FixVector3 end = path[last].position;
+    // The fielders are walked before the path is cut, since each of them looked beyond its end.
     const BallStatePlayerData* interceptor = chase.interceptor();
+    if (conditions.settleEveryone)
+        chase.WalkEveryone();
     trajectory.canInterceptBall = interceptor != nullptr;
     if (!interceptor)
     {
-        interceptor = &*std::ranges::min_element(fielders, std::less(), &BallStatePlayerData::current_distance);
+        interceptor = chase.FindNearestToBall(fielders.size());
         trajectory.interceptPosition = end;
     }
     trajectory.interceptPlayerIndex = interceptor->playerIndex;
-
-    trajectory.backupPosition = CalculateBackupPosition(trajectory.ballPath, trajectory.interceptPosition);
-    trajectory.backupPlayerIndex = GetBackupClosestPlayerIndex(trajectory.backupPosition, fielders, interceptor);
+    trajectory.backupPosition = CalculateBackupPosition(path[0].position, end, trajectory.interceptPosition);
+    trajectory.backupPlayerIndex = chase.FindBackup(trajectory.backupPosition, fielders.size(), interceptor);
     trajectory.activeFieldersIndexes = {trajectory.interceptPlayerIndex, trajectory.backupPlayerIndex};
+    if (conditions.settleEveryone)
+        trajectory.endFielderPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
 
+    trajectory.EndAt(last);
+    trajectory.bouncesCompleted = trajectory.ballPath.CountBounces(0, last);
+    trajectory.collisionsCompleted = trajectory.ballPath.CountCollisions(0, last, true);
+    trajectory.realEndPosition = end;
+    trajectory.endFieldPosition = SimConstants::GetNearestFieldingPosition(conditions.batterHand, {end.z, end.x});
     return static_cast<float>(SimUtility::GetNormalizedPositionFromCenter(end));
 }
 

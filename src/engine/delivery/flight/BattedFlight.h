@@ -17,6 +17,10 @@ struct BattedBallConditions
     bool movePlayers = true;
     /// The fielders are obstacles, and the best interception of the whole path counts, not the first.
     bool playerCollisions = false;
+    /// Every fielder's record, and `endFielderPositions`, end where the whole chase leaves them. Without it, when
+    /// somebody takes the ball, a fielder who could not have taken it keeps the record he came with, unless he might
+    /// be the backup: the decision reads nothing else of him, and the chase is done sooner.
+    bool settleEveryone = true;
 };
 
 /// Flies the batted ball and has the fielding side chase it, until someone can take it, it stops, or it leaves the

@@ -176,7 +176,9 @@ void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
     for (size_t first = 0; first < runs.size(); first += kMostSideBySide)
     {
         const auto some = runs.subspan(first, std::min(kMostSideBySide, runs.size() - first));
-        const unsigned slow = inQuads ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
+        // One or two runners are as soon done in pairs, which take less of the processor.
+        const unsigned slow =
+            inQuads && some.size() > 2 ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
         for (size_t index = 0; index < some.size(); ++index)
         {
             Run& run = some[index];

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/Elements.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/sections/UINavSection.h"
-#include "ui/widgets/UIFinancesButton.h"
 
 namespace ui
 {

@@ -10,9 +10,9 @@
 #include "model/save/TutorialPlayerData.h"
 #include "platform/core/FrameLoop.h"
 #include "services/Services.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialManager.h"
-#include "ui/home/BuiltScreens.h"
 
 #include <cmath>
 

@@ -11,8 +11,8 @@
 #include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/text/Icons.h"
 #include "services/Services.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/BuiltScreens.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 

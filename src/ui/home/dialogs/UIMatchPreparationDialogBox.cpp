@@ -11,8 +11,8 @@
 #include "model/save/SaveData.h"
 #include "presentation/graphics/UIColors.h"
 #include "services/Services.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/BuiltScreens.h"
 
 #include <cmath>
 

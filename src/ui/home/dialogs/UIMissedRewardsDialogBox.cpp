@@ -3,8 +3,8 @@
 #include "game/Game.h"
 #include "game/economy/PackManager.h"
 #include "model/save/PackUserData.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/BuiltScreens.h"
 #include "ui/home/HomeScreen.h"
 
 namespace ui

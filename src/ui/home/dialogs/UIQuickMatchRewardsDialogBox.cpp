@@ -12,8 +12,8 @@
 #include "model/save/MissionUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
-#include "ui/home/BuiltScreens.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 
 namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/competitions/MatchData.h"
-#include "ui/competitions/UIFixtureEntry.h"
 #include "ui/framework/UIScreen.h"
+#include "ui/widgets/UIFixtureEntry.h"
 #include "ui/widgets/UITeamData.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
-#include "ui/competitions/HomeCompetitionWidgets.h"
 #include "ui/framework/UIScreen.h"
-#include "ui/home/HomeScreenWidgets.h"
+#include "ui/widgets/HomeCompetitionWidgets.h"
+#include "ui/widgets/UIHomeScreenStartingPrefWidget.h"
 #include "ui/widgets/UITeamData.h"
 
 #include <memory>

@@ -16,8 +16,8 @@
 #include "model/save/CareerXPUserData.h"
 #include "model/text/Icons.h"
 #include "presentation/graphics/Art.h"
-#include "ui/match/flow/MatchScoreText.h"
-#include "ui/match/live/MatchResultText.h"
+#include "ui/widgets/MatchResultText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include <fmt/format.h>
 

@@ -14,7 +14,7 @@
 #include "presentation/graphics/UIColors.h"
 #include "presentation/graphics/UIFlags.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/flow/MatchScoreText.h"
+#include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/UIPortraitWidget.h"
 #include "ui/widgets/UITeamData.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/text/StringVariableParser.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/team/Team.h"
-#include "ui/match/flow/MatchScoreText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include <algorithm>
 

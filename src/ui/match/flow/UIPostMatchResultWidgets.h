@@ -2,9 +2,9 @@
 
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UITeamEntry.h"
-#include "ui/match/flow/UITeamScoreData.h"
 #include "ui/widgets/UIPlayerData.h"
 #include "ui/widgets/UITeamData.h"
+#include "ui/widgets/UITeamScoreData.h"
 
 namespace model
 {

@@ -10,8 +10,8 @@
 #include "foundation/text/NumberPattern.h"
 #include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
-#include "ui/match/flow/MatchScoreText.h"
-#include "ui/match/live/MatchResultText.h"
+#include "ui/widgets/MatchResultText.h"
+#include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/UITeamData.h"
 
 #include <fmt/format.h>

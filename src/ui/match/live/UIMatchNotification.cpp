@@ -10,7 +10,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/live/MatchResultText.h"
+#include "ui/widgets/MatchResultText.h"
 
 #include <fmt/format.h>
 

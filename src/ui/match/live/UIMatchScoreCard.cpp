@@ -7,7 +7,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
-#include "ui/match/flow/MatchScoreText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include <fmt/format.h>
 

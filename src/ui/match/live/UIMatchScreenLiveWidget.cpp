@@ -11,9 +11,9 @@
 #include "foundation/util/Easing.h"
 #include "platform/core/FrameLoop.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
+#include "ui/widgets/MatchResultText.h"
 
 #include <fmt/format.h>
 

@@ -11,8 +11,8 @@
 #include "game/Game.h"
 #include "model/databases/Databases.h"
 #include "ui/framework/tutorial/TutorialManager.h"
-#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/widgets/MatchResultText.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/match/live/UISimBattingOrderWidget.h"
 #include "ui/match/live/UITacticsWidget.h"
-#include "ui/tactics/UIFieldingWidget.h"
+#include "ui/widgets/UIFieldingWidget.h"
 
 #include <functional>
 

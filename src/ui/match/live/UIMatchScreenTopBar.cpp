@@ -13,10 +13,10 @@
 #include "game/match/MatchManager.h"
 #include "game/match/SimCommentaryManager.h"
 #include "presentation/match/SimManager.h"
-#include "ui/match/flow/MatchScoreText.h"
-#include "ui/match/live/MatchResultText.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
+#include "ui/widgets/MatchResultText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/cards/CricketVocabulary.h"
-#include "ui/tactics/UITacticWidget.h"
+#include "ui/widgets/UITacticWidget.h"
 
 namespace ui
 {

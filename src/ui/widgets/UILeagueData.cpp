@@ -1,4 +1,4 @@
-#include "ui/competitions/UILeagueData.h"
+#include "ui/widgets/UILeagueData.h"
 
 #include "app/App.h"
 #include "foundation/text/Formatting.h"

@@ -1,4 +1,4 @@
-#include "ui/home/dialogs/UIAssistantDialogBox.h"
+#include "ui/squad/UIAssistantDialogBox.h"
 
 #include "game/Game.h"
 #include "game/career/NotificationsManager.h"

@@ -1,4 +1,4 @@
-#include "ui/competitions/UILeagueTeamEntry.h"
+#include "ui/home/UILeagueTeamEntry.h"
 
 #include "app/App.h"
 #include "foundation/text/NumberPattern.h"
@@ -6,8 +6,7 @@
 #include "game/career/LeagueManager.h"
 #include "model/competitions/MatchData.h"
 #include "presentation/graphics/UIColors.h"
-#include "ui/framework/UIManager.h"
-#include "ui/match/flow/PreMatchScreen.h"
+#include "ui/home/HomeScreen.h"
 
 #include <string>
 
@@ -38,7 +37,7 @@ void UILeagueTeamEntry::Setup(const model::LeagueStandingsEntry& entry, int inde
     const bool isOwn = entry.playfabID == own;
     const std::string opponent = entry.playfabID;
     for (UITeamData* card : teamData)
-        card->Setup(entry.playfabID, true, [opponent] { OpenComparison(opponent); });
+        card->Setup(entry.playfabID, true, [this, opponent] { OpenComparison(opponent); });
 
     positionLabel.SetText(std::to_string(index + 1));
     playedLabel.SetText(std::to_string(entry.matchesPlayed));
@@ -59,7 +58,7 @@ void UILeagueTeamEntry::Setup(const model::LeagueStandingsEntry& entry, int inde
     guaranteedPromotionContainer.SetActive(false);
 }
 
-void UILeagueTeamEntry::OpenComparison(const std::string& opponentID)
+void UILeagueTeamEntry::OpenComparison(const std::string& opponentID) const
 {
     if (!game::Game::isActive())
         return;
@@ -71,8 +70,8 @@ void UILeagueTeamEntry::OpenComparison(const std::string& opponentID)
         match.r = next->r;
     else if (const model::LeagueUserData* league = leagues.leagueUserData(); league && league->careerLeagueData)
         match.r = league->careerLeagueData->GetMatchCountPerTeam();
-    UIManager::instance().ChangeScreen<PreMatchScreen>(
-        true, [match](PreMatchScreen& screen) { screen.SetMode(PreMatchScreen::Mode::TeamCompare, match); });
+    if (const HomeScreen* home = node.GetBehaviourInParent<HomeScreen>())
+        home->OnComparisonAsked(match);
 }
 
 }

@@ -1,4 +1,4 @@
-#include "ui/competitions/HomeCompetitionWidgets.h"
+#include "ui/widgets/HomeCompetitionWidgets.h"
 
 #include "client/data/TimeManager.h"
 #include "foundation/fixed/Rounding.h"
@@ -9,8 +9,8 @@
 #include "game/career/MissionManager.h"
 #include "model/save/MissionUserData.h"
 #include "presentation/graphics/UIColors.h"
+#include "ui/controls/Shell.h"
 #include "ui/controls/Timers.h"
-#include "ui/framework/UIManager.h"
 
 #include <array>
 
@@ -50,8 +50,7 @@ void UIMatchPrepWidget::OnCreate()
     m_InfoButton.OnClick(lifetime, [this] { OnInfoButton(); });
     if (game::Game::exists())
         game::Game::instance().matchPreparationManager.OnPreparednessUpdated.Connect(lifetime, [this] { SetupUI(); });
-    const bool offersDialog =
-        UIManager::exists() && UIManager::instance().dialogBoxManager.HasDialog(kMatchPreparationDialog);
+    const bool offersDialog = Shell::exists() && Shell::instance().HasDialog(kMatchPreparationDialog);
     m_InfoButton.SetActive(offersDialog);
     SetupUI();
 }
@@ -70,9 +69,8 @@ void UIMatchPrepWidget::SetupUI()
 
 void UIMatchPrepWidget::OnInfoButton() const
 {
-    if (UIManager::exists())
-        if (UIDialogBox* dialog = UIManager::instance().dialogBoxManager.GetDialog(kMatchPreparationDialog))
-            dialog->Show();
+    if (Shell::exists())
+        Shell::instance().ShowDialog(kMatchPreparationDialog);
 }
 
 // A bonus row

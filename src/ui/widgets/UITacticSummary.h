@@ -69,4 +69,21 @@ private:
     std::vector<std::string> tactic_sprites;
 };
 
+/// The name and a glance at the active set of batting or of bowling tactics.
+class UITacticSaveInfoWidget : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup(model::PlayerOrder context);
+    /// A set that was never named is called after its place, as the sets that the game makes for a new club are.
+    static std::string NameOf(const model::TacticSaveSlot& set, int index);
+
+private:
+    scene::Label m_TacticName{this, "tacticName"};
+    scene::Node m_BonusContainer{this, "bonusContainer"};
+    scene::Label m_BonusText{this, "bonusText"};
+    scene::One<UITacticAggressionContainer> m_AggressionWidget{this, "aggressionWidget"};
+};
+
 }

@@ -26,7 +26,7 @@ public:
     static std::string FormatNetRunRate(float netRunRate);
 
 private:
-    static void OpenComparison(const std::string& opponentID);
+    void OpenComparison(const std::string& opponentID) const;
 
     scene::Many<UITeamData> teamData{this, "teamData"};
     scene::Label playedLabel{this, "playedLabel"};

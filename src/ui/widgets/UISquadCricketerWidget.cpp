@@ -1,6 +1,6 @@
-#include "ui/squad/UISquadCricketerWidget.h"
+#include "ui/widgets/UISquadCricketerWidget.h"
 
-#include "ui/framework/UIManager.h"
+#include "ui/controls/Shell.h"
 
 namespace ui
 {
@@ -69,7 +69,7 @@ void UISquadCricketerWidget::OnSelectButton()
 void UISquadCricketerWidget::OnSwapAnimationEnd()
 {
     // The squad screen takes card presses again once a swap has been seen.
-    if (UIScreen* current = UIManager::exists() ? UIManager::instance().currentScreen() : nullptr;
+    if (ScreenRoot* current = Shell::exists() ? Shell::instance().currentScreen() : nullptr;
         current && current->ScreenType() == game::Screen::SquadScreen)
         current->node.SetInteractable(true);
 }

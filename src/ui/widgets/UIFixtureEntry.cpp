@@ -1,4 +1,4 @@
-#include "ui/competitions/UIFixtureEntry.h"
+#include "ui/widgets/UIFixtureEntry.h"
 
 #include "app/App.h"
 #include "foundation/text/Formatting.h"

@@ -1,4 +1,4 @@
-#include "ui/tactics/UIFieldingWidget.h"
+#include "ui/widgets/UIFieldingWidget.h"
 
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"

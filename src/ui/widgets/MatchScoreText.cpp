@@ -1,4 +1,4 @@
-#include "ui/match/flow/MatchScoreText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"

@@ -1,4 +1,4 @@
-#include "ui/home/UIHomeScreenFieldingWidget.h"
+#include "ui/widgets/UIHomeScreenFieldingWidget.h"
 
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"

@@ -3,8 +3,8 @@
 #include "model/team/FieldingUserData.h"
 #include "ui/controls/GridList.h"
 #include "ui/controls/UIBase.h"
-#include "ui/tactics/UIFieldingLoadouts.h"
-#include "ui/tactics/UIFieldingSetupPitch.h"
+#include "ui/widgets/UIFieldingLoadouts.h"
+#include "ui/widgets/UIFieldingSetupPitch.h"
 
 #include <array>
 #include <map>

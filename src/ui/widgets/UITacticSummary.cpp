@@ -1,7 +1,9 @@
-#include "ui/tactics/UITacticSummary.h"
+#include "ui/widgets/UITacticSummary.h"
 
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
+#include "game/Game.h"
+#include "game/career/TacticsManager.h"
 #include "model/databases/Databases.h"
 #include "model/team/TacticsDatabase.h"
 #include "presentation/graphics/Art.h"
@@ -99,6 +101,33 @@ void UITacticAggressionContainer::Setup(const TacticSaveSlot* set)
             widget.SetupSide(TacticsEnum(tactic.tacticEnum), tactic.selectedTacticIndex);
         }
     }
+}
+
+// The active set
+
+namespace
+{
+
+constexpr TextId kUnnamedTactic = MainText(1298);
+
+}
+
+std::string UITacticSaveInfoWidget::NameOf(const TacticSaveSlot& set, int index)
+{
+    return set.tacticName.empty() ? Localisation::Localise(kUnnamedTactic) + std::to_string(index + 1) : set.tacticName;
+}
+
+void UITacticSaveInfoWidget::Setup(PlayerOrder context)
+{
+    const model::PlayerOrderTacticDataContainer* side =
+        game::Game::instance().tacticsManager.GetTacticsDataByContext(context);
+    const TacticSaveSlot* active = side && IsInListScope(side->tacticSaveSlots, side->selectedSaveSlotIndex)
+                                       ? &side->tacticSaveSlots[side->selectedSaveSlotIndex]
+                                       : nullptr;
+    m_TacticName.SetText(active ? NameOf(*active, side->selectedSaveSlotIndex) : std::string());
+    m_BonusContainer.SetActive(false);
+    if (m_AggressionWidget)
+        m_AggressionWidget->Setup(active);
 }
 
 }

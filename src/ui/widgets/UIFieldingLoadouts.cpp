@@ -1,4 +1,4 @@
-#include "ui/tactics/UIFieldingLoadouts.h"
+#include "ui/widgets/UIFieldingLoadouts.h"
 
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"

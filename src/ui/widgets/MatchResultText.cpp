@@ -1,4 +1,4 @@
-#include "ui/match/live/MatchResultText.h"
+#include "ui/widgets/MatchResultText.h"
 
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"

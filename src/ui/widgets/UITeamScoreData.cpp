@@ -1,4 +1,4 @@
-#include "ui/match/flow/UITeamScoreData.h"
+#include "ui/widgets/UITeamScoreData.h"
 
 #include "engine/delivery/InningState.h"
 #include "engine/match/SimData.h"
@@ -7,8 +7,8 @@
 #include "foundation/text/NumberPattern.h"
 #include "foundation/text/StringVariableParser.h"
 #include "model/team/Team.h"
-#include "ui/match/flow/MatchScoreText.h"
-#include "ui/match/live/MatchResultText.h"
+#include "ui/widgets/MatchResultText.h"
+#include "ui/widgets/MatchScoreText.h"
 
 namespace ui
 {

@@ -4,7 +4,7 @@
 
 #include "model/team/FieldingSetup.h"
 #include "platform/scene/Elements.h"
-#include "ui/tactics/UIFieldingLoadouts.h"
+#include "ui/widgets/UIFieldingLoadouts.h"
 
 namespace ui
 {

@@ -1,4 +1,4 @@
-#include "ui/tactics/UIFieldingSetupPitch.h"
+#include "ui/widgets/UIFieldingSetupPitch.h"
 
 #include "model/cards/Cricketer.h"
 

@@ -1,4 +1,4 @@
-#include "ui/tactics/UITacticWidget.h"
+#include "ui/widgets/UITacticWidget.h"
 
 #include "foundation/text/Localisation.h"
 #include "model/databases/Databases.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/UIFinancesButton.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 
 #include "app/App.h"
 #include "foundation/text/Formatting.h"

@@ -1,0 +1,222 @@
+#include "backend/league/PostedMatch.h"
+#include "foundation/util/Collections.h"
+#include "model/cards/Cricketer.h"
+#include "model/cards/PlayerDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/databases/career/CareerXPDatabase.h"
+
+#include <gmock/gmock.h>
+
+namespace backend
+{
+namespace
+{
+
+using namespace contract;
+using namespace model;
+using namespace std::chrono_literals;
+
+/// Plays on to a ball of the first innings, and has each of the user's players attack from there.
+void AttackFrom(engine::SimData& match, int overIndex)
+{
+    match.CompleteMatch({.ball = engine::BallPosition{0, overIndex, 0}});
+    for (engine::SimPlayer* player : match.GetPlayerTeam().players)
+        player->strategy.targetData.mentality = Mindset::Aggressive;
+}
+
+class Replay : public testing::Test
+{
+protected:
+    Replay() { backend.Call<AzureFunction::RequestSetupCareerLeague>({{}, 9, 0}); }
+
+    CareerLeagueData season() { return *backend.Read<LeagueUserData>().careerLeagueData; }
+    MatchData next() { return season().GetNextMatchData(backend.playerID).value(); }
+    DateTime startOf(const MatchData& fixture) { return season().GetMatchStartTimeUTC(fixture.r, false); }
+
+    RequestOnMatchEnd PlayNext(const ClientPlay& play = {})
+    {
+        return PlayAndPost(backend, next(), MatchMode::Live, startOf(next()), play);
+    }
+
+    /// Whether the post was taken, and paid: the fixture is then played.
+    bool Post(const RequestOnMatchEnd& request)
+    {
+        const MatchData fixture = next();
+        const int money = backend.Balance(Currency::Money);
+        backend.Call<AzureFunction::OnMatchEnd>(request);
+        const MatchData* posted = season().FindFixture(fixture);
+        const bool isTaken = posted && posted->IsMatchComplete();
+        EXPECT_EQ(backend.Balance(Currency::Money) > money, isTaken);
+        return isTaken;
+    }
+
+    std::string StarterUid(int place) { return backend.Read<SquadUserData>().starters.at(place); }
+
+    TestBackend backend;
+};
+
+TEST_F(Replay, ALeagueMatchThatDiffersFromItsReplayInOneRunIsRefusedAndTheHonestOneIsPaidOnce)
+{
+    const RequestOnMatchEnd honest = PlayNext();
+    RequestOnMatchEnd forged = honest;
+    forged.matchHistoryEntry = std::make_shared<MatchHistoryEntry>(*honest.matchHistoryEntry);
+    ++forged.matchHistoryEntry->homeRuns;
+
+    const auto before = backend.Snapshot();
+    EXPECT_FALSE(Post(forged));
+    EXPECT_EQ(backend.Snapshot(), before);
+    EXPECT_TRUE(backend.log.Contains("The match does not play out as posted"));
+
+    EXPECT_TRUE(Post(honest));
+    const auto paid = backend.Snapshot();
+    backend.Call<AzureFunction::OnMatchEnd>(honest);
+    EXPECT_EQ(backend.Snapshot(), paid);
+}
+
+TEST_F(Replay, AQuickMatchIsPaidOnlyAsItPlaysOut)
+{
+    const CareerXPDatabaseEntry& level = Databases::instance().careerXPDatabase().data.front();
+    const auto offer = backend.Call<AzureFunction::RequestQuickMatchOpponent>({{}, {}, true});
+    const auto fixture = std::make_shared<QuickmatchData>(offer.quickMatchUserData->matchData.value());
+    ASSERT_TRUE(backend.Call<AzureFunction::OnStartQuickMatch>({{}, fixture}).success);
+
+    const RequestOnMatchEnd honest = PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now());
+    RequestOnMatchEnd forged = honest;
+    forged.matchHistoryEntry = std::make_shared<MatchHistoryEntry>(*honest.matchHistoryEntry);
+    --forged.matchHistoryEntry->awayRuns;
+    const int money = backend.Balance(Currency::Money);
+    backend.Call<AzureFunction::OnQuickMatchEnd>(forged);
+    EXPECT_EQ(backend.Balance(Currency::Money), money);
+    EXPECT_EQ(backend.Read<QuickMatchUserData>().totalMatches, 0);
+
+    // A match that an older client posts without its replay data is played with the side that the backend has.
+    RequestOnMatchEnd older = honest;
+    older.replayData.reset();
+    for (int copy = 0; copy < 2; ++copy)
+        backend.Call<AzureFunction::OnQuickMatchEnd>(older);
+    const bool hasWon = honest.playerResult == MatchResult::Win;
+    EXPECT_EQ(backend.Balance(Currency::Money), money + (hasWon ? level.quickMatchSCWin : level.quickMatchSCLoss));
+    EXPECT_EQ(backend.Read<QuickMatchUserData>().totalMatches, 1);
+}
+
+TEST_F(Replay, TheOrdersAndTheSideThatTheMatchBeganWithArePlayedAgain)
+{
+    // Tired by the first round, the side recovers while the next is played, and its batting order is changed.
+    ASSERT_TRUE(Post(PlayNext()));
+    backend.clock.Advance(std::max(startOf(next()) - backend.now(), TimeSpan()));
+    const RequestOnMatchEnd request = PlayNext({.duringPlay = [](engine::SimData& match) { AttackFrom(match, 3); }});
+    ASSERT_FALSE(Deserialise<engine::SimOrdersManager>(request.replayData->orders->Dump()).orders.empty());
+
+    RequestSetPlayerOrder reordered;
+    reordered.battingOrder = backend.Read<SquadUserData>().battingOrder;
+    std::ranges::reverse(reordered.battingOrder);
+    backend.Call<AzureFunction::RequestSetPlayerOrder>(reordered);
+    ASSERT_NE(backend.Read<SquadUserData>().battingOrder, request.replayData->squadUserData->battingOrder);
+    backend.clock.Advance(2h);
+
+    RequestOnMatchEnd withoutOrders = request;
+    withoutOrders.replayData = std::make_shared<MatchReplayData>(*request.replayData);
+    withoutOrders.replayData->orders.reset();
+    EXPECT_FALSE(Post(withoutOrders));
+    EXPECT_TRUE(Post(request));
+}
+
+TEST_F(Replay, ALeagueMatchBegunBeforeSomeQuickMatchesIsPlayedWithTheCountsOfThen)
+{
+    // A new side is helped in its first three quick matches, and so in any match begun before the fourth.
+    const RequestOnMatchEnd league = PlayNext();
+    for (int played = 0; played < 4; ++played)
+    {
+        backend.clock.Advance(1min);
+        const auto offer = backend.Call<AzureFunction::RequestQuickMatchOpponent>({{}, {}, true});
+        const auto fixture = std::make_shared<QuickmatchData>(offer.quickMatchUserData->matchData.value());
+        backend.Call<AzureFunction::OnStartQuickMatch>({{}, fixture});
+        backend.Call<AzureFunction::OnQuickMatchEnd>(PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now()));
+    }
+    const QuickMatchUserData now = backend.Read<QuickMatchUserData>();
+    ASSERT_EQ(now.totalMatches, 4);
+
+    RequestOnMatchEnd withTheCountsOfNow = league;
+    withTheCountsOfNow.replayData = std::make_shared<MatchReplayData>(*league.replayData);
+    withTheCountsOfNow.replayData->quickMatchesPlayed = now.totalMatches;
+    withTheCountsOfNow.replayData->quickMatchLossesInRow = now.lossesInRow;
+    EXPECT_FALSE(Post(withTheCountsOfNow));
+    EXPECT_TRUE(Post(league));
+}
+
+struct Forgery
+{
+    const char* name;
+    const char* refusal;
+    ClientPlay play;
+};
+
+class ForgedSide : public Replay, public testing::WithParamInterface<Forgery>
+{};
+
+TEST_P(ForgedSide, IsRefusedThoughTheScorecardFollowsFromIt)
+{
+    // The first starter is worn out.
+    backend.With([](Career& career) {
+        const auto card = career.cards().Build(career.Read<SquadUserData>().starters.front());
+        career.condition().ChangeFitness(*card, -60, career.now());
+    });
+    EXPECT_FALSE(Post(PlayNext(GetParam().play)));
+    EXPECT_TRUE(backend.log.Contains(GetParam().refusal));
+    EXPECT_TRUE(Post(PlayNext()));
+}
+
+void PlayToTheSecondOver(engine::SimData& match)
+{
+    match.CompleteMatch({.ball = engine::BallPosition{0, 1, 0}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replay, ForgedSide,
+    testing::Values(Forgery{"FreshFitness",
+                            "fitter than he can have been",
+                            {.arrange = [](Team& user) { user.data->fitnessUserData->players.clear(); }}},
+                    Forgery{"FullFocus",
+                            "more focus than he can have had",
+                            {.arrange =
+                                 [](Team& user) {
+                                     auto& training = user.data->trainingUserData;
+                                     training = training ? training : std::make_shared<TrainingUserData>();
+                                     training->focusData.push_back({user.squadUserData()->starters[1], 100});
+                                 }}},
+                    Forgery{"ABorrowedStar",
+                            "not an eleven of the player's cards",
+                            {.arrange =
+                                 [](Team& user) {
+                                     const auto& best = Databases::instance().playerDatabase().basePlayers.back();
+                                     CricketerUserData card = CricketerUserData::Create(best, "borrowed");
+                                     card.position = user.data->squadUserData->players.front().position;
+                                     user.data->squadUserData->players.push_back(card);
+                                     std::ranges::replace(user.data->squadUserData->starters,
+                                                          user.data->squadUserData->players.front().uids.front(),
+                                                          "borrowed");
+                                 }}},
+                    Forgery{"OrdersForTheOpponent",
+                            "not for the user's side",
+                            {.duringPlay =
+                                 [](engine::SimData& match) {
+                                     PlayToTheSecondOver(match);
+                                     engine::SimPlayerOrder order{.teamIndex = 1};
+                                     order.inningIndex = match.currentInningIndex();
+                                     order.overIndex = match.currentOverIndex();
+                                     order.ballIndex = match.currentBallIndex();
+                                     order.playerStrategyData.assign(Team::startingElevenCount,
+                                                                     engine::SimPlayerStrategyData{Mindset::Defensive});
+                                     match.orders.orders.push_back(order);
+                                 }}},
+                    Forgery{"ARunOfLossesThatNeverWas",
+                            "quick matches played are not the player's",
+                            {.arrange =
+                                 [](Team& user) {
+                                     user.data->quickMatchUserData = std::make_shared<QuickMatchUserData>();
+                                     user.data->quickMatchUserData->lossesInRow = 5;
+                                 }}}),
+    [](const auto& test) { return test.param.name; });
+
+}
+}
