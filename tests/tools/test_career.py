@@ -48,9 +48,18 @@ class CareerTool(unittest.TestCase):
         self.assertGreater(summary["counts"].get("cards sold", 0), 0)
         self.assertEqual(self.verify().returncode, 0)
 
-    def test_verify_names_a_broken_side_and_a_missing_career(self):
+    def test_verify_names_a_broken_side_a_lost_record_and_a_missing_career(self):
         self.assertNotEqual(self.verify().returncode, 0)
         self.play("--days", 1)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            (days,), = database.execute("SELECT json FROM entries WHERE name = 'CareerDays'")
+            database.execute("DELETE FROM entries WHERE name = 'CareerDays'")
+        result = self.verify()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("the career has lost CareerDays", result.stdout)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            (account,), = database.execute("SELECT id FROM accounts")
+            database.execute("INSERT INTO entries VALUES (?, 'CareerDays', ?)", (account, days))
         with sqlite3.connect(self.folder / "career.db") as database:
             (account, text), = database.execute("SELECT account, json FROM entries WHERE name = 'SquadUserData'")
             squad = json.loads(text)

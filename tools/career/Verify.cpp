@@ -1,5 +1,6 @@
 #include "career/Verify.h"
 
+#include "backend/career/Career.h"
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
 #include "foundation/json/Serialise.h"
@@ -302,7 +303,11 @@ std::vector<std::string> Verify(backend::Store& store)
         return {fmt::format("the career file is damaged: {}", error.what())};
     }
     for (const std::string& account : store.Accounts())
+    {
+        for (const std::string& lost : backend::Career::LostRecords(store, account))
+            problems.push_back(fmt::format("{}: the career has lost {}", account, lost));
         AccountCheck(account, store.ReadEntries(account), problems).Run();
+    }
     return problems;
 }
 
