@@ -9,6 +9,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/match/MatchManager.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
 #include "game/states/GameReadyState.h"
@@ -194,13 +195,13 @@ void App::UpdateGameMetaData() const
 void App::QuitToMainMenu()
 {
     EndGame();
-    screens.OpenTitleScreen(game::TitleMode::LoggedOut);
+    screens.Open(game::TitleScreenMode{game::TitleMode::LoggedOut});
 }
 
 void App::ResetAccount()
 {
     client.playfabAccountManager.OnLogout();
-    screens.OpenTitleScreen(game::TitleMode::LoggedOut, {.addToBackStack = false});
+    screens.Open(game::TitleScreenMode{game::TitleMode::LoggedOut}, {.addToBackStack = false});
     client.userDataManager.ResetPlayerUserData(mLifetime.Guard([this] {
         if (IsGameActive())
             services.notifications.TryScheduleNotifications();

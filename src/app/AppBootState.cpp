@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
 #include "game/ports/Tutorial.h"
@@ -104,7 +106,7 @@ void AppBootState::UpdateInterface()
     {
         const bool isLoaded =
             mApp.screens.isReady() && mApp.stage.AreGraphicsScenesReady() && mApp.stage.AreArtScenesReady();
-        if (isLoaded && !(userAskedToSelectLanguage && mApp.dialogs.IsLanguageSelectShown()))
+        if (isLoaded && !(userAskedToSelectLanguage && mApp.dialogs.IsShown<game::LanguageSelect>()))
             SetUIBootState(Done);
     }
 }
@@ -119,7 +121,7 @@ void AppBootState::AskForLanguageOnFirstRun()
     const auto language = Localisation::deviceLanguage();
     userAskedToSelectLanguage = !language || !Localisation::IsValidLanguage(*language);
     if (userAskedToSelectLanguage)
-        mApp.dialogs.ShowLanguageSelect();
+        mApp.dialogs.Show(game::LanguageSelect{});
 }
 
 void AppBootState::SetAddressableBootState(AddressableBootState step)
@@ -156,7 +158,7 @@ void AppBootState::SetPlayfabBootState(PlayfabBootState step)
             SetPlayfabBootState(WaitForPlayerLogin);
         break;
     case WaitForPlayerLogin:
-        mApp.screens.SetTitleMode(game::TitleMode::LoggedOut);
+        mApp.screens.Send(game::TitleScreenMode{game::TitleMode::LoggedOut});
         break;
     case VersionChecks:
         mApp.client.time.Setup();

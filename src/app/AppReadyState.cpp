@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "foundation/util/Debug.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 
 namespace app
@@ -13,9 +14,9 @@ void AppReadyState::OnEnter()
     mApp.achievementManager.OnStart();
 
     if (mApp.screens.currentScreen() != game::Screen::TitleScreen)
-        return mApp.screens.OpenTitleScreen(game::TitleMode::Loading,
-                                            {.afterChange = mLifetime.Guard([this] { OpenCareer(); })});
-    mApp.screens.SetTitleMode(game::TitleMode::Loading);
+        return mApp.screens.Open(game::TitleScreenMode{game::TitleMode::Loading},
+                                 {.afterChange = mLifetime.Guard([this] { OpenCareer(); })});
+    mApp.screens.Send(game::TitleScreenMode{game::TitleMode::Loading});
     OpenCareer();
 }
 

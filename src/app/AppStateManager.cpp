@@ -5,6 +5,7 @@
 #include "foundation/util/ClassName.h"
 #include "foundation/util/Debug.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/states/GameStateManager.h"
 #include "platform/device/Device.h"
@@ -87,7 +88,7 @@ bool AppStateManager::HandleBackKeyInGame()
     if (state->state() != model::GameStateType::FrontendState || screen == Screen::None ||
         screen == Screen::HomeScreen || screen == Screen::MatchLoadingScreen)
         return false;
-    if (!mApp.screens.HideSquadPopups())
+    if (!mApp.screens.Send(game::HideSquadPopups{}))
         mApp.screens.ChangeScreen(Screen::HomeScreen);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "client/data/TimeManager.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "platform/core/Platform.h"
 #include "platform/core/Version.h"
@@ -56,7 +57,7 @@ bool ReviewManager::TryShowUserRequestReview(std::function<void()> onContinue, b
 {
     if (!force && !CanRequestReview())
         return false;
-    game::Game::instance().dialogs.ShowRateGame(std::move(onContinue));
+    game::Game::instance().dialogs.Show(game::RateGame{std::move(onContinue)});
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "client/calls/Calls.h"
 #include "game/Game.h"
 #include "game/match/LiveMatchManager.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
@@ -31,7 +32,7 @@ void ServiceHosts::ResetAndHideLoading()
 
 void ServiceHosts::ShowNoAdvertsDialog()
 {
-    mApp.dialogs.ShowNoAdverts();
+    mApp.dialogs.Show(game::NoAdverts{});
 }
 
 void ServiceHosts::RefreshHomeScreen()
@@ -84,7 +85,7 @@ void ServiceHosts::SetLongTimeout(bool isSet)
 
 void ServiceHosts::ShowReminderDialog()
 {
-    mApp.dialogs.ShowNotificationReminder();
+    mApp.dialogs.Show(game::NotificationReminder{});
 }
 
 void ServiceHosts::OpenScreen(services::NotificationTarget target)

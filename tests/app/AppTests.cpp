@@ -80,7 +80,7 @@ TEST_F(AppTest, ARatingIsAskedForOnceAndAgainOnlyInALaterVersionNinetyDaysOn)
     EXPECT_FALSE(reviews.TryShowUserRequestReview({}));
     run->RunFor(3min, 250ms);
     EXPECT_TRUE(reviews.TryShowUserRequestReview({}));
-    EXPECT_EQ(ui().Count("ShowRateGame"), 1);
+    EXPECT_EQ(ui().CountRequests<game::RateGame>(), 1);
 
     std::vector<bool> outcomes;
     for (const auto& error : {std::optional<std::string>(), std::optional<std::string>("NoStore")})

@@ -153,13 +153,13 @@ TEST_F(LaunchTest, ADeviceInAnotherLanguageIsAskedOnceAndTheBootWaits)
     Launch(options).RunFor(1s);
     app().client.playfabAccountManager.Login();
     run->RunFor(10s);
-    EXPECT_TRUE(ui().isLanguageSelectShown);
+    EXPECT_TRUE(ui().IsShown<game::LanguageSelect>());
     EXPECT_FALSE(game::Game::exists());
 
-    ui().isLanguageSelectShown = false;
+    ui().Hide<game::LanguageSelect>();
     run->EnterGame();
     Launch(options).EnterGame();
-    EXPECT_FALSE(ui().isLanguageSelectShown);
+    EXPECT_FALSE(ui().IsShown<game::LanguageSelect>());
 }
 
 TEST_F(GameTest, TheNewDayBeginsOnceOnEachDayOfTheServersCalendar)

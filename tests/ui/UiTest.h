@@ -51,7 +51,7 @@ struct NotedAmbience : ui::Ambience
 
 /// The interface in a window without a display, over a new career and on its home screen. A screen that the game's
 /// catalogue lacks, or that `blankScreens` names, is a `BlankScreen`. What the game asks of its ports is recorded in
-/// `run->ui`.
+/// `run->ui`; the dialogs that `dialogsInWindow` names show in the window too.
 class UiTest : public GameTest, public Gestures
 {
 protected:
@@ -65,6 +65,8 @@ protected:
 
     void TearDown() override
     {
+        run->ui.onShowDialog = {};
+        run->ui.onHideDialog = {};
         manager.reset();
         EXPECT_THAT(window->layoutWarnings(), testing::IsEmpty());
         window.reset();
@@ -80,6 +82,15 @@ protected:
             if (screen != game::Screen::None && !catalogue.screens.contains(screen))
                 catalogue.AddScreen<BlankScreen>(screen);
         manager.emplace(std::move(catalogue), ambience);
+        // The game's dialogs show in the window.
+        run->ui.onShowDialog = [this](const game::Request& request) {
+            if (manager && dialogsInWindow.contains(request.type()))
+                manager->dialogBoxManager.Show(request);
+        };
+        run->ui.onHideDialog = [this](std::type_index record) {
+            if (ui::UIDialogBox* dialog = manager ? manager->dialogBoxManager.ShownDialogTaking(record) : nullptr)
+                dialog->Hide();
+        };
         manager->LoadCoreScreens({});
         GoTo(game::Screen::HomeScreen);
     }
@@ -114,6 +125,8 @@ protected:
     /// The framework's tests begin on a blank home screen. A fixture that tests the real one clears this in its
     /// constructor.
     std::set<game::Screen> blankScreens = {game::Screen::HomeScreen};
+    /// The game's requests of these dialogs, by the types of their records, show in the window as well.
+    std::set<std::type_index> dialogsInWindow;
     NotedAmbience ambience;
     std::optional<scene::Window> window;
     std::optional<ui::UIManager> manager;

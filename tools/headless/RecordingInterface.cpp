@@ -74,37 +74,43 @@ void RecordingInterface::UnloadScreenSet(const ScreenSet& set, Action onComplete
     Load(std::move(onComplete));
 }
 
-void RecordingInterface::OpenTitleScreen(TitleMode mode, ScreenChange change)
+void RecordingInterface::Open(ScreenRequest request, ScreenChange change)
 {
-    titleMode = mode;
-    ChangeScreen(Screen::TitleScreen, std::move(change));
+    if (const auto* title = request.As<TitleScreenMode>())
+        titleMode = title->mode;
+    const Screen screen = request.screen;
+    requests.push_back(std::move(request));
+    ChangeScreen(screen, std::move(change));
 }
 
-void RecordingInterface::SetTitleMode(TitleMode mode)
+bool RecordingInterface::Send(ScreenRequest request)
 {
-    if (mCurrentScreen == Screen::TitleScreen)
-        titleMode = mode;
+    const bool isCurrent = mCurrentScreen == request.screen;
+    bool isTaken = isCurrent;
+    if (const auto* title = request.As<TitleScreenMode>(); title && isCurrent)
+        titleMode = title->mode;
+    else if (request.As<HideSquadPopups>())
+        isTaken = isCurrent && std::exchange(hasSquadPopup, false);
+    else if (const auto* tap = request.As<TapToContinue>())
+        onTapToContinue = tap->onTap;
+    requests.push_back(std::move(request));
+    return isTaken;
 }
 
-bool RecordingInterface::HideSquadPopups()
+void RecordingInterface::Show(DialogRequest request)
 {
-    return mCurrentScreen == Screen::SquadScreen && std::exchange(hasSquadPopup, false);
+    shownDialogs.insert(request.type());
+    requests.push_back(std::move(request));
+    if (onShowDialog)
+        onShowDialog(requests.back());
 }
 
-void RecordingInterface::OpenPostMatchHistory(const model::MatchData&, model::Competition,
-                                              const model::MatchHistoryEntry&)
+void RecordingInterface::HideFor(std::type_index record)
 {
-    ChangeScreen(Screen::PostMatchHistoryScreen);
-}
-
-void RecordingInterface::ShowMissionComplete(const std::vector<int>& ids)
-{
-    announcedMissions.insert(announcedMissions.end(), ids.begin(), ids.end());
-}
-
-void RecordingInterface::ShowEOSMissionComplete(const std::vector<int>& ids)
-{
-    announcedSeasonStages.insert(announcedSeasonStages.end(), ids.begin(), ids.end());
+    shownDialogs.erase(record);
+    hiddenDialogs.push_back(record);
+    if (onHideDialog)
+        onHideDialog(record);
 }
 
 void RecordingInterface::LoadBootUpScreens()
@@ -112,7 +118,7 @@ void RecordingInterface::LoadBootUpScreens()
     Load([this] {
         mIsUp = true;
         // A stored login may have failed, and asked for the logged-out title, while the screens were loading.
-        OpenTitleScreen(titleMode == TitleMode::LoggedOut ? TitleMode::LoggedOut : TitleMode::Loading);
+        Open(TitleScreenMode{titleMode});
     });
 }
 
@@ -140,14 +146,17 @@ void RecordingInterface::ShowBackendError(const contract::BackendError& error)
 
 bool RecordingInterface::IsShowingAnyDialog(bool ignoreLoading) const
 {
-    return (isLoadingShown && !ignoreLoading) || isLanguageSelectShown || confirmation || genericError ||
+    // Nothing answers the dialogs of requests here, so of them only the language list counts: the boot waits for it.
+    return (isLoadingShown && !ignoreLoading) || IsShown<LanguageSelect>() || confirmation || genericError ||
            networkError || accountSwitchOffer || softUpdateOffer || damagedCareer;
 }
 
 bool RecordingInterface::HideClosableDialogs()
 {
     const bool wasAnyShown = IsShowingAnyDialog(true);
-    isLanguageSelectShown = false;
+    // The two that end a match stay, as in the window.
+    std::erase_if(shownDialogs,
+                  [](std::type_index shown) { return shown != typeid(MatchResult) && shown != typeid(MatchComplete); });
     confirmation.reset();
     genericError.reset();
     networkError.reset();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Interface.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
 #include "game/ports/Tutorial.h"
@@ -21,22 +23,47 @@ public:
     using Screen = game::Screen;
     using Action = std::function<void()>;
 
-    struct PackReveal
-    {
-        std::string packID;
-        std::shared_ptr<const contract::OpenPackResult> opened;
-        int count = 0;
-    };
-
     game::Interface ports() { return {*this, *this, *this, *this}; }
 
     /// How often an operation without a lasting effect was asked for, by its name.
     int Count(std::string_view operation) const;
+
+    /// Every request of a screen or a dialog with a record of that type, in order.
+    template <class Record>
+    std::vector<Record> Requested() const
+    {
+        std::vector<Record> found;
+        for (const game::Request& request : requests)
+            if (const Record* record = request.As<Record>())
+                found.push_back(*record);
+        return found;
+    }
+
+    template <class Record>
+    int CountRequests() const
+    {
+        return static_cast<int>(Requested<Record>().size());
+    }
+
+    /// How often the dialog of that type of request was asked to hide.
+    template <class Record>
+    int CountHides() const
+    {
+        return static_cast<int>(std::ranges::count(hiddenDialogs, std::type_index(typeid(Record))));
+    }
     /// Ends the running tutorial as its last step would.
     void EndTutorial();
 
     /// Those operations, in order.
     std::vector<std::string> calls;
+    /// Every request of a screen or a dialog, in order.
+    std::vector<game::Request> requests;
+    /// The dialogs that are shown, by the type of the request that showed them.
+    std::set<std::type_index> shownDialogs;
+    std::vector<std::type_index> hiddenDialogs;
+    /// Where set, the dialogs of requests are shown and hidden there as well, as a test with a window does.
+    std::function<void(const game::Request&)> onShowDialog;
+    std::function<void(std::type_index)> onHideDialog;
     /// Every screen that has been changed to.
     std::vector<Screen> shownScreens;
     std::vector<Screen> backStack;
@@ -46,13 +73,10 @@ public:
     std::string continueLabel;
     bool hasSquadPopup = false;
     Action onTapToContinue;
-    std::shared_ptr<const model::Cricketer> playerReveal;
-    std::vector<PackReveal> packReveals;
     /// While it is set, nothing finishes loading or unloading.
     bool isStalled = false;
 
     bool isLoadingShown = false;
-    bool isLanguageSelectShown = false;
     std::optional<game::Confirmation> confirmation;
     std::optional<game::GenericError> genericError;
     std::optional<NetworkErrorMode> networkError;
@@ -61,16 +85,11 @@ public:
     std::vector<std::string> smallInfos;
     /// The content of every block dialog.
     std::vector<std::string> blocks;
-    std::vector<model::MatchPrepCategory> matchPrepBanners;
     /// The text of every error dialog that has been shown. Each would have ended in a reload.
     std::vector<std::string> errors;
     /// The damaged-career dialog, while it is shown.
     std::optional<DamagedCareer> damagedCareer;
     std::optional<int> activeTutorial;
-
-    /// The ids that banners have announced.
-    std::vector<int> announcedMissions;
-    std::vector<int> announcedSeasonStages;
     std::vector<int> xpBursts;
 
     // Screens
@@ -93,21 +112,12 @@ public:
     void RefreshMissionWidget() override { Note("RefreshMissionWidget"); }
     void RefreshXPWidget() override { Note("RefreshXPWidget"); }
     void PlayXPBurst(int gain) override { xpBursts.push_back(gain); }
-    void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
-    void SetTitleMode(game::TitleMode mode) override;
-    bool HideSquadPopups() override;
-    void RefreshNextMatchData() override { Note("RefreshNextMatchData"); }
-    void EditTacticSlot(int slotIndex) override { Note("EditTacticSlot " + std::to_string(slotIndex)); }
-    void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) override { playerReveal = std::move(card); }
-    void ActivateTapOnContinue(Action onTap) override { onTapToContinue = std::move(onTap); }
-    void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
-    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
-                       int count) override
-    {
-        packReveals.push_back({packID, std::move(opened), count});
-    }
-    void RefreshStoreData() override { Note("RefreshStoreData"); }
     void HideEventTokenWidget() override { Note("HideEventTokenWidget"); }
+    /// The title's mode is kept even when the change is dropped.
+    void Open(game::ScreenRequest request, game::ScreenChange change = {}) override;
+    /// Taken when its screen is current. The squad screen's popups are `hasSquadPopup`; the tap to continue is kept,
+    /// whatever is current, as `onTapToContinue`.
+    bool Send(game::ScreenRequest request) override;
     void LoadBootUpScreens() override;
     void LoadSharedScreens() override { Load({}); }
     void PrepareForReset() override;
@@ -125,28 +135,18 @@ public:
     void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
     void ShowForceUpdate() override { Note("ShowForceUpdate"); }
     void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }
-    void ShowLoggedOutTitleScreen() override { OpenTitleScreen(game::TitleMode::LoggedOut); }
+    void ShowLoggedOutTitleScreen() override { Open(game::TitleScreenMode{game::TitleMode::LoggedOut}); }
     void ShowConfirmation(game::Confirmation shown) override { confirmation = std::move(shown); }
     void HideConfirmation() override { confirmation.reset(); }
     void ShowSmallInfo(const std::string& message) override { smallInfos.push_back(message); }
     void ShowBlock(const std::string&, const std::string& content) override { blocks.push_back(content); }
-    void ShowMatchPrep(model::MatchPrepCategory category) override { matchPrepBanners.push_back(category); }
-    void ShowRateGame(Action) override { Note("ShowRateGame"); }
-    void ShowLanguageSelect() override { isLanguageSelectShown = true; }
-    bool IsLanguageSelectShown() const override { return isLanguageSelectShown; }
-    void HideMatchComplete() override { Note("HideMatchComplete"); }
-    void HideDeveloperMenu() override { Note("HideDeveloperMenu"); }
     void ShowGenericError(game::GenericError error) override { genericError = std::move(error); }
-    void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override { Note("ShowTradeChallengeUpsell"); }
-    void ShowNoAdverts() override { Note("ShowNoAdverts"); }
-    void ShowNotificationReminder() override { Note("ShowNotificationReminder"); }
-    void ShowMissionComplete(const std::vector<int>& ids) override;
-    void ShowEOSMissionComplete(const std::vector<int>& ids) override;
     void ShowUnhandledError(const std::string& header, const std::string&) override { errors.push_back(header); }
-    void ShowDailyLoginReward() override { Note("ShowDailyLoginReward"); }
-    void ShowMissedRewards() override { Note("ShowMissedRewards"); }
-    void ShowPackUpsell(const model::StoreBundleEvent&) override { Note("ShowPackUpsell"); }
-    void HideEventStore() override { Note("HideEventStore"); }
+    /// The dialog stays shown until it is hidden, but covers nothing (`IsShowingAnyDialog`) unless it is the language
+    /// list.
+    void Show(game::DialogRequest request) override;
+    void HideFor(std::type_index record) override;
+    bool IsShownFor(std::type_index record) const override { return shownDialogs.contains(record); }
     bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
     bool HideClosableDialogs() override;
 

@@ -6,7 +6,9 @@
 #include "game/career/LeagueManager.h"
 #include "game/match/CurrentSeason.h"
 #include "game/match/LiveMatchManager.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/databases/Databases.h"
@@ -42,7 +44,7 @@ void MatchPreparationManager::OnStart()
     const auto& record = save().matchPrepUserData;
     if (season && season->progress == LeagueProgress::LeagueInProgress && record &&
         NextRound().value_or(record->matchIndex) == record->matchIndex)
-        mGame.screens.RefreshNextMatchData();
+        mGame.screens.Send(RefreshNextMatch{});
     SetReady();
 }
 
@@ -123,14 +125,14 @@ void MatchPreparationManager::OnMatchPrepUpdated(const std::shared_ptr<UserMatch
 void MatchPreparationManager::OnRecord(const MatchPreparationUserData* former) const
 {
     const auto record = save().matchPrepUserData;
-    mGame.screens.RefreshNextMatchData();
+    mGame.screens.Send(RefreshNextMatch{});
     if (!former)
         return;
 
     if (record->matchIndex == former->matchIndex)
         for (const int id : record->completedIDs)
             if (const MatchPrepDatabaseEntry* task = Tasks().GetEntry(id); task && !former->IsCompleted(id))
-                mGame.dialogs.ShowMatchPrep(task->category);
+                mGame.dialogs.Show(MatchPrepBanner{task->category});
     if (record->matchPrepCompleted && !former->matchPrepCompleted)
         services::Services::instance().analytics.firebase.SendBasicEvent(
             services::FirebaseAnalyticsEvents::MATCH_PREP_COMPLETED);

@@ -6,7 +6,9 @@
 #include "game/career/AchievementManager.h"
 #include "game/career/CareerXPManager.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/criteria/MissionRules.h"
@@ -83,7 +85,7 @@ void MissionManager::HandleMissionNotifications(const MissionUserData& former) c
     for (const MissionType type : kMissionTypes)
         std::ranges::copy(NewlyCompleted(*data().GetMission(type), *former.GetMission(type)), std::back_inserter(ids));
     if (!ids.empty())
-        mGame.dialogs.ShowMissionComplete(ids);
+        mGame.dialogs.Show(MissionComplete{ids});
 }
 
 void MissionManager::HandleEOSMissionNotifications(const MissionUserData& former) const
@@ -96,7 +98,7 @@ void MissionManager::HandleEOSMissionNotifications(const MissionUserData& former
             !stages.empty())
             ids.push_back(std::ranges::max(stages));
     if (!ids.empty())
-        mGame.dialogs.ShowEOSMissionComplete(ids);
+        mGame.dialogs.Show(EOSMissionComplete{ids});
 }
 
 std::vector<int> MissionManager::GetCompleteMissionCount(MissionType type) const
@@ -171,7 +173,7 @@ void MissionManager::RevealPacksOf(const std::vector<int>& ids, MissionType type
         return;
     const auto queueReveals = [&screens = mGame.screens, packs] {
         for (const RewardItemData& pack : packs)
-            screens.AddPackReveal(pack.itemID, nullptr, pack.amount);
+            screens.Send(PackReveal{.packID = pack.itemID, .count = pack.amount});
     };
     mGame.screens.ChangeScreen(Screen::PackRevealScreen, {.beforeChange = queueReveals});
 }

@@ -2,6 +2,7 @@
 
 #include "client/calls/Calls.h"
 #include "foundation/text/Localisation.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "services/Services.h"
 
@@ -90,7 +91,7 @@ void TacticsManager::OnNewTacticClicked(PlayerOrder context, std::string tacticN
         if (!result || !result->tacticsUserData)
             return;
         if (const auto* grownSide = GetTacticsDataByContext(context))
-            mGame.screens.EditTacticSlot(grownSide->selectedSaveSlotIndex);
+            mGame.screens.Send(EditTacticSlot{grownSide->selectedSaveSlotIndex});
         Report(Event::NEW_TACTIC_CREATED);
     };
     client::Execute<AzureFunction::RequestNewTacticSlot>({{}, context, tacticName}, mLifetime, onResult,

@@ -2,6 +2,7 @@
 
 #include "client/calls/Calls.h"
 #include "client/calls/PlayfabUtilities.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 
@@ -51,7 +52,7 @@ void EventStoreManager::RequestEventStoreEnd()
         mRequestEventStoreEnd = false;
         mActiveStoreEvent.reset();
         mGame.Apply(result);
-        mGame.dialogs.HideEventStore();
+        mGame.dialogs.Hide<EventStore>();
         mGame.screens.HideEventTokenWidget();
     };
     const auto onError = [this](const BackendError& error) {

@@ -4,7 +4,9 @@
 #include "client/calls/PlayfabUtilities.h"
 #include "foundation/util/Debug.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "services/Services.h"
@@ -73,7 +75,7 @@ bool FreeRewardManager::TryToShowLoginRewardDialog()
 {
     if (!HasUnclaimFreeLoginReward())
         return false;
-    mGame.dialogs.ShowDailyLoginReward();
+    mGame.dialogs.Show(DailyLoginReward{});
     return true;
 }
 
@@ -150,9 +152,7 @@ void FreeRewardManager::Reveal(const std::string& packID, const std::optional<Op
         return;
     mGame.packManager.OnPackApplied(result, [&screens = mGame.screens, packID](const PackManager::OpenedPack& opened) {
         if (opened)
-            screens.ChangeScreen(Screen::PackRevealScreen, {.beforeChange = [&screens, packID, opened] {
-                                     screens.AddPackReveal(packID, opened, 1);
-                                 }});
+            screens.Open(PackReveal{.packID = packID, .opened = opened});
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/career/AchievementManager.h"
 #include "game/career/SquadService.h"
 #include "game/ports/Application.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "model/cards/PackDatabase.h"
 #include "model/databases/Databases.h"
@@ -137,7 +138,7 @@ bool PackManager::TryToShowUnclaimedPackDialog()
         return false;
 
     preferences.SetString(SHOW_UNCLAIMED_PACKS, FormatIso8601(mGame.now()));
-    mGame.dialogs.ShowMissedRewards();
+    mGame.dialogs.Show(MissedRewards{});
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include "foundation/util/Debug.h"
 #include "game/career/SquadService.h"
 #include "game/ports/Application.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "model/databases/Databases.h"
 #include "model/databases/store/StoreBundlesDatabase.h"
@@ -228,7 +230,7 @@ void StoreManager::RefreshScreen() const
 {
     const Screen screen = mGame.screens.currentScreen();
     if (screen == Screen::StoreScreen)
-        mGame.screens.RefreshStoreData();
+        mGame.screens.Send(RefreshStore{});
     else if (screen != Screen::PackRevealScreen)
         mGame.screens.RefreshCurrentScreen();
 }
@@ -269,7 +271,7 @@ bool StoreManager::TryToShowUpsellDialog()
     const auto event =
         StoreEventDesignData::instance()->GetNextUpsellBundleToShow(mGame.now(), userData()->upsellsSeen);
     if (event)
-        mGame.dialogs.ShowPackUpsell(*event);
+        mGame.dialogs.Show(PackUpsell{*event});
     return event.has_value();
 }
 

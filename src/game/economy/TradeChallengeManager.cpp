@@ -5,7 +5,9 @@
 #include "game/career/AchievementManager.h"
 #include "game/career/SquadService.h"
 #include "game/ports/Application.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "model/databases/Databases.h"
 #include "model/design/FeatureToggleDesignData.h"
@@ -175,16 +177,15 @@ void TradeChallengeManager::OnClaimFailed(const TradeChallengeEntry& entry, Acti
 void TradeChallengeManager::RevealReward(int challengeId, const std::string& newPlayerID)
 {
     const RewardItemData reward = GetReward(challengeId).value_or(RewardItemData());
-    Screens& screens = mGame.screens;
-    Action addReveal;
+    std::optional<ScreenRequest> reveal;
     if (reward.itemType == RewardItemType::Pack)
-        addReveal = [&screens, reward] { screens.AddPackReveal(reward.itemID, nullptr, 1); };
+        reveal = PackReveal{.packID = reward.itemID};
     else if (const CricketerPtr card = team().squadManager.GetCricketer(newPlayerID))
-        addReveal = [&screens, card] { screens.AddPlayerReveal(card); };
+        reveal = PlayerReveal{card};
 
     const Action hideConfirmation = [&dialogs = mGame.dialogs] { dialogs.HideConfirmation(); };
-    if (addReveal)
-        screens.ChangeScreen(Screen::PackRevealScreen, {.beforeChange = addReveal, .afterChange = hideConfirmation});
+    if (reveal)
+        mGame.screens.Open(std::move(*reveal), {.afterChange = hideConfirmation});
     else
         hideConfirmation();
 }
@@ -216,7 +217,7 @@ bool TradeChallengeManager::TryShowNextUpsale()
 
     const auto event = TradeChallengeDesignData::instance()->GetNextUpsellToShow(mGame.now(), data().upsellsSeen);
     if (event)
-        mGame.dialogs.ShowTradeChallengeUpsell(*event);
+        mGame.dialogs.Show(TradeChallengeUpsell{*event});
     return event.has_value();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/BaseGameManager.h"
 #include "game/match/MatchReconnectManager.h"
+#include "game/match/PostMatchChain.h"
 #include "game/match/SimSaveFileManager.h"
 #include "game/states/MatchHost.h"
 #include "model/competitions/MatchHistoryEntry.h"
@@ -116,6 +117,7 @@ public:
     void OnMatchEnd() override;
 
     MatchReconnectManager reconnectManager{mGame};
+    PostMatchChain postMatchChain{mGame};
     SimSaveFileManager saveFileManager;
 
 private:

@@ -2,15 +2,9 @@
 
 #include "client/ports/Dialogs.h"
 #include "foundation/util/Enum.h"
-#include "model/databases/MatchPrepCategory.h"
+#include "game/ports/Request.h"
 
 #include <functional>
-
-namespace model
-{
-struct TradeChallengeEvent;
-struct StoreBundleEvent;
-}
 
 namespace game
 {
@@ -57,29 +51,31 @@ public:
     virtual void ShowSmallInfo(const std::string& message) = 0;
     /// A message that stays until it is closed.
     virtual void ShowBlock(const std::string& title, const std::string& content) = 0;
-    /// The banner for a task of the match preparation that has been completed.
-    virtual void ShowMatchPrep(model::MatchPrepCategory category) = 0;
-    virtual void ShowRateGame(std::function<void()> onHidden) = 0;
-    virtual void ShowLanguageSelect() = 0;
-    virtual bool IsLanguageSelectShown() const = 0;
-    virtual void HideMatchComplete() = 0;
-    virtual void HideDeveloperMenu() = 0;
     virtual void ShowGenericError(GenericError error) = 0;
-    virtual void ShowTradeChallengeUpsell(const model::TradeChallengeEvent& event) = 0;
-    virtual void ShowNoAdverts() = 0;
-    virtual void ShowNotificationReminder() = 0;
-    // Each queues one sliding banner for each mission.
-    virtual void ShowMissionComplete(const std::vector<int>& missionIDs) = 0;
-    virtual void ShowEOSMissionComplete(const std::vector<int>& stageIDs) = 0;
     /// For a failure that nothing has handled. Closing it reloads the game.
     virtual void ShowUnhandledError(const std::string& header, const std::string& errorText) = 0;
 
-    // The store and its rewards. The first three are steps of the home screen's start-up chain.
-    virtual void ShowDailyLoginReward() = 0;
-    virtual void ShowMissedRewards() = 0;
-    virtual void ShowPackUpsell(const model::StoreBundleEvent& event) = 0;
-    /// Does nothing unless it is open.
-    virtual void HideEventStore() = 0;
+    // Requests: what one dialog is asked, routed by the type of its record (`game/ports/DialogRequests.h`). One that
+    // no dialog takes does nothing.
+
+    /// Shows the dialog that takes the request, with it.
+    virtual void Show(DialogRequest request) = 0;
+
+    /// Hides the dialog that takes requests of this type, when it is shown.
+    template <class Record>
+    void Hide()
+    {
+        HideFor(typeid(Record));
+    }
+
+    template <class Record>
+    bool IsShown() const
+    {
+        return IsShownFor(typeid(Record));
+    }
+
+    virtual void HideFor(std::type_index record) = 0;
+    virtual bool IsShownFor(std::type_index record) const = 0;
 
     virtual bool IsShowingAnyDialog(bool ignoreLoading = false) const = 0;
     /// Hides all but the loading dialog and the two that end a match. False when there was none to hide.

@@ -1,22 +1,9 @@
 #pragma once
 
-#include "game/ports/Screen.h"
-#include "model/databases/CompetitionTypes.h"
+#include "game/ports/Request.h"
 
 #include <functional>
-#include <memory>
-
-namespace contract
-{
-struct OpenPackResult;
-}
-
-namespace model
-{
-class Cricketer;
-struct MatchData;
-struct MatchHistoryEntry;
-}
+#include <string>
 
 namespace game
 {
@@ -27,12 +14,6 @@ enum class NavigationResult
     HandledByNavigationStack,
     HandledByScreen,
     LetGameStateHandle,
-};
-
-enum class TitleMode
-{
-    LoggedOut,
-    Loading,
 };
 
 struct ScreenChange
@@ -76,33 +57,16 @@ public:
     virtual void RefreshXPWidget() = 0;
     /// Sends particles to the XP widget, and refreshes it when they have landed.
     virtual void PlayXPBurst(int gain) = 0;
-
-    // Single screens
-
-    virtual void OpenTitleScreen(TitleMode mode, ScreenChange change = {}) = 0;
-    /// Does nothing on any other screen.
-    virtual void SetTitleMode(TitleMode mode) = 0;
-    /// False when the squad screen is not current or shows none.
-    virtual bool HideSquadPopups() = 0;
-    /// Does nothing unless the home screen is current.
-    virtual void RefreshNextMatchData() = 0;
-    /// Opens a slot for editing. Does nothing unless the tactics selection screen is current.
-    virtual void EditTacticSlot(int slotIndex) = 0;
-    /// Has the reveal screen show one card. Call it from the `beforeChange` of the change to that screen.
-    virtual void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) = 0;
-    /// Makes the match-loading screen wait for a tap.
-    virtual void ActivateTapOnContinue(std::function<void()> onTap) = 0;
-    virtual void OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,
-                                      const model::MatchHistoryEntry& summary) = 0;
-
-    // The store and packs
-    /// Queues packs on the reveal screen, which opens each in turn. The first may have been opened already. Call it
-    /// from the `beforeChange` of the change to that screen.
-    virtual void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
-                               int count) = 0;
-    /// Rebuilds the store screen, which is current.
-    virtual void RefreshStoreData() = 0;
+    /// The currency widget of the event store's tokens, once that store has ended.
     virtual void HideEventTokenWidget() = 0;
+
+    // Requests: what one screen is asked, routed by the type of its record (`game/ports/ScreenRequests.h`).
+
+    /// Changes to the request's screen, which takes the request once it is current and before it is entered.
+    virtual void Open(ScreenRequest request, ScreenChange change = {}) = 0;
+    /// Hands the request to its screen while that screen is current, also from the `beforeChange` of the change to
+    /// it. False when the screen did not take it.
+    virtual bool Send(ScreenRequest request) = 0;
 
     // Boot and reload
 

@@ -32,6 +32,13 @@ public:
         return static_cast<T&>(Find(T::kState));
     }
 
+    /// The current state when it is a `T`, or else null.
+    template <class T>
+    T* CurrentAs() const
+    {
+        return GetState() == T::kState ? &GetState<T>() : nullptr;
+    }
+
     /// Throws before the manager is ready.
     const model::GameStateUserData& userData() const;
     void UpdatePostSeasonStates(model::EndSeasonStep current, model::EndSeasonStep previous);

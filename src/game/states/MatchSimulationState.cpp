@@ -3,6 +3,7 @@
 #include "client/calls/Calls.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/states/EndSeasonState.h"
 #include "game/states/MatchHost.h"
@@ -136,7 +137,7 @@ void MatchSimulationState::UpdateReveal()
     if (mTransitionTimer > 0)
         return;
     if (mGame.matchMode == model::MatchMode::Live_Replay)
-        mGame.screens.ActivateTapOnContinue(mLifetime.Guard([this] { mTapContinue = true; }));
+        mGame.screens.Send(TapToContinue{mLifetime.Guard([this] { mTapContinue = true; })});
     else
         mTapContinue = true;
     SetState(LoadingIntoMatch);

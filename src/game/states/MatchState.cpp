@@ -2,6 +2,8 @@
 
 #include "engine/match/SimData.h"
 #include "game/Game.h"
+#include "game/match/MatchManager.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/Screens.h"
 #include "game/states/MatchHost.h"
@@ -13,6 +15,7 @@ namespace game
 void MatchState::Install(MatchHost& host, std::shared_ptr<engine::SimData> match, const model::MatchData& fixture)
 {
     match->matchData = fixture;
+    mGame.matchManager.postMatchChain.Forget();
     mGame.currentMatch = std::move(match);
     mGame.matchHost = &host;
     host.SetTeams(mGame.currentMatch);
@@ -32,7 +35,7 @@ void MatchState::ShowMatchScreen()
 void MatchState::CloseMatchEndDialogs()
 {
     mLoadingDialog.Release();
-    mGame.dialogs.HideMatchComplete();
+    mGame.dialogs.Hide<MatchComplete>();
 }
 
 void MatchState::LeaveForFrontEnd(bool closeDialogs)

@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/career/LeagueManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "model/competitions/CupUserData.h"
 #include "model/team/Team.h"
@@ -106,7 +107,7 @@ void PostCompetitionMatchState::ShowResult()
     mGame.screens.SetContinueButtonInteractable(false);
     mGame.screens.SetContinueButtonLabel(Localisation::Localise(kLoading));
     mRevealedMatch.Build(*unseen, [this] {
-        mGame.screens.OpenPostMatchHistory(mRevealedMatch.fixture(), mCompetition, mRevealedMatch.history());
+        mGame.screens.Open(PostMatchHistory{mRevealedMatch.fixture(), mCompetition, mRevealedMatch.history()});
     });
 }
 

@@ -79,19 +79,11 @@ bool IsWaitingForLogin()
 
 }
 
-void TitleScreen::OpenInMode(Mode mode, bool addToBackStack, std::function<void(TitleScreen&)> before,
-                             std::function<void(TitleScreen&)> after)
+void TitleScreen::OnRequest(const game::TitleScreenMode& request)
 {
-    if (!UIManager::exists())
-        return;
-    UIManager::instance().ChangeScreen<TitleScreen>(
-        addToBackStack,
-        [mode, before = std::move(before)](TitleScreen& title) {
-            title.mModeOnEnter = mode;
-            if (before)
-                before(title);
-        },
-        std::move(after));
+    const Mode mode = request.mode == game::TitleMode::LoggedOut ? Mode::LoggedOut : Mode::Loading;
+    mModeOnEnter = mode;
+    SetMode(mode);
 }
 
 void TitleScreen::OnCreate()
@@ -136,6 +128,13 @@ void TitleScreen::OnEnter()
     m_LoginWithGoogleButton.SetActive(m_IsProdBranch);
     m_LoginWithAppleButton.SetActive(false);
     m_LoginWithFacebookButton.SetActive(false);
+}
+
+void TitleScreen::OnExit()
+{
+    UIScreen::OnExit();
+    // A mode asked for while it was current is no mode to enter in next time.
+    mModeOnEnter.reset();
 }
 
 void TitleScreen::OnUpdate()

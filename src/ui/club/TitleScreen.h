@@ -2,6 +2,7 @@
 
 #include "app/AppBootState.h"
 #include "client/account/PlayfabAccountManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "ui/framework/UIScreen.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ namespace ui
 class TitleScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::TitleScreenMode>;
     using UIScreen::UIScreen;
     using BootState = app::AppBootState::State;
     using AccountType = client::PlayfabAccountManager::AccountType;
@@ -21,16 +23,14 @@ public:
     /// The index of the mode's container.
     NESTED_ENUM(Mode, LoggedOut, Loading);
 
-    /// Changes to the title screen, which enters in the mode. Dropped while another change is under way.
-    static void OpenInMode(Mode mode, bool addToBackStack = true, std::function<void(TitleScreen&)> before = {},
-                           std::function<void(TitleScreen&)> after = {});
-
     void OnStart() override;
     void OnEnter() override;
+    void OnExit() override;
     void OnUpdate() override;
 
+    /// Opened, the mode that it enters in; current, the mode that it changes to.
+    void OnRequest(const game::TitleScreenMode& request);
     void SetMode(Mode mode);
-    void SetModeOnEnter(std::optional<Mode> mode) { mModeOnEnter = mode; }
     Mode mode() const { return mMode; }
 
     void OnPlayAsGuest();

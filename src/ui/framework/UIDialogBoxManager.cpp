@@ -10,14 +10,36 @@ namespace ui
 
 UIDialogBox* UIDialogBoxManager::GetDialog(std::string_view className)
 {
-    for (UIDialogBox* dialog : mDialogBoxes)
-        if (ClassName(typeid(*dialog)) == className)
-            return dialog;
-
+    if (UIDialogBox* held = GetDialogCached(className))
+        return held;
     if (const auto entry = mCatalogue.dialogs.find(className); entry != mCatalogue.dialogs.end())
         return &Load(entry->second);
     Debug::LogErrorFormat("Asset for {} failed to load.", className);
     return nullptr;
+}
+
+UIDialogBox* UIDialogBoxManager::GetDialogCached(std::string_view className) const
+{
+    for (UIDialogBox* dialog : mDialogBoxes)
+        if (ClassName(typeid(*dialog)) == className)
+            return dialog;
+    return nullptr;
+}
+
+bool UIDialogBoxManager::Show(const game::Request& request)
+{
+    const auto name = mCatalogue.dialogOfRequest.find(request.type());
+    if (name == mCatalogue.dialogOfRequest.end())
+        return false;
+    UIDialogBox* dialog = GetDialog(name->second);
+    return dialog && mCatalogue.dialogs.find(name->second)->second.handlers.at(request.type())(*dialog, request);
+}
+
+UIDialogBox* UIDialogBoxManager::ShownDialogTaking(std::type_index record) const
+{
+    const auto name = mCatalogue.dialogOfRequest.find(record);
+    UIDialogBox* dialog = name == mCatalogue.dialogOfRequest.end() ? nullptr : GetDialogCached(name->second);
+    return dialog && dialog->IsShown() ? dialog : nullptr;
 }
 
 UIDialogBox& UIDialogBoxManager::Load(const Catalogue::Entry<UIDialogBox>& entry)

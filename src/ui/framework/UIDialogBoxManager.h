@@ -22,10 +22,16 @@ public:
     /// The dialog of exactly this class. Null, with an error in the log, when there is no such class.
     UIDialogBox* GetDialog(std::string_view className);
 
+    /// Shows the dialog that takes requests of the type of this one, with it. False when there is none.
+    bool Show(const game::Request& request);
+    /// The dialog that takes requests of the type, when it has been made and is shown; otherwise null.
+    UIDialogBox* ShownDialogTaking(std::type_index record) const;
+
     /// Whether the game has a dialog of exactly this class.
     bool HasDialog(std::string_view className) const { return mCatalogue.dialogs.contains(className); }
 
     /// Never makes one.
+    UIDialogBox* GetDialogCached(std::string_view className) const;
     template <class T>
     T* GetDialogCached() const
     {

@@ -100,6 +100,34 @@ void UIManager::ChangeScreen(Screen screen, bool inAddToBackStack, ScreenCallbac
     mRoutines.Start(LoadAndChange(std::move(change)));
 }
 
+void UIManager::Open(game::ScreenRequest request, bool inAddToBackStack, ScreenCallback<UIScreen> before,
+                     ScreenCallback<UIScreen> after)
+{
+    const Screen screen = request.screen;
+    ChangeScreen(
+        screen, inAddToBackStack,
+        [this, request = std::move(request), before = std::move(before)](UIScreen& opened) {
+            Deliver(opened, request);
+            if (before)
+                before(opened);
+        },
+        std::move(after));
+}
+
+bool UIManager::Send(const game::ScreenRequest& request)
+{
+    return mCurrentScreen && mCurrentScreen->ScreenType() == request.screen && Deliver(*mCurrentScreen, request);
+}
+
+bool UIManager::Deliver(UIScreen& screen, const game::Request& request) const
+{
+    const auto entry = mCatalogue.screens.find(screen.ScreenType());
+    if (entry == mCatalogue.screens.end())
+        return false;
+    const auto handler = entry->second.handlers.find(request.type());
+    return handler != entry->second.handlers.end() && handler->second(screen, request);
+}
+
 bool UIManager::ChangeScreen_Internal(const Change& change)
 {
     UIScreen* target = GetScreen(change.target);

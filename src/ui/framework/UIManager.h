@@ -49,6 +49,17 @@ public:
                      Untyped(after));
     }
 
+    // Requests: what one screen is asked, routed by the type of its record to the screen that the catalogue lists as
+    // taking it.
+
+    /// Changes to the request's screen, which takes the request before it is entered.
+    void Open(game::ScreenRequest request, bool inAddToBackStack = true, ScreenCallback<UIScreen> before = {},
+              ScreenCallback<UIScreen> after = {});
+    /// Hands the request to the current screen when it is the request's. False when that screen did not take it.
+    bool Send(const game::ScreenRequest& request);
+    /// False when the screen does not take requests of its type.
+    bool Deliver(UIScreen& screen, const game::Request& request) const;
+
     bool CanChangeScreen() const { return !mCurrentScreen || mCurrentScreen->AllowScreenChange({}); }
     UIScreen* currentScreen() const override { return mCurrentScreen; }
     Screen previousScreen() const { return mPreviousScreen; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/framework/navigation/sections/UINavSectionController.h"
 #include "ui/home/HomeScreenCards.h"
@@ -25,6 +26,7 @@ namespace ui
 class HomeScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::RefreshNextMatch>;
     using UIScreen::UIScreen;
 
     void OnStart() override;
@@ -38,7 +40,7 @@ public:
     /// The news dialog lets the tutorial's introduction show once it has closed.
     void PopupTutorialIntro();
     /// The match-preparation record is parsed again; there is nothing on home that shows it yet.
-    void RefreshNextMatchData() {}
+    void OnRequest(const game::RefreshNextMatch&) {}
 
     void SetupTraining();
     void SetupMission();

@@ -8,20 +8,11 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
-#include "ui/club/TitleScreen.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
-#include "ui/home/dialogs/NotificationSliderDialogBox.h"
-#include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
-#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/interface/PlaceholderScreen.h"
-#include "ui/match/flow/MatchLoadingScreen.h"
-#include "ui/match/flow/PostMatchScreens.h"
-#include "ui/match/flow/UIMatchCompleteDialogBox.h"
-#include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
-#include "ui/tactics/TacticsSelectionScreen.h"
 
 namespace ui
 {
@@ -29,9 +20,13 @@ namespace ui
 namespace
 {
 
-using Localisation::Localise;
-
-constexpr TextId kContinue = MainText(200);
+/// A completion of the game's, as the screen manager takes it.
+UIManager::ScreenCallback<UIScreen> OnScreen(std::function<void()> action)
+{
+    if (!action)
+        return {};
+    return [action = std::move(action)](UIScreen&) { action(); };
+}
 
 Catalogue WithPlaceholders(Catalogue catalogue)
 {
@@ -77,13 +72,8 @@ void GameInterface::ChangeScreen(Screen screen, game::ScreenChange change)
 {
     if (!mManager)
         return;
-    const auto run = [](Action action) -> UIManager::ScreenCallback<UIScreen> {
-        if (!action)
-            return {};
-        return [action = std::move(action)](UIScreen&) { action(); };
-    };
-    mManager->ChangeScreen(screen, change.addToBackStack, run(std::move(change.beforeChange)),
-                           run(std::move(change.afterChange)));
+    mManager->ChangeScreen(screen, change.addToBackStack, OnScreen(std::move(change.beforeChange)),
+                           OnScreen(std::move(change.afterChange)));
 }
 
 void GameInterface::RefreshCurrentScreen(bool refreshNavigation)
@@ -174,75 +164,22 @@ void GameInterface::PlayXPBurst(int gain)
         particles->TriggerXP(gain, {.onComplete = showLevel});
 }
 
-void GameInterface::OpenTitleScreen(game::TitleMode mode, game::ScreenChange change)
+void GameInterface::Open(game::ScreenRequest request, game::ScreenChange change)
 {
     if (!mManager)
         return;
-    const auto run = [](Action action) -> std::function<void(TitleScreen&)> {
-        if (!action)
-            return {};
-        return [action = std::move(action)](TitleScreen&) { action(); };
-    };
-    const TitleScreen::Mode titleMode =
-        mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading;
-    TitleScreen::OpenInMode(titleMode, change.addToBackStack, run(std::move(change.beforeChange)),
-                            run(std::move(change.afterChange)));
+    mManager->Open(std::move(request), change.addToBackStack, OnScreen(std::move(change.beforeChange)),
+                   OnScreen(std::move(change.afterChange)));
 }
 
-void GameInterface::SetTitleMode(game::TitleMode mode)
+bool GameInterface::Send(game::ScreenRequest request)
 {
-    if (auto* title = mManager ? dynamic_cast<TitleScreen*>(mManager->currentScreen()) : nullptr)
-        title->SetMode(mode == game::TitleMode::LoggedOut ? TitleScreen::Mode::LoggedOut : TitleScreen::Mode::Loading);
-}
-
-void GameInterface::EditTacticSlot(int slotIndex)
-{
-    if (auto* tactics = mManager ? dynamic_cast<TacticsSelectionScreen*>(mManager->currentScreen()) : nullptr)
-        tactics->OnEditTacticClicked(slotIndex);
-}
-
-void GameInterface::ActivateTapOnContinue(Action onTap)
-{
-    mOnTapToContinue = std::move(onTap);
-    ShowTapToContinue();
-}
-
-void GameInterface::ShowTapToContinue()
-{
-    auto* loading =
-        mManager ? dynamic_cast<MatchLoadingScreen*>(mManager->GetScreen(Screen::MatchLoadingScreen)) : nullptr;
-    if (loading && mOnTapToContinue)
-        loading->ActivateTapOnContinue(std::exchange(mOnTapToContinue, {}));
-}
-
-void GameInterface::OpenPostMatchHistory(const model::MatchData& fixture, model::Competition competition,
-                                         const model::MatchHistoryEntry& summary)
-{
-    if (!mManager)
-        return;
-    mManager->ChangeScreen(Screen::PostMatchHistoryScreen, true, [fixture, competition, summary](UIScreen& screen) {
-        if (auto* history = dynamic_cast<PostMatchHistoryScreen*>(&screen))
-            history->Setup(fixture, competition, summary);
-    });
-}
-
-void GameInterface::AddPlayerReveal(std::shared_ptr<const model::Cricketer> card)
-{
-    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr; reveal && card)
-        reveal->AddPlayerReveal(std::make_shared<model::Cricketer>(*card));
-}
-
-void GameInterface::AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
-                                  int count)
-{
-    if (PackRevealScreen* reveal = mManager ? mManager->GetScreen<PackRevealScreen>() : nullptr)
-        reveal->AddPackReveal(packID, std::move(opened), count);
-}
-
-void GameInterface::ShowPackUpsell(const model::StoreBundleEvent& event)
-{
-    if (CanShow())
-        GetDialog<UIPackUpsaleDialogBox>().Show(event);
+    if (mManager && mManager->Send(request))
+        return true;
+    const UIScreen* current = mManager ? mManager->currentScreen() : nullptr;
+    if (request.waitsForScreen && !(current && current->ScreenType() == request.screen))
+        mWaiting.insert_or_assign(request.type(), std::move(request));
+    return false;
 }
 
 void GameInterface::LoadBootUpScreens()
@@ -264,9 +201,16 @@ void GameInterface::LoadBootUpScreens()
         mManager.emplace(mCatalogue, *this);
     mManager->LoadBootUpScreens();
     mManager->OnScreenChanged.Connect(mLifetime, [this](UIScreen& screen) {
-        // The tap may have been asked for before the screen was loaded.
-        if (screen.ScreenType() == Screen::MatchLoadingScreen)
-            ShowTapToContinue();
+        // A request that waits for its screen may have been made before that screen was loaded.
+        for (auto waiting = mWaiting.begin(); waiting != mWaiting.end();)
+            if (waiting->second.screen == screen.ScreenType())
+            {
+                const game::ScreenRequest request = std::move(waiting->second);
+                waiting = mWaiting.erase(waiting);
+                mManager->Deliver(screen, request);
+            }
+            else
+                ++waiting;
     });
 }
 
@@ -286,7 +230,7 @@ void GameInterface::OnReset()
 {
     mRoutines.StopAll();
     mManager.reset();
-    mOnTapToContinue = {};
+    mWaiting.clear();
 }
 
 namespace
@@ -370,46 +314,6 @@ bool GameInterface::ShowsParticles() const
 {
     return !presentation::GraphicsQualityManager::exists() ||
            presentation::GraphicsQualityManager::instance().showsParticles();
-}
-
-// The dialogs of the game's own screens
-
-void GameInterface::ShowDailyLoginReward()
-{
-    if (mManager)
-        mManager->dialogBoxManager.GetDialog<UIDailyLoginRewardDialogBox>().ShowFromTrigger();
-}
-
-void GameInterface::ShowMissedRewards()
-{
-    if (mManager)
-        mManager->dialogBoxManager.GetDialog<UIMissedRewardsDialogBox>().Show();
-}
-
-void GameInterface::ShowMatchPrep(model::MatchPrepCategory category)
-{
-    if (mManager)
-        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMatchPrep(category);
-}
-
-void GameInterface::HideMatchComplete()
-{
-    // Only one that has been made can be up.
-    if (auto* dialog = mManager ? mManager->dialogBoxManager.GetDialogCached<UIMatchCompleteDialogBox>() : nullptr;
-        dialog && dialog->IsShown())
-        dialog->Hide();
-}
-
-void GameInterface::ShowMissionComplete(const std::vector<int>& missionIDs)
-{
-    if (mManager)
-        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowMissionComplete(missionIDs);
-}
-
-void GameInterface::ShowEOSMissionComplete(const std::vector<int>& stageIDs)
-{
-    if (mManager)
-        mManager->dialogBoxManager.GetDialog<NotificationSliderDialogBox>().ShowEOSMissionComplete(stageIDs);
 }
 
 }

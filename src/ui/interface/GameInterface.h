@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Tutorial.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialManager.h"
 #include "ui/interface/UIDialogPorts.h"
 
+#include <map>
 #include <optional>
 
 namespace ui
@@ -13,8 +15,9 @@ namespace ui
 
 /// The interface in the window, as the game reaches it through its ports. Each session gets a `UIManager` of its own
 /// when it loads its boot screens, and loses it on the reset of a reload. A screen that the catalogue lacks is a
-/// `PlaceholderScreen`. The dialogs of screens that are yet to be built are not shown. It needs the `Window`, and
-/// outlives the sessions.
+/// `PlaceholderScreen`. A request goes to the screen or dialog that the catalogue lists as taking it; one that none
+/// takes, as those of screens and dialogs yet to be built, does nothing. It needs the `Window`, and outlives the
+/// sessions.
 class GameInterface final : public game::Screens, public UIDialogPorts, public game::Tutorial, public Ambience
 {
 public:
@@ -47,21 +50,10 @@ public:
     void RefreshMissionWidget() override {}
     void RefreshXPWidget() override;
     void PlayXPBurst(int gain) override;
-    void OpenTitleScreen(game::TitleMode mode, game::ScreenChange change = {}) override;
-    void SetTitleMode(game::TitleMode mode) override;
-    /// Opens the set on the tactics screen, when that is current.
-    void EditTacticSlot(int slotIndex) override;
-    // The screens that these reach are yet to be built.
-    bool HideSquadPopups() override { return false; }
-    void RefreshNextMatchData() override {}
-    /// The match-loading screen offers the tap.
-    void ActivateTapOnContinue(Action onTap) override;
-    void OpenPostMatchHistory(const model::MatchData&, model::Competition, const model::MatchHistoryEntry&) override;
-    void AddPlayerReveal(std::shared_ptr<const model::Cricketer> card) override;
-    void AddPackReveal(const std::string& packID, std::shared_ptr<const contract::OpenPackResult> opened,
-                       int count) override;
-    void RefreshStoreData() override {}
+    // The bars have no currency widget for the event store's tokens yet.
     void HideEventTokenWidget() override {}
+    void Open(game::ScreenRequest request, game::ScreenChange change = {}) override;
+    bool Send(game::ScreenRequest request) override;
     void LoadBootUpScreens() override;
     void LoadSharedScreens() override;
     void PrepareForReset() override;
@@ -69,17 +61,7 @@ public:
 
     // The dialogs that the framework does not show
 
-    void ShowLoggedOutTitleScreen() override { OpenTitleScreen(game::TitleMode::LoggedOut); }
-    void ShowMatchPrep(model::MatchPrepCategory category) override;
-    void HideMatchComplete() override;
-    void HideDeveloperMenu() override {}
-    void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
-    void ShowMissionComplete(const std::vector<int>& missionIDs) override;
-    void ShowEOSMissionComplete(const std::vector<int>& stageIDs) override;
-    void ShowDailyLoginReward() override;
-    void ShowMissedRewards() override;
-    void ShowPackUpsell(const model::StoreBundleEvent& event) override;
-    void HideEventStore() override {}
+    void ShowLoggedOutTitleScreen() override { Open(game::TitleScreenMode{game::TitleMode::LoggedOut}); }
 
     // Tutorial
 
@@ -103,11 +85,10 @@ public:
     bool ShowsParticles() const override;
 
 private:
-    void ShowTapToContinue();
-
     const Catalogue mCatalogue;
     std::optional<UIManager> mManager;
-    Action mOnTapToContinue;
+    /// Requests that wait for their screen to be current, by the type of their record.
+    std::map<std::type_index, game::ScreenRequest> mWaiting;
     TutorialManager mTutorials;
     RoutineOwner mRoutines;
     Lifetime mLifetime;

@@ -139,26 +139,6 @@ void UIDialogPorts::ShowBlock(const std::string& title, const std::string& conte
     dialog.Show();
 }
 
-void UIDialogPorts::ShowRateGame(std::function<void()> onHidden)
-{
-    if (CanShow())
-        GetDialog<UIRateGameDialogBox>().Show(std::move(onHidden));
-}
-
-void UIDialogPorts::ShowLanguageSelect()
-{
-    if (CanShow())
-        GetDialog<LanguageSelectDialogBox>().Show();
-}
-
-bool UIDialogPorts::IsLanguageSelectShown() const
-{
-    if (!CanShow())
-        return false;
-    const auto* dialog = UIManager::instance().dialogBoxManager.GetDialogCached<LanguageSelectDialogBox>();
-    return dialog && dialog->IsShown();
-}
-
 void UIDialogPorts::ShowGenericError(game::GenericError error)
 {
     if (CanShow())
@@ -166,16 +146,21 @@ void UIDialogPorts::ShowGenericError(game::GenericError error)
                                                           std::move(error.action), error.button.ToString());
 }
 
-void UIDialogPorts::ShowNoAdverts()
+void UIDialogPorts::Show(game::DialogRequest request)
 {
     if (CanShow())
-        GetDialog<UIMaxedAdsDialogBox>().Show();
+        UIManager::instance().dialogBoxManager.Show(request);
 }
 
-void UIDialogPorts::ShowNotificationReminder()
+void UIDialogPorts::HideFor(std::type_index record)
 {
-    if (CanShow())
-        GetDialog<UIAppNotificationsDialog>().Show();
+    if (UIDialogBox* dialog = CanShow() ? UIManager::instance().dialogBoxManager.ShownDialogTaking(record) : nullptr)
+        dialog->Hide();
+}
+
+bool UIDialogPorts::IsShownFor(std::type_index record) const
+{
+    return CanShow() && UIManager::instance().dialogBoxManager.ShownDialogTaking(record);
 }
 
 bool UIDialogPorts::IsShowingAnyDialog(bool ignoreLoading) const

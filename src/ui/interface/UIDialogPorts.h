@@ -27,13 +27,12 @@ public:
     void HideConfirmation() override;
     void ShowSmallInfo(const std::string& message) override;
     void ShowBlock(const std::string& title, const std::string& content) override;
-    void ShowRateGame(std::function<void()> onHidden) override;
-    void ShowLanguageSelect() override;
-    bool IsLanguageSelectShown() const override;
     void ShowGenericError(game::GenericError error) override;
-    void ShowNoAdverts() override;
-    void ShowNotificationReminder() override;
     void ShowUnhandledError(const std::string& header, const std::string& errorText) override;
+    /// By the catalogue's dialogs.
+    void Show(game::DialogRequest request) override;
+    void HideFor(std::type_index record) override;
+    bool IsShownFor(std::type_index record) const override;
 
     bool IsShowingAnyDialog(bool ignoreLoading = false) const override;
     bool HideClosableDialogs() override;

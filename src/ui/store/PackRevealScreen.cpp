@@ -76,6 +76,12 @@ void PackRevealScreen::AddPlayerReveal(model::CricketerPtr cricketer)
         m_BigRevealCard->SetActive(true);
 }
 
+void PackRevealScreen::OnRequest(const game::PlayerReveal& request)
+{
+    if (request.card)
+        AddPlayerReveal(std::make_shared<model::Cricketer>(*request.card));
+}
+
 void PackRevealScreen::AddPlayerReveal(int playerId, model::Variant variant, bool unsellable)
 {
     AddPlayerReveal(model::Cricketer::Create(playerId, variant, unsellable));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/functions/SharedResults.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/PackDatabase.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIScreen.h"
@@ -27,6 +28,7 @@ public:
     NESTED_ENUM(State, Start, PrePackOpen, Revealing, RevealAll, Count);
     NESTED_ENUM(RevealType, IAPPack, StorePurchase, IAPPackSinglePlayer, SinglePlayer, Count);
     using OpenedPack = std::shared_ptr<const contract::OpenPackResult>;
+    using Requests = std::tuple<game::PackReveal, game::PlayerReveal>;
 
     /// The cards of this pack earn no bonus advert.
     static constexpr std::string_view TUTORIAL_PACK_KEY = "tutorial_pack";
@@ -41,6 +43,9 @@ public:
     void AddPlayerReveal(model::CricketerPtr cricketer);
     void AddPlayerReveal(int playerId, model::Variant variant, bool unsellable);
     void AddStorePackPurchase(const std::string& storeItemId, const std::string& packId);
+    void OnRequest(const game::PackReveal& request) { AddPackReveal(request.packID, request.opened, request.count); }
+    /// The screen's card is a copy of the record's.
+    void OnRequest(const game::PlayerReveal& request);
 
     void OnStart() override;
     void OnEnter() override;

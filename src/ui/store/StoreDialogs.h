@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/design/StoreEventDesignData.h"
 #include "model/save/FinancesUserData.h"
@@ -46,7 +47,10 @@ private:
 class UIPackUpsaleDialogBox : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::PackUpsell>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::PackUpsell& request) { Show(request.event); }
 
     void OnStart() override;
     using UIDialogBox::Show;

@@ -43,8 +43,7 @@ void FieldingSelectionScreen::OnEnter()
 void FieldingSelectionScreen::OnEditButton(Playstyle playstyle)
 {
     m_ScreenCanvasGroup.SetInteractable(false);
-    UIManager::instance().ChangeScreen<FieldingSetupScreen>(
-        true, [playstyle](FieldingSetupScreen& screen) { screen.SetState(playstyle); });
+    UIManager::instance().Open(FieldingSetup{playstyle});
 }
 
 }

@@ -6,12 +6,21 @@
 namespace ui
 {
 
+/// Opens the editor on the field of a play style.
+struct FieldingSetup
+{
+    static constexpr game::Screen screen = game::Screen::FieldingSetupScreen;
+    model::Playstyle playstyle = model::Playstyle::Guardplay;
+};
+
 /// The editor of one play style's field. Leaving it waits until the field has been saved.
 class FieldingSetupScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<FieldingSetup>;
     using UIScreen::UIScreen;
 
+    void OnRequest(const FieldingSetup& request) { SetState(request.playstyle); }
     void SetState(model::Playstyle playstyle);
     void OnStart() override;
     void OnEnter() override;

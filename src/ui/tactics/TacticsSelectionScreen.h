@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "model/team/TacticsUserData.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/tactics/UITacticSlots.h"
@@ -15,6 +16,7 @@ namespace ui
 class TacticsSelectionScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::EditTacticSlot>;
     using PlayerOrder = model::PlayerOrder;
     using Action = std::function<void()>;
 
@@ -43,6 +45,7 @@ public:
     NavigationResult OnBackButton() override;
 
     void OnEditTacticClicked(int slotIndex);
+    void OnRequest(const game::EditTacticSlot& request) { OnEditTacticClicked(request.slotIndex); }
     void OnTacticPicked(int slotIndex);
     void OnTacticNameEdit(EditMode editMode, std::function<void(const std::string&)> onComplete, int slotIndex,
                           const std::string& currentName);

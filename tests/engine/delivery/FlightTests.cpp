@@ -264,7 +264,8 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
 }
 
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
-// backup or, when nobody takes it, the nearest. What the decision reads must come out as the whole chase gives it.
+// backup or, when nobody takes it, the nearest; an unhit ball is flown only as far as it is chased. What the decision
+// and the play-out read must come out as the whole work gives it.
 TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
 {
     FastRandom wholeRandom(2), matchRandom(2);
@@ -272,12 +273,16 @@ TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
     for (int ball = 0; ball < 500; ++ball)
     {
         SCOPED_TRACE(ball);
-        const PracticeDelivery whole(wholeRandom), match(matchRandom, false);
+        const PracticeDelivery whole(wholeRandom), match(matchRandom, true);
         Fingerprint wholePrint, matchPrint;
         for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
         {
             const Batting_BallTrajectoryData& batted = delivery->batted;
-            print->AddAll(batted, delivery->thrown, delivery->throwTime, delivery->runTimes);
+            // Of an unhit ball, only its planned end and bounces are left open.
+            print->AddAll(batted.startPosition, batted.timeElapsedSec, batted.ballPath.size());
+            for (const BallPathPositionData& s : batted.ballPath.samples())
+                print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);
+            print->AddAll(delivery->thrown, delivery->throwTime, delivery->runTimes);
             print->AddAll(batted.reachedBoundary, batted.canInterceptBall, batted.bouncesCompleted,
                           batted.collisionsCompleted, batted.interceptPlayerIndex, batted.interceptPosition,
                           batted.backupPlayerIndex, batted.backupPosition, batted.activeFieldersIndexes,

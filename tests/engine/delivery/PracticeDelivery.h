@@ -36,8 +36,9 @@ struct PracticeDelivery
     Fix throwTime;
     Fix runTimes;
 
-    /// Without `settleEveryone` the chase settles only the fielders that the decision reads, as a match's does.
-    explicit PracticeDelivery(FastRandom& random, bool settleEveryone = true)
+    /// `asInAMatch` works out only what a match's decision reads: the chase settles only the fielders that it needs,
+    /// and an unhit ball is not flown on to rest.
+    explicit PracticeDelivery(FastRandom& random, bool asInAMatch = false)
     {
         const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));
         const int kind = random.RangeInt(0, 15);
@@ -50,10 +51,10 @@ struct PracticeDelivery
         if (isHit)
             Hit(random);
         else
-            batted = CloneBowlingBall(bowled);
+            batted = CloneBowlingBall(bowled, asInAMatch ? BallEnding::LeftOpen : BallEnding::Found);
         CalculateBattingBallData(
             batted, bowled.fieldingPlayersData,
-            {.pitchType = pitch, .isBye = kind == 0, .calculateTrajectory = isHit, .settleEveryone = settleEveryone});
+            {.pitchType = pitch, .isBye = kind == 0, .calculateTrajectory = isHit, .settleEveryone = !asInAMatch});
 
         if (batted.canInterceptBall && batted.interceptPlayerIndex < 9)
             ThrowAndRun(pitch, random);

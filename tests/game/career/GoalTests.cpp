@@ -66,7 +66,16 @@ protected:
 
     std::vector<std::string> RevealedPacks()
     {
-        return Select(ui().packReveals, [](const auto& reveal) { return reveal.packID; });
+        return Select(ui().Requested<game::PackReveal>(), [](const auto& reveal) { return reveal.packID; });
+    }
+
+    /// The missions that banners have announced.
+    std::vector<int> Announced()
+    {
+        std::vector<int> ids;
+        for (const game::MissionComplete& banner : ui().Requested<game::MissionComplete>())
+            ids.insert(ids.end(), banner.missionIDs.begin(), banner.missionIDs.end());
+        return ids;
     }
 
     MissionManager& missions() { return game().missionManager; }
@@ -78,7 +87,7 @@ TEST_F(GoalTest, AMissionIsAnnouncedBadgedAndPaidOnceThoughItsAnswerIsLost)
     OfferToday({kClaimThreeMissions, kScoreFourHundredRuns});
     Count(Counter::Runs, 400);
     Count(Counter::Runs, 1);
-    EXPECT_THAT(ui().announcedMissions, ElementsAre(kScoreFourHundredRuns));
+    EXPECT_THAT(Announced(), ElementsAre(kScoreFourHundredRuns));
     EXPECT_EQ(badges().CheckClaimableMissionNotifications(), 1);
     EXPECT_TRUE(badges().HasNotification(Notification::DailyMissionClaimable));
 
@@ -172,7 +181,8 @@ TEST_F(GoalTest, ASeasonSeriesFollowsItsCriteriaAndAnnouncesOnlyItsHighestNewSta
     game().Apply(record);
     record.endOfSeasonMissions[0].missionInfo.completedIDs = {stages[0], stages[1]};
     game().Apply(record);
-    EXPECT_THAT(ui().announcedSeasonStages, ElementsAre(stages[1]));
+    EXPECT_THAT(ui().Requested<game::EOSMissionComplete>(),
+                ElementsAre(Field(&game::EOSMissionComplete::stageIDs, ElementsAre(stages[1]))));
 }
 
 TEST_F(GoalTest, XPBurstsWithinALevelAndALevelsRewardUnlocksItsAchievement)

@@ -3,6 +3,7 @@
 #include "backend/Server.h"
 #include "backend/career/Preparation.h"
 #include "backend/squad/SignCard.h"
+#include "foundation/util/Collections.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
@@ -198,7 +199,8 @@ TEST_F(SquadTest, TacticsAreMadeAtTheStartWhenTheRecordIsEmptyAndGrowToFourSlots
         tactics.OnNewTacticClicked(PlayerOrder::Batting, "", Done());
         AwaitCompletions(slot);
         EXPECT_EQ(tactics.GetActiveTacticSlot(PlayerOrder::Batting).tacticName, "Tactic " + std::to_string(slot));
-        EXPECT_EQ(ui().Count("EditTacticSlot " + std::to_string(slot)), 1);
+        const auto edited = Select(ui().Requested<game::EditTacticSlot>(), &game::EditTacticSlot::slotIndex);
+        EXPECT_EQ(std::ranges::count(edited, slot), 1);
     }
     tactics.OnNewTacticClicked(PlayerOrder::Batting, "Fifth", Done());
 
@@ -346,7 +348,7 @@ TEST_F(PreparationTest, TasksAreJudgedTwiceCountOnceAndStartAfreshForTheNextFixt
     EXPECT_FALSE(preparation().IsCategoryClaimed(Category::Train));
     EXPECT_FALSE(record().matchPrepCompleted);
 
-    ui().matchPrepBanners.clear();
+    ui().requests.clear();
     Once(kReport, Fault::LoseAnswer());
     for (const Category category : {Category::WatchAd, Category::Scout, Category::ReviewStrategies})
         Mark(category);
@@ -358,7 +360,7 @@ TEST_F(PreparationTest, TasksAreJudgedTwiceCountOnceAndStartAfreshForTheNextFixt
     game().trainingManager.RushTraining(squad().starters()[0]->uid, false);
     run->Settle();
 
-    EXPECT_THAT(ui().matchPrepBanners,
+    EXPECT_THAT(Select(ui().Requested<game::MatchPrepBanner>(), [](const auto& banner) { return banner.category; }),
                 ElementsAre(Category::WatchAd, Category::Scout, Category::ReviewStrategies, Category::PlayQuickMatches,
                             Category::Train, Category::MatchPrepCompleted));
     EXPECT_FLOAT_EQ(preparation().GetPreparedness01(), 1);

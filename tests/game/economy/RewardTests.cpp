@@ -150,9 +150,10 @@ TEST_F(FreeRewards, AdvertsPayTierByTierAndTheirPacksAreRevealed)
     Claim(&FreeRewardManager::ClaimDailyAdPlayerReward);
     EXPECT_FALSE(rewards().CanClaimDailyAdPlayerReward());
     EXPECT_EQ(ui().currentScreen(), Screen::PackRevealScreen);
-    ASSERT_EQ(ui().packReveals.size(), 2u);
-    EXPECT_EQ(ui().packReveals[0].packID, "silversingle");
-    EXPECT_EQ(ui().packReveals[1].packID, "adsilversingle");
+    const auto reveals = ui().Requested<game::PackReveal>();
+    ASSERT_EQ(reveals.size(), 2u);
+    EXPECT_EQ(reveals[0].packID, "silversingle");
+    EXPECT_EQ(reveals[1].packID, "adsilversingle");
 }
 
 TEST_F(EventShop, SellsUntilItsEndWhichIsReportedOnce)
@@ -177,5 +178,5 @@ TEST_F(EventShop, AnEndThatFailedIsSentAgain)
     run->RunFor(4min, 100ms);
     ForgetErrors();
     EXPECT_EQ(CallsOf("OnEventStoreEnd"), 2);
-    EXPECT_EQ(ui().Count("HideEventStore"), 1);
+    EXPECT_EQ(ui().CountHides<game::EventStore>(), 1);
 }

@@ -253,13 +253,15 @@ TEST_F(Trading, AFamilyOfChallengesEndsInItsParentsCardThoughAnswersAreLost)
     trades().AutoFillRepeatableChallenge(Challenge(28));
     claim(28);
     EXPECT_EQ(ui().currentScreen(), Screen::PackRevealScreen);
-    EXPECT_THAT(ui().packReveals, SizeIs(1));
+    EXPECT_THAT(ui().Requested<game::PackReveal>(), SizeIs(1));
     EXPECT_THAT(squad().reservePlayers(), IsEmpty());
 
     claim(27);
     ASSERT_THAT(squad().reservePlayers(), SizeIs(1));
-    EXPECT_EQ(ui().playerReveal->uid, squad().reservePlayers()[0]->uid);
-    EXPECT_TRUE(ui().playerReveal->Unsellable());
+    const auto reveals = ui().Requested<game::PlayerReveal>();
+    ASSERT_THAT(reveals, SizeIs(1));
+    EXPECT_EQ(reveals[0].card->uid, squad().reservePlayers()[0]->uid);
+    EXPECT_TRUE(reveals[0].card->Unsellable());
     EXPECT_TRUE(trades().IsChallengeClaimed(27));
     EXPECT_EQ(trades().GetVisibleChallengeCount(ChallengeType::Tier), 0);
 }

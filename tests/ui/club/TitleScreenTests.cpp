@@ -13,7 +13,7 @@ struct TitleScreenTest : UiTest
 {
     TitleScreen& OpenLoggedOut()
     {
-        TitleScreen::OpenInMode(Mode::LoggedOut);
+        manager->Open(game::TitleScreenMode{game::TitleMode::LoggedOut});
         run->RunFrames(3);
         auto* title = dynamic_cast<TitleScreen*>(manager->currentScreen());
         EXPECT_TRUE(title);

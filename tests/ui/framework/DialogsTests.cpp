@@ -18,20 +18,10 @@ using NetworkErrorMode = client::Dialogs::NetworkErrorMode;
 namespace
 {
 
-/// The framework's dialogs behind the ports, with the other dialogs of the game left out.
+/// The framework's dialogs behind the ports.
 struct FrameworkDialogs final : ui::UIDialogPorts
 {
     void ShowLoggedOutTitleScreen() override {}
-    void ShowMatchPrep(model::MatchPrepCategory) override {}
-    void HideMatchComplete() override {}
-    void HideDeveloperMenu() override {}
-    void ShowTradeChallengeUpsell(const model::TradeChallengeEvent&) override {}
-    void ShowMissionComplete(const std::vector<int>&) override {}
-    void ShowEOSMissionComplete(const std::vector<int>&) override {}
-    void ShowDailyLoginReward() override {}
-    void ShowMissedRewards() override {}
-    void ShowPackUpsell(const model::StoreBundleEvent&) override {}
-    void HideEventStore() override {}
 };
 
 }
@@ -387,14 +377,14 @@ TEST_F(DialogsTest, ConfirmingTheLanguagesWithoutAChoiceKeepsTheLanguage)
 TEST_F(DialogsTest, TheRateDialogAlwaysGoesOnWithWhatCameNext)
 {
     int continued = 0;
-    ports.ShowRateGame([&] { ++continued; });
+    ports.Show(game::RateGame{[&] { ++continued; }});
     Wait();
     auto& dialog = ui::GetDialog<ui::UIRateGameDialogBox>();
     TapIn(dialog, "positiveButton");
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(continued, 1);
 
-    ports.ShowRateGame([&] { ++continued; });
+    ports.Show(game::RateGame{[&] { ++continued; }});
     EXPECT_TRUE(ports.HideClosableDialogs());
     EXPECT_EQ(continued, 2);
 }
@@ -463,7 +453,7 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
              ui::GetDialog<ui::PersonalDataRequestDialogBox>().Show(
                  ui::PersonalDataRequestDialogBox::Mode::DeleteAllData);
          }},
-        {"Language", [this] { ports.ShowLanguageSelect(); }},
+        {"Language", [this] { ports.Show(game::LanguageSelect{}); }},
         {"Backup",
          [this] {
              auto& dialog = ui::GetDialog<ui::UIBackupSaveDialog>();
@@ -472,7 +462,7 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
              run->device.system.facts.platform = "linux";
              dialog.Show();
          }},
-        {"Notifications", [this] { ports.ShowNotificationReminder(); }},
+        {"Notifications", [this] { ports.Show(game::NotificationReminder{}); }},
         {"GraphicsPrompt", [] { ui::GetDialog<ui::UIAppGraphicsSettingDialog>().Show(); }},
         {"FriendsPush",
          [] {
@@ -486,8 +476,8 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
              dialog.Setup("Match Reminders", "Shall we tell you when your next league match is about to begin?", {});
              dialog.Show();
          }},
-        {"RateGame", [this] { ports.ShowRateGame({}); }},
-        {"NoAdverts", [this] { ports.ShowNoAdverts(); }},
+        {"RateGame", [this] { ports.Show(game::RateGame{}); }},
+        {"NoAdverts", [this] { ports.Show(game::NoAdverts{}); }},
     };
     const std::vector<std::string> pages = {
         "UICaptainScreenHelpDialogBox",    "UIFieldingScreenHelpDialogBox",    "UIFitnessScreenHelpDialogBox",

@@ -35,7 +35,7 @@ TEST(DailyLoginRewardRules, TheClaimTakesTheLowestReachedDayLeft)
 
 TEST_F(DailyLoginRewardTest, HomeOffersTheRewardFirst)
 {
-    EXPECT_THAT(ui().calls, testing::Contains("ShowDailyLoginReward"));
+    EXPECT_EQ(ui().CountRequests<game::DailyLoginReward>(), 1);
 }
 
 TEST_F(DailyLoginRewardTest, TheFreeRewardMustBeCollectedBeforeTheDialogCloses)

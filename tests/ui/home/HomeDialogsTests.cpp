@@ -72,14 +72,14 @@ TEST(HomeDialogRules, NewsDatesAndTheAssistantsOrder)
 
 TEST_F(HomeDialogsTest, ClosingTheMissedRewardsOnHomeGoesOnWithTheStartUpDialogs)
 {
-    const int offered = ui().Count("ShowDailyLoginReward");
+    const int offered = ui().CountRequests<game::DailyLoginReward>();
     auto& missed = Dialog<ui::UIMissedRewardsDialogBox>();
     missed.Show();
     Wait();
     Shoot("missed-rewards");
     missed.Hide();
     Wait();
-    EXPECT_EQ(ui().Count("ShowDailyLoginReward"), offered + 1);
+    EXPECT_EQ(ui().CountRequests<game::DailyLoginReward>(), offered + 1);
 }
 
 TEST_F(HomeDialogsTest, TheMatchPreparationListsEveryTaskButTheAdvert)

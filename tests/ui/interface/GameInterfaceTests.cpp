@@ -161,7 +161,8 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
 TEST_F(GameInterfaceTest, TheMatchLoadingScreenOffersTheTapThatTheMatchWaitsFor)
 {
     int taps = 0;
-    interface->ActivateTapOnContinue([&] { ++taps; });
+    // Asked for before the screen is current, the tap waits for it.
+    EXPECT_FALSE(interface->Send(game::TapToContinue{[&] { ++taps; }}));
     interface->ChangeScreen(Screen::MatchLoadingScreen);
     Wait();
     ASSERT_EQ(interface->currentScreen(), Screen::MatchLoadingScreen);
@@ -198,7 +199,7 @@ TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgai
 {
     ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
     int after = 0;
-    interface->OpenTitleScreen(game::TitleMode::LoggedOut, {.afterChange = [&] { ++after; }});
+    interface->Open(game::TitleScreenMode{game::TitleMode::LoggedOut}, {.afterChange = [&] { ++after; }});
     Wait();
     const auto* title = dynamic_cast<const ui::TitleScreen*>(manager().currentScreen());
     ASSERT_TRUE(title);
@@ -207,7 +208,7 @@ TEST_F(GameInterfaceTest, ALoginThatFailsOnTheTitleScreenOnlyAsksForTheWayInAgai
     // The title screen is not put on its own back stack, so the back key still asks whether to quit.
     EXPECT_EQ(manager().OnBackButton(), game::NavigationResult::LetGameStateHandle);
 
-    interface->SetTitleMode(game::TitleMode::Loading);
+    EXPECT_TRUE(interface->Send(game::TitleScreenMode{game::TitleMode::Loading}));
     EXPECT_EQ(title->mode(), ui::TitleScreen::Mode::Loading);
     Wait();
     EXPECT_EQ(manager().GetScreen(Screen::TitleScreen), title);
@@ -229,4 +230,47 @@ TEST_F(GameInterfaceTest, APriceThatCannotBePaidOnTheStoreSaysThatMoneyIsShortAn
     const auto* info = manager().dialogBoxManager.GetDialogCached<ui::UISmallInfoDialogBox>();
     ASSERT_TRUE(info && info->IsShown());
     EXPECT_EQ(scene::Label(info->node.FindDeep("label")).text(), Localisation::Localise(MainText(712)));
+}
+
+TEST_F(GameInterfaceTest, ARequestReachesOnlyTheScreenOrDialogThatTakesIt)
+{
+    // A dialog is made for the first request it takes; one that no dialog takes yet does nothing.
+    interface->Show(game::MissedRewards{});
+    Wait();
+    EXPECT_TRUE(interface->IsShown<game::MissedRewards>());
+    interface->Hide<game::MissedRewards>();
+    Wait();
+    EXPECT_FALSE(interface->IsShown<game::MissedRewards>());
+    interface->Show(game::DeveloperMenu{});
+    EXPECT_FALSE(interface->IsShown<game::DeveloperMenu>());
+
+    // A screen takes a request only while it is current, and a screen yet to be built takes none.
+    ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
+    EXPECT_FALSE(interface->Send(game::EditTacticSlot{1}));
+    EXPECT_TRUE(interface->Send(game::TitleScreenMode{game::TitleMode::LoggedOut}));
+    interface->ChangeScreen(Screen::StoreScreen);
+    Wait();
+    ASSERT_EQ(interface->currentScreen(), Screen::StoreScreen);
+    EXPECT_FALSE(interface->Send(game::RefreshStore{}));
+}
+
+namespace
+{
+
+/// Takes a request that names another screen.
+struct MisnamedScreen : ui::UIScreen
+{
+    using Requests = std::tuple<game::RefreshNextMatch>;
+    using UIScreen::UIScreen;
+    void OnRequest(const game::RefreshNextMatch&) {}
+};
+
+}
+
+TEST(Catalogue, RefusesAScreenWhoseRequestsNameAnotherScreen)
+{
+    ui::Catalogue catalogue;
+    EXPECT_THROW(catalogue.AddScreen<MisnamedScreen>(Screen::NewsScreen), std::logic_error);
+    EXPECT_NO_THROW(catalogue.AddScreen<MisnamedScreen>(Screen::HomeScreen));
+    EXPECT_TRUE(catalogue.screens.at(Screen::HomeScreen).handlers.contains(typeid(game::RefreshNextMatch)));
 }

@@ -46,6 +46,8 @@ namespace
 class LiveMatchTest : public UiTest
 {
 protected:
+    LiveMatchTest() { dialogsInWindow = {typeid(game::MatchResult), typeid(game::MatchComplete)}; }
+
     void SetUp() override
     {
         GameTest::SetUp();

@@ -14,6 +14,7 @@
 #include "game/career/QuickMatchManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/MatchFixtures.h"
+#include "game/match/MatchManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/cards/CricketPlayerStats.h"
 #include "model/cards/Cricketer.h"
@@ -32,7 +33,6 @@
 #include "ui/match/charts/UIRunrateWidget.h"
 #include "ui/match/charts/UIWagonWheelWidget.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
-#include "ui/match/flow/PostMatchChain.h"
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/match/flow/QuickMatchScreen.h"
@@ -68,6 +68,8 @@ struct Bench : Behaviour
 
 struct MatchScreensTest : UiTest
 {
+    MatchScreensTest() { dialogsInWindow = {typeid(game::MatchResult), typeid(game::MatchComplete)}; }
+
     /// A match of the user's club against a practice side, as the game makes it.
     std::shared_ptr<SimData> NewMatch(int64_t id = 7001, model::MatchMode mode = model::MatchMode::Quick)
     {
@@ -540,28 +542,34 @@ TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd
     const std::shared_ptr<SimData> match = NewMatch(7005, model::MatchMode::Live_Replay);
     game().currentMatch = match;
     Enter();
+    ui().shownScreens.clear();
     ASSERT_TRUE(Find("skipButton").activeSelf());
     Tap(Find("skipButton"));
     Wait(std::chrono::seconds(3));
     EXPECT_EQ(match->state(), engine::MatchState::Finished);
     auto& dialog = GetDialog<UIPostMatchResultDialog>();
     ASSERT_TRUE(dialog.IsShown());
-    EXPECT_TRUE(PostMatchChain::isRunning());
+    game::PostMatchChain& chain = game().matchManager.postMatchChain;
+    EXPECT_TRUE(chain.isRunning());
     // A second skip while the result is up starts nothing more.
-    EXPECT_FALSE(PostMatchChain::Start(match, false, {}));
+    Tap(Find("skipButton"));
+    Wait();
+    EXPECT_FALSE(chain.Start(match, game::PostMatchChain::Ending::LeaveForFrontEnd));
+    EXPECT_EQ(ui().CountRequests<game::MatchResult>(), 1);
 
     Tap(Node(&dialog, "closeButton"));
     Wait();
     auto& complete = GetDialog<UIMatchCompleteDialogBox>();
     ASSERT_TRUE(complete.IsShown());
-    EXPECT_TRUE(PostMatchChain::isRunning());
+    EXPECT_TRUE(chain.isRunning());
     Tap(complete.node.FindDeep("continueButton"));
     Wait(std::chrono::seconds(2));
-    EXPECT_FALSE(PostMatchChain::isRunning());
+    EXPECT_FALSE(chain.isRunning());
     // A replay with no finished live match waiting for it is posted nowhere, as at the end of a watched replay.
     EXPECT_EQ(CallsOf("OnMatchEnd") + CallsOf("OnQuickMatchEnd"), 0);
     EXPECT_FALSE(complete.IsShown());
-    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
+    EXPECT_THAT(ui().shownScreens, testing::Contains(game::Screen::LoadingScreen));
+    EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::FrontendState);
 }
 
 namespace

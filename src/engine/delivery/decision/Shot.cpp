@@ -283,7 +283,7 @@ void FlyBattedBall(Delivery& delivery, Batting_BallTrajectoryData shot)
     const bool isHit = ball.battingHitType != HitType::NoHit;
     if (isHit)
         TrimBowlingBallTrajectory(bowled);
-    ball.ball_trajectory = isHit ? std::move(shot) : CloneBowlingBall(bowled);
+    ball.ball_trajectory = isHit ? std::move(shot) : CloneBowlingBall(bowled, BallEnding::LeftOpen);
     ball.ball_distance01 = CalculateBattingBallData(*ball.ball_trajectory, bowled.fieldingPlayersData,
                                                     {.pitchType = delivery.match.pitchType,
                                                      .batterHand = delivery.striker.data().handDominance,

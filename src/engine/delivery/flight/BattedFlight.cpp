@@ -7,6 +7,8 @@
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
 
+#include <climits>
+
 namespace engine
 {
 namespace
@@ -47,7 +49,7 @@ double MostOfAStep(Fix runSpeed)
 constexpr double kReachMargin = 1e-3;
 
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
-constexpr int kJoiningAhead = 60;
+constexpr int kJoiningAhead = 120;
 
 /// The fielding side running after the ball, one sample at a time.
 ///
@@ -169,33 +171,41 @@ private:
         bool runs = false;
         /// He has run every step of the chase so far.
         bool walked = false;
+        /// The first sample at which he could take the ball, once it is known, and the samples asked so far.
+        int firstChance = INT_MAX;
+        int asked = 0;
     };
 
     /// Those who could take the ball at this sample join the chase, walked through the samples before it.
     void Admit(int index)
     {
+        // Whether a fielder could take the ball at a sample does not depend on when it is asked, so each sample is
+        // asked of each fielder once, until one says yes.
         const auto samples = mPath.SamplesThrough(index + kJoiningAhead);
-        const auto mayTake = [&](const Chaser& chaser, int sample) {
-            const FixVector3& ball = samples[sample].position;
-            const double reach = chaser.catchRange + (sample + 1) * chaser.mostOfAStep;
-            const double dx = FastFix::FromFix(ball.x) - chaser.startX, dz = FastFix::FromFix(ball.z) - chaser.startZ;
-            return dx * dx + dz * dz <= reach * reach;
+        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
+        const auto firstChance = [&](Chaser& chaser, int through) {
+            for (; chaser.firstChance == INT_MAX && chaser.asked <= through; ++chaser.asked)
+            {
+                const FixVector3& ball = samples[chaser.asked].position;
+                const double reach = chaser.catchRange + (chaser.asked + 1) * chaser.mostOfAStep;
+                const double dx = FastFix::FromFix(ball.x) - chaser.startX;
+                const double dz = FastFix::FromFix(ball.z) - chaser.startZ;
+                if (dx * dx + dz * dz <= reach * reach)
+                    chaser.firstChance = chaser.asked;
+            }
+            return chaser.firstChance;
         };
+        // Nobody who has not run had a chance before this sample, or he would have joined then.
         if (index > 0 &&
-            std::ranges::none_of(mChasers, [&](const Chaser& c) { return !c.walked && mayTake(c, index); }))
+            std::ranges::none_of(mChasers, [&](Chaser& c) { return !c.walked && firstChance(c, index) == index; }))
             return;
 
         // Those who could take the ball soon join too, and are walked with him: a step takes about as long for one
         // runner as for several.
-        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
         std::vector<Chaser*> joining;
         for (Chaser& chaser : mChasers)
-            for (int sample = index; !chaser.walked && sample <= last; ++sample)
-                if (mayTake(chaser, sample))
-                {
-                    joining.push_back(&chaser);
-                    break;
-                }
+            if (!chaser.walked && firstChance(chaser, last) <= last)
+                joining.push_back(&chaser);
         if (joining.empty())
             return;
         WalkThrough(joining);

@@ -54,7 +54,7 @@ void TrimBowlingBallTrajectory(Bowling_BallTrajectoryData& trajectory)
     trajectory.EndAt(nearest);
 }
 
-Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled)
+Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled, BallEnding ending)
 {
     BallPath wholePath = bowled.ballPath;
     TrimBowlingBallTrajectory(bowled);
@@ -69,11 +69,13 @@ Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled)
     }
 
     rest.ballPath = wholePath.From(firstAfterBatter);
-    const BallPath::Ending ending = rest.ballPath.FindEnding();
     rest.startPosition = rest.ballPath[0].position;
-    rest.endPosition = ending.lastSample.position;
-    rest.timeElapsedSec = ending.lastSample.elapsedTime;
-    rest.bounces = rest.bouncesCompleted = ending.bounces;
+    if (ending == BallEnding::LeftOpen)
+        return rest;
+    const BallPath::Ending end = rest.ballPath.FindEnding();
+    rest.endPosition = end.lastSample.position;
+    rest.timeElapsedSec = end.lastSample.elapsedTime;
+    rest.bounces = rest.bouncesCompleted = end.bounces;
     return rest;
 }
 

@@ -13,7 +13,17 @@ void CalculateBowlerBallData(Bowling_BallTrajectoryData& trajectory, PitchType p
 /// Ends the bowled path at the sample nearest to its target.
 void TrimBowlingBallTrajectory(Bowling_BallTrajectoryData& trajectory);
 
+/// How much of an unhit ball's flight is worked out at once.
+enum class BallEnding
+{
+    /// The ball is flown on to rest, for the flight's end position, time and bounces.
+    Found,
+    /// The flight is flown only as far as it is walked. A match's decision reads neither the end position nor the
+    /// bounces of an unhit ball, and the chase sets its time and bounces by the samples that it keeps.
+    LeftOpen,
+};
+
 /// For a ball that is not hit: trims the bowled path, and returns the rest of it as the batted flight.
-Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled);
+Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled, BallEnding ending = BallEnding::Found);
 
 }

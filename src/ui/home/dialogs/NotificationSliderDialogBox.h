@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "model/databases/MatchPrepCategory.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
@@ -28,6 +29,7 @@ public:
                 Count);
     using Payload = std::variant<std::shared_ptr<const model::PlayerDatabaseEntry>, int, model::CricketerPtr,
                                  const model::MatchPrepDatabaseEntry*>;
+    using Requests = std::tuple<game::MatchPrepBanner, game::MissionComplete, game::EOSMissionComplete>;
     using UIDialogBox::UIDialogBox;
 
     void OnStart() override;
@@ -37,6 +39,10 @@ public:
     void ShowEOSMissionComplete(const std::vector<int>& missionIDs);
     void ShowPlayerOnMarket(model::CricketerPtr card);
     void ShowMatchPrep(model::MatchPrepCategory category);
+
+    void OnRequest(const game::MatchPrepBanner& request) { ShowMatchPrep(request.category); }
+    void OnRequest(const game::MissionComplete& request) { ShowMissionComplete(request.missionIDs); }
+    void OnRequest(const game::EOSMissionComplete& request) { ShowEOSMissionComplete(request.stageIDs); }
 
     /// Shows the first waiting notice, unless one is up or the daily login rewards are open.
     void ShowNext();

@@ -297,12 +297,9 @@ void UIDailyLoginRewardDialogBox::OnClaimed(int, const std::shared_ptr<const con
     // The cards of a pack are in the squad already; without the reveal screen they are not shown one by one.
     if (!pack || !IsScreenBuilt(game::Screen::PackRevealScreen))
         return Refresh();
-    game::Screens& screens = TheGame().screens;
     const auto design = model::FreeRewardDesignData::instance();
     const std::string packID = design ? design->dailyRewardPackID : std::string();
-    screens.ChangeScreen(
-        game::Screen::PackRevealScreen,
-        {.addToBackStack = true, .beforeChange = [&screens, packID, pack] { screens.AddPackReveal(packID, pack, 1); }});
+    TheGame().screens.Open(game::PackReveal{.packID = packID, .opened = pack});
     Hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util/Vector.h"
+#include "game/ports/DialogRequests.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/widgets/UIPack.h"
@@ -92,7 +93,10 @@ private:
 class UIDailyLoginRewardDialogBox : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::DailyLoginReward>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::DailyLoginReward&) { ShowFromTrigger(); }
 
     void OnStart() override;
     void Show() override;

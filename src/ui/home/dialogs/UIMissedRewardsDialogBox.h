@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "model/cards/RewardItemData.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIDialogBox.h"
@@ -17,7 +18,10 @@ namespace ui
 class UIMissedRewardsDialogBox : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::MissedRewards>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::MissedRewards&) { Show(); }
 
     void OnStart() override;
     void Show() override;

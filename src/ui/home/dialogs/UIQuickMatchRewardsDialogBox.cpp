@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/career/MissionManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/PackDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
@@ -188,7 +189,7 @@ void UIQuickMatchRewardsDialogBox::OnClaimReward()
         screens.ChangeScreen(game::Screen::PackRevealScreen,
                              {.addToBackStack = true, .beforeChange = [&screens, packs] {
                                   for (const std::string& pack : packs)
-                                      screens.AddPackReveal(pack, nullptr, 1);
+                                      screens.Send(game::PackReveal{.packID = pack});
                               }});
     }));
 }

@@ -3,6 +3,7 @@
 #include "client/account/PlayfabAccountManager.h"
 #include "foundation/text/GameLanguage.h"
 #include "foundation/util/Enum.h"
+#include "game/ports/DialogRequests.h"
 #include "services/notifications/AppNotifications.h"
 #include "ui/framework/UIDialogBox.h"
 
@@ -77,7 +78,10 @@ private:
 class LanguageSelectDialogBox : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::LanguageSelect>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::LanguageSelect&) { Show(); }
 
     void OnStart() override;
     /// The settings' language panel passes how it shows the new language; the first start passes nothing.
@@ -147,7 +151,10 @@ private:
 class UIAppNotificationsDialog : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::NotificationReminder>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::NotificationReminder&) { Show(); }
 
     void OnStart() override;
     void Show() override;
@@ -196,7 +203,10 @@ private:
 class UIRateGameDialogBox : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::RateGame>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::RateGame& request) { Show(request.onHidden); }
 
     void OnStart() override;
     /// Not while a review is being started.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "ui/framework/UIDialogBox.h"
 
 namespace ui
@@ -66,7 +67,10 @@ struct UILinkAccountDialogBox : UIDialogBox
 /// Opened when no advert can be shown.
 struct UIMaxedAdsDialogBox : UIDialogBox
 {
+    using Requests = std::tuple<game::NoAdverts>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::NoAdverts&) { Show(); }
 };
 
 /// The batting and bowling orders' help, whose places are written in the player's language.

@@ -7,14 +7,11 @@
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/match/MatchManager.h"
-#include "game/states/GameStateManager.h"
-#include "game/states/MatchState.h"
 #include "model/competitions/CareerLeagueData.h"
 #include "model/competitions/SeasonTypes.h"
 #include "model/team/Team.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
-#include "ui/match/flow/PostMatchChain.h"
 
 namespace ui
 {
@@ -137,7 +134,7 @@ void MatchLoadingScreen::SetButtonsInteractable(bool isInteractable) const
 void MatchLoadingScreen::OnSkipButton()
 {
     const std::shared_ptr<engine::SimData> match = TheGame().currentMatch;
-    if (!match || PostMatchChain::isRunning())
+    if (!match || TheGame().matchManager.postMatchChain.isRunning())
         return;
     SetButtonsInteractable(false);
     TheGame().matchManager.TryPrepareSimDataForRun(*match);
@@ -148,16 +145,8 @@ void MatchLoadingScreen::OnSkipButton()
 void MatchLoadingScreen::OnSkipComplete()
 {
     SetButtonsInteractable(true);
-    PostMatchChain::Start(TheGame().currentMatch, false, lifetime.Guard([this] { OnMatchComplete(); }));
-}
-
-void MatchLoadingScreen::OnMatchComplete()
-{
-    UIManager::instance().ChangeScreen(game::Screen::LoadingScreen, false, [](UIScreen&) {
-        if (auto* state = dynamic_cast<game::MatchState*>(TheGame().gameStateManager.currentState()))
-            state->CloseMatchEndDialogs();
-    });
-    TheGame().gameStateManager.ChangeState(model::GameStateType::FrontendState);
+    // The match has not been seen, so its state does not move on: the chain leaves for the front end.
+    TheGame().matchManager.postMatchChain.Start(TheGame().currentMatch, game::PostMatchChain::Ending::LeaveForFrontEnd);
 }
 
 }

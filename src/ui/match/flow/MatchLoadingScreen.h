@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/widgets/UITeamData.h"
@@ -14,6 +15,7 @@ namespace ui
 class MatchLoadingScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::TapToContinue>;
     using UIScreen::UIScreen;
     using Action = std::function<void()>;
 
@@ -24,6 +26,7 @@ public:
 
     /// The game state goes on when the player taps.
     void ActivateTapOnContinue(Action onTap);
+    void OnRequest(const game::TapToContinue& request) { ActivateTapOnContinue(request.onTap); }
     bool isWaitingForTap() const { return mContinueOnTap; }
 
 private:
@@ -33,7 +36,6 @@ private:
     void OnContinueTapButton();
     void OnSkipButton();
     void OnSkipComplete();
-    void OnMatchComplete();
     void SetButtonsInteractable(bool isInteractable) const;
 
     scene::Many<UITeamData> homeTeamData{this, "homeTeamData"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "model/competitions/MatchHistoryEntry.h"
 #include "model/databases/CompetitionTypes.h"
@@ -23,6 +24,7 @@ namespace ui
 class PostMatchHistoryScreen : public UIScreen
 {
 public:
+    using Requests = std::tuple<game::PostMatchHistory>;
     using UIScreen::UIScreen;
 
     enum class Mode
@@ -34,6 +36,10 @@ public:
 
     /// Called just before the screen opens. Both clubs are fetched from the team cache.
     void Setup(const model::MatchData& fixture, model::Competition competition, const model::MatchHistoryEntry& entry);
+    void OnRequest(const game::PostMatchHistory& request)
+    {
+        Setup(request.fixture, request.competition, request.summary);
+    }
     void OnStart() override;
     void OnEnter() override;
     void OnModeChanged(Mode mode, bool isOn) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/match/flow/UIMatchCompleteWidget.h"
 
@@ -13,11 +14,16 @@ namespace ui
 class UIMatchCompleteDialogBox : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::MatchComplete>;
     using UIDialogBox::UIDialogBox;
     using Action = UIMatchCompleteWidget::Action;
 
     void OnStart() override;
     void Show(std::shared_ptr<engine::SimData> match, bool isQuickmatch, Action onContinue);
+    void OnRequest(const game::MatchComplete& request)
+    {
+        Show(request.match, request.isQuickMatch, request.onContinue);
+    }
     /// Going on is the only way out.
     bool ClosesOnBackKey() const override { return false; }
 

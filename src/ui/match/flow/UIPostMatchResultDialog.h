@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/match/charts/UIBallByBallWidget.h"
 #include "ui/match/charts/UIRunrateWidget.h"
@@ -21,6 +22,7 @@ namespace ui
 class UIPostMatchResultDialog : public UIDialogBox
 {
 public:
+    using Requests = std::tuple<game::MatchResult>;
     using UIDialogBox::UIDialogBox;
     using Action = std::function<void()>;
 
@@ -39,6 +41,8 @@ public:
     void OnStart() override;
     /// On a finished match. Everything a previous match left is set anew, the wagon wheel's choices too.
     void Show(std::shared_ptr<engine::SimData> match, Action closeAction, Section section);
+    /// At the overview.
+    void OnRequest(const game::MatchResult& request) { Show(request.match, request.onClose, Section::Overview); }
     void GoToSection(Section section, bool force = false);
 
     Section section() const { return mSection; }

@@ -12,7 +12,6 @@
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
 #include "game/states/GameStateManager.h"
-#include "game/states/MatchSimulationState.h"
 #include "game/states/QuickMatchState.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Platform.h"
@@ -27,9 +26,6 @@
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialManager.h"
-#include "ui/match/flow/PostMatchChain.h"
-#include "ui/match/flow/UIMatchCompleteDialogBox.h"
-#include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/UIMatchIntroWidget.h"
 #include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
@@ -46,10 +42,6 @@ namespace
 {
 
 using NotificationType = presentation::MatchNotificationType;
-
-/// The match whose end has been taken up, so that a second call for it does nothing. Weak, so that a later match
-/// made where a gone one was is never taken for it.
-std::weak_ptr<engine::SimData> sChainMatch;
 
 std::shared_ptr<engine::SimData> CurrentMatch()
 {
@@ -170,7 +162,7 @@ void MatchScreen::OnEnter()
 {
     if (services::Services::exists())
         services::Services::instance().analytics.latencyTrackerManager.FinishTracking(
-            dynamic_cast<game::QuickMatchState*>(game::Game::instance().gameStateManager.currentState())
+            game::Game::instance().gameStateManager.GetState() == game::QuickMatchState::kState
                 ? services::LatencyCustomEventType::QuickMatchLoadingTime
                 : services::LatencyCustomEventType::MatchLoadingTime,
             0);
@@ -227,7 +219,6 @@ void MatchScreen::StartPlayback()
     mMatch = CurrentMatch();
     if (!mMatch || !mPlayback)
         return;
-    sChainMatch.reset();
     // This screen is the only listener of the match's own events.
     mMatchListeners.Renew();
     mMatch->OnOutcomeApplied.Clear();
@@ -590,65 +581,11 @@ void MatchScreen::OnCurrentInningComplete()
 
 // The end of the match
 
-void MatchScreen::OnMatchComplete(bool updateStates, Action onComplete)
+void MatchScreen::OnMatchComplete()
 {
-    const std::shared_ptr<engine::SimData> match = CurrentMatch();
-    // A full skip and the finished state both ask; the match is shown and posted once.
-    if (!match || sChainMatch.lock() == match)
-        return;
-    sChainMatch = match;
-    if (!UIManager::exists())
-        return OnClosePostMatchResultDialog(updateStates, std::move(onComplete));
-    GetDialog<UIPostMatchResultDialog>().Show(
-        match,
-        [updateStates, onComplete = std::move(onComplete)] { OnClosePostMatchResultDialog(updateStates, onComplete); },
-        UIPostMatchResultDialog::Section::Overview);
-}
-
-void MatchScreen::OnClosePostMatchResultDialog(bool updateStates, Action onComplete)
-{
-    if (!UIManager::exists())
-        return OnCloseMatchCompleteDialog(updateStates, std::move(onComplete));
-    GetDialog<UIPostMatchResultDialog>().Hide();
-    GetDialog<UIMatchCompleteDialogBox>().Show(
-        CurrentMatch(), CurrentMatch() && CurrentMatch()->isQuickMatch(),
-        [updateStates, onComplete = std::move(onComplete)] { OnCloseMatchCompleteDialog(updateStates, onComplete); });
-}
-
-void MatchScreen::OnCloseMatchCompleteDialog(bool updateStates, Action onComplete)
-{
-    const std::shared_ptr<engine::SimData> match = CurrentMatch();
-    const bool quick = match && match->isQuickMatch();
-    // Posted as a skipped match's result is, so that a match is posted the same way however it ended.
-    PostMatchChain::PostResult(match, [quick, updateStates, onComplete = std::move(onComplete)] {
-        if (quick)
-            OnQuickMatchResult(updateStates, onComplete);
-        else
-            OnMatchEndResult(updateStates, onComplete);
-    });
-}
-
-void MatchScreen::OnMatchEndResult(bool updateStates, Action onComplete)
-{
-    if (updateStates)
-    {
-        if (auto* state =
-                dynamic_cast<game::MatchSimulationState*>(game::Game::instance().gameStateManager.currentState()))
-            state->OnMatchEndComplete();
-    }
-    else if (onComplete)
-        onComplete();
-}
-
-void MatchScreen::OnQuickMatchResult(bool updateStates, Action onComplete)
-{
-    if (updateStates)
-    {
-        if (auto* state = dynamic_cast<game::QuickMatchState*>(game::Game::instance().gameStateManager.currentState()))
-            state->OnMatchEndComplete();
-    }
-    else if (onComplete)
-        onComplete();
+    if (game::Game::isActive())
+        game::Game::instance().matchManager.postMatchChain.Start(CurrentMatch(),
+                                                                 game::PostMatchChain::Ending::StateMovesOn);
 }
 
 }

@@ -51,7 +51,7 @@ struct FtueTrackerData
 
 /// The match as it is played: the top bar, seven panels behind a row of tabs, the banners and the toss. The playback
 /// of the stadium acts each ball out and tells this screen at fixed points of it; the screen moves the match on from
-/// half time and, at the end, shows the result and posts it.
+/// half time and, at the end, hands it to the game's post-match chain.
 class MatchScreen : public UIScreen, public presentation::MatchScreen
 {
 public:
@@ -103,13 +103,8 @@ public:
     /// The match is seen in 3D rather than from above.
     bool is3DView() const;
 
-    // The end of a match: the result, the match-complete card, the posting and the hand-over to the game state. It
-    // runs once for a match, however many ask for it.
-    static void OnMatchComplete(bool updateStates, Action onComplete);
-    static void OnClosePostMatchResultDialog(bool updateStates, Action onComplete);
-    static void OnCloseMatchCompleteDialog(bool updateStates, Action onComplete);
-    static void OnMatchEndResult(bool updateStates, Action onComplete);
-    static void OnQuickMatchResult(bool updateStates, Action onComplete);
+    /// The match has ended on this screen, watched or skipped: the game's post-match chain follows.
+    static void OnMatchComplete();
 
     Panel panel() const { return mPanel; }
     UIMatchScreenPanel* currentPanel() const { return mCurrentPanel; }

@@ -217,7 +217,7 @@ void UIMatchScreenLiveWidget::OnUpdate()
         !playback->routineRunning())
     {
         mShowMatchComplete = false;
-        MatchScreen::OnMatchComplete(true, {});
+        MatchScreen::OnMatchComplete();
         return;
     }
     SetupLists(*match);

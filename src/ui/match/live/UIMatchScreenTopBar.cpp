@@ -254,7 +254,7 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
-        [] { MatchScreen::OnMatchComplete(true, {}); });
+        [] { MatchScreen::OnMatchComplete(); });
 }
 
 void UIMatchScreenTopBar::OnSkipMidMatchButton()

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/ports/Request.h"
+#include "model/competitions/MatchData.h"
+#include "model/competitions/MatchHistoryEntry.h"
+#include "model/databases/CompetitionTypes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace contract
+{
+struct OpenPackResult;
+}
+
+namespace model
+{
+class Cricketer;
+}
+
+// The requests that the game makes of single screens. A request that only screens make is declared beside the screen
+// that takes it.
+
+namespace game
+{
+
+enum class TitleMode
+{
+    LoggedOut,
+    Loading,
+};
+
+/// The mode that the title screen is opened in, or that it changes to while it is current.
+struct TitleScreenMode
+{
+    static constexpr Screen screen = Screen::TitleScreen;
+    TitleMode mode = TitleMode::Loading;
+};
+
+/// Hides the squad screen's popups. Not taken when none was shown.
+struct HideSquadPopups
+{
+    static constexpr Screen screen = Screen::SquadScreen;
+};
+
+/// The home screen shows the next match's preparation again.
+struct RefreshNextMatch
+{
+    static constexpr Screen screen = Screen::HomeScreen;
+};
+
+/// Opens a slot of the tactics selection screen for editing.
+struct EditTacticSlot
+{
+    static constexpr Screen screen = Screen::TacticsSelectionScreen;
+    int slotIndex = 0;
+};
+
+/// Queues packs on the reveal screen, which opens each in turn. The first may have been opened already.
+struct PackReveal
+{
+    static constexpr Screen screen = Screen::PackRevealScreen;
+    std::string packID;
+    std::shared_ptr<const contract::OpenPackResult> opened;
+    int count = 1;
+};
+
+/// Has the reveal screen show one card.
+struct PlayerReveal
+{
+    static constexpr Screen screen = Screen::PackRevealScreen;
+    std::shared_ptr<const model::Cricketer> card;
+};
+
+/// Makes the match-loading screen wait for a tap. Asked for before that screen is current, it waits for it.
+struct TapToContinue
+{
+    static constexpr Screen screen = Screen::MatchLoadingScreen;
+    static constexpr bool waitsForScreen = true;
+    std::function<void()> onTap;
+};
+
+/// The summary of a played fixture.
+struct PostMatchHistory
+{
+    static constexpr Screen screen = Screen::PostMatchHistoryScreen;
+    model::MatchData fixture;
+    model::Competition competition = model::Competition::CareerLeague;
+    model::MatchHistoryEntry summary;
+};
+
+/// Rebuilds the store screen.
+struct RefreshStore
+{
+    static constexpr Screen screen = Screen::StoreScreen;
+};
+
+}
