@@ -2,6 +2,7 @@
 #include "backend/TestBackend.h"
 #include "backend/Tuning.h"
 #include "backend/career/Rewards.h"
+#include "backend/store/StoreError.h"
 #include "model/design/ChallengeRows.h"
 #include "model/design/DesignData.h"
 #include "model/design/StoreEventDesignData.h"
@@ -57,6 +58,38 @@ TEST(Wallet, NeverGoesBelowNothingOrTakesANegativeAmount)
         EXPECT_THROW(career.wallet().Grant(Currency::Money, -1), CallError);
     });
     EXPECT_EQ(backend.Balance(Currency::Money), 300);
+}
+
+TEST(Wallet, AHoldingThatNoCallCouldHaveLeftIsADamagedRecordAndNothingIsPaidOnIt)
+{
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    const struct
+    {
+        Currency currency;
+        Balances::Holding holding;
+    } cases[] = {
+        {Currency::Money, {.balance = 5, .granted = 11, .charged = kMost}},
+        {Currency::Money, {.balance = 5, .granted = kMost, .charged = 6}},
+        {Currency::Money, {.balance = std::numeric_limits<int>::min(), .granted = 0, .charged = 0}},
+        {Currency::Energy, {.balance = 0, .granted = kMost, .charged = 0}},
+    };
+    for (const auto& [currency, holding] : cases)
+    {
+        TestBackend backend;
+        backend.With([&](Career& career) { career.Edit<Balances>().holdings[currency] = holding; });
+        const auto damaged = backend.Snapshot();
+        backend.With([&](Career& career) {
+            EXPECT_THROW(career.wallet().Grant(currency, 1), StoreError);
+            EXPECT_THROW(career.wallet().Charge(currency, 0), StoreError);
+        });
+        EXPECT_EQ(backend.Snapshot(), damaged);
+    }
+
+    // The energy clock counts on the energy's holding at every read of the wallet.
+    TestBackend backend;
+    backend.With([&](Career& career) { career.Edit<Balances>().holdings[Currency::Energy].granted = kMost; });
+    backend.clock.Advance(tuning::kEnergyRechargeInterval);
+    EXPECT_EQ(backend.ErrorOf<ClientCall::GetUserInventory>(), BackendErrorCode::StorageFailure);
 }
 
 TEST(Wallet, EnergyRechargesToItsMaximumAndTheNextBeatIsAlwaysAhead)

@@ -3,6 +3,8 @@
 #include "backend/Refusal.h"
 #include "backend/Tuning.h"
 #include "backend/career/Career.h"
+#include "backend/store/Store.h"
+#include "backend/store/StoreError.h"
 #include "model/design/DesignData.h"
 #include "model/save/FinancesUserData.h"
 #include "model/save/MissionUserData.h"
@@ -21,6 +23,18 @@ constexpr Currency kCurrencies[] = {
     Currency::Energy,          Currency::TeaBreak, Currency::SeasonalCurrency,
     Currency::EventStoreToken,
 };
+
+/// No real account of a currency comes near it, so that any amount can still be added to a total below it.
+constexpr int64_t kLargestTotal = std::numeric_limits<int64_t>::max() - std::numeric_limits<int>::max();
+
+/// A holding that no call could have left, such as a negative balance, is a damaged record and is not counted on.
+Balances::Holding& RequireSound(Balances::Holding& holding, const Career& career)
+{
+    const auto isTotal = [](int64_t total) { return total >= 0 && total <= kLargestTotal; };
+    if (holding.balance < 0 || !isTotal(holding.granted) || !isTotal(holding.charged))
+        throw StoreError(StoreError::Kind::Damaged, career.world().store.path(), "Balances cannot be counted on");
+    return holding;
+}
 
 void PayIn(Balances::Holding& holding, int amount)
 {
@@ -126,7 +140,7 @@ Balances::Holding& Wallet::EditHolding(Currency currency, int amount)
     Require(std::ranges::count(kCurrencies, currency) > 0, "The wallet holds no such currency");
     Require(amount >= 0, "An amount cannot be negative");
     RechargeEnergy();
-    return mCareer.Edit<Balances>().holdings[currency];
+    return RequireSound(mCareer.Edit<Balances>().holdings[currency], mCareer);
 }
 
 void Wallet::RechargeEnergy() const
@@ -138,7 +152,7 @@ void Wallet::RechargeEnergy() const
         return;
 
     Balances& balances = mCareer.Edit<Balances>();
-    Balances::Holding& energy = balances.holdings[Currency::Energy];
+    Balances::Holding& energy = RequireSound(balances.holdings[Currency::Energy], mCareer);
     const int room = std::max(tuning::kEnergyRechargeMax - energy.balance, 0);
     PayIn(energy, static_cast<int>(std::clamp<int64_t>(beats, 0, room)));
     balances.energyCountedTo += beats * tuning::kEnergyRechargeInterval;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ports/Request.h"
+#include "model/cards/CricketVocabulary.h"
 #include "model/competitions/MatchData.h"
 #include "model/competitions/MatchHistoryEntry.h"
 #include "model/databases/CompetitionTypes.h"
@@ -94,6 +95,22 @@ struct PostMatchHistory
 struct RefreshStore
 {
     static constexpr Screen screen = Screen::StoreScreen;
+};
+
+// What one area of the interface asks of another's screens.
+
+/// The tactics of one side of the club: its batting or its bowling.
+struct TacticsOfSide
+{
+    static constexpr Screen screen = Screen::TacticsSelectionScreen;
+    model::PlayerOrder side = model::PlayerOrder::Batting;
+};
+
+/// The club beside another of its league, before a fixture between them.
+struct TeamComparison
+{
+    static constexpr Screen screen = Screen::PreMatchScreen;
+    model::MatchData fixture;
 };
 
 }

@@ -17,6 +17,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/economy/TradeChallengeManager.h"
 #include "game/match/LiveMatchManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/save/CareerXPUserData.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
@@ -71,8 +72,10 @@ void HomeScreen::OnCreate()
 void HomeScreen::OnStart()
 {
     UIScreen::OnStart();
-    m_BattingTacticsButton.OnClick(lifetime, [this] { OnTacticsAsked(model::PlayerOrder::Batting); });
-    m_BowlingTacticsButton.OnClick(lifetime, [this] { OnTacticsAsked(model::PlayerOrder::Bowling); });
+    m_BattingTacticsButton.OnClick(
+        lifetime, [] { UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Batting}); });
+    m_BowlingTacticsButton.OnClick(
+        lifetime, [] { UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Bowling}); });
     for (const scene::Button& button : leagueTableButtons)
         button.OnClick(lifetime, [this] { OnLeagueTableButton(); });
     if (leagueWidget)

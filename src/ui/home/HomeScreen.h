@@ -51,13 +51,6 @@ public:
     /// The whole days to a pending deletion, halves to even.
     static int DaysUntil(DateTime now, int64_t deletionTicks);
 
-    // Ways to the screens of other areas, which the catalogue connects.
-
-    /// The tactics of a side.
-    Signal<model::PlayerOrder> OnTacticsAsked;
-    /// The club beside another of its league, before a fixture between them.
-    Signal<const model::MatchData&> OnComparisonAsked;
-
 private:
     void OnCreate() override;
     void ShowPendingDeletionNotice();

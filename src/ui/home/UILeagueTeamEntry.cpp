@@ -4,9 +4,10 @@
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "presentation/graphics/UIColors.h"
-#include "ui/home/HomeScreen.h"
+#include "ui/framework/UIManager.h"
 
 #include <string>
 
@@ -37,7 +38,7 @@ void UILeagueTeamEntry::Setup(const model::LeagueStandingsEntry& entry, int inde
     const bool isOwn = entry.playfabID == own;
     const std::string opponent = entry.playfabID;
     for (UITeamData* card : teamData)
-        card->Setup(entry.playfabID, true, [this, opponent] { OpenComparison(opponent); });
+        card->Setup(entry.playfabID, true, [opponent] { OpenComparison(opponent); });
 
     positionLabel.SetText(std::to_string(index + 1));
     playedLabel.SetText(std::to_string(entry.matchesPlayed));
@@ -58,7 +59,7 @@ void UILeagueTeamEntry::Setup(const model::LeagueStandingsEntry& entry, int inde
     guaranteedPromotionContainer.SetActive(false);
 }
 
-void UILeagueTeamEntry::OpenComparison(const std::string& opponentID) const
+void UILeagueTeamEntry::OpenComparison(const std::string& opponentID)
 {
     if (!game::Game::isActive())
         return;
@@ -70,8 +71,7 @@ void UILeagueTeamEntry::OpenComparison(const std::string& opponentID) const
         match.r = next->r;
     else if (const model::LeagueUserData* league = leagues.leagueUserData(); league && league->careerLeagueData)
         match.r = league->careerLeagueData->GetMatchCountPerTeam();
-    if (const HomeScreen* home = node.GetBehaviourInParent<HomeScreen>())
-        home->OnComparisonAsked(match);
+    UIManager::instance().Open(game::TeamComparison{match});
 }
 
 }

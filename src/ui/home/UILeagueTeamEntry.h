@@ -26,7 +26,7 @@ public:
     static std::string FormatNetRunRate(float netRunRate);
 
 private:
-    void OpenComparison(const std::string& opponentID) const;
+    static void OpenComparison(const std::string& opponentID);
 
     scene::Many<UITeamData> teamData{this, "teamData"};
     scene::Label playedLabel{this, "playedLabel"};

@@ -4,7 +4,6 @@
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -40,25 +39,6 @@
 namespace ui
 {
 
-namespace
-{
-
-/// Home leads to screens of other areas.
-UIScreen* AttachHome(const scene::Node& root)
-{
-    HomeScreen* home = scene::Attach<HomeScreen>(root);
-    if (!home)
-        return nullptr;
-    home->OnTacticsAsked.Connect(home->lifetime, &TacticsSelectionScreen::EnterScreen);
-    home->OnComparisonAsked.Connect(home->lifetime, [](const model::MatchData& fixture) {
-        UIManager::instance().ChangeScreen<PreMatchScreen>(
-            true, [fixture](PreMatchScreen& screen) { screen.SetMode(PreMatchScreen::Mode::TeamCompare, fixture); });
-    });
-    return home;
-}
-
-}
-
 Catalogue GameCatalogue()
 {
     Catalogue catalogue;
@@ -73,7 +53,6 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
-    catalogue.screens[game::Screen::HomeScreen].attach = &AttachHome;
 
     // Leagues and fixtures
 

@@ -43,12 +43,6 @@ game::Game& TheGame()
 
 }
 
-void TacticsSelectionScreen::EnterScreen(PlayerOrder context)
-{
-    UIManager::instance().ChangeScreen<TacticsSelectionScreen>(
-        true, [context](TacticsSelectionScreen& screen) { screen.SetContext(context); });
-}
-
 void TacticsSelectionScreen::OnCreate()
 {
     navigationOptions = {.showBottomBarNavigationMenu = false};

@@ -16,7 +16,7 @@ namespace ui
 class TacticsSelectionScreen : public UIScreen
 {
 public:
-    using Requests = std::tuple<game::EditTacticSlot>;
+    using Requests = std::tuple<game::EditTacticSlot, game::TacticsOfSide>;
     using PlayerOrder = model::PlayerOrder;
     using Action = std::function<void()>;
 
@@ -36,9 +36,6 @@ public:
 
     using UIScreen::UIScreen;
 
-    /// Opens the screen on one side's sets, from the screen that is current.
-    static void EnterScreen(PlayerOrder context);
-
     void SetContext(PlayerOrder context);
     void OnEnter() override;
     void OnExit() override;
@@ -46,6 +43,7 @@ public:
 
     void OnEditTacticClicked(int slotIndex);
     void OnRequest(const game::EditTacticSlot& request) { OnEditTacticClicked(request.slotIndex); }
+    void OnRequest(const game::TacticsOfSide& request) { SetContext(request.side); }
     void OnTacticPicked(int slotIndex);
     void OnTacticNameEdit(EditMode editMode, std::function<void(const std::string&)> onComplete, int slotIndex,
                           const std::string& currentName);

@@ -17,7 +17,7 @@ struct TacticsTest : UiTest
 {
     TacticsSelectionScreen& Open(PlayerOrder context)
     {
-        TacticsSelectionScreen::EnterScreen(context);
+        manager->Open(game::TacticsOfSide{context});
         run->RunFrames(3);
         return dynamic_cast<TacticsSelectionScreen&>(*manager->currentScreen());
     }

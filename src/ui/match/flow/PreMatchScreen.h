@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/widgets/UIFixtureEntry.h"
@@ -83,8 +84,11 @@ public:
         TeamCompare,
     };
 
+    using Requests = std::tuple<game::TeamComparison>;
+
     /// Set just before the screen opens.
     void SetMode(Mode mode, std::optional<model::MatchData> fixture);
+    void OnRequest(const game::TeamComparison& request) { SetMode(Mode::TeamCompare, request.fixture); }
     void OnEnter() override;
     void OnExit() override;
 
