@@ -189,7 +189,7 @@ class Shape:
     """How everybody's stats lie, as a share of a category's mean; `tune_balance.py` searches these.
 
     A leaning is its value at a mean of 60 and its change for each further 20 points. Velocity trails technique from a
-    mean of 35, by `velocity_slope` a point, to at most `velocity_cap`.
+    mean of 35, by `velocity_slope` a point, to at most `velocity_cap`, and `velocity_by_rating` is added to that.
     """
 
     power: float = 0.11
@@ -200,6 +200,7 @@ class Shape:
     accuracy_by_rating: float = 0
     velocity_slope: float = 0.007
     velocity_cap: float = 0.14
+    velocity_by_rating: float = 0
     # Multiplies the fielding of everybody but the keeper, whose zone-dependent share it scales.
     fielding: float = 1
     # Added to the batting share of a bowler who cannot bat, drawn from 0.36 to 0.64.
@@ -225,7 +226,7 @@ def usual_bowling_leaning(mean):
     sides are bowled out, and the best can hardly reach the rope.
     """
     return (by_rating(shape.accuracy, shape.accuracy_by_rating, mean),
-            -clamp((mean - 35) * shape.velocity_slope, 0, shape.velocity_cap))
+            by_rating(-clamp((mean - 35) * shape.velocity_slope, 0, shape.velocity_cap), shape.velocity_by_rating, mean))
 
 
 # Of batting, bowling and keeping: how everybody's stats lie, before a player's own leaning is added.

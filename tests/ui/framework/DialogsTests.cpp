@@ -374,12 +374,30 @@ TEST_F(DialogsTest, ConfirmingTheLanguagesWithoutAChoiceKeepsTheLanguage)
     EXPECT_FALSE(app().IsReloading()) << "The language it had";
 }
 
-TEST_F(DialogsTest, TheRateDialogAlwaysGoesOnWithWhatCameNext)
+TEST_F(DialogsTest, TheRateDialogOffersOnlyWhatTheDeviceCanDoAndAlwaysGoesOnWithWhatCameNext)
 {
+    auto& dialog = ui::GetDialog<ui::UIRateGameDialogBox>();
+    const struct
+    {
+        const char* platform;
+        const char* helpDesk;
+        bool rates;
+        bool takesFeedback;
+    } cases[] = {{"linux", "https://help.example", false, true}, {"android", "", true, false}};
+    for (const auto& c : cases)
+    {
+        run->device.system.facts.platform = c.platform;
+        run->platform.settings.Set("HELP_DESK_ADDRESS", c.helpDesk);
+        ports.Show(game::RateGame{});
+        Wait();
+        EXPECT_EQ(dialog.node.FindDeep("positiveButton").activeInHierarchy(), c.rates) << c.platform;
+        EXPECT_EQ(dialog.node.FindDeep("negativeButton").activeInHierarchy(), c.takesFeedback) << c.platform;
+        EXPECT_TRUE(ports.HideClosableDialogs());
+    }
+
     int continued = 0;
     ports.Show(game::RateGame{[&] { ++continued; }});
     Wait();
-    auto& dialog = ui::GetDialog<ui::UIRateGameDialogBox>();
     TapIn(dialog, "positiveButton");
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(continued, 1);
