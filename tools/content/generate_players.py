@@ -184,9 +184,40 @@ def clamp(value, low, high):
     return max(low, min(high, value))
 
 
-def usual_batting_leaning(_mean):
+@dataclass(frozen=True)
+class Shape:
+    """How everybody's stats lie, as a share of a category's mean; `tune_balance.py` searches these.
+
+    A leaning is its value at a mean of 60 and its change for each further 20 points. Velocity trails technique from a
+    mean of 35, by `velocity_slope` a point, to at most `velocity_cap`, and `velocity_by_rating` is added to that.
+    """
+
+    power: float = 0.11
+    power_by_rating: float = 0
+    control: float = -0.19
+    control_by_rating: float = 0
+    accuracy: float = -0.28
+    accuracy_by_rating: float = 0
+    velocity_slope: float = 0.007
+    velocity_cap: float = 0.14
+    velocity_by_rating: float = 0
+    # Multiplies everybody's fielding, the share of the rating that his zone gives him.
+    fielding: float = 1
+    fielding_by_rating: float = 0
+    # Added to the batting share of a bowler who cannot bat, drawn from 0.36 to 0.64.
+    tail_batting: float = 0
+
+
+shape = Shape()
+
+
+def by_rating(at_60, per_20, mean):
+    return at_60 + per_20 * (mean - 60) / 20
+
+
+def usual_batting_leaning(mean):
     """Power and control: in twenty overs a batter swings hard and misses often."""
-    return 0.11, -0.19
+    return by_rating(shape.power, shape.power_by_rating, mean), by_rating(shape.control, shape.control_by_rating, mean)
 
 
 def usual_bowling_leaning(mean):
@@ -195,7 +226,8 @@ def usual_bowling_leaning(mean):
     In a match every accurate ball may bowl the batter, and velocity shortens every shot. With three equal stats most
     sides are bowled out, and the best can hardly reach the rope.
     """
-    return -0.28, -clamp((mean - 35) * 0.007, 0, 0.14)
+    return (by_rating(shape.accuracy, shape.accuracy_by_rating, mean),
+            by_rating(-clamp((mean - 35) * shape.velocity_slope, 0, shape.velocity_cap), shape.velocity_by_rating, mean))
 
 
 # Of batting, bowling and keeping: how everybody's stats lie, before a player's own leaning is added.
@@ -255,7 +287,7 @@ class Player:
         if self.position == BATTER:
             return 1, rng.uniform(0.2, 0.45), keeping, fielding
         if self.position == BOWLER:
-            return (0.8 if can_bat else rng.uniform(0.36, 0.64)), 1, keeping, fielding
+            return (0.8 if can_bat else rng.uniform(0.36, 0.64) + shape.tail_batting), 1, keeping, fielding
         if self.position == KEEPER:
             return rng.uniform(0.75, 0.95), rng.uniform(0.1, 0.2), 1, fielding
         # An all-rounder does both jobs, each a little less well than a specialist of the same rating.
@@ -280,7 +312,7 @@ class Player:
         for share, leaning, usual_leaning in zip(self.skill_shares, self.leanings, USUAL_LEANINGS):
             mean = max(2, round(rating * share))
             stats += spread(mean, [own + usual for own, usual in zip(leaning, usual_leaning(mean))])
-        stats.append(round(rating * self.skill_shares[3]))
+        stats.append(round(rating * self.skill_shares[3] * by_rating(shape.fielding, shape.fielding_by_rating, rating)))
         return [clamp(stat, 1, 99) / 100 for stat in stats]
 
     def pick_trait(self):
@@ -371,19 +403,28 @@ def make_edition(edition, players):
     return [cards[player_id] for player_id in sorted(cards)]
 
 
-def write(name, lists):
+def write(folder, name, lists):
     """One row a line, so that a change shows as a small diff."""
     blocks = [f'  "{key}": [\n' + ",\n".join("    " + json.dumps(row) for row in rows) + "\n  ]"
               for key, rows in lists.items()]
-    (DATABASES / f"{name}.json").write_text("{\n" + ",\n".join(blocks) + "\n}\n", encoding="utf-8")
+    (folder / f"{name}.json").write_text("{\n" + ",\n".join(blocks) + "\n}\n", encoding="utf-8")
 
 
-def main():
+def generate(folder=DATABASES, stats_shape=Shape()):
+    """Writes both files into `folder`. Only the stats follow the shape: ids, names and ratings stay as they are."""
+    global shape
+    shape = stats_shape
+    rng.seed(SEED)
+    Player.names_taken.clear()
     players = make_players()
     cards = {"basePlayers": [player.card("Base", player.rating) for player in players]}
     cards.update({edition.list_name: make_edition(edition, players) for edition in EDITIONS})
-    write("PlayerDatabase", cards)
-    write("PlayerVisualsDatabase", {"data": [player.looks() for player in players]})
+    write(folder, "PlayerDatabase", cards)
+    write(folder, "PlayerVisualsDatabase", {"data": [player.looks() for player in players]})
+
+
+def main():
+    generate()
 
 
 if __name__ == "__main__":

@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Collections.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/device/Device.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 
@@ -125,7 +125,9 @@ void TitleScreen::OnEnter()
         mode = Mode::LoggedOut;
     }
     SetMode(mode);
-    m_LoginWithGoogleButton.SetActive(m_IsProdBranch);
+    // Google's sign-in is an Android phone's: elsewhere the device's stand-in would sign in nobody.
+    m_LoginWithGoogleButton.SetActive(m_IsProdBranch &&
+                                      device::Device::instance().system.Facts().platform == "android");
     m_LoginWithAppleButton.SetActive(false);
     m_LoginWithFacebookButton.SetActive(false);
 }
@@ -145,8 +147,7 @@ void TitleScreen::OnUpdate()
         const std::string& id = app::App::instance().client.playfabAccountManager.clientPlayfabID;
         if (!id.empty())
         {
-            StringVariableParser::stringValue1 = id;
-            playfabID.SetText(Localisation::Localise(kPlayerIDText));
+            playfabID.SetText(Localisation::Localise(kPlayerIDText, {.stringValue1 = id}));
         }
         mTimer += FrameLoop::instance().frame().unscaledDeltaTime;
         FollowProgress();

@@ -314,6 +314,26 @@ TEST(ThrownFlight, EndsWithinTheKeepersReach)
     EXPECT_EQ(GetClosestStumpsPosition({1, 0, 5}), strikerEndStumps);
 }
 
+// The shown throw is timed where it meets no stumps, and a throw that meets them is timed as if they were not there.
+TEST(ThrownFlight, IsTimedOnTheFlightThatIsShownUntilItMeetsTheStumps)
+{
+    const auto side = SideAt({{}, {}, {}, {}});
+    for (const bool throughTheStumps : {false, true})
+    {
+        SCOPED_TRACE(throughTheStumps);
+        const FixVector3 start = throughTheStumps ? FixVector3(-40, 0, 0) : FixVector3(29, 1, 80);
+        const Fielding_BallTrajectoryData thrown{{.startPosition = start, .endPosition = wicketKeeperCloseIn}};
+        const BallPath shown = ThrowShown(thrown, PitchType::Flat);
+        const Fix time = CalculateBallTrajectoryTime(thrown, PitchType::Flat, side);
+
+        EXPECT_EQ(CalculateBallTrajectoryTime(thrown, PitchType::Flat, side, &shown), time);
+        const auto until = std::ranges::find_if(
+            shown.samples(), [&](const BallPathPositionData& sample) { return sample.elapsedTime > time; });
+        EXPECT_EQ(std::any_of(shown.samples().begin(), until, std::mem_fn(&BallPathPositionData::collidedStumps)),
+                  throughTheStumps);
+    }
+}
+
 TEST(PlayerPlacement, SetsTheFieldAndTheBatters)
 {
     Bowling_BallTrajectoryData bowled;

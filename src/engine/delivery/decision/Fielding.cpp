@@ -94,11 +94,12 @@ Fix GetSprintTime(Fix runSpeed)
 }
 
 /// How many lengths of the pitch the slower batter covers before the throw arrives.
-Fix GetLengthsRun(const Delivery& delivery, const BallTrajectoryData& thrown)
+Fix GetLengthsRun(const Delivery& delivery, const BallTrajectoryData& thrown, const BallPath& shown)
 {
     const Bowling_BallTrajectoryData& bowled = *delivery.ball.bowl_ball_trajectory;
     const Fix throwTime =
-        CalculateBallTrajectoryTime(thrown, delivery.match.pitchType, bowled.fieldingPlayersData) + fielderThrowTime;
+        CalculateBallTrajectoryTime(thrown, delivery.match.pitchType, bowled.fieldingPlayersData, &shown) +
+        fielderThrowTime;
     const Fix ballTime = throwTime + delivery.ball.ball_trajectory->timeElapsedSec;
 
     const auto lengthsOf = [&](const BallStatePlayerData& batter) {
@@ -153,11 +154,16 @@ void RunBetweenWickets(Delivery& delivery, Fix lengths)
 void ThrowAndRun(Delivery& delivery)
 {
     Fielding_BallTrajectoryData& thrown = delivery.ball.field_ball_trajectory.emplace(AimThrow(delivery));
-    RunBetweenWickets(delivery, GetLengthsRun(delivery, thrown));
+    // The throw that is timed is the one that is shown, unless it is aimed at the stumps instead.
+    std::optional<BallPath> shown = ThrowShown(thrown, delivery.match.pitchType);
+    RunBetweenWickets(delivery, GetLengthsRun(delivery, thrown, *shown));
     if (delivery.verdicts.runOut == RunOut::RunOut)
+    {
         thrown.endPosition = GetClosestStumpsPosition(thrown.startPosition);
-    CalculateFieldingBallData(thrown, delivery.match.pitchType,
-                              delivery.ball.bowl_ball_trajectory->fieldingPlayersData);
+        shown.reset();
+    }
+    CalculateFieldingBallData(thrown, delivery.match.pitchType, delivery.ball.bowl_ball_trajectory->fieldingPlayersData,
+                              std::move(shown));
 }
 
 }

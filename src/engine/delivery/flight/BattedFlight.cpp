@@ -57,7 +57,7 @@ constexpr int kJoiningAhead = 120;
 /// at most k + 1 times `MostOfAStep` from where the chase found him. So a fielder joins the chase at the first sample
 /// for which that reach holds, and is then walked through the samples before it: the fielders never meet or wait on
 /// each other, so he arrives exactly as he would have. The others cannot take the ball before it is taken, and the
-/// decision needs no more of them than the backup does.
+/// decision needs no more of them than the backup and the nearest do.
 class Chase
 {
 public:
@@ -125,8 +125,8 @@ public:
             WalkEveryone();
         else
             WalkThoseWhoMayBeNearest(fielders, nullptr, mPath[mWalked - 1].position, [](const Chaser& chaser) {
-                // The root of the comparison is at most 2.5% above the true one.
-                return FastFix::FromFix(chaser.player.current_distance->value()) / 1.025;
+                // The root that his comparison sees: one whose true distance is further cannot come before him.
+                return FastFix::FromFix(chaser.player.current_distance->value());
             });
         // The first of the nearest, as the side lists them. Nobody unwalked is as near.
         const BallStatePlayerData* nearest = nullptr;
@@ -226,7 +226,8 @@ private:
 
     /// Walks, of the first `count` chasers but one left out, every one who may be the nearest to a point at the end
     /// of the chase. One who has not run is at least his distance from it at the start less the most that he could
-    /// have run. `lengthOf` gives a walked chaser's distance from the point, never above what his comparison sees.
+    /// have run, and he is left out only when that is beyond the least `lengthOf` of a walked chaser: the length that
+    /// the walked chaser's comparison sees, which a chaser truly further away cannot come before.
     template <typename Length>
     void WalkThoseWhoMayBeNearest(size_t count, const BallStatePlayerData* leftOut, const FixVector3& point,
                                   Length lengthOf)
@@ -249,9 +250,11 @@ private:
         auto next = unwalked.begin();
         while (next != unwalked.end() && next->first <= nearest)
         {
-            // All who might be nearer than the nearest so far are walked together.
+            // All who might be nearer than the nearest so far are walked together; with nobody walked yet, the one
+            // with the best chance first.
             std::vector<Chaser*> walking;
-            for (; next != unwalked.end() && next->first <= nearest; ++next)
+            const bool anyWalked = nearest != std::numeric_limits<double>::infinity();
+            for (; next != unwalked.end() && next->first <= nearest && (anyWalked || walking.empty()); ++next)
                 walking.push_back(next->second);
             WalkThrough(walking);
             for (const Chaser* chaser : walking)

@@ -20,20 +20,17 @@ Fix KeepersReachSquared(std::span<const BallStatePlayerData> fieldingPlayers)
     return keeper->catchRange * keeper->catchRange;
 }
 
-}
-
-Fix CalculateBallTrajectoryTime(const BallTrajectoryData& trajectory, PitchType pitchType,
-                                std::span<const BallStatePlayerData> fieldingPlayers)
+/// The time of a throw along a path, or nothing when it meets the stumps before the time is found.
+std::optional<Fix> TryTimeAlong(const BallPath& path, const FixVector3& target, Fix reachSquared)
 {
-    const Fix reachSquared = KeepersReachSquared(fieldingPlayers);
-    const BallPath path = trajectory.CalculateBallPositionData(pitchType, {.stumpCollision = Disabled});
-
     Fix time;
     Fix nearestSquared = Fix::MaxValue;
     for (int index = 0; nearestSquared > reachSquared && path.Has(index); ++index)
     {
         const BallPathPositionData ball = path[index];
-        const Fix squared = StraightLineDistanceSquared(ball.position, trajectory.endPosition);
+        if (ball.collidedStumps)
+            return std::nullopt;
+        const Fix squared = StraightLineDistanceSquared(ball.position, target);
         if (squared > nearestSquared)
             break;
         nearestSquared = squared;
@@ -42,11 +39,29 @@ Fix CalculateBallTrajectoryTime(const BallTrajectoryData& trajectory, PitchType 
     return time;
 }
 
-void CalculateFieldingBallData(Fielding_BallTrajectoryData& trajectory, PitchType pitchType,
-                               std::span<const BallStatePlayerData> fieldingPlayers)
+}
+
+Fix CalculateBallTrajectoryTime(const BallTrajectoryData& trajectory, PitchType pitchType,
+                                std::span<const BallStatePlayerData> fieldingPlayers, const BallPath* shown)
 {
     const Fix reachSquared = KeepersReachSquared(fieldingPlayers);
-    trajectory.ballPath = trajectory.CalculateBallPositionData(pitchType, {.stumpCollision = Enabled});
+    if (shown)
+        if (const std::optional<Fix> time = TryTimeAlong(*shown, trajectory.endPosition, reachSquared))
+            return *time;
+    return *TryTimeAlong(trajectory.CalculateBallPositionData(pitchType, {.stumpCollision = Disabled}),
+                         trajectory.endPosition, reachSquared);
+}
+
+BallPath ThrowShown(const BallTrajectoryData& trajectory, PitchType pitchType)
+{
+    return trajectory.CalculateBallPositionData(pitchType, {.stumpCollision = Enabled});
+}
+
+void CalculateFieldingBallData(Fielding_BallTrajectoryData& trajectory, PitchType pitchType,
+                               std::span<const BallStatePlayerData> fieldingPlayers, std::optional<BallPath> shown)
+{
+    const Fix reachSquared = KeepersReachSquared(fieldingPlayers);
+    trajectory.ballPath = shown ? std::move(*shown) : ThrowShown(trajectory, pitchType);
 
     int last = 0;
     for (int index = 0; trajectory.ballPath.Has(index); ++index)
