@@ -81,6 +81,36 @@ TEST_F(DialogsTest, TheConfirmDialogCallsBackAndEachUseStartsFromItsOwnLabels)
     EXPECT_FALSE(Element(dialog, "actionButtons").activeSelf());
 }
 
+TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
+{
+    ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
+    std::vector<std::string> heard;
+    const auto offer = [&](std::string backupDay) {
+        ports.ShowDamagedCareer({.message = "The career file is damaged.",
+                                 .backupDay = std::move(backupDay),
+                                 .onRestore = [&] { heard.push_back("restore"); },
+                                 .onQuit = [&] { heard.push_back("quit"); }});
+        Wait();
+    };
+
+    offer("2026-03-02");
+    EXPECT_EQ(Text(dialog, "titleText"), "Your Career Cannot Be Opened");
+    EXPECT_THAT(Text(dialog, "contentText"), testing::HasSubstr("Backup from: 2026-03-02"));
+    EXPECT_EQ(Text(dialog, "continueText"), "Restore Backup");
+    EXPECT_EQ(Text(dialog, "cancelText"), "Quit");
+    TapIn(dialog, "confirmButton");
+    offer("2026-03-02");
+    Tap(Element(dialog, "actionButtons/closeButton"));
+    Wait();
+
+    offer("");
+    EXPECT_EQ(Text(dialog, "contentText"), "The career file is damaged.");
+    EXPECT_EQ(Text(dialog, "continueText"), "Quit");
+    EXPECT_FALSE(Element(dialog, "actionButtons/closeButton").activeInHierarchy());
+    TapIn(dialog, "confirmButton");
+    EXPECT_THAT(heard, ElementsAre("restore", "quit", "quit"));
+}
+
 TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsent)
 {
     ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
