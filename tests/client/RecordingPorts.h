@@ -16,6 +16,7 @@ struct RecordingDialogs : client::Dialogs
     void ShowNetworkError(NetworkErrorMode mode) override { networkError = mode; }
     void HideNetworkError() override { networkError.reset(); }
     void ShowBackendError(const contract::BackendError& error) override { backendErrors.push_back(error); }
+    void ShowDamagedCareer(DamagedCareer offer) override { damagedCareer = std::move(offer); }
     void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
     void ShowForceUpdate() override { isForceUpdateShown = true; }
     void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }
@@ -25,6 +26,7 @@ struct RecordingDialogs : client::Dialogs
     bool isLoadingShown = false;
     std::optional<NetworkErrorMode> networkError;
     std::vector<contract::BackendError> backendErrors;
+    std::optional<DamagedCareer> damagedCareer;
     std::optional<AccountSwitchOffer> accountSwitchOffer;
     bool isForceUpdateShown = false;
     std::optional<SoftUpdateOffer> softUpdateOffer;
@@ -41,6 +43,7 @@ struct RecordingHost : client::Host
     }
 
     void OpenAppStore(bool reloadOnAppReturn) override { storeVisits.push_back(reloadOnAppReturn); }
+    void Quit() override { ++quits; }
     bool IsGameActive() const override { return isGameActive; }
     std::shared_ptr<model::Team> PlayerTeam() const override { return playerTeam; }
 
@@ -58,6 +61,7 @@ struct RecordingHost : client::Host
     std::vector<bool> reloads;
     /// Whether each asked for a reload on return.
     std::vector<bool> storeVisits;
+    int quits = 0;
     bool isGameActive = false;
     std::shared_ptr<model::Team> playerTeam;
     std::map<std::string, std::shared_ptr<model::SaveData>> leagueRecords;

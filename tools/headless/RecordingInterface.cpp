@@ -136,6 +136,7 @@ void RecordingInterface::OnReset()
     backStack.clear();
     onTapToContinue = {};
     HideClosableDialogs();
+    damagedCareer.reset();
 }
 
 void RecordingInterface::ShowBackendError(const contract::BackendError& error)
@@ -147,7 +148,7 @@ bool RecordingInterface::IsShowingAnyDialog(bool ignoreLoading) const
 {
     // Nothing answers the dialogs of requests here, so of them only the language list counts: the boot waits for it.
     return (isLoadingShown && !ignoreLoading) || IsShown<LanguageSelect>() || confirmation || genericError ||
-           networkError || accountSwitchOffer || softUpdateOffer;
+           networkError || accountSwitchOffer || softUpdateOffer || damagedCareer;
 }
 
 bool RecordingInterface::HideClosableDialogs()

@@ -87,6 +87,8 @@ public:
     std::vector<std::string> blocks;
     /// The text of every error dialog that has been shown. Each would have ended in a reload.
     std::vector<std::string> errors;
+    /// The damaged-career dialog, while it is shown.
+    std::optional<DamagedCareer> damagedCareer;
     std::optional<int> activeTutorial;
     std::vector<int> xpBursts;
 
@@ -129,6 +131,7 @@ public:
     void ShowNetworkError(NetworkErrorMode mode) override { networkError = mode; }
     void HideNetworkError() override { networkError.reset(); }
     void ShowBackendError(const contract::BackendError& error) override;
+    void ShowDamagedCareer(DamagedCareer offer) override { damagedCareer = std::move(offer); }
     void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
     void ShowForceUpdate() override { Note("ShowForceUpdate"); }
     void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }

@@ -31,6 +31,17 @@ public:
         std::function<void()> onCancel;
     };
 
+    /// The career file is damaged. Its message says what the player can do; the player may put the named backup in
+    /// its place, or leave the game.
+    struct DamagedCareer
+    {
+        std::string message;
+        /// The day of the backup that can be restored, as "2026-03-02"; empty when there is none.
+        std::string backupDay;
+        std::function<void()> onRestore;
+        std::function<void()> onQuit;
+    };
+
     struct SoftUpdateOffer
     {
         std::function<void()> onDeclined;
@@ -51,6 +62,8 @@ public:
     virtual void HideNetworkError() = 0;
     /// Closing it reloads the game.
     virtual void ShowBackendError(const contract::BackendError& error) = 0;
+    /// Stays until one of its choices is taken.
+    virtual void ShowDamagedCareer(DamagedCareer offer) = 0;
 
     virtual void ShowAccountSwitchOffer(AccountSwitchOffer offer) = 0;
     virtual void ShowForceUpdate() = 0;

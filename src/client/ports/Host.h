@@ -22,6 +22,8 @@ public:
     /// Only begins the reload: the client must outlive this call.
     virtual bool ReloadGame(bool forceReload) = 0;
     virtual void OpenAppStore(bool reloadOnAppReturn) = 0;
+    /// Closes the game, as the window's close button does.
+    virtual void Quit() = 0;
 
     /// A game exists and no reload is under way.
     virtual bool IsGameActive() const = 0;

@@ -52,6 +52,27 @@ void UIDialogPorts::ShowBackendError(const contract::BackendError& error)
         UIPlayfabErrorDialogBox::Show(error);
 }
 
+void UIDialogPorts::ShowDamagedCareer(DamagedCareer offer)
+{
+    if (!CanShow())
+        return;
+    constexpr std::string_view kTitle = "KVO_Dialog_123";
+    constexpr std::string_view kBackupFrom = "KVO_Dialog_124";
+    constexpr std::string_view kRestore = "KVO_Dialog_125";
+    constexpr std::string_view kQuit = "KVO_Dialog_126";
+
+    UIConfirmDialogBox& dialog = GetDialog<UIConfirmDialogBox>();
+    const bool hasBackup = !offer.backupDay.empty();
+    std::string content = offer.message;
+    if (hasBackup)
+        content += "\n\n" + Localisation::Localise(kBackupFrom) + " " + offer.backupDay;
+    // Without a backup, leaving is the one choice; the message says how to go on from there.
+    dialog.Setup(UIConfirmDialogBox::Icon::DeviceWarning, Localisation::Localise(kTitle), content,
+                 hasBackup ? std::move(offer.onRestore) : offer.onQuit, offer.onQuit, true, false, hasBackup);
+    dialog.SetupButtonLabels(Localisation::Localise(kQuit), Localisation::Localise(hasBackup ? kRestore : kQuit));
+    dialog.Show();
+}
+
 void UIDialogPorts::ShowUnhandledError(const std::string& header, const std::string& errorText)
 {
     if (CanShow())

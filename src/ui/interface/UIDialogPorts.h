@@ -18,6 +18,7 @@ public:
     void ShowNetworkError(NetworkErrorMode mode) override;
     void HideNetworkError() override;
     void ShowBackendError(const contract::BackendError& error) override;
+    void ShowDamagedCareer(DamagedCareer offer) override;
     void ShowAccountSwitchOffer(AccountSwitchOffer offer) override;
     void ShowForceUpdate() override;
     void ShowSoftUpdate(SoftUpdateOffer offer) override;
