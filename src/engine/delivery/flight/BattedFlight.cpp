@@ -137,8 +137,8 @@ public:
         return nearest;
     }
 
-    /// The fielder nearest to the backup position, other than the interceptor, as `GetBackupClosestPlayerIndex` finds
-    /// him among the fielders' positions at the end.
+    /// The fielder nearest to the backup position, other than the interceptor, by the squared distances of where every
+    /// fielder ends the chase: the first of the nearest, as the side lists them.
     int FindBackup(const FixVector3& backup, size_t fielders, const BallStatePlayerData* interceptor)
     {
         const auto squaredOf = [&](const Chaser& chaser) {
