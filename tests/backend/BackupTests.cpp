@@ -82,6 +82,8 @@ TEST(Backups, TheFirstCallOfEachDayKeepsACopyAndTheLastSevenStay)
                                                "career-2026-03-10.db"));
     EXPECT_EQ(ModeOf(backend.folder.PathOf(Backups::kFolderName)), 0700u);
     EXPECT_EQ(ModeOf(backend.folder.PathOf("backups/career-2026-03-10.db")), 0600u);
+    for (const char* name : {"career.db", "career.db-wal"})
+        EXPECT_EQ(ModeOf(backend.folder.PathOf(name)), 0600u) << name;
     EXPECT_EQ(backend.server->backups().NewestSound(), "career-2026-03-10.db");
 }
 
