@@ -119,6 +119,19 @@ TEST(Backups, TheNewestSoundCopyTakesTheDamagedCareersPlaceWhichIsKept)
     EXPECT_EQ(backend.ErrorOf<AzureFunction::RequestSoftUpdateVersion>(), BackendErrorCode::Success);
 }
 
+TEST(Backups, ACareerThatTheGameWouldRefuseIsNotCopiedAndTheCopyBeforeItIsOffered)
+{
+    TestBackend backend;
+    backend.Call<AzureFunction::RequestSoftUpdateVersion>();
+    backend.clock.Advance(24h);
+    backend.server->store().WriteEntry(backend.playerID, "FinancesUserData", R"({"transactions": "lots"})");
+
+    EXPECT_THAT([&] { backend.LogIn(); },
+                testing::ThrowsMessage<TestBackend::Failure>(HasSubstr("FinancesUserData cannot be read")));
+    EXPECT_THAT(CopiesIn(backend), ElementsAre("career-2026-03-02.db"));
+    EXPECT_EQ(backend.server->backups().NewestSound(), "career-2026-03-02.db");
+}
+
 TEST(Backups, AStoreThatOnlyReadsChangesNeitherTheFileNorItsLog)
 {
     TestBackend backend;
