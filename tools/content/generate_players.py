@@ -201,8 +201,9 @@ class Shape:
     velocity_slope: float = 0.007
     velocity_cap: float = 0.14
     velocity_by_rating: float = 0
-    # Multiplies the fielding of everybody but the keeper, whose zone-dependent share it scales.
+    # Multiplies everybody's fielding, the share of the rating that his zone gives him.
     fielding: float = 1
+    fielding_by_rating: float = 0
     # Added to the batting share of a bowler who cannot bat, drawn from 0.36 to 0.64.
     tail_batting: float = 0
 
@@ -311,7 +312,7 @@ class Player:
         for share, leaning, usual_leaning in zip(self.skill_shares, self.leanings, USUAL_LEANINGS):
             mean = max(2, round(rating * share))
             stats += spread(mean, [own + usual for own, usual in zip(leaning, usual_leaning(mean))])
-        stats.append(round(rating * self.skill_shares[3] * shape.fielding))
+        stats.append(round(rating * self.skill_shares[3] * by_rating(shape.fielding, shape.fielding_by_rating, rating)))
         return [clamp(stat, 1, 99) / 100 for stat in stats]
 
     def pick_trait(self):

@@ -56,9 +56,10 @@ SEARCHED = {
     "velocity_cap": (0.0, 0.4, 0.05),
     "velocity_by_rating": (-0.3, 0.4, 0.06),
     "fielding": (0.5, 1.3, 0.08),
+    "fielding_by_rating": (-0.4, 0.3, 0.06),
     "tail_batting": (-0.3, 0.3, 0.06),
     # How far from the middle each layout's ring (zone B) and deep (zone C) fielders stand, as a share of today's.
-    "ring": (0.6, 1.4, 0.08),
+    "ring": (0.5, 1.4, 0.08),
     "deep": (0.8, 1.1, 0.04),
 }
 FIELD_VALUES = ("ring", "deep")
@@ -162,14 +163,22 @@ def innings(summary):
             "bowled": outcomes["WicketBowled"] / wickets if wickets else 0}
 
 
+# The share of wickets bowled is small, so that a tenth of it is little: it counts for half as much as the others.
+WEIGHTS = {"bowled": 0.5}
+
+
 def score(figures, stronger_wins):
-    """Nought when every figure is on its target; a figure at the edge of its tolerance adds one."""
+    """Nought when every figure is on its target; a figure at the edge of its tolerance adds one.
+
+    Each figure adds how far it lies from its target, in tolerances, so that no single figure that is far out outweighs
+    all the others.
+    """
     total = 0.0
     for summary in figures.values():
         for name, value in innings(summary).items():
-            total += ((value - TARGETS[name]) / (TARGETS[name] * TOLERANCE)) ** 2
-        total += 50 * sum(summary["outcomes"][name] == 0 for name in RULE_OUTCOMES)
-    total += 50 * max(0.0, (LEAST_WINS - stronger_wins) / 0.05) ** 2
+            total += WEIGHTS.get(name, 1) * abs(value - TARGETS[name]) / (TARGETS[name] * TOLERANCE)
+        total += 20 * sum(summary["outcomes"][name] == 0 for name in RULE_OUTCOMES)
+    total += 20 * max(0.0, (LEAST_WINS - stronger_wins) / 0.05)
     return total
 
 
