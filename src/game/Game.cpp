@@ -72,7 +72,7 @@ bool Game::isActive()
 Game::Game(Application& app, const Interface& interface)
     : Interface(interface), application(app), achievementManager(app.achievements()),
       player(std::make_unique<PlayerKVO>(*this)), matchMode(model::FeatureToggleDesignData::instance()->matchMode),
-      mTextContext(StringVariableParser::contextSource, [this] { return criteriaContext(); })
+      mTextContext(model::gameTextContext, [this] { return criteriaContext(); })
 {}
 
 Game::~Game()

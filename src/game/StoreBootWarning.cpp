@@ -29,10 +29,10 @@ void StoreBootWarning::Update(Game& game, float purchasingStartedAt)
         dialogs.HideConfirmation();
         application.OpenAppStore(true);
     };
-    StringVariableParser::stringValue1 = Localisation::Localise(kGameName);
+    const StringVariableParser gameName{.stringValue1 = Localisation::Localise(kGameName)};
     game.dialogs.ShowConfirmation({.icon = ConfirmIcon::DeviceWarning,
-                                   .title = Localisation::Localise(kTitle),
-                                   .content = Localisation::Localise(kContent),
+                                   .title = Localisation::Localise(kTitle, gameName),
+                                   .content = Localisation::Localise(kContent, gameName),
                                    .onConfirm = openStore,
                                    .onCancel = openStore,
                                    .showCloseButton = false,

@@ -2,7 +2,6 @@
 #include "engine/match/criteria/MatchCriteria.h"
 #include "foundation/util/Collections.h"
 #include "model/competitions/EnglishTexts.h"
-#include "model/criteria/TextVariables.h"
 #include "model/databases/Databases.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "support/LogCapture.h"
@@ -44,11 +43,10 @@ public:
     bool TryTrigger(CommentaryGroupType group) override
     {
         const BallState* ball = mMatch.GetCurrentBall();
-        const model::ScopedVariable described(StringVariableParser::ballState, ball);
         const model::CriteriaContext context = CriteriaContextOf(mMatch);
         const auto fitting = Where(LinesOf(group), [&](const auto& line) { return line.Evaluate(ball, context); });
         for (const auto& line : fitting)
-            ExpectFilledIn(line.GetDescription());
+            ExpectFilledIn(line.GetDescription({.ballState = ball, .context = &context}));
 
         if (group == DeliveryResult)
         {
@@ -136,8 +134,6 @@ TEST(CommentaryContent, EveryMomentOfARealMatchFindsItsWords)
         const auto match = sides.Create({.matchFormatType = seed == 0 ? MatchFormatType::T20 : MatchFormatType::T10,
                                          .seed = seed,
                                          .userSide = UserSide(seed % 3 - 1)});
-        const model::ScopedVariable source(StringVariableParser::contextSource,
-                                           [&] { return CriteriaContextOf(*match); });
         match->commentary = std::make_unique<Proofreader>(*match, raised);
         Watch(*match);
         if (match->FindPlayerTeam())

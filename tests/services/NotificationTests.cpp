@@ -2,7 +2,6 @@
 #include "model/competitions/LeagueUserData.h"
 #include "model/criteria/CriteriaResolvers.h"
 #include "model/criteria/SpecialStringsDatabase.h"
-#include "model/criteria/TextVariables.h"
 #include "model/databases/messages/NotificationDatabases.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/save/SaveData.h"
@@ -166,7 +165,6 @@ TEST_F(Consent, AGrantedPermissionRegistersTheChannelsAndLetsAPausePlan)
     CriteriaResolvers resolvers = ModelCriteria();
     resolvers.AddRootConstant(Criteria::UserEnergy, 0);
     notificationHost.facts = {.criteria = {.team = &club, .resolvers = &resolvers}};
-    const ScopedVariable texts(StringVariableParser::contextSource, [&] { return notificationHost.facts->criteria; });
     phone->notifications.RegisterChannel({.id = "reminders", .importance = 3});
     phone->notifications.RegisterChannel({.id = "old"});
     app->notifications.TryScheduleNotifications();

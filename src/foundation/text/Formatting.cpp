@@ -70,14 +70,12 @@ CurrencyMode ModeFor(double units)
 
 std::string InOneUnit(TextId text, double count)
 {
-    StringVariableParser::intValue1 = FloatMath::TruncateToInt(count);
-    return Localisation::Localise(text);
+    return Localisation::Localise(text, {.intValue1 = FloatMath::TruncateToInt(count)});
 }
 
 std::string InTwoUnits(TextId text, int larger, int smaller)
 {
-    StringVariableParser::intValue2 = smaller;
-    return InOneUnit(text, larger);
+    return Localisation::Localise(text, {.intValue1 = larger, .intValue2 = smaller});
 }
 
 std::string ShortDuration(TimeSpan span)

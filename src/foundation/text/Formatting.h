@@ -37,7 +37,7 @@ std::string GetXPIcon();
 std::string GetXPText(int amount);
 std::string GetXPChangeText(int amount);
 
-/// "1d 5h" in shorthand, and otherwise the largest fitting unit in words. Overwrites the first two number variables.
+/// "1d 5h" in shorthand, and otherwise the largest fitting unit in words.
 std::string GetSimpleTimeSpanString(TimeSpan span, bool useShortHand);
 
 /// Appends a grouped number, padded with zeros to a count of digits.

@@ -49,9 +49,9 @@ std::optional<SplitID> TrySplit(std::string_view id)
     return number ? std::optional(SplitID{ReplaceAll(id, digits, ""), *number}) : std::nullopt;
 }
 
-std::string Expand(int number, std::string_view text)
+std::string Expand(int number, std::string_view text, const StringVariableParser& variables)
 {
-    return GetSpecialStringsData(number, SpecialStringsGenderTable::GetGenderText(text));
+    return GetSpecialStringsData(number, SpecialStringsGenderTable::GetGenderText(text), variables);
 }
 
 std::string ForDisplay(std::string text)
@@ -174,28 +174,28 @@ bool HasID(std::string_view id)
     return split && HasID(TextId{split->prefix, split->id});
 }
 
-std::string Localise(TextId id)
+std::string Localise(TextId id, const StringVariableParser& variables)
 {
     const auto table = theTable.load();
     if (!table)
         return std::string(id.prefix);
     const std::string* text = table->Find(id);
-    return ForDisplay(Expand(id.number, text ? *text : id.prefix));
+    return ForDisplay(Expand(id.number, text ? *text : id.prefix, variables));
 }
 
-std::string Localise(std::string_view prefix, int number)
+std::string Localise(std::string_view prefix, int number, const StringVariableParser& variables)
 {
-    return Localise(TextId{prefix, number});
+    return Localise(TextId{prefix, number}, variables);
 }
 
-std::string Localise(std::string_view id)
+std::string Localise(std::string_view id, const StringVariableParser& variables)
 {
     if (id.find('_') == id.npos)
         return std::string(id);
     try
     {
         const SplitID split = ExtractPrefixAndID(id);
-        return Localise(split.prefix, split.id);
+        return Localise(split.prefix, split.id, variables);
     }
     catch (const std::exception& failure)
     {
@@ -205,7 +205,7 @@ std::string Localise(std::string_view id)
     }
 }
 
-std::string LocaliseForLabel(std::string_view id)
+std::string LocaliseForLabel(std::string_view id, const StringVariableParser& variables)
 {
     if (id.empty())
         return {};
@@ -214,7 +214,7 @@ std::string LocaliseForLabel(std::string_view id)
     if (!table || !table->HasTable(split.prefix))
         throw std::out_of_range(fmt::format("There is no table of texts for '{}'", id));
     const std::string* text = table->Find({split.prefix, split.id});
-    return ForDisplay(text ? Expand(split.id, *text) : std::string(id));
+    return ForDisplay(text ? Expand(split.id, *text, variables) : std::string(id));
 }
 
 }

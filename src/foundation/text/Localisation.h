@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/GameLanguage.h"
+#include "foundation/text/StringVariableParser.h"
 #include "foundation/text/TextId.h"
 #include "platform/core/Signal.h"
 
@@ -82,14 +83,14 @@ bool HasID(TextId id);
 /// False for an id that cannot be split.
 bool HasID(std::string_view id);
 
-/// The text with its placeholders filled in. A missing entry gives the prefix alone.
-std::string Localise(TextId id);
-std::string Localise(std::string_view prefix, int number);
+/// The text with its placeholders filled in from the text variables given. A missing entry gives the prefix alone.
+std::string Localise(TextId id, const StringVariableParser& variables = {});
+std::string Localise(std::string_view prefix, int number, const StringVariableParser& variables = {});
 /// The same for an id spelt out. Anything without an underscore is taken for plain text and comes back as it is.
-std::string Localise(std::string_view id);
+std::string Localise(std::string_view id, const StringVariableParser& variables = {});
 /// What a label with this id shows: as above, but a missing entry gives the whole id. Throws for an unknown table.
 /// An empty id is a label without a text, and gives an empty text.
-std::string LocaliseForLabel(std::string_view id);
+std::string LocaliseForLabel(std::string_view id, const StringVariableParser& variables = {});
 
 /// A member without a text gets its name with a small notice in place of an id.
 template <NamedEnum E>

@@ -15,9 +15,9 @@ std::string Marker(std::string_view notice)
     return fmt::format("<color=#008080ff><b>{}</b></color>", notice);
 }
 
-std::string Fill(const std::string& name)
+std::string Fill(const std::string& name, const StringVariableParser& variables)
 {
-    const auto value = LocalisationUtility::GetData(name);
+    const auto value = LocalisationUtility::GetData(name, variables);
     return value && !value->empty() ? *value : Marker("-ERROR: {" + name + "} -");
 }
 
@@ -28,14 +28,14 @@ PlaceholderResolver LocalisationUtility::SetPlaceholderResolver(PlaceholderResol
     return theResolver.exchange(resolver);
 }
 
-std::optional<std::string> LocalisationUtility::GetData(std::string_view name)
+std::optional<std::string> LocalisationUtility::GetData(std::string_view name, const StringVariableParser& variables)
 {
     try
     {
         const PlaceholderResolver resolver = theResolver;
         if (!resolver)
             throw std::logic_error("No placeholder resolver is set");
-        return resolver(name).value_or(std::string(name));
+        return resolver(name, variables).value_or(std::string(name));
     }
     catch (const std::exception& failure)
     {
@@ -44,7 +44,8 @@ std::optional<std::string> LocalisationUtility::GetData(std::string_view name)
     }
 }
 
-std::string Localisation::GetSpecialStringsData(int entryNumber, std::string_view text)
+std::string Localisation::GetSpecialStringsData(int entryNumber, std::string_view text,
+                                                const StringVariableParser& variables)
 {
     if (Trim(text).empty())
         return Marker(fmt::format("NO LOC: {0}", entryNumber));
@@ -58,7 +59,7 @@ std::string Localisation::GetSpecialStringsData(int entryNumber, std::string_vie
             isInPlaceholder = true;
         else if (c == '}')
         {
-            result += Fill(name);
+            result += Fill(name, variables);
             name.clear();
             isInPlaceholder = false;
         }

@@ -3,7 +3,6 @@
 #include "foundation/json/Serialise.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/Parsing.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/text/Words.h"
 #include "foundation/util/Collections.h"
 #include "game/economy/StoreManager.h"
@@ -152,8 +151,9 @@ bool StoreProduct::IsVisible() const
 {
     if (!mData)
         return false;
-    StringVariableParser::storeItemID = id();
-    return mData->IsVisible(Game::instance().criteriaContext());
+    model::CriteriaContext context = Game::instance().criteriaContext();
+    context.variables.storeItemID = id();
+    return mData->IsVisible(context);
 }
 
 bool StoreProduct::IsVisibleInStore() const

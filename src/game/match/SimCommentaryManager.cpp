@@ -5,7 +5,6 @@
 #include "engine/match/criteria/MatchCriteria.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
-#include "model/criteria/TextVariables.h"
 #include "model/databases/Databases.h"
 
 namespace game
@@ -58,27 +57,53 @@ const SimCommentaryManager::Line* SimCommentaryManager::Pick(CommentaryGroupType
     if (!IsInListScope(mLines.dataByGroups, ToIndex(group)))
         return nullptr;
 
-    const model::CriteriaContext context = engine::CriteriaContextOf(mSimData);
+    model::CriteriaContext context = engine::CriteriaContextOf(mSimData);
     std::vector<const Line*> candidates;
     for (const Line& line : mLines.dataByGroups[ToIndex(group)].entries)
-        if (!(mindCooldowns && mCooldowns.contains(line.ID)) && line.Evaluate(ball, context))
+    {
+        if (mindCooldowns && mCooldowns.contains(line.ID))
+            continue;
+        context.variables.ballState = Described(ball);
+        const std::optional<bool> fits = line.Judge(context);
+        if (!line.criteria.empty())
+            Remember(ball, fits.has_value());
+        if (fits.value_or(true))
             candidates.push_back(&line);
+    }
     return candidates.empty() ? nullptr : GetRandomElement(candidates);
 }
 
 SimCommentaryEntry SimCommentaryManager::MakeEntry(const Line& line, const BallState* ball) const
 {
-    const model::ScopedVariable delivery(StringVariableParser::ballState, ball);
-    const model::ScopedVariable context(StringVariableParser::contextSource,
-                                        [this] { return engine::CriteriaContextOf(mSimData); });
+    const model::CriteriaContext context = engine::CriteriaContextOf(mSimData);
     try
     {
-        return {&line, Localisation::currentLanguage(), line.GetDescription()};
+        SimCommentaryEntry entry{&line, Localisation::currentLanguage(),
+                                 line.GetDescription({.ballState = Described(ball), .context = &context})};
+        Remember(ball, true);
+        return entry;
     }
     catch (const std::exception&)
     {
+        Remember(ball, false);
         return {&line, Localisation::currentLanguage(), line.description};
     }
+}
+
+const BallState* SimCommentaryManager::Described(const BallState* ball) const
+{
+    if (ball || !mBallLeftByFailure)
+        return ball;
+    // A new toss makes new innings, and the ball that was left goes with the old ones.
+    const auto isLeft = [this](const BallState& each) { return &each == mBallLeftByFailure; };
+    if (mSimData.FindBallStates(isLeft).empty())
+        mBallLeftByFailure = nullptr;
+    return mBallLeftByFailure;
+}
+
+void SimCommentaryManager::Remember(const BallState* ball, bool worked) const
+{
+    mBallLeftByFailure = worked ? nullptr : ball ? ball : mBallLeftByFailure;
 }
 
 void SimCommentaryManager::DecrementCooldowns()

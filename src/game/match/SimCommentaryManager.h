@@ -54,11 +54,18 @@ public:
 private:
     const Line* Pick(model::CommentaryGroupType group, const engine::BallState* ball, bool mindCooldowns) const;
     SimCommentaryEntry MakeEntry(const Line& line, const engine::BallState* ball) const;
+    /// The ball that a text or test reads: its own, or else the one that a failure left.
+    const engine::BallState* Described(const engine::BallState* ball) const;
+    /// Whether the text or test for that ball worked: one that did lets go of what a failure left.
+    void Remember(const engine::BallState* ball, bool worked) const;
     void DecrementCooldowns();
 
     engine::SimData& mSimData;
     const model::MatchCommentaryDatabase& mLines;
     std::optional<SimCommentaryEntry> mCurrentCommentary;
+    /// The ball of the last text or test of lines that failed, until one works. A line set up or judged without a
+    /// ball of its own, such as one at the start of an innings, reads it while the match still has it.
+    mutable const engine::BallState* mBallLeftByFailure = nullptr;
     /// The events for which each line, by its id, is still left out.
     std::map<int, int> mCooldowns;
 };

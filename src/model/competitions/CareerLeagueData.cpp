@@ -1,7 +1,6 @@
 #include "model/competitions/CareerLeagueData.h"
 
 #include "foundation/text/EnumText.h"
-#include "foundation/text/StringVariableParser.h"
 #include "model/competitions/PlayoffWinner.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/LeaguesDatabase.h"
@@ -127,8 +126,7 @@ std::string CareerLeagueData::GetPlayoffResult(std::string_view playerID) const
     if (GetPlayoffWinner(*this, *last, playerID) == playerID)
         return Localisation::Localise(kPlayoffsWon);
 
-    StringVariableParser::stringValue1 = GetText(GetPlayoffProgress(*last));
-    return Localisation::Localise(kPlayoffsLostAtStage);
+    return Localisation::Localise(kPlayoffsLostAtStage, {.stringValue1 = GetText(GetPlayoffProgress(*last))});
 }
 
 DateTime CareerLeagueData::GetMatchStartTimeUTC(int round, bool inPlayoffs) const

@@ -1,7 +1,6 @@
 #include "model/competitions/MatchData.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/FloatMath.h"
 #include "foundation/util/TextHash.h"
 
@@ -27,8 +26,7 @@ std::string ScoreText(int runs, float wickets)
 
 std::string MarginText(TextId text, double margin)
 {
-    StringVariableParser::intValue1 = FloatMath::TruncateToInt(margin);
-    return Localisation::Localise(text);
+    return Localisation::Localise(text, {.intValue1 = FloatMath::TruncateToInt(margin)});
 }
 
 }

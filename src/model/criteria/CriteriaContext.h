@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/StringVariableParser.h"
 #include "model/criteria/CriteriaValue.h"
 #include "platform/core/DateTime.h"
 
@@ -14,8 +15,8 @@ struct SaveData;
 /// The names that records alone can answer. Higher layers copy the table and register theirs in the copy.
 const CriteriaResolvers& ModelCriteria();
 
-/// Whose game a criteria text is asked about, and when. It owns nothing, so it is made for the occasion. The text
-/// variables that a text may also read are those of the calling thread.
+/// Whose game a criteria text is asked about, and when, with the text variables that the caller hands it. It owns
+/// nothing, so it is made for the occasion.
 struct CriteriaContext
 {
     /// The user's club.
@@ -29,6 +30,8 @@ struct CriteriaContext
     /// The match that is being played, as the engine's `SimData`.
     CriteriaObject simulation;
     const CriteriaResolvers* resolvers = &ModelCriteria();
+    /// What this test or text alone reads, such as the delivery that commentary describes.
+    StringVariableParser variables;
 
     // Each throws `CriteriaError` when there is none.
     const Team& RequireTeam() const;

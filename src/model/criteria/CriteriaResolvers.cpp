@@ -31,9 +31,10 @@ CriteriaValue CriteriaResolvers::GetData(Criteria name, const CriteriaValue& bef
     }
 }
 
-void CriteriaResolvers::AddFormattingOption(Criteria name, CriteriaValue (*format)(const CriteriaValue&))
+void CriteriaResolvers::AddFormattingOption(Criteria name,
+                                            CriteriaValue (*format)(const CriteriaValue&, const CriteriaContext&))
 {
-    Set(kRoot, name, [format](const CriteriaValue& before, const CriteriaContext&) { return format(before); });
+    Set(kRoot, name, format);
 }
 
 bool CriteriaResolvers::Serves(Criteria name) const

@@ -60,7 +60,8 @@ public:
     }
 
     /// A name that reworks the plain value before it, as in "Number_Ordinal".
-    void AddFormattingOption(Criteria name, CriteriaValue (*format)(const CriteriaValue& before));
+    void AddFormattingOption(Criteria name,
+                             CriteriaValue (*format)(const CriteriaValue& before, const CriteriaContext& context));
 
     /// A name whose value never changes.
     template <class T>

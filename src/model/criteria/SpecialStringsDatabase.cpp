@@ -9,11 +9,18 @@ namespace model
 namespace
 {
 
-std::optional<std::string> ResolvePlaceholder(std::string_view name)
+CriteriaContext ContextOf(const StringVariableParser& variables)
+{
+    const CriteriaContext* named = variables.context.As<CriteriaContext>();
+    CriteriaContext context = named ? *named : gameTextContext ? gameTextContext() : CriteriaContext();
+    context.variables = variables;
+    return context;
+}
+
+std::optional<std::string> ResolvePlaceholder(std::string_view name, const StringVariableParser& variables)
 {
     const CriteriaData& path = Databases::instance().specialStringsDatabase().GetEntry(name);
-    const auto& source = StringVariableParser::contextSource;
-    const CriteriaValue value = path.GetData(source ? source() : CriteriaContext());
+    const CriteriaValue value = path.GetData(ContextOf(variables));
     return value.IsNothing() ? std::nullopt : std::optional(value.ToString());
 }
 

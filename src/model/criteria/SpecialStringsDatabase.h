@@ -24,7 +24,8 @@ private:
     std::map<std::string, CriteriaData, std::less<>> mPaths;
 };
 
-/// Has the placeholders of localised texts filled through that database. Call it before the first text is shown.
+/// Has the placeholders of localised texts filled through that database, in the context that their text variables
+/// name, or else in the game's (`gameTextContext`). Call it before the first text is shown.
 void InstallPlaceholderResolver();
 
 }

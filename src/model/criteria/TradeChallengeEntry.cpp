@@ -3,7 +3,6 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
-#include "model/criteria/TextVariables.h"
 #include "model/databases/Databases.h"
 #include "model/databases/store/TradeChallengesDatabase.h"
 #include "model/design/TradeChallengeDesignData.h"
@@ -48,10 +47,12 @@ bool AreAllClaimed(const std::vector<int>& challengeIds, const CriteriaContext& 
     return std::ranges::all_of(challengeIds, [&](int id) { return IsClaimed(id, context); });
 }
 
-/// Makes "PTC" mean this challenge.
-ScopedVariable<const TradeChallengeEntry*> AsCurrentChallenge(const TradeChallengeEntry& entry)
+/// The context in which "PTC" means this challenge.
+CriteriaContext AsCurrentChallenge(const TradeChallengeEntry& entry, const CriteriaContext& context)
 {
-    return {StringVariableParser::currentChallenge, &entry};
+    CriteriaContext current = context;
+    current.variables.currentChallenge = &entry;
+    return current;
 }
 
 }
@@ -61,9 +62,9 @@ bool TradeChallengeEntry::EvaluateChallenge(const CriteriaContext& context) cons
     if (!Available(context.now) || !Unlocked(context))
         return false;
 
-    const auto current = AsCurrentChallenge(*this);
-    return EvaluateCriteria(criteriaData.criteria, context) && AllCountryRequirementsMet(context) &&
-           AllSpecificPlayerRequirementsMet(context) && PlayerCountRequirementMet(context);
+    return EvaluateCriteria(criteriaData.criteria, AsCurrentChallenge(*this, context)) &&
+           AllCountryRequirementsMet(context) && AllSpecificPlayerRequirementsMet(context) &&
+           PlayerCountRequirementMet(context);
 }
 
 bool TradeChallengeEntry::Unlocked(const CriteriaContext& context) const
@@ -149,7 +150,7 @@ std::string TradeChallengeEntry::GetTitle() const
         const std::optional<int> target = firstGoal->GetTarget();
         if (!target)
             return std::string(TradeChallengesDatabase::DEFAULT_CHALLENGE_TITLE_TEXT);
-        StringVariableParser::intValue1 = *target;
+        return Localisation::Localise(titleID, {.intValue1 = *target});
     }
     return Localisation::Localise(titleID);
 }
@@ -176,26 +177,24 @@ bool TradeChallengeEntry::PlayerCountRequirementMet(const CriteriaContext& conte
 
 bool TradeChallengeEntry::EvaluateSubLogicExpression(int index, const CriteriaContext& context) const
 {
-    const auto current = AsCurrentChallenge(*this);
     const LogicStatement* goal = criteriaData.SubLogicExpression(index);
-    return goal && goal->GetResult(context);
+    return goal && goal->GetResult(AsCurrentChallenge(*this, context));
 }
 
 int TradeChallengeEntry::GetSubLogicProgress(int index, const CriteriaContext& context) const
 {
-    const auto current = AsCurrentChallenge(*this);
     const LogicStatement* goal = criteriaData.SubLogicExpression(index);
-    return goal ? std::max(goal->GetValue(context).ToInteger().value_or(0), 0) : 0;
+    return goal ? std::max(goal->GetValue(AsCurrentChallenge(*this, context)).ToInteger().value_or(0), 0) : 0;
 }
 
 int TradeChallengeEntry::GetCompletedSubLogicExpressionCount(const CriteriaContext& context) const
 {
-    const auto current = AsCurrentChallenge(*this);
+    const CriteriaContext current = AsCurrentChallenge(*this, context);
     const PlacedCards placed = PlacedCards::Of(id, context);
 
     int met = criteriaData.HasMetPlayerCountRequirement(placed);
     for (const LogicStatement& goal : criteriaData.subGoals())
-        met += goal.GetResult(context);
+        met += goal.GetResult(current);
     for (const TradeChallengeCountryData& country : criteriaData.countryData)
         met += country.CountryRequirementMet(placed);
     for (const TradeChallengeSpecificPlayerData& player : criteriaData.specificPlayerData)

@@ -1,7 +1,6 @@
 #include "model/criteria/TradeChallengeEntryCriteriaLogic.h"
 
 #include "foundation/text/EnumText.h"
-#include "foundation/text/StringVariableParser.h"
 #include "model/cards/Cricketer.h"
 #include "model/criteria/CardCountCriteria.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
@@ -137,13 +136,13 @@ std::string TradeChallengeEntryCriteriaLogic::GetCriteriaSubLogicExpressionStrin
     const Criteria type = GetCriteriaType(index);
     if (type == Criteria::AvgOVR)
     {
-        StringVariableParser::intValue1 = GetSubLogicTarget(index);
-        return Localisation::Localise(kMeanRatingText);
+        return Localisation::Localise(kMeanRatingText, {.intValue1 = GetSubLogicTarget(index)});
     }
     if (const CardCountCriterion* count = CardCountCriterion::Find(type))
     {
-        StringVariableParser::stringValue1 = std::visit([](auto member) { return GetText(member); }, count->attribute);
-        return Localisation::Localise(kPresentations[count->attribute.index()].text);
+        return Localisation::Localise(
+            kPresentations[count->attribute.index()].text,
+            {.stringValue1 = std::visit([](auto member) { return GetText(member); }, count->attribute)});
     }
     return goal->expression();
 }

@@ -100,11 +100,11 @@ std::optional<DateTime> TimeOf(Occasion occasion, const NotificationFacts& facts
 }
 
 template <class Row>
-NotificationDataBase CandidateOf(const Row& row)
+NotificationDataBase CandidateOf(const Row& row, const StringVariableParser& variables)
 {
     return {.id = row.ID,
-            .title = row.GetTitle(),
-            .text = row.GetDescription(),
+            .title = row.GetTitle(variables),
+            .text = row.GetDescription(variables),
             .priority = row.Priority,
             .groupType = row.GroupType,
             .area = EnumName(row.NotificationArea),
@@ -169,12 +169,15 @@ std::vector<NotificationContext> NotificationPlanner::Plan(const GeneralNotifica
                                                            const MatchNotificationsDatabase& match,
                                                            const NotificationsPlayerData& times)
 {
-    if (DEBUG_SKIP_VALIDATION)
-        StringVariableParser::stringValue1 = "[x]";
     TryScheduleGeneralNotifications_Internal(general, times);
     TryScheduleMatchNotifications_Internal(match);
     TryScheduleTimedNotifications_Internal(general);
     return std::exchange(mPlan, {});
+}
+
+StringVariableParser NotificationPlanner::TextVariables() const
+{
+    return {.stringValue1 = DEBUG_SKIP_VALIDATION ? "[x]" : "", .context = &mFacts.criteria};
 }
 
 void NotificationPlanner::Place(std::vector<NotificationDataBase>& candidates, const NotificationDataBase& chosen,
@@ -199,7 +202,7 @@ void NotificationPlanner::TryScheduleGeneralNotifications_Internal(const General
     std::vector<NotificationDataBase> candidates;
     for (const DatabaseNotificationEntry& row : rows.data)
         if (IsApplicable(row, mFacts.criteria))
-            candidates.push_back(CandidateOf(row));
+            candidates.push_back(CandidateOf(row, TextVariables()));
 
     DateTime last = mNow;
     for (const Period& period : kPeriods)
@@ -270,7 +273,7 @@ std::vector<NotificationDataBase> NotificationPlanner::GetApplicableMatchNotific
         std::vector<NotificationDataBase> ofArea;
         for (const MatchNotificationDatabaseEntry& row : rows.data)
             if (row.NotificationArea == area && IsApplicable(row, mFacts.criteria))
-                ofArea.push_back(CandidateOf(row));
+                ofArea.push_back(CandidateOf(row, TextVariables()));
         if (DEBUG_SKIP_VALIDATION)
             drawn.insert(drawn.end(), ofArea.begin(), ofArea.end());
         else if (!ofArea.empty())
@@ -313,8 +316,8 @@ void NotificationPlanner::PlanTrainings(const GeneralNotificationsDatabase& rows
     const DateTime serverNow = mFacts.criteria.now;
     for (const TrainingJob& job : mSave.trainingUserData->trainingJobs)
         if (job.State(serverNow) == TrainingState::InProgress)
-            mPlan.push_back(
-                {CandidateOf(*row), mClock.ToLocal(mClock.UtcNow() + job.GetTimeTillCompleted(serverNow)), true});
+            mPlan.push_back({CandidateOf(*row, TextVariables()),
+                             mClock.ToLocal(mClock.UtcNow() + job.GetTimeTillCompleted(serverNow)), true});
 }
 
 void NotificationPlanner::PlanNewLeague(const GeneralNotificationsDatabase& rows)
@@ -325,7 +328,7 @@ void NotificationPlanner::PlanNewLeague(const GeneralNotificationsDatabase& rows
     const auto leagueTime = NextLeagueTime();
     const DateTime time = leagueTime && *leagueTime >= mNow ? *leagueTime : mNow + 1h;
     Debug::Log("New league notification at " + BritishDateTime(time));
-    mPlan.push_back({CandidateOf(*row), time, true});
+    mPlan.push_back({CandidateOf(*row, TextVariables()), time, true});
 }
 
 /// When the player's season is over: after the play-offs for a club in their places, else after the last round.

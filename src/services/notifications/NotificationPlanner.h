@@ -59,6 +59,8 @@ private:
     DateTime EvaluateMatchTimeData(const NotificationDataBase& candidate) const;
 
     void TryScheduleTimedNotifications_Internal(const model::GeneralNotificationsDatabase& rows);
+    /// What the texts of the planned notifications read, in the user's context.
+    StringVariableParser TextVariables() const;
     void PlanTrainings(const model::GeneralNotificationsDatabase& rows);
     void PlanNewLeague(const model::GeneralNotificationsDatabase& rows);
     std::optional<DateTime> NextLeagueTime() const;

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Collections.h"
 #include "platform/core/FrameLoop.h"
 #include "services/Services.h"
@@ -145,8 +144,7 @@ void TitleScreen::OnUpdate()
         const std::string& id = app::App::instance().client.playfabAccountManager.clientPlayfabID;
         if (!id.empty())
         {
-            StringVariableParser::stringValue1 = id;
-            playfabID.SetText(Localisation::Localise(kPlayerIDText));
+            playfabID.SetText(Localisation::Localise(kPlayerIDText, {.stringValue1 = id}));
         }
         mTimer += FrameLoop::instance().frame().unscaledDeltaTime;
         FollowProgress();

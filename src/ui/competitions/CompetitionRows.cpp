@@ -137,8 +137,7 @@ model::Competition UILeagueQualificationEntry::competition() const
 std::string UILeagueQualificationEntry::TimeToStartText(TimeSpan time)
 {
     const auto inUnits = [&](double total, TextId text) {
-        StringVariableParser::intValue1 = static_cast<int>(std::ceil(total));
-        return Localise(text);
+        return Localise(text, {.intValue1 = static_cast<int>(std::ceil(total))});
     };
     if (TotalDays(time) >= 1.5)
         return inUnits(TotalDays(time), kDays);
@@ -203,10 +202,9 @@ void UICareerLeagueWidget::Setup(const model::LeagueUserData& leagueUserData, co
     const int position = static_cast<int>(standings.rend() - last) - 1;
 
     const int perTeam = (tier->teamCount - 1) * (tier->leagueFormat == model::LeagueFormat::TwoLegs ? 2 : 1);
-    StringVariableParser::intValue1 = entry.matchesPlayed;
-    StringVariableParser::intValue2 = perTeam;
-    matchesPlayedFixtureLabel.SetText(Localise(kMatchesPlayedFixture));
-    matchesPlayedLabel.SetText(Localise(kMatchesPlayed));
+    const StringVariableParser played{.intValue1 = entry.matchesPlayed, .intValue2 = perTeam};
+    matchesPlayedFixtureLabel.SetText(Localise(kMatchesPlayedFixture, played));
+    matchesPlayedLabel.SetText(Localise(kMatchesPlayed, played));
     positionLabel.SetText(GameUtility::FormatPosition(position + 1));
 
     const int count = node.Has("scoreResultEntryCount") ? node.GetInt("scoreResultEntryCount") : 0;

@@ -1,7 +1,6 @@
 #include "ui/competitions/LeagueDialogs.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "model/databases/Databases.h"
@@ -39,8 +38,7 @@ void UIJoinLeagueDialogBox::ShowLeague() const
         tier = &tiers.front();
     if (!tier)
         return;
-    StringVariableParser::stringValue1 = tier->GetName();
-    leagueText.SetText(Localisation::Localise(kLeagueText));
+    leagueText.SetText(Localisation::Localise(kLeagueText, {.stringValue1 = tier->GetName()}));
     if (!tier->icon.empty())
         leagueIcon.SetSprite(presentation::Art::Picture(tier->icon));
 }

@@ -115,10 +115,10 @@ void HomeScreen::ShowPendingDeletionNotice()
     const auto deletion = client::Client::instance().userDataManager.GetData<contract::GDPR_DeletionUserData>();
     if (!deletion || deletion->deletionTimestamp <= 0)
         return;
-    StringVariableParser::intValue1 = DaysUntil(TheGame().now(), deletion->deletionTimestamp);
+    const StringVariableParser days{.intValue1 = DaysUntil(TheGame().now(), deletion->deletionTimestamp)};
     auto& dialog = GetDialog<UIConfirmDialogBox>();
     dialog.Setup(
-        game::ConfirmIcon::DeleteAccount, Localise(kDeletionPendingTitle), Localise(kDeletionPendingBody),
+        game::ConfirmIcon::DeleteAccount, Localise(kDeletionPendingTitle, days), Localise(kDeletionPendingBody, days),
         [this] { OnCancelDelete(); }, {}, true, false, true);
     dialog.Show();
     dialog.SetupButtonLabels(Localise(kKeepDeletion), Localise(kCancelDeletion));

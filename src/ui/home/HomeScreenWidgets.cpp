@@ -4,7 +4,6 @@
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "foundation/util/Enum.h"
 #include "game/Game.h"
@@ -186,8 +185,7 @@ void UIHomeScreenTradeChallengeWidget::Setup() const
     m_ChallengesAvailableText.SetActive(count > 0);
     if (count > 0)
     {
-        StringVariableParser::intValue1 = count;
-        m_ChallengesAvailableText.SetText(Localisation::Localise(kChallengesAvailable));
+        m_ChallengesAvailableText.SetText(Localisation::Localise(kChallengesAvailable, {.intValue1 = count}));
     }
 
     for (UIRewardItem* entry : m_Rewards)

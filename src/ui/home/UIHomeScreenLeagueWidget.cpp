@@ -6,7 +6,6 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
@@ -285,15 +284,12 @@ void UIHomeScreenLeagueWidget::ShowLive()
         const Chase chase =
             ChaseOf(innings.battingTeam().runs, innings.bowlingTeam().runs, innings.GetBallsPlayed(true),
                     match->format.ballsPerOver, match->format.oversPerInning);
-        StringVariableParser::stringValue1 = innings.battingTeam().name();
+        const std::string batting = innings.battingTeam().name();
         if (chase.runsNeeded >= 1)
-        {
-            StringVariableParser::intValue1 = chase.runsNeeded;
-            StringVariableParser::intValue2 = chase.ballsLeft;
-            ballsRemainingLabel.SetText(Localise(kChaseNeeds));
-        }
+            ballsRemainingLabel.SetText(Localise(
+                kChaseNeeds, {.intValue1 = chase.runsNeeded, .intValue2 = chase.ballsLeft, .stringValue1 = batting}));
         else
-            ballsRemainingLabel.SetText(Localise(kChaseWon));
+            ballsRemainingLabel.SetText(Localise(kChaseWon, {.stringValue1 = batting}));
     }
     const auto& line = game::SimCommentaryManager::Of(*match).currentCommentary();
     commentaryLabel.SetText(line ? line->localisedText : std::string());

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "platform/core/FrameLoop.h"
 #include "ui/framework/UIManager.h"
@@ -27,8 +26,7 @@ void LoadingScreen::OnEnter()
     loadingSlider.SetNormalizedValue(0);
     if (const std::string& id = app::App::instance().GetPlayerID(); !id.empty())
     {
-        StringVariableParser::stringValue1 = id;
-        m_UserIDLabel.SetText(Localisation::Localise(kUserIDText));
+        m_UserIDLabel.SetText(Localisation::Localise(kUserIDText, {.stringValue1 = id}));
     }
 }
 
@@ -39,8 +37,7 @@ void LoadingScreen::OnUpdate()
         return loadingLabel.SetText(Localisation::Localise(kLoadingText));
 
     const float progress = UIManager::instance().loading01();
-    StringVariableParser::stringValue1 = FormatNumber(progress, "P0");
-    loadingLabel.SetText(Localisation::Localise(kProgressText));
+    loadingLabel.SetText(Localisation::Localise(kProgressText, {.stringValue1 = FormatNumber(progress, "P0")}));
 
     // The whole bar takes a second at least.
     const float step = FrameLoop::instance().frame().unscaledDeltaTime;

@@ -1,7 +1,6 @@
 #include "ui/squad/UISmallTeamWidgets.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/NotificationsManager.h"
@@ -58,8 +57,7 @@ bool IsPositionUpgrade(Notification kind)
 /// None, one, or more, each with its own sentence.
 std::string CountText(int count, int none, int one, int more)
 {
-    StringVariableParser::intValue1 = count;
-    return Localisation::Localise(FrontendText(count == 0 ? none : count == 1 ? one : more));
+    return Localisation::Localise(FrontendText(count == 0 ? none : count == 1 ? one : more), {.intValue1 = count});
 }
 
 /// The sheet's word for each approval.
@@ -223,11 +221,12 @@ void UIFanApprovalWidget::Setup(const model::PlayerUserData* inPlayerUserData)
         approvalRatingLabel.SetColor(colours[index]);
     approvalRatingLabel.SetText(Localisation::Localise(kApprovalTexts[std::clamp(index, 0, 2)]));
 
-    StringVariableParser::stringValue1 = OrdinalOf(inPlayerUserData ? inPlayerUserData->leagueTargetPosition : 0);
     const model::LeagueDatabaseEntry* league =
         game::Game::isActive() ? game::Game::instance().leagueManager.GetCurrentLeagueDatabaseEntry() : nullptr;
-    StringVariableParser::stringValue2 = league ? league->GetName() : std::string();
-    leagueTargetPositionLabel.SetText(Localisation::Localise(FrontendText(10001595)));
+    leagueTargetPositionLabel.SetText(Localisation::Localise(
+        FrontendText(10001595),
+        {.stringValue1 = OrdinalOf(inPlayerUserData ? inPlayerUserData->leagueTargetPosition : 0),
+         .stringValue2 = league ? league->GetName() : std::string()}));
 }
 
 void UIMoneyWidget::Setup(int inDisplayOffset)

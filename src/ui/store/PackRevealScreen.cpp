@@ -1,7 +1,6 @@
 #include "ui/store/PackRevealScreen.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/career/SquadService.h"
@@ -249,8 +248,7 @@ void PackRevealScreen::SetState(State state)
         SetRevealType(m_RevealType);
         if (IsPackType(m_RevealType))
         {
-            StringVariableParser::intValue1 = mTotalUnlockedPlayerCount;
-            m_AddPlayersToSquadText.SetText(Localise(kAddPlayersToSquad));
+            m_AddPlayersToSquadText.SetText(Localise(kAddPlayersToSquad, {.intValue1 = mTotalUnlockedPlayerCount}));
         }
         if (mIsRevealSinglePlayer && m_SingleRevealCard)
             m_SingleRevealCard->SkipReveal();

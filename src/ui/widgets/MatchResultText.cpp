@@ -26,13 +26,12 @@ std::string MatchResultText(const engine::SimData& match)
     if (!winner)
         return {};
     const MatchMargin margin = GetMatchMargin(match);
-    StringVariableParser::stringValue1 = winner->name();
-    StringVariableParser::intValue1 = margin.margin;
+    const StringVariableParser result{.intValue1 = margin.margin, .stringValue1 = winner->name()};
     if (margin.byRuns && margin.margin == 0)
-        return Localisation::LocaliseForLabel("KVO_C_Loc_9803");
+        return Localisation::LocaliseForLabel("KVO_C_Loc_9803", result);
     if (margin.margin == 1)
-        return Localisation::LocaliseForLabel(margin.byRuns ? "KVO_C_Loc_9804" : "KVO_C_Loc_9805");
-    return Localisation::LocaliseForLabel(margin.byRuns ? "KVO_C_Loc_9801" : "KVO_C_Loc_9802");
+        return Localisation::LocaliseForLabel(margin.byRuns ? "KVO_C_Loc_9804" : "KVO_C_Loc_9805", result);
+    return Localisation::LocaliseForLabel(margin.byRuns ? "KVO_C_Loc_9801" : "KVO_C_Loc_9802", result);
 }
 
 }

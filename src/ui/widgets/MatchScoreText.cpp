@@ -4,7 +4,6 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 
 namespace ui::MatchScoreText
 {
@@ -63,11 +62,10 @@ std::string OversAndBalls(const engine::SimTeam& side)
 
 std::string ScoreOf(const engine::SimTeam& side)
 {
-    StringVariableParser::stringValue1 = std::to_string(side.runs);
     if (side.wickets >= kAllOutWickets)
-        return Localisation::Localise(kAllOutScore);
-    StringVariableParser::stringValue2 = std::to_string(side.wickets);
-    return Localisation::Localise(kScore);
+        return Localisation::Localise(kAllOutScore, {.stringValue1 = std::to_string(side.runs)});
+    return Localisation::Localise(
+        kScore, {.stringValue1 = std::to_string(side.runs), .stringValue2 = std::to_string(side.wickets)});
 }
 
 }

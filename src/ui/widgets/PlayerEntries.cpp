@@ -2,7 +2,6 @@
 
 #include "engine/match/SimPlayer.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/FloatMath.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Timers.h"
@@ -114,11 +113,12 @@ void UITraitEntry::Setup(const model::TraitData& trait, const engine::SimPlayer*
         nameLabel.SetText(Localisation::Localise(trait.nameID));
     if (descriptionLabels)
     {
-        StringVariableParser::stringValue1 = trait.GetTraitBonusString();
         const bool speaksOfTrade = trait.type == model::Trait::EyesOnThePrize || trait.type == model::Trait::UnderDog;
-        StringVariableParser::stringValue2 =
-            speaksOfTrade && simPlayer ? Localisation::Localise(CategoryOf(*simPlayer)) : std::string();
-        descriptionLabels.SetText(Localisation::Localise(trait.description));
+        descriptionLabels.SetText(Localisation::Localise(
+            trait.description,
+            {.stringValue1 = trait.GetTraitBonusString(),
+             .stringValue2 =
+                 speaksOfTrade && simPlayer ? Localisation::Localise(CategoryOf(*simPlayer)) : std::string()}));
     }
 
     activeContainers.SetActive(false);

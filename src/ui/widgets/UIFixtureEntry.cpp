@@ -4,7 +4,6 @@
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "platform/core/FrameLoop.h"
@@ -135,8 +134,7 @@ void UIFixtureEntry::SetupRound(const model::MatchData& match, PlayoffProgress p
             roundLabel.SetText(Localise(*name));
         return;
     }
-    StringVariableParser::intValue1 = match.r + 1;
-    roundLabel.SetText(Localise(kRoundText));
+    roundLabel.SetText(Localise(kRoundText, {.intValue1 = match.r + 1}));
     const int maxRound = career && career->leagueData ? career->leagueData->GetMaxRoundNumber() : match.r;
     roundOutOfLabel.SetText(GameUtility::LabelText::Fraction(match.r + 1, maxRound + 1));
 }
@@ -174,14 +172,14 @@ void UIFixtureEntry::SetupFigures(const model::MatchHistory& history, bool leftI
     if (oversLabel.size() == 2)
         for (int side = 0; side < 2; ++side)
         {
-            StringVariableParser::stringValue1 = FormatOvers(history.GetOvers(sides[side], true));
-            oversLabel[side].SetText(Localise(kOversText));
+            oversLabel[side].SetText(
+                Localise(kOversText, {.stringValue1 = FormatOvers(history.GetOvers(sides[side], true))}));
         }
     if (rrLabel.size() == 2)
         for (int side = 0; side < 2; ++side)
         {
-            StringVariableParser::stringValue1 = FormatRunRate(history.GetAverageRunRate(sides[side]));
-            rrLabel[side].SetText(Localise(kRunRateText));
+            rrLabel[side].SetText(
+                Localise(kRunRateText, {.stringValue1 = FormatRunRate(history.GetAverageRunRate(sides[side]))}));
         }
 }
 

@@ -1,7 +1,6 @@
 #include "ui/widgets/UIHomeScreenFieldingWidget.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "model/cards/Cricketer.h"
@@ -114,8 +113,7 @@ void UIHomeScreenFieldingWidget::ShowLoadout(const Half& half, const model::Fiel
 void UIHomeScreenFieldingWidget::Show(const Half& half, int outOfPosition)
 {
     half.oopContainer.SetActive(outOfPosition > 0);
-    StringVariableParser::intValue1 = outOfPosition;
-    half.oopAmount.SetText(Localisation::Localise(kOutOfPosition));
+    half.oopAmount.SetText(Localisation::Localise(kOutOfPosition, {.intValue1 = outOfPosition}));
 
     const int cohesion = model::FieldingSetup::GetCohesion(outOfPosition);
     half.cohesion.SetText(std::to_string(cohesion) + "%");

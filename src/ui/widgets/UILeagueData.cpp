@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "model/databases/Databases.h"
@@ -67,8 +66,7 @@ void UILeagueData::SetupTier(int tierNumber)
 {
     if (tierNumber != 0)
     {
-        StringVariableParser::intValue1 = tierNumber;
-        tierLabel.SetText(Localise(kTierText));
+        tierLabel.SetText(Localise(kTierText, {.intValue1 = tierNumber}));
     }
     else
         tierLabel.SetText(Localise(kTopTierText));
@@ -114,9 +112,7 @@ void UILeagueData::SetupGamesPlayed()
     const int perTeam = league->careerLeagueData->GetMatchCountPerTeam();
     fixtureCountLabel.SetText(GameUtility::LabelText::Fraction(played, perTeam));
     fixtureMaxCountLabel.SetText(std::to_string(perTeam) + " " + Localise(kMatchesText));
-    StringVariableParser::intValue1 = played;
-    StringVariableParser::intValue2 = perTeam;
-    gamesPlayedLabel.SetText(Localise(kGamesPlayedText));
+    gamesPlayedLabel.SetText(Localise(kGamesPlayedText, {.intValue1 = played, .intValue2 = perTeam}));
 }
 
 }

@@ -5,7 +5,6 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "model/team/Team.h"
 #include "ui/widgets/MatchResultText.h"
 #include "ui/widgets/MatchScoreText.h"
@@ -18,7 +17,6 @@ namespace
 
 using engine::MatchState;
 using Localisation::Localise;
-namespace Variables = StringVariableParser;
 
 constexpr TextId kOvers = MainText(862);
 constexpr TextId kRunRate = MainText(864);
@@ -47,18 +45,15 @@ void UITeamScoreData::Setup(const engine::SimData& match, const engine::SimTeam&
 
     if (isYetToBat)
     {
-        Variables::intValue1 = 0;
-        yetBatOversLabel.SetText(Localise(kYetToBatOvers));
+        yetBatOversLabel.SetText(Localise(kYetToBatOvers, {.intValue1 = 0}));
         yetBatScoreLabel.SetText("0-0");
         yetBatLabel.SetText(Localise(kYetToBat));
         return;
     }
     // Overs and balls from the legal balls, the same figure as the innings block and the top bar.
-    Variables::stringValue1 = MatchScoreText::OversAndBalls(side);
-    oversLabel.SetText(Localise(kOvers));
+    oversLabel.SetText(Localise(kOvers, {.stringValue1 = MatchScoreText::OversAndBalls(side)}));
     scoreLabel.SetText(MatchScoreText::ScoreOf(side));
-    Variables::stringValue1 = FormatNumber(side.averageRunRatePerOver(), "0.##");
-    runRateLabel.SetText(Localise(kRunRate));
+    runRateLabel.SetText(Localise(kRunRate, {.stringValue1 = FormatNumber(side.averageRunRatePerOver(), "0.##")}));
 }
 
 void UIMatchWinnerWidget::Setup(const engine::SimData& match)
@@ -70,8 +65,8 @@ void UIMatchWinnerWidget::Setup(const engine::SimData& match)
     wonPlayerState.SetActive(winner->isPlayerTeam);
     lossPlayerState.SetActive(!winner->isPlayerTeam);
     const MatchMargin margin = GetMatchMargin(match);
-    Variables::stringValue1 = std::to_string(margin.margin);
-    winnerLabel.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets));
+    winnerLabel.SetText(
+        Localise(margin.byRuns ? kWonByRuns : kWonByWickets, {.stringValue1 = std::to_string(margin.margin)}));
 }
 
 }

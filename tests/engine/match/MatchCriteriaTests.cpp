@@ -4,7 +4,6 @@
 #include "model/criteria/CriteriaData.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/criteria/CriteriaResolvers.h"
-#include "model/criteria/TextVariables.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,9 @@ class MatchCriteria : public testing::Test
 protected:
     std::string Read(std::string_view path, const BallState* ball = nullptr) const
     {
-        const model::ScopedVariable described(StringVariableParser::ballState, ball);
-        return model::CriteriaData::GetCriteriaData(path).GetData(CriteriaContextOf(*match)).ToString();
+        model::CriteriaContext context = CriteriaContextOf(*match);
+        context.variables.ballState = ball;
+        return model::CriteriaData::GetCriteriaData(path).GetData(context).ToString();
     }
 
     void ExpectValues(const BallState* ball,

@@ -1,5 +1,6 @@
 #include "TextTest.h"
 #include "foundation/text/EnumText.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/RightToLeft.h"
 #include "foundation/text/SpecialStringsGenderTable.h"
 #include "foundation/text/StringTable.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Resources.h"
 
 #include <set>
-#include <thread>
 
 using namespace Localisation;
 using testing::ElementsAre;
@@ -139,24 +139,22 @@ TEST_F(LocalisationTest, PlaceholdersAreFilledAndTheirFaultsShowInTheText)
         {"a}", "a" + Marker("-ERROR: {} -"), 1},
         {" \t\u00A0", Marker("NO LOC: 42"), 0},
     };
-    StringVariableParser::intValue1 = 5;
     for (const auto& c : cases)
     {
         platform.log.Clear();
-        EXPECT_EQ(GetSpecialStringsData(42, c.text), c.shown);
+        EXPECT_EQ(GetSpecialStringsData(42, c.text, {.intValue1 = 5}), c.shown);
         EXPECT_EQ(platform.log.Errors().size(), c.errors) << c.text;
     }
 }
 
-TEST_F(LocalisationTest, EachThreadHasItsOwnVariables)
+TEST_F(LocalisationTest, ATextReadsOnlyTheVariablesThatItsCallerGives)
 {
     constexpr TextId kSeconds = MainText(571);
-    StringVariableParser::intValue1 = 1;
-    std::thread([&] {
-        StringVariableParser::intValue1 = 2;
-        EXPECT_EQ(Localise(kSeconds), "2s");
-    }).join();
-    EXPECT_EQ(Localise(kSeconds), "1s");
+    EXPECT_EQ(Localise(kSeconds, {.intValue1 = 2}), "2s");
+    EXPECT_EQ(Localise("KVO_C_Loc_571", {.intValue1 = 3}), "3s");
+    EXPECT_EQ(Localise(kSeconds), "0s") << "the last caller's number is not left behind";
+    EXPECT_EQ(GameUtility::GetSimpleTimeSpanString(std::chrono::hours(26), true), "1d 2h");
+    EXPECT_EQ(Localise(MainText(950)), "0d 0h") << "the time span's two numbers are not left behind";
 }
 
 TEST(GenderText, TheLastSoundVariantWins)

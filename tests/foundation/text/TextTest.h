@@ -2,7 +2,6 @@
 
 #include "foundation/text/Localisation.h"
 #include "foundation/text/Placeholders.h"
-#include "foundation/text/StringVariableParser.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
@@ -26,12 +25,12 @@ protected:
     TestPlatform platform;
 
 private:
-    static std::optional<std::string> Resolve(std::string_view name)
+    static std::optional<std::string> Resolve(std::string_view name, const StringVariableParser& variables)
     {
         if (name == "Number")
-            return std::to_string(StringVariableParser::intValue1);
+            return std::to_string(variables.intValue1);
         if (name == "Number2")
-            return std::to_string(StringVariableParser::intValue2);
+            return std::to_string(variables.intValue2);
         if (name == "Subject")
             return std::nullopt;
         throw std::out_of_range("Unknown");

@@ -1,5 +1,7 @@
+#include "engine/match/criteria/MatchCriteria.h"
 #include "game/match/MatchFixtures.h"
 #include "game/match/SimCommentaryManager.h"
+#include "model/criteria/CriteriaExpressionDatabase.h"
 
 using namespace model;
 using engine::Outcome;
@@ -51,6 +53,28 @@ TEST_F(Commentary, ADeliveryKeepsALineThatFitsIt)
     EXPECT_TRUE(commentator.TryTrigger(Group::DeliveryResult));
     EXPECT_EQ(ball.ball_by_ball_commentary_id, 8) << "the chart's pick ignores the cooldown";
     EXPECT_EQ(commentator.TryGetCommentaryByID(ball)->localisedText, "Bye.");
+}
+
+TEST_F(Commentary, ABallWhoseTestFailedIsReadByTheNextLinesWithoutOneUntilOneWorks)
+{
+    const char* onABye = "Delivery_Outcome=='Bye'";
+    SimCommentaryManager commentator = WithLines({
+        {.ID = 1, .grouptype = Group::DeliveryResult, .criteria = "Delivery_Age>0", .description = "Ball."},
+        {.ID = 2, .grouptype = Group::Toss, .criteria = onABye, .description = "Toss on a bye."},
+        {.ID = 3, .grouptype = Group::Toss, .criteria = onABye, .description = "Toss again."},
+    });
+    engine::BallState& ball = *match->GetCurrentBall();
+    ball.outcome = Outcome::Bye;
+    const auto* fitting = commentator.GetBallByBallCommentary(Group::DeliveryResult, ball);
+    ASSERT_TRUE(fitting) << "a line whose test fails still fits";
+    EXPECT_EQ(fitting->ID, 1);
+    EXPECT_FALSE(EvaluateCriteria(onABye, engine::CriteriaContextOf(*match))) << "no other caller sees the ball";
+
+    // Before the toss a line has no ball of its own.
+    match->SetState(engine::MatchState::None);
+    ASSERT_TRUE(commentator.TryTrigger(Group::Toss)) << "it reads the one that the failure left";
+    EXPECT_EQ(commentator.currentCommentary()->localisedText, "Toss on a bye.");
+    EXPECT_FALSE(commentator.TryTrigger(Group::Toss)) << "the test that worked let go of it";
 }
 
 TEST_F(MatchTest, TheGamesCommentaryHasWordsForEveryBallAndLeavesTheResultAlone)

@@ -1,6 +1,5 @@
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/criteria/CriteriaResolvers.h"
-#include "model/criteria/TextVariables.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +8,6 @@
 
 using namespace model;
 using namespace testing;
-namespace variables = StringVariableParser;
 
 namespace
 {
@@ -18,12 +16,10 @@ namespace
 struct CriteriaLanguage : Test
 {
     LogCapture log;
-    CriteriaContext context{.now = MakeDateTime(2026, 3, 1, 23, 30)};
-    ScopedVariable<int> first{variables::intValue1, 6};
-    ScopedVariable<int> second{variables::intValue2, 4};
-    ScopedVariable<int> third{variables::intValue3, -1};
-    ScopedVariable<float> fraction{variables::floatValue1, 0.6f};
-    ScopedVariable<std::string> text{variables::stringValue1, "FourRunsBoundary"};
+    CriteriaContext context{
+        .now = MakeDateTime(2026, 3, 1, 23, 30),
+        .variables = {
+            .intValue1 = 6, .intValue2 = 4, .intValue3 = -1, .floatValue1 = 0.6f, .stringValue1 = "FourRunsBoundary"}};
 
     void ExpectResults(std::initializer_list<std::pair<const char*, bool>> cases)
     {
@@ -108,7 +104,7 @@ TEST_F(CriteriaLanguage, ArithmeticIsEvaluatedAsWritten)
 
 TEST_F(CriteriaLanguage, AQuotedTextIsReadAsWrittenWhateverSignsItHolds)
 {
-    const ScopedVariable<std::string> bracketed{variables::stringValue1, "a)b(c"};
+    context.variables.stringValue1 = "a)b(c";
     ExpectResults({
         {"String1==\"a)b(c\"", true},
         {"String1=='a)b(c'", true},
@@ -116,7 +112,7 @@ TEST_F(CriteriaLanguage, AQuotedTextIsReadAsWrittenWhateverSignsItHolds)
         {"(String1=='a)b(c'||Number<0)&&Number==6", true},
         {"String1=='ab(c'", false},
     });
-    const ScopedVariable<std::string> signs{variables::stringValue1, "x<y&&z||w"};
+    context.variables.stringValue1 = "x<y&&z||w";
     ExpectResults({
         {"String1=='x<y&&z||w'", true},
         {"Number==1||String1==\"x<y&&z||w\"", true},
@@ -218,11 +214,10 @@ TEST_F(CriteriaLanguage, AHigherLayerAddsItsOwnKindsToACopyOfTheTable)
 TEST_F(CriteriaLanguage, ThreadsShareAnExpressionButNotTheirTextVariables)
 {
     const auto countWrongAnswers = [](int number) {
-        variables::intValue1 = number;
-        variables::intValue2 = number * 3 + 1;
+        const CriteriaContext context{.variables = {.intValue1 = number, .intValue2 = number * 3 + 1}};
         int wrong = 0;
         for (int i = 0; i < 20'000; ++i)
-            wrong += !EvaluateCriteria("Number*3+1==Number2", {});
+            wrong += !EvaluateCriteria("Number*3+1==Number2", context);
         return wrong;
     };
     int wrongElsewhere = -1;

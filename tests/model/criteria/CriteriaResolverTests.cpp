@@ -22,7 +22,6 @@
 
 using namespace model;
 using namespace testing;
-namespace variables = StringVariableParser;
 
 namespace
 {
@@ -169,12 +168,13 @@ TEST_F(CriteriaResolver, CardsAndTheProfileAreBothPeopleButOnlyCardsHaveRatings)
                                                            {Rarity::Gold, "False", "True"}})
     {
         const auto card = Cricketer::Create(Row{.rarity = rarity, .isUnknown = true});
-        variables::subject = card;
+        context.variables.subject = static_cast<const Person*>(card.get());
         EXPECT_EQ(Read("Subject_RarityOneHigherThanTeamAverage"), isOneHigher);
         EXPECT_EQ(Read("Subject_RarityMoreThanOneHigherThanTeamAverage"), isFarHigher);
         EXPECT_EQ(Read("Subject_IsStartingPlayer"), "False");
     }
-    EXPECT_EQ(Read("Subject_Name"), "nothing") << "the card has gone";
+    context.variables.subject = nullptr;
+    EXPECT_EQ(Read("Subject_Name"), "nothing");
 }
 
 TEST_F(CriteriaResolver, AnotherClubIsJudgedByItsOwnRecordsButOrdersAreTheUsers)
@@ -224,22 +224,28 @@ TEST_F(CriteriaResolver, TheThirdBestCardIsFoundWithoutReorderingTheSquad)
     EXPECT_EQ(team.players(), before);
 }
 
-TEST_F(CriteriaResolver, PlaceholdersAreFilledFromTheTextVariablesAndTheThreadsContext)
+TEST_F(CriteriaResolver, PlaceholdersAreFilledFromTheTextVariablesGivenAndTheirContext)
 {
     const PlaceholderResolver former = LocalisationUtility::SetPlaceholderResolver(nullptr);
     InstallPlaceholderResolver();
-    const auto fill = [](const char* text) { return Localisation::GetSpecialStringsData(0, text); };
+    const auto fill = [](const char* text, const StringVariableParser& variables = {}) {
+        return Localisation::GetSpecialStringsData(0, text, variables);
+    };
 
-    const ScopedVariable number(variables::intValue1, 22);
-    const ScopedVariable fraction(variables::floatValue1, 0.125f);
-    EXPECT_EQ(fill("{Number}, {Number_Ordinal}, {Percentage}%, {Subject2_Name}"), "22, 22nd, 12%, Subject2_Name");
-    const ScopedVariable century(variables::intValue2, 101);
-    const ScopedVariable duck(variables::intValue3, 0);
-    EXPECT_EQ(fill("{Number2_Ordinal}, {Number3_Ordinal}"), "101st, 0th");
+    EXPECT_EQ(
+        fill("{Number}, {Number_Ordinal}, {Percentage}%, {Subject2_Name}", {.intValue1 = 22, .floatValue1 = 0.125f}),
+        "22, 22nd, 12%, Subject2_Name");
+    EXPECT_EQ(fill("{Number2_Ordinal}, {Number3_Ordinal}", {.intValue2 = 101, .intValue3 = 0}), "101st, 0th");
+    EXPECT_EQ(fill("{Number}, {Percentage}%"), "0, 0%") << "nothing is left from the texts before";
 
     user.SetFullName("Asha Rao");
-    const ScopedVariable source(variables::contextSource, [&] { return context; });
-    EXPECT_EQ(fill("Welcome to {GameName}, {Player_Name}"), "Welcome to Zembrolt, Asha Rao");
+    EXPECT_EQ(fill("{Player_Name}", {.context = &context}), "Asha Rao");
+    {
+        const ScopedVariable game(gameTextContext, [&] { return context; });
+        EXPECT_EQ(fill("Welcome to {GameName}, {Player_Name}"), "Welcome to Zembrolt, Asha Rao");
+        const CriteriaContext nobody;
+        EXPECT_EQ(fill("{Player_Name}", {.context = &nobody}), "Player_Name") << "a context named wins over the game's";
+    }
     EXPECT_THAT(log.Errors(), IsEmpty());
 
     EXPECT_THAT(fill("{Player_Age}"), HasSubstr("-ERROR: {Player_Age} -"));

@@ -40,7 +40,8 @@ struct TradeChallenge : CriteriaClub
 
     std::string Measure(const std::string& name)
     {
-        const ScopedVariable current(StringVariableParser::currentChallenge, &entry);
+        const ScopedVariable current(context.variables.currentChallenge,
+                                     static_cast<const TradeChallengeEntry*>(&entry));
         return Read("PTC_" + name);
     }
 };
@@ -100,7 +101,7 @@ TEST_F(TradeChallenge, IsCompleteOnlyWhileEveryRequirementHolds)
     EXPECT_EQ(entry.GetSubLogicProgress(0, context), 1);
     EXPECT_EQ(entry.GetCompletedSubLogicExpressionCount(context), 5);
     EXPECT_TRUE(entry.EvaluateChallenge(context));
-    EXPECT_EQ(StringVariableParser::currentChallenge, nullptr);
+    EXPECT_EQ(Read("PTC_PlayerCount"), "nothing") << "the challenge is not left to the tests after it";
 
     const std::function<void(TradeChallengeEntry&)> spoilers[] = {
         [](auto& other) { other.criteriaData.playerCount = 2; },
@@ -184,7 +185,7 @@ TEST_F(TradeChallenge, DescribesItsSubGoalsToTheScreens)
     EXPECT_EQ(logic.GetOVRRequirement(), 75);
     EXPECT_THAT(logic.GetCriteriaSubTypes(), ElementsAre(TradeFilterKind::CardQuality, TradeFilterKind::Nationality));
 
-    const ScopedVariable negative(StringVariableParser::intValue1, -3);
+    context.variables.intValue1 = -3;
     EXPECT_EQ(entry.GetSubLogicProgress(3, context), 0);
 
     entry.titleID = "KVO_C_Loc_2105";

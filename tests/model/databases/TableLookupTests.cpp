@@ -1,7 +1,7 @@
 #include "foundation/json/Serialise.h"
 #include "foundation/util/Collections.h"
+#include "model/competitions/EnglishTexts.h"
 #include "model/criteria/CriteriaResolvers.h"
-#include "model/criteria/TextVariables.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/databases/career/LeagueRewardsDatabase.h"
 #include "model/databases/career/LeaguesDatabase.h"
@@ -91,7 +91,7 @@ TEST(EOSMissionDatabase, BranchesTellAHeaderFromAStage)
 TEST(AchievementDatabase, ProgressIsTheFirstStatementsValueOverItsTarget)
 {
     LogCapture log;
-    const ScopedVariable number(StringVariableParser::intValue1, 5);
+    const CriteriaContext five{.variables = {.intValue1 = 5}};
     const struct
     {
         const char* criteria;
@@ -109,10 +109,10 @@ TEST(AchievementDatabase, ProgressIsTheFirstStatementsValueOverItsTarget)
     {
         AchievementDatabaseEntry row;
         row.criteria = c.criteria;
-        EXPECT_FALSE(row.Evaluate({})) << "while disabled: " << c.criteria;
+        EXPECT_FALSE(row.Evaluate(five)) << "while disabled: " << c.criteria;
         row.enabled = true;
-        EXPECT_EQ(row.GetCompletionPercentage({}), c.percentage) << c.criteria;
-        EXPECT_EQ(row.Evaluate({}), c.unlocked) << c.criteria;
+        EXPECT_EQ(row.GetCompletionPercentage(five), c.percentage) << c.criteria;
+        EXPECT_EQ(row.Evaluate(five), c.unlocked) << c.criteria;
     }
 }
 
@@ -143,8 +143,12 @@ TEST(MatchCommentaryDatabase, ALineSeesTheDeliveryOnlyWhileItIsJudged)
     EXPECT_TRUE(line.Evaluate(&six, context));
     EXPECT_FALSE(line.Evaluate(&single, context));
     line.criteria = "Delivery_Wickets==6";
-    EXPECT_TRUE(line.Evaluate(&single, context)) << "a line whose criteria fail is still shown";
-    EXPECT_FALSE(StringVariableParser::ballState);
+    EXPECT_TRUE(line.Evaluate(&six, context)) << "a line whose criteria fail is still shown";
+    CriteriaContext describingSix = context;
+    describingSix.variables.ballState = &six;
+    EXPECT_EQ(line.Judge(describingSix), std::nullopt);
+    line.criteria = "Delivery_Runs==6";
+    EXPECT_NE(line.Judge(context), std::optional(true)) << "the ball of a failed test is not left to the next caller";
 }
 
 TEST(MatchCommentaryDatabase, EveryGroupStandsAtItsTypesPosition)
@@ -211,13 +215,14 @@ TEST(NotificationDatabases, TheDevelopersSwitchSkipsOnlyTheCriteria)
 
 TEST(MatchPrepDatabase, OnlyAPositiveBonusReachesTheText)
 {
-    const ScopedVariable number(StringVariableParser::intValue1, 7);
+    const EnglishTexts texts;
     MatchPrepDatabaseEntry task;
-    task.GetDescription();
-    EXPECT_EQ(StringVariableParser::intValue1, 7);
-    task.bonus = 3;
-    task.GetDescription();
-    EXPECT_EQ(StringVariableParser::intValue1, 3);
+    task.descriptionID = "KVO_C_Loc_571";
+    for (const auto& [bonus, shown] : {std::pair(3, "3s"), {0, "0s"}, {-2, "0s"}})
+    {
+        task.bonus = bonus;
+        EXPECT_EQ(task.GetDescription(), shown) << bonus;
+    }
 }
 
 TEST(MatchPrepDatabase, TheBonusRangeMayLieBelowZero)

@@ -9,7 +9,6 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
 #include "model/criteria/CriteriaResolvers.h"
-#include "model/criteria/TextVariables.h"
 #include "model/team/Team.h"
 
 #include <algorithm>
@@ -40,15 +39,15 @@ const SimTeam& SideInPlay(Context context, bool batting)
     return Required(RunningMatch(context).GetTeam(batting), "innings");
 }
 
-const BallState& DescribedBall()
+const BallState& DescribedBall(Context context)
 {
-    return Required(StringVariableParser::ballState.As<BallState>(), "delivery that is being described");
+    return Required(context.variables.ballState.As<BallState>(), "delivery that is being described");
 }
 
 /// Whether the ball that is being described brought the milestone up.
-bool HasJustReached(const SimPlayer& player, EventType type)
+bool HasJustReached(const SimPlayer& player, EventType type, Context context)
 {
-    const auto* ball = StringVariableParser::ballState.As<BallState>();
+    const auto* ball = context.variables.ballState.As<BallState>();
     return ball && player.statistics.events.HasEvent(type, *ball);
 }
 
@@ -95,9 +94,11 @@ void AddPlayer(CriteriaResolvers& resolvers)
     for (const Criteria name : {Criteria::Wickets, Criteria::WicketsTaken})
         add(name, [](Player player) { return player.statistics.wicketsTaken; });
 
-    add(Criteria::IsBowling, [](Player player) { return DescribedBall().GetBowler() == &player; });
-    add(Criteria::IsBatting, [](Player player) {
-        return DescribedBall().GetBatter() == &player || DescribedBall().GetNonStrikerBatter() == &player;
+    add(Criteria::IsBowling,
+        [](Player player, Context context) { return DescribedBall(context).GetBowler() == &player; });
+    add(Criteria::IsBatting, [](Player player, Context context) {
+        const BallState& ball = DescribedBall(context);
+        return ball.GetBatter() == &player || ball.GetNonStrikerBatter() == &player;
     });
     add(Criteria::IsBatsman, [](Player player) { return std::ranges::count(player.team.battersHistory, &player) > 0; });
     add(Criteria::IsBowler, [](Player player) { return std::ranges::count(player.team.bowlerHistory, &player) > 0; });
@@ -110,7 +111,9 @@ void AddPlayer(CriteriaResolvers& resolvers)
         {Criteria::EventHatTrick, EventType::HatTrick},
     };
     for (const auto& milestone : kMilestones)
-        add(milestone.first, [type = milestone.second](Player player) { return HasJustReached(player, type); });
+        add(milestone.first, [type = milestone.second](Player player, Context context) {
+            return HasJustReached(player, type, context);
+        });
 }
 
 void AddSide(CriteriaResolvers& resolvers)
@@ -178,7 +181,7 @@ auto HasUsersBowlerJustReached(EventType type)
 {
     return [type](Match, Context context) {
         return std::ranges::any_of(RunningMatch(context).GetPlayerTeam().bowlerHistory,
-                                   [type](const SimPlayer* bowler) { return HasJustReached(*bowler, type); });
+                                   [&](const SimPlayer* bowler) { return HasJustReached(*bowler, type, context); });
     };
 }
 

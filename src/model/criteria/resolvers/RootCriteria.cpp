@@ -4,7 +4,6 @@
 #include "foundation/util/Random.h"
 #include "model/cards/Cricketer.h"
 #include "model/competitions/SeasonTypes.h"
-#include "model/criteria/TextVariables.h"
 #include "model/criteria/Weather.h"
 #include "model/criteria/resolvers/Registration.h"
 #include "model/databases/CompetitionTypes.h"
@@ -45,44 +44,44 @@ void AddFixedValues(CriteriaResolvers& resolvers)
     resolvers.AddRoot(GameName, [] { return Localisation::Localise(kGameName); });
 }
 
-int SubjectDatabaseId()
+int SubjectDatabaseId(Context context)
 {
-    const auto card = std::dynamic_pointer_cast<const Cricketer>(StringVariableParser::subject.lock());
+    const auto* card = dynamic_cast<const Cricketer*>(context.variables.subject.As<Person>());
     return Required(card, "card as the text's subject").databaseId;
 }
 
 void AddTextVariables(CriteriaResolvers& resolvers)
 {
-    namespace variables = StringVariableParser;
+    using Variables = const StringVariableParser&;
     const auto add = [&](std::initializer_list<Criteria> names, auto read) {
         for (const Criteria name : names)
-            resolvers.AddRoot(name, read);
+            resolvers.AddRoot(name, [read](Context context) -> CriteriaValue { return read(context.variables); });
     };
 
-    add({Subject, Scout}, [] { return variables::subject.lock(); });
-    add({Subject2}, [] { return variables::subject2.lock(); });
-    add({SubjectTeam}, [] { return variables::subjectTeam; });
-    add({FootballerID}, SubjectDatabaseId);
-    add({SimPlayer}, [] { return variables::simPlayer; });
-    add({Delivery}, [] { return variables::ballState; });
-    add({PTC}, [] { return variables::currentChallenge; });
-    add({String1, String, Variable, TraitName, TeamName}, [] { return variables::stringValue1; });
-    add({String2, DilemmaImpact}, [] { return variables::stringValue2; });
-    add({String3}, [] { return variables::stringValue3; });
-    add({String4}, [] { return variables::stringValue4; });
-    add({Number, number}, [] { return variables::intValue1; });
-    add({Number2, number2}, [] { return variables::intValue2; });
-    add({Number3, number3}, [] { return variables::intValue3; });
-    add({FloatingPoint}, [] { return variables::floatValue1; });
+    add({Subject, Scout}, [](Variables variables) { return variables.subject; });
+    add({Subject2}, [](Variables variables) { return variables.subject2; });
+    add({SubjectTeam}, [](Variables variables) { return variables.subjectTeam; });
+    resolvers.AddRoot(FootballerID, SubjectDatabaseId);
+    add({SimPlayer}, [](Variables variables) { return variables.simPlayer; });
+    add({Delivery}, [](Variables variables) { return variables.ballState; });
+    add({PTC}, [](Variables variables) { return variables.currentChallenge; });
+    add({String1, String, Variable, TraitName, TeamName}, [](Variables variables) { return variables.stringValue1; });
+    add({String2, DilemmaImpact}, [](Variables variables) { return variables.stringValue2; });
+    add({String3}, [](Variables variables) { return variables.stringValue3; });
+    add({String4}, [](Variables variables) { return variables.stringValue4; });
+    add({Number, number}, [](Variables variables) { return variables.intValue1; });
+    add({Number2, number2}, [](Variables variables) { return variables.intValue2; });
+    add({Number3, number3}, [](Variables variables) { return variables.intValue3; });
+    add({FloatingPoint}, [](Variables variables) { return variables.floatValue1; });
 }
 
-CriteriaValue AsPercentage(const CriteriaValue& before)
+CriteriaValue AsPercentage(const CriteriaValue& before, Context context)
 {
-    const float* fraction = before.IsNothing() ? &StringVariableParser::floatValue1 : before.GetIf<float>();
+    const float* fraction = before.IsNothing() ? &context.variables.floatValue1 : before.GetIf<float>();
     return FloatMath::RoundToInt(Required(fraction, "fraction to show as a percentage") * 100.0f);
 }
 
-CriteriaValue AsOrdinal(const CriteriaValue& before)
+CriteriaValue AsOrdinal(const CriteriaValue& before, Context)
 {
     const std::optional<int> whole = before.ToInteger();
     const int value = Required(whole, "whole number to show as an ordinal");

@@ -1,7 +1,6 @@
 #include "model/databases/goals/MatchPrepDatabase.h"
 
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "model/databases/LoadDatabase.h"
 #include "model/databases/Rows.h"
 
@@ -13,9 +12,7 @@ DEFINE_DATABASE(MatchPrepBonusDatabase, matchPrepBonusDatabase, "Databases/Match
 
 std::string MatchPrepDatabaseEntry::GetDescription() const
 {
-    if (bonus > 0)
-        StringVariableParser::intValue1 = bonus;
-    return Localisation::Localise(descriptionID);
+    return Localisation::Localise(descriptionID, {.intValue1 = std::max(bonus, 0)});
 }
 
 std::string MatchPrepDatabaseEntry::GetViewButtonText() const

@@ -3,7 +3,6 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
-#include "model/criteria/TextVariables.h"
 #include "model/databases/LoadDatabase.h"
 
 namespace model
@@ -11,24 +10,29 @@ namespace model
 
 DEFINE_DATABASE(MatchCommentaryDatabase, matchCommentaryDatabase, "Databases/MatchCommentaryDatabase");
 
-std::string MatchCommentaryEntryData::GetDescription() const
+std::string MatchCommentaryEntryData::GetDescription(const StringVariableParser& variables) const
 {
-    return descriptionID.empty() ? description : Localisation::Localise(descriptionID);
+    return descriptionID.empty() ? description : Localisation::Localise(descriptionID, variables);
 }
 
 bool MatchCommentaryEntryData::Evaluate(CriteriaObject ballState, const CriteriaContext& context) const
 {
+    CriteriaContext described = context;
+    described.variables.ballState = ballState;
+    return Judge(described).value_or(true);
+}
+
+std::optional<bool> MatchCommentaryEntryData::Judge(const CriteriaContext& context) const
+{
     if (criteria.empty())
         return true;
-
-    const ScopedVariable delivery(StringVariableParser::ballState, ballState);
     try
     {
         return EvaluateCriteria(criteria, context);
     }
     catch (const std::exception&)
     {
-        return true;
+        return std::nullopt;
     }
 }
 

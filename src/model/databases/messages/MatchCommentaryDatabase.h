@@ -1,12 +1,15 @@
 #pragma once
 
 #include "foundation/json/Record.h"
+#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Enum.h"
+
+#include <optional>
 
 namespace model
 {
 
-class CriteriaObject;
+using foundation::CriteriaObject;
 struct CriteriaContext;
 
 /// The moment of a match that calls for a line of commentary.
@@ -30,9 +33,12 @@ struct MatchCommentaryEntryData
 
     RECORD(MatchCommentaryEntryData, ID, grouptype, criteria, description, descriptionID, ballByBall);
 
-    std::string GetDescription() const;
+    /// The line's text, its placeholders read with the variables given (commentary gives the delivery).
+    std::string GetDescription(const StringVariableParser& variables = {}) const;
     /// Whether the line fits the delivery, which is the engine's `BallState`. One whose criteria throw does.
     bool Evaluate(CriteriaObject ballState, const CriteriaContext& context) const;
+    /// The same, in a context that holds the delivery; nothing when the criteria throw.
+    std::optional<bool> Judge(const CriteriaContext& context) const;
 };
 
 struct MatchCommentaryEntryGroup

@@ -11,14 +11,14 @@ namespace model
 DEFINE_DATABASE(GeneralNotificationsDatabase, generalNotificationsDatabase, "Databases/GeneralNotificationsDatabase");
 DEFINE_DATABASE(MatchNotificationsDatabase, matchNotificationsDatabase, "Databases/MatchNotificationsDatabase");
 
-std::string DatabaseNotificationEntryBase::GetTitle() const
+std::string DatabaseNotificationEntryBase::GetTitle(const StringVariableParser& variables) const
 {
-    return TitleID.empty() ? Title : Localisation::Localise(TitleID);
+    return TitleID.empty() ? Title : Localisation::Localise(TitleID, variables);
 }
 
-std::string DatabaseNotificationEntryBase::GetDescription() const
+std::string DatabaseNotificationEntryBase::GetDescription(const StringVariableParser& variables) const
 {
-    return DescriptionID.empty() ? Description : Localisation::Localise(DescriptionID);
+    return DescriptionID.empty() ? Description : Localisation::Localise(DescriptionID, variables);
 }
 
 bool DatabaseNotificationEntryBase::Evaluate(const CriteriaContext& context, bool skipValidation) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/json/Record.h"
+#include "foundation/text/StringVariableParser.h"
 #include "model/databases/NotificationTypes.h"
 
 namespace model
@@ -27,8 +28,8 @@ struct DatabaseNotificationEntryBase
     RECORD(DatabaseNotificationEntryBase, ID, Enabled, Criteria, Title, TitleID, Description, DescriptionID, Priority,
            GroupType, NotificationLocation);
 
-    std::string GetTitle() const;
-    std::string GetDescription() const;
+    std::string GetTitle(const StringVariableParser& variables = {}) const;
+    std::string GetDescription(const StringVariableParser& variables = {}) const;
     /// Whether the device may raise it now. `skipValidation` is the developer's switch that ignores the criteria.
     bool Evaluate(const CriteriaContext& context, bool skipValidation = false) const;
 };

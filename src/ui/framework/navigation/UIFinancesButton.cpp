@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
@@ -63,8 +62,7 @@ void UIFinancesButton::OnCreate()
 
 void UIFinancesButton::SetVideoLabel() const
 {
-    StringVariableParser::stringValue1 = "1";
-    videoSkipButtonLabel.SetText(Localisation::Localise(kWatchAdvert));
+    videoSkipButtonLabel.SetText(Localisation::Localise(kWatchAdvert, {.stringValue1 = "1"}));
 }
 
 void UIFinancesButton::Setup(const std::string& locId, int currencyCost, int influenceCost,

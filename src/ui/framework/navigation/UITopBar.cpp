@@ -107,8 +107,8 @@ void UITopBar::ShowPanels(const UINavigationScreenOptions& options) const
 void UITopBar::ShowSeason() const
 {
     const auto season = model::SeasonGlobalData::instance()->GetActiveSeason();
-    StringVariableParser::intValue1 = season ? season->iteration : kSeasonBetweenSeasons;
-    m_SeasonLabel.SetText(Localisation::Localise(kSeasonLabel));
+    m_SeasonLabel.SetText(
+        Localisation::Localise(kSeasonLabel, {.intValue1 = season ? season->iteration : kSeasonBetweenSeasons}));
 }
 
 void UITopBar::SetWidgetsInteractable(bool value) const

@@ -2,7 +2,6 @@
 
 #include "contract/functions/SharedResults.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/NotificationsManager.h"
 #include "game/economy/FreeRewardManager.h"
@@ -186,8 +185,7 @@ void UIDailyLoginRewardDayEntry::Setup(const model::DailyLoginRewardEntry& entry
     offContainer.SetActive(day != current);
     onContainer.SetActive(day == current);
     currentDayContainer.SetActive(day == current);
-    StringVariableParser::intValue1 = day + 1;
-    dayLabels.SetText(Localisation::Localise(kDay));
+    dayLabels.SetText(Localisation::Localise(kDay, {.intValue1 = day + 1}));
 }
 
 Vector2 UIDailyLoginRewardDayEntry::GetRewardTransform(bool isAdvert) const

@@ -76,8 +76,6 @@ void UIMatchPreparationItemEntry::Setup(const model::MatchPrepDatabaseEntry& ent
     mNavigation = entry.navigation;
     const std::optional<game::Screen> destination = EnumFromName<game::Screen>(entry.navigation);
     m_ViewButton.SetActive(destination && IsScreenBuilt(*destination));
-    if (entry.bonus > 0)
-        StringVariableParser::intValue1 = entry.bonus;
     m_DescriptionText.SetText(entry.GetDescription());
     m_ViewButtonText.SetText(entry.GetViewButtonText());
     if (!entry.icon.empty())
@@ -163,9 +161,9 @@ void UIMatchPreparationDialogBox::SetupUI()
         record->Reset();
 
     const auto design = model::DesignData::instance();
-    StringVariableParser::intValue1 = Percent(design ? design->teamBoostOVRBuff : 0);
+    const StringVariableParser boost{.intValue1 = Percent(design ? design->teamBoostOVRBuff : 0)};
     for (const scene::Label& label : m_TeamBoostTexts)
-        label.SetText(Localise(kTeamBoost));
+        label.SetText(Localise(kTeamBoost, boost));
 
     game::MatchPreparationManager& preparation = game.matchPreparationManager;
     const float preparedness = preparation.GetPreparedness01();

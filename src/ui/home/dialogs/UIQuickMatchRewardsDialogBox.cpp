@@ -2,7 +2,6 @@
 
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/career/MissionManager.h"
@@ -65,10 +64,8 @@ void UIQuickMatchRewardEntry::Setup(int index, const model::WeeklyQuickMatchRewa
     {
         mEntry = step;
         const int progressIndex = TheGame().missionManager.GetCurrentProgress().index;
-        StringVariableParser::intValue1 = index + 1;
-        rank.SetText(Localisation::Localise(kRank));
-        StringVariableParser::intValue1 = index;
-        previousRank.SetText(Localisation::Localise(kRank));
+        rank.SetText(Localisation::Localise(kRank, {.intValue1 = index + 1}));
+        previousRank.SetText(Localisation::Localise(kRank, {.intValue1 = index}));
         for (const scene::Label& label : target)
             label.SetText(GameUtility::LabelText::IntValue(step->wins));
 
@@ -134,8 +131,7 @@ void UIQuickMatchRewardsDialogBox::Show()
                 break;
             }
 
-    StringVariableParser::intValue1 = progressIndex;
-    latestRank.SetText(Localisation::Localise(kRank));
+    latestRank.SetText(Localisation::Localise(kRank, {.intValue1 = progressIndex}));
     if (ladder)
         rewardList.Show(static_cast<int>(ladder->rewards.size()),
                         [&](UIQuickMatchRewardEntry& entry, int i) { entry.Setup(i, &ladder->rewards[i]); });

@@ -2,7 +2,6 @@
 
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "model/databases/Databases.h"
@@ -69,8 +68,8 @@ void UIRewardsPerTierEntry::SetItem(TextId headerID, const std::vector<model::Re
 
 void UIRewardsPerTierEntry::SetItem(const model::WeeklyQuickMatchRewardEntry& step)
 {
-    StringVariableParser::intValue1 = step.wins;
-    SetItem(step.wins == 1 ? kOneWin : kWins, step.rewards);
+    header.SetText(Localise(step.wins == 1 ? kOneWin : kWins, {.intValue1 = step.wins}));
+    SetupRewards(step.rewards);
 }
 
 void UIRewardsPerTierEntry::SetItem(const model::LeagueRewardEntry& entry, int topPlacement, int)
@@ -227,8 +226,7 @@ void UIRewardsPerTierDialogBox::OnStart()
     std::vector<scene::Sprite> pictures;
     for (const model::CareerXPDatabaseEntry& entry : model::Databases::instance().careerXPDatabase().data)
     {
-        StringVariableParser::intValue1 = entry.tiers;
-        names.push_back(Localise(kTierName));
+        names.push_back(Localise(kTierName, {.intValue1 = entry.tiers}));
         pictures.emplace_back(entry.icon);
     }
     tiersDropdown.SetOptions(names, pictures);

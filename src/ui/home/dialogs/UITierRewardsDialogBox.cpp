@@ -2,7 +2,6 @@
 
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "model/databases/Databases.h"
@@ -56,8 +55,7 @@ void UITierRewardEntry::Setup(const model::CareerXPDatabaseEntry& entry, ClaimAc
     mTierEntry = &entry;
     mOnClaim = std::move(onClaim);
     mTierIndex = entry.id;
-    StringVariableParser::intValue1 = entry.tiers;
-    tier.SetText(Localisation::Localise(kTierName));
+    tier.SetText(Localisation::Localise(kTierName, {.intValue1 = entry.tiers}));
     tierNum.SetText(std::to_string(entry.tiers));
     for (int i = 0; i < rewardAmountContainers.size(); ++i)
         rewardAmountContainers[i].SetActive(i == mTierIndex);

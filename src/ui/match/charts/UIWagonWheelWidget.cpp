@@ -67,9 +67,8 @@ void WagonWheelCustomDropdown::ShowOptions()
     std::vector<std::string> names;
     for (const Option& option : mOptions)
     {
-        StringVariableParser::stringValue1 = option.runsValue;
-        StringVariableParser::stringValue2 = option.ballsValue;
-        texts.push_back(option.text + "   " + Localise(kRunsAndBalls));
+        texts.push_back(option.text + "   " +
+                        Localise(kRunsAndBalls, {.stringValue1 = option.runsValue, .stringValue2 = option.ballsValue}));
         names.push_back(option.text);
     }
     const int chosen = options.value();
@@ -172,24 +171,25 @@ void UIWagonWheelWidget::SetLabels()
 {
     playerSelectionContainers.SetActive(mFilterPlayer != nullptr);
     teamSelectionContainers.SetActive(mFilterPlayer == nullptr);
+    StringVariableParser score;
     if (mFilterPlayer)
     {
         if (teamData)
             teamData->Setup(mFilterPlayer->team.team);
         if (playerData)
             playerData->Setup(mFilterPlayer->player, model::KitMode::Count);
-        StringVariableParser::stringValue1 = std::to_string(mFilterPlayer->statistics.runs);
-        StringVariableParser::stringValue2 = std::to_string(mFilterPlayer->statistics.ballsFaced);
+        score.stringValue1 = std::to_string(mFilterPlayer->statistics.runs);
+        score.stringValue2 = std::to_string(mFilterPlayer->statistics.ballsFaced);
     }
     else
     {
         const SimTeam& side = SelectedSide();
         if (teamData)
             teamData->Setup(side.team);
-        StringVariableParser::stringValue1 = std::to_string(side.runs);
-        StringVariableParser::stringValue2 = std::to_string(LegalBallsOf(side));
+        score.stringValue1 = std::to_string(side.runs);
+        score.stringValue2 = std::to_string(LegalBallsOf(side));
     }
-    scoreLabel.SetText(Localise(kRunsAndBalls));
+    scoreLabel.SetText(Localise(kRunsAndBalls, score));
 }
 
 void UIWagonWheelWidget::SetupDropdown()

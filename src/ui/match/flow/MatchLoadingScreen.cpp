@@ -3,7 +3,6 @@
 #include "client/Client.h"
 #include "engine/match/SimData.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/match/MatchManager.h"
@@ -100,9 +99,9 @@ void MatchLoadingScreen::SetRoundLabel()
     else if (league)
     {
         const int fixturesPerTeam = league->GetMatchCountPerTeam();
-        StringVariableParser::intValue1 = mNextMatchData ? mNextMatchData->r + 1 : fixturesPerTeam;
-        StringVariableParser::intValue2 = fixturesPerTeam;
-        leagueRoundLabel.SetText(Localise(kRoundOf));
+        leagueRoundLabel.SetText(
+            Localise(kRoundOf, {.intValue1 = mNextMatchData ? mNextMatchData->r + 1 : fixturesPerTeam,
+                                .intValue2 = fixturesPerTeam}));
     }
     leagueRoundLabel.SetActive(true);
 }

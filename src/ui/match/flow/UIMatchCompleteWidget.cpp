@@ -6,7 +6,6 @@
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "model/databases/Databases.h"
@@ -28,7 +27,6 @@ namespace
 {
 
 using Localisation::Localise;
-namespace Variables = StringVariableParser;
 
 constexpr TextId kOvers = MainText(862);
 constexpr TextId kRunRate = MainText(864);
@@ -65,13 +63,12 @@ void UIMatchCompleteWidget::Show(const engine::SimData& match, bool isQuickmatch
         teamData[i]->Setup(sides[i]->team);
     for (int i = 0; i < static_cast<int>(sides.size()); ++i)
     {
-        Variables::stringValue1 = FormatNumber(sides[i]->averageRunRatePerOver(), "0.##");
         if (i < runRate.size())
-            runRate[i].SetText(Localise(kRunRate));
+            runRate[i].SetText(
+                Localise(kRunRate, {.stringValue1 = FormatNumber(sides[i]->averageRunRatePerOver(), "0.##")}));
         // Overs and balls of the legal balls, as the top bar and the score card write them.
-        Variables::stringValue1 = MatchScoreText::OversAndBalls(*sides[i]);
         if (i < overLabels.size())
-            overLabels[i].SetText(Localise(kOvers));
+            overLabels[i].SetText(Localise(kOvers, {.stringValue1 = MatchScoreText::OversAndBalls(*sides[i])}));
     }
 
     const engine::SimTeam* winner = match.GetWinner();
@@ -79,9 +76,8 @@ void UIMatchCompleteWidget::Show(const engine::SimData& match, bool isQuickmatch
     {
         // A chase won off the last ball is still a win by wickets: the margin is that of the result banner.
         const MatchMargin margin = GetMatchMargin(match);
-        Variables::stringValue1 = winner->name();
-        Variables::intValue1 = margin.margin;
-        resultDescription.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets));
+        resultDescription.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets,
+                                           {.intValue1 = margin.margin, .stringValue1 = winner->name()}));
     }
     else
         resultDescription.SetText(Localise(kNoWinner));

@@ -5,7 +5,6 @@
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "model/databases/messages/MatchFeedbackDatabase.h"
 #include "model/team/Team.h"
 #include "ui/widgets/MatchScoreText.h"
@@ -105,11 +104,9 @@ void UIPostMatchResultOverviewTeam::Setup(const engine::SimData& match, bool hom
 void UIPostMatchResultOverviewTeam::Setup(const engine::SimTeam& side)
 {
     teamOvrLabel.SetText(FormatNumber(side.team.GetOverall(), "0.00"));
-    StringVariableParser::stringValue1 = MatchScoreText::OversAndBalls(side);
-    oversLabel.SetText(Localise(kOvers));
+    oversLabel.SetText(Localise(kOvers, {.stringValue1 = MatchScoreText::OversAndBalls(side)}));
     scoreLabel.SetText(MatchScoreText::ScoreOf(side));
-    StringVariableParser::stringValue1 = FormatNumber(side.averageRunRatePerOver(), "0.##");
-    runRateLabel.SetText(Localise(kRunRate));
+    runRateLabel.SetText(Localise(kRunRate, {.stringValue1 = FormatNumber(side.averageRunRatePerOver(), "0.##")}));
 }
 
 void UIMatchFeedbackWidget::Setup(const model::MatchFeedbackDatabaseEntry& entry)

@@ -8,7 +8,6 @@
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "ui/widgets/MatchResultText.h"
 #include "ui/widgets/MatchScoreText.h"
@@ -28,7 +27,6 @@ using engine::OverState;
 using engine::SimData;
 using engine::SimTeam;
 using Localisation::Localise;
-namespace Variables = StringVariableParser;
 
 constexpr TextId kWonByWickets = MainText(3107);
 constexpr TextId kWonByRuns = MainText(3108);
@@ -159,8 +157,7 @@ void UITeamEntry::Setup(const SimTeam& side, const SimData* match)
     const std::string runRate = FormatNumber(side.averageRunRatePerOver(), "0.##");
     oversLabel.SetText(hasFacedABall ? fmt::format("{0} / {1} ov.", overs, match->format.oversPerInning) : "");
     oversEndLabel.SetText(hasFacedABall ? fmt::format("{0} / {1}", overs, match->format.oversPerInning) : "");
-    Variables::stringValue1 = runRate;
-    runRateLabel.SetText(hasFacedABall ? Localise(kRunRate) : "");
+    runRateLabel.SetText(hasFacedABall ? Localise(kRunRate, {.stringValue1 = runRate}) : "");
     const std::string runRateFigure = hasFacedABall ? FormatNumber(side.averageRunRatePerOver(), "0.00") : "";
     runRateNumericLabel.SetText(runRateFigure);
     runRateNumericLabels.SetText(runRateFigure);
@@ -171,15 +168,13 @@ void UITeamEntry::Setup(const SimTeam& side, const SimData* match)
         else
             lerp->SetText({});
     }
-    Variables::stringValue1 = overs;
-    oversBracesLabels.SetText(Localise(kOversInBraces));
+    oversBracesLabels.SetText(Localise(kOversInBraces, {.stringValue1 = overs}));
 
     SetupResultLine(*match, side);
     const OverState* currentOver = side.battingState ? side.battingState->GetCurrentOver() : nullptr;
     if (currentOver)
     {
-        Variables::intValue1 = currentOver->GetTotalRuns();
-        runsLastOver.SetText(Localise(kRunsThisOver));
+        runsLastOver.SetText(Localise(kRunsThisOver, {.intValue1 = currentOver->GetTotalRuns()}));
     }
     SetupExtras(*match, side);
     scoresLabels.SetText(MatchScoreText::ScoreOf(side));
@@ -194,19 +189,17 @@ void UITeamEntry::SetupResultLine(const SimData& match, const SimTeam& side)
     if (!hasWon)
         return;
     const MatchMargin margin = GetMatchMargin(match);
-    Variables::stringValue1 = side.name();
-    Variables::intValue1 = margin.margin;
-    wonLabel.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets));
+    wonLabel.SetText(Localise(margin.byRuns ? kWonByRuns : kWonByWickets,
+                              {.intValue1 = margin.margin, .stringValue1 = side.name()}));
 }
 
 void UITeamEntry::SetupExtras(const SimData& match, const SimTeam& side)
 {
     extrasLabels.SetText(std::to_string(side.extraRuns));
-    Variables::stringValue1 = std::to_string(CountNoBalls(match, side));
-    Variables::stringValue2 = std::to_string(CountWideBalls(match, side));
-    Variables::stringValue3 = std::to_string(CountByes(match, side));
-    Variables::stringValue4 = std::to_string(CountLegByes(match, side));
-    extrasDescLabels.SetText(Localise(kExtrasBreakdown));
+    extrasDescLabels.SetText(Localise(kExtrasBreakdown, {.stringValue1 = std::to_string(CountNoBalls(match, side)),
+                                                         .stringValue2 = std::to_string(CountWideBalls(match, side)),
+                                                         .stringValue3 = std::to_string(CountByes(match, side)),
+                                                         .stringValue4 = std::to_string(CountLegByes(match, side))}));
 }
 
 }

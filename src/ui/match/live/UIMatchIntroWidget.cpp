@@ -4,7 +4,6 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 
 namespace ui
 {
@@ -23,9 +22,8 @@ void UIMatchIntroWidget::Show(const engine::SimData& match)
     const engine::SimTeam& winner = toss.GetWinningTossTeam();
     if (teamData)
         teamData->Setup(winner.team);
-    StringVariableParser::stringValue1 = winner.name();
-    batStatusLabel.SetText(
-        Localisation::LocaliseForLabel(toss.tossWinnerWantsBatting ? "KVO_C_Loc_150" : "KVO_C_Loc_151"));
+    batStatusLabel.SetText(Localisation::LocaliseForLabel(
+        toss.tossWinnerWantsBatting ? "KVO_C_Loc_150" : "KVO_C_Loc_151", {.stringValue1 = winner.name()}));
     node.SetActive(true);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "presentation/match/SimManager.h"
 #include "ui/widgets/MatchResultText.h"
 
@@ -297,8 +296,7 @@ void UIMatchNotification::Fill(NotificationType type, const engine::BallState* b
                     card->SetupProfileLabels(first.team);
             for (UIPostMatchResultOverviewTeam* block : entry->teamResults)
                 block->Setup(first);
-            StringVariableParser::intValue1 = first.runs + 1;
-            entry->detail.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9808"));
+            entry->detail.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_9808", {.intValue1 = first.runs + 1}));
         }
         break;
     case Type::GameComplete:

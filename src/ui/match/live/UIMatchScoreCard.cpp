@@ -5,7 +5,6 @@
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "ui/widgets/MatchScoreText.h"
 
@@ -120,8 +119,7 @@ void UIMatchScoreCard::SetupInningData(const engine::InningState& innings)
     const engine::SimData* match = Match();
     const int overs = match ? match->format.oversPerInning : 0;
     const bool isSecond = match && match->innings.size() > 1 && &match->inningSecondHalf() == &innings;
-    StringVariableParser::intValue1 = overs;
-    const std::string header = Localisation::Localise(isSecond ? kSecondInnings : kFirstInnings);
+    const std::string header = Localisation::Localise(isSecond ? kSecondInnings : kFirstInnings, {.intValue1 = overs});
     headerLabels.SetText(header);
 
     const engine::SimTeam& batting = innings.battingTeam();

@@ -8,7 +8,6 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/text/Localisation.h"
-#include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
 #include "game/match/SimCommentaryManager.h"
@@ -208,22 +207,20 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     }
     if (match.currentInningIndex() == 0)
     {
-        StringVariableParser::intValue1 = overs;
-        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3115"));
+        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3115", {.intValue1 = overs}));
         return;
     }
     const int behind = bowling.runs - batting.runs;
-    StringVariableParser::stringValue1 = batting.name();
     if (behind >= 0)
     {
         // Balls left are the legal balls of the innings that have not been bowled.
-        StringVariableParser::intValue1 = behind + 1;
-        StringVariableParser::intValue2 = std::max(0, ballsPerOver * overs - innings.GetBallsPlayed(true));
-        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_192"));
+        const int ballsLeft = std::max(0, ballsPerOver * overs - innings.GetBallsPlayed(true));
+        topLineText.SetText(Localisation::LocaliseForLabel(
+            "KVO_C_Loc_192", {.intValue1 = behind + 1, .intValue2 = ballsLeft, .stringValue1 = batting.name()}));
     }
     else
     {
-        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3101"));
+        topLineText.SetText(Localisation::LocaliseForLabel("KVO_C_Loc_3101", {.stringValue1 = batting.name()}));
     }
 }
 

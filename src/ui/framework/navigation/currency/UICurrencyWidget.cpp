@@ -149,8 +149,7 @@ void UISeasonEndCurrencyWidget::OnValueChange(int newValue)
 void UISeasonEndCurrencyWidget::UpdateSeasonIteration() const
 {
     const auto season = model::SeasonGlobalData::instance()->GetActiveSeason();
-    StringVariableParser::intValue1 = season ? season->iteration : 0;
-    m_SeasonIterationText.SetText(Localisation::Localise(kSeasonNumber));
+    m_SeasonIterationText.SetText(Localisation::Localise(kSeasonNumber, {.intValue1 = season ? season->iteration : 0}));
 }
 
 }
