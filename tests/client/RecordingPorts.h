@@ -16,10 +16,15 @@ struct RecordingDialogs : client::Dialogs
     void ShowNetworkError(NetworkErrorMode mode) override { networkError = mode; }
     void HideNetworkError() override { networkError.reset(); }
     void ShowBackendError(const contract::BackendError& error) override { backendErrors.push_back(error); }
-    void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
-    void ShowForceUpdate() override { isForceUpdateShown = true; }
-    void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }
-    void ShowLoggedOutTitleScreen() override { ++loggedOutTitleScreens; }
+    void Show(client::Request request) override
+    {
+        if (const auto* offer = request.As<AccountSwitchOffer>())
+            accountSwitchOffer = *offer;
+        else if (request.As<ForceUpdate>())
+            isForceUpdateShown = true;
+        else if (const auto* offer = request.As<SoftUpdateOffer>())
+            softUpdateOffer = *offer;
+    }
 
     bool isInterfaceUp = true;
     bool isLoadingShown = false;
@@ -28,7 +33,6 @@ struct RecordingDialogs : client::Dialogs
     std::optional<AccountSwitchOffer> accountSwitchOffer;
     bool isForceUpdateShown = false;
     std::optional<SoftUpdateOffer> softUpdateOffer;
-    int loggedOutTitleScreens = 0;
 };
 
 /// Stands for the application and the game above the client.
@@ -41,6 +45,7 @@ struct RecordingHost : client::Host
     }
 
     void OpenAppStore(bool reloadOnAppReturn) override { storeVisits.push_back(reloadOnAppReturn); }
+    void OnLoggedOut() override { ++loggedOutTitleScreens; }
     bool IsGameActive() const override { return isGameActive; }
     std::shared_ptr<model::Team> PlayerTeam() const override { return playerTeam; }
 
@@ -58,6 +63,7 @@ struct RecordingHost : client::Host
     std::vector<bool> reloads;
     /// Whether each asked for a reload on return.
     std::vector<bool> storeVisits;
+    int loggedOutTitleScreens = 0;
     bool isGameActive = false;
     std::shared_ptr<model::Team> playerTeam;
     std::map<std::string, std::shared_ptr<model::SaveData>> leagueRecords;

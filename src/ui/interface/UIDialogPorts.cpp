@@ -58,28 +58,6 @@ void UIDialogPorts::ShowUnhandledError(const std::string& header, const std::str
         UIPlayfabErrorDialogBox::Show(header, errorText);
 }
 
-void UIDialogPorts::ShowAccountSwitchOffer(AccountSwitchOffer offer)
-{
-    if (!CanShow())
-        return;
-    UIConfirmDialogBox& dialog = GetDialog<UIConfirmDialogBox>();
-    dialog.Setup(UIConfirmDialogBox::Icon::DeviceWarning, Localisation::Localise(offer.title),
-                 Localisation::Localise(offer.body), std::move(offer.onConfirm), std::move(offer.onCancel), true, true);
-    dialog.Show();
-}
-
-void UIDialogPorts::ShowForceUpdate()
-{
-    if (CanShow())
-        GetDialog<UIUpdateGameDialogBox>().ShowForceUpdate();
-}
-
-void UIDialogPorts::ShowSoftUpdate(SoftUpdateOffer offer)
-{
-    if (CanShow())
-        GetDialog<UIUpdateGameDialogBox>().ShowSoftUpdate(std::move(offer.onDeclined), std::move(offer.onAccepted));
-}
-
 void UIDialogPorts::ShowConfirmation(game::Confirmation confirmation)
 {
     if (!CanShow())
@@ -125,7 +103,7 @@ void UIDialogPorts::ShowGenericError(game::GenericError error)
                                                           std::move(error.action), error.button.ToString());
 }
 
-void UIDialogPorts::Show(game::DialogRequest request)
+void UIDialogPorts::Show(client::Request request)
 {
     if (CanShow())
         UIManager::instance().dialogBoxManager.Show(request);

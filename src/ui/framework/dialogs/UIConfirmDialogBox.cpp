@@ -26,6 +26,13 @@ std::string LocaliseOr(std::string_view id, std::string_view otherwise)
 
 }
 
+void UIConfirmDialogBox::OnRequest(const client::Dialogs::AccountSwitchOffer& offer)
+{
+    Setup(Icon::DeviceWarning, Localisation::Localise(offer.title), Localisation::Localise(offer.body), offer.onConfirm,
+          offer.onCancel, true, true);
+    Show();
+}
+
 void UIConfirmDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
