@@ -49,7 +49,10 @@ int Play(const Options& options)
     device::LocalDevice device;
     backend::BackendOptions backendOptions;
     backendOptions.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &device.purchasing);
+    // A career file that cannot be used is explained in the window, which offers its backup.
+    backendOptions.startsOnUnusableFile = true;
     backend::EmbeddedBackend backend(platform, std::move(backendOptions));
+    backend.RecoverGuest(device.system.UniqueIdentifier());
 
     scene::Window window({.mode = scene::Window::Mode::Live,
                           .width = options.width,

@@ -48,6 +48,10 @@ struct Options
     int overs = 0;
     /// Watched in 3D rather than from above.
     bool in3D = false;
+    /// Times getting matches of this kind ready, league or quick, rather than watching one.
+    std::string loading;
+    /// How many quick matches are started and skipped one after another; a new club has the energy for four.
+    int rounds = 3;
     std::string shotFolder;
 };
 
@@ -77,6 +81,15 @@ bool Tap(scene::Window& window, const std::string& name)
             return true;
     }
     return false;
+}
+
+/// Ends the run that failed, with a picture of where it stood when a folder for pictures was given.
+void Quit(std::string& failure, const std::string& why, const Options& options)
+{
+    failure = why;
+    if (!options.shotFolder.empty())
+        scene::Window::instance().SaveScreenshot(options.shotFolder + "/failed.png");
+    app::App::instance().ApplicationQuit();
 }
 
 struct Result
@@ -289,11 +302,8 @@ private:
 
     void Fail(const std::string& why)
     {
-        failure = why;
-        if (!mOptions.shotFolder.empty())
-            scene::Window::instance().SaveScreenshot(mOptions.shotFolder + "/failed.png");
         mPhase = Phase::Done;
-        app::App::instance().ApplicationQuit();
+        Quit(failure, why, mOptions);
     }
 
     ui::GameInterface& mInterface;
@@ -317,6 +327,174 @@ private:
     Connection mFrames;
 };
 
+/// A player who starts a match and skips it as soon as it is ready: the league's live fixture from its card on home,
+/// or quick matches one after another. Times each match's loading from the tap that starts it to the first frame in
+/// which the match screen shows the match, and for a quick match on to the toss that waits for the player; then each
+/// quick match's skip, from the tap to its result. Runs at the end of each frame of the game's own loop, after the
+/// window has drawn the frame before.
+class LoadingTimer
+{
+public:
+    struct Timing
+    {
+        std::string kind;
+        double screenSeconds = 0;
+        double tossSeconds = 0;
+        double skipSeconds = 0;
+    };
+
+    LoadingTimer(ui::GameInterface& interface, const Options& options)
+        : mInterface(interface), mOptions(options), mStarted(Stopwatch::now())
+    {
+        mFrames = FrameLoop::instance().endOfFrame.Connect([this] { OnFrame(); });
+    }
+
+    std::vector<Timing> timings;
+    std::string failure;
+
+private:
+    enum class Phase
+    {
+        ToStart,
+        Loading,
+        Toss,
+        Skipping,
+        Leaving,
+        Done,
+    };
+
+    bool IsShown(const char* name) const
+    {
+        for (const scene::Node& each : scene::Window::instance().canvas().FindDeep(name).Each())
+            if (each.IsSeen())
+                return true;
+        return false;
+    }
+
+    bool IsSettled() const
+    {
+        return mInterface.currentScreen() != game::Screen::None &&
+               !(mInterface.manager() && mInterface.manager()->isChangingScreen());
+    }
+
+    void OnFrame()
+    {
+        const auto now = Stopwatch::now();
+        if (mPhase == Phase::Done)
+            return;
+        if (now - mStarted > 5min)
+            return Fail(fmt::format("the matches were not played within five minutes; the screen is {}",
+                                    EnumName(mInterface.currentScreen())));
+        scene::Window& window = scene::Window::instance();
+        // While timing, what is waited for is looked for in every frame; otherwise twice a second.
+        if (mPhase == Phase::Loading)
+        {
+            const double since = std::chrono::duration<double>(now - mTapped).count();
+            if (mTiming.screenSeconds == 0 && mInterface.currentScreen() == game::Screen::MatchScreen && IsSettled() &&
+                IsShown("teamScore"))
+                mTiming.screenSeconds = since;
+            // The league's match is live, on the clock: it has no toss and is not skipped.
+            if (mTiming.screenSeconds > 0 && IsLeague())
+            {
+                timings.push_back(mTiming);
+                return Finish();
+            }
+            if (mTiming.screenSeconds > 0 && IsShown("introContinueButton"))
+            {
+                mTiming.tossSeconds = since;
+                mPhase = Phase::Toss;
+                mNextLook = now + 500ms;
+            }
+            return;
+        }
+        if (mPhase == Phase::Skipping)
+        {
+            if (IsShown("resultContinue"))
+            {
+                mTiming.skipSeconds = std::chrono::duration<double>(now - mTapped).count();
+                timings.push_back(mTiming);
+                if (static_cast<int>(timings.size()) >= mOptions.rounds)
+                    return Finish();
+                mPhase = Phase::Leaving;
+                mNextLook = now + 500ms;
+            }
+            return;
+        }
+        if (now < mNextLook)
+            return;
+        mNextLook = now + 500ms;
+        if (!presentation::GraphicsQualityManager::instance().isReady() || !IsSettled())
+            return;
+        const game::Screen screen = mInterface.currentScreen();
+        if (mPhase == Phase::ToStart)
+        {
+            // The daily reward, the coach's words, the league's join, and then the match.
+            for (const char* name :
+                 {"claimButton", "closeButton", "continueButton", "joinLeagueButton", "leagueStartButton"})
+                if (Tap(window, name))
+                    return;
+            if (screen == game::Screen::QuickMatchScreen && !IsLeague())
+                Start(window, "playButton");
+            else if (screen == game::Screen::HomeScreen && IsLeague())
+                Start(window, "playButton");
+            else if (screen == game::Screen::HomeScreen)
+                Tap(window, "quickmatchButton");
+            return;
+        }
+        if (mPhase == Phase::Toss)
+        {
+            // The toss, then the match panel's skip to the end once it can be pressed.
+            if (Tap(window, "introContinueButton") || !IsShown("skipMatch"))
+                return;
+            mTapped = Stopwatch::now();
+            if (Tap(window, "skipMatch"))
+                mPhase = Phase::Skipping;
+            return;
+        }
+        if (mPhase == Phase::Leaving)
+        {
+            if (screen == game::Screen::QuickMatchScreen || screen == game::Screen::HomeScreen)
+                mPhase = Phase::ToStart;
+            else
+                for (const char* name : {"resultContinue", "matchCompleteContinue", "continueButton", "closeButton"})
+                    if (Tap(window, name))
+                        break;
+        }
+    }
+
+    bool IsLeague() const { return mOptions.loading == "league"; }
+
+    void Start(scene::Window& window, const char* button)
+    {
+        mTapped = Stopwatch::now();
+        if (!Tap(window, button))
+            return;
+        mTiming = {.kind = mOptions.loading};
+        mPhase = Phase::Loading;
+    }
+
+    void Finish()
+    {
+        mPhase = Phase::Done;
+        app::App::instance().ApplicationQuit();
+    }
+
+    void Fail(const std::string& why)
+    {
+        mPhase = Phase::Done;
+        Quit(failure, why, mOptions);
+    }
+
+    ui::GameInterface& mInterface;
+    const Options& mOptions;
+    const Stopwatch::time_point mStarted;
+    Stopwatch::time_point mNextLook{};
+    Stopwatch::time_point mTapped{};
+    Phase mPhase = Phase::ToStart;
+    Timing mTiming;
+    Connection mFrames;
+};
+
 /// Founds a club and plays it to home without a window, an hour ago, so that the window opens on home.
 void FoundCareer(const std::filesystem::path& folder)
 {
@@ -336,6 +514,7 @@ int WatchOnce(std::optional<int> level, const Options& options)
     }
     const std::filesystem::path folder = pattern;
     Result result;
+    std::vector<LoadingTimer::Timing> timings;
     std::string failure;
     try
     {
@@ -352,10 +531,20 @@ int WatchOnce(std::optional<int> level, const Options& options)
         stage.isFrontDoorShown = [&interface] { return interface.currentScreen() != game::Screen::None; };
         ui::StandInOverlays::Open(device.ads, device.purchasing);
         app::AppRunner runner(backend, {interface, interface, stage, interface});
-        Viewer viewer(interface, level, options);
-        window.Run();
-        result = std::move(viewer.result);
-        failure = viewer.failure;
+        if (options.loading.empty())
+        {
+            Viewer viewer(interface, level, options);
+            window.Run();
+            result = std::move(viewer.result);
+            failure = viewer.failure;
+        }
+        else
+        {
+            LoadingTimer timer(interface, options);
+            window.Run();
+            timings = std::move(timer.timings);
+            failure = timer.failure;
+        }
     }
     catch (const std::exception& error)
     {
@@ -367,7 +556,14 @@ int WatchOnce(std::optional<int> level, const Options& options)
         std::cerr << fmt::format("match_benchmarks, level {}: {}\n", level ? std::to_string(*level) : "game", failure);
         return 1;
     }
-    Report(result, options);
+    if (options.loading.empty())
+        Report(result, options);
+    for (const LoadingTimer::Timing& each : timings)
+        fmt::print("{} match, {}x{}: shown in {:.2f} s{}\n", each.kind, options.width, options.height,
+                   each.screenSeconds,
+                   each.kind == "league" ? ""
+                                         : fmt::format(", the toss in {:.2f} s, skipped in {:.2f} s", each.tossSeconds,
+                                                       each.skipSeconds));
     return 0;
 }
 
@@ -388,6 +584,14 @@ int main(int argc, char** argv)
     cli.add_option("--overs", options.overs, "Stop after so many overs; 0 watches the whole match")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--3d", options.in3D, "Watch in 3D rather than from above");
+    cli.add_option("--loading", options.loading,
+                   "Time getting matches of this kind ready, and skipping quick matches, rather than watching one")
+        ->check(CLI::IsMember({"league", "quick"}));
+    cli.add_option("--rounds", options.rounds,
+                   "How many quick matches --loading starts and skips one after another, at most the 4 that a new "
+                   "club has the energy for")
+        ->check(CLI::Range(1, 4))
+        ->capture_default_str();
     cli.add_option("--shots", options.shotFolder, "Save a picture at the end of every over here")->type_name("DIR");
     try
     {

@@ -75,6 +75,7 @@ public:
 
     void OpenAppStore(bool reloadOnAppReturn) override;
     void OnLoggedOut() override;
+    void Quit() override { ApplicationQuit(); }
     void OpenDiscord();
     void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }
     void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }

@@ -36,7 +36,7 @@ void ReviewManager::OnStart() const
 bool ReviewManager::CanRequestReview() const
 {
     if (!game::Game::isActive() || FrameLoop::instance().frame().time < kQuietSeconds ||
-        !services::IsOn(model::Features::EnableRequestReviews))
+        !services::IsOn(model::Features::EnableRequestReviews) || !(CanRate() || CanSendFeedback()))
         return false;
 
     const Preferences& preferences = Platform::instance().preferences;
@@ -51,6 +51,17 @@ bool ReviewManager::CanRequestReview() const
         return false;
     }
     return ParseVersion(GetVersion()) > askedIn && TimeManager::UTCNow() - *askedOn >= kTimeBetweenRequests;
+}
+
+bool ReviewManager::CanRate()
+{
+    const std::string& platform = device::Device::instance().system.Facts().platform;
+    return platform == "android" || platform == "ios";
+}
+
+bool ReviewManager::CanSendFeedback()
+{
+    return !Platform::instance().settings.Get("HELP_DESK_ADDRESS").empty();
 }
 
 bool ReviewManager::TryShowUserRequestReview(std::function<void()> onContinue, bool force) const

@@ -4,6 +4,7 @@
 #include "backend/Worker.h"
 #include "contract/ExecuteFunction.h"
 #include "contract/ServerFunctions.h"
+#include "foundation/util/Debug.h"
 #include "platform/core/Platform.h"
 
 namespace backend
@@ -87,16 +88,91 @@ struct EmbeddedBackend::State
 {
     State(Platform& platform, const BackendOptions& options)
         : clock(platform.clock),
-          server(platform.dataFolder, clock,
-                 {options.seed, CountryOfLocale(platform.settings.Get("LOCALE")), options.isPaid}),
+          folder(platform.dataFolder), circumstances{options.seed, CountryOfLocale(platform.settings.Get("LOCALE")),
+                                                     options.isPaid},
           inbox(platform.loop)
     {
+        Open(options.startsOnUnusableFile);
         if (!options.runInline)
             worker.emplace();
     }
 
+    void Open(bool keepsFailure)
+    {
+        try
+        {
+            startFailure.reset();
+            server.emplace(folder, clock, circumstances);
+        }
+        catch (const StoreError& failure)
+        {
+            if (!keepsFailure)
+                throw;
+            Debug::LogWarningFormat("The backend cannot start: {}", failure.what());
+            startFailure.emplace(failure);
+        }
+    }
+
+    BackendAnswer Handle(const BackendRequest& request, DateTime sentAt)
+    {
+        if (request.operation == kRestoreBackup)
+            return RestoreBackup(request);
+        if (startFailure)
+            return ErrorOfStart(request);
+        return server->Handle(request, sentAt);
+    }
+
+    /// Whatever kept the file from opening, the career cannot begin, and the player has to be asked.
+    BackendError ErrorOfStart(const BackendRequest& request) const
+    {
+        BackendError error = ErrorOfStore(*startFailure, Backups(folder), request.operation);
+        error.code = BackendErrorCode::CareerDamaged;
+        if (CanRestore() && error.backupDay.empty())
+            if (const auto copy = Backups(folder).NewestSound())
+                error.backupDay = Backups::DayOf(*copy);
+        return error;
+    }
+
+    /// A file in use is another copy's, and one of a newer game is whole.
+    bool CanRestore() const
+    {
+        using enum StoreError::Kind;
+        return !startFailure || (startFailure->kind != InUse && startFailure->kind != Newer);
+    }
+
+    /// Lets go of the file first, so that nothing of the damaged one is written on the way out.
+    BackendAnswer RestoreBackup(const BackendRequest& request)
+    {
+        const Backups backups(folder);
+        const std::optional<std::string> copy = CanRestore() ? backups.NewestSound() : std::nullopt;
+        if (!copy)
+            return BackendError{.code = BackendErrorCode::ContentNotFound,
+                                .message = "There is no backup that can take the career's place",
+                                .operation = request.operation};
+        server.reset();
+        try
+        {
+            backups.Restore(*copy);
+        }
+        catch (const std::exception& failure)
+        {
+            Open(true);
+            return BackendError{.code = BackendErrorCode::StorageFailure,
+                                .message = std::string("The backup could not be restored: ") + failure.what(),
+                                .operation = request.operation};
+        }
+        Open(true);
+        if (startFailure)
+            return ErrorOfStart(request);
+        Debug::LogFormat("The career was restored from {}", *copy);
+        return Json(Json::Object{}).Dump();
+    }
+
     const Clock& clock;
-    Server server;
+    const Folder folder;
+    const Circumstances circumstances;
+    std::optional<Server> server;
+    std::optional<StoreError> startFailure;
     Inbox inbox;
     /// Last, so that it has finished before the server goes.
     std::optional<Worker> worker;
@@ -111,9 +187,9 @@ EmbeddedBackend::~EmbeddedBackend() = default;
 void EmbeddedBackend::Send(BackendRequest request, AnswerHandler onAnswer)
 {
     const Fault fault = faults ? faults(CallNameOf(request)) : Fault();
-    auto job = [&server = mState->server, request = std::move(request), fault, sentAt = mState->clock.UtcNow(),
+    auto job = [&state = *mState, request = std::move(request), fault, sentAt = mState->clock.UtcNow(),
                 post = mState->inbox.Expect(std::move(onAnswer), fault.delay)] {
-        BackendAnswer answer = fault.takesEffect ? server.Handle(request, sentAt) : BackendError();
+        BackendAnswer answer = fault.takesEffect ? state.Handle(request, sentAt) : BackendError();
         if (auto* body = std::get_if<std::string>(&answer); body && fault.rewrite)
             *body = fault.rewrite(std::move(*body));
         if (fault.error)
@@ -139,10 +215,19 @@ void EmbeddedBackend::WaitUntilIdle()
         mState->worker->WaitUntilIdle();
 }
 
+void EmbeddedBackend::RecoverGuest(std::string_view deviceID)
+{
+    WaitUntilIdle();
+    if (mState->server)
+        mState->server->RecoverGuest(deviceID);
+}
+
 Server& EmbeddedBackend::server()
 {
     WaitUntilIdle();
-    return mState->server;
+    if (mState->startFailure)
+        throw *mState->startFailure;
+    return *mState->server;
 }
 
 }

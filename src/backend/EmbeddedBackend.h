@@ -27,6 +27,9 @@ struct BackendOptions
     std::optional<int32_t> seed;
     /// Without it, nothing can be bought for real money.
     PaymentCheck isPaid;
+    /// A career file that cannot be used throws from the constructor, unless this is set: the backend then answers
+    /// every call with the reason, so that the game can show it, and can still restore a backup.
+    bool startsOnUnusableFile = false;
 };
 
 /// The backend, running inside the game's process on the career file in the platform's data folder. Calls take effect
@@ -34,7 +37,7 @@ struct BackendOptions
 class EmbeddedBackend final : public contract::BackendTransport
 {
 public:
-    /// Throws `StoreError`, whose message is fit to show to the player.
+    /// Throws `StoreError`, whose message is fit to show to the player, unless the options say otherwise.
     explicit EmbeddedBackend(Platform& platform, BackendOptions options = {});
     /// Finishes the calls that have been sent, and drops their answers.
     ~EmbeddedBackend() override;
@@ -45,7 +48,12 @@ public:
     int pendingCalls() const;
     /// Blocks until every call sent so far has taken effect.
     void WaitUntilIdle();
-    /// For tools and tests that look behind the transport. Waits until idle; use it before the next `Send`.
+    /// Gives the device's id to the file's one career when the device has lost the id that it had. Before the first
+    /// call.
+    void RecoverGuest(std::string_view deviceID);
+
+    /// For tools and tests that look behind the transport. Waits until idle; use it before the next `Send`. Throws
+    /// the `StoreError` of a file that could not be used.
     Server& server();
 
     /// Asked about every call as it is sent. Tests set it to make the road unreliable.

@@ -2,6 +2,7 @@
 
 #include "backend/Refusal.h"
 #include "backend/Tuning.h"
+#include "backend/career/Account.h"
 #include "backend/career/Career.h"
 #include "backend/functions/Families.h"
 #include "backend/store/StoreError.h"
@@ -35,10 +36,28 @@ Json RunForPlayer(const Handlers::Handler& handler, World& world, const std::str
 {
     const SeededModelDraws draws(TextHash(accountID + std::to_string(ToTicks(world.now))));
     Career career(world, accountID);
+    career.CheckWhole();
     Require(handler.needs != Needs::Career || career.exists(), "The account has no career");
     career.CatchUp();
     return handler.forPlayer(career, request);
 }
+
+}
+
+BackendError ErrorOfStore(const StoreError& failure, const Backups& backups, const std::string& operation)
+{
+    BackendError error{.code = BackendErrorCode::StorageFailure, .message = failure.what(), .operation = operation};
+    if (failure.kind == StoreError::Kind::Damaged)
+    {
+        error.code = BackendErrorCode::CareerDamaged;
+        if (const auto copy = backups.NewestSound())
+            error.backupDay = Backups::DayOf(*copy);
+    }
+    return error;
+}
+
+namespace
+{
 
 /// The answer to a call whose handler broke down.
 BackendAnswer Breakdown(const BackendRequest& request, const std::exception& failure)
@@ -57,7 +76,7 @@ BackendAnswer Breakdown(const BackendRequest& request, const std::exception& fai
 }
 
 Server::Server(Folder folder, const Clock& clock, Circumstances circumstances)
-    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances), mStore(mFolder)
+    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances), mStore(mFolder), mBackups(mFolder)
 {
     RegisterAllFamilies(mHandlers);
 }
@@ -84,7 +103,7 @@ BackendAnswer Server::Handle(const BackendRequest& request, DateTime now)
     }
     catch (const StoreError& failure)
     {
-        return error(BackendErrorCode::StorageFailure, failure.what());
+        return ErrorOfStore(failure, mBackups, request.operation);
     }
     catch (const std::exception& failure)
     {
@@ -92,10 +111,36 @@ BackendAnswer Server::Handle(const BackendRequest& request, DateTime now)
     }
 }
 
+void Server::RecoverGuest(std::string_view deviceID)
+{
+    const Credential credential{CredentialKind::CustomID, deviceID};
+    try
+    {
+        InTransaction(mClock.UtcNow(), [&](World& world) {
+            if (deviceID.empty() || world.store.AccountOf(credential))
+                return;
+            std::vector<std::string> careers;
+            for (const std::string& account : world.store.Accounts())
+                if (world.store.ReadEntry(account, CareerDays::kRecordName) &&
+                    world.store.IsLinked(CredentialKind::CustomID, account))
+                    careers.push_back(account);
+            if (careers.size() != 1)
+                return;
+            Debug::LogWarningFormat("The device has a new id, which now logs in to the career of {}", careers.front());
+            world.store.Link(credential, careers.front());
+        });
+    }
+    catch (const std::exception& failure)
+    {
+        Debug::LogWarningFormat("The device's new id could not be given to its career: {}", failure.what());
+    }
+}
+
 void Server::WithCareer(const std::string& accountID, const std::function<void(Career&)>& action)
 {
     InTransaction(mClock.UtcNow(), [&](World& world) {
         Career career(world, accountID);
+        career.CheckWhole();
         career.CatchUp();
         action(career);
         career.Finish();
@@ -104,6 +149,7 @@ void Server::WithCareer(const std::string& accountID, const std::function<void(C
 
 void Server::InTransaction(DateTime now, const std::function<void(World&)>& action)
 {
+    KeepBackup(now);
     const model::ScopedTitleDataSource titleData(mTitleData.At(now));
     World world{mStore, mParsedEntries, mTitleData, mFolder, mHandlers, mCircumstances, now};
     Transaction transaction = mStore.Begin();
@@ -114,6 +160,19 @@ void Server::InTransaction(DateTime now, const std::function<void(World&)>& acti
         mRecentCallIDs.push_back(world.callID);
     if (mRecentCallIDs.size() > tuning::kCallsRemembered)
         mRecentCallIDs.pop_front();
+}
+
+void Server::KeepBackup(DateTime now)
+{
+    try
+    {
+        mBackups.KeepDay(mStore, now);
+    }
+    catch (const std::exception& failure)
+    {
+        // The call may still work, and the next day tries again.
+        Debug::LogWarningFormat("The career could not be backed up: {}", failure.what());
+    }
 }
 
 Json Server::Dispatch(World& world, const BackendRequest& request)

@@ -2,6 +2,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/World.h"
+#include "backend/career/Backups.h"
 #include "backend/store/ParsedEntries.h"
 #include "backend/store/Store.h"
 #include "backend/title/TitleDataPublisher.h"
@@ -12,6 +13,11 @@
 
 namespace backend
 {
+
+class StoreError;
+
+/// How a failure of the career file is answered. A damaged one names the backup that can take its place.
+contract::BackendError ErrorOfStore(const StoreError& failure, const Backups& backups, const std::string& operation);
 
 /// Answers calls at once, each in one transaction. It is for one thread at a time.
 class Server
@@ -24,13 +30,19 @@ public:
     contract::BackendAnswer Handle(const contract::BackendRequest& request, DateTime now);
     contract::BackendAnswer Handle(const contract::BackendRequest& request) { return Handle(request, mClock.UtcNow()); }
 
+    /// A guest logs in with the device's id. When the device has lost its id and made a new one, while the file holds
+    /// the one career, the career takes the new id. Never throws.
+    void RecoverGuest(std::string_view deviceID);
+
     /// Runs an action on an account's career as a call would, and stores what it changes. For tools and tests.
     void WithCareer(const std::string& accountID, const std::function<void(Career&)>& action);
 
     Store& store() { return mStore; }
+    Backups& backups() { return mBackups; }
     Handlers& handlers() { return mHandlers; }
 
 private:
+    void KeepBackup(DateTime now);
     void InTransaction(DateTime now, const std::function<void(World&)>& action);
     Json Dispatch(World& world, const contract::BackendRequest& request);
     Json ExecuteFunction(World& world, const Json& envelope, const std::string& sessionTicket);
@@ -41,6 +53,7 @@ private:
     const Clock& mClock;
     const Circumstances mCircumstances;
     Store mStore;
+    Backups mBackups;
     ParsedEntries mParsedEntries;
     Handlers mHandlers;
     TitleDataPublisher mTitleData;

@@ -18,7 +18,7 @@ ENUM(BackendErrorCode, Success = 0, ConnectionError = 2, UnkownError = 500, Inva
      OverLimit = 1214, DataUpdateRateExceeded = 1287, ProfileDoesNotExist = 1298, AccountDeleted = 1322,
      APIConcurrentRequestLimitExceeded = 1342, EntityFileOperationPending = 1350, EntityProfileVersionMismatch = 1352,
      CloudScriptAzureFunctionsExecutionTimeLimitExceeded = 1470, CloudScriptAzureFunctionsHTTPRequestError = 1473,
-     UnknownOperation = 1600, ContentNotFound = 1601, StorageFailure = 1602);
+     UnknownOperation = 1600, ContentNotFound = 1601, StorageFailure = 1602, CareerDamaged = 1603);
 
 /// Whether a client call that failed this way may be sent again.
 bool IsErrorCodeSafeToRetry(BackendErrorCode code);
@@ -38,6 +38,8 @@ struct BackendError
     std::map<std::string, std::vector<std::string>> details;
     /// The call that failed, where it is known.
     std::string operation;
+    /// For a damaged career, the day of the newest backup that can take its place, as "2026-03-02".
+    std::string backupDay;
 
     /// The full report, for the log and the error dialog.
     std::string ToString() const;

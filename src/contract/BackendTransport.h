@@ -9,9 +9,13 @@
 namespace contract
 {
 
+/// Puts the newest sound backup in the place of a damaged career, which is kept under another name. The answer to
+/// a call on a damaged career names the backup's day in `BackendError::backupDay` when there is one to restore.
+constexpr std::string_view kRestoreBackup = "RestoreCareerBackup";
+
 struct BackendRequest
 {
-    /// The name of a client call, or `kExecuteFunction`.
+    /// The name of a client call, `kExecuteFunction` or `kRestoreBackup`.
     std::string operation;
     /// The call's request record, as JSON text.
     std::string body;

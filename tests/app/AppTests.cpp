@@ -71,11 +71,27 @@ TEST_F(AppTest, ACrashReportNamesTheVersionThatWasRunning)
     EXPECT_EQ(run->device.device.crashMetadata["Revision"], ApplicationVersion());
 }
 
+TEST_F(AppTest, ThePlayerIsAskedForARatingOnlyWhereTheyCanRateOrSendFeedback)
+{
+    model::FeatureToggleDesignData features;
+    features.featureToggle["EnableRequestReviews"] = true;
+    app().client.titleDataManager.SetData(features);
+    run->RunFor(3min, 250ms);
+    // The desktop has no store to rate in, and without the help desk's address there is nowhere to send feedback.
+    EXPECT_FALSE(app().reviewManager.CanRequestReview());
+    run->platform.settings.Set("HELP_DESK_ADDRESS", "https://help.example");
+    EXPECT_TRUE(app().reviewManager.CanRequestReview());
+    run->platform.settings.Set("HELP_DESK_ADDRESS", "");
+    run->device.system.facts.platform = "ios";
+    EXPECT_TRUE(app().reviewManager.CanRequestReview());
+}
+
 TEST_F(AppTest, ARatingIsAskedForOnceAndAgainOnlyInALaterVersionNinetyDaysOn)
 {
     model::FeatureToggleDesignData features;
     features.featureToggle["EnableRequestReviews"] = true;
     app().client.titleDataManager.SetData(features);
+    run->device.system.facts.platform = "android";
     app::ReviewManager& reviews = app().reviewManager;
     EXPECT_FALSE(reviews.TryShowUserRequestReview({}));
     run->RunFor(3min, 250ms);

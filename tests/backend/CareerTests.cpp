@@ -89,7 +89,7 @@ TEST(Wallet, AHoldingThatNoCallCouldHaveLeftIsADamagedRecordAndNothingIsPaidOnIt
     TestBackend backend;
     backend.With([&](Career& career) { career.Edit<Balances>().holdings[Currency::Energy].granted = kMost; });
     backend.clock.Advance(tuning::kEnergyRechargeInterval);
-    EXPECT_EQ(backend.ErrorOf<ClientCall::GetUserInventory>(), BackendErrorCode::StorageFailure);
+    EXPECT_EQ(backend.ErrorOf<ClientCall::GetUserInventory>(), BackendErrorCode::CareerDamaged);
 }
 
 TEST(Wallet, EnergyRechargesToItsMaximumAndTheNextBeatIsAlwaysAhead)

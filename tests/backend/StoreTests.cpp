@@ -71,6 +71,7 @@ TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAsItIs)
 
     using enum StoreError::Kind;
     const std::pair<std::string, StoreError::Kind> cases[] = {
+        {std::string(), Damaged},
         {std::string(kPage, 'x'), Damaged},
         {good.substr(0, good.size() / 2), Damaged},
         {changed(good.size() - 2 * kPage, std::string(kPage, '\xff')), Damaged},
@@ -126,7 +127,7 @@ TEST(Store, AnUnreadableRecordIsReportedAndNotReplaced)
     backend.server->store().WriteEntry(backend.playerID, "TeamCustomisationUserData", "{broken");
     const auto before = backend.Snapshot();
 
-    EXPECT_EQ(backend.ErrorOf<AzureFunction::RequestPurchaseKit>({{}, 3, true}), BackendErrorCode::StorageFailure);
+    EXPECT_EQ(backend.ErrorOf<AzureFunction::RequestPurchaseKit>({{}, 3, true}), BackendErrorCode::CareerDamaged);
     EXPECT_EQ(backend.Snapshot(), before);
 }
 

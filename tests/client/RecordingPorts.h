@@ -24,12 +24,15 @@ struct RecordingDialogs : client::Dialogs
             isForceUpdateShown = true;
         else if (const auto* offer = request.As<SoftUpdateOffer>())
             softUpdateOffer = *offer;
+        else if (const auto* offer = request.As<DamagedCareer>())
+            damagedCareer = *offer;
     }
 
     bool isInterfaceUp = true;
     bool isLoadingShown = false;
     std::optional<NetworkErrorMode> networkError;
     std::vector<contract::BackendError> backendErrors;
+    std::optional<DamagedCareer> damagedCareer;
     std::optional<AccountSwitchOffer> accountSwitchOffer;
     bool isForceUpdateShown = false;
     std::optional<SoftUpdateOffer> softUpdateOffer;
@@ -46,6 +49,7 @@ struct RecordingHost : client::Host
 
     void OpenAppStore(bool reloadOnAppReturn) override { storeVisits.push_back(reloadOnAppReturn); }
     void OnLoggedOut() override { ++loggedOutTitleScreens; }
+    void Quit() override { ++quits; }
     bool IsGameActive() const override { return isGameActive; }
     std::shared_ptr<model::Team> PlayerTeam() const override { return playerTeam; }
 
@@ -64,6 +68,7 @@ struct RecordingHost : client::Host
     /// Whether each asked for a reload on return.
     std::vector<bool> storeVisits;
     int loggedOutTitleScreens = 0;
+    int quits = 0;
     bool isGameActive = false;
     std::shared_ptr<model::Team> playerTeam;
     std::map<std::string, std::shared_ptr<model::SaveData>> leagueRecords;

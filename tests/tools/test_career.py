@@ -48,9 +48,18 @@ class CareerTool(unittest.TestCase):
         self.assertGreater(summary["counts"].get("cards sold", 0), 0)
         self.assertEqual(self.verify().returncode, 0)
 
-    def test_verify_names_a_broken_side_and_a_missing_career(self):
+    def test_verify_names_a_broken_side_a_lost_record_and_a_missing_career(self):
         self.assertNotEqual(self.verify().returncode, 0)
         self.play("--days", 1)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            (days,), = database.execute("SELECT json FROM entries WHERE name = 'CareerDays'")
+            database.execute("DELETE FROM entries WHERE name = 'CareerDays'")
+        result = self.verify()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("the career has lost CareerDays", result.stdout)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            (account,), = database.execute("SELECT id FROM accounts")
+            database.execute("INSERT INTO entries VALUES (?, 'CareerDays', ?)", (account, days))
         with sqlite3.connect(self.folder / "career.db") as database:
             (account, text), = database.execute("SELECT account, json FROM entries WHERE name = 'SquadUserData'")
             squad = json.loads(text)
@@ -60,6 +69,23 @@ class CareerTool(unittest.TestCase):
         result = self.verify()
         self.assertEqual(result.returncode, 1)
         self.assertIn("the side has 11 starters, 10 of them different", result.stdout)
+
+    def test_verify_changes_neither_the_file_nor_its_log(self):
+        self.play("--days", 1)
+        database = sqlite3.connect(self.folder / "career.db")
+        try:
+            database.execute("PRAGMA wal_autocheckpoint = 0")
+            database.execute("INSERT INTO accounts VALUES ('an account that has not begun')")
+            database.commit()
+            names = ("career.db", "career.db-wal")
+            before = {name: (self.folder / name).read_bytes() for name in names}
+            self.assertTrue(before["career.db-wal"])
+            result = self.verify()
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            for name in names:
+                self.assertEqual((self.folder / name).read_bytes(), before[name], name)
+        finally:
+            database.close()
 
     def test_an_option_that_is_not_a_number_as_written_is_refused(self):
         for option, value in (("--fault-rate", "nan"), ("--fault-rate", "inf"), ("--fault-rate", "0x0.1"),

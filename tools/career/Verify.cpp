@@ -1,6 +1,8 @@
 #include "career/Verify.h"
 
+#include "backend/career/Career.h"
 #include "backend/store/Store.h"
+#include "backend/store/StoreError.h"
 #include "foundation/json/Serialise.h"
 #include "model/competitions/LeagueStandings.h"
 #include "model/competitions/LeagueTeamData.h"
@@ -301,7 +303,11 @@ std::vector<std::string> Verify(backend::Store& store)
         return {fmt::format("the career file is damaged: {}", error.what())};
     }
     for (const std::string& account : store.Accounts())
+    {
+        for (const std::string& lost : backend::Career::LostRecords(store, account))
+            problems.push_back(fmt::format("{}: the career has lost {}", account, lost));
         AccountCheck(account, store.ReadEntries(account), problems).Run();
+    }
     return problems;
 }
 
@@ -310,8 +316,15 @@ std::vector<std::string> Verify(const std::filesystem::path& dataFolder)
     const Folder folder(dataFolder);
     if (!folder.Exists(backend::Store::kFileName))
         return {fmt::format("there is no career in {}", dataFolder.string())};
-    backend::Store store(folder);
-    return Verify(store);
+    try
+    {
+        backend::Store store(folder.PathOf(backend::Store::kFileName), backend::Store::ReadOnly{});
+        return Verify(store);
+    }
+    catch (const backend::StoreError& error)
+    {
+        return {fmt::format("the career file cannot be used: {}", error.what())};
+    }
 }
 
 }

@@ -14,9 +14,9 @@ class Store;
 namespace career
 {
 
-/// Checks the careers stored in a data folder, without changing them: the file's integrity, and for each account no
-/// negative balance, every card once and none missing, a side that the rules allow, and league and play-off tables
-/// that agree with their fixtures. Gives a line for each rule that is broken.
+/// Checks the careers stored in a data folder, without changing them: the file's integrity, and for each account every
+/// record that a career has, no negative balance, every card once and none missing, a side that the rules allow, and
+/// league and play-off tables that agree with their fixtures. Gives a line for each rule that is broken.
 std::vector<std::string> Verify(const std::filesystem::path& dataFolder);
 /// The same, on a store that is open already.
 std::vector<std::string> Verify(backend::Store& store);

@@ -189,7 +189,7 @@ class Shape:
     """How everybody's stats lie, as a share of a category's mean; `tune_balance.py` searches these.
 
     A leaning is its value at a mean of 60 and its change for each further 20 points. Velocity trails technique from a
-    mean of 35, by `velocity_slope` a point, to at most `velocity_cap`.
+    mean of 35, by `velocity_slope` a point, to at most `velocity_cap`, and `velocity_by_rating` is added to that.
     """
 
     power: float = 0.11
@@ -200,8 +200,10 @@ class Shape:
     accuracy_by_rating: float = 0
     velocity_slope: float = 0.007
     velocity_cap: float = 0.14
-    # Multiplies the fielding of everybody but the keeper, whose zone-dependent share it scales.
+    velocity_by_rating: float = 0
+    # Multiplies everybody's fielding, the share of the rating that his zone gives him.
     fielding: float = 1
+    fielding_by_rating: float = 0
     # Added to the batting share of a bowler who cannot bat, drawn from 0.36 to 0.64.
     tail_batting: float = 0
 
@@ -225,7 +227,7 @@ def usual_bowling_leaning(mean):
     sides are bowled out, and the best can hardly reach the rope.
     """
     return (by_rating(shape.accuracy, shape.accuracy_by_rating, mean),
-            -clamp((mean - 35) * shape.velocity_slope, 0, shape.velocity_cap))
+            by_rating(-clamp((mean - 35) * shape.velocity_slope, 0, shape.velocity_cap), shape.velocity_by_rating, mean))
 
 
 # Of batting, bowling and keeping: how everybody's stats lie, before a player's own leaning is added.
@@ -310,7 +312,7 @@ class Player:
         for share, leaning, usual_leaning in zip(self.skill_shares, self.leanings, USUAL_LEANINGS):
             mean = max(2, round(rating * share))
             stats += spread(mean, [own + usual for own, usual in zip(leaning, usual_leaning(mean))])
-        stats.append(round(rating * self.skill_shares[3] * shape.fielding))
+        stats.append(round(rating * self.skill_shares[3] * by_rating(shape.fielding, shape.fielding_by_rating, rating)))
         return [clamp(stat, 1, 99) / 100 for stat in stats]
 
     def pick_trait(self):

@@ -17,6 +17,7 @@ import argparse
 import dataclasses
 import json
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -29,7 +30,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import generate_players  # noqa: E402
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
-GENERATED = ("PlayerDatabase.json", "PlayerVisualsDatabase.json")
+FIELDS = "FieldingSetupDatabase.json"
+GENERATED = ("PlayerDatabase.json", "PlayerVisualsDatabase.json", FIELDS)
 
 RATINGS = (40, 60, 80)
 # The weaker and the stronger side of the match-up that the better side must win.
@@ -44,17 +46,65 @@ RULE_OUTCOMES = ("WicketStumped", "WicketRunOut", "Bye")
 
 # Each searched value, with the range it is kept to and the size of a first step.
 SEARCHED = {
-    "power": (-0.1, 0.3, 0.04),
-    "power_by_rating": (-0.15, 0.15, 0.03),
-    "control": (-0.35, 0.1, 0.04),
-    "control_by_rating": (-0.15, 0.15, 0.03),
-    "accuracy": (-0.45, 0.0, 0.04),
-    "accuracy_by_rating": (-0.2, 0.2, 0.03),
-    "velocity_slope": (0.0, 0.012, 0.0015),
-    "velocity_cap": (0.0, 0.25, 0.03),
-    "fielding": (0.6, 1.15, 0.05),
-    "tail_batting": (-0.2, 0.3, 0.05),
+    "power": (-0.2, 0.4, 0.06),
+    "power_by_rating": (-0.3, 0.3, 0.06),
+    "control": (-0.5, 0.2, 0.06),
+    "control_by_rating": (-0.3, 0.3, 0.06),
+    "accuracy": (-0.8, 0.0, 0.08),
+    "accuracy_by_rating": (-0.4, 0.4, 0.06),
+    "velocity_slope": (0.0, 0.02, 0.003),
+    "velocity_cap": (0.0, 0.4, 0.05),
+    "velocity_by_rating": (-0.3, 0.4, 0.06),
+    "fielding": (0.5, 1.3, 0.08),
+    "fielding_by_rating": (-0.4, 0.3, 0.06),
+    "tail_batting": (-0.3, 0.3, 0.06),
+    # How far from the middle each layout's ring (zone B) and deep (zone C) fielders stand, as a share of today's.
+    "ring": (0.5, 1.4, 0.08),
+    "deep": (0.8, 1.1, 0.04),
 }
+FIELD_VALUES = ("ring", "deep")
+# A place lies on a chart of the ground from 0 to 1 each way, the middle at a half and the rope a half from it.
+MIDDLE, FURTHEST = 0.5, 0.48
+PLACE = re.compile(r'"x": ([0-9.]+), "y": ([0-9.]+), "zone": "([BC])"')
+
+
+@dataclasses.dataclass(frozen=True)
+class Candidate:
+    """A shape of the players' stats and how far out the fields stand."""
+
+    shape: generate_players.Shape = generate_players.Shape()
+    ring: float = 1
+    deep: float = 1
+
+    def values(self):
+        return {**dataclasses.asdict(self.shape), "ring": self.ring, "deep": self.deep}
+
+    @staticmethod
+    def of(values):
+        shape = {key: value for key, value in values.items() if key not in FIELD_VALUES}
+        fields = {key: value for key, value in values.items() if key in FIELD_VALUES}
+        return Candidate(dataclasses.replace(generate_players.Shape(), **shape), **fields)
+
+    def write(self, databases):
+        generate_players.generate(databases, self.shape)
+        (databases / FIELDS).write_text(self.fields((CONTENT / "Databases" / FIELDS).read_text(encoding="utf-8")),
+                                        encoding="utf-8")
+
+    def fields(self, text):
+        """Moves each ring and deep place along its line from the middle, never beyond the rope."""
+
+        def moved(place):
+            x, y, zone = float(place[1]), float(place[2]), place[3]
+            scale = self.ring if zone == "B" else self.deep
+            if scale == 1:
+                return place[0]
+            dx, dy = (x - MIDDLE) * scale, (y - MIDDLE) * scale
+            reach = (dx * dx + dy * dy) ** 0.5
+            if reach > FURTHEST:
+                dx, dy = dx * FURTHEST / reach, dy * FURTHEST / reach
+            return f'"x": {round(MIDDLE + dx, 3)}, "y": {round(MIDDLE + dy, 3)}, "zone": "{zone}"'
+
+        return PLACE.sub(moved, text)
 
 
 class Judge:
@@ -97,9 +147,9 @@ class Judge:
     # The generator keeps its shape and its generator in the module, so one candidate is written at a time.
     writing = threading.Lock()
 
-    def judge(self, shape, matches, seed):
+    def judge(self, candidate, matches, seed):
         with self.writing:
-            generate_players.generate(self.databases, shape)
+            candidate.write(self.databases)
         figures = {rating: self.run("--rating", rating, "--matches", matches, "--seed", seed) for rating in RATINGS}
         match_up = self.run("--sides", self.match_up_file(), "--matches", matches, "--seed", seed)
         return figures, match_up["home_win_share"] + match_up["tie_share"] / 2
@@ -113,29 +163,36 @@ def innings(summary):
             "bowled": outcomes["WicketBowled"] / wickets if wickets else 0}
 
 
+# The share of wickets bowled is small, so that a tenth of it is little: it counts for half as much as the others.
+WEIGHTS = {"bowled": 0.5}
+
+
 def score(figures, stronger_wins):
-    """Nought when every figure is on its target; a figure at the edge of its tolerance adds one."""
+    """Nought when every figure is on its target; a figure at the edge of its tolerance adds one.
+
+    Each figure adds how far it lies from its target, in tolerances, so that no single figure that is far out outweighs
+    all the others.
+    """
     total = 0.0
     for summary in figures.values():
         for name, value in innings(summary).items():
-            total += ((value - TARGETS[name]) / (TARGETS[name] * TOLERANCE)) ** 2
-        total += 50 * sum(summary["outcomes"][name] == 0 for name in RULE_OUTCOMES)
-    total += 50 * max(0.0, (LEAST_WINS - stronger_wins) / 0.05) ** 2
+            total += WEIGHTS.get(name, 1) * abs(value - TARGETS[name]) / (TARGETS[name] * TOLERANCE)
+        total += 20 * sum(summary["outcomes"][name] == 0 for name in RULE_OUTCOMES)
+    total += 20 * max(0.0, (LEAST_WINS - stronger_wins) / 0.05)
     return total
 
 
-def mutate(shape, steps, rng):
+def mutate(candidate, steps, rng):
     """Moves two or three of the searched values by a normal step of their size, kept within their range."""
-    changes = {}
+    values = candidate.values()
     for name in rng.sample(sorted(SEARCHED), rng.randint(2, 3)):
         low, high, _ = SEARCHED[name]
-        value = getattr(shape, name) + rng.gauss(0, steps[name])
-        changes[name] = round(min(high, max(low, value)), 4)
-    return dataclasses.replace(shape, **changes)
+        values[name] = round(min(high, max(low, values[name] + rng.gauss(0, steps[name]))), 4)
+    return Candidate.of(values)
 
 
-def record(shape, figures, stronger_wins):
-    return {"shape": dataclasses.asdict(shape), "score": round(score(figures, stronger_wins), 4),
+def record(candidate, figures, stronger_wins):
+    return {"shape": candidate.values(), "score": round(score(figures, stronger_wins), 4),
             "stronger_wins": stronger_wins,
             "ratings": {rating: {**innings(summary), **{name: summary["outcomes"][name] for name in RULE_OUTCOMES}}
                         for rating, summary in figures.items()}}
@@ -164,8 +221,8 @@ def search(options, judges, log):
     return best_record
 
 
-def read_shape(path):
-    return dataclasses.replace(generate_players.Shape(), **json.loads(Path(path).read_text()).get("shape", {}))
+def read_candidate(path):
+    return Candidate.of(json.loads(Path(path).read_text()).get("shape", {}))
 
 
 def main():
@@ -176,9 +233,9 @@ def main():
     parser.add_argument("--matches", type=int, default=300, help="matches of each kind a candidate plays")
     parser.add_argument("--generations", type=int, default=40)
     parser.add_argument("--jobs", type=int, default=3, help="candidates judged at once, each by its own process")
-    parser.add_argument("--start", type=read_shape, default=generate_players.Shape(),
+    parser.add_argument("--start", type=read_candidate, default=Candidate(),
                         help="a shape, or a log line, to start from; the generator's own shape otherwise")
-    parser.add_argument("--try", dest="only", type=read_shape, help="judge this shape alone and search nothing")
+    parser.add_argument("--try", dest="only", type=read_candidate, help="judge this shape alone and search nothing")
     parser.add_argument("--log", type=Path, help="append a line for each candidate judged")
     parser.add_argument("--write", action="store_true", help="write the best shape's players into content/Databases")
     options = parser.parse_args()
@@ -201,7 +258,7 @@ def main():
             best = search(options, judges, log)
     print(json.dumps(best, indent=2))
     if options.write:
-        generate_players.generate(stats_shape=dataclasses.replace(generate_players.Shape(), **best["shape"]))
+        Candidate.of(best["shape"]).write(CONTENT / "Databases")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,10 @@ namespace
 
 backend::BackendOptions Inline(const device::LocalPurchasingService& store)
 {
-    return {.runInline = true, .seed = 1, .isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &store)};
+    return {.runInline = true,
+            .seed = 1,
+            .isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &store),
+            .startsOnUnusableFile = true};
 }
 
 scene::Window::Mode WindowMode()
@@ -31,6 +34,7 @@ DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
     stage.isFrontDoorShown = [this] { return interface.currentScreen() != game::Screen::None; };
     ui::StandInOverlays::Open(device.ads, device.purchasing);
     device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
+    backend.RecoverGuest(device.system.UniqueIdentifier());
 }
 
 void DrivenGame::RunFrame()

@@ -26,7 +26,9 @@ backend::BackendOptions AskingStore(backend::BackendOptions options, const devic
 HeadlessGame::HeadlessGame(VirtualClock& virtualClock, const std::filesystem::path& dataFolder, LaunchOptions options)
     : clock(virtualClock), platform(clock, dataFolder, std::move(options.settings)),
       backend(platform, AskingStore(options.backend, device.purchasing)), runner(backend, ui.ports())
-{}
+{
+    backend.RecoverGuest(device.system.UniqueIdentifier());
+}
 
 void HeadlessGame::RunFrames(int count, TimeSpan frame)
 {

@@ -104,6 +104,8 @@ void RecordingInterface::Show(client::Request request)
         return void(accountSwitchOffer = *offer);
     if (const auto* offer = request.As<SoftUpdateOffer>())
         return void(softUpdateOffer = *offer);
+    if (const auto* offer = request.As<DamagedCareer>())
+        return void(damagedCareer = *offer);
     if (request.As<ForceUpdate>())
         return Note("ShowForceUpdate");
     shownDialogs.insert(request.type());
@@ -143,6 +145,7 @@ void RecordingInterface::OnReset()
     backStack.clear();
     onTapToContinue = {};
     HideClosableDialogs();
+    damagedCareer.reset();
 }
 
 void RecordingInterface::ShowBackendError(const contract::BackendError& error)
@@ -154,7 +157,7 @@ bool RecordingInterface::IsShowingAnyDialog(bool ignoreLoading) const
 {
     // Nothing answers the dialogs of requests here, so of them only the language list counts: the boot waits for it.
     return (isLoadingShown && !ignoreLoading) || IsShown<LanguageSelect>() || confirmation || genericError ||
-           networkError || accountSwitchOffer || softUpdateOffer;
+           networkError || accountSwitchOffer || softUpdateOffer || damagedCareer;
 }
 
 bool RecordingInterface::HideClosableDialogs()

@@ -87,6 +87,8 @@ public:
     std::vector<std::string> blocks;
     /// The text of every error dialog that has been shown. Each would have ended in a reload.
     std::vector<std::string> errors;
+    /// The damaged-career dialog, while it is shown.
+    std::optional<DamagedCareer> damagedCareer;
     std::optional<int> activeTutorial;
     std::vector<int> xpBursts;
 

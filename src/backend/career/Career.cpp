@@ -8,10 +8,14 @@
 #include "backend/store/StoreError.h"
 #include "contract/functions/AccountRecords.h"
 #include "foundation/util/TextHash.h"
+#include "model/competitions/LeagueTeamData.h"
 #include "model/save/SaveData.h"
 #include "model/save/SaveRecords.h"
+#include "model/save/TutorialPlayerData.h"
 #include "model/team/Team.h"
 #include "platform/core/Guid.h"
+
+#include <fmt/ranges.h>
 
 namespace backend
 {
@@ -25,6 +29,69 @@ bool OutlivesCareer(std::string_view entry)
 {
     return entry == Account::kRecordName || entry == ClientVersionUserData::kRecordName ||
            entry == contract::GDPR_DeletionUserData::kRecordName;
+}
+
+/// The records that a new career stores at once, and that no call removes.
+std::vector<std::string> RecordsOfEveryCareer()
+{
+    std::vector<std::string> names{
+        std::string(CareerDays::kRecordName),           std::string(Balances::kRecordName),
+        std::string(LeagueTeamData::kRecordName),       std::string(TutorialPlayerData::kRecordName),
+        std::string(TutorialPackUserData::kRecordName), CricketerCollection::KeyOf(0)};
+    for (const SaveData::Entry& entry : SaveData::Entries())
+        if (entry.name != CupUserData::kRecordName && entry.name != ClientVersionUserData::kRecordName)
+            names.emplace_back(entry.name);
+    return names;
+}
+
+/// Whether each value that was stored is of the kind that the record writes there. Reading lets a list stand for an
+/// empty object and a number for a moment, so the value that is read could be a default that hides what was lost.
+bool HasShapeOf(const Json& stored, const Json& written)
+{
+    const auto kindOf = [](const Json& json) {
+        return json.IsNull()     ? 0
+               : json.IsBool()   ? 1
+               : json.IsNumber() ? 2
+               : json.IsString() ? 3
+               : json.IsArray()  ? 4
+                                 : 5;
+    };
+    if (stored.IsNull())
+        return true;
+    if (kindOf(stored) != kindOf(written))
+        return false;
+    if (stored.IsArray())
+        return stored.AsArray().size() == written.AsArray().size() &&
+               std::ranges::equal(stored.AsArray(), written.AsArray(), HasShapeOf);
+    if (stored.IsObject())
+        return std::ranges::all_of(stored.AsObject(), [&](const auto& member) {
+            const Json* counterpart = written.Find(member.first);
+            return !counterpart || HasShapeOf(member.second, *counterpart);
+        });
+    return true;
+}
+
+/// Throws a `StoreError` when the stored record is there and is not one of its type.
+template <class T>
+void ReadAs(const std::map<std::string, std::string>& stored, const std::string& path,
+            const std::string& name = std::string(T::kRecordName))
+{
+    const auto entry = stored.find(name);
+    if (entry == stored.end())
+        return;
+    std::string problem;
+    try
+    {
+        const Json json = Json::Parse(entry->second);
+        if (!HasShapeOf(json, ToJson(FromJson<T>(json))))
+            problem = "a value is of the wrong kind";
+    }
+    catch (const JsonError& error)
+    {
+        problem = error.what();
+    }
+    if (!problem.empty())
+        throw StoreError(StoreError::Kind::Damaged, path, fmt::format("{} cannot be read: {}", name, problem));
 }
 
 /// The squad record's text, and the text of the collection that mirrors its cards.
@@ -55,6 +122,39 @@ SquadTexts TextsOfSquad(const Json& record)
 bool Career::exists()
 {
     return Has<CareerDays>();
+}
+
+std::vector<std::string> Career::LostRecords(Store& store, std::string_view account)
+{
+    static const std::vector<std::string> required = RecordsOfEveryCareer();
+    const std::vector<std::string> stored = store.EntryNames(account);
+    std::vector<std::string> lost;
+    if (std::ranges::all_of(stored, OutlivesCareer))
+        return lost;
+    for (const std::string& name : required)
+        if (std::ranges::count(stored, name) == 0)
+            lost.push_back(name);
+    return lost;
+}
+
+void Career::CheckReadable()
+{
+    const std::map<std::string, std::string> stored = mWorld.store.ReadEntries(mID);
+    const auto readAll = [&]<class... T>(const std::shared_ptr<T>&...) {
+        (ReadAs<T>(stored, mWorld.store.path()), ...);
+    };
+    SaveData().VisitFields(readAll);
+    readAll(std::shared_ptr<Account>(), std::shared_ptr<CareerDays>(), std::shared_ptr<Balances>(),
+            std::shared_ptr<LeagueTeamData>(), std::shared_ptr<TutorialPlayerData>(),
+            std::shared_ptr<TutorialPackUserData>());
+    ReadAs<CricketerCollection>(stored, mWorld.store.path(), CricketerCollection::KeyOf(0));
+}
+
+void Career::CheckWhole()
+{
+    if (const std::vector<std::string> lost = LostRecords(mWorld.store, mID); !lost.empty())
+        throw StoreError(StoreError::Kind::Damaged, mWorld.store.path(),
+                         fmt::format("the career has lost {}", fmt::join(lost, ", ")));
 }
 
 Random& Career::random()

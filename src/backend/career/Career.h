@@ -39,6 +39,13 @@ public:
     bool isResend() const { return mWorld.isResend; }
     /// False from the first login until the new-game set-up, and after the records have been cleared.
     bool exists();
+    /// Throws a `StoreError` when some of the records that every career has are there and others are not: such a
+    /// career is damaged, and is never taken for one that has yet to begin.
+    void CheckWhole();
+    /// Reads every record of the save as its type, and throws a `StoreError` for one that cannot be read.
+    void CheckReadable();
+    /// The records that every career has and this account's lacks. Nothing for an account that has no career.
+    static std::vector<std::string> LostRecords(Store& store, std::string_view account);
 
     /// A record that was never stored reads as its defaults.
     template <class T>

@@ -46,10 +46,11 @@ Database::Row ReadRow(sqlite3_stmt* statement)
 
 }
 
-Database::Database(std::string path) : mPath(std::move(path)), mConnection(nullptr, sqlite3_close)
+Database::Database(std::string path, Access access) : mPath(std::move(path)), mConnection(nullptr, sqlite3_close)
 {
     sqlite3* connection = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE;
+    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_EXRESCODE;
     const int status = sqlite3_open_v2(mPath.c_str(), &connection, flags, nullptr);
     mConnection.reset(connection);
     Check(status);

@@ -27,8 +27,15 @@ public:
     using Parameters = std::initializer_list<std::string_view>;
     using Row = std::vector<std::string>;
 
+    enum class Access
+    {
+        ReadWrite,
+        /// Neither the file nor its log is ever written, however the connection ends.
+        ReadOnly,
+    };
+
     /// Until `AllowWriting`, not even closing the connection writes to the file.
-    explicit Database(std::string path);
+    explicit Database(std::string path, Access access = Access::ReadWrite);
 
     void AllowWriting();
 
@@ -39,6 +46,8 @@ public:
     void RollBack() noexcept;
 
     const std::string& path() const { return mPath; }
+    /// For SQLite's own functions, such as its online backup.
+    sqlite3* connection() const { return mConnection.get(); }
 
 private:
     void Check(int status) const;

@@ -6,6 +6,7 @@
 #include "platform/core/Hashing.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -54,14 +55,34 @@ StoreError ErrorOfSystem(int code, const Folder& folder)
     return {kind, folder.PathOf(Store::kFileName), kind == InUse ? "" : std::generic_category().message(code)};
 }
 
+/// SQLite makes a file of no bytes its own, but a career file is never empty: one that is has lost everything.
+std::string CheckedPath(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error)
+        throw StoreError(StoreError::Kind::Damaged, path, "it is empty");
+    return path;
+}
+
+/// The file and its log are the player's alone.
+void KeepFilesPrivate(const std::string& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        KeepPrivate(path + suffix);
+}
+
 }
 
 Store::FolderLock::FolderLock(const Folder& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder.root(), error);
-    if (error)
-        throw ErrorOfSystem(error.value(), folder);
+    try
+    {
+        MakeFolders(folder.root());
+    }
+    catch (const FileError&)
+    {
+        throw ErrorOfSystem(errno, folder);
+    }
 
     mDescriptor = open(folder.PathOf(kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (mDescriptor < 0)
@@ -79,16 +100,40 @@ Store::FolderLock::~FolderLock()
     close(mDescriptor);
 }
 
-Store::Store(const Folder& folder) : mLock(folder), mDatabase(folder.PathOf(kFileName))
+Store::Store(const std::filesystem::path& file, ReadOnly) : mDatabase(CheckedPath(file), Database::Access::ReadOnly)
 {
-    const bool isNew = CheckVersionAndIsNew();
+    if (CheckVersionAndIsNew())
+        throw StoreError(StoreError::Kind::Damaged, path(), "it holds no career");
     CheckIntegrity();
+}
 
-    mDatabase.AllowWriting();
-    for (const Sql setting : kConnectionSettings)
-        mDatabase.Run(setting);
-    if (isNew)
-        CreateSchema();
+Store::Store(const Folder& folder) : mLock(std::in_place, folder), mDatabase(CheckedPath(folder.PathOf(kFileName)))
+{
+    KeepFilesPrivate(path());
+    const bool isNew = CheckVersionAndIsNew();
+    try
+    {
+        CheckIntegrity();
+        // SQLite opens a file, or a log's index, that it may not write for reading alone, and the first call would
+        // fail. Taking the lock for writing writes nothing.
+        if (sqlite3_db_readonly(mDatabase.connection(), "main") == 1)
+            throw StoreError(StoreError::Kind::Inaccessible, path(), "it cannot be written");
+        mDatabase.Run("BEGIN IMMEDIATE");
+        mDatabase.Run("ROLLBACK");
+        mDatabase.AllowWriting();
+        for (const Sql setting : kConnectionSettings)
+            mDatabase.Run(setting);
+        if (isNew)
+            CreateSchema();
+    }
+    catch (const StoreError&)
+    {
+        // A file that was only just made, and that a full disk kept empty, must not pass for a damaged career later.
+        std::error_code ignored;
+        if (isNew && std::filesystem::file_size(path(), ignored) == 0)
+            std::filesystem::remove(path(), ignored);
+        throw;
+    }
 }
 
 bool Store::CheckVersionAndIsNew()
@@ -177,6 +222,12 @@ std::map<std::string, std::string> Store::ReadEntries(std::string_view account)
     for (Database::Row& row : mDatabase.Run("SELECT name, json FROM entries WHERE account = ?", {account}))
         entries.emplace(std::move(row[0]), std::move(row[1]));
     return entries;
+}
+
+std::vector<std::string> Store::EntryNames(std::string_view account)
+{
+    return Select(mDatabase.Run("SELECT name FROM entries WHERE account = ?", {account}),
+                  [](const auto& row) { return row.front(); });
 }
 
 void Store::WriteEntry(std::string_view account, std::string_view name, std::string_view json)

@@ -28,10 +28,18 @@ public:
     /// Makes the file where there is none, and holds the folder against other copies of the game.
     explicit Store(const Folder& folder);
 
+    struct ReadOnly
+    {};
+    /// Opens a career file only to read it: it takes no lock, and changes neither the file nor its log. Throws when
+    /// the file is not a career or is damaged.
+    Store(const std::filesystem::path& file, ReadOnly);
+
     [[nodiscard]] Transaction Begin() { return Transaction(mDatabase); }
     /// Reads the whole file, and throws when it is damaged.
     void CheckIntegrity();
     const std::string& path() const { return mDatabase.path(); }
+    /// For copying the file as it stands.
+    Database& database() { return mDatabase; }
 
     /// Oldest first.
     std::vector<std::string> Accounts();
@@ -51,6 +59,8 @@ public:
 
     std::optional<std::string> ReadEntry(std::string_view account, std::string_view name);
     std::map<std::string, std::string> ReadEntries(std::string_view account);
+    /// The names of the account's entries, without their texts.
+    std::vector<std::string> EntryNames(std::string_view account);
     void WriteEntry(std::string_view account, std::string_view name, std::string_view json);
     void DeleteEntry(std::string_view account, std::string_view name);
 
@@ -70,7 +80,8 @@ private:
     bool CheckVersionAndIsNew();
     void CreateSchema();
 
-    FolderLock mLock;
+    /// None for a store that only reads.
+    std::optional<FolderLock> mLock;
     Database mDatabase;
 };
 

@@ -13,8 +13,9 @@ std::string Explain(StoreError::Kind kind, const std::string& file)
     {
         using enum StoreError::Kind;
     case Damaged:
-        return fmt::format("The career file {} is damaged, and has been left as it is. Restore it from a backup, or "
-                           "move it away to start a new career.",
+        return fmt::format("The career file {} is damaged, and has been left as it is. Your progress is kept in this "
+                           "file alone. Restore a backup from the folder \"backups\" beside it, or move the file away "
+                           "to start a new career.",
                            file);
     case Newer:
         return fmt::format("The career file {} was saved by a newer version of the game. Update the game.", file);

@@ -152,6 +152,14 @@ void CallRunner::OnResult(const CallPtr& call, const Json& result)
 
 void CallRunner::OnError(const CallPtr& call, const BackendError& error)
 {
+    // Whatever the call was for, the career cannot go on until the player has chosen what to do.
+    if (error.code == BackendErrorCode::CareerDamaged)
+    {
+        End(call);
+        mDamageNotice.StopAll();
+        mDamageNotice.Start(ShowCareerDamaged(error));
+        return;
+    }
     if (!CanRetry(*call, error))
     {
         End(call);
@@ -198,6 +206,13 @@ void CallRunner::Fail(const CallPtr& call, const BackendError& error)
         onError(error);
     else
         PlayfabUtilities::OnErrorCallback(error);
+}
+
+Routine CallRunner::ShowCareerDamaged(BackendError error)
+{
+    while (!mClient.dialogs.CanShow())
+        co_await NextFrame();
+    PlayfabUtilities::OnCareerDamaged(error);
 }
 
 void CallRunner::End(const CallPtr& call)

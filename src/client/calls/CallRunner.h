@@ -65,10 +65,13 @@ private:
     Routine ResendRequestIn(std::weak_ptr<RunningCall> waiting, float delaySeconds);
     void Fail(const CallPtr& call, const contract::BackendError& error);
     void End(const CallPtr& call);
+    /// Waits for the interface, which the boot brings up beside the login.
+    Routine ShowCareerDamaged(contract::BackendError error);
 
     Client& mClient;
     bool mIsOutageShown = false;
     std::vector<CallPtr> mCalls;
+    RoutineOwner mDamageNotice;
 };
 
 }

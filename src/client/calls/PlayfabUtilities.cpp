@@ -43,6 +43,22 @@ void OnErrorCallback(const contract::BackendError& error)
         client.dialogs.ShowBackendError(error);
 }
 
+void OnCareerDamaged(const contract::BackendError& error)
+{
+    Client& client = Client::instance();
+    // Not at error level, which would reload the game into the same damage.
+    Debug::LogWarningFormat("The career is damaged: {}", error.ToString());
+
+    BackendCall restore{.kind = BackendCall::Kind::Direct, .name = std::string(contract::kRestoreBackup), .body = "{}"};
+    restore.ending.read = [](const Json&) -> Action { return [] { Client::instance().host.ReloadGame(true); }; };
+    client.dialogs.Show(Dialogs::DamagedCareer{
+        .message = error.message,
+        .backupDay = error.backupDay,
+        .onRestore = [restore] { Client::instance().calls.Start(restore); },
+        .onQuit = [] { Client::instance().host.Quit(); },
+    });
+}
+
 void UpdateDisplayName(const std::string& name, Action onDone)
 {
     constexpr auto kCall = ClientCall::UpdateUserTitleDisplayName;

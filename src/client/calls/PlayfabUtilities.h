@@ -17,6 +17,10 @@ const std::string& GetCatalogVersion();
 /// The default handling of a backend error: the player is shown it, and can only reload the game.
 void OnErrorCallback(const contract::BackendError& error);
 
+/// The career file is damaged: the player is told so, and may restore the backup that the error names, or leave.
+/// Nothing is written to the file meanwhile. Only while the interface is up.
+void OnCareerDamaged(const contract::BackendError& error);
+
 /// Sets the name under which others see the account.
 void UpdateDisplayName(const std::string& name, Action onDone = {});
 

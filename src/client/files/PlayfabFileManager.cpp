@@ -42,7 +42,7 @@ std::optional<Sprite> UnpackSprite(const std::string& archive)
 void PlayfabFileManager::OnStart()
 {
     const Folder folder(Platform::instance().dataFolder.PathOf(kTexturePath));
-    services::Handled([&] { std::filesystem::create_directories(folder.root()); });
+    services::Handled([&] { MakeFolders(folder.root()); });
     textureCache.emplace(folder);
 }
 

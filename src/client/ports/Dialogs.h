@@ -32,6 +32,17 @@ public:
         std::function<void()> onCancel;
     };
 
+    /// The career file is damaged. Its message says what the player can do; the player may put the named backup in
+    /// its place, or leave the game.
+    struct DamagedCareer
+    {
+        std::string message;
+        /// The day of the backup that can be restored, as "2026-03-02"; empty when there is none.
+        std::string backupDay;
+        std::function<void()> onRestore;
+        std::function<void()> onQuit;
+    };
+
     /// The game must be updated before it can be played: the dialog cannot be closed.
     struct ForceUpdate
     {};
@@ -57,8 +68,9 @@ public:
     /// Closing it reloads the game.
     virtual void ShowBackendError(const contract::BackendError& error) = 0;
 
-    /// Shows the dialog that takes requests of the record's type (`AccountSwitchOffer`, `ForceUpdate`,
-    /// `SoftUpdateOffer`, and those of the game above), with the request. One that no dialog takes does nothing.
+    /// Shows the dialog that takes requests of the record's type (`AccountSwitchOffer`, `DamagedCareer`, which stays
+    /// until one of its choices is taken, `ForceUpdate`, `SoftUpdateOffer`, and those of the game above), with the
+    /// request. One that no dialog takes does nothing.
     virtual void Show(Request request) = 0;
 };
 

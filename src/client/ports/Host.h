@@ -25,6 +25,8 @@ public:
     /// The stored login has failed and been forgotten: the title screen, in its logged-out mode, is opened on the
     /// back stack.
     virtual void OnLoggedOut() = 0;
+    /// Closes the game, as the window's close button does.
+    virtual void Quit() = 0;
 
     /// A game exists and no reload is under way.
     virtual bool IsGameActive() const = 0;

@@ -18,6 +18,21 @@ namespace
 constexpr TextId kDefaultActionText = FrontendText(10001381);
 constexpr int kDownloadAttempts = 6;
 
+/// A picture's address, when it lies below the content address that the setting names. The address is stored in the
+/// career file, so it may lead anywhere, and nothing is fetched without that setting.
+std::optional<std::string> PictureAddress(const std::string& imageURL)
+{
+    std::string content = Platform::instance().settings.Get("CONTENT_ADDRESS");
+    if (content.empty() || imageURL.empty())
+        return std::nullopt;
+    if (!content.ends_with('/'))
+        content += '/';
+    const bool isPlain = std::ranges::none_of(imageURL, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    if (!isPlain || !imageURL.starts_with(content))
+        return std::nullopt;
+    return imageURL;
+}
+
 std::string ReadFlagOf(const std::string& newsID)
 {
     return "NewsRead_" + newsID;
@@ -97,8 +112,8 @@ Routine NewsManager::BuildItems(std::shared_ptr<const NewsUserData> record)
         if (!mNews.contains(entry.newsID))
         {
             const auto item = std::make_shared<NewsItem>(entry);
-            if (entry.banner.empty() && !entry.imageURL.empty())
-                co_await DownloadImage(item, entry.imageURL);
+            if (const auto address = entry.banner.empty() ? PictureAddress(entry.imageURL) : std::nullopt)
+                co_await DownloadImage(item, *address);
             mNews[entry.newsID] = item;
         }
         mNews[entry.newsID]->hasClaimed = entry.hasClaimed;
@@ -113,7 +128,8 @@ Routine NewsManager::DownloadImage(std::shared_ptr<NewsItem> item, std::string a
     for (int attempt = 0; attempt < kDownloadAttempts && (!answer || answer->status == 0); ++attempt)
     {
         answer.reset();
-        Platform::instance().http.Send({.url = address},
+        // A redirect could lead off the content's host.
+        Platform::instance().http.Send({.url = address, .maxRedirects = 0},
                                        download.Guard([&](const HttpResponse& got) { answer = got; }));
         co_await WaitUntil([&] { return answer.has_value(); });
     }

@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -19,6 +22,10 @@ namespace
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kPrivateFolder = S_IRWXU;
+constexpr std::string_view kDraftPrefix = ".draft-";
+
 File Open(const fs::path& path, const char* mode)
 {
     return {std::fopen(path.c_str(), mode), std::fclose};
@@ -31,9 +38,32 @@ FileError LastError(std::string_view verb, const fs::path& path)
 
 bool WriteToDisk(const fs::path& path, std::string_view bytes)
 {
-    const File file = Open(path, "wb");
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFile);
+    const File file = {descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose};
+    if (descriptor >= 0 && !file)
+        close(descriptor);
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+/// The process that a draft's name says wrote it, when the name is a draft's.
+std::optional<pid_t> WriterOfDraft(std::string_view name)
+{
+    if (!name.starts_with(kDraftPrefix))
+        return std::nullopt;
+    name.remove_prefix(kDraftPrefix.size());
+    const size_t dash = name.find('-');
+    if (dash == 0 || dash == name.npos || dash + 1 == name.size())
+        return std::nullopt;
+    const auto isDigits = [](std::string_view text) { return std::ranges::all_of(text, ::isdigit); };
+    if (!isDigits(name.substr(0, dash)) || !isDigits(name.substr(dash + 1)) || dash > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+bool IsRunning(pid_t process)
+{
+    return process > 0 && (kill(process, 0) == 0 || errno == EPERM);
 }
 
 }
@@ -61,12 +91,67 @@ void WriteFile(const fs::path& path, std::string_view bytes)
     const fs::path draft = path.parent_path() / fmt::format(".draft-{}-{}", getpid(), drafts++);
 
     std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+    try
+    {
+        MakeFolders(path.parent_path());
+    }
+    catch (const FileError&)
+    {
+        // The write below fails and says why.
+    }
     if (WriteToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0)
         return;
     const FileError error = LastError("write", path);
     fs::remove(draft, ignored);
     throw error;
+}
+
+void AppendToFile(const fs::path& path, std::string_view bytes)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kPrivateFile);
+    if (descriptor < 0)
+        return;
+    while (!bytes.empty())
+    {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written <= 0)
+            break;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    close(descriptor);
+}
+
+void MakeFolders(const fs::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return;
+    MakeFolders(folder.parent_path());
+    if (mkdir(folder.c_str(), kPrivateFolder) != 0 && errno != EEXIST)
+        throw LastError("make the folder", folder);
+}
+
+void KeepPrivate(const fs::path& path)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0 || status.st_uid != geteuid())
+        return;
+    const mode_t owners = status.st_mode & (S_IRWXU | S_ISUID | S_ISGID | S_ISVTX);
+    if (owners != (status.st_mode & 07777))
+        chmod(path.c_str(), owners);
+}
+
+void RemoveStaleDrafts(const fs::path& folder)
+{
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+    {
+        const auto writer = WriterOfDraft(entry->path().filename().string());
+        std::error_code ignored;
+        if (writer && !IsRunning(*writer) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 fs::path Folder::PathOf(std::string_view name) const

@@ -20,8 +20,19 @@ public:
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Writes beside the file and renames, so that a crash or a full disk leaves the former file whole.
-/// Makes the folders that are missing. Throws `FileError`.
+/// Makes the folders that are missing. The file and those folders are the player's alone. Throws `FileError`.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Adds to the end of a file, which is made the player's alone where there is none. A failure loses the bytes.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder and those above it that are missing, readable by the player alone. Throws `FileError`.
+void MakeFolders(const std::filesystem::path& folder);
+/// Takes from the folder itself every right of other users. It changes nothing where the player does not own it.
+void KeepPrivate(const std::filesystem::path& path);
+/// Removes what writes cut short by a crash or a kill left beside their files, in the folder and below it. The drafts
+/// of a process that is still running are left.
+void RemoveStaleDrafts(const std::filesystem::path& folder);
 
 /// A folder whose files are reached by relative names. A name that would lead out of it throws `FileError`.
 class Folder

@@ -82,8 +82,8 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop)
     set(CURLOPT_WRITEDATA, &download);
     if (request.method == "GET")
     {
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, 5L);
+        set(CURLOPT_FOLLOWLOCATION, request.maxRedirects > 0 ? 1L : 0L);
+        set(CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
     }
     else
     {

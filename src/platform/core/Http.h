@@ -18,6 +18,8 @@ struct HttpRequest
     /// For the whole exchange.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     size_t responseLimit = 16 << 20;
+    /// How many redirects a GET follows. Without any, a redirect is the answer.
+    int maxRedirects = 5;
 };
 
 struct HttpResponse

@@ -8,12 +8,19 @@ inline namespace platform
 namespace
 {
 
+/// The folder is the player's alone, and what a kill cut short in it is gone.
 std::filesystem::path Created(std::filesystem::path folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw FileError("Could not make the data folder " + folder.string() + ": " + error.message());
+    try
+    {
+        MakeFolders(folder);
+    }
+    catch (const FileError& error)
+    {
+        throw FileError("Could not make the data folder " + folder.string() + ": " + error.what());
+    }
+    KeepPrivate(folder);
+    RemoveStaleDrafts(folder);
     return folder;
 }
 

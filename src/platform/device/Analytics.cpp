@@ -3,8 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Platform.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace device
@@ -27,7 +25,7 @@ void Append(const std::string& line)
     std::error_code missing;
     if (const auto size = file_size(path, missing); !missing && size + line.size() >= AnalyticsJournal::kSizeLimit)
         DropOlderHalf(folder);
-    std::ofstream(path, std::ios::app) << line << '\n';
+    AppendToFile(path, line + '\n');
 }
 
 }

@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/device/Device.h"
 #include "services/Services.h"
 #include "ui/framework/UIManager.h"
 
@@ -124,7 +125,9 @@ void TitleScreen::OnEnter()
         mode = Mode::LoggedOut;
     }
     SetMode(mode);
-    m_LoginWithGoogleButton.SetActive(m_IsProdBranch);
+    // Google's sign-in is an Android phone's: elsewhere the device's stand-in would sign in nobody.
+    m_LoginWithGoogleButton.SetActive(m_IsProdBranch &&
+                                      device::Device::instance().system.Facts().platform == "android");
     m_LoginWithAppleButton.SetActive(false);
     m_LoginWithFacebookButton.SetActive(false);
 }

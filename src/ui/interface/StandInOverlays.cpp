@@ -1,5 +1,6 @@
 #include "ui/interface/StandInOverlays.h"
 
+#include "platform/core/FrameLoop.h"
 #include "platform/scene/Window.h"
 
 #include <cmath>
@@ -18,26 +19,50 @@ StandInOverlays& StandInOverlays::Open(device::LocalAdPlugin& adverts, device::L
 
 void StandInOverlays::OnCreate()
 {
-    advertClose.OnClick(lifetime, [this] { mAdverts->CloseEarly(); });
+    advertClose.OnClick(lifetime, [this] { OnClose(); });
     purchaseBuy.OnClick(lifetime, [this] { mStore->AcceptOffer(); });
     purchaseCancel.OnClick(lifetime, [this] { mStore->CancelOffer(); });
     EveryLateFrame([this] { Follow(); });
 }
 
-void StandInOverlays::Follow() const
+void StandInOverlays::OnClose()
+{
+    if (mAdverts->SecondsLeft())
+    {
+        mAdverts->CloseEarly();
+        mIsClosed = true;
+    }
+    mEndShownUntil.reset();
+    advert.SetActive(false);
+}
+
+void StandInOverlays::Follow()
 {
     if (!mAdverts || !mStore)
         return;
     const std::optional<float> secondsLeft = mAdverts->SecondsLeft();
     const std::optional<device::Product>& offer = mStore->offer();
-    advert.SetActive(secondsLeft.has_value());
+    const double now = FrameLoop::instance().frame().unscaledTime;
+    // An advert that ends by itself stays a moment at 0, so that a press meant for its close button lands on it.
     if (secondsLeft)
-        advertTime.SetText(std::to_string(static_cast<int>(std::ceil(*secondsLeft))));
+        mWasShowingAdvert = true;
+    else
+    {
+        if (std::exchange(mWasShowingAdvert, false) && !mIsClosed)
+            mEndShownUntil = now + kEndSeconds;
+        mIsClosed = false;
+    }
+    if (mEndShownUntil && (secondsLeft || now >= *mEndShownUntil))
+        mEndShownUntil.reset();
+    const bool showsAdvert = (secondsLeft && !mIsClosed) || mEndShownUntil;
+    advert.SetActive(showsAdvert);
+    if (showsAdvert)
+        advertTime.SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft.value_or(0)))));
     purchase.SetActive(offer.has_value());
     if (offer)
         purchaseProduct.SetText(offer->id + "  " + offer->localizedPriceString);
     // Screens and dialogs that a reload builds again come after it.
-    if (secondsLeft || offer)
+    if (showsAdvert || offer)
         node.SetAsLastSibling();
 }
 

@@ -15,14 +15,24 @@ class StandInOverlays : public scene::Behaviour
 public:
     using Behaviour::Behaviour;
 
+    /// How long an advert that has run its time stays on the screen at 0, taking presses: a press meant for its close
+    /// button as the time runs out closes it, and reaches nothing under it.
+    static constexpr double kEndSeconds = 0.6;
+
     static StandInOverlays& Open(device::LocalAdPlugin& adverts, device::LocalPurchasingService& store);
 
 private:
     void OnCreate() override;
-    void Follow() const;
+    void OnClose();
+    void Follow();
 
     device::LocalAdPlugin* mAdverts = nullptr;
     device::LocalPurchasingService* mStore = nullptr;
+    bool mWasShowingAdvert = false;
+    /// The player closed the advert before its end.
+    bool mIsClosed = false;
+    /// Until when an advert that ran its time is still shown.
+    std::optional<double> mEndShownUntil;
 
     scene::Node advert{this, "advert"};
     scene::Label advertTime{this, "advertTime"};

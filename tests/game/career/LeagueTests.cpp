@@ -145,15 +145,24 @@ TEST_F(LeagueCareer, ALongAbsenceRunsThroughThePlayoffsAndTheNextSeasonFollows)
         EXPECT_TRUE(!fixture.h && league().IsPlayerInLeague(fixture.GetOpponentID(userID())));
 }
 
-TEST_F(LeagueCareer, TheGameStartsWithoutEitherOfTheLeaguesRecords)
+TEST_F(LeagueCareer, ACareerThatHasLostALeagueRecordIsDamagedAndGetsNoNewLeague)
 {
     for (const std::string_view record : {LeagueTeamData::kRecordName, LeagueUserData::kRecordName})
     {
-        run->backend.server().store().DeleteEntry(userID(), record);
+        const std::string player = userID();
+        const auto stored = run->backend.server().store().ReadEntry(player, record);
+        run->backend.server().store().DeleteEntry(player, record);
+        Exit();
+        clock.Advance(1min);
+        calls.clear();
+        Launch();
+        EXPECT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s)) << record;
+        EXPECT_EQ(CallsOf("SetInitialLeagueData"), 0) << record;
+
+        run->backend.server().store().WriteEntry(player, record, *stored);
         ReturnAfter(1min);
         EXPECT_TRUE(league().isReady() && league().leagueTeamData() && league().season()) << record;
     }
-    EXPECT_EQ(CallsOf("SetInitialLeagueData"), 1);
 }
 
 TEST_F(LeagueCareer, TheLobbyOffersSkipsAndChargesForAQuickMatch)

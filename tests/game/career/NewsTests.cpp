@@ -2,6 +2,8 @@
 #include "game/career/NewsManager.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/format.h>
+
 namespace game
 {
 namespace
@@ -66,7 +68,9 @@ TEST_F(NewsTest, APictureIsAskedForSixTimesAtMostAndOnlyAfterAFailedConnection)
         server.Respond([&c, seen = std::make_shared<int>()](const HttpRequest&) {
             return (*seen)++ < c.brokenConnections ? "" : c.answer;
         });
-        game().Apply(NewsUserData{{{.newsID = c.id, .imageURL = server.Url()}}});
+        run->platform.settings.Set("CONTENT_ADDRESS", server.Url() + "/news");
+        game().Apply(
+            NewsUserData{{{.newsID = c.id, .imageURL = fmt::format("{}/news/{}.png", server.Url(), &c - cases)}}});
         const auto& news = game().newsManager.News();
         ASSERT_TRUE(run->RunUntil([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -75,6 +79,45 @@ TEST_F(NewsTest, APictureIsAskedForSixTimesAtMostAndOnlyAfterAFailedConnection)
         EXPECT_EQ(news.at(c.id)->image != nullptr, c.hasPicture) << c.id;
         EXPECT_EQ(server.Requests().size(), c.requests) << c.id;
     }
+}
+
+TEST_F(NewsTest, APictureIsFetchedOnlyFromBelowTheContentAddressAndNoFurther)
+{
+    const std::string picture = LoopbackServer::Answer(200, Picture(1, 1, {1, 2, 3, 255}).EncodeToPng());
+    LoopbackServer content, elsewhere;
+    content.Respond([&](const HttpRequest& request) {
+        return request.url == "/news/moved.png"
+                   ? fmt::format("HTTP/1.1 302 -\r\nLocation: {}/a.png\r\nContent-Length: 0\r\n\r\n", elsewhere.Url())
+                   : picture;
+    });
+    elsewhere.Respond([&](const HttpRequest&) { return picture; });
+    const struct
+    {
+        std::string setting;
+        std::string address;
+        bool hasPicture;
+    } cases[] = {
+        {content.Url() + "/news", content.Url() + "/news/a.png", true},
+        {"", content.Url() + "/news/b.png", false},
+        {content.Url() + "/news", elsewhere.Url() + "/news/c.png", false},
+        {content.Url() + "/news", content.Url() + "/newsroom/d.png", false},
+        {content.Url() + "/news", content.Url() + "/news/e f.png", false},
+        {content.Url() + "/news", content.Url() + "/news/moved.png", false},
+    };
+    for (const auto& c : cases)
+    {
+        run->platform.settings.Set("CONTENT_ADDRESS", c.setting);
+        const std::string id = c.address.substr(c.address.rfind('/') + 1);
+        game().Apply(NewsUserData{{{.newsID = id, .imageURL = c.address}}});
+        const auto& news = game().newsManager.News();
+        ASSERT_TRUE(run->RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return news.contains(id);
+        }));
+        EXPECT_EQ(news.at(id)->image != nullptr, c.hasPicture) << c.address;
+    }
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+    EXPECT_EQ(content.Requests().size(), 2u);
 }
 
 }

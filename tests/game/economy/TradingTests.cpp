@@ -195,7 +195,7 @@ TEST_F(Trading, ListingsAreSoldRelistedAndWithdrawnOnceThoughAnswersAreLost)
     EXPECT_EQ(auctions().GetItem(uids[1]).state, AuctionState::Invalid);
 }
 
-TEST_F(Trading, TheStartResolvesAListingThatHasEndedAndDoesWithoutARecord)
+TEST_F(Trading, TheStartResolvesAListingThatHasEnded)
 {
     const std::string uid = SetReserves({70})[0];
     List(uid, 100'000);
@@ -204,10 +204,6 @@ TEST_F(Trading, TheStartResolvesAListingThatHasEndedAndDoesWithoutARecord)
     });
     EXPECT_EQ(auctions().GetItem(uid).state, AuctionState::Expired);
     EXPECT_EQ(CallsOf("ResolveAuction"), 1);
-
-    run->backend.server().store().DeleteEntry(game().team().playfabID, AuctionUserData::kRecordName);
-    Launch().PlayToHomeScreen();
-    EXPECT_EQ(auctions().GetItem(uid).state, AuctionState::Invalid);
 }
 
 TEST_F(Trading, TheDevelopersRefreshBringsListingsWithNewIdsThatCanBeBought)

@@ -1,10 +1,14 @@
 #include "platform/core/Files.h"
+#include "platform/core/Platform.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Resources.h"
 #include "support/TestPlatform.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +46,38 @@ TEST(Folder, AWriteThatRunsOutOfRoomLeavesTheFormerFileWhole)
 
     EXPECT_EQ(folder.Read("save"), "good");
     EXPECT_THAT(folder.List(), ElementsAre("save"));
+}
+
+mode_t ModeOf(const std::filesystem::path& path)
+{
+    struct stat status = {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(Folder, ItsFilesAreThePlayersAloneAndADeadWritersDraftsGoAtStart)
+{
+    const TemporaryFolder folder;
+    const mode_t formerMask = umask(0);
+    folder.Write("device/device-id.json", "\"id\"");
+    umask(formerMask);
+    EXPECT_EQ(ModeOf(folder.PathOf("device")), 0700u);
+    EXPECT_EQ(ModeOf(folder.PathOf("device/device-id.json")), 0600u);
+
+    // No process has a number this high.
+    const std::string deadDraft = ".draft-999999999-3", liveDraft = fmt::format(".draft-{}-1", getpid());
+    for (const std::string& name : {deadDraft, "cache/" + deadDraft, liveDraft, ".draft-notes"s})
+        folder.Write(name, "x");
+    chmod(folder.root().c_str(), 0755);
+    {
+        const VirtualClock clock(MakeDateTime(2026, 3, 2));
+        const Platform platform(clock, folder.root(), {});
+    }
+    EXPECT_EQ(ModeOf(folder.root()), 0700u);
+    EXPECT_FALSE(folder.Exists(deadDraft));
+    EXPECT_FALSE(folder.Exists("cache/" + deadDraft));
+    EXPECT_TRUE(folder.Exists(liveDraft)) << "It may belong to a write under way";
+    EXPECT_TRUE(folder.Exists(".draft-notes"));
 }
 
 TEST(Resources, AreFoundWithoutTheirEnding)

@@ -45,6 +45,17 @@ TEST_F(TitleScreenTest, AfterTheBootItOpensLoggedOutOnTheFinalTextWithTheGuestWa
     EXPECT_TRUE(Shown(title, "loadingSlider"));
 }
 
+TEST_F(TitleScreenTest, TheGoogleWayInIsOfferedOnlyOnAPhoneThatSignsInWithIt)
+{
+    // The desktop has no platform to sign in with: the stand-in would only bring a guest's career.
+    EXPECT_FALSE(Shown(OpenLoggedOut(), "m_LoginWithGoogleButton"));
+
+    run->device.system.facts.platform = "android";
+    manager->ChangeScreen(game::Screen::HomeScreen);
+    run->RunFrames(3);
+    EXPECT_TRUE(Shown(OpenLoggedOut(), "m_LoginWithGoogleButton"));
+}
+
 TEST_F(TitleScreenTest, ALoginAfterALogOutBringsTheCareerUpAgain)
 {
     app().client.playfabAccountManager.OnLogout();

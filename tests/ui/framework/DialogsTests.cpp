@@ -104,6 +104,36 @@ TEST_F(DialogsTest, TheClientsOfferOfAnotherAccountIsAWarningThatAnswersEitherWa
     EXPECT_THAT(heard, ElementsAre("stay", "switch"));
 }
 
+TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
+{
+    ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
+    std::vector<std::string> heard;
+    const auto offer = [&](std::string backupDay) {
+        ports.Show(client::Dialogs::DamagedCareer{.message = "The career file is damaged.",
+                                                  .backupDay = std::move(backupDay),
+                                                  .onRestore = [&] { heard.push_back("restore"); },
+                                                  .onQuit = [&] { heard.push_back("quit"); }});
+        Wait();
+    };
+
+    offer("2026-03-02");
+    EXPECT_EQ(Text(dialog, "titleText"), "Your Career Cannot Be Opened");
+    EXPECT_THAT(Text(dialog, "contentText"), testing::HasSubstr("Backup from: 2026-03-02"));
+    EXPECT_EQ(Text(dialog, "continueText"), "Restore Backup");
+    EXPECT_EQ(Text(dialog, "cancelText"), "Quit");
+    TapIn(dialog, "confirmButton");
+    offer("2026-03-02");
+    Tap(Element(dialog, "actionButtons/closeButton"));
+    Wait();
+
+    offer("");
+    EXPECT_EQ(Text(dialog, "contentText"), "The career file is damaged.");
+    EXPECT_EQ(Text(dialog, "continueText"), "Quit");
+    EXPECT_FALSE(Element(dialog, "actionButtons/closeButton").activeInHierarchy());
+    TapIn(dialog, "confirmButton");
+    EXPECT_THAT(heard, ElementsAre("restore", "quit", "quit"));
+}
+
 TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsent)
 {
     ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
@@ -367,12 +397,30 @@ TEST_F(DialogsTest, ConfirmingTheLanguagesWithoutAChoiceKeepsTheLanguage)
     EXPECT_FALSE(app().IsReloading()) << "The language it had";
 }
 
-TEST_F(DialogsTest, TheRateDialogAlwaysGoesOnWithWhatCameNext)
+TEST_F(DialogsTest, TheRateDialogOffersOnlyWhatTheDeviceCanDoAndAlwaysGoesOnWithWhatCameNext)
 {
+    auto& dialog = ui::GetDialog<ui::UIRateGameDialogBox>();
+    const struct
+    {
+        const char* platform;
+        const char* helpDesk;
+        bool rates;
+        bool takesFeedback;
+    } cases[] = {{"linux", "https://help.example", false, true}, {"android", "", true, false}};
+    for (const auto& c : cases)
+    {
+        run->device.system.facts.platform = c.platform;
+        run->platform.settings.Set("HELP_DESK_ADDRESS", c.helpDesk);
+        ports.Show(game::RateGame{});
+        Wait();
+        EXPECT_EQ(dialog.node.FindDeep("positiveButton").activeInHierarchy(), c.rates) << c.platform;
+        EXPECT_EQ(dialog.node.FindDeep("negativeButton").activeInHierarchy(), c.takesFeedback) << c.platform;
+        EXPECT_TRUE(ports.HideClosableDialogs());
+    }
+
     int continued = 0;
     ports.Show(game::RateGame{[&] { ++continued; }});
     Wait();
-    auto& dialog = ui::GetDialog<ui::UIRateGameDialogBox>();
     TapIn(dialog, "positiveButton");
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(continued, 1);

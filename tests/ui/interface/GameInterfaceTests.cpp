@@ -42,6 +42,18 @@ struct GameInterfaceTest : GameTest, Gestures
 
     void RunFrame() override { run->RunFrames(); }
     void Wait() { run->RunFor(std::chrono::milliseconds(400)); }
+
+    /// Starts the stand-in's rewarded video, on the next frame.
+    void ShowAdvert()
+    {
+        if (!run->device.ads.IsYeltraInitialized())
+            run->device.ads.StartMediation({}, [](bool, const std::string&) {});
+        Wait();
+        ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
+                    run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
+        Wait();
+        ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    }
     ui::UIManager& manager() { return *interface->manager(); }
 
     std::optional<scene::Window> window;
@@ -111,13 +123,7 @@ TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
 {
     const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
     const scene::Node advert(&overlays, "advert");
-    if (!run->device.ads.IsYeltraInitialized())
-        run->device.ads.StartMediation({}, [](bool, const std::string&) {});
-    Wait();
-    ASSERT_TRUE(run->device.ads.IsReady(device::AdFormat::RewardedVideos) ||
-                run->device.ads.LoadAd(device::AdFormat::RewardedVideos));
-    Wait();
-    ASSERT_TRUE(run->device.ads.ShowAd(device::AdFormat::RewardedVideos, {}));
+    ShowAdvert();
     run->RunFrames(2);
     EXPECT_TRUE(advert.activeInHierarchy());
     EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "5");
@@ -130,6 +136,38 @@ TEST_F(GameInterfaceTest, AnAdvertOfTheStandInIsATimedCardThatMayBeClosedEarly)
     EXPECT_FALSE(run->device.ads.SecondsLeft());
     EXPECT_FALSE(advert.activeInHierarchy());
     EXPECT_THAT(window->UnboundNames(overlays.node), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, AnAdvertThatRunsItsTimeTakesAPressOnItsCloseAsItEndsAndEarnsItsReward)
+{
+    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    const scene::Node advert(&overlays, "advert");
+    const scene::Button close(&overlays, "advertClose");
+    std::vector<device::AdEvent::Kind> events;
+    const Connection listening =
+        run->device.ads.OnAdEvent.Connect([&events](const device::AdEvent& event) { events.push_back(event.kind); });
+    ShowAdvert();
+    run->RunFor(std::chrono::milliseconds(5100));
+
+    // The advert has run its time and paid; a press that came as it ended still lands on its close button.
+    ASSERT_FALSE(run->device.ads.SecondsLeft());
+    EXPECT_THAT(events, testing::Contains(device::AdEvent::Kind::Rewarded));
+    EXPECT_TRUE(advert.activeInHierarchy());
+    EXPECT_EQ(scene::Label(&overlays, "advertTime").text(), "0");
+    scene::Node pressed;
+    const Connection pressing =
+        window->OnControlPressed.Connect([&pressed](const scene::Node& control) { pressed = control; });
+    Tap(close);
+    EXPECT_TRUE(pressed && pressed.IsWithin(close));
+    run->RunFrames(2);
+    EXPECT_FALSE(advert.activeInHierarchy());
+
+    // Left alone, it goes by itself.
+    ShowAdvert();
+    run->RunFor(std::chrono::milliseconds(5100));
+    EXPECT_TRUE(advert.activeInHierarchy());
+    run->RunFor(std::chrono::seconds(1));
+    EXPECT_FALSE(advert.activeInHierarchy());
 }
 
 TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)

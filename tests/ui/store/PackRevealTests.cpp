@@ -195,6 +195,8 @@ TEST_F(PackReveal, CardsOpenedByTapsAndTheAdvertsBonusCardAreInTheStoredSquad)
     ASSERT_TRUE(run->RunUntil([&] { return scene::Node(&overlays, "advert").activeInHierarchy(); }));
     Shoot("pack-reveal-advert");
     ASSERT_TRUE(run->RunUntil([&] { return bonus.Find("m_PostAdState").activeInHierarchy(); }));
+    // The advert's card stays a moment after its end, and takes the presses that come then.
+    ASSERT_TRUE(run->RunUntil([&] { return !scene::Node(&overlays, "advert").activeInHierarchy(); }));
     Tap(goOn[1]);
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);

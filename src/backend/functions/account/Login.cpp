@@ -65,6 +65,8 @@ LoginResult LogIn(World& world, const Credential& credential, const LoginRequest
         throw CallError(BackendErrorCode::AccountNotFound, "No account has this credential");
 
     Career career(world, known ? *known : OpenAccount(world, credential));
+    career.CheckWhole();
+    career.CheckReadable();
     Account& account = career.Edit<Account>();
     if (!known)
         account.created = world.now;

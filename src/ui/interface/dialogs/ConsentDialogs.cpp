@@ -510,6 +510,10 @@ void UIRateGameDialogBox::Show(std::function<void()> inContinueAction)
     if (m_IsRunning)
         return;
     mContinueAction = std::move(inContinueAction);
+    // What this device cannot do is not offered: the desktop has no store to rate in, and without the help desk's
+    // address feedback would go nowhere.
+    m_PositiveButton.SetActive(app::ReviewManager::CanRate());
+    m_NegativeButton.SetActive(app::ReviewManager::CanSendFeedback());
     UIDialogBox::Show();
 }
 

@@ -1,0 +1,302 @@
+// A career's folder damaged as a power cut, a full disk, a bad sector or a curious player would leave it. For each
+// fault the game goes on with nothing lost, or says that the career is damaged within ten seconds, without a change
+// to the file and without founding a new club over it.
+
+#include "backend/store/Database.h"
+#include "backend/store/Store.h"
+#include "career/Verify.h"
+#include "game/GameTest.h"
+#include "game/economy/FinancesManager.h"
+#include "model/cards/Cricketer.h"
+#include "model/team/Team.h"
+
+#include <fmt/ranges.h>
+
+#include <ranges>
+
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
+using namespace testing;
+using game::Screen;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+/// Every file below a folder, by its relative name.
+using Tree = std::map<std::string, std::string>;
+
+Tree ReadTree(const Folder& folder)
+{
+    Tree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.root()))
+        if (entry.is_regular_file())
+        {
+            const std::string name = fs::relative(entry.path(), folder.root()).string();
+            tree.emplace(name, *folder.Read(name));
+        }
+    return tree;
+}
+
+void WriteTree(const Folder& folder, const Tree& tree)
+{
+    for (const auto& entry : fs::directory_iterator(folder.root()))
+        fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : tree)
+        folder.Write(name, bytes);
+}
+
+/// The career file and its log, which a damaged career must leave as they were.
+Tree CareerFiles(const Folder& folder)
+{
+    Tree files;
+    for (const char* name : {"career.db", "career.db-wal"})
+        if (const auto bytes = folder.Exists(name) ? folder.Read(name) : std::nullopt)
+            files.emplace(name, *bytes);
+    return files;
+}
+
+/// What the player would miss.
+struct Club
+{
+    std::string name;
+    int money = 0;
+    std::vector<std::string> cards;
+
+    bool operator==(const Club&) const = default;
+};
+
+Club ClubOf(game::Game& game)
+{
+    Club club{game.team().name(), game.financesManager.money()};
+    for (const auto& card : game.team().players())
+        club.cards.push_back(card->uid);
+    return club;
+}
+
+Json EveryNumber(const Json& json, double value)
+{
+    if (json.IsNumber())
+        return value;
+    Json changed = json;
+    if (json.IsArray())
+        for (Json& element : changed.AsArray())
+            element = EveryNumber(element, value);
+    if (json.IsObject())
+        for (auto& [name, member] : changed.AsObject())
+            member = EveryNumber(member, value);
+    return changed;
+}
+
+Json OfAnotherType(const Json& json)
+{
+    if (json.IsString())
+        return 7;
+    if (json.IsNumber())
+        return "seven";
+    if (json.IsArray())
+        return Json::Object{{"x", 1}};
+    if (json.IsObject())
+        return Json::Array{1};
+    return "yes";
+}
+
+/// Each member of another type; within a list of records, the members of its first.
+Json Mistyped(const Json& json)
+{
+    if (!json.IsObject())
+        return OfAnotherType(json);
+    Json changed = json;
+    for (auto& [name, member] : changed.AsObject())
+    {
+        const bool isListOfRecords = member.IsArray() && !member.AsArray().empty() && member.AsArray()[0].IsObject();
+        if (isListOfRecords)
+            member.AsArray()[0] = Mistyped(member.AsArray()[0]);
+        else
+            member = OfAnotherType(member);
+    }
+    return changed;
+}
+
+struct Fault
+{
+    std::string name;
+    std::function<void(const Folder&)> damage;
+};
+
+void EditEntry(const Folder& folder, const std::string& entry,
+               const std::function<std::optional<std::string>(const std::string&)>& change)
+{
+    backend::Database database(folder.PathOf(backend::Store::kFileName).string());
+    database.AllowWriting();
+    const std::string text = database.Value("SELECT json FROM entries WHERE name = ?", {entry}).value();
+    if (const auto changed = change(text))
+        database.Run("UPDATE entries SET json = ? WHERE name = ?", {*changed, entry});
+    else
+        database.Run("DELETE FROM entries WHERE name = ?", {entry});
+}
+
+std::vector<Fault> FaultsOfRecords(const std::vector<std::string>& entries)
+{
+    std::vector<Fault> faults;
+    const auto add = [&](const std::string& entry, const std::string& how,
+                         std::function<std::optional<std::string>(const std::string&)> change) {
+        faults.push_back(
+            {entry + " " + how, [entry, change](const Folder& folder) { EditEntry(folder, entry, change); }});
+    };
+    for (const std::string& entry : entries)
+    {
+        add(entry, "deleted", [](const std::string&) { return std::nullopt; });
+        add(entry, "rubbish", [](const std::string&) { return "\x01 not a record {"; });
+        add(entry, "truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); });
+        add(entry, "mistyped", [](const std::string& text) { return Mistyped(Json::Parse(text)).Dump(); });
+        for (const double extreme : {1e308, -1e308})
+            add(entry, fmt::format("numbers {}", extreme),
+                [extreme](const std::string& text) { return EveryNumber(Json::Parse(text), extreme).Dump(); });
+    }
+    return faults;
+}
+
+void Truncate(const Folder& folder, const std::string& name, double share)
+{
+    const std::string bytes = folder.Read(name).value();
+    folder.Write(name, bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * share)));
+}
+
+std::vector<Fault> FaultsOfFiles()
+{
+    const std::string career(backend::Store::kFileName);
+    return {
+        {"nothing", [](const Folder&) {}},
+        {"the file emptied",
+         [=](const Folder& folder) {
+             folder.Write(career, "");
+             folder.Remove(career + "-wal");
+         }},
+        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }},
+        {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
+        {"the log's index a folder",
+         [=](const Folder& folder) {
+             folder.Remove(career + "-shm");
+             fs::create_directory(folder.PathOf(career + "-shm"));
+         }},
+        // Whoever may still write it, as the system's administrator may, goes on.
+        {"the file read-only",
+         [=](const Folder& folder) {
+             chmod(folder.PathOf(career).c_str(), S_IRUSR);
+             chmod(folder.PathOf(career + "-wal").c_str(), S_IRUSR);
+         }},
+        {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); }},
+        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }},
+    };
+}
+
+class DataFolderFaults : public LaunchTest
+{
+protected:
+    static headless::LaunchOptions Options()
+    {
+        headless::LaunchOptions options;
+        options.backend.startsOnUnusableFile = true;
+        return options;
+    }
+
+    /// A career a day old, as a kill leaves it: the file, its log and the day's backup.
+    void SetUp() override
+    {
+        Launch(Options()).PlayToHomeScreen();
+        clock.Advance(25h);
+        Launch(Options()).PlayToHomeScreen();
+        club = ClubOf(game());
+        run->Settle();
+        pristine = ReadTree(folder);
+        ASSERT_TRUE(pristine.contains("career.db-wal"));
+        ASSERT_TRUE(std::ranges::any_of(pristine, [](const auto& file) { return file.first.starts_with("backups/"); }));
+
+        backend::Database database(folder.PathOf(backend::Store::kFileName).string());
+        for (const auto& row : database.Run("SELECT name FROM entries"))
+            entries.push_back(row.front());
+        Exit();
+    }
+
+    void TearDown() override
+    {
+        Exit();
+        chmod(folder.PathOf(backend::Store::kFileName).c_str(), S_IRUSR | S_IWUSR);
+        LaunchTest::TearDown();
+    }
+
+    /// Launches on the damaged folder, and judges what the player sees.
+    void Judge(const Fault& fault)
+    {
+        SCOPED_TRACE(fault.name);
+        Exit();
+        chmod(folder.PathOf(backend::Store::kFileName).c_str(), S_IRUSR | S_IWUSR);
+        WriteTree(folder, pristine);
+        fault.damage(folder);
+        const Tree damaged = CareerFiles(folder);
+        calls.clear();
+
+        Launch(Options());
+        const bool isAnswered = run->RunUntil(
+            [&] { return ui().damagedCareer || (ui().currentScreen() == Screen::HomeScreen && app().game()); }, 10s);
+        ASSERT_TRUE(isAnswered) << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
+                                << fmt::format("{}", fmt::join(LastLines(), "\n"));
+        EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+
+        if (!ui().damagedCareer)
+        {
+            run->Settle();
+            EXPECT_EQ(ClubOf(game()), club) << "The career went on with something lost";
+            return Exit();
+        }
+        ++damagedCount;
+        const std::string backupDay = ui().damagedCareer->backupDay;
+        ASSERT_THAT(backupDay, Not(IsEmpty())) << "The day's backup was not offered\n"
+                                               << fmt::format("{}", fmt::join(LastLines(), "\n"));
+        Exit();
+        EXPECT_TRUE(CareerFiles(folder) == damaged) << "The damaged career was written to";
+
+        Launch(Options());
+        ASSERT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s));
+        ui().damagedCareer->onRestore();
+        ui().damagedCareer.reset();
+        ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 60s));
+        run->Settle();
+        EXPECT_EQ(ClubOf(game()), club);
+        Exit();
+        EXPECT_THAT(career::Verify(folder.root()), IsEmpty());
+    }
+
+    std::vector<std::string> LastLines()
+    {
+        std::vector<std::string> lines = log.Texts(LogType::Warning);
+        for (const std::string& line : log.Texts(LogType::Log) | std::views::reverse | std::views::take(12))
+            lines.push_back(line);
+        return lines;
+    }
+
+    Club club;
+    Tree pristine;
+    std::vector<std::string> entries;
+    int damagedCount = 0;
+};
+
+}
+
+TEST_F(DataFolderFaults, EveryDamagedFileGoesOnWithNothingLostOrIsShownAndKept)
+{
+    for (const Fault& fault : FaultsOfFiles())
+        Judge(fault);
+    EXPECT_GT(damagedCount, 0);
+}
+
+TEST_F(DataFolderFaults, EveryDamagedRecordGoesOnWithNothingLostOrIsShownAndKept)
+{
+    ASSERT_GT(entries.size(), 20u);
+    for (const Fault& fault : FaultsOfRecords(entries))
+        Judge(fault);
+    EXPECT_GT(damagedCount, 0);
+}
