@@ -1026,18 +1026,6 @@ bool Holds(const scene::Rect& outer, const scene::Rect& inner, float slack = 0.5
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
-/// Every text shown below the element, with the size its type is set at.
-void CollectTexts(const scene::Node& node, std::vector<std::pair<std::string, int>>& texts)
-{
-    if (!node.activeInHierarchy())
-        return;
-    if (node.Has("value") && node.Has("size") && node.Has("textId") && node.IsSeen() &&
-        !node.GetString("value").empty())
-        texts.emplace_back(node.GetString("value"), node.GetInt("size"));
-    for (const scene::Node& child : node.children())
-        CollectTexts(child, texts);
-}
-
 constexpr std::pair<int, int> kWindowSizes[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}};
 
 TEST_F(LiveMatchTest, TheTopDownViewFitsTheRopeAndEveryFigureBetweenTheBarsFromFourByThreeToTwentyOneByNine)
