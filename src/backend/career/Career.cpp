@@ -139,15 +139,18 @@ std::vector<std::string> Career::LostRecords(Store& store, std::string_view acco
 
 void Career::CheckReadable()
 {
-    const std::map<std::string, std::string> stored = mWorld.store.ReadEntries(mID);
-    const auto readAll = [&]<class... T>(const std::shared_ptr<T>&...) {
-        (ReadAs<T>(stored, mWorld.store.path()), ...);
-    };
+    CheckReadable(mWorld.store, mID);
+}
+
+void Career::CheckReadable(Store& store, std::string_view account)
+{
+    const std::map<std::string, std::string> stored = store.ReadEntries(account);
+    const auto readAll = [&]<class... T>(const std::shared_ptr<T>&...) { (ReadAs<T>(stored, store.path()), ...); };
     SaveData().VisitFields(readAll);
     readAll(std::shared_ptr<Account>(), std::shared_ptr<CareerDays>(), std::shared_ptr<Balances>(),
             std::shared_ptr<LeagueTeamData>(), std::shared_ptr<TutorialPlayerData>(),
             std::shared_ptr<TutorialPackUserData>());
-    ReadAs<CricketerCollection>(stored, mWorld.store.path(), CricketerCollection::KeyOf(0));
+    ReadAs<CricketerCollection>(stored, store.path(), CricketerCollection::KeyOf(0));
 }
 
 void Career::CheckWhole()
