@@ -158,6 +158,7 @@ std::vector<Fault> FaultsOfRecords(const std::vector<std::string>& entries)
         add(entry, "rubbish", [](const std::string&) { return "\x01 not a record {"; });
         add(entry, "truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); });
         add(entry, "mistyped", [](const std::string& text) { return Mistyped(Json::Parse(text)).Dump(); });
+        add(entry, "null", [](const std::string&) { return "null"; });
         for (const double extreme : {1e308, -1e308})
             add(entry, fmt::format("numbers {}", extreme),
                 [extreme](const std::string& text) { return EveryNumber(Json::Parse(text), extreme).Dump(); });

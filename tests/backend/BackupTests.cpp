@@ -56,6 +56,7 @@ TEST(DamagedCareer, ARecordThatCannotBeReadAsItsTypeStopsTheLogin)
         {"NewsUserData", R"({"news": [{"newsID": "a"}, {"newsID": "b", "timestampUTC": "today"}]})"},
         {"FinancesUserData", R"({"transactions": "lots"})"},
         {"TeamUserData", "{not json"},
+        {"SquadUserData", "null"},
     };
     for (const auto& [name, text] : cases)
     {

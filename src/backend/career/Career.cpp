@@ -83,7 +83,10 @@ void ReadAs(const std::map<std::string, std::string>& stored, const std::string&
     try
     {
         const Json json = Json::Parse(entry->second);
-        if (!HasShapeOf(json, ToJson(FromJson<T>(json))))
+        // A record stored as nothing would read as a new one, as if it had been lost.
+        if (json.IsNull())
+            problem = "it holds nothing";
+        else if (!HasShapeOf(json, ToJson(FromJson<T>(json))))
             problem = "a value is of the wrong kind";
     }
     catch (const JsonError& error)
