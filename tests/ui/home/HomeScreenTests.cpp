@@ -565,6 +565,29 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
                           side.canvasRect().y + side.canvasRect().height + 1)
                     << name << " " << width << "x" << height;
             }
+            // The toss choices, opened, leave both clubs' badges and ratings in view.
+            if (auto* preferences =
+                    Find("leagueWidget/preferencesWidget").GetBehaviour<ui::UIHomeScreenStartingPrefWidget>();
+                preferences && preferences->node.IsSeen())
+            {
+                Tap(preferences->node.FindDeep("m_PreferencesWidgetToggle"));
+                Wait();
+                const scene::Node choices = preferences->node.FindDeep("battingToggle").parent().parent().parent();
+                EXPECT_TRUE(choices.IsSeen());
+                const scene::Rect rect = choices.canvasRect();
+                for (const char* shown : {"uiTeamEmblemWidget", "teamAverageOVR", "teamBattingOVR", "teamBowlingOVR"})
+                    for (const scene::Node& side : Find("leagueWidget").FindDeep(shown).Each())
+                    {
+                        const scene::Rect other = side.canvasRect();
+                        const bool apart = !side.IsSeen() || rect.x >= other.x + other.width ||
+                                           other.x >= rect.x + rect.width || rect.y >= other.y + other.height ||
+                                           other.y >= rect.y + rect.height;
+                        EXPECT_TRUE(apart) << shown << " " << name << " " << width << "x" << height;
+                    }
+                Shoot(fmt::format("league-card-{}-toss-{}x{}", name, width, height));
+                Tap(preferences->node.FindDeep("m_PreferencesWidgetToggle"));
+                Wait();
+            }
             // Each badge lies below the card's title.
             const scene::Rect title = Find("leagueWidget/playoffNotActiveContainer").canvasRect();
             for (const scene::Node& badge : Find("leagueWidget/uiTeamEmblemWidget").Each())
