@@ -31,16 +31,6 @@ model::GameStateType CurrentGameState()
     return game::Game::isActive() ? game::Game::instance().gameStateManager.GetState() : model::GameStateType::None;
 }
 
-const model::LeagueData* CareerLeagueData()
-{
-    if (!game::Game::isActive())
-        return nullptr;
-    const model::LeagueUserData* league = game::Game::instance().leagueManager.leagueUserData();
-    if (!league || !league->careerLeagueData || !league->careerLeagueData->leagueData)
-        return nullptr;
-    return &*league->careerLeagueData->leagueData;
-}
-
 const model::LeagueDatabaseEntry* CurrentTier()
 {
     return game::Game::isActive() ? game::Game::instance().leagueManager.GetCurrentLeagueDatabaseEntry() : nullptr;
@@ -101,10 +91,10 @@ void UILeagueStandingsWidget::Setup(Competition competition, const model::League
     {
         if (leagueData && leagueEntry)
             leagueData->Setup(leagueEntry->ID);
-        mLeagueData = CareerLeagueData();
+        mLeagueData = UILeagueTeamEntry::CareerLeague();
     }
     else if (!mLeagueData)
-        mLeagueData = CareerLeagueData();
+        mLeagueData = UILeagueTeamEntry::CareerLeague();
 
     const model::GameStateType state = CurrentGameState();
     if (competitionData)
