@@ -29,11 +29,11 @@ public:
     /// for a round in which the team played nothing.
     static std::vector<std::optional<model::MatchResult>> Pips(const model::LeagueData& league, std::string_view teamID,
                                                                int count);
+    /// The player's own league, or null.
+    static const model::LeagueData* CareerLeague();
 
 private:
     static void OpenComparison(const std::string& opponentID);
-    /// The player's own league, or null.
-    static const model::LeagueData* CareerLeague();
 
     scene::Many<UITeamData> teamData{this, "teamData"};
     scene::Label playedLabel{this, "playedLabel"};
