@@ -3,12 +3,15 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "platform/core/Platform.h"
+#include "presentation/graphics/StadiumBuild.h"
 #include "presentation/match/SimManager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace presentation
@@ -37,6 +40,14 @@ constexpr float kMarkerSize = 7.5f;
 constexpr float kMarkerHeight = 4;
 constexpr int kBadgePixels = 96;
 constexpr float kTopDownBadgeScale = 1.5f;
+/// The top-down camera's distance from its target before the player zooms.
+constexpr float kTopDownDistance = 390;
+/// The ground fitted into the room between the bars reaches this far out: the rope, and a fielder's badge on it.
+constexpr float kFittedRadius = StadiumBuild::kFieldRadius + 6;
+/// Clear of the window's sides on a narrow window, in canvas units.
+constexpr float kFittedSideMargin = 24;
+constexpr float kDegreesPerRadian = 57.29578f;
+
 /// How much of the way to the ball the 3D camera turns each frame: it follows, and does not jerk.
 constexpr float kLookAtFollow = 0.08f;
 /// The view draws what it is given at the second frame after it, once the scene has taken it in.
@@ -249,7 +260,7 @@ void MatchPitchView::SetUpCameraRigs(SimCameraManager& cameras)
     topDown.minTilt = 45;
     topDown.maxTilt = 80;
     topDown.rotationAngle = 90;
-    topDown.zoomDistance = 390;
+    topDown.zoomDistance = kTopDownDistance;
     topDown.minZoomDistance = 240;
     topDown.maxZoomDistance = 480;
     topDown.autoRotate = false;
@@ -262,7 +273,9 @@ void MatchPitchView::SetUpCameraRigs(SimCameraManager& cameras)
     orbit.startingPitch = 0;
     orbit.minPitch = -10;
     orbit.maxPitch = 20;
-    orbit.startingDistance = 70;
+    orbit.startingDistance = 110;
+    // Low enough that the stands rise behind the play.
+    orbit.cameraOffset = {0, -90, 0};
     orbit.maxZoomVelocity = 1;
 }
 
@@ -422,6 +435,7 @@ void MatchPitchView::UpdateCameras()
     const CameraSim2D& rig2D = cameras.camera2d;
     mCamera2D.SetPosition(ToScene(rig2D.position()));
     mCamera2D.SetEulerAngles(rig2D.eulerAngles().x, rig2D.eulerAngles().y);
+    FitTopDownLens();
 
     const MatchCamera& rig3D = cameras.virtualCam;
     mPivot3D.SetEulerAngles(0, rig3D.yaw());
@@ -430,6 +444,9 @@ void MatchPitchView::UpdateCameras()
     const Vec3 target = followed && followed->isGraphicsActive() ? ToScene(followed->position()) : Vec3{};
     mLookAt = Vec3::Lerp(mLookAt, {target.x * 0.5f, 0, target.z * 0.5f}, kLookAtFollow);
     mCamera3D.LookAt(mLookAt);
+    // What the 3D camera follows stands in the middle of the room between the bars.
+    if (const scene::Rect area = mView.element().canvasRect(); mRoomBottom > mRoomTop && area.height > 0)
+        mCamera3D.SetLensShift(0, 0.5f - ((mRoomTop + mRoomBottom) / 2 - area.y) / area.height);
     // The shake trembles the camera in use for as long as it lasts.
     if (cameras.noiseAmplitudeGain() > 0)
     {
@@ -441,6 +458,51 @@ void MatchPitchView::UpdateCameras()
         shaken.SetPosition(shaken.position() + offset);
     }
     mView.SetCamera(is2D ? mCamera2D : mCamera3D);
+}
+
+void MatchPitchView::SetRoom(float top, float bottom)
+{
+    mRoomTop = top;
+    mRoomBottom = bottom;
+}
+
+void MatchPitchView::FitTopDownLens()
+{
+    const scene::Rect area = mView.element().canvasRect();
+    if (mRoomBottom <= mRoomTop || area.width <= 0 || area.height <= 0)
+        return;
+    // The lens is fitted as the camera would see from its distance before any zoom, so that a zoom still brings the
+    // ground nearer.
+    const CameraSim2D& rig = mPlayback.cameraManager.camera2d;
+    const Vec3 target = ToScene(rig.target.value_or(Vector3{}));
+    const Vec3 away = ToScene(rig.position()) - target;
+    const float distance = away.Length();
+    if (distance <= 0)
+        return;
+    const Vec3 eye = target + away * (kTopDownDistance / distance);
+    const scene::Quat turn = scene::Quat::Euler(rig.eulerAngles().x, rig.eulerAngles().y).Inverse();
+    // The rope's extent in the camera's picture, as tangents of the angles off its axis.
+    float up = -1e9f, down = 1e9f, side = 0;
+    constexpr int kSamples = 72;
+    for (int i = 0; i < kSamples; ++i)
+    {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSamples;
+        const Vec3 local = turn * (Vec3{kFittedRadius * std::cos(angle), 0, kFittedRadius * std::sin(angle)} - eye);
+        if (local.z <= 0)
+            return;
+        up = std::max(up, local.y / local.z);
+        down = std::min(down, local.y / local.z);
+        side = std::max(side, std::abs(local.x / local.z));
+    }
+    // The room as fractions of the picture's height from its top, and the half-height that fits the rope into it, or
+    // into the width where the window is the narrower.
+    const float top = (mRoomTop - area.y) / area.height, bottom = (mRoomBottom - area.y) / area.height;
+    const float aspect = area.width / area.height;
+    const float sideRoom = std::max(0.1f, 1 - 2 * kFittedSideMargin / area.width);
+    const float halfHeight = std::max((up - down) / (2 * (bottom - top)), side / (aspect * sideRoom));
+    mCamera2D.SetFieldOfView(2 * std::atan(halfHeight) * kDegreesPerRadian);
+    // The middle of the rope's extent goes to the middle of the room.
+    mCamera2D.SetLensShift(0, 0.5f - (up + down) / 2 / (2 * halfHeight) - (top + bottom) / 2);
 }
 
 const scene::Texture3D& MatchPitchView::Badge(const std::string& text, Tint fill, Tint ring, Tint ink)

@@ -39,6 +39,10 @@ public:
     /// match and no first marker makes anything new.
     void Prepare(const engine::SimData& match);
 
+    /// The room between the bars over and under the pitch, in canvas units: the top-down view fits the ground's rope
+    /// into it, however wide the window. Until it is given the view shows the whole window.
+    void SetRoom(float top, float bottom);
+
     const scene::Camera3D& camera2D() const { return mCamera2D; }
     const scene::Camera3D& camera3D() const { return mCamera3D; }
     /// The figure drawn for one of the playback's figures, in the order of its list, once the view has been updated.
@@ -78,6 +82,7 @@ private:
     void UpdateFigure(FigureModels& models, const PitchPlayer& figure);
     void UpdateTrail(TrailModels& models, const BallTrail& trail);
     void UpdateCameras();
+    void FitTopDownLens();
     /// The model of a player's badge, made hidden the first time his look is asked for.
     scene::Model3D& FigureBadge(const std::string& key, const std::string& label, scene::Tint backing,
                                 scene::Tint ring);
@@ -99,6 +104,7 @@ private:
     scene::Camera3D mCamera2D;
     scene::Vec3 mLookAt;
     float mBadgeScale = 1;
+    float mRoomTop = 0, mRoomBottom = 0;
     std::map<std::string, scene::Texture3D> mBadges;
     scene::Texture3D mMarkerSheet;
     /// The round badges of the sketches, backing, outline and number in one picture turned to the camera: one for

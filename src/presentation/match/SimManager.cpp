@@ -49,12 +49,13 @@ Color SimManager::GetOutcomeColor(Outcome outcome)
 {
     if (outcome == Outcome::None)
         return kTransparent;
+    // The theme's colours of a wicket, a four and a six, as the charts and the banners show them.
     if (IsWicketOutcome(outcome))
-        return ColorExtensions::Pastel({1, 0, 0, 1});
+        return Color::FromRgb(0xFF5D5D);
     if (outcome == Outcome::FourRunsBoundary)
-        return ColorExtensions::Pastel({0, 0, 1, 1});
+        return Color::FromRgb(0x1F7BE0);
     if (outcome == Outcome::SixRunsBoundary)
-        return ColorExtensions::Pastel({0, 1, 0, 1});
+        return Color::FromRgb(0x8B4BE8);
     return ColorExtensions::Pastel({0.5f, 0.5f, 0.5f, 1});
 }
 

@@ -22,7 +22,8 @@ Text {
     font.family: Theme.bodyFont
     font.pixelSize: size
     fontSizeMode: wrapMode === Text.NoWrap && !hasMarkup ? Text.HorizontalFit : Text.FixedSize
-    minimumPixelSize: Math.max(12, size * 0.7)
+    // No text shrinks under 14; one that does not fit then elides.
+    minimumPixelSize: Math.min(size, Math.max(14, size * 0.7))
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 

@@ -264,8 +264,8 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
 }
 
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
-// backup or, when nobody takes it, the nearest; an unhit ball is flown only as far as it is chased. What the decision
-// and the play-out read must come out as the whole work gives it.
+// backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
+// come out as the whole work gives it.
 TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
 {
     FastRandom wholeRandom(2), matchRandom(2);
@@ -278,8 +278,9 @@ TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
         for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
         {
             const Batting_BallTrajectoryData& batted = delivery->batted;
-            // Of an unhit ball, only its planned end and bounces are left open.
-            print->AddAll(batted.startPosition, batted.timeElapsedSec, batted.ballPath.size());
+            // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read.
+            print->AddAll(batted.startPosition, batted.endPosition, batted.bounces, batted.timeElapsedSec,
+                          batted.ballPath.size());
             for (const BallPathPositionData& s : batted.ballPath.samples())
                 print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);
             print->AddAll(delivery->thrown, delivery->throwTime, delivery->runTimes);

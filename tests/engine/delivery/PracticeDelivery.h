@@ -37,7 +37,7 @@ struct PracticeDelivery
     Fix runTimes;
 
     /// `asInAMatch` works out only what a match's decision reads: the chase settles only the fielders that it needs,
-    /// and an unhit ball is not flown on to rest.
+    /// and flies an unhit ball on to rest from where it leaves it.
     explicit PracticeDelivery(FastRandom& random, bool asInAMatch = false)
     {
         const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));

@@ -287,7 +287,7 @@ TEST_F(PlaybackTest, TheDevelopersSkipKeyMovesBallsOnOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(CountBalls(*match), afterRelease);
 }
 
-TEST_F(PlaybackTest, OutcomeColoursArePastels)
+TEST_F(PlaybackTest, AFourASixAndAWicketTakeTheThemesColoursAndOtherBallsAPastelGrey)
 {
     using enum engine::Outcome;
     const struct
@@ -295,9 +295,13 @@ TEST_F(PlaybackTest, OutcomeColoursArePastels)
         engine::Outcome outcome;
         Color color;
     } cases[] = {
-        {SixRunsBoundary, {0.5f, 1, 0.5f, 1}}, {FourRunsBoundary, {0.5f, 0.5f, 1, 1}},
-        {WicketRunOut, {1, 0.5f, 0.5f, 1}},    {DotBall, {0.75f, 0.75f, 0.75f, 1}},
-        {Wide, {0.75f, 0.75f, 0.75f, 1}},      {None, {0, 0, 0, 0}},
+        {SixRunsBoundary, Color::FromRgb(0x8B4BE8)},
+        {FourRunsBoundary, Color::FromRgb(0x1F7BE0)},
+        {WicketRunOut, Color::FromRgb(0xFF5D5D)},
+        {WicketCaught, Color::FromRgb(0xFF5D5D)},
+        {DotBall, {0.75f, 0.75f, 0.75f, 1}},
+        {Wide, {0.75f, 0.75f, 0.75f, 1}},
+        {None, {0, 0, 0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SimManager::GetOutcomeColor(c.outcome), c.color) << ToIndex(c.outcome);

@@ -1013,4 +1013,237 @@ TEST_F(LiveMatchTest, TheSpeedButtonShowsTheChosenSpeedAndStepsThroughTheModesSp
     Shoot("live-speed");
 }
 
+/// Nothing on the match screen sits on what it should leave readable or pressable.
+bool Overlaps(const scene::Rect& a, const scene::Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Holds(const scene::Rect& outer, const scene::Rect& inner, float slack = 0.5f)
+{
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+/// Every text shown below the element, with the size its type is set at.
+void CollectTexts(const scene::Node& node, std::vector<std::pair<std::string, int>>& texts)
+{
+    if (!node.activeInHierarchy())
+        return;
+    if (node.Has("value") && node.Has("size") && node.Has("textId") && node.IsSeen() &&
+        !node.GetString("value").empty())
+        texts.emplace_back(node.GetString("value"), node.GetInt("size"));
+    for (const scene::Node& child : node.children())
+        CollectTexts(child, texts);
+}
+
+constexpr std::pair<int, int> kWindowSizes[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}};
+
+TEST_F(LiveMatchTest, TheTopDownViewFitsTheRopeAndEveryFigureBetweenTheBarsFromFourByThreeToTwentyOneByNine)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 2; }, 60s));
+    ASSERT_NE(screen().pitchView(), nullptr);
+    const scene::View3D& view = presentation::ArtSceneManager::instance().view();
+    for (const auto& [width, height] : kWindowSizes)
+    {
+        window->Resize(width, height);
+        run->RunFrames(4);
+        const scene::Rect room = Find("pitchInput").canvasRect();
+        const scene::Rect canvas = view.element().canvasRect();
+        const std::string size = fmt::format("{}x{}", width, height);
+        // The rope, all round.
+        for (int i = 0; i < 36; ++i)
+        {
+            const float angle = static_cast<float>(i) * 10 / 57.29578f;
+            const std::optional<scene::Point> at = view.ToCanvas({152 * std::cos(angle), 0, 152 * std::sin(angle)});
+            ASSERT_TRUE(at) << size;
+            EXPECT_TRUE(Holds(room, {at->x, at->y, 0, 0}, 1)) << size << " rope at " << i * 10 << " degrees";
+            EXPECT_TRUE(at->x >= canvas.x && at->x <= canvas.x + canvas.width) << size;
+        }
+        // And every player on the field, the fielder on the rope included.
+        for (size_t i = 0; i < 13; ++i)
+        {
+            const scene::Object3D& figure = screen().pitchView()->figureAt(i);
+            if (!figure.visible())
+                continue;
+            const std::optional<scene::Point> at = view.ToCanvas(figure.worldPosition());
+            ASSERT_TRUE(at) << size;
+            EXPECT_TRUE(Holds(room, {at->x, at->y, 0, 0}, 1)) << size << " figure " << i;
+        }
+        Shoot("live-fit-" + size);
+    }
+    window->Resize(1280, 720);
+}
+
+TEST_F(LiveMatchTest, The3DViewSeesTheStandsOverThePlayAndKeepsThePitchBetweenTheBars)
+{
+    PassToss();
+    Tap(Find("matchPanel/viewButton"));
+    run->RunFrames(2);
+    ASSERT_TRUE(screen().is3DView());
+    // Held before the first ball, with the camera behind the bowler on the middle of the pitch.
+    playback().timeManager.Pause(engine::SimTimeManager::PauseSource::PlayerInput);
+    const scene::View3D& view = presentation::ArtSceneManager::instance().view();
+    for (const auto& [width, height] : kWindowSizes)
+    {
+        window->Resize(width, height);
+        run->RunFrames(4);
+        const scene::Rect room = Find("pitchInput").canvasRect();
+        const std::string size = fmt::format("{}x{}", width, height);
+        // Both sets of stumps.
+        for (const float end : {-24.8f, 24.8f})
+        {
+            const std::optional<scene::Point> stumps = view.ToCanvas({end, 0, 0});
+            ASSERT_TRUE(stumps) << size;
+            EXPECT_TRUE(Holds(room, {stumps->x, stumps->y, 0, 0}, 1)) << size << " stumps at " << end;
+        }
+        // And the stands beyond the far rope, in the room too.
+        int standsSeen = 0;
+        for (const float end : {-185.0f, 185.0f})
+            if (const std::optional<scene::Point> stands = view.ToCanvas({end, 15, 0}))
+                standsSeen += Holds(room, {stands->x, stands->y, 0, 0}, 1);
+        EXPECT_EQ(standsSeen, 1) << size;
+        Shoot("live-3d-" + size);
+    }
+    window->Resize(1280, 720);
+    playback().timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
+}
+
+TEST_F(LiveMatchTest, AFourASixAndAWicketHaveOneColourEachOnThePitchInTheOverAndInTheCharts)
+{
+    PassToss();
+    run->RunFrames(3);
+    // The chart's kinds of ball and the batter card's flashes are the theme's.
+    std::map<int, scene::Tint> chart;
+    for (const scene::Node& kind : Find("eventTypes").Each())
+        chart[kind.GetInt("typeId")] = kind.GetColor("color");
+    const scene::Node card = Find("batterEntry").Each()[0];
+    const std::pair<engine::Outcome, std::pair<int, const char*>> kinds[] = {
+        {engine::Outcome::WicketBowled, {1, "outAnimation"}},
+        {engine::Outcome::FourRunsBoundary, {2, "boundary4Animation"}},
+        {engine::Outcome::SixRunsBoundary, {3, "boundary6Animation"}}};
+    std::vector<std::tuple<float, float, float>> seen;
+    for (const auto& [outcome, shown] : kinds)
+    {
+        const Color pitch = presentation::SimManager::GetOutcomeColor(outcome);
+        for (const scene::Tint& other : {chart.at(shown.first), card.FindDeep(shown.second).GetColor("color")})
+        {
+            EXPECT_NEAR(pitch.r, other.r, 0.01f) << shown.second;
+            EXPECT_NEAR(pitch.g, other.g, 0.01f) << shown.second;
+            EXPECT_NEAR(pitch.b, other.b, 0.01f) << shown.second;
+        }
+        seen.emplace_back(pitch.r, pitch.g, pitch.b);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_NE(seen[0], seen[2]);
+}
+
+TEST_F(LiveMatchTest, TheMarksOfABatterStandBesideHisNameAndTheTossAndBannersLeaveTheControlsClear)
+{
+    SetLanguage(GameLanguage::German);
+    // The toss keeps its way on upon it, in every window.
+    ASSERT_TRUE(run->RunUntil([&] { return Find("introWidget").activeSelf(); }, 20s));
+    for (const auto& [width, height] : kWindowSizes)
+    {
+        window->Resize(width, height);
+        run->RunFrames(3);
+        const scene::Node button = Find("introWidget/introContinueButton");
+        const scene::Node card = button.parent().parent();
+        // Within its card, and clear of its edge by the card's margin.
+        const scene::Rect inner = card.canvasRect(), way = button.canvasRect();
+        EXPECT_TRUE(Holds({inner.x + 16, inner.y + 16, inner.width - 32, inner.height - 32}, way))
+            << width << "x" << height;
+        EXPECT_FALSE(Overlaps(Find("introWidget/batStatusLabel").canvasRect(), button.canvasRect()));
+    }
+    window->Resize(1280, 720);
+    Tap(Find("introWidget/introContinueButton"));
+    run->RunFrames(3);
+
+    // A four, a six or a wicket lights a batter's card, and its word stands between his name and his figures.
+    const bool home = &match().GetCurrentInning().battingTeam() == match().teams()[0].get();
+    const scene::Node batter = Find(home ? "homeBatterList" : "awayBatterList").FindDeep("batterEntry").Each()[0];
+    batter.FindDeep("nameLabel").Set("value", std::string("W. Featherstonehaugh"));
+    for (const char* flash : {"outAnimation", "boundary4Animation", "boundary6Animation"})
+    {
+        batter.FindDeep(flash).SetActive(true);
+        run->RunFrames(2);
+        scene::Rect word;
+        for (const scene::Node& shown : batter.FindDeep(flash).Each())
+            if (shown.canvasRect().width < batter.canvasRect().width - 20)
+                word = shown.canvasRect();
+        ASSERT_GT(word.width, 0) << flash;
+        EXPECT_FALSE(Overlaps(word, batter.FindDeep("nameLabel").canvasRect())) << flash;
+        EXPECT_FALSE(Overlaps(word, batter.FindDeep("runs").canvasRect())) << flash;
+        batter.FindDeep(flash).SetActive(false);
+    }
+
+    // The batting order's out mark and the score card's marks keep off the name and the dismissal.
+    screen().GoToPanel(Panel::BattingOrder, true);
+    Wait();
+    for (const scene::Node& row : Find("battingOrderPanel/entries").Each())
+    {
+        row.FindDeep("outContainer").SetActive(true);
+        row.FindDeep("nameLabel").Set("value", std::string("W. Featherstonehaugh"));
+    }
+    run->RunFrames(2);
+    for (const scene::Node& row : Find("battingOrderPanel/entries").Each())
+    {
+        const scene::Rect out = row.FindDeep("outContainer").canvasRect();
+        EXPECT_FALSE(Overlaps(out, row.FindDeep("nameLabel").canvasRect()));
+        EXPECT_FALSE(Overlaps(out, row.FindDeep("figures").canvasRect()));
+        EXPECT_TRUE(Holds(row.canvasRect(), out));
+        EXPECT_FALSE(Overlaps(row.FindDeep("nameLabel").canvasRect(), row.FindDeep("figures").canvasRect()));
+    }
+    Shoot("live-order-out");
+    screen().GoToPanel(Panel::Scorecard, true);
+    Wait(1s);
+    const scene::Node line = Find("scorecardPanel").FindDeep("batters").Each()[0];
+    for (const char* mark : {"mentalities", "ballOutcomeContainers", "ducks"})
+        line.FindDeep(mark).SetActive(true);
+    line.FindDeep("nameLabel").Set("value", std::string("W. Featherstonehaugh-Smythe"));
+    line.FindDeep("wicketLostStatusContainer").SetActive(true);
+    line.FindDeep("wicketLostWicketStatus").Set("value", std::string("c"));
+    run->RunFrames(2);
+    const scene::Rect dismissal = line.FindDeep("wicketLostWicketStatus").canvasRect();
+    for (const char* mark : {"nameLabel", "mentalities", "ballOutcomeContainers", "ducks"})
+        EXPECT_LE(line.FindDeep(mark).canvasRect().x + line.FindDeep(mark).canvasRect().width, dismissal.x) << mark;
+
+    // A banner over the tactics stands clear of every option.
+    screen().GoToPanel(Panel::BattingTactics, true);
+    Wait(1s);
+    const std::vector<scene::Node> banners = Find("matchNotification").FindDeep("notification").Each();
+    ASSERT_GT(banners.size(), 9u);
+    const scene::Node wicket = banners[8];
+    wicket.FindDeep("nameLabel").Set("value", std::string("W. Featherstonehaugh"));
+    wicket.SetActive(true);
+    run->RunFrames(3);
+    const scene::Rect bar = Find("topBar").canvasRect();
+    EXPECT_GE(wicket.canvasRect().y, bar.y + bar.height);
+    for (const scene::Node& option : Find("battingTacticsPanel").FindDeep("optionToggle").Each())
+        EXPECT_FALSE(option.IsSeen() && Overlaps(wicket.canvasRect(), option.canvasRect()));
+    Shoot("live-tactics-banner");
+    wicket.SetActive(false);
+    SetLanguage(GameLanguage::English);
+}
+
+TEST_F(LiveMatchTest, NoTextOfTheMatchScreenIsSetUnderFourteenUnits)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 12; }, 60s));
+    for (const Panel panel : {Panel::Match, Panel::Scorecard, Panel::BattingOrder, Panel::BattingTactics, Panel::Data})
+    {
+        screen().GoToPanel(panel, true);
+        Wait();
+        std::vector<std::pair<std::string, int>> texts;
+        CollectTexts(manager->currentScreen()->node, texts);
+        EXPECT_GT(texts.size(), 5u);
+        for (const auto& [text, size] : texts)
+            EXPECT_GE(size, 14) << "\"" << text << "\" on panel " << static_cast<int>(panel);
+    }
+}
+
 }

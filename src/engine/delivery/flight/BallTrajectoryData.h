@@ -87,6 +87,8 @@ struct Batting_BallTrajectoryData : BallTrajectoryData
     /// The interceptor, then the backup.
     std::vector<int> activeFieldersIndexes;
     Fix umpireDecisionTimeSec;
+    /// An unhit ball whose end position and bounces are still to be found, when the chase has flown its start.
+    bool endingLeftOpen = false;
 };
 
 /// The throw back to the stumps.

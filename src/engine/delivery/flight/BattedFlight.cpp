@@ -1,5 +1,6 @@
 #include "engine/delivery/flight/BattedFlight.h"
 
+#include "engine/delivery/flight/BowledFlight.h"
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
 #include "engine/delivery/physics/FastFix.h"
@@ -136,8 +137,8 @@ public:
         return nearest;
     }
 
-    /// The fielder nearest to the backup position, other than the interceptor, as `GetBackupClosestPlayerIndex` finds
-    /// him among the fielders' positions at the end.
+    /// The fielder nearest to the backup position, other than the interceptor, by the squared distances of where every
+    /// fielder ends the chase: the first of the nearest, as the side lists them.
     int FindBackup(const FixVector3& backup, size_t fielders, const BallStatePlayerData* interceptor)
     {
         const auto squaredOf = [&](const Chaser& chaser) {
@@ -410,6 +411,9 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
     if (conditions.settleEveryone)
         trajectory.endFielderPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
 
+    // The time and the bounces of the part kept are set below.
+    if (trajectory.endingLeftOpen)
+        FindBallEnding(trajectory);
     trajectory.EndAt(last);
     trajectory.bouncesCompleted = trajectory.ballPath.CountBounces(0, last);
     trajectory.collisionsCompleted = trajectory.ballPath.CountCollisions(0, last, true);

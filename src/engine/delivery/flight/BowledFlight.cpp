@@ -70,13 +70,19 @@ Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled, 
 
     rest.ballPath = wholePath.From(firstAfterBatter);
     rest.startPosition = rest.ballPath[0].position;
-    if (ending == BallEnding::LeftOpen)
-        return rest;
-    const BallPath::Ending end = rest.ballPath.FindEnding();
-    rest.endPosition = end.lastSample.position;
-    rest.timeElapsedSec = end.lastSample.elapsedTime;
-    rest.bounces = rest.bouncesCompleted = end.bounces;
+    rest.endingLeftOpen = true;
+    if (ending == BallEnding::Found)
+        FindBallEnding(rest);
     return rest;
+}
+
+void FindBallEnding(Batting_BallTrajectoryData& rest)
+{
+    rest.endingLeftOpen = false;
+    const BallPath::Ending ending = rest.ballPath.FindEnding();
+    rest.endPosition = ending.lastSample.position;
+    rest.timeElapsedSec = ending.lastSample.elapsedTime;
+    rest.bounces = rest.bouncesCompleted = ending.bounces;
 }
 
 }

@@ -18,12 +18,16 @@ enum class BallEnding
 {
     /// The ball is flown on to rest, for the flight's end position, time and bounces.
     Found,
-    /// The flight is flown only as far as it is walked. A match's decision reads neither the end position nor the
-    /// bounces of an unhit ball, and the chase sets its time and bounces by the samples that it keeps.
+    /// The end position and the bounces are left to the chase, which flies the ball on to rest from as far as it
+    /// chased it, and so does not fly that stretch twice.
     LeftOpen,
 };
 
 /// For a ball that is not hit: trims the bowled path, and returns the rest of it as the batted flight.
 Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled, BallEnding ending = BallEnding::Found);
+
+/// Flies an unhit ball that the batter passed on to rest, from as far as its path has been flown, for the flight's end
+/// position, time and bounces: all that it does when nobody stops it.
+void FindBallEnding(Batting_BallTrajectoryData& rest);
 
 }

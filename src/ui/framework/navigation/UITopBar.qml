@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 Widget {
-    component Detail: Figure { size: 12; color: Theme.quiet }
+    component Detail: Figure { size: 14; color: Theme.quiet }
     component BarButton: Button { kind: "flat"; implicitHeight: Theme.touch; iconSize: 28 }
 
     width: parent.width

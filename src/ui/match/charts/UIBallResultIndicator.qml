@@ -14,8 +14,8 @@ Widget {
     Rectangle { objectName: "dotballContainer"; anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: Theme.text }
     Rectangle {
         objectName: "extraContainer"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
-        width: 24; height: 14; radius: 4; color: Theme.night
-        Label { objectName: "extraLabel"; anchors.centerIn: parent; size: 10 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
+        width: 32; height: 18; radius: 5; color: Theme.night
+        Label { objectName: "extraLabel"; anchors.centerIn: parent; size: 14 }
     }
 }

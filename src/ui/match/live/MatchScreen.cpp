@@ -304,6 +304,12 @@ void MatchScreen::OnUpdate()
         matchNotification->Update(FrameLoop::instance().frame().unscaledDeltaTime);
     if (IsSkippingMatch())
         return;
+    // The top-down view fits the ground between the top bar and the lists, as the window is now.
+    if (mPitchView)
+    {
+        const scene::Rect room = pitchInput.canvasRect();
+        mPitchView->SetRoom(room.y, room.y + room.height);
+    }
     mRefreshTimerSec += FrameLoop::instance().frame().unscaledDeltaTime;
     if (mRefreshTimerSec >= uiRefreshRateSec)
         TriggerUIRefresh();

@@ -115,6 +115,8 @@ public:
     UIMatchNotification* notifications() const { return matchNotification.get(); }
     UIMatchScreenTopBar* topBar() const { return mTopBar.get(); }
     UIMatchScreenLiveWidget* liveWidget() const;
+    /// What the stadium draws of the match, or null without a stadium.
+    const presentation::MatchPitchView* pitchView() const { return mPitchView.get(); }
     float uiRefreshRateSec = 1.0f;
 
 private:

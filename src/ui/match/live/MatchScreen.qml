@@ -107,6 +107,7 @@ GameScreen {
     UIMatchNotification {
         objectName: "matchNotification"
         anchors { fill: parent; topMargin: screen.topHeight; bottomMargin: screen.tabHeight }
+        compact: matchPanel.opacity < 0.5
     }
 
     UIMatchIntroWidget { objectName: "introWidget"; anchors.fill: parent }

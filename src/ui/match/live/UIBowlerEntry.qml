@@ -24,7 +24,7 @@ width: 36; height: 40; radius: 9; color: Qt.darker(Theme.bad, 1.3)
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 84
             Figure { objectName: "runsAndWickets"; width: parent.width; height: 26; size: 22; horizontalAlignment: Text.AlignRight }
-            Label { objectName: "oversTotalBowled"; width: parent.width; height: 18; size: 13; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+            Label { objectName: "oversTotalBowled"; width: parent.width; height: 18; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
         }
     }
     UIBowlerBallsBowledWidget { objectName: "bowledWidget"; anchors { left: parent.left; leftMargin: 56; bottom: parent.bottom; bottomMargin: 8 }

@@ -5,11 +5,13 @@ Widget {
     visible: false
 
     Blocker { anchors.fill: parent }
+    // As tall as what it holds, so that its button stays on it in every language.
     Panel {
         anchors.centerIn: parent
-        width: 640; height: 300
+        width: 640; height: content.implicitHeight + 2 * Theme.margin
         Column {
-            anchors { fill: parent; margins: Theme.margin }
+            id: content
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
             spacing: 14
             Caption { width: parent.width; height: 24; size: 18; textId: "KVO_C_Loc_9889"; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
             Row {

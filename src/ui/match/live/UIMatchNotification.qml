@@ -5,9 +5,17 @@ import QtQuick
 Widget {
     id: layer
 
+    // Over a panel other than the pitch the banners stand at its top right, one line high.
+    property bool compact: false
+
     component Banner: UIMatchNotificationEntry {
         objectName: "notification"
-        anchors.centerIn: parent
+        compact: parent ? parent.compact === true : false
+        anchors.centerIn: compact ? undefined : parent
+        anchors.right: compact ? parent.right : undefined
+        anchors.top: compact ? parent.top : undefined
+        anchors.rightMargin: Theme.margin
+        anchors.topMargin: 6
     }
 
     Banner { titleId: "KVO_C_Loc_9870" }                                                         // new bowler

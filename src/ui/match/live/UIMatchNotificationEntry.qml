@@ -1,6 +1,7 @@
 import QtQuick
 
 // One banner of the match, across the middle of the pitch. It pops in and stays for `duration` seconds of play.
+// Over another panel it is one line, at the top beside the panel's heading, clear of the controls below.
 Widget {
     id: banner
 
@@ -11,29 +12,37 @@ Widget {
     // How many players it names, and whether by their bowling.
     property int players: 0
     property bool asBowler: false
+    property bool compact: false
     default property alias extra: extras.data
 
     function replay() { pop.restart() }
 
     visible: false
-    width: 520
+    readonly property real fullWidth: 520
+    width: compact ? content.implicitWidth + 2 * Theme.gap : fullWidth
     // As tall as what it holds, so a banner of a title alone is no box with an empty half.
-    height: content.implicitHeight + 20 + Theme.gap
+    height: compact ? 46 : content.implicitHeight + 20 + Theme.gap
 
     Panel { anchors.fill: parent; border.color: banner.accent; border.width: 2 }
-    Rectangle { width: parent.width; height: 6; radius: 3; color: banner.accent }
+    Rectangle { width: banner.compact ? 6 : parent.width; height: banner.compact ? parent.height : 6; radius: 3; color: banner.accent }
 
-    Column {
+    Grid {
         id: content
-        anchors { fill: parent; margins: Theme.gap; topMargin: 20 }
-        spacing: 4
+        readonly property real lineWidth: banner.compact ? -1 : banner.fullWidth - 2 * Theme.gap
+        x: Theme.gap
+        y: banner.compact ? (banner.height - height) / 2 : 20
+        columns: banner.compact ? 8 : 1
+        columnSpacing: 12
+        rowSpacing: 4
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
 
-        Heading { id: title; width: parent.width; height: 40; size: 34; color: banner.accent; horizontalAlignment: Text.AlignHCenter }
+        Heading { id: title; width: content.lineWidth < 0 ? undefined : content.lineWidth; height: banner.compact ? 30 : 40; size: banner.compact ? 24 : 34
+                  color: banner.accent; horizontalAlignment: Text.AlignHCenter; fontSizeMode: banner.compact ? Text.FixedSize : Text.HorizontalFit }
         Repeater {
             model: banner.players
             Widget {
                 objectName: "playerStats"
-                x: parent ? (parent.width - width) / 2 : 0
                 width: line.width; height: 30
                 Row {
                     id: line
@@ -50,12 +59,13 @@ Widget {
                 }
             }
         }
-        Label { objectName: "detail"; width: parent.width; height: 24; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet
+        Label { objectName: "detail"; width: content.lineWidth < 0 ? undefined : content.lineWidth; height: 24; fontSizeMode: banner.compact ? Text.FixedSize : Text.HorizontalFit; size: 16; horizontalAlignment: Text.AlignHCenter; color: Theme.quiet
                 visible: value !== "" }
         // As tall as the tallest of what a banner adds under its players.
         Item {
             id: extras
-            width: parent.width
+            width: content.lineWidth < 0 ? widest : content.lineWidth
+            readonly property real widest: { let w = 0; for (let i = 0; i < children.length; ++i) w = Math.max(w, children[i].width); return w }
             height: { let tallest = 24; for (let i = 0; i < children.length; ++i) tallest = Math.max(tallest, children[i].height); return tallest }
             visible: children.length > 0
         }

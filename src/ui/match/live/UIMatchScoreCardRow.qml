@@ -17,21 +17,25 @@ width: 4; height: parent.height - 8; radius: 2; color: Theme.gold }
         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         width: row.nameWidth - 10
         spacing: 6
-        Heading { objectName: "nameLabel"; width: Math.min(implicitWidth, parent.width - 54); height: 24; size: 17; elide: Text.ElideRight }
+        // The name gives way to the marks after it, which end before the dismissal.
+        Heading { objectName: "nameLabel"; width: Math.max(0, Math.min(implicitWidth, parent.width - 24 * ((mindset.visible ? 1 : 0) + (outcome.visible ? 1 : 0) + (duck.visible ? 1 : 0))))
+                  height: 24; size: 17; elide: Text.ElideRight }
         // The mindset of a batter, how a batter went out, and a duck in the colour of its kind.
-        Picture { objectName: "mentalities"; visible: !row.bowlerRow; width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+        Picture { id: mindset; objectName: "mentalities"; visible: !row.bowlerRow; width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
         Item {
+            id: outcome
             objectName: "ballOutcomeContainers"
             visible: false
             width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter
             Picture { objectName: "ballOutcomes"; anchors.fill: parent }
         }
         Item {
+            id: duck
             objectName: "ducks"
             visible: false
             width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter
             Fill { objectName: "ducksGradients"; anchors.fill: parent; radius: 9 }
-            Caption { anchors.centerIn: parent; text: "0"; size: 12; color: Theme.night }
+            Caption { anchors.centerIn: parent; text: "0"; size: 14; color: Theme.night }
         }
     }
 

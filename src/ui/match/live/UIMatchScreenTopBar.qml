@@ -8,7 +8,7 @@ Widget {
         property alias textId: badgeLabel.textId
         width: badgeLabel.implicitWidth + 16; height: 24; radius: 12
         color: Theme.gold
-        Heading { id: badgeLabel; anchors.centerIn: parent; height: 20; size: 13; color: Theme.ink }
+        Heading { id: badgeLabel; anchors.centerIn: parent; height: 20; size: 14; color: Theme.ink }
     }
 
     // The score card, top left.

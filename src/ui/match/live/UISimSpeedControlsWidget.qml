@@ -12,6 +12,6 @@ Widget {
 name: modelData; size: 28; color: Theme.text }
         }
         Caption { objectName: "speedLabel"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-height: 16; size: 13; color: Theme.gold }
+height: 18; size: 14; color: Theme.gold }
     }
 }

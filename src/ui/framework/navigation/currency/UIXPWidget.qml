@@ -45,10 +45,10 @@ Widget {
         }
 
         Row {
-            Figure { objectName: "currentPoints"; size: 13; color: Theme.quiet }
-            Figure { objectName: "stateObject"; value: " / "; size: 13; color: Theme.quiet }
+            Figure { objectName: "currentPoints"; size: 14; color: Theme.quiet }
+            Figure { objectName: "stateObject"; value: " / "; size: 14; color: Theme.quiet }
             Icon { objectName: "stateObject"; visible: false; name: "star"; size: 14; color: Theme.gold }
-            Figure { objectName: "targetPoints"; size: 13; color: Theme.quiet }
+            Figure { objectName: "targetPoints"; size: 14; color: Theme.quiet }
         }
     }
 }
