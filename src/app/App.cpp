@@ -300,6 +300,11 @@ void App::OpenAppStore(bool reloadOnAppReturn)
     OpenOutsidePage("STORE_PAGE");
 }
 
+void App::OnLoggedOut()
+{
+    screens.Open(game::TitleScreenMode{game::TitleMode::LoggedOut});
+}
+
 void App::OpenDiscord()
 {
     OpenOutsidePage("COMMUNITY_LINK");

@@ -74,6 +74,7 @@ public:
     // Outside pages. Their addresses are settings, and one that is not set opens nothing.
 
     void OpenAppStore(bool reloadOnAppReturn) override;
+    void OnLoggedOut() override;
     void Quit() override { ApplicationQuit(); }
     void OpenDiscord();
     void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }

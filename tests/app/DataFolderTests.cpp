@@ -14,7 +14,11 @@
 
 #include <ranges>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -124,6 +128,8 @@ struct Fault
 {
     std::string name;
     std::function<void(const Folder&)> damage;
+    /// Whether the career must be shown as damaged, where only one answer is sound.
+    std::optional<bool> isDamage;
 };
 
 void EditEntry(const Folder& folder, const std::string& entry,
@@ -152,11 +158,51 @@ std::vector<Fault> FaultsOfRecords(const std::vector<std::string>& entries)
         add(entry, "rubbish", [](const std::string&) { return "\x01 not a record {"; });
         add(entry, "truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); });
         add(entry, "mistyped", [](const std::string& text) { return Mistyped(Json::Parse(text)).Dump(); });
+        add(entry, "null", [](const std::string&) { return "null"; });
         for (const double extreme : {1e308, -1e308})
             add(entry, fmt::format("numbers {}", extreme),
                 [extreme](const std::string& text) { return EveryNumber(Json::Parse(text), extreme).Dump(); });
     }
     return faults;
+}
+
+/// Sets or clears the flag that keeps even the system's administrator from changing a file, where the file system has
+/// it and the process may set it. Says whether the file now has the flag as asked.
+bool MakeImmutable(const fs::path& path, bool isImmutable)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool isDone = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (isDone && ((flags & FS_IMMUTABLE_FL) != 0) != isImmutable)
+    {
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isDone = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(descriptor);
+    return isDone;
+}
+
+/// The career file and its log as a player finds them who may read them and not write them.
+void MakeUnwritable(const Folder& folder, bool isUnwritable)
+{
+    for (const std::string name : {"career.db", "career.db-wal"})
+    {
+        const fs::path path = folder.PathOf(name);
+        if (!fs::exists(path))
+            continue;
+        // The system's administrator writes what a mode forbids, and only the flag keeps him from it.
+        if (isUnwritable && geteuid() == 0)
+        {
+            ASSERT_TRUE(MakeImmutable(path, true)) << "The file system cannot keep the administrator from " << name;
+        }
+        else if (!isUnwritable)
+        {
+            MakeImmutable(path, false);
+        }
+        chmod(path.c_str(), isUnwritable ? S_IRUSR : S_IRUSR | S_IWUSR);
+    }
 }
 
 void Truncate(const Folder& folder, const std::string& name, double share)
@@ -169,27 +215,25 @@ std::vector<Fault> FaultsOfFiles()
 {
     const std::string career(backend::Store::kFileName);
     return {
-        {"nothing", [](const Folder&) {}},
+        {"nothing", [](const Folder&) {}, false},
         {"the file emptied",
          [=](const Folder& folder) {
              folder.Write(career, "");
              folder.Remove(career + "-wal");
-         }},
-        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }},
+         },
+         true},
+        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, true},
         {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
         {"the log's index a folder",
          [=](const Folder& folder) {
              folder.Remove(career + "-shm");
              fs::create_directory(folder.PathOf(career + "-shm"));
-         }},
-        // Whoever may still write it, as the system's administrator may, goes on.
-        {"the file read-only",
-         [=](const Folder& folder) {
-             chmod(folder.PathOf(career).c_str(), S_IRUSR);
-             chmod(folder.PathOf(career + "-wal").c_str(), S_IRUSR);
-         }},
-        {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); }},
-        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }},
+         },
+         true},
+        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, true},
+        {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); },
+         false},
+        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, false},
     };
 }
 
@@ -224,7 +268,7 @@ protected:
     void TearDown() override
     {
         Exit();
-        chmod(folder.PathOf(backend::Store::kFileName).c_str(), S_IRUSR | S_IWUSR);
+        MakeUnwritable(folder, false);
         LaunchTest::TearDown();
     }
 
@@ -233,7 +277,7 @@ protected:
     {
         SCOPED_TRACE(fault.name);
         Exit();
-        chmod(folder.PathOf(backend::Store::kFileName).c_str(), S_IRUSR | S_IWUSR);
+        MakeUnwritable(folder, false);
         WriteTree(folder, pristine);
         fault.damage(folder);
         const Tree damaged = CareerFiles(folder);
@@ -245,6 +289,7 @@ protected:
         ASSERT_TRUE(isAnswered) << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
                                 << fmt::format("{}", fmt::join(LastLines(), "\n"));
         EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+        EXPECT_EQ(ui().damagedCareer.has_value(), fault.isDamage.value_or(ui().damagedCareer.has_value()));
 
         if (!ui().damagedCareer)
         {
@@ -261,6 +306,8 @@ protected:
 
         Launch(Options());
         ASSERT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s));
+        // A file that only the flag keeps from being written cannot be set aside either, as the player's own could.
+        MakeUnwritable(folder, false);
         ui().damagedCareer->onRestore();
         ui().damagedCareer.reset();
         ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 60s));

@@ -56,6 +56,7 @@ TEST(DamagedCareer, ARecordThatCannotBeReadAsItsTypeStopsTheLogin)
         {"NewsUserData", R"({"news": [{"newsID": "a"}, {"newsID": "b", "timestampUTC": "today"}]})"},
         {"FinancesUserData", R"({"transactions": "lots"})"},
         {"TeamUserData", "{not json"},
+        {"SquadUserData", "null"},
     };
     for (const auto& [name, text] : cases)
     {
@@ -82,6 +83,8 @@ TEST(Backups, TheFirstCallOfEachDayKeepsACopyAndTheLastSevenStay)
                                                "career-2026-03-10.db"));
     EXPECT_EQ(ModeOf(backend.folder.PathOf(Backups::kFolderName)), 0700u);
     EXPECT_EQ(ModeOf(backend.folder.PathOf("backups/career-2026-03-10.db")), 0600u);
+    for (const char* name : {"career.db", "career.db-wal"})
+        EXPECT_EQ(ModeOf(backend.folder.PathOf(name)), 0600u) << name;
     EXPECT_EQ(backend.server->backups().NewestSound(), "career-2026-03-10.db");
 }
 
@@ -115,6 +118,19 @@ TEST(Backups, TheNewestSoundCopyTakesTheDamagedCareersPlaceWhichIsKept)
     backend.Restart();
     EXPECT_EQ(backend.Snapshot(), whole);
     EXPECT_EQ(backend.ErrorOf<AzureFunction::RequestSoftUpdateVersion>(), BackendErrorCode::Success);
+}
+
+TEST(Backups, ACareerThatTheGameWouldRefuseIsNotCopiedAndTheCopyBeforeItIsOffered)
+{
+    TestBackend backend;
+    backend.Call<AzureFunction::RequestSoftUpdateVersion>();
+    backend.clock.Advance(24h);
+    backend.server->store().WriteEntry(backend.playerID, "FinancesUserData", R"({"transactions": "lots"})");
+
+    EXPECT_THAT([&] { backend.LogIn(); },
+                testing::ThrowsMessage<TestBackend::Failure>(HasSubstr("FinancesUserData cannot be read")));
+    EXPECT_THAT(CopiesIn(backend), ElementsAre("career-2026-03-02.db"));
+    EXPECT_EQ(backend.server->backups().NewestSound(), "career-2026-03-02.db");
 }
 
 TEST(Backups, AStoreThatOnlyReadsChangesNeitherTheFileNorItsLog)

@@ -82,7 +82,7 @@ TEST_F(Account, AFailedLoginForgetsItsTokenAndOpensTheTitleScreen)
     road.Fail("LoginWithCustomID", Code::InvalidCredential);
     account().Login();
     Settle();
-    EXPECT_EQ(dialogs.loggedOutTitleScreens, 2);
+    EXPECT_EQ(application.loggedOutTitleScreens, 2);
     EXPECT_FALSE(account().IsLoggedIn());
 }
 

@@ -16,11 +16,17 @@ struct RecordingDialogs : client::Dialogs
     void ShowNetworkError(NetworkErrorMode mode) override { networkError = mode; }
     void HideNetworkError() override { networkError.reset(); }
     void ShowBackendError(const contract::BackendError& error) override { backendErrors.push_back(error); }
-    void ShowDamagedCareer(DamagedCareer offer) override { damagedCareer = std::move(offer); }
-    void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
-    void ShowForceUpdate() override { isForceUpdateShown = true; }
-    void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }
-    void ShowLoggedOutTitleScreen() override { ++loggedOutTitleScreens; }
+    void Show(client::Request request) override
+    {
+        if (const auto* offer = request.As<AccountSwitchOffer>())
+            accountSwitchOffer = *offer;
+        else if (request.As<ForceUpdate>())
+            isForceUpdateShown = true;
+        else if (const auto* offer = request.As<SoftUpdateOffer>())
+            softUpdateOffer = *offer;
+        else if (const auto* offer = request.As<DamagedCareer>())
+            damagedCareer = *offer;
+    }
 
     bool isInterfaceUp = true;
     bool isLoadingShown = false;
@@ -30,7 +36,6 @@ struct RecordingDialogs : client::Dialogs
     std::optional<AccountSwitchOffer> accountSwitchOffer;
     bool isForceUpdateShown = false;
     std::optional<SoftUpdateOffer> softUpdateOffer;
-    int loggedOutTitleScreens = 0;
 };
 
 /// Stands for the application and the game above the client.
@@ -43,6 +48,7 @@ struct RecordingHost : client::Host
     }
 
     void OpenAppStore(bool reloadOnAppReturn) override { storeVisits.push_back(reloadOnAppReturn); }
+    void OnLoggedOut() override { ++loggedOutTitleScreens; }
     void Quit() override { ++quits; }
     bool IsGameActive() const override { return isGameActive; }
     std::shared_ptr<model::Team> PlayerTeam() const override { return playerTeam; }
@@ -61,6 +67,7 @@ struct RecordingHost : client::Host
     std::vector<bool> reloads;
     /// Whether each asked for a reload on return.
     std::vector<bool> storeVisits;
+    int loggedOutTitleScreens = 0;
     int quits = 0;
     bool isGameActive = false;
     std::shared_ptr<model::Team> playerTeam;

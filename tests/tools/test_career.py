@@ -48,7 +48,7 @@ class CareerTool(unittest.TestCase):
         self.assertGreater(summary["counts"].get("cards sold", 0), 0)
         self.assertEqual(self.verify().returncode, 0)
 
-    def test_verify_names_a_broken_side_a_lost_record_and_a_missing_career(self):
+    def test_verify_names_a_broken_side_a_lost_or_unreadable_record_and_a_missing_career(self):
         self.assertNotEqual(self.verify().returncode, 0)
         self.play("--days", 1)
         with sqlite3.connect(self.folder / "career.db") as database:
@@ -69,6 +69,11 @@ class CareerTool(unittest.TestCase):
         result = self.verify()
         self.assertEqual(result.returncode, 1)
         self.assertIn("the side has 11 starters, 10 of them different", result.stdout)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            database.execute("UPDATE entries SET json = ? WHERE name = 'TrainingUserData'", ('{"focusData": 7}',))
+        result = self.verify()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("TrainingUserData cannot be read", result.stdout)
 
     def test_verify_changes_neither_the_file_nor_its_log(self):
         self.play("--days", 1)

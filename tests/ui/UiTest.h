@@ -67,6 +67,9 @@ protected:
     {
         run->ui.onShowDialog = {};
         run->ui.onHideDialog = {};
+        // Numbers are written in the language too, so the next test must not find another one.
+        if (Localisation::currentLanguage() != GameLanguage::English)
+            SetLanguage(GameLanguage::English);
         manager.reset();
         EXPECT_THAT(window->layoutWarnings(), testing::IsEmpty());
         window.reset();
@@ -114,6 +117,18 @@ protected:
         T& widget = *scene::Attach<T>(window->Load(layout, manager->currentScreen()->node));
         EXPECT_THAT(window->UnboundNames(widget.node), testing::IsEmpty());
         return widget;
+    }
+
+    /// Every text shown below the element, with the size its type is set at.
+    static void CollectTexts(const scene::Node& node, std::vector<std::pair<std::string, int>>& texts)
+    {
+        if (!node.activeInHierarchy())
+            return;
+        if (node.Has("value") && node.Has("size") && node.Has("textId") && node.IsSeen() &&
+            !node.GetString("value").empty())
+            texts.emplace_back(node.GetString("value"), node.GetInt("size"));
+        for (const scene::Node& child : node.children())
+            CollectTexts(child, texts);
     }
 
     void SetLanguage(GameLanguage language)

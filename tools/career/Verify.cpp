@@ -306,6 +306,14 @@ std::vector<std::string> Verify(backend::Store& store)
     {
         for (const std::string& lost : backend::Career::LostRecords(store, account))
             problems.push_back(fmt::format("{}: the career has lost {}", account, lost));
+        try
+        {
+            backend::Career::CheckReadable(store, account);
+        }
+        catch (const backend::StoreError& error)
+        {
+            problems.push_back(fmt::format("{}: {}", account, error.what()));
+        }
         AccountCheck(account, store.ReadEntries(account), problems).Run();
     }
     return problems;

@@ -225,15 +225,19 @@ void Driver::Do(const Step& step)
         mGame->RunFrame();
         mRemembered[given[0]] = ShownText(given[0]);
     }
-    else if (step.word == "same")
+    else if (step.word == "same" || step.word == "changed")
     {
-        expect(1, 1, "same NAME");
+        const bool same = step.word == "same";
+        expect(1, 1, same ? "same NAME" : "changed NAME");
         const auto remembered = mRemembered.find(given[0]);
         if (remembered == mRemembered.end())
             Fail("nothing was remembered of " + given[0]);
         mGame->RunFrame();
-        if (const std::string now = ShownText(given[0]); now != remembered->second)
+        const std::string now = ShownText(given[0]);
+        if (same && now != remembered->second)
             Fail(fmt::format("{} shows \"{}\", not \"{}\" as it did", given[0], now, remembered->second));
+        if (!same && now == remembered->second)
+            Fail(fmt::format("{} still shows \"{}\"", given[0], now));
     }
     else if (step.word == "resize")
     {

@@ -97,8 +97,17 @@ bool RecordingInterface::Send(ScreenRequest request)
     return isTaken;
 }
 
-void RecordingInterface::Show(DialogRequest request)
+void RecordingInterface::Show(client::Request request)
 {
+    // The client's own dialogs are kept as they are answered.
+    if (const auto* offer = request.As<AccountSwitchOffer>())
+        return void(accountSwitchOffer = *offer);
+    if (const auto* offer = request.As<SoftUpdateOffer>())
+        return void(softUpdateOffer = *offer);
+    if (const auto* offer = request.As<DamagedCareer>())
+        return void(damagedCareer = *offer);
+    if (request.As<ForceUpdate>())
+        return Note("ShowForceUpdate");
     shownDialogs.insert(request.type());
     requests.push_back(std::move(request));
     if (onShowDialog)

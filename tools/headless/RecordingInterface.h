@@ -112,7 +112,7 @@ public:
     void RefreshMissionWidget() override { Note("RefreshMissionWidget"); }
     void RefreshXPWidget() override { Note("RefreshXPWidget"); }
     void PlayXPBurst(int gain) override { xpBursts.push_back(gain); }
-    void HideEventTokenWidget() override { Note("HideEventTokenWidget"); }
+    void HideCurrencyWidget(model::Currency currency) override { Note("HideCurrencyWidget " + EnumName(currency)); }
     /// The title's mode is kept even when the change is dropped.
     void Open(game::ScreenRequest request, game::ScreenChange change = {}) override;
     /// Taken when its screen is current. The squad screen's popups are `hasSquadPopup`; the tap to continue is kept,
@@ -131,11 +131,6 @@ public:
     void ShowNetworkError(NetworkErrorMode mode) override { networkError = mode; }
     void HideNetworkError() override { networkError.reset(); }
     void ShowBackendError(const contract::BackendError& error) override;
-    void ShowDamagedCareer(DamagedCareer offer) override { damagedCareer = std::move(offer); }
-    void ShowAccountSwitchOffer(AccountSwitchOffer offer) override { accountSwitchOffer = std::move(offer); }
-    void ShowForceUpdate() override { Note("ShowForceUpdate"); }
-    void ShowSoftUpdate(SoftUpdateOffer offer) override { softUpdateOffer = std::move(offer); }
-    void ShowLoggedOutTitleScreen() override { Open(game::TitleScreenMode{game::TitleMode::LoggedOut}); }
     void ShowConfirmation(game::Confirmation shown) override { confirmation = std::move(shown); }
     void HideConfirmation() override { confirmation.reset(); }
     void ShowSmallInfo(const std::string& message) override { smallInfos.push_back(message); }
@@ -144,7 +139,7 @@ public:
     void ShowUnhandledError(const std::string& header, const std::string&) override { errors.push_back(header); }
     /// The dialog stays shown until it is hidden, but covers nothing (`IsShowingAnyDialog`) unless it is the language
     /// list.
-    void Show(game::DialogRequest request) override;
+    void Show(client::Request request) override;
     void HideFor(std::type_index record) override;
     bool IsShownFor(std::type_index record) const override { return shownDialogs.contains(record); }
     bool IsShowingAnyDialog(bool ignoreLoading = false) const override;

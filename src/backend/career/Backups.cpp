@@ -141,9 +141,13 @@ void Backups::Verify(const std::filesystem::path& copy)
     Store store(copy, Store::ReadOnly{});
     if (!HoldsCareer(store))
         throw StoreError(StoreError::Kind::Damaged, copy, "it holds no career");
+    // A copy of a career that the game would refuse would only bring the damage back.
     for (const std::string& account : store.Accounts())
+    {
         if (const auto lost = Career::LostRecords(store, account); !lost.empty())
             throw StoreError(StoreError::Kind::Damaged, copy, "a career has lost " + lost.front());
+        Career::CheckReadable(store, account);
+    }
 }
 
 }

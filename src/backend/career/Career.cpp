@@ -83,7 +83,10 @@ void ReadAs(const std::map<std::string, std::string>& stored, const std::string&
     try
     {
         const Json json = Json::Parse(entry->second);
-        if (!HasShapeOf(json, ToJson(FromJson<T>(json))))
+        // A record stored as nothing would read as a new one, as if it had been lost.
+        if (json.IsNull())
+            problem = "it holds nothing";
+        else if (!HasShapeOf(json, ToJson(FromJson<T>(json))))
             problem = "a value is of the wrong kind";
     }
     catch (const JsonError& error)
@@ -139,15 +142,18 @@ std::vector<std::string> Career::LostRecords(Store& store, std::string_view acco
 
 void Career::CheckReadable()
 {
-    const std::map<std::string, std::string> stored = mWorld.store.ReadEntries(mID);
-    const auto readAll = [&]<class... T>(const std::shared_ptr<T>&...) {
-        (ReadAs<T>(stored, mWorld.store.path()), ...);
-    };
+    CheckReadable(mWorld.store, mID);
+}
+
+void Career::CheckReadable(Store& store, std::string_view account)
+{
+    const std::map<std::string, std::string> stored = store.ReadEntries(account);
+    const auto readAll = [&]<class... T>(const std::shared_ptr<T>&...) { (ReadAs<T>(stored, store.path()), ...); };
     SaveData().VisitFields(readAll);
     readAll(std::shared_ptr<Account>(), std::shared_ptr<CareerDays>(), std::shared_ptr<Balances>(),
             std::shared_ptr<LeagueTeamData>(), std::shared_ptr<TutorialPlayerData>(),
             std::shared_ptr<TutorialPackUserData>());
-    ReadAs<CricketerCollection>(stored, mWorld.store.path(), CricketerCollection::KeyOf(0));
+    ReadAs<CricketerCollection>(stored, store.path(), CricketerCollection::KeyOf(0));
 }
 
 void Career::CheckWhole()

@@ -44,6 +44,7 @@ public:
     void CheckWhole();
     /// Reads every record of the save as its type, and throws a `StoreError` for one that cannot be read.
     void CheckReadable();
+    static void CheckReadable(Store& store, std::string_view account);
     /// The records that every career has and this account's lacks. Nothing for an account that has no career.
     static std::vector<std::string> LostRecords(Store& store, std::string_view account);
 

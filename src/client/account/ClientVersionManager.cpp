@@ -46,7 +46,7 @@ void ClientVersionManager::ValidateClientVersion()
 void ClientVersionManager::ForceUpdate()
 {
     mState = State::Failed;
-    mClient.dialogs.ShowForceUpdate();
+    mClient.dialogs.Show(Dialogs::ForceUpdate{});
 }
 
 bool ClientVersionManager::ShouldShowSoftUpdateDialog()
@@ -62,7 +62,7 @@ void ClientVersionManager::ShowSoftUpdateDialog()
     mState = State::Failed;
     Platform& platform = Platform::instance();
     platform.preferences.SetString(REMIND_ME_LASTTIMEASKED, std::to_string(ToTicks(platform.clock.UtcNow())));
-    mClient.dialogs.ShowSoftUpdate({
+    mClient.dialogs.Show(Dialogs::SoftUpdateOffer{
         .onDeclined = mLifetime.Guard([this] { ValidateClientVersion(); }),
         .onAccepted = mLifetime.Guard([this](bool success) { OnSoftUpdateSetTagResponse(success); }),
     });

@@ -48,7 +48,7 @@ void PlayfabAccountManager::Login(Action onLogin)
 
     const AccountType type = LoginProvider::GetStoredAccountType();
     InitializeLoginProvider(type, Mode::Login,
-                            {.onError = ForgetTokenAnd(type, [this] { mClient.dialogs.ShowLoggedOutTitleScreen(); })});
+                            {.onError = ForgetTokenAnd(type, [this] { mClient.host.OnLoggedOut(); })});
 }
 
 void PlayfabAccountManager::RecoverAccount(AccountType type, RecoveryHandlers handlers)
@@ -82,7 +82,7 @@ void PlayfabAccountManager::AttemptLinkOrOfferLogin(AccountType type, LinkHandle
 
 void PlayfabAccountManager::OnLinkFailedOfferLogin(AccountType type, const LinkHandlers& handlers)
 {
-    mClient.dialogs.ShowAccountSwitchOffer({
+    mClient.dialogs.Show(Dialogs::AccountSwitchOffer{
         .title = kSwitchOfferTitle,
         .body = kSwitchOfferBody,
         .onConfirm = mLifetime.Guard([this, type, handlers] { OnOfferedLoginAttempt(type, handlers); }),

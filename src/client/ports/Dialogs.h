@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ports/Request.h"
 #include "contract/BackendError.h"
 #include "foundation/text/TextId.h"
 
@@ -42,6 +43,10 @@ public:
         std::function<void()> onQuit;
     };
 
+    /// The game must be updated before it can be played: the dialog cannot be closed.
+    struct ForceUpdate
+    {};
+
     struct SoftUpdateOffer
     {
         std::function<void()> onDeclined;
@@ -62,15 +67,11 @@ public:
     virtual void HideNetworkError() = 0;
     /// Closing it reloads the game.
     virtual void ShowBackendError(const contract::BackendError& error) = 0;
-    /// Stays until one of its choices is taken.
-    virtual void ShowDamagedCareer(DamagedCareer offer) = 0;
 
-    virtual void ShowAccountSwitchOffer(AccountSwitchOffer offer) = 0;
-    virtual void ShowForceUpdate() = 0;
-    virtual void ShowSoftUpdate(SoftUpdateOffer offer) = 0;
-
-    /// Opens the title screen in its logged-out mode, on the back stack.
-    virtual void ShowLoggedOutTitleScreen() = 0;
+    /// Shows the dialog that takes requests of the record's type (`AccountSwitchOffer`, `DamagedCareer`, which stays
+    /// until one of its choices is taken, `ForceUpdate`, `SoftUpdateOffer`, and those of the game above), with the
+    /// request. One that no dialog takes does nothing.
+    virtual void Show(Request request) = 0;
 };
 
 }

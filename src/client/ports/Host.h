@@ -22,6 +22,9 @@ public:
     /// Only begins the reload: the client must outlive this call.
     virtual bool ReloadGame(bool forceReload) = 0;
     virtual void OpenAppStore(bool reloadOnAppReturn) = 0;
+    /// The stored login has failed and been forgotten: the title screen, in its logged-out mode, is opened on the
+    /// back stack.
+    virtual void OnLoggedOut() = 0;
     /// Closes the game, as the window's close button does.
     virtual void Quit() = 0;
 

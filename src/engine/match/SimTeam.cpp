@@ -434,6 +434,14 @@ const model::FieldingSetupDatabaseEntry& SimTeam::GetFieldingLayout(bool isPower
     return (isPowerPlay ? layouts.powerplayEntries : layouts.guardplayEntries).at(0);
 }
 
+const std::vector<model::FieldData>& SimTeam::GetFieldPlaces(bool isPowerPlay) const
+{
+    const model::FieldingSetupDatabaseEntry& layout = GetFieldingLayout(isPowerPlay);
+    const auto& field =
+        isPowerPlay ? strategy.currentData.powerPlayFieldingData : strategy.currentData.guardplayFieldingData;
+    return field ? field->PlacesIn(layout) : layout.fieldData;
+}
+
 SimPlayerList SimTeam::GetFieldersOrdered(bool isPowerPlayActive) const
 {
     SimPlayerList unplaced = players;

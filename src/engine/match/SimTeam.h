@@ -106,6 +106,8 @@ public:
     /// Without the keeper.
     SimPlayerList GetBowlersOrdered() const;
     const model::FieldingSetupDatabaseEntry& GetFieldingLayout(bool isPowerPlay) const;
+    /// Where the fielders of the layout in force stand, as the club may have moved them.
+    const std::vector<model::FieldData>& GetFieldPlaces(bool isPowerPlay) const;
     /// Everybody but the bowler and the keeper, by the slots of the layout in force.
     SimPlayerList GetFieldersOrdered(bool isPowerPlayActive) const;
 

@@ -33,7 +33,7 @@ FieldPoses FieldPoses::BeforePlay(const SimData& match)
             .bowler = FigureAt(bowlerDeliverLeft),
             .striker = FigureAt(strikerBatsmanLeft),
             .nonStriker = FigureAt(batterBowlerEndRunRight),
-            .fielders = Select(inning.bowlingTeam().GetFieldingLayout(inning.IsPowerPlayActive()).fieldData, FielderAt),
+            .fielders = Select(inning.bowlingTeam().GetFieldPlaces(inning.IsPowerPlayActive()), FielderAt),
             .ball = std::nullopt};
 }
 

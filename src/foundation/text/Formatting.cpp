@@ -179,13 +179,15 @@ void Append(std::string& text, int value, int minDigits)
     if (value < 0)
         text += '-';
 
+    const NumberSymbols& symbols = Localisation::numberSymbols();
     const std::string digits = std::to_string(std::abs(int64_t{value}));
     const auto digitCount = static_cast<int>(digits.size());
-    for (int place = std::max(digitCount, minDigits) - 1; place >= 0; --place)
+    const int places = std::max(digitCount, minDigits);
+    for (int place = places - 1; place >= 0; --place)
     {
         text += place < digitCount ? digits[digitCount - 1 - place] : '0';
-        if (place > 0 && place % 3 == 0)
-            text += Localisation::numberGroupSeparator;
+        if (places >= symbols.groupingFrom && place > 0 && place % 3 == 0)
+            text += symbols.group;
     }
 }
 
@@ -198,8 +200,9 @@ void AppendWithSign(std::string& text, int value, int minDigits)
 
 void AppendWithPercent(std::string& text, int value, int minDigits)
 {
-    AppendWithSign(text, value, minDigits);
-    text += '%';
+    std::string number;
+    AppendWithSign(number, value, minDigits);
+    text += Localisation::numberSymbols().Percentage(std::move(number));
 }
 
 namespace LabelText
@@ -219,12 +222,12 @@ std::string IntValueMultiplier(int value)
 
 std::string IntValueWithPercentage(int value)
 {
-    return IntValue(value) + "%";
+    return Localisation::numberSymbols().Percentage(IntValue(value));
 }
 
 std::string IntValueWithSignPercentage(int value)
 {
-    return IntValueWithSign(value, false) + "%";
+    return Localisation::numberSymbols().Percentage(IntValueWithSign(value, false));
 }
 
 std::string IntValueWithSign(int value, bool appendSuffix)

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// How the game writes numbers, amounts and durations. Every language uses "," between groups and "." before decimals.
+// How the game writes numbers, amounts and durations, with the marks of the current language: "1,750" and "0.5" in
+// English are "1.750" and "0,5" in German. The short amounts keep their letters in every language: "1.5k", "1,5k".
 
 namespace GameUtility
 {

@@ -11,6 +11,9 @@
 #include "platform/core/Platform.h"
 #include "platform/core/Resources.h"
 
+#include <algorithm>
+#include <array>
+
 inline namespace foundation
 {
 namespace Localisation
@@ -86,6 +89,19 @@ void Unload()
 GameLanguage currentLanguage()
 {
     return theLanguage;
+}
+
+const NumberSymbols& numberSymbols()
+{
+    // Read once for every language that the game speaks; any other writes as English does.
+    static const auto kByLanguage = [] {
+        std::array<NumberSymbols, std::size(supportedLanguages)> symbols;
+        for (size_t i = 0; i < symbols.size(); ++i)
+            symbols[i] = NumberSymbols::Of(SystemLanguageTo2LetterCode(supportedLanguages[i]));
+        return symbols;
+    }();
+    const auto* spoken = std::ranges::find(supportedLanguages, theLanguage.load());
+    return kByLanguage[spoken == std::end(supportedLanguages) ? 0 : spoken - std::begin(supportedLanguages)];
 }
 
 std::optional<GameLanguage> deviceLanguage()

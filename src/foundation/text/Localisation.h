@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/GameLanguage.h"
+#include "foundation/text/NumberSymbols.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/text/TextId.h"
 #include "platform/core/Signal.h"
@@ -25,7 +26,6 @@ namespace Localisation
 
 constexpr std::string_view locMainPrefix = MainText(0).prefix;
 constexpr std::string_view frontendPrefix = FrontendText(0).prefix;
-constexpr char numberGroupSeparator = ',';
 
 /// Takes the saved language, or else the device's when it is supported, or else English, and loads its texts.
 void OnStart();
@@ -35,6 +35,8 @@ void LoadData();
 void Unload();
 
 GameLanguage currentLanguage();
+/// How the current language writes numbers.
+const NumberSymbols& numberSymbols();
 /// The device's language, when it is one that the game knows of.
 std::optional<GameLanguage> deviceLanguage();
 void SetCurrentLanguage(GameLanguage language, bool saveToPreferences);

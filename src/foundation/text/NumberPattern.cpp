@@ -23,6 +23,8 @@ struct Layout
 {
     std::string_view prefix;
     std::string_view suffix;
+    /// Written as the language writes a percentage.
+    bool isPercentage = false;
     int minWholeDigits = 0;
     int minDecimals = 0;
     int maxDecimals = 0;
@@ -98,7 +100,7 @@ std::optional<Layout> ReadNamedPattern(std::string_view pattern)
 
     const int decimals = std::clamp(*count, 0, kMostDecimals);
     const bool isPercentage = pattern[0] == 'P';
-    return Layout{.suffix = isPercentage ? " %" : "",
+    return Layout{.isPercentage = isPercentage,
                   .minWholeDigits = 1,
                   .minDecimals = decimals,
                   .maxDecimals = decimals,
@@ -130,22 +132,27 @@ Layout ReadSection(std::string_view section)
 
 std::string Write(const Decimal& number, const Layout& layout)
 {
-    std::string text(layout.prefix);
-    for (int place = std::max(number.wholeDigits(), layout.minWholeDigits) - 1; place >= 0; --place)
+    const NumberSymbols& symbols = Localisation::numberSymbols();
+    std::string text;
+    const int wholeDigits = std::max(number.wholeDigits(), layout.minWholeDigits);
+    const bool isGrouped = layout.isGrouped && wholeDigits >= symbols.groupingFrom;
+    for (int place = wholeDigits - 1; place >= 0; --place)
     {
         text += number.DigitAt(place);
-        if (layout.isGrouped && place > 0 && place % kGroupSize == 0)
-            text += Localisation::numberGroupSeparator;
+        if (isGrouped && place > 0 && place % kGroupSize == 0)
+            text += symbols.group;
     }
 
     int decimals = layout.maxDecimals;
     while (decimals > layout.minDecimals && number.DigitAt(-decimals) == '0')
         --decimals;
     if (decimals > 0)
-        text += '.';
+        text += symbols.decimal;
     for (int place = 1; place <= decimals; ++place)
         text += number.DigitAt(-place);
-    return text.append(layout.suffix);
+    if (layout.isPercentage)
+        text = symbols.Percentage(std::move(text));
+    return std::string(layout.prefix).append(text).append(layout.suffix);
 }
 
 std::string Format(double value, int significantDigits, std::string_view pattern)

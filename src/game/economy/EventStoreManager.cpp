@@ -53,7 +53,7 @@ void EventStoreManager::RequestEventStoreEnd()
         mActiveStoreEvent.reset();
         mGame.Apply(result);
         mGame.dialogs.Hide<EventStore>();
-        mGame.screens.HideEventTokenWidget();
+        mGame.screens.HideCurrencyWidget(Currency::EventStoreToken);
     };
     const auto onError = [this](const BackendError& error) {
         mRequestEventStoreEnd = false;

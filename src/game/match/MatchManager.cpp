@@ -87,6 +87,17 @@ void ChooseKits(SimData& match)
     }
 }
 
+/// A replayed match dates its balls by the schedule alone, but one that was watched may have run ahead of it. A live
+/// match goes on by the clock from where it was left, so its ball is due a ball's time after the file was written at
+/// the latest, and the card on home does not stand still until the schedule catches up.
+void KeepPaceAfterResuming(SimData& match, DateTime savedAt)
+{
+    engine::BallState* ball = match.GetCurrentBall();
+    if (!match.isLiveMatch() || !ball || savedAt <= DateTime{})
+        return;
+    ball->timeStamp = std::min(ball->timeStamp, savedAt + match.GetTimePerBall());
+}
+
 services::AnalyticsManager& Analytics()
 {
     return services::Services::instance().analytics;
@@ -165,7 +176,10 @@ SimDataPtr MatchManager::TryLoadSimDataFromSaveFile(MatchMode mode, std::optiona
         if (simulate && setup.state == engine::MatchState::Finished)
             match->CompleteMatch();
         else if (simulate)
+        {
             match->CompleteMatch({.ball = file->data.position()});
+            KeepPaceAfterResuming(*match, header->dateTime());
+        }
         return match;
     }
     catch (const std::exception& error)

@@ -1,6 +1,9 @@
 #include "game/match/SimSaveFile.h"
 
 #include "client/calls/PlayfabUtilities.h"
+#include "engine/delivery/BallState.h"
+#include "engine/delivery/InningState.h"
+#include "engine/match/OverState.h"
 #include "engine/match/SimData.h"
 #include "foundation/json/Serialise.h"
 #include "model/design/GlobalDataBlocks.h"
@@ -21,6 +24,25 @@ constexpr JsonRules kRules = JsonRules::KVOSerializationStrategy;
 constexpr int kLengthBits = 7;
 constexpr int kLongestLengthBytes = 5;
 constexpr size_t kMoreFollows = 1 << kLengthBits;
+
+/// The ball that the match goes on from. A watched match holds a ball that has been shown and counted, with the
+/// top bar already showing it, until its banners have gone; the match is past that ball, and resuming from it would
+/// take its runs back and bowl it again.
+engine::BallPosition PositionToGoOnFrom(const engine::SimData& match)
+{
+    const engine::BallPosition current = match.currentPosition();
+    const engine::OverState* over = match.GetCurrentOver();
+    const engine::BallState* ball = match.GetCurrentBall();
+    if (!over || !ball || !ball->IsComplete())
+        return current;
+    // An innings that ends before its last over is done leaves that over's later slots empty.
+    if (match.GetCurrentInning().IsComplete())
+        return {current.inningIndex + 1, 0, 0};
+    // A wide or a no-ball opens a further slot in the over.
+    if (over->IsLastBall(*ball))
+        return {current.inningIndex, current.overIndex + 1, 0};
+    return {current.inningIndex, current.overIndex, current.ballIndex + 1};
+}
 
 std::string WithLength(std::string_view text)
 {
@@ -96,10 +118,11 @@ bool SimSaveFileHeader::IsValid(int64_t matchID, model::MatchMode mode) const
 
 SimSaveFileData SimSaveFileData::Of(const engine::SimData& match)
 {
+    const engine::BallPosition goOnFrom = PositionToGoOnFrom(match);
     SimSaveFileData data{.simData = match.GetSetup(),
-                         .inningIndex = match.currentInningIndex(),
-                         .overIndex = match.currentOverIndex(),
-                         .ballIndex = match.currentBallIndex()};
+                         .inningIndex = goOnFrom.inningIndex,
+                         .overIndex = goOnFrom.overIndex,
+                         .ballIndex = goOnFrom.ballIndex};
     data.teams.reserve(match.teams().size());
     for (const auto& side : match.teams())
         data.teams.push_back(side->team);

@@ -51,6 +51,8 @@ struct SimSaveFileData
     std::optional<engine::MatchSetup> simData;
     /// Home, then away.
     std::vector<model::Team> teams;
+    /// The ball to go on from: the one after a ball that has been shown and counted, even while the match is held on
+    /// it.
     int inningIndex = 0;
     int overIndex = 0;
     int ballIndex = 0;

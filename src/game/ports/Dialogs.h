@@ -55,11 +55,8 @@ public:
     /// For a failure that nothing has handled. Closing it reloads the game.
     virtual void ShowUnhandledError(const std::string& header, const std::string& errorText) = 0;
 
-    // Requests: what one dialog is asked, routed by the type of its record (`game/ports/DialogRequests.h`). One that
-    // no dialog takes does nothing.
-
-    /// Shows the dialog that takes the request, with it.
-    virtual void Show(DialogRequest request) = 0;
+    // Requests: what one dialog is asked, routed by the type of its record (`game/ports/DialogRequests.h`), and
+    // shown by `Show`.
 
     /// Hides the dialog that takes requests of this type, when it is shown.
     template <class Record>

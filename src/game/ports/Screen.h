@@ -16,7 +16,8 @@ ENUM(Screen, None, OptionsScreen, MatchLoadingScreen, LoadingScreen, TitleScreen
      MarketplaceScreen, TransferStatusScreen, TacticsSelectionScreen, QuickMatchScreen, FitnessBoostsScreen,
      MissionsScreen, TacticsSlotsScreen, BowlingTacticsScreen, FieldingSetupScreen, FieldingSelectionScreen,
      PlayerRankingsScreen, SetCaptainScreen, SeasonEndScreen, SeasonStoreScreen, LeaguePlayoffScreen,
-     SquadScreen_Tutorial, Trade_ChallengeSelectScreen, Trade_SelectPlayersScreen, LeaderboardSelectionScreen);
+     SquadScreen_Tutorial, Trade_ChallengeSelectScreen, Trade_SelectPlayersScreen, LeaderboardSelectionScreen,
+     CompetitionScreen);
 
 /// The screens that are loaded and unloaded together, because one game state uses them.
 using ScreenSet = std::vector<Screen>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ports/Request.h"
+#include "model/save/Currency.h"
 
 #include <functional>
 #include <string>
@@ -57,8 +58,8 @@ public:
     virtual void RefreshXPWidget() = 0;
     /// Sends particles to the XP widget, and refreshes it when they have landed.
     virtual void PlayXPBurst(int gain) = 0;
-    /// The currency widget of the event store's tokens, once that store has ended.
-    virtual void HideEventTokenWidget() = 0;
+    /// Hides the bars' widget of one currency, as that of the event store's tokens once the store has ended.
+    virtual void HideCurrencyWidget(model::Currency currency) = 0;
 
     // Requests: what one screen is asked, routed by the type of its record (`game/ports/ScreenRequests.h`).
 

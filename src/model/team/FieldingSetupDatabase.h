@@ -25,6 +25,8 @@ struct FieldData
 
     RECORD(FieldData, index, x, y, zone, position);
 
+    bool operator==(const FieldData&) const = default;
+
     /// Zones nest: a close catcher (A) can field anywhere, an outfielder (C) only in the deep.
     bool Suits(FieldingZone fieldersZone) const { return fieldersZone <= zone; }
 };

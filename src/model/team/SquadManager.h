@@ -144,6 +144,8 @@ public:
 
     int GetPlayersOutOfPosition() const;
     int GetPlayersOutOfPosition(Playstyle playstyle) const;
+    /// Where the fielders of the chosen layout stand, as the club may have moved them.
+    std::vector<FieldData> GetActivePlaces(Playstyle playstyle) const;
     /// A percentage.
     int GetCohesion() const;
     int GetCohesion(Playstyle playstyle) const;

@@ -184,10 +184,19 @@ int SquadManager::GetPlayersOutOfPosition() const
     return GetPlayersOutOfPosition(Playstyle::Guardplay) + GetPlayersOutOfPosition(Playstyle::Powerplay);
 }
 
+std::vector<FieldData> SquadManager::GetActivePlaces(Playstyle playstyle) const
+{
+    const auto* layout = GetActiveLayout(playstyle);
+    if (!layout)
+        return {};
+    const FieldingUserData* saved = record().GetFieldingData(playstyle, layout->id);
+    return saved ? saved->PlacesIn(*layout) : layout->fieldData;
+}
+
 int SquadManager::GetPlayersOutOfPosition(Playstyle playstyle) const
 {
     const auto* layout = GetActiveLayout(playstyle);
-    return layout ? FieldingSetup::CountOutOfPosition(GetSavedFielders(playstyle), layout->fieldData) : 0;
+    return layout ? FieldingSetup::CountOutOfPosition(GetSavedFielders(playstyle), GetActivePlaces(playstyle)) : 0;
 }
 
 int SquadManager::GetCohesion() const
@@ -207,7 +216,7 @@ bool SquadManager::GetHasCohesionUpgrade(Playstyle playstyle) const
     const CricketerList fielders = GetSavedFielders(playstyle);
     if (!layout || fielders.size() != layout->fieldData.size() || ContainsElement(fielders, nullptr))
         return false;
-    return GetCohesion(playstyle) < FieldingSetup::AutoOrder(fielders, layout->fieldData).cohesion;
+    return GetCohesion(playstyle) < FieldingSetup::AutoOrder(fielders, GetActivePlaces(playstyle)).cohesion;
 }
 
 float SquadManager::GetFieldingAggressionClamped() const

@@ -53,6 +53,7 @@ public:
     // taking it.
 
     /// Changes to the request's screen, which takes the request before it is entered.
+    void OpenScreen(game::ScreenRequest request) override { Open(std::move(request)); }
     void Open(game::ScreenRequest request, bool inAddToBackStack = true, ScreenCallback<UIScreen> before = {},
               ScreenCallback<UIScreen> after = {});
     /// Hands the request to the current screen when it is the request's. False when that screen did not take it.

@@ -93,7 +93,7 @@ Widget {
                         Figure { objectName: "dailyMatchStartTimes"; size: 64; horizontalAlignment: Text.AlignHCenter
                                  Layout.fillWidth: true }
                         Item { Layout.fillHeight: true }
-                        HomeMatchPreferences { objectName: "preferencesWidget"; Layout.alignment: Qt.AlignHCenter }
+                        HomeMatchPreferences { objectName: "preferencesWidget"; Layout.alignment: Qt.AlignHCenter; opensBelow: true }
                     }
                     HomeFixtureTeam { objectName: "fixtureTeams"; Layout.fillWidth: true; Layout.fillHeight: true
                                       Layout.preferredWidth: 1 }

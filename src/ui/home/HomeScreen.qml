@@ -57,6 +57,8 @@ GameScreen {
                 HomeLeagueCard {
                     objectName: "leagueWidget"
                     tag: "leagueCard"
+                    // Its toss choices open over the card below it.
+                    z: 1
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1500

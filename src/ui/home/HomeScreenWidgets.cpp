@@ -144,7 +144,8 @@ void UIHomeScreenMissionWidget::Setup()
     const int complete = std::max(0, missions.GetCompleteMissionCount());
     missionAvailableCount.SetText(std::to_string(incomplete));
     missionCompleteCount.SetText(std::to_string(complete));
-    SetState(complete > 0 ? State::Completed : State::InProgress);
+    // The word of praise waits until no mission is left in progress; the count of those completed tells of the rest.
+    SetState(complete > 0 && incomplete == 0 ? State::Completed : State::InProgress);
 }
 
 void UIHomeScreenMissionWidget::SetState(State state)

@@ -5,8 +5,8 @@
 #include "model/competitions/SeasonTypes.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
-#include "ui/home/UILeagueTeamEntry.h"
 #include "ui/widgets/UIHomeScreenStartingPrefWidget.h"
+#include "ui/widgets/UILeagueTeamEntry.h"
 #include "ui/widgets/UITeamData.h"
 #include "ui/widgets/UITeamScoreData.h"
 

@@ -1,6 +1,7 @@
 #include "ui/home/UILeaderBoardEntry.h"
 
 #include "client/Client.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "model/save/TeamCustomisationUserData.h"
@@ -41,7 +42,7 @@ std::string UILeaderBoardEntry::PositionText(const game::LeaderboardTableEntry& 
 std::string UILeaderBoardEntry::ValueText(const game::LeaderboardTableEntry& entry, game::LeaderboardType type)
 {
     if (type == game::LeaderboardType::OVR)
-        return fmt::format("{:.1f}", static_cast<double>(entry.StatValue) / 10000);
+        return FormatNumber(static_cast<double>(entry.StatValue) / 10000, "0.0");
     return std::to_string(entry.StatValue);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/settings/OptionsScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
@@ -53,6 +54,8 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
+
+    catalogue.AddScreen<OptionsScreen>();
 
     // Leagues and fixtures
 

@@ -11,6 +11,7 @@
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
+#include "ui/framework/navigation/currency/UICurrencyWidget.h"
 #include "ui/interface/PlaceholderScreen.h"
 #include "ui/store/StoreDialogs.h"
 
@@ -148,6 +149,13 @@ void GameInterface::RefreshXPWidget()
 {
     if (mManager && mManager->navigation)
         mManager->navigation->GetXPWidget().Setup();
+}
+
+void GameInterface::HideCurrencyWidget(model::Currency currency)
+{
+    if (UICurrencyWidget* widget =
+            mManager && mManager->navigation ? mManager->navigation->GetFinanceWidget(currency) : nullptr)
+        widget->SetActive(false);
 }
 
 void GameInterface::PlayXPBurst(int gain)

@@ -50,8 +50,7 @@ public:
     void RefreshMissionWidget() override {}
     void RefreshXPWidget() override;
     void PlayXPBurst(int gain) override;
-    // The bars have no currency widget for the event store's tokens yet.
-    void HideEventTokenWidget() override {}
+    void HideCurrencyWidget(model::Currency currency) override;
     void Open(game::ScreenRequest request, game::ScreenChange change = {}) override;
     bool Send(game::ScreenRequest request) override;
     void LoadBootUpScreens() override;
@@ -60,8 +59,6 @@ public:
     void OnReset() override;
 
     // The dialogs that the framework does not show
-
-    void ShowLoggedOutTitleScreen() override { Open(game::TitleScreenMode{game::TitleMode::LoggedOut}); }
 
     // Tutorial
 

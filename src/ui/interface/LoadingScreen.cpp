@@ -36,13 +36,13 @@ void LoadingScreen::OnUpdate()
     if (!game::Game::exists())
         return loadingLabel.SetText(Localisation::Localise(kLoadingText));
 
+    // The whole bar takes a second at least, and the figure reads what the bar shows.
     const float progress = UIManager::instance().loading01();
-    loadingLabel.SetText(Localisation::Localise(kProgressText, {.stringValue1 = FormatNumber(progress, "P0")}));
-
-    // The whole bar takes a second at least.
     const float step = FrameLoop::instance().frame().unscaledDeltaTime;
-    const float shown = loadingSlider.normalizedValue();
-    loadingSlider.SetNormalizedValue(std::clamp(progress, shown - step, shown + step));
+    const float before = loadingSlider.normalizedValue();
+    const float shown = std::clamp(progress, before - step, before + step);
+    loadingSlider.SetNormalizedValue(shown);
+    loadingLabel.SetText(Localisation::Localise(kProgressText, {.stringValue1 = FormatNumber(shown, "P0")}));
 }
 
 void LoadingScreen::OnExit()

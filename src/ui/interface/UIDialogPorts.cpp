@@ -52,53 +52,10 @@ void UIDialogPorts::ShowBackendError(const contract::BackendError& error)
         UIPlayfabErrorDialogBox::Show(error);
 }
 
-void UIDialogPorts::ShowDamagedCareer(DamagedCareer offer)
-{
-    if (!CanShow())
-        return;
-    constexpr std::string_view kTitle = "KVO_Dialog_123";
-    constexpr std::string_view kBackupFrom = "KVO_Dialog_124";
-    constexpr std::string_view kRestore = "KVO_Dialog_125";
-    constexpr std::string_view kQuit = "KVO_Dialog_126";
-
-    UIConfirmDialogBox& dialog = GetDialog<UIConfirmDialogBox>();
-    const bool hasBackup = !offer.backupDay.empty();
-    std::string content = offer.message;
-    if (hasBackup)
-        content += "\n\n" + Localisation::Localise(kBackupFrom) + " " + offer.backupDay;
-    // Without a backup, leaving is the one choice; the message says how to go on from there.
-    dialog.Setup(UIConfirmDialogBox::Icon::DeviceWarning, Localisation::Localise(kTitle), content,
-                 hasBackup ? std::move(offer.onRestore) : offer.onQuit, offer.onQuit, true, false, hasBackup);
-    dialog.SetupButtonLabels(Localisation::Localise(kQuit), Localisation::Localise(hasBackup ? kRestore : kQuit));
-    dialog.Show();
-}
-
 void UIDialogPorts::ShowUnhandledError(const std::string& header, const std::string& errorText)
 {
     if (CanShow())
         UIPlayfabErrorDialogBox::Show(header, errorText);
-}
-
-void UIDialogPorts::ShowAccountSwitchOffer(AccountSwitchOffer offer)
-{
-    if (!CanShow())
-        return;
-    UIConfirmDialogBox& dialog = GetDialog<UIConfirmDialogBox>();
-    dialog.Setup(UIConfirmDialogBox::Icon::DeviceWarning, Localisation::Localise(offer.title),
-                 Localisation::Localise(offer.body), std::move(offer.onConfirm), std::move(offer.onCancel), true, true);
-    dialog.Show();
-}
-
-void UIDialogPorts::ShowForceUpdate()
-{
-    if (CanShow())
-        GetDialog<UIUpdateGameDialogBox>().ShowForceUpdate();
-}
-
-void UIDialogPorts::ShowSoftUpdate(SoftUpdateOffer offer)
-{
-    if (CanShow())
-        GetDialog<UIUpdateGameDialogBox>().ShowSoftUpdate(std::move(offer.onDeclined), std::move(offer.onAccepted));
 }
 
 void UIDialogPorts::ShowConfirmation(game::Confirmation confirmation)
@@ -146,7 +103,7 @@ void UIDialogPorts::ShowGenericError(game::GenericError error)
                                                           std::move(error.action), error.button.ToString());
 }
 
-void UIDialogPorts::Show(game::DialogRequest request)
+void UIDialogPorts::Show(client::Request request)
 {
     if (CanShow())
         UIManager::instance().dialogBoxManager.Show(request);

@@ -18,10 +18,6 @@ public:
     void ShowNetworkError(NetworkErrorMode mode) override;
     void HideNetworkError() override;
     void ShowBackendError(const contract::BackendError& error) override;
-    void ShowDamagedCareer(DamagedCareer offer) override;
-    void ShowAccountSwitchOffer(AccountSwitchOffer offer) override;
-    void ShowForceUpdate() override;
-    void ShowSoftUpdate(SoftUpdateOffer offer) override;
 
     void ShowConfirmation(game::Confirmation confirmation) override;
     void HideConfirmation() override;
@@ -30,7 +26,7 @@ public:
     void ShowGenericError(game::GenericError error) override;
     void ShowUnhandledError(const std::string& header, const std::string& errorText) override;
     /// By the catalogue's dialogs.
-    void Show(game::DialogRequest request) override;
+    void Show(client::Request request) override;
     void HideFor(std::type_index record) override;
     bool IsShownFor(std::type_index record) const override;
 

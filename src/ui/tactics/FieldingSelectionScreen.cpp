@@ -27,10 +27,12 @@ void FieldingSelectionScreen::OnEnter()
     mCurrentPowerplay = squad ? squad->activePowerplay : 0;
     const model::FieldingSetupDatabaseEntry* guardplay = database.GetEntry(Playstyle::Guardplay, mCurrentGuardplay);
     const model::FieldingSetupDatabaseEntry* powerplay = database.GetEntry(Playstyle::Powerplay, mCurrentPowerplay);
+    // Each field where the club has left its fielders.
+    const model::SquadManager& squadManager = game::Game::instance().team().squadManager;
     if (guardplay && guardplayPitch)
-        guardplayPitch->LoadFieldData(*guardplay);
+        guardplayPitch->LoadFieldData(squadManager.GetActivePlaces(Playstyle::Guardplay));
     if (powerplay && powerplayPitch)
-        powerplayPitch->LoadFieldData(*powerplay);
+        powerplayPitch->LoadFieldData(squadManager.GetActivePlaces(Playstyle::Powerplay));
     loadoutNames[0].SetText(guardplay ? guardplay->GetName() : std::string());
     loadoutNames[1].SetText(powerplay ? powerplay->GetName() : std::string());
     if (warningWidget)

@@ -7,6 +7,8 @@ Widget {
     // Which edge of the toggle the open choices line up with: centred under it, or flush with its right edge where
     // the toggle sits by the window's right edge.
     property int panelEdge: Qt.AlignHCenter
+    // Under the toggle, where what is above it must stay in view, as the opponent's ratings above the lobby's toss.
+    property bool opensBelow: false
 
     implicitWidth: 220
     implicitHeight: Theme.touch
@@ -49,7 +51,7 @@ Widget {
         id: choicesPanel
         visible: toggle.isOn
         x: root.panelEdge === Qt.AlignRight ? root.width - width : (root.width - width) / 2
-        anchors { bottom: parent.top; bottomMargin: 8 }
+        y: root.opensBelow ? root.height + 8 : -height - 8
         width: 360
         height: choices.implicitHeight + 2 * Theme.gap
         z: 10

@@ -1,6 +1,7 @@
 #include "ui/widgets/PlayerEntries.h"
 
 #include "engine/match/SimPlayer.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/FloatMath.h"
 #include "presentation/graphics/UIColors.h"
@@ -77,7 +78,7 @@ void UIPlayerFitnessEntry::Setup(const Cricketer* player)
         static_cast<float>(std::max(0, player->fitnessNum())) / static_cast<float>(std::max(1, player->fitnessMax()));
     fitnessText.SetText(player->fitnessNum() >= player->fitnessMax()
                             ? Localisation::Localise(StateOf(*player))
-                            : std::to_string(FloatMath::RoundToInt(fraction * 100)) + "%");
+                            : GameUtility::LabelText::IntValueWithPercentage(FloatMath::RoundToInt(fraction * 100)));
     const scene::Tint colour = UIColors::instance().fitnessColors.at(ToIndex(StateOf(*player)));
     fitnessFill.SetFillAmount(fraction);
     fitnessFill.SetColor(colour);

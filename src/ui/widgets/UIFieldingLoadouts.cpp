@@ -1,5 +1,6 @@
 #include "ui/widgets/UIFieldingLoadouts.h"
 
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "game/Game.h"
@@ -22,7 +23,7 @@ void ShowAggression(const scene::Many<scene::Node>& states, AggressionTactic agg
 
 std::string Percent(int value)
 {
-    return std::to_string(value) + "%";
+    return GameUtility::LabelText::IntValueWithPercentage(value);
 }
 
 }

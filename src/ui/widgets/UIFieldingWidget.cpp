@@ -3,6 +3,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "engine/match/strategy/SimOrdersManager.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
@@ -34,13 +35,15 @@ constexpr TextId kPowerplayOvers = MainText(9621);
 
 std::string Percent(int value)
 {
-    return std::to_string(value) + "%";
+    return GameUtility::LabelText::IntValueWithPercentage(value);
 }
 
-std::vector<std::string>* Find(std::vector<std::pair<int, std::vector<std::string>>>& orders, int id)
+/// What the working copy holds for a layout, or null.
+template <class Entries>
+auto* Find(Entries& entries, int id)
 {
-    const auto found = std::ranges::find(orders, id, &std::pair<int, std::vector<std::string>>::first);
-    return found == orders.end() ? nullptr : &found->second;
+    const auto found = std::ranges::find(entries, id, &std::ranges::range_value_t<Entries>::first);
+    return found == std::end(entries) ? nullptr : &found->second;
 }
 
 }
@@ -133,10 +136,16 @@ void UIFieldingWidget::OnEnter(Playstyle playstyle, std::shared_ptr<engine::SimD
     mSaveFailed = false;
     mEntryCount = Databases::instance().fieldingSetupDatabase().GetEntryCount(playstyle);
     mCurrentFieldingOrder.clear();
+    mCurrentPlaces.clear();
+    mCurrentFielding.reset();
     mCurrentFieldingIndex = GetActiveLoadoutID();
     for (const FieldingUserData& saved : SavedOrders())
         if (!Find(mCurrentFieldingOrder, saved.id))
+        {
             mCurrentFieldingOrder.emplace_back(saved.id, saved.order);
+            if (!saved.fieldData.empty())
+                mCurrentPlaces.emplace_back(saved.id, saved.fieldData);
+        }
     OnLoadoutChanged(mCurrentFieldingIndex);
 }
 
@@ -153,6 +162,8 @@ void UIFieldingWidget::OnExit()
     }
     mPlayers.clear();
     mCurrentFieldingOrder.clear();
+    mCurrentPlaces.clear();
+    mCurrentFielding.reset();
     mMatch.reset();
     mSimMode = false;
 }
@@ -162,8 +173,11 @@ void UIFieldingWidget::OnLoadoutChanged(int id)
     const FieldingSetupDatabaseEntry* loadout = Databases::instance().fieldingSetupDatabase().GetEntry(mPlaystyle, id);
     if (!loadout)
         return;
+    KeepShownPlaces();
     mCurrentFieldingIndex = id;
     mCurrentFielding = *loadout;
+    if (const std::vector<FieldData> moved = MovedPlaces(id); FieldingUserData::AreMovedPlaces(moved, *loadout))
+        mCurrentFielding->fieldData = moved;
     // A layout that the club has never set gets its fielders in their automatic order.
     if (!Find(mCurrentFieldingOrder, id))
         mCurrentFieldingOrder.emplace_back(id, FieldingUserData::CreateDefault(mPlaystyle, id, GetPlayerTeam()).order);
@@ -278,7 +292,14 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
     if (mPlaystyle != Playstyle::Guardplay && mPlaystyle != Playstyle::Powerplay)
         return mSyncingUserData;
 
+    KeepShownPlaces();
     bool changed = mCurrentFieldingIndex != GetActiveLoadoutID();
+    // A layout whose fielders have been moved on the ground is a change, as much as one whose fielders swapped places.
+    for (const auto& [id, order] : mCurrentFieldingOrder)
+    {
+        const auto saved = std::ranges::find(SavedOrders(), id, &FieldingUserData::id);
+        changed |= MovedPlaces(id) != (saved != SavedOrders().end() ? saved->fieldData : std::vector<FieldData>());
+    }
     for (const FieldingUserData& saved : SavedOrders())
     {
         if (changed)
@@ -299,7 +320,8 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
     // In a match the layout is an order of that match; the club's record stays as it is.
     if (mMatch)
     {
-        engine::SimOrdersManager::ChangeFielding(*mMatch, mPlaystyle, {mCurrentFieldingIndex, shownOrder()});
+        engine::SimOrdersManager::ChangeFielding(*mMatch, mPlaystyle,
+                                                 WorkingField(mCurrentFieldingIndex, shownOrder()));
         return true;
     }
     if (mSyncingUserData)
@@ -308,13 +330,41 @@ bool UIFieldingWidget::SyncingUserData(Action callback)
     mSyncingUserData = true;
     std::vector<FieldingUserData> orders;
     for (const auto& [id, order] : mCurrentFieldingOrder)
-        orders.push_back({id, order});
+        orders.push_back(WorkingField(id, order));
     const int sentID = mCurrentFieldingIndex;
     game::Game::instance().squadService.RequestSetFieldingSetup(
         mPlaystyle, sentID, orders, lifetime.Guard([this, orders, sentID, callback = std::move(callback)] {
             OnSaveEnded(orders, sentID, callback);
         }));
     return true;
+}
+
+void UIFieldingWidget::KeepShownPlaces()
+{
+    if (!fieldingPitch || !mCurrentFielding || mSimMode)
+        return;
+    const FieldingSetupDatabaseEntry* own =
+        Databases::instance().fieldingSetupDatabase().GetEntry(mPlaystyle, mCurrentFieldingIndex);
+    if (!own)
+        return;
+    // In the layout's own order, whatever order the pitch keeps its places in.
+    std::vector<FieldData> places;
+    for (const FieldData& slot : own->fieldData)
+        places.push_back(fieldingPitch->GetSlot(slot.index) ? *fieldingPitch->GetSlot(slot.index) : slot);
+    std::erase_if(mCurrentPlaces, [this](const auto& entry) { return entry.first == mCurrentFieldingIndex; });
+    if (places != own->fieldData)
+        mCurrentPlaces.emplace_back(mCurrentFieldingIndex, std::move(places));
+}
+
+std::vector<FieldData> UIFieldingWidget::MovedPlaces(int id) const
+{
+    const std::vector<FieldData>* places = Find(mCurrentPlaces, id);
+    return places ? *places : std::vector<FieldData>();
+}
+
+FieldingUserData UIFieldingWidget::WorkingField(int id, const std::vector<std::string>& order) const
+{
+    return {id, order, MovedPlaces(id)};
 }
 
 void UIFieldingWidget::OnSaveEnded(const std::vector<FieldingUserData>& sent, int sentID, const Action& callback)
@@ -325,7 +375,7 @@ void UIFieldingWidget::OnSaveEnded(const std::vector<FieldingUserData>& sent, in
     const bool isSaved = GetActiveLoadoutID() == sentID && std::ranges::all_of(sent, [this](const auto& order) {
                              const auto& saved = SavedOrders();
                              const auto found = std::ranges::find(saved, order.id, &FieldingUserData::id);
-                             return found != saved.end() && found->order == order.order;
+                             return found != saved.end() && *found == order;
                          });
     if (!isSaved)
     {

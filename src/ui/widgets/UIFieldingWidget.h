@@ -87,6 +87,12 @@ private:
     void SnapToPlayer(int index);
     void EndSwap();
     void OnSaveEnded(const std::vector<model::FieldingUserData>& sent, int sentID, const Action& callback);
+    /// The places of the layout on show, as they stand on the pitch, go into the working copy.
+    void KeepShownPlaces();
+    /// Empty where the layout keeps its own.
+    std::vector<model::FieldData> MovedPlaces(int id) const;
+    /// The layout's id, its fielders and its places, as the working copy has them.
+    model::FieldingUserData WorkingField(int id, const std::vector<std::string>& order) const;
 
     /// The fielders of the places of each zone, by zone.
     std::array<GridList<UIFieldingSetupPlayerEntry>, 3> ringLists{{
@@ -116,6 +122,8 @@ private:
     Playstyle mPlaystyle = Playstyle::Guardplay;
     /// Layout id -> slot index -> uid, in the order of the saved list.
     std::vector<std::pair<int, std::vector<std::string>>> mCurrentFieldingOrder;
+    /// Layout id -> its places as the club has moved them; a layout that keeps its own has none.
+    std::vector<std::pair<int, std::vector<model::FieldData>>> mCurrentPlaces;
     int mCurrentFieldingIndex = 0;
     std::optional<model::FieldingSetupDatabaseEntry> mCurrentFielding;
     int mEntryCount = 0;

@@ -1,5 +1,6 @@
 #include "ui/widgets/UIHomeScreenFieldingWidget.h"
 
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
@@ -30,12 +31,13 @@ int Count(const model::SquadManager& squad, Playstyle playstyle, const model::Fi
         return 0;
     if (!loadout)
         throw std::invalid_argument("No field setting for the saved order");
+    const std::vector<model::FieldData> places = squad.GetActivePlaces(playstyle);
     for (size_t k = 0; k < saved->order.size(); ++k)
     {
         const model::CricketerPtr player = squad.GetCricketer(saved->order[k]);
         if (!player)
             throw std::invalid_argument("Error! Player with ID " + saved->order[k] + " missing.");
-        if (k < loadout->fieldData.size() && !loadout->fieldData[k].Suits(player->data().fieldingZone))
+        if (k < places.size() && !places[k].Suits(player->data().fieldingZone))
             ++counted;
         fielders.push_back(player);
     }
@@ -116,7 +118,7 @@ void UIHomeScreenFieldingWidget::Show(const Half& half, int outOfPosition)
     half.oopAmount.SetText(Localisation::Localise(kOutOfPosition, {.intValue1 = outOfPosition}));
 
     const int cohesion = model::FieldingSetup::GetCohesion(outOfPosition);
-    half.cohesion.SetText(std::to_string(cohesion) + "%");
+    half.cohesion.SetText(GameUtility::LabelText::IntValueWithPercentage(cohesion));
     half.cohesionBar.SetNormalizedValue(static_cast<float>(cohesion) / 100);
     const model::FieldingCohesionLevel level = model::FieldingSetup::GetFieldingCohesionLevel(outOfPosition);
     if (const std::optional<TextId> name = model::LocalisationIDOf(level))

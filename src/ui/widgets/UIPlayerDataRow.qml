@@ -98,7 +98,30 @@ Widget {
 
             CardFigure { objectName: "averageBattingStat"; nameId: "KVO_C_Loc_7300"; ink: Theme.text; y: -8 }
             CardFigure { objectName: "averageBowlingStat"; nameId: "KVO_C_Loc_7301"; ink: Theme.text; y: -8 }
-            CardFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302"; ink: Theme.text; y: -8 }
+            // A keeper shows his keeping, every other player his fielding.
+            Item {
+                width: 44; height: 24; y: -8
+
+                Widget {
+                    objectName: "fieldingStatEntry"
+                    anchors.fill: parent
+
+                    Figure { objectName: "statValue"; anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; size: 20 }
+                    Caption {
+                        objectName: "statName"
+                        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                        size: 11
+                        color: Qt.alpha(Theme.text, 0.75)
+                    }
+                }
+                Item { objectName: "fieldingStatContainers" }
+                Item { objectName: "statContainers"; anchors.fill: parent
+                    CardFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302"; ink: Theme.text }
+                }
+                Item { objectName: "statContainers" }
+                Item { objectName: "statContainers" }
+                Item { objectName: "statContainers" }
+            }
         }
 
         Column {

@@ -51,7 +51,7 @@ void ShowRating(const scene::Label& label, const scene::Image& gradients, float 
 
 std::string Percent(int value)
 {
-    return std::to_string(value) + "%";
+    return GameUtility::LabelText::IntValueWithPercentage(value);
 }
 
 }

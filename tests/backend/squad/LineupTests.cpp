@@ -1,6 +1,7 @@
 #include "backend/TestBackend.h"
 #include "backend/functions/squad/Side.h"
 #include "backend/squad/SignCard.h"
+#include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
 #include "model/save/AuctionUserData.h"
 
@@ -168,11 +169,22 @@ TEST_F(Lineup, OrdersAndFieldsThatBreakTheRulesAreAnsweredWithTheSavedOnes)
         {{}, {}, Take(squad.bowlingOrder, 19)},
     };
     const auto& field = squad.guardplayFieldingData[0];
+    const auto& places =
+        Databases::instance().fieldingSetupDatabase().GetEntry(Playstyle::Guardplay, field.id)->fieldData;
+    auto offTheField = places, renamed = places, renumbered = places;
+    offTheField[0].x = 1.5f;
+    renamed[0].position =
+        renamed[1].position == FieldingPosition::Cover ? FieldingPosition::Point : FieldingPosition::Cover;
+    std::swap(renumbered[0].index, renumbered[1].index);
     const RequestSetFieldingSetup setups[] = {
         {{}, Playstyle::Count, field.id},
         {{}, Playstyle::Guardplay, 99},
         {{}, Playstyle::Guardplay, field.id, {{99, field.order}}},
         {{}, Playstyle::Guardplay, field.id, {{field.id, with(field.order, 0, keeper)}}},
+        {{}, Playstyle::Guardplay, field.id, {{field.id, field.order, offTheField}}},
+        {{}, Playstyle::Guardplay, field.id, {{field.id, field.order, renamed}}},
+        {{}, Playstyle::Guardplay, field.id, {{field.id, field.order, renumbered}}},
+        {{}, Playstyle::Guardplay, field.id, {{field.id, field.order, Take(places, 3)}}},
     };
 
     const auto before = backend.Snapshot();
@@ -181,6 +193,25 @@ TEST_F(Lineup, OrdersAndFieldsThatBreakTheRulesAreAnsweredWithTheSavedOnes)
     for (const auto& request : setups)
         EXPECT_TRUE(backend.Call<AzureFunction::RequestSetFieldingSetup>(request).squadUserData);
     EXPECT_EQ(backend.Snapshot(), before);
+}
+
+TEST_F(Lineup, AFieldMovedOnTheGroundKeepsItsPlacesUntilItIsMovedBack)
+{
+    const FieldingUserData saved = Squad().guardplayFieldingData[0];
+    auto places = Databases::instance().fieldingSetupDatabase().GetEntry(Playstyle::Guardplay, saved.id)->fieldData;
+    places[0].x = 0.9f;
+    places[0].zone = FieldingZone::C;
+    const auto set = [&](std::vector<FieldData> moved) {
+        return backend
+            .Call<AzureFunction::RequestSetFieldingSetup>(
+                {{}, Playstyle::Guardplay, saved.id, {{saved.id, saved.order, moved}}})
+            .squadUserData;
+    };
+    const auto moved = set(places);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->GetFieldingData(Playstyle::Guardplay, saved.id)->fieldData, places);
+    EXPECT_EQ(Squad().GetFieldingData(Playstyle::Guardplay, saved.id)->fieldData, places);
+    EXPECT_TRUE(set({})->GetFieldingData(Playstyle::Guardplay, saved.id)->fieldData.empty());
 }
 
 TEST_F(Lineup, OnlyIdleSellableReservesAreSoldAndEachPaysOnce)

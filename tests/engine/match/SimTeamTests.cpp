@@ -102,6 +102,34 @@ TEST_F(SimTeamTest, ASlotWhoseFielderIsBowlingGoesToTheFirstWhoIsFree)
                 testing::ElementsAre(free[8], free[1], free[2], free[0], free[3], free[4], free[5], free[6], free[7]));
 }
 
+TEST_F(SimTeamTest, FieldersStandWhereTheClubMovedThemUnlessThosePlacesAreNotTheLayouts)
+{
+    const auto match = Begin();
+    SimTeam& side = match->GetOpponentTeam();
+    FieldingUserData& field = *side.strategy.currentData.guardplayFieldingData;
+    const std::vector<FieldData> own = side.GetFieldingLayout(false).fieldData;
+    ASSERT_TRUE(side.GetFieldPlaces(false) == own);
+
+    std::vector<FieldData> moved = own;
+    moved[0].x = 0.95f;
+    moved[0].zone = FieldingZone::C;
+    field.fieldData = moved;
+    EXPECT_TRUE(side.GetFieldPlaces(false) == moved);
+
+    // Places that a damaged or foreign record holds leave the layout's own in force.
+    for (auto spoil : std::initializer_list<std::function<void(std::vector<FieldData>&)>>{
+             [](auto& places) { places[0].y = -0.5f; }, [](auto& places) { places.pop_back(); },
+             [](auto& places) { std::swap(places[0].position, places[1].position); }})
+    {
+        field.fieldData = moved;
+        spoil(field.fieldData);
+        EXPECT_TRUE(side.GetFieldPlaces(false) == own);
+    }
+    field.fieldData = moved;
+    field.id += 1;
+    EXPECT_TRUE(side.GetFieldPlaces(false) == own) << "places moved in another layout";
+}
+
 TEST_F(SimTeamTest, ANewOrUnluckyUserIsBoostedEvenInTheLeague)
 {
     const auto& balance = DesignSimBalanceData::instance();

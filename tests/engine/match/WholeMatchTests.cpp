@@ -176,7 +176,7 @@ void ExpectInningsAddsUp(const SimData& match, const InningState& inning)
         int runs = 0, faced = 0, bowled = 0, conceded = 0, wickets = 0, overs = 0;
     };
     std::map<const SimPlayer*, Figures> counted;
-    int runs = 0, extras = 0, wickets = 0, balls = 0, legalBalls = 0, fieldersWickets = 0;
+    int runs = 0, extras = 0, wickets = 0, balls = 0, legalBalls = 0, byes = 0, fieldersWickets = 0;
 
     const SimPlayer* previousBowler = nullptr;
     for (const OverState* over : match.FindOverStates([&](const OverState& over) { return &over.inning() == &inning; }))
@@ -201,6 +201,7 @@ void ExpectInningsAddsUp(const SimData& match, const InningState& inning)
             EXPECT_EQ(ball->GetBowler(), bowler);
             ++balls;
             legalBalls += isLegal;
+            byes += isBye;
             runs += ball->runs;
             extras += isOffTheBat ? 0 : ball->runs;
             wickets += outcome <= Outcome::WicketStumped;
@@ -220,14 +221,17 @@ void ExpectInningsAddsUp(const SimData& match, const InningState& inning)
     EXPECT_EQ((batting.overs - 1) * match.format.ballsPerOver + batting.lastOverBalls, legalBalls);
     EXPECT_EQ(std::ssize(batting.battersHistory), std::min(wickets + 2, Team::startingElevenCount));
 
-    int battersOut = 0;
+    // A bye of either kind is no batter's ball, and every other legal ball is one, the ball he is out on too.
+    int battersOut = 0, faced = 0;
     for (const SimPlayer* batter : batting.players)
     {
         EXPECT_EQ(std::tie(batter->statistics.runs, batter->statistics.ballsFaced),
                   std::tie(counted[batter].runs, counted[batter].faced));
         battersOut += batter->statistics.lostWicket;
+        faced += batter->statistics.ballsFaced;
     }
     EXPECT_EQ(battersOut, wickets);
+    EXPECT_EQ(faced + byes, legalBalls);
 
     int credited = 0;
     for (const SimPlayer* fielder : inning.bowlingTeam().players)

@@ -36,13 +36,48 @@ TEST(NumberPattern, RoundsHalvesAwayFromZeroAndWritesOnlyTheDigitsAskedFor)
         {2.5, "F0", "3"},
         {1e20, "F1", "100000000000000000000.0"},
         {1234.5, "N", "1,234.50"},
-        {0.455, "P0", "46 %"},
+        {0.455, "P0", "46%"},
         {0.455, "0%", "46%"},
         {NAN, "0", "NaN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " as " << c.pattern;
     EXPECT_EQ(FormatNumber(0.35f, "F1"), "0.4");
+}
+
+TEST_F(FormattingTest, NumbersAndDurationsAreWrittenByTheRulesOfTheLanguage)
+{
+    // Spaces are the narrow and the plain no-break space that ICU gives French and German. A unit of a duration keeps
+    // to its number.
+    const struct
+    {
+        GameLanguage language;
+        const char *grouped, *small, *decimals, *percentage, *amount, *scaled, *minutes, *days;
+    } cases[] = {
+        {GameLanguage::English, "1,750", "1750", "0.000", "80%", "12,345", "1.5k", "27m 27s", "5d 6h"},
+        {GameLanguage::French, "1\u202f750", "1750", "0,000", "80\u00a0%", "12\u202f345", "1,5k",
+         "27\u00a0min 27\u00a0s", "5\u00a0j 6\u00a0h"},
+        {GameLanguage::Italian, "1.750", "1750", "0,000", "80%", "12.345", "1,5k", "27m 27s", "5g 6h"},
+        {GameLanguage::German, "1.750", "1750", "0,000", "80\u00a0%", "12.345", "1,5k", "27\u00a0Min 27\u00a0Sek",
+         "5\u00a0T 6\u00a0Std"},
+        {GameLanguage::Spanish, "1750", "1750", "0,000", "80\u00a0%", "12.345", "1,5k", "27\u00a0min 27\u00a0s",
+         "5\u00a0d 6\u00a0h"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(EnumName(c.language));
+        Localisation::SetCurrentLanguage(c.language, false);
+        EXPECT_EQ(FormatNumber(1750, "#,#"), c.grouped);
+        EXPECT_EQ(FormatNumber(1750, "0"), c.small);
+        EXPECT_EQ(FormatNumber(0.0, "0.000"), c.decimals);
+        EXPECT_EQ(FormatNumber(0.8, "P0"), c.percentage);
+        EXPECT_EQ(LabelText::IntValueWithPercentage(80), c.percentage);
+        EXPECT_EQ(LabelText::IntValue(12345), c.amount);
+        EXPECT_EQ(GetAutoScaledCurrencyString(1500, CurrencyMode::Thousands, true), c.scaled);
+        EXPECT_EQ(GetSimpleTimeSpanString(27min + 27s, true), c.minutes);
+        EXPECT_EQ(GetSimpleTimeSpanString(126h, true), c.days);
+    }
+    Localisation::SetCurrentLanguage(GameLanguage::English, false);
 }
 
 TEST(Formatting, AnAmountChoosesItsOwnScale)

@@ -167,7 +167,7 @@ TEST_F(EventShop, SellsUntilItsEndWhichIsReportedOnce)
     SpoilNext("OnEventStoreEnd", backend::Fault::Delay(2s));
     run->RunFor(3min, 100ms);
     EXPECT_EQ(CallsOf("OnEventStoreEnd"), 1);
-    EXPECT_EQ(ui().Count("HideEventTokenWidget"), 1);
+    EXPECT_EQ(ui().Count("HideCurrencyWidget EventStoreToken"), 1);
     EXPECT_EQ(shop().GetPurchaseTimes("Pack_gold"), 0);
     EXPECT_EQ(wallet().eventStoreToken(), 0);
 }

@@ -370,6 +370,46 @@ TEST_F(QuickMatch, ChangedDuringPlayResumedAndSkippedIsPaidOnce)
     EXPECT_EQ(game().save().quickMatchUserData->totalMatches, 1);
 }
 
+/// What the top bar shows of the side batting: runs, wickets and legal balls.
+std::tuple<int, int, int> ShownScoreOf(const engine::SimData& match)
+{
+    const engine::InningState& innings = match.GetCurrentInning();
+    return {innings.battingTeam().runs, innings.battingTeam().wickets, innings.GetBallsPlayed(true)};
+}
+
+TEST_F(QuickMatch, PausedWhileAnOversLastBallIsHeldResumesWithThatBallCounted)
+{
+    const std::unique_ptr<engine::SimData> unbroken = match->Clone();
+    // As the match screen plays it: each ball is decided, acted out and counted, and the match waits on it while its
+    // pause and banners are up, for the over's last one the longest.
+    const engine::OverState& first = *match->GetCurrentOver();
+    while (!first.IsComplete())
+    {
+        engine::BallState& ball = *match->GetCurrentBall();
+        match->OnUpdate();
+        if (&ball != match->GetCurrentBall())
+            continue;
+        ASSERT_NE(ball.outcome, engine::Outcome::None);
+        ball.MarkVisualsShown(game().now());
+        ball.ApplyOutcome();
+    }
+    ASSERT_EQ(match->currentOverIndex(), 0);
+    const auto shown = ShownScoreOf(*match);
+    ASSERT_EQ(std::get<2>(shown), match->format.ballsPerOver);
+
+    app().OnApplicationPause(true);
+    Relaunch();
+    AwaitScreen(Screen::MatchScreen);
+    const SimDataPtr resumed = game().currentMatch;
+    ASSERT_NE(resumed, match);
+    EXPECT_EQ(ShownScoreOf(*resumed), shown);
+    EXPECT_EQ(resumed->currentPosition(), (engine::BallPosition{0, 1, 0}));
+
+    resumed->CompleteMatch();
+    unbroken->CompleteMatch();
+    EXPECT_EQ(ScorecardOf(*resumed), ScorecardOf(*unbroken));
+}
+
 TEST_F(QuickMatch, IsResumedThreeTimesAndThenRefunded)
 {
     AttackFrom(*match, 1);

@@ -20,12 +20,12 @@ const std::string kFileName = "kvomatch--9007199254740993.dat";
 class MatchSave : public MatchTest
 {
 protected:
-    SimDataPtr Create(MatchLoadType loadType = MatchLoadType::CreateOnly)
+    SimDataPtr Create(MatchLoadType loadType = MatchLoadType::CreateOnly, std::optional<DateTime> startTime = {})
     {
         SimDataPtr created;
         matches().CreateSimDataAsync(
             {.matchData = {.id = kMatchID, .x = "Vipers", .y = game().team().playfabID, .r = 3},
-             .startTime = game().now() + 1h,
+             .startTime = startTime.value_or(game().now() + 1h),
              .loadType = loadType,
              .simulate = true,
              .opponent = std::make_shared<Team>(engine::MakeSide("Vipers", 55, 2))},
@@ -73,6 +73,32 @@ TEST_F(MatchSave, AMatchSavedWithOrdersResumesAtItsBallAndReachesTheSameResult)
 
     matches().TrySaveMatch(*resumed);
     EXPECT_EQ(Create(MatchLoadType::Any)->state(), engine::MatchState::Finished);
+}
+
+TEST_F(MatchSave, ALiveMatchWatchedAheadOfTheClockGoesOnByTheClockAfterARestart)
+{
+    const SimDataPtr watched = Begin();
+    const DateTime start = watched->startTime;
+    // Watched at a ball a second, far quicker than the ten seconds that the clock gives a ball.
+    for (int ball = 0; ball < 40; ++ball)
+    {
+        watched->OnUpdate();
+        engine::BallState& shown = *watched->GetCurrentBall();
+        shown.MarkVisualsShown(game().now());
+        shown.ClearCalculationsData();
+        shown.ApplyOutcome();
+        watched->OnUpdate();
+        clock.Advance(1s);
+    }
+    matches().TrySaveMatch(*watched);
+    const engine::BallPosition savedAt = watched->currentPosition();
+
+    clock.Advance(30s);
+    const SimDataPtr resumed = Create(MatchLoadType::Any, start);
+    ASSERT_EQ(resumed->currentPosition(), savedAt);
+    PlayWithCommentary(*resumed, game().now());
+    EXPECT_GT(resumed->currentPosition(), savedAt);
+    EXPECT_LE(resumed->GetTime(), game().now() + 10s);
 }
 
 TEST_F(MatchSave, TheFileIsAHeaderBehindItsLengthAndThenGzippedJson)

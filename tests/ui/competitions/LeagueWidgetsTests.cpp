@@ -3,7 +3,7 @@
 #include "model/databases/career/LeaguesDatabase.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueDialogs.h"
-#include "ui/home/UILeagueTeamEntry.h"
+#include "ui/widgets/UILeagueTeamEntry.h"
 
 using ui::UIJoinLeagueDialogBox;
 using ui::UILeagueData;

@@ -1,3 +1,4 @@
+#include "foundation/text/Localisation.h"
 #include "model/team/Team.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "ui/UiTest.h"
@@ -20,9 +21,7 @@ namespace
 
 /// The framework's dialogs behind the ports.
 struct FrameworkDialogs final : ui::UIDialogPorts
-{
-    void ShowLoggedOutTitleScreen() override {}
-};
+{};
 
 }
 
@@ -81,15 +80,39 @@ TEST_F(DialogsTest, TheConfirmDialogCallsBackAndEachUseStartsFromItsOwnLabels)
     EXPECT_FALSE(Element(dialog, "actionButtons").activeSelf());
 }
 
+TEST_F(DialogsTest, TheClientsOfferOfAnotherAccountIsAWarningThatAnswersEitherWay)
+{
+    ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
+    std::vector<std::string> heard;
+    for (const char* answer : {"closeButton", "confirmButton"})
+    {
+        ports.Show(client::Dialogs::AccountSwitchOffer{.title = MainText(3059),
+                                                       .body = MainText(3060),
+                                                       .onConfirm = [&] { heard.push_back("switch"); },
+                                                       .onCancel = [&] { heard.push_back("stay"); }});
+        Wait();
+        ASSERT_TRUE(dialog.IsShown());
+        EXPECT_EQ(Text(dialog, "titleText"), Localisation::Localise(MainText(3059)));
+        const std::vector<scene::Node> icons = Element(dialog, "iconParentContainer").Find("icon").Each();
+        ASSERT_EQ(icons.size(), 11u);
+        for (size_t i = 0; i < icons.size(); ++i)
+            EXPECT_EQ(icons[i].activeSelf(), i == 6) << "Only the device warning: " << i;
+        TapIn(dialog, answer);
+        Wait();
+        EXPECT_FALSE(dialog.IsShown());
+    }
+    EXPECT_THAT(heard, ElementsAre("stay", "switch"));
+}
+
 TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
 {
     ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
     std::vector<std::string> heard;
     const auto offer = [&](std::string backupDay) {
-        ports.ShowDamagedCareer({.message = "The career file is damaged.",
-                                 .backupDay = std::move(backupDay),
-                                 .onRestore = [&] { heard.push_back("restore"); },
-                                 .onQuit = [&] { heard.push_back("quit"); }});
+        ports.Show(client::Dialogs::DamagedCareer{.message = "The career file is damaged.",
+                                                  .backupDay = std::move(backupDay),
+                                                  .onRestore = [&] { heard.push_back("restore"); },
+                                                  .onQuit = [&] { heard.push_back("quit"); }});
         Wait();
     };
 
@@ -116,7 +139,7 @@ TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsen
     ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);
     ports.ShowBackendError({.code = contract::BackendErrorCode::InvalidRequest, .message = "The club is unknown"});
     ports.ShowUnhandledError("Assertion", "The batting order has twelve places");
-    ports.ShowForceUpdate();
+    ports.Show(client::Dialogs::ForceUpdate{});
     ports.ShowLoading(false);
     Wait();
     EXPECT_FALSE(ports.HideClosableDialogs());
@@ -462,8 +485,8 @@ TEST_F(DialogsTest, EveryDialogShowsWithRealData)
              ui::GetDialog<ui::UIUnhandledExceptionWarning>().Show(
                  "NullReference", "at SquadManager.GetStarters()\nat HomeScreen.OnEnter()");
          }},
-        {"ForceUpdate", [this] { ports.ShowForceUpdate(); }},
-        {"SoftUpdate", [this] { ports.ShowSoftUpdate({}); }},
+        {"ForceUpdate", [this] { ports.Show(client::Dialogs::ForceUpdate{}); }},
+        {"SoftUpdate", [this] { ports.Show(client::Dialogs::SoftUpdateOffer{}); }},
         {"Consent", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::TargetedAd); }},
         {"ConsentOS", [] { ui::GetDialog<ui::GDPRDialogBox>().Show(ui::GDPRDialogBox::Type::OSEnable); }},
         {"PersonalData",
@@ -531,7 +554,8 @@ TEST_F(DialogsTest, TheUpdateAndRetryButtonsDoWhatTheySay)
 {
     std::optional<bool> accepted;
     int declined = 0;
-    ports.ShowSoftUpdate({.onDeclined = [&] { ++declined; }, .onAccepted = [&](bool noted) { accepted = noted; }});
+    ports.Show(client::Dialogs::SoftUpdateOffer{.onDeclined = [&] { ++declined; },
+                                                .onAccepted = [&](bool noted) { accepted = noted; }});
     Wait();
     auto& update = ui::GetDialog<ui::UIUpdateGameDialogBox>();
     Tap(Element(update, "updateWithRewardButton"));

@@ -1,6 +1,10 @@
 #include "ui/UiTest.h"
 #include "ui/framework/UIScreenPopup.h"
 
+#include <cctype>
+#include <cmath>
+#include <set>
+
 using game::NavigationResult;
 using game::Screen;
 using testing::ElementsAre;
@@ -104,6 +108,28 @@ TEST_F(ScreenTest, ASetBringsItsImmediateScreensAndTakesTheCurrentOneAway)
     manager->PrepareForReset();
     Wait();
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ScreenTest, TheLoadingScreensFigureReadsWhatItsBarShows)
+{
+    GoTo(Screen::LoadingScreen);
+    const scene::Node screen = manager->currentScreen()->node;
+    const scene::Slider bar(screen.FindDeep("loadingSlider"));
+    const scene::Node label = screen.FindDeep("loadingLabel");
+    manager->LoadScreenSet({Screen::SquadScreen, Screen::NewsScreen, Screen::ClubScreen});
+    std::set<int> figures;
+    for (int frame = 0; frame < 200 && (!manager->isReady() || bar.normalizedValue() < 1); ++frame)
+    {
+        RunFrame();
+        const std::string text = label.GetString("value");
+        const auto digits = std::ranges::find_if(text, [](char c) { return std::isdigit(c); });
+        ASSERT_NE(digits, text.end()) << text;
+        const int figure = std::stoi(std::string(digits, text.end()));
+        EXPECT_EQ(figure, static_cast<int>(std::lround(bar.normalizedValue() * 100))) << text;
+        figures.insert(figure);
+    }
+    EXPECT_EQ(*figures.rbegin(), 100);
+    EXPECT_GT(figures.size(), 3u) << "the figure counts up with the bar";
 }
 
 TEST_F(ScreenTest, RebuildingTheInterfaceLeavesNothingOfTheFormerOne)

@@ -7,11 +7,13 @@
 #include "game/Game.h"
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
+#include "game/career/MissionManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
@@ -221,6 +223,26 @@ TEST_F(HomeScreenTest, ARankRowWithoutADisplayNameTakesTheClubsName)
     EXPECT_NE(row->teamName(), game().team().name());
     EXPECT_EQ(row->node.FindDeep("nameLabels").GetString("value"), row->teamName());
     EXPECT_EQ(row->node.FindDeep("positionLabels").GetString("value"), "1");
+}
+
+TEST_F(HomeScreenTest, TheMissionsCardPraisesOnlyOnceNoMissionIsLeftInProgress)
+{
+    GoTo(game::Screen::HomeScreen);
+    auto* daily = game().save().playerUserData->playerStats.GetStats(model::StatType::DailyStats);
+    ASSERT_NE(daily, nullptr);
+    daily->AddStat(model::PlayerStatsEnum::QuickMatchPlayed, 1000);
+    GoTo(game::Screen::ClubScreen);
+    GoTo(game::Screen::HomeScreen);
+    Wait();
+    const game::MissionManager& missions = game().missionManager;
+    ASSERT_GT(missions.GetCompleteMissionCount(), 0);
+    ASSERT_GT(missions.GetIncompleteMissionCount(), 0);
+    const auto states = Find("missionWidget/stateContainers").Each();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0].activeSelf());
+    EXPECT_FALSE(states[1].activeSelf()) << "well done, with missions still in progress";
+    EXPECT_EQ(Find("missionWidget/missionCompleteCount").GetString("value"),
+              std::to_string(missions.GetCompleteMissionCount()));
 }
 
 TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
@@ -564,6 +586,29 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
                 EXPECT_LE(badge.canvasRect().y + badge.canvasRect().height,
                           side.canvasRect().y + side.canvasRect().height + 1)
                     << name << " " << width << "x" << height;
+            }
+            // The toss choices, opened, leave both clubs' badges and ratings in view.
+            if (auto* preferences =
+                    Find("leagueWidget/preferencesWidget").GetBehaviour<ui::UIHomeScreenStartingPrefWidget>();
+                preferences && preferences->node.IsSeen())
+            {
+                Tap(preferences->node.FindDeep("m_PreferencesWidgetToggle"));
+                Wait();
+                const scene::Node choices = preferences->node.FindDeep("battingToggle").parent().parent().parent();
+                EXPECT_TRUE(choices.IsSeen());
+                const scene::Rect rect = choices.canvasRect();
+                for (const char* shown : {"uiTeamEmblemWidget", "teamAverageOVR", "teamBattingOVR", "teamBowlingOVR"})
+                    for (const scene::Node& side : Find("leagueWidget").FindDeep(shown).Each())
+                    {
+                        const scene::Rect other = side.canvasRect();
+                        const bool apart = !side.IsSeen() || rect.x >= other.x + other.width ||
+                                           other.x >= rect.x + rect.width || rect.y >= other.y + other.height ||
+                                           other.y >= rect.y + rect.height;
+                        EXPECT_TRUE(apart) << shown << " " << name << " " << width << "x" << height;
+                    }
+                Shoot(fmt::format("league-card-{}-toss-{}x{}", name, width, height));
+                Tap(preferences->node.FindDeep("m_PreferencesWidgetToggle"));
+                Wait();
             }
             // Each badge lies below the card's title.
             const scene::Rect title = Find("leagueWidget/playoffNotActiveContainer").canvasRect();

@@ -6,6 +6,7 @@
 #include "model/databases/Databases.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/MissionUserData.h"
+#include "model/save/PlayerUserData.h"
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
@@ -77,6 +78,28 @@ TEST_F(RewardDialogsTest, TheWeeklyLadderListsEveryStepWhileNoRewardWaits)
     Shoot("rewards-per-tier-weekly");
 }
 
+TEST_F(RewardDialogsTest, AStepPastItsTargetShowsItsTargetReachedAndAFullBar)
+{
+    auto* weekly = game().save().playerUserData->playerStats.GetStats(model::StatType::WeeklyStats);
+    ASSERT_NE(weekly, nullptr);
+    weekly->AddStat(model::PlayerStatsEnum::QuickMatchWins, 4);
+    auto& dialog = Dialog<ui::UIQuickMatchRewardsDialogBox>();
+    dialog.Show();
+    Wait();
+    int steps = 0;
+    for (const scene::Node& step : dialog.node.FindDeep("rewardList").children())
+    {
+        if (!step.activeSelf() || !step.FindDeep("target"))
+            continue;
+        ++steps;
+        const int target = std::stoi(step.FindDeep("target").GetString("value"));
+        const int shown = std::stoi(step.FindDeep("current").GetString("value"));
+        EXPECT_EQ(shown, std::min(4, target)) << step.GetPath();
+        EXPECT_LE(step.FindDeep("progressFill").GetFloat("value"), 1.0f) << step.GetPath();
+    }
+    EXPECT_GE(steps, 2);
+}
+
 TEST_F(RewardDialogsTest, TheTableOpensOnTheOwnTierAndMarksItAlone)
 {
     auto& table = Dialog<UIRewardsPerTierDialogBox>();
@@ -90,6 +113,27 @@ TEST_F(RewardDialogsTest, TheTableOpensOnTheOwnTierAndMarksItAlone)
     Wait();
     EXPECT_TRUE(table.node.FindDeep("currentTierContainers").activeSelf());
     Shoot("rewards-per-tier-league");
+}
+
+TEST_F(RewardDialogsTest, EveryPackOfTheTablesShowsOnItsTile)
+{
+    auto& table = Dialog<UIRewardsPerTierDialogBox>();
+    for (const auto show :
+         {&UIRewardsPerTierDialogBox::ShowLeagueReward, &UIRewardsPerTierDialogBox::ShowWeeklyQuickmatchReward})
+    {
+        (table.*show)();
+        Wait();
+        int packs = 0;
+        for (const scene::Node& tile : table.node.FindDeep("tileReward").Each())
+        {
+            if (!tile.activeInHierarchy())
+                continue;
+            ++packs;
+            EXPECT_TRUE(tile.FindDeep("m_PackContainers").activeSelf()) << tile.GetPath();
+            EXPECT_FALSE(tile.FindDeep("m_RewardTexts").GetString("value").empty()) << tile.GetPath();
+        }
+        EXPECT_GT(packs, 0);
+    }
 }
 
 TEST_F(RewardDialogsTest, TheCareerRoadShowsEveryTier)

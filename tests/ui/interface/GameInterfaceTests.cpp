@@ -10,6 +10,7 @@
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
+#include "ui/framework/navigation/currency/UICurrencyWidget.h"
 #include "ui/interface/GameCatalogue.h"
 #include "ui/interface/GameInterface.h"
 #include "ui/interface/PlaceholderScreen.h"
@@ -72,6 +73,17 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, AStoresEndHidesTheWidgetOfItsCurrencyAlone)
+{
+    ui::UINavigation& bars = *manager().navigation;
+    using model::Currency;
+    for (const Currency currency : {Currency::EventStoreToken, Currency::Money})
+        bars.GetFinanceWidget(currency)->SetActive(true);
+    interface->HideCurrencyWidget(Currency::EventStoreToken);
+    EXPECT_FALSE(bars.GetFinanceWidget(Currency::EventStoreToken)->node.activeSelf());
+    EXPECT_TRUE(bars.GetFinanceWidget(Currency::Money)->node.activeSelf());
 }
 
 TEST_F(GameInterfaceTest, AResetForgetsTheSessionsScreensAndTheNextBootBuildsThemAgain)

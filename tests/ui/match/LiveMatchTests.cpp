@@ -122,6 +122,7 @@ protected:
     }
 
     using SpeedSource = engine::SimTimeManager::SpeedSource;
+    using PauseSource = engine::SimTimeManager::PauseSource;
     std::optional<presentation::GraphicsQualityManager> quality;
     std::optional<presentation::ArtSceneManager> art;
     std::shared_ptr<model::Team> rival;
@@ -319,6 +320,11 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
 {
     PassToss();
     WatchFast();
+    // A coach's remark on the last ball holds the match's clock as the match ends.
+    const auto holdsTheClock = match().OnStateChanged.Connect([&](MatchState state) {
+        if (state == MatchState::Finished)
+            playback().timeManager.Pause(PauseSource::Tutorial);
+    });
     bool secondInningsShown = false;
     ASSERT_TRUE(run->RunUntil(
         [&] {
@@ -341,6 +347,14 @@ TEST_F(LiveMatchTest, AWatchedMatchEndsOnTheScorecardOfTheMatchAndItsMarginRule)
         },
         30min));
     EXPECT_TRUE(secondInningsShown);
+    // The top bar and the predictor tell the result at once.
+    Wait(1200ms);
+    Shoot("live-finished");
+    EXPECT_EQ(TextOf("topBar/topLineText"), ui::MatchResultText(match()));
+    const bool homeWon = match().GetWinner() == match().teams()[0].get();
+    EXPECT_EQ(std::tuple(TextOf("matchPredictor/homeLabel"), TextOf("matchPredictor/awayLabel")),
+              homeWon ? std::tuple("100%", "0%") : std::tuple("0%", "100%"));
+    playback().timeManager.UnPause(PauseSource::Tutorial);
     screen().GoToPanel(Panel::Scorecard, true);
     run->RunFrames(3);
     Shoot("live-scorecard-finished");
@@ -1024,18 +1038,6 @@ bool Holds(const scene::Rect& outer, const scene::Rect& inner, float slack = 0.5
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
            inner.x + inner.width <= outer.x + outer.width + slack &&
            inner.y + inner.height <= outer.y + outer.height + slack;
-}
-
-/// Every text shown below the element, with the size its type is set at.
-void CollectTexts(const scene::Node& node, std::vector<std::pair<std::string, int>>& texts)
-{
-    if (!node.activeInHierarchy())
-        return;
-    if (node.Has("value") && node.Has("size") && node.Has("textId") && node.IsSeen() &&
-        !node.GetString("value").empty())
-        texts.emplace_back(node.GetString("value"), node.GetInt("size"));
-    for (const scene::Node& child : node.children())
-        CollectTexts(child, texts);
 }
 
 constexpr std::pair<int, int> kWindowSizes[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}};

@@ -645,6 +645,10 @@ TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClo
             const scene::Rect rect = preferences->node.FindDeep(choice).canvasRect();
             EXPECT_GE(rect.x, canvas.x) << choice << " " << width;
             EXPECT_LE(rect.x + rect.width, canvas.x + canvas.width) << choice << " " << width;
+            // The opponent's card, with his ratings, stays in view.
+            const scene::Rect opponent = Find("opponentData").canvasRect();
+            EXPECT_TRUE(rect.y >= opponent.y + opponent.height || rect.y + rect.height <= opponent.y)
+                << choice << " " << width;
         }
         Shoot(fmt::format("quick-match-toss-{}{}", width, language == GameLanguage::German ? "-de" : ""));
         // A tap on the empty left of the lobby puts the choices away.

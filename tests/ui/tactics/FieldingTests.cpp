@@ -85,6 +85,27 @@ TEST_F(FieldingTest, TheSelectionScreenDrawsBothActiveFieldsAndLeavingTheEditorU
     EXPECT_EQ(Saves(), 0);
 }
 
+TEST_F(FieldingTest, EachFielderOfTheListShowsHisFieldingAsTheThirdFigure)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    ASSERT_FALSE(widget.entries().empty());
+    for (const UIFieldingSetupPlayerEntry* entry : widget.entries())
+    {
+        const model::CricketerPtr& player = entry->Player();
+        ASSERT_TRUE(player);
+        SCOPED_TRACE(player->data().id);
+        const bool keeps = player->data().position == model::Position::WicketKeeper;
+        const Node fielding = entry->node.FindDeep("fieldingStatEntry");
+        EXPECT_EQ(fielding.activeInHierarchy(), !keeps);
+        EXPECT_EQ(entry->node.FindDeep("averageWicketKeepingStat").activeInHierarchy(), keeps);
+        if (!keeps)
+        {
+            EXPECT_EQ(fielding.FindDeep("statValue").GetString("value"),
+                      std::to_string(player->stats().GetStatForUI(model::Stat::Fielding)));
+        }
+    }
+}
+
 TEST_F(FieldingTest, ThePagedLayoutBecomesTheActiveOneWithEveryOrderOfItsPlayStyle)
 {
     UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
@@ -202,6 +223,38 @@ TEST_F(FieldingTest, ADraggedDotTakesTheZoneOfItsRingOnACopyOfTheLayout)
     EXPECT_EQ(pitch.DotOf(close)->Zone(), FieldingZone::B);
     EXPECT_EQ(pitch.selectedID(), -1);
     EXPECT_EQ(layout.fieldData.at(close).zone, original.zone);
+}
+
+TEST_F(FieldingTest, AFielderDraggedInTheEditorIsSavedOnLeavingAndStandsThereWhenItIsOpenedAgain)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    const int id = widget.shownLoadoutID();
+    const auto [close, deep] = CloseAndDeepPlaces(widget);
+    UIFieldingSetupPitch& pitch = *widget.pitch();
+    const Circle ground = pitch.boundary()->Collider();
+    Drag(pitch.DotOf(close)->worldPosition(), {ground.centre.x + ground.radius * 1.5f, ground.centre.y});
+    run->RunFrames(2);
+    const model::FieldData moved = pitch.DotOf(close)->Slot();
+    ASSERT_EQ(moved.zone, FieldingZone::C);
+
+    Back();
+    EXPECT_EQ(Saves(), 1);
+    const model::FieldingUserData* saved = squad().GetFieldingData(Playstyle::Guardplay, id);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->fieldData.size(), layouts().GetEntry(Playstyle::Guardplay, id)->fieldData.size());
+    const auto stored = std::ranges::find(saved->fieldData, close, &model::FieldData::index);
+    ASSERT_NE(stored, saved->fieldData.end());
+    EXPECT_EQ(*stored, moved);
+
+    // The editor and the selection screen show it where it was left, and leaving again unchanged sends nothing.
+    UIFieldingWidget& again = *Edit(Playstyle::Guardplay).widget();
+    EXPECT_EQ(again.pitch()->DotOf(close)->Slot(), moved);
+    Back();
+    EXPECT_EQ(Saves(), 1);
+    auto& selection = dynamic_cast<FieldingSelectionScreen&>(*manager->currentScreen());
+    const UIFieldingSetupDot& shown = *selection.pitchOf(Playstyle::Guardplay)->DotOf(close);
+    EXPECT_NEAR(shown.Slot().x, moved.x, 1e-4);
+    EXPECT_EQ(shown.Zone(), FieldingZone::C);
 }
 
 TEST_F(FieldingTest, InAMatchAnotherLayoutIsWrittenIntoThePlayersSideWithItsAutomaticOrder)

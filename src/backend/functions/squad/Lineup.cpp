@@ -138,8 +138,13 @@ Refusal CheckFieldingSetup(Career& career, const RequestSetFieldingSetup& reques
     const SquadUserData& squad = career.Read<SquadUserData>();
     const Side side(career, squad.starters);
     for (const FieldingUserData& field : request.order)
-        if (!layouts.GetEntry(request.playstyle, field.id) || !side.IsFieldingOrder(field.order, squad.bowlingOrder))
+    {
+        const FieldingSetupDatabaseEntry* layout = layouts.GetEntry(request.playstyle, field.id);
+        if (!layout || !side.IsFieldingOrder(field.order, squad.bowlingOrder))
             return "A field is not made of the side's fielders";
+        if (!field.fieldData.empty() && !FieldingUserData::AreMovedPlaces(field.fieldData, *layout))
+            return "A field's places are not those of its layout";
+    }
     return std::nullopt;
 }
 

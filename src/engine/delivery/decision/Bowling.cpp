@@ -107,7 +107,7 @@ FieldingSide SetField(Delivery& delivery)
     const SimTeam& team = delivery.fieldingTeam;
     const BallState& ball = delivery.ball;
     const bool isPowerPlay = ball.over().inning().IsPowerPlayActive();
-    const auto& places = team.GetFieldingLayout(isPowerPlay).fieldData;
+    const auto& places = team.GetFieldPlaces(isPowerPlay);
     const SimPlayerList fielders = team.GetFieldersOrdered(isPowerPlay);
 
     FieldingSide side{.wicketKeeperIndex = ball.wicketKeeperIndex, .bowlerIndex = ball.bowlerIndex};

@@ -26,6 +26,31 @@ std::string LocaliseOr(std::string_view id, std::string_view otherwise)
 
 }
 
+void UIConfirmDialogBox::OnRequest(const client::Dialogs::AccountSwitchOffer& offer)
+{
+    Setup(Icon::DeviceWarning, Localisation::Localise(offer.title), Localisation::Localise(offer.body), offer.onConfirm,
+          offer.onCancel, true, true);
+    Show();
+}
+
+void UIConfirmDialogBox::OnRequest(const client::Dialogs::DamagedCareer& offer)
+{
+    constexpr std::string_view kTitle = "KVO_Dialog_123";
+    constexpr std::string_view kBackupFrom = "KVO_Dialog_124";
+    constexpr std::string_view kRestore = "KVO_Dialog_125";
+    constexpr std::string_view kQuit = "KVO_Dialog_126";
+
+    const bool hasBackup = !offer.backupDay.empty();
+    std::string content = offer.message;
+    if (hasBackup)
+        content += "\n\n" + Localisation::Localise(kBackupFrom) + " " + offer.backupDay;
+    // Without a backup, leaving is the one choice; the message says how to go on from there.
+    Setup(Icon::DeviceWarning, Localisation::Localise(kTitle), content, hasBackup ? offer.onRestore : offer.onQuit,
+          offer.onQuit, true, false, hasBackup);
+    SetupButtonLabels(Localisation::Localise(kQuit), Localisation::Localise(hasBackup ? kRestore : kQuit));
+    Show();
+}
+
 void UIConfirmDialogBox::OnStart()
 {
     UIDialogBox::OnStart();

@@ -3,6 +3,8 @@
 #include "game/ports/Dialogs.h"
 #include "ui/framework/UIDialogBox.h"
 
+#include <tuple>
+
 namespace model
 {
 struct TeamKitDatabaseEntry;
@@ -20,10 +22,16 @@ public:
     using Icon = game::ConfirmIcon;
     using Action = std::function<void()>;
 
+    using Requests = std::tuple<client::Dialogs::AccountSwitchOffer, client::Dialogs::DamagedCareer>;
+
     using UIDialogBox::UIDialogBox;
 
     void OnStart() override;
     void Hide() override;
+    /// With the device-warning icon, both buttons and the support options.
+    void OnRequest(const client::Dialogs::AccountSwitchOffer& offer);
+    /// With the backup to restore, or only the way out when there is none.
+    void OnRequest(const client::Dialogs::DamagedCareer& offer);
 
     /// Does not show it. The support options are not offered.
     void Setup(Icon inIcon, const std::string& inTitleText, const std::string& inContentText, Action inConfirmCallback,

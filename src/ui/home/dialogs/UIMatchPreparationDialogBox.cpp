@@ -1,5 +1,6 @@
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "game/Game.h"
@@ -36,7 +37,7 @@ game::Game& TheGame()
 
 std::string WithPercent(int value)
 {
-    return std::to_string(value) + "%";
+    return GameUtility::LabelText::IntValueWithPercentage(value);
 }
 
 }

@@ -77,11 +77,12 @@ void UIQuickMatchRewardEntry::Setup(int index, const model::WeeklyQuickMatchRewa
             view.SetTextActive(!onlyShowTextOnLastPack || p == count - 1);
         });
 
-        const int wins = WeeklyQuickMatchWins();
+        // A step that has been passed reads as reached, not as "4 / 3".
+        const int wins = std::min(WeeklyQuickMatchWins(), step->wins);
         for (const scene::Label& label : current)
             label.SetText(std::to_string(wins));
         for (const scene::Slider& bar : progressFill)
-            bar.SetNormalizedValue(step->wins > 0 ? static_cast<float>(wins) / step->wins : 1);
+            bar.SetNormalizedValue(step->wins > 0 ? static_cast<float>(wins) / static_cast<float>(step->wins) : 1);
         SetState(index == progressIndex ? State::InProgress : index < progressIndex ? State::Completed : State::Locked);
     }
     const bool waits = WaitingReward() >= 0;

@@ -93,8 +93,11 @@ void UIRewardsPerTierEntry::SetupRewards(const std::vector<model::RewardItemData
             view = currencyRewards[currencies++];
             currencyRewardContainer.SetActive(true);
         }
-        else
-            view = rewardList.GetOrCreateItem(p);
+        else if (const scene::Node tile = rewardList.GetOrCreateItem(p))
+        {
+            view = scene::Attach<UIRewardItem>(tile.FindDeep("tileReward"));
+            tile.SetActive(true);
+        }
         if (!view)
             continue;
         view->Setup(rewards[p]);

@@ -28,7 +28,8 @@ private:
     scene::Label header{this, "header"};
     scene::Many<UIRewardItem> currencyRewards{this, "currencyRewards"};
     scene::Node currencyRewardContainer{this, "currencyRewardContainer"};
-    GridList<UIRewardItem> rewardList{this, "rewardList"};
+    /// Tiles, each of which holds its reward's view.
+    GridList<scene::Node> rewardList{this, "rewardList"};
 };
 
 /// The table of one career tier.

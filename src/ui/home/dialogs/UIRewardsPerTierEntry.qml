@@ -19,7 +19,7 @@ Widget {
             Row {
                 objectName: "rewardList"
                 spacing: 8
-                Template { TierRewardTile { UIRewardItem {} } }
+                Template { TierRewardTile { UIRewardItem { objectName: "tileReward" } } }
             }
             Row {
                 objectName: "currencyRewardContainer"

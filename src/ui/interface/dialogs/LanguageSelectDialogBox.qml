@@ -26,6 +26,8 @@ PanelDialog {
                 Toggle {
                     id: row
                     objectName: "languageToggle"
+                    // For a script that picks a language: in the order of the game's languages.
+                    readonly property string tag: "language" + index
                     group: languages
                     width: list.width
                     height: 64

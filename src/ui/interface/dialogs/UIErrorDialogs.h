@@ -1,8 +1,11 @@
 #pragma once
 
+#include "client/ports/Dialogs.h"
 #include "contract/BackendError.h"
 #include "model/design/FreeRewardDesignData.h"
 #include "ui/framework/UIDialogBox.h"
+
+#include <tuple>
 
 namespace ui
 {
@@ -93,9 +96,16 @@ public:
     NESTED_ENUM(Mode, ForceUpdate, SoftUpdate);
     using Action = std::function<void()>;
 
+    using Requests = std::tuple<client::Dialogs::ForceUpdate, client::Dialogs::SoftUpdateOffer>;
+
     using UIDialogBox::UIDialogBox;
 
     void OnStart() override;
+    void OnRequest(const client::Dialogs::ForceUpdate&) { ShowForceUpdate(); }
+    void OnRequest(const client::Dialogs::SoftUpdateOffer& offer)
+    {
+        ShowSoftUpdate(offer.onDeclined, offer.onAccepted);
+    }
     void ShowForceUpdate();
     void ShowSoftUpdate(Action _on_continue_no_update = {},
                         std::function<void(bool)> _on_update_accepted_response = {});

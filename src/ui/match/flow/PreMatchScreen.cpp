@@ -72,8 +72,8 @@ void UICompareEntry::SetCompare(float home, float away, bool largerIsBetter) con
 
 void UICompareEntry::SetCompareWithPercent(int home, int away, bool largerIsBetter) const
 {
-    values[0].SetText(GameUtility::ConvertToNumberWithCommas(home) + "%");
-    values[1].SetText(GameUtility::ConvertToNumberWithCommas(away) + "%");
+    values[0].SetText(GameUtility::LabelText::IntValueWithPercentage(home));
+    values[1].SetText(GameUtility::LabelText::IntValueWithPercentage(away));
     Mark(home == away ? -1 : (home > away) == largerIsBetter ? 0 : 1);
 }
 

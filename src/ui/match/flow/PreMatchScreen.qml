@@ -273,8 +273,8 @@ GameScreen {
                         width: Math.min(96, (details.width - 12) / 3); height: 50
 
                         Fill { objectName: modelData[1]; anchors.fill: parent; radius: Theme.controlCorner; color: Theme.raised }
-                        Figure { objectName: modelData[0]; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 2 } size: 24; color: Theme.ink }
-                        Label { textId: modelData[2]; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 } width: parent.width - 8; size: 11; color: Theme.ink; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
+                        Figure { objectName: modelData[0]; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 1 } height: 30; size: 24; color: Theme.ink }
+                        Label { textId: modelData[2]; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 } width: parent.width - 8; height: 18; size: 14; color: Theme.ink; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
                     }
                 }
             }

@@ -79,13 +79,15 @@ GameScreen {
             Row {
                 width: parent.width
                 spacing: Theme.gap
+                // The toss choices open over the buttons below.
+                z: 1
                 UIQuickMatchRewardWidget {
                     objectName: "quickMatchRewardWidget"
                     width: parent.width - prefs.width - Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
                     scale: 1 + 0.08 * Math.sin(Math.PI * rankUp.at("RankUpAnimationIdle_Upgrade", 0))
                 }
-                HomeMatchPreferences { id: prefs; objectName: "preferencesWidget"; panelEdge: Qt.AlignRight }
+                HomeMatchPreferences { id: prefs; objectName: "preferencesWidget"; panelEdge: Qt.AlignRight; opensBelow: true }
             }
             Motion { id: rankUp; objectName: "upgradeAnimator"; durations: ({ RankUpAnimationIdle_Upgrade: 0.6 }) }
 

@@ -6,6 +6,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
+#include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Easing.h"
@@ -79,6 +80,20 @@ float RoundHalfEven(float value)
     return std::nearbyint(value);
 }
 
+/// Each side's chance as the engine estimates it, home first.
+std::pair<float, float> ChancesOf(const engine::SimData& match)
+{
+    const auto [home, away] = match.statistics.CalculateTeamsWinProbabilities();
+    return {static_cast<float>(home), static_cast<float>(away)};
+}
+
+/// Once the match is over, the winner's chance is whole.
+std::pair<float, float> ChancesOfResult(const engine::SimData& match)
+{
+    const bool homeWon = match.GetWinner() == match.teams()[0].get();
+    return homeWon ? std::pair(100.0f, 0.0f) : std::pair(0.0f, 100.0f);
+}
+
 }
 
 // Predictor
@@ -89,20 +104,24 @@ void UIMatchPredictorWidget::SetValues(float homePercent, float awayPercent)
     mAway = awayPercent;
     homeSlider.SetNormalizedValue(std::clamp(homePercent / 100.0f, 0.0f, 1.0f));
     awaySlider.SetNormalizedValue(std::clamp(awayPercent / 100.0f, 0.0f, 1.0f));
-    homeLabel.SetText(fmt::format("{}%", static_cast<int>(RoundHalfEven(homePercent))));
-    awayLabel.SetText(fmt::format("{}%", static_cast<int>(RoundHalfEven(awayPercent))));
+    homeLabel.SetText(GameUtility::LabelText::IntValueWithPercentage(static_cast<int>(RoundHalfEven(homePercent))));
+    awayLabel.SetText(GameUtility::LabelText::IntValueWithPercentage(static_cast<int>(RoundHalfEven(awayPercent))));
 }
 
 void UIMatchPredictorWidget::UpdateValues(const engine::SimData& match, bool instant)
 {
-    // An update that comes while the bars move is dropped; the next ball catches up.
-    if (mAnimating)
+    // An update that comes while the bars move is dropped; the next ball catches up. The last ball has none after it,
+    // so the result replaces whatever is moving.
+    const bool finished = match.state() == engine::MatchState::Finished;
+    if (mAnimating && !finished)
         return;
-    const auto [home, away] = match.statistics.CalculateTeamsWinProbabilities();
+    const auto [home, away] = finished ? ChancesOfResult(match) : ChancesOf(match);
+    mRoutines.StopAll();
+    mAnimating = false;
     if (instant)
-        return SetValues(static_cast<float>(home), static_cast<float>(away));
+        return SetValues(home, away);
     mAnimating = true;
-    mRoutines.Start(Animate(static_cast<float>(home), static_cast<float>(away)));
+    mRoutines.Start(Animate(home, away));
 }
 
 Routine UIMatchPredictorWidget::Animate(float homePercent, float awayPercent)
@@ -186,7 +205,11 @@ void UIMatchScreenLiveWidget::OnUpdate()
         mMatchState = match->state();
         if (mMatchState == MatchState::Finished)
         {
-            // The last ball's runs and the result show at once.
+            // The last ball's runs and the result show at once, even while a banner holds the match's clock.
+            if (UIMatchScreenTopBar* topBar = screen->topBar())
+                topBar->OnUIRefreshUpdate();
+            if (matchPredictorWidget)
+                matchPredictorWidget->UpdateValues(*match, false);
             screen->TriggerUIRefresh();
             if (notifications)
                 notifications->HideAll();

@@ -1,5 +1,7 @@
 #include "ui/match/live/UIWinRateWidget.h"
 
+#include "foundation/text/Formatting.h"
+
 #include <cmath>
 
 namespace ui
@@ -11,7 +13,7 @@ namespace
 /// A rate from 0 to 1 as a whole percentage: "62%".
 std::string Percent(float rate)
 {
-    return std::to_string(static_cast<int>(std::lround(rate * 100))) + "%";
+    return GameUtility::LabelText::IntValueWithPercentage(static_cast<int>(std::lround(rate * 100)));
 }
 
 }

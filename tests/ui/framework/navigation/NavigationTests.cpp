@@ -141,23 +141,6 @@ TEST_F(NavigationTest, FansAreScaledAndAHiddenWidgetTakesItsValueAtOnce)
     EXPECT_EQ(FlyingIcons(), 0);
 }
 
-namespace
-{
-
-/// Every text shown below the element, with the size its type is set at.
-void CollectTexts(const scene::Node& node, std::vector<std::pair<std::string, int>>& texts)
-{
-    if (!node.activeInHierarchy())
-        return;
-    if (node.Has("value") && node.Has("size") && node.Has("textId") && node.IsSeen() &&
-        !node.GetString("value").empty())
-        texts.emplace_back(node.GetString("value"), node.GetInt("size"));
-    for (const scene::Node& child : node.children())
-        CollectTexts(child, texts);
-}
-
-}
-
 TEST_F(NavigationTest, TheBarsSetNoTextUnderFourteenUnits)
 {
     Wait();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/competitions/LeagueData.h"
 #include "model/competitions/LeagueStandings.h"
 #include "platform/scene/Elements.h"
 #include "ui/widgets/UITeamData.h"
@@ -24,6 +25,12 @@ public:
 
     /// "0.125" or "-1.500": a net run rate as the table shows it.
     static std::string FormatNetRunRate(float netRunRate);
+    /// The team's results that the pips show, the latest round with results first; empty before the first round and
+    /// for a round in which the team played nothing.
+    static std::vector<std::optional<model::MatchResult>> Pips(const model::LeagueData& league, std::string_view teamID,
+                                                               int count);
+    /// The player's own league, or null.
+    static const model::LeagueData* CareerLeague();
 
 private:
     static void OpenComparison(const std::string& opponentID);
@@ -41,6 +48,8 @@ private:
     scene::Many<scene::Node> positionChangedObjects{this, "positionChangedObjects"};
     scene::Image bracketBacking{this, "bracketBacking"};
     scene::Image playoffBacking{this, "playoffBacking"};
+    /// The latest results, newest first; each shows a `result` of `MatchResult`, or -1 for none.
+    scene::Many<scene::Node> matchHistory{this, "matchHistory"};
 
     model::LeagueStandingsEntry mStandingsEntry;
 };

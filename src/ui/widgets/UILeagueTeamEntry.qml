@@ -6,6 +6,9 @@ import QtQuick.Layouts
 Widget {
     id: row
 
+    // The latest results beside the figures, newest first; none where the table has no room for them.
+    property int matchHistoryCount: 0
+
     implicitWidth: 600
     implicitHeight: 52
 
@@ -59,6 +62,26 @@ Widget {
         Cell { objectName: "drawsLabel" }
         Cell { objectName: "lossesLabel" }
         Cell { objectName: "netRunRateLabel"; share: 72; size: 15; color: Theme.quiet }
+        Row {
+            spacing: 4
+            visible: row.matchHistoryCount > 0
+            Layout.preferredWidth: row.matchHistoryCount * 22
+
+            Repeater {
+                model: row.matchHistoryCount
+
+                Rectangle {
+                    objectName: "matchHistory"
+                    property int result: -1
+
+                    width: 18; height: 18; radius: 9
+                    color: result === 2 ? Theme.good : result === 0 ? Theme.bad : result === 1 ? Theme.quiet : "transparent"
+                    border.color: Theme.edge
+                    Figure { anchors.centerIn: parent; size: 10; color: Theme.ink
+                             value: parent.result === 2 ? "W" : parent.result === 0 ? "L" : parent.result === 1 ? "D" : "" }
+                }
+            }
+        }
         Cell { objectName: "pointsLabel"; share: 48; size: 22; color: Theme.gold }
     }
     Rectangle {

@@ -1,4 +1,4 @@
-#include "ui/home/UILeagueTeamEntry.h"
+#include "ui/widgets/UILeagueTeamEntry.h"
 
 #include "app/App.h"
 #include "foundation/text/NumberPattern.h"
@@ -7,7 +7,7 @@
 #include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "presentation/graphics/UIColors.h"
-#include "ui/framework/UIManager.h"
+#include "ui/controls/Shell.h"
 
 #include <string>
 
@@ -57,6 +57,43 @@ void UILeagueTeamEntry::Setup(const model::LeagueStandingsEntry& entry, int inde
     bracketBacking.SetColor(colours.GetColorForPosition(bracketIndex));
     playoffBacking.SetColor(colours.GetColorForPlayoffState(index));
     guaranteedPromotionContainer.SetActive(false);
+
+    if (matchHistory.size() == 0)
+        return;
+    const model::LeagueData* league = CareerLeague();
+    const std::vector<std::optional<model::MatchResult>> pips =
+        league ? Pips(*league, entry.playfabID, matchHistory.size())
+               : std::vector<std::optional<model::MatchResult>>(matchHistory.size());
+    for (int i = 0; i < matchHistory.size(); ++i)
+        matchHistory[i].Set("result", pips[i] ? static_cast<int>(*pips[i]) : -1);
+}
+
+const model::LeagueData* UILeagueTeamEntry::CareerLeague()
+{
+    if (!game::Game::isActive())
+        return nullptr;
+    const model::LeagueUserData* league = game::Game::instance().leagueManager.leagueUserData();
+    if (!league || !league->careerLeagueData || !league->careerLeagueData->leagueData)
+        return nullptr;
+    return &*league->careerLeagueData->leagueData;
+}
+
+std::vector<std::optional<model::MatchResult>> UILeagueTeamEntry::Pips(const model::LeagueData& league,
+                                                                       std::string_view teamID, int count)
+{
+    std::vector<std::optional<model::MatchResult>> pips(static_cast<size_t>(std::max(count, 0)));
+    int round = league.GetLatestRoundWithResults();
+    for (std::optional<model::MatchResult>& pip : pips)
+    {
+        if (round < 0)
+            break;
+        // A round in which the team had no played fixture leaves its pip empty.
+        if (const std::optional<model::MatchData> fixture = league.GetFixtureMatch(round, teamID);
+            fixture && fixture->h)
+            pip = fixture->GetResult(teamID);
+        --round;
+    }
+    return pips;
 }
 
 void UILeagueTeamEntry::OpenComparison(const std::string& opponentID)
@@ -71,7 +108,8 @@ void UILeagueTeamEntry::OpenComparison(const std::string& opponentID)
         match.r = next->r;
     else if (const model::LeagueUserData* league = leagues.leagueUserData(); league && league->careerLeagueData)
         match.r = league->careerLeagueData->GetMatchCountPerTeam();
-    UIManager::instance().Open(game::TeamComparison{match});
+    if (Shell::exists())
+        Shell::instance().OpenScreen(game::TeamComparison{match});
 }
 
 }

@@ -1,0 +1,212 @@
+#include "ui/settings/OptionsPanels.h"
+
+#include "foundation/text/GameLanguage.h"
+#include "foundation/text/Localisation.h"
+#include "game/Game.h"
+#include "game/ports/DialogRequests.h"
+#include "game/states/GameStateManager.h"
+#include "platform/core/Platform.h"
+#include "platform/core/Version.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/HapticManager.h"
+#include "presentation/graphics/GraphicsQualityManager.h"
+#include "presentation/graphics/UIFlags.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ui
+{
+
+namespace
+{
+
+using State = model::GameStateType;
+using presentation::AudioManager;
+using presentation::GraphicsQualityManager;
+
+constexpr int kApplyDelayFrames = 30;
+constexpr int kMaxVibrationLevel = 3;
+constexpr std::array<std::string_view, 4> kVibrationLevelTexts{"KVO_Settings_5", "KVO_Settings_6", "KVO_Settings_7",
+                                                               "KVO_Settings_8"};
+constexpr std::string_view kVersionText = "KVO_C_Loc_3088";
+
+// Wherever the top bar offers the settings.
+const std::vector<State> kAnywhere{State::FrontendState, State::MatchSimulationState, State::QuickMatchState,
+                                   State::NewGameState,  State::EndSeasonState,       State::PostMatchCompetitionState};
+const std::vector<State> kFrontEnd{State::FrontendState};
+
+bool IsOn(std::string_view preference)
+{
+    return Platform::instance().preferences.GetInt(preference, 1) == 1;
+}
+
+void BindAudioToggle(const Lifetime& owner, const scene::Toggle& toggle, presentation::AudioType type,
+                     std::string_view preference)
+{
+    toggle.OnValueChanged(owner, [type, preference](bool isOn) {
+        if (AudioManager::exists())
+        {
+            if (isOn)
+                AudioManager::instance().UnMute(type);
+            else
+                AudioManager::instance().Mute(type);
+        }
+        Platform::instance().preferences.SetInt(preference, isOn ? 1 : 0);
+    });
+}
+
+}
+
+void OptionsPanelWidget::Setup()
+{
+    if (!game::Game::exists())
+        return SetActive(false);
+    const State current = game::Game::instance().gameStateManager.GetState();
+    SetActive(std::ranges::find(showOptionInState, current) != showOptionInState.end());
+}
+
+// UIAudioPanelWidget
+
+UIAudioPanelWidget::UIAudioPanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kAnywhere) {}
+
+void UIAudioPanelWidget::OnCreate()
+{
+    BindAudioToggle(lifetime, musicToggle, presentation::AudioType::Music, AudioManager::PREF_AUDIO_MUSIC);
+    BindAudioToggle(lifetime, sfxToggle, presentation::AudioType::Sfx, AudioManager::PREF_AUDIO_SFX);
+}
+
+void UIAudioPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    musicToggle.SetIsOn(IsOn(AudioManager::PREF_AUDIO_MUSIC));
+    sfxToggle.SetIsOn(IsOn(AudioManager::PREF_AUDIO_SFX));
+}
+
+// UIVibrationPanelWidget
+
+UIVibrationPanelWidget::UIVibrationPanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kAnywhere)
+{
+    increaseButton.OnClick(lifetime, [this] { Change(+1); });
+    decreaseButton.OnClick(lifetime, [this] { Change(-1); });
+}
+
+void UIVibrationPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    mVibrationLevel =
+        std::clamp(Platform::instance().preferences.GetInt(presentation::HapticManager::kVibrationPreference, 2), 0,
+                   kMaxVibrationLevel);
+    UpdateUI();
+}
+
+void UIVibrationPanelWidget::Change(int step)
+{
+    mVibrationLevel = std::clamp(mVibrationLevel + step, 0, kMaxVibrationLevel);
+    presentation::HapticManager::SetVibrationLevel(mVibrationLevel);
+    presentation::HapticManager::Vibrate(presentation::HapticManager::MMVibration::Medium);
+    UpdateUI();
+}
+
+void UIVibrationPanelWidget::UpdateUI()
+{
+    int index = 0;
+    for (const scene::Node& counter : counterContainers)
+        counter.SetActive(index++ <= mVibrationLevel);
+    levelLabel.SetText(Localisation::Localise(kVibrationLevelTexts[mVibrationLevel]));
+}
+
+// UIGraphicsPanelWidget
+
+UIGraphicsPanelWidget::UIGraphicsPanelWidget(scene::Node element)
+    : OptionsPanelWidget(std::move(element), kAnywhere),
+      benchMarkedQuality(static_cast<int>(GraphicsQualityManager::Level::VeryHigh))
+{}
+
+void UIGraphicsPanelWidget::OnCreate()
+{
+    int index = 0;
+    for (const scene::Toggle& toggle : qualityToggles)
+    {
+        toggle.OnValueChanged(lifetime, [this, index](bool isOn) { OnToggleChange(isOn, index); });
+        ++index;
+    }
+}
+
+void UIGraphicsPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    const int current = GraphicsQualityManager::exists()
+                            ? static_cast<int>(GraphicsQualityManager::instance().currentQuality())
+                            : static_cast<int>(GraphicsQualityManager::Level::Medium);
+    mCurrentQualityIndex = current;
+    if (current < qualityToggles.size())
+        qualityToggles[current].SetIsOn(true);
+    selectedQualityWarningContainer.SetActive(benchMarkedQuality < current);
+    mIsQualityChanged = false;
+}
+
+void UIGraphicsPanelWidget::OnToggleChange(bool isOn, int index)
+{
+    if (!isOn)
+        return;
+    selectedQualityWarningContainer.SetActive(benchMarkedQuality < index);
+    mCurrentQualityIndex = index;
+    mIsQualityChanged = !GraphicsQualityManager::exists() ||
+                        index != static_cast<int>(GraphicsQualityManager::instance().currentQuality());
+}
+
+bool UIGraphicsPanelWidget::ApplyIfChanged()
+{
+    if (!mIsQualityChanged)
+        return false;
+    mIsQualityChanged = false;
+    mApplying.StopAll();
+    mApplying.Start(Apply(mCurrentQualityIndex));
+    return true;
+}
+
+Routine UIGraphicsPanelWidget::Apply(int level)
+{
+    UILoadingDialogBox::ShowDialog();
+    for (int frame = 0; frame < kApplyDelayFrames; ++frame)
+        co_await NextFrame();
+    if (GraphicsQualityManager::exists())
+        GraphicsQualityManager::instance().ApplyQuality(static_cast<GraphicsQualityManager::Level>(level), true);
+    else
+        UILoadingDialogBox::HideDialog();
+}
+
+// UILanguagePanelWidget
+
+UILanguagePanelWidget::UILanguagePanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kFrontEnd)
+{
+    changeLanguageButton.OnClick(lifetime, [] { UIManager::instance().dialogBoxManager.Show(game::LanguageSelect{}); });
+}
+
+void UILanguagePanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    UpdateUI();
+}
+
+void UILanguagePanelWidget::UpdateUI()
+{
+    const GameLanguage language = Localisation::currentLanguage();
+    languageLabel.SetText(Localisation::GetLanguageLocalisation(language));
+    languageFlag.SetSprite(presentation::UIFlags::GetFlagForLanguage(language));
+}
+
+// UIGameInfoPanelWidget
+
+UIGameInfoPanelWidget::UIGameInfoPanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kAnywhere) {}
+
+void UIGameInfoPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    clientVersionLabel.SetText(Localisation::Localise(kVersionText) + std::string(ApplicationVersion()));
+}
+
+}

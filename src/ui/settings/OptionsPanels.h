@@ -1,0 +1,118 @@
+#pragma once
+
+#include "model/save/GameStateUserData.h"
+#include "platform/core/Routine.h"
+#include "platform/scene/Elements.h"
+
+#include <functional>
+#include <vector>
+
+namespace ui
+{
+
+/// One panel of the settings, shown only in the game states that it lists and only while a game exists. `Setup`
+/// runs at every entry of the settings and reads the stored values into the panel; an override calls this one first
+/// and goes on with its own set-up whether the panel is shown or not.
+class OptionsPanelWidget : public scene::Behaviour
+{
+public:
+    using State = model::GameStateType;
+
+    OptionsPanelWidget(scene::Node element, std::vector<State> states)
+        : Behaviour(std::move(element)), showOptionInState(std::move(states))
+    {}
+
+    virtual void Setup();
+
+    std::vector<State> showOptionInState;
+};
+
+/// The music and the sound effects, each switched on or off and kept on the device.
+class UIAudioPanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UIAudioPanelWidget(scene::Node element);
+
+    void Setup() override;
+
+private:
+    void OnCreate() override;
+
+    scene::Toggle musicToggle{this, "musicToggle"};
+    scene::Toggle sfxToggle{this, "sfxToggle"};
+};
+
+/// How strongly the phone vibrates, from off to high, one step at a time.
+class UIVibrationPanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UIVibrationPanelWidget(scene::Node element);
+
+    void Setup() override;
+    int level() const { return mVibrationLevel; }
+
+private:
+    void Change(int step);
+    void UpdateUI();
+
+    scene::Button increaseButton{this, "increaseButton"};
+    scene::Button decreaseButton{this, "decreaseButton"};
+    scene::Many<scene::Node> counterContainers{this, "counterContainer"};
+    scene::Label levelLabel{this, "levelLabel"};
+    int mVibrationLevel = 2;
+};
+
+/// The graphics quality. A choice is only recorded here; the settings apply it as they are left.
+class UIGraphicsPanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UIGraphicsPanelWidget(scene::Node element);
+
+    void Setup() override;
+    /// Starts applying the chosen level when it differs from the one in force, and says whether it did.
+    bool ApplyIfChanged();
+    int chosenLevel() const { return mCurrentQualityIndex; }
+
+    /// The highest level that this device draws smoothly: a choice above it shows a warning.
+    int benchMarkedQuality;
+
+private:
+    void OnCreate() override;
+    void OnToggleChange(bool isOn, int index);
+    Routine Apply(int level);
+
+    scene::Many<scene::Toggle> qualityToggles{this, "qualityToggle"};
+    scene::Node selectedQualityWarningContainer{this, "selectedQualityWarningContainer"};
+    int mCurrentQualityIndex = 0;
+    bool mIsQualityChanged = false;
+    RoutineOwner mApplying;
+};
+
+/// The game's language, changed through the language list.
+class UILanguagePanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UILanguagePanelWidget(scene::Node element);
+
+    void Setup() override;
+    void UpdateUI();
+
+private:
+    scene::Button changeLanguageButton{this, "changeLanguageButton"};
+    scene::Label languageLabel{this, "languageLabel"};
+    scene::Image languageFlag{this, "languageFlag"};
+};
+
+/// The version of the game.
+class UIGameInfoPanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UIGameInfoPanelWidget(scene::Node element);
+
+    void Setup() override;
+
+private:
+    scene::Label clientVersionLabel{this, "clientVersionLabel"};
+};
+
+}
