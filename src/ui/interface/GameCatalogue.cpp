@@ -28,6 +28,7 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/progression/missions/MissionsScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
@@ -56,6 +57,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<HomeScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
+
+    // Progression
+    catalogue.AddScreen<MissionsScreen>();
 
     // Leagues and fixtures
 
