@@ -28,6 +28,7 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/progression/missions/MissionsScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
 #include "ui/squad/SquadScreen.h"
@@ -60,6 +61,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<HomeScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
+
+    // Progression
+    catalogue.AddScreen<MissionsScreen>();
 
     // Leagues and fixtures
 
