@@ -192,7 +192,12 @@ void Driver::Do(const Step& step)
     else if (step.word == "squad")
     {
         expect(1, 1, "squad NAME");
-        ExpectInStoredSquad(given[0]);
+        ExpectInStoredSquad(given[0], true);
+    }
+    else if (step.word == "nosquad")
+    {
+        expect(1, 1, "nosquad NAME");
+        ExpectInStoredSquad(given[0], false);
     }
     else if (step.word == "screenshot")
     {
@@ -371,7 +376,7 @@ void Driver::Expect(const std::string& text)
         Fail(fmt::format("no shown text holds \"{}\"; shown are: \"{}\"", text, fmt::join(shown, "\", \"")));
 }
 
-void Driver::ExpectInStoredSquad(const std::string& name)
+std::vector<std::pair<std::string, std::string>> Driver::StoredSquad()
 {
     // What the backend has written, not what the game holds: the cards of each of the account's collections.
     mGame->backend.WaitUntilIdle();
@@ -382,7 +387,7 @@ void Driver::ExpectInStoredSquad(const std::string& name)
     const std::optional<std::string> squad = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
     if (!squad)
         Fail("no squad is stored");
-    std::vector<std::string> stored;
+    std::vector<std::pair<std::string, std::string>> names;
     for (const std::string& key : Deserialise<model::SquadUserData>(*squad).GetCollectionKeys())
     {
         const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key);
@@ -392,12 +397,25 @@ void Driver::ExpectInStoredSquad(const std::string& name)
         {
             const model::PlayerVisualsDatabaseEntry& looks =
                 model::Cricketer::Create(card.pid, card.variant)->visualData();
-            if (looks.initialNameAccessor() == name || looks.fullNameAccessor() == name)
-                return;
-            stored.push_back(looks.initialNameAccessor());
+            names.emplace_back(looks.initialNameAccessor(), looks.fullNameAccessor());
         }
     }
-    Fail(fmt::format("the stored squad has no \"{}\"; it holds \"{}\"", name, fmt::join(stored, "\", \"")));
+    return names;
+}
+
+void Driver::ExpectInStoredSquad(const std::string& name, bool held)
+{
+    std::vector<std::string> stored;
+    bool found = false;
+    for (const auto& [initialName, fullName] : StoredSquad())
+    {
+        found = found || initialName == name || fullName == name;
+        stored.push_back(initialName);
+    }
+    if (found == held)
+        return;
+    Fail(fmt::format("the stored squad {} \"{}\"; it holds \"{}\"", held ? "has no" : "still has", name,
+                     fmt::join(stored, "\", \"")));
 }
 
 void Driver::Screenshot(const std::string& name)

@@ -44,7 +44,9 @@ private:
     void Expect(const std::string& text);
     /// The text that a shown label of that name holds.
     std::string ShownText(const std::string& name) const;
-    void ExpectInStoredSquad(const std::string& name);
+    /// The initial and full names of every card that the backend has stored for the account.
+    std::vector<std::pair<std::string, std::string>> StoredSquad();
+    void ExpectInStoredSquad(const std::string& name, bool held);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
     /// Taps, drags and back presses, as a seeded mix.

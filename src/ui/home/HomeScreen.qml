@@ -87,6 +87,7 @@ GameScreen {
                                     model: 3
                                     UIPlayerData {
                                         objectName: "keyPlayers"
+                                        showsInfo: true
                                         width: Math.min(150, (keyPlayers.width - 24) / 3)
                                     }
                                 }

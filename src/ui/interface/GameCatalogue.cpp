@@ -34,6 +34,8 @@
 #include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
+#include "ui/squad/player/UIPlayerInfoDialogBox.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/StoreDialogs.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
@@ -148,6 +150,8 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIMatchCompleteDialogBox>();
 
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
+    catalogue.AddDialog<UIPlayerInfoDialogBox>();
+    catalogue.AddDialog<UISellPlayerDialogBox>();
 
     for (const auto& [screen, entry] : catalogue.screens)
         catalogue.built.insert(screen);

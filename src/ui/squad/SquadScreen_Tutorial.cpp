@@ -3,6 +3,7 @@
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
+#include "game/ports/DialogRequests.h"
 #include "model/cards/PlayerDatabase.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialManager.h"
@@ -130,10 +131,14 @@ void SquadScreen_Tutorial::SetupStage(UISquadStageEntry& entry)
         if (!card)
             continue;
         place->SetWaitingOnHighlight(card->data().rarity > model::Rarity::Basic);
+        const auto showDetails = [](const model::CricketerPtr& shown) {
+            if (Shell::exists())
+                Shell::instance().ShowDialogRequest(game::PlayerInfo{shown, model::KitMode::NationalColours});
+        };
         if (place->highlightCard)
-            place->highlightCard->Setup(card);
+            place->highlightCard->Setup(card, showDetails);
         if (place->card)
-            place->card->Setup(card);
+            place->card->Setup(card, showDetails);
     }
 }
 

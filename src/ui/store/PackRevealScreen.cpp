@@ -1,5 +1,7 @@
 #include "ui/store/PackRevealScreen.h"
 
+#include "game/ports/DialogRequests.h"
+
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
@@ -506,8 +508,11 @@ void PackRevealScreen::OnQuickSellToggle(const std::string& uid)
         m_PlayersToQuicksell.push_back(uid);
 }
 
-// The details of a card are not offered: the screen that shows them is to come.
-void PackRevealScreen::OnShowPlayer(const model::CricketerPtr&) {}
+void PackRevealScreen::OnShowPlayer(const model::CricketerPtr& cricketer)
+{
+    if (cricketer && Shell::exists())
+        Shell::instance().ShowDialogRequest(game::PlayerInfo{cricketer, model::KitMode::NationalColours});
+}
 
 void PackRevealScreen::HandleSellPlayers(std::function<void()> onComplete)
 {

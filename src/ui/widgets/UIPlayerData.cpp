@@ -7,10 +7,12 @@
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/economy/AuctionManager.h"
+#include "game/ports/DialogRequests.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/CricketerUserData.h"
 #include "model/team/TrainingEffect.h"
 #include "presentation/graphics/UIFlags.h"
+#include "ui/controls/Shell.h"
 
 #include <fmt/format.h>
 
@@ -54,6 +56,10 @@ UIPlayerData::PlayerPositionData::PlayerPositionData(const Behaviour* owner)
 
 void UIPlayerData::OnCreate()
 {
+    infoButtons.OnClick(lifetime, [this] {
+        if (mPlayer && Shell::exists())
+            Shell::instance().ShowDialogRequest(game::PlayerInfo{mPlayer, KitMode::Count});
+    });
     const auto setting = [this](const char* property, bool& field) {
         if (node.Has(property))
             field = node.GetBool(property);

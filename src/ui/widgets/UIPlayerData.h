@@ -78,6 +78,8 @@ private:
     void SetupDuplicates();
     bool IsOwned() const;
 
+    /// Each opens the card's information dialog.
+    scene::Button infoButtons{this, "infoButtons"};
     scene::Label fullNameLabels{this, "fullNameLabels"};
     scene::Label firstNameLabel{this, "firstNameLabel"};
     scene::Label lastNameLabel{this, "lastNameLabel"};

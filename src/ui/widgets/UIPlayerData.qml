@@ -17,6 +17,8 @@ Widget {
     property bool allowShowStats: true
     // A list that fills its entries as they scroll into view sets this, so that their art is painted off the frame.
     property bool asynchronousArt: false
+    // A card that stands alone may offer the button that opens its information.
+    property bool showsInfo: false
     // One unit of the art, which is 200 wide.
     readonly property real u: width / 200
 
@@ -246,5 +248,16 @@ Widget {
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 0.5
         }
+    }
+
+    Button {
+        objectName: "infoButtons"
+        visible: card.showsInfo
+        // Over the corner beside the markers, where the art leaves room.
+        anchors { right: parent.right; top: parent.top; margins: -8 }
+        width: Theme.touch; height: Theme.touch
+        kind: "secondary"
+        iconSize: 22
+        icon: "info"
     }
 }

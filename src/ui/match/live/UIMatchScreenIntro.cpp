@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "foundation/util/Enum.h"
+#include "game/ports/DialogRequests.h"
 #include "platform/core/Platform.h"
 #include "ui/controls/LayoutBehaviours.h"
 #include "ui/match/live/MatchScreen.h"
@@ -44,6 +45,12 @@ void UIMatchScreenPlayerPanelWidget::Setup(model::CricketerPtr cricketer, bool)
 void UIMatchScreenPlayerSelectedWidget::OnCreate()
 {
     infoButton.OnClick(lifetime, [this] { OnInfoButton(); });
+}
+
+void UIMatchScreenPlayerSelectedWidget::OnInfoButton() const
+{
+    if (mFootballer && Shell::exists())
+        Shell::instance().ShowDialogRequest(game::PlayerInfo{mFootballer, model::KitMode::Count});
 }
 
 void UIMatchScreenPlayerSelectedWidget::Setup(model::CricketerPtr cricketer)

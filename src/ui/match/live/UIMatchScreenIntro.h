@@ -43,7 +43,7 @@ private:
     model::CricketerPtr mFootballer;
 };
 
-/// The card of the cricketer picked, with an info button that does nothing of its own.
+/// The card of the cricketer picked, with an info button that opens his information dialog.
 class UIMatchScreenPlayerSelectedWidget : public scene::Behaviour
 {
 public:
@@ -51,7 +51,7 @@ public:
 
     void Setup(model::CricketerPtr cricketer);
     void SetActive(bool value) const { node.SetActive(value); }
-    void OnInfoButton() const {}
+    void OnInfoButton() const;
     const model::CricketerPtr& cricketer() const { return mFootballer; }
 
 private:

@@ -1,7 +1,7 @@
 #include "ui/widgets/players/UIPlayerGridList.h"
 
 #include "foundation/util/Debug.h"
-#include "ui/widgets/players/UIPlayerInfoEntry.h"
+#include "ui/widgets/players/UIMarketplaceEntry.h"
 
 #include <algorithm>
 
@@ -16,6 +16,8 @@ std::map<std::string, PlayerRowBinder, std::less<>>& RowTypes()
     static std::map<std::string, PlayerRowBinder, std::less<>> types = {
         {"UIPlayerInfoEntry",
          [](const scene::Node& entry) -> UIPlayerInfoEntry* { return scene::Attach<UIPlayerInfoEntry>(entry); }},
+        {"UIMarketplaceEntry",
+         [](const scene::Node& entry) -> UIPlayerInfoEntry* { return scene::Attach<UIMarketplaceEntry>(entry); }},
     };
     return types;
 }

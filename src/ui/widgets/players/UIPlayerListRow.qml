@@ -13,6 +13,8 @@ Widget {
     property bool showMaxFocus: false
     property bool overrideOwnershipRequirement: false
     property bool allowShowStats: true
+    // A narrow row leaves out the figures, for the name.
+    readonly property bool compact: width < 420
 
     implicitWidth: 560
     implicitHeight: 76
@@ -42,7 +44,7 @@ Widget {
     Item {
         id: tile
 
-        width: 128; height: parent.height
+        width: row.compact ? 58 : 128; height: parent.height
         clip: true
 
         Widget {
@@ -68,6 +70,7 @@ Widget {
         }
         UIPortraitWidget {
             objectName: "portraitWidget"
+            visible: !row.compact
             asynchronous: true
             x: 54; y: 4
             width: 72; height: 72
@@ -76,7 +79,7 @@ Widget {
     Marker { objectName: "isCaptainContainers"; x: 6; y: 6; icon: "star"; tint: Theme.gold; ink: Theme.ink; u: 0.8 }
 
     Item {
-        anchors { left: tile.right; leftMargin: 14; right: figures.left; rightMargin: 10; top: parent.top; bottom: parent.bottom }
+        anchors { left: tile.right; leftMargin: 14; right: row.compact ? parent.right : figures.left; rightMargin: 10; top: parent.top; bottom: parent.bottom }
 
         CardText {
             objectName: "fullNameLabels"
@@ -93,12 +96,13 @@ Widget {
             spacing: 8
 
             Art { objectName: "flags"; width: 26; height: 19; preserveAspect: false; asynchronous: true; anchors.verticalCenter: parent.verticalCenter }
-            CardText { objectName: "playerPosition"; keepsLayouts: true; width: 180; height: 22; size: 15; color: Theme.quiet }
+            CardText { objectName: "playerPosition"; keepsLayouts: true; width: 150; height: 22; size: 15; color: Theme.quiet }
         }
     }
     Row {
         id: figures
 
+        visible: !row.compact
         anchors { right: parent.right; rightMargin: 10; top: parent.top; topMargin: 14 }
         spacing: 2
 

@@ -1,6 +1,7 @@
 #include "model/databases/Databases.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
+#include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/widgets/players/UIPlayerInfoEntry.h"
 #include "ui/widgets/players/UIPlayerPositionWidgets.h"
 
@@ -174,6 +175,21 @@ TEST_F(PlayerListsTest, TheInfoButtonCallsTheScreensCallbackInPlaceOfTheDialog)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.front()->databaseId, lists->Grid(Position::AllRounder)->ShownRows().front()->player->databaseId);
     EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog());
+}
+
+TEST_F(PlayerListsTest, WithoutACallbackTheInfoButtonOpensTheCardsInformationDialog)
+{
+    Fill(CardsOf(Position::Bowler, 2));
+    lists->SetActive(ToIndex(Position::Bowler));
+    RunFrame();
+    ASSERT_EQ(Entries(Position::Bowler).size(), 2u);
+
+    UIPlayerInfoEntry& second = *Entries(Position::Bowler).back();
+    Tap(second.node.FindDeep("infoButton"));
+    Wait();
+    const auto* dialog = manager->dialogBoxManager.GetDialogCached<UIPlayerInfoDialogBox>();
+    ASSERT_TRUE(dialog && dialog->IsShown());
+    EXPECT_EQ(dialog->player(), second.player());
 }
 
 TEST_F(PlayerListsTest, ColumnsTakeThePositionsStatsAsFarAsTheyGo)

@@ -1,0 +1,151 @@
+#include "ui/squad/player/UIPlayerInfoDialogBox.h"
+
+#include "game/Game.h"
+#include "game/career/FitnessManager.h"
+#include "model/design/DesignData.h"
+#include "services/Services.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr const char* kPaidRecoveryLabel = "KVO_C_Loc_405";
+constexpr int kPaidRecoveryInfluence = 1;
+
+}
+
+void UIPlayerInfoDialogBox::OnStart()
+{
+    UIDialogBox::OnStart();
+    captainButton.OnValueChanged(lifetime, [this](bool isOn) { OnCaptainButton(isOn); });
+    sellButton.OnClick(lifetime, [this] { OnSellButton(); });
+    if (const auto design = model::DesignData::instance())
+    {
+        recoverFitnessTimeAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredPerHour));
+        recoverFitnessWatchAdAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredWatchAd));
+    }
+    recoverFitnessWatchAdButton.OnClick(lifetime, [this] { OnRecoverFitnessWatchAd(); });
+    if (teabreakWidget)
+        teabreakWidget->Setup(model::Currency::TeaBreak);
+    // Whoever opens the dialog only shows a card: the dialog itself rests and sells it.
+    OnRecoverFitness.Connect(lifetime, [this](bool watchedAd) { RecoverFitness(watchedAd); });
+    OnSellButton.Connect(lifetime, [this] { OpenSellDialog(); });
+}
+
+void UIPlayerInfoDialogBox::Show(model::CricketerPtr inPlayer, KitMode kitMode)
+{
+    if (!inPlayer)
+        return;
+    UIDialogBox::Show();
+    mPlayer = std::move(inPlayer);
+    for (UIPlayerData* view : playerWidgets)
+        view->Setup(mPlayer, kitMode);
+    // A card without a recovery time or a listing never counts down the previous card's.
+    mTimers.Forget();
+    SetupFitness(*mPlayer);
+    sellContainers.SetActive(true);
+    sellButton.SetInteractable(!mPlayer->IsStarter());
+    SetupMarket(*mPlayer);
+    RefreshTimers();
+    sellReturn.SetText(PlayerCardState::QuickSellText(*mPlayer));
+    const bool isCaptain = PlayerCardState::IsCaptain(*mPlayer);
+    captainButton.SetIsOn(isCaptain);
+    captainButton.SetInteractable(!isCaptain);
+    captainContainers.SetActive(false);
+    notFoundContainers.SetActive(!mPlayer->isOwnedByPlayer());
+}
+
+void UIPlayerInfoDialogBox::SetupFitness(const model::Cricketer& card)
+{
+    if (!card.isOwnedByPlayer() || !card.CanRecoverFitness())
+    {
+        recoverFitnessContainers.SetActive(false);
+        return;
+    }
+    recoverFitnessContainers.SetActive(true);
+    recoverFitnessWatchAdContainer.SetActive(PlayerCardState::OffersAdvertRecovery(card));
+    if (recoverFitnessHCButton)
+        recoverFitnessHCButton->Setup(kPaidRecoveryLabel, 0, kPaidRecoveryInfluence, {},
+                                      lifetime.Guard([this] { OnRecoverFitness(false); }));
+    if (card.fitnessUTC() != 0)
+        mTimers.RememberFitness(card.fitnessUTC());
+}
+
+void UIPlayerInfoDialogBox::SetupMarket(const model::Cricketer& card)
+{
+    const model::AuctionUserData::Listing listing = PlayerCardState::Listing(card);
+    const bool isListed = listing.state == model::AuctionState::Active && listing.item;
+    transferListContainers.SetActive(isListed);
+    if (isListed)
+    {
+        sellContainers.SetActive(false);
+        mTimers.RememberListing(listing.item->endTimeUTC);
+    }
+}
+
+void UIPlayerInfoDialogBox::RefreshTimers()
+{
+    if (IsShown())
+        mTimers.Refresh(transferListRemainingTime, recoverFitnessTimers);
+}
+
+void UIPlayerInfoDialogBox::Refresh()
+{
+    if (!mPlayer || !game::Game::isActive())
+        return;
+    if (model::CricketerPtr fresh = game::Game::instance().team().squadManager.GetCricketer(mPlayer->uid))
+        Show(std::move(fresh), KitMode::Count);
+}
+
+void UIPlayerInfoDialogBox::Hide()
+{
+    UIDialogBox::Hide();
+    mPlayer = nullptr;
+    OnClose();
+}
+
+void UIPlayerInfoDialogBox::OnCaptainButton(bool inIsOn)
+{
+    if (!inIsOn)
+        return;
+    OnSelectCaptain();
+    captainButton.SetInteractable(false);
+}
+
+void UIPlayerInfoDialogBox::OnRecoverFitnessWatchAd()
+{
+    UILoadingDialogBox::ShowDialog(false);
+    services::Services::instance().ads.RequestAdvert(
+        services::AdPlacementType::RecoverFitness, lifetime.Guard([this](bool watched) { OnVideoComplete(watched); }));
+}
+
+void UIPlayerInfoDialogBox::OnVideoComplete(bool inWatchedAd)
+{
+    UILoadingDialogBox::HideDialog();
+    if (inWatchedAd)
+        OnRecoverFitness(true);
+}
+
+void UIPlayerInfoDialogBox::RecoverFitness(bool watchedAd)
+{
+    if (!mPlayer || !game::Game::isActive())
+        return;
+    game::Game::instance().fitnessManager.RequestRecoverFitness(mPlayer->uid, watchedAd, lifetime.Guard([this] {
+        Refresh();
+        if (UIManager::exists())
+            UIManager::instance().RefreshCurrentScreen(true);
+    }));
+}
+
+void UIPlayerInfoDialogBox::OpenSellDialog()
+{
+    if (mPlayer && UIManager::exists())
+        UISellPlayerDialogBox::OpenFor(mPlayer, UIManager::instance().dialogBoxManager, [this] { Hide(); });
+}
+
+}

@@ -1,0 +1,209 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "game/career/FitnessManager.h"
+#include "game/economy/FinancesManager.h"
+#include "model/databases/Databases.h"
+#include "model/team/FitnessUserData.h"
+#include "model/team/SquadUserData.h"
+#include "ui/UiTest.h"
+#include "ui/squad/player/UIPlayerInfoDialogBox.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
+
+using namespace scene;
+using namespace ui;
+using model::CricketerPtr;
+
+namespace
+{
+
+struct PlayerDialogsTest : UiTest
+{
+    model::SquadManager& squad() const { return game().team().squadManager; }
+
+    void Behind(const std::function<void(backend::Career&)>& action)
+    {
+        run->backend.server().WithCareer(game().team().playfabID, action);
+    }
+
+    /// The starters play matches, and the game hears of their fitness.
+    void TireStarters(int matches)
+    {
+        std::shared_ptr<model::FitnessUserData> record;
+        Behind([&](backend::Career& career) {
+            for (int match = 0; match < matches; ++match)
+                career.condition().AfterMatch(career.Read<model::SquadUserData>().starters, career.now());
+            record = career.Share<model::FitnessUserData>();
+        });
+        game().Apply(record);
+        run->Settle();
+    }
+
+    CricketerPtr Reserve() const
+    {
+        for (const CricketerPtr& card : squad().cricketers())
+            if (!card->IsStarter())
+                return card;
+        return nullptr;
+    }
+
+    UIPlayerInfoDialogBox& Info() { return manager->dialogBoxManager.GetDialog<UIPlayerInfoDialogBox>(); }
+    UISellPlayerDialogBox& Sell() { return manager->dialogBoxManager.GetDialog<UISellPlayerDialogBox>(); }
+    Node In(const UIDialogBox& dialog, std::string_view name) const { return dialog.node.FindDeep(name); }
+};
+
+TEST_F(PlayerDialogsTest, TheInfoDialogOffersToSellOnlyAReserveAndShowsAStrangersCardAlone)
+{
+    UIPlayerInfoDialogBox& info = Info();
+    info.Show(squad().starters().front(), model::KitMode::Count);
+    Wait();
+    EXPECT_TRUE(In(info, "sellContainers").activeInHierarchy());
+    EXPECT_FALSE(In(info, "sellButton").IsInteractable());
+    EXPECT_FALSE(In(info, "notFoundContainers").activeSelf());
+    EXPECT_FALSE(In(info, "captainContainers").activeSelf());
+
+    info.Show(Reserve(), model::KitMode::Count);
+    EXPECT_TRUE(In(info, "sellButton").IsInteractable());
+    Wait();
+    Shoot("player-info-reserve");
+
+    const auto stranger = model::Cricketer::Create(model::Databases::instance().playerDatabase().basePlayers.front());
+    info.Show(stranger, model::KitMode::NationalColours);
+    EXPECT_TRUE(In(info, "notFoundContainers").activeSelf());
+    EXPECT_FALSE(In(info, "recoverFitnessContainers").activeSelf());
+}
+
+TEST_F(PlayerDialogsTest, TheInfoDialogsPaidRecoveryRestsTheCard)
+{
+    TireStarters(3);
+    const CricketerPtr card = squad().starters().front();
+    const int fitness = card->fitnessNum();
+    ASSERT_LT(fitness, card->fitnessMax());
+
+    UIPlayerInfoDialogBox& info = Info();
+    info.Show(card, model::KitMode::Count);
+    Wait();
+    ASSERT_TRUE(In(info, "recoverFitnessContainers").activeInHierarchy());
+    Shoot("player-info-tired");
+    Tap(In(info, "recoverFitnessHCButton").FindDeep("button"));
+    ASSERT_TRUE(run->RunUntil([&] { return squad().GetCricketer(card->uid)->fitnessNum() > fitness; }));
+    EXPECT_EQ(CallsOf("RequestRecoverFitness"), 1);
+    // The dialog shows the rested card.
+    EXPECT_GT(info.player()->fitnessNum(), fitness);
+}
+
+TEST_F(PlayerDialogsTest, TheInfoDialogsAdvertRestsTheCardOnceWatched)
+{
+    TireStarters(3);
+    const CricketerPtr card = squad().starters().front();
+    const int fitness = card->fitnessNum();
+    UIPlayerInfoDialogBox& info = Info();
+    info.Show(card, model::KitMode::Count);
+    Wait();
+    ASSERT_TRUE(In(info, "recoverFitnessWatchAdContainer").activeInHierarchy());
+
+    Tap(In(info, "recoverFitnessWatchAdButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return run->device.ads.SecondsLeft().has_value(); }));
+    run->RunFor(std::chrono::seconds(static_cast<int>(*run->device.ads.SecondsLeft()) + 2));
+    ASSERT_TRUE(run->RunUntil([&] { return squad().GetCricketer(card->uid)->fitnessNum() > fitness; }));
+    EXPECT_EQ(CallsOf("RequestRecoverFitness"), 1);
+}
+
+TEST_F(PlayerDialogsTest, ACardWithoutARecoveryTimeCountsNoOtherCardsDown)
+{
+    TireStarters(3);
+    const CricketerPtr tired = squad().starters().front();
+    ASSERT_NE(tired->fitnessUTC(), 0);
+    UIPlayerInfoDialogBox& info = Info();
+    info.Show(tired, model::KitMode::Count);
+    Wait();
+    EXPECT_TRUE(info.timers().isFitnessCountdownRunning());
+
+    const CricketerPtr rested = Reserve();
+    ASSERT_EQ(rested->fitnessUTC(), 0);
+    info.Show(rested, model::KitMode::Count);
+    EXPECT_EQ(info.timers().fitnessUpdateTime(), 0);
+    EXPECT_FALSE(info.timers().isFitnessCountdownRunning());
+}
+
+TEST_F(PlayerDialogsTest, TheSellersFeeRoundsHalvesToTheEvenNeighbour)
+{
+    const struct
+    {
+        int price, fee;
+    } cases[] = {{100, 5}, {150, 8}, {10, 0}, {30, 2}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UISellPlayerDialogBox::Fee(c.price), c.fee) << c.price;
+}
+
+TEST_F(PlayerDialogsTest, ATypedPriceIsAWholeNumberWithinTheCeiling)
+{
+    const struct
+    {
+        const char* text;
+        int price;
+    } cases[] = {{"1,500", 1500}, {" 42 ", 42}, {"-5", 0}, {"12x", 0}, {"", 0}, {"99999999999", 0}, {"900000", 50000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UISellPlayerDialogBox::ReadPrice(c.text, 50000), c.price) << c.text;
+}
+
+TEST_F(PlayerDialogsTest, ThePriceDecidesWhetherTheCardCanBeListed)
+{
+    UISellPlayerDialogBox& sell = Sell();
+    int listedAt = -1;
+    sell.Show(Reserve(), {}, [&](int price) { listedAt = price; }, {});
+    Wait();
+    const int max = sell.maxPriceOfCard();
+    ASSERT_GT(max, sell.minPriceOfCard());
+    const InputField price(In(sell, "setPrice"));
+    const Node auction = In(sell, "auctionButton"), exceed = In(sell, "exceedMaxPriceContainer");
+
+    price.SetText(std::to_string(max));
+    EXPECT_TRUE(auction.IsInteractable());
+    EXPECT_FALSE(exceed.activeSelf());
+    price.SetText(std::to_string(max + 1));
+    EXPECT_FALSE(auction.IsInteractable());
+    EXPECT_TRUE(exceed.activeSelf());
+    // A press on the button that looks unavailable lists nothing.
+    Tap(auction);
+    EXPECT_EQ(listedAt, -1);
+
+    price.SetText(std::to_string(sell.minPriceOfCard()));
+    Tap(auction);
+    EXPECT_EQ(listedAt, sell.minPriceOfCard());
+    Wait();
+    EXPECT_FALSE(sell.IsShown());
+}
+
+TEST_F(PlayerDialogsTest, TheSaleComparesTheCardWithSixToElevenListings)
+{
+    UISellPlayerDialogBox& sell = Sell();
+    sell.Show(Reserve(), {}, {}, {});
+    Wait();
+    std::vector<int> costs;
+    for (UIMarketplaceEntry* row : sell.node.GetBehavioursInChildren<UIMarketplaceEntry>())
+        if (row->node.activeSelf())
+            costs.push_back(row->mData().cost);
+    EXPECT_GE(costs.size(), 6u);
+    EXPECT_LE(costs.size(), 11u);
+    EXPECT_TRUE(std::ranges::is_sorted(costs, std::greater<>()));
+    Shoot("sell-player");
+}
+
+TEST_F(PlayerDialogsTest, AReserveSoldFromItsInfoDialogLeavesTheSquadForItsPrice)
+{
+    const CricketerPtr card = Reserve();
+    const int money = game().financesManager.money();
+    Info().Show(card, model::KitMode::Count);
+    Wait();
+    Tap(In(Info(), "sellButton"));
+    Wait();
+    ASSERT_TRUE(Sell().IsShown());
+    Tap(In(Sell(), "quickSellButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return !squad().GetCricketer(card->uid); }));
+    run->Settle();
+    EXPECT_GT(game().financesManager.money(), money);
+    Wait();
+    EXPECT_FALSE(Info().IsShown());
+}
+
+}
