@@ -67,6 +67,16 @@ Widget {
     Item { objectName: "revealContainers"; visible: false }
     Item { objectName: "revealContainers"; visible: false }
 
+    // The card's information, once it has been turned over.
+    Button {
+        objectName: "m_OpenPlayerDialogButton"
+        anchors { right: parent.right; top: parent.top; margins: -8 }
+        width: Theme.touch; height: Theme.touch
+        visible: card.showsDetails && card.shown > 0.99
+        iconSize: 22
+        icon: "info"
+    }
+
     Column {
         anchors { top: parent.top; topMargin: playerCard.height + 8; left: parent.left; right: parent.right }
         visible: card.showsDetails

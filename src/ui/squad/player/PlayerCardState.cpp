@@ -1,12 +1,19 @@
 #include "ui/squad/player/PlayerCardState.h"
 
 #include "foundation/text/Formatting.h"
+
 #include "game/Game.h"
+#include "game/career/FitnessManager.h"
 #include "game/economy/AuctionManager.h"
 #include "model/design/DesignData.h"
 #include "model/team/Team.h"
 #include "model/text/Icons.h"
+#include "services/Services.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include <fmt/format.h>
+
+#include <cmath>
 
 namespace ui
 {
@@ -47,6 +54,35 @@ std::string QuickSellText(const model::Cricketer& card)
 std::string SignedWhole(float value)
 {
     return GameUtility::GetIntStringWithSign(value);
+}
+
+std::string HistoryValue(float value)
+{
+    if (value == std::floor(value))
+        return std::to_string(static_cast<long long>(value));
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+void PlayRecoveryAdvert(const Lifetime& owner, std::function<void(bool watched)> onEnd)
+{
+    UILoadingDialogBox::ShowDialog(false);
+    services::Services::instance().ads.RequestAdvert(services::AdPlacementType::RecoverFitness,
+                                                     owner.Guard([onEnd = std::move(onEnd)](bool watched) {
+                                                         UILoadingDialogBox::HideDialog();
+                                                         onEnd(watched);
+                                                     }));
+}
+
+void RequestRecovery(const model::Cricketer& card, bool watchedAd, std::function<void()> onDone)
+{
+    if (!game::Game::isActive() || card.uid.empty())
+        return;
+    game::Game::instance().fitnessManager.RequestRecoverFitness(card.uid, watchedAd, std::move(onDone));
 }
 
 bool IsCaptain(const model::Cricketer& card)

@@ -25,6 +25,12 @@ std::string QuickSellText(const model::Cricketer& card);
 /// A design value as a signed whole number: "+10".
 std::string SignedWhole(float value);
 bool IsCaptain(const model::Cricketer& card);
+/// A career figure as "12", "12.5" or "12.33".
+std::string HistoryValue(float value);
+/// Plays the recovery advert behind the loading dialog; `onEnd` hears whether it was watched to the end.
+void PlayRecoveryAdvert(const Lifetime& owner, std::function<void(bool watched)> onEnd);
+/// Rests the card for a tea break or a watched advert; `onDone` runs once the squad holds the rested card.
+void RequestRecovery(const model::Cricketer& card, bool watchedAd, std::function<void()> onDone);
 
 }
 

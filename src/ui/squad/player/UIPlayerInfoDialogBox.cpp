@@ -1,11 +1,8 @@
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 
 #include "game/Game.h"
-#include "game/career/FitnessManager.h"
 #include "model/design/DesignData.h"
-#include "services/Services.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
 
 namespace ui
@@ -119,23 +116,20 @@ void UIPlayerInfoDialogBox::OnCaptainButton(bool inIsOn)
 
 void UIPlayerInfoDialogBox::OnRecoverFitnessWatchAd()
 {
-    UILoadingDialogBox::ShowDialog(false);
-    services::Services::instance().ads.RequestAdvert(
-        services::AdPlacementType::RecoverFitness, lifetime.Guard([this](bool watched) { OnVideoComplete(watched); }));
+    PlayerCardState::PlayRecoveryAdvert(lifetime, [this](bool watched) { OnVideoComplete(watched); });
 }
 
 void UIPlayerInfoDialogBox::OnVideoComplete(bool inWatchedAd)
 {
-    UILoadingDialogBox::HideDialog();
     if (inWatchedAd)
         OnRecoverFitness(true);
 }
 
 void UIPlayerInfoDialogBox::RecoverFitness(bool watchedAd)
 {
-    if (!mPlayer || !game::Game::isActive())
+    if (!mPlayer)
         return;
-    game::Game::instance().fitnessManager.RequestRecoverFitness(mPlayer->uid, watchedAd, lifetime.Guard([this] {
+    PlayerCardState::RequestRecovery(*mPlayer, watchedAd, lifetime.Guard([this] {
         Refresh();
         if (UIManager::exists())
             UIManager::instance().RefreshCurrentScreen(true);
@@ -144,7 +138,8 @@ void UIPlayerInfoDialogBox::RecoverFitness(bool watchedAd)
 
 void UIPlayerInfoDialogBox::OpenSellDialog()
 {
-    if (mPlayer && UIManager::exists())
+    // The button of a starter only looks unavailable: the eleven are not for sale.
+    if (mPlayer && !mPlayer->IsStarter() && mPlayer->isOwnedByPlayer() && UIManager::exists())
         UISellPlayerDialogBox::OpenFor(mPlayer, UIManager::instance().dialogBoxManager, [this] { Hide(); });
 }
 

@@ -24,7 +24,7 @@ PanelDialog {
         }
     }
 
-    UIPlayerDataDetail { objectName: "playerWidgets"; Layout.fillWidth: true; Layout.preferredHeight: 320 }
+    UIPlayerDataDetail { objectName: "playerWidgets"; Layout.fillWidth: true; Layout.preferredHeight: 336 }
 
     Section {
         objectName: "notFoundContainers"

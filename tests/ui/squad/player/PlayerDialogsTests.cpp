@@ -6,6 +6,7 @@
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
+#include "ui/squad/player/UIPlayerDialogBox.h"
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
 
@@ -46,9 +47,27 @@ struct PlayerDialogsTest : UiTest
         return nullptr;
     }
 
+    struct PopupBench : Behaviour
+    {
+        using Behaviour::Behaviour;
+        One<UIPlayerDialogBox> popup{this, "popup"};
+    };
+
+    UIPlayerDialogBox& Popup()
+    {
+        if (!popupBench)
+        {
+            popupBench = &Place<PopupBench>("PlayerPopupBench");
+            popupBench->popup->OnStart();
+        }
+        return *popupBench->popup;
+    }
+
+    PopupBench* popupBench = nullptr;
+
     UIPlayerInfoDialogBox& Info() { return manager->dialogBoxManager.GetDialog<UIPlayerInfoDialogBox>(); }
     UISellPlayerDialogBox& Sell() { return manager->dialogBoxManager.GetDialog<UISellPlayerDialogBox>(); }
-    Node In(const UIDialogBox& dialog, std::string_view name) const { return dialog.node.FindDeep(name); }
+    Node In(const Behaviour& dialog, std::string_view name) const { return dialog.node.FindDeep(name); }
 };
 
 TEST_F(PlayerDialogsTest, TheInfoDialogOffersToSellOnlyAReserveAndShowsAStrangersCardAlone)
@@ -60,6 +79,10 @@ TEST_F(PlayerDialogsTest, TheInfoDialogOffersToSellOnlyAReserveAndShowsAStranger
     EXPECT_FALSE(In(info, "sellButton").IsInteractable());
     EXPECT_FALSE(In(info, "notFoundContainers").activeSelf());
     EXPECT_FALSE(In(info, "captainContainers").activeSelf());
+    // The button only looks unavailable; a press on it sells nothing.
+    Tap(In(info, "sellButton"));
+    Wait();
+    EXPECT_FALSE(manager->dialogBoxManager.GetDialogCached<UISellPlayerDialogBox>());
 
     info.Show(Reserve(), model::KitMode::Count);
     EXPECT_TRUE(In(info, "sellButton").IsInteractable());
@@ -204,6 +227,83 @@ TEST_F(PlayerDialogsTest, AReserveSoldFromItsInfoDialogLeavesTheSquadForItsPrice
     EXPECT_GT(game().financesManager.money(), money);
     Wait();
     EXPECT_FALSE(Info().IsShown());
+}
+
+TEST_F(PlayerDialogsTest, TheSquadsPopupOpensEachCardOnItsStatsAndMarksTheCaptainOfTheEleven)
+{
+    UIPlayerDialogBox& popup = Popup();
+    const CricketerPtr starter = squad().starters().front();
+    popup.Show(starter);
+    Wait();
+    const std::vector<Node> tabs = In(popup, "stateToggles").Each(), pages = In(popup, "statePages").Each();
+    ASSERT_EQ(tabs.size(), 3u);
+    ASSERT_EQ(pages.size(), 3u);
+    Tap(tabs[2]);
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::History);
+    EXPECT_TRUE(pages[2].activeSelf());
+    EXPECT_FALSE(pages[0].activeSelf());
+    Shoot("player-popup-history");
+    Tap(tabs[1]);
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::Improve);
+    Shoot("player-popup-improve");
+
+    popup.Show(Reserve());
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::Stats);
+    EXPECT_TRUE(pages[0].activeSelf());
+    EXPECT_FALSE(In(popup, "captainContainers").activeSelf());
+    EXPECT_TRUE(In(popup, "sellContainers").activeSelf());
+    Shoot("player-popup-reserve");
+
+    popup.Show(starter);
+    EXPECT_TRUE(In(popup, "captainContainers").activeSelf());
+    EXPECT_FALSE(In(popup, "sellContainers").activeSelf());
+    EXPECT_EQ(Toggle(In(popup, "captainButton")).isOn(), game().team().GetCaptainID() == starter->uid);
+}
+
+TEST_F(PlayerDialogsTest, CareerFiguresShowUpToTwoDecimals)
+{
+    EXPECT_EQ(PlayerCardState::HistoryValue(12.5f), "12.5");
+    EXPECT_EQ(PlayerCardState::HistoryValue(12.333f), "12.33");
+    EXPECT_EQ(PlayerCardState::HistoryValue(12.0f), "12");
+    EXPECT_EQ(PlayerCardState::HistoryValue(0.0f), "0");
+}
+
+TEST_F(PlayerDialogsTest, ATeaBreakFromTheSquadsPopupRestsTheCardAndForgetsNoCountdownOfAnother)
+{
+    TireStarters(3);
+    const CricketerPtr card = squad().starters().front();
+    const int fitness = card->fitnessNum(), teaBreaks = game().financesManager.teabreak();
+    UIPlayerDialogBox& popup = Popup();
+    popup.Show(card);
+    Wait();
+    ASSERT_TRUE(In(popup, "recoverFitnessContainers").activeInHierarchy());
+    EXPECT_TRUE(In(popup, "m_UnfitNotification").activeSelf());
+    EXPECT_TRUE(popup.timers().isFitnessCountdownRunning());
+    Shoot("player-popup-tired");
+
+    Tap(In(popup, "recoverFitnessTeaButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return squad().GetCricketer(card->uid)->fitnessNum() > fitness; }));
+    run->Settle();
+    EXPECT_EQ(game().financesManager.teabreak(), teaBreaks - 1);
+    EXPECT_GT(popup.player()->fitnessNum(), fitness);
+
+    popup.Show(Reserve());
+    EXPECT_EQ(popup.timers().fitnessUpdateTime(), 0);
+    EXPECT_FALSE(popup.timers().isFitnessCountdownRunning());
+}
+
+TEST_F(PlayerDialogsTest, TheSquadsPopupHandsAWatchedAdvertToItsScreen)
+{
+    TireStarters(3);
+    UIPlayerDialogBox& popup = Popup();
+    int watched = 0;
+    popup.OnRecoverFitness.Connect(popup.lifetime, [&](bool withAdvert) { watched += withAdvert ? 1 : 0; });
+    popup.Show(squad().starters().front());
+    Wait();
+    Tap(In(popup, "recoverFitnessWatchAdButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return run->device.ads.SecondsLeft().has_value(); }));
+    run->RunFor(std::chrono::seconds(static_cast<int>(*run->device.ads.SecondsLeft()) + 2));
+    ASSERT_TRUE(run->RunUntil([&] { return watched == 1; }));
 }
 
 }
