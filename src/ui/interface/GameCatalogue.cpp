@@ -3,6 +3,7 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/club/profile/ProfileDialogs.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
@@ -115,6 +116,8 @@ Catalogue GameCatalogue()
 
     // Dialogs of the title and club creation
     catalogue.AddDialog<NationallySelectDialogBox>();
+    catalogue.AddDialog<UIPlayerProfileDialogBox>();
+    catalogue.AddDialog<UITeamProfileDialogBox>();
 
     // Dialogs of home
     catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
