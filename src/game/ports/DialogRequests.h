@@ -112,4 +112,8 @@ struct ClubProfile
     std::string teamName;
 };
 
+/// What each career tier pays at the league's end, by final place.
+struct LeagueRewardsPerTier
+{};
+
 }

@@ -482,11 +482,23 @@ GameScreen {
                                                         Layout.preferredHeight: 52 }
                                 }
                                 Item { Layout.fillHeight: true }
-                                Row {
-                                    objectName: "qualifyingForPlayoffContainer"
-                                    spacing: 8
-                                    Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
-                                    Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
+
+                                    Row {
+                                        objectName: "qualifyingForPlayoffContainer"
+                                        spacing: 8
+                                        Layout.fillWidth: true
+                                        Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
+                                        Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                    }
+                                    Button {
+                                        objectName: "leagueTableButtons"
+                                        icon: "leaderboard"
+                                        textId: "KVO_Competitions_3"
+                                        implicitHeight: Theme.touch
+                                    }
                                 }
                             }
                             ColumnLayout {
@@ -495,6 +507,14 @@ GameScreen {
                                 Rectangle { objectName: "playoffBacking"; Layout.fillWidth: true; height: 6; radius: 3 }
                                 Heading { objectName: "playoffStateLabel"; size: 28 }
                                 Label { objectName: "playoffProgressLabel"; color: Theme.quiet }
+                                Item { Layout.fillHeight: true }
+                                Button {
+                                    objectName: "leagueTableButtons"
+                                    icon: "account_tree"
+                                    textId: "KVO_Competitions_4"
+                                    implicitHeight: Theme.touch
+                                    Layout.alignment: Qt.AlignRight
+                                }
                             }
                         }
                     }
