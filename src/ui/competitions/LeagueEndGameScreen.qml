@@ -18,7 +18,40 @@ GameScreen {
             Layout.maximumWidth: 360
             Layout.fillHeight: true
 
-            UITeamData { objectName: "teamData"; Layout.fillWidth: true }
+            // The club, as narrow as the column: its badge, name, flag and manager.
+            Widget {
+                objectName: "teamData"
+
+                property bool useTeamColor: false
+                property bool usernameChangeColor: false
+                property color playerColor: Theme.text
+                property color opponentColor: Theme.text
+
+                Layout.fillWidth: true
+                implicitHeight: 112
+
+                Panel { anchors.fill: parent }
+                UITeamEmblemWidget {
+                    id: emblem
+
+                    objectName: "uiTeamEmblemWidget"
+                    anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                    width: 76; height: 76
+                }
+                Column {
+                    anchors { left: emblem.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gap
+                              verticalCenter: parent.verticalCenter }
+                    spacing: 6
+
+                    Heading { objectName: "teamName"; width: parent.width; size: 22; elide: Text.ElideRight }
+                    Row {
+                        spacing: 8
+                        Picture { objectName: "flag"; width: 28; height: 20; anchors.verticalCenter: parent.verticalCenter }
+                        Label { objectName: "userNameLabel"; size: 15; color: Theme.quiet
+                                width: Math.min(implicitWidth, emblem.parent.width - emblem.width - 90) }
+                    }
+                }
+            }
             Panel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -36,12 +69,14 @@ GameScreen {
 
                         UIChangeScreenButton {
                             screenName: "LeagueFixturesScreen"
+                            tag: "fixturesButton"
                             icon: "event"
                             textId: "KVO_Competitions_5"
                             Layout.fillWidth: true
                         }
                         UIChangeScreenButton {
                             screenName: "LeaguePlayoffScreen"
+                            tag: "playoffsButton"
                             icon: "account_tree"
                             textId: "KVO_Competitions_4"
                             Layout.fillWidth: true

@@ -86,13 +86,15 @@ GameScreen {
                     width: parent.cell
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 }
-                // The ways that the clubs go: winners on, losers of the first qualifier across.
+                // The ways that the clubs go: the winners of the first qualifier and of the second into the final,
+                // the loser of the first qualifier and the winner of the eliminator into the second.
                 component Link: Rectangle { color: Theme.edge; radius: 1 }
-                Link { x: q1.x + q1.width; y: q1.y + q1.height / 2 - 1; width: f.x - x; height: 2 }
-                Link { x: f.x - Theme.margin; y: q1.y + q1.height / 2; width: 2; height: f.y - y }
+                readonly property real junction: f.x - Theme.margin
+                Link { x: q1.x + q1.width; y: q1.y + q1.height / 2 - 1; width: parent.junction - x; height: 2 }
+                Link { x: q2.x + q2.width; y: q2.y + q2.height / 2 - 1; width: parent.junction - x; height: 2 }
+                Link { x: parent.junction - 1; y: q1.y + q1.height / 2 - 1; width: 2; height: q2.y + q2.height / 2 - y + 1 }
+                Link { x: parent.junction; y: f.y + f.height / 2 - 1; width: f.x - x; height: 2 }
                 Link { x: e1.x + e1.width; y: e1.y + e1.height / 2 - 1; width: q2.x - x; height: 2 }
-                Link { x: q2.x + q2.width; y: q2.y + q2.height / 2 - 1; width: f.x - x - Theme.margin; height: 2 }
-                Link { x: f.x - Theme.margin; y: f.y + f.height; width: 2; height: q2.y + q2.height / 2 - y }
                 Link { x: q2.x + q2.width / 2 - 1; y: q1.y + q1.height / 2; width: 2; height: q2.y - y }
             }
         }

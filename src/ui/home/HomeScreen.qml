@@ -54,15 +54,30 @@ GameScreen {
                 view: pager
                 section: "Home"
 
-                HomeLeagueCard {
-                    objectName: "leagueWidget"
-                    tag: "leagueCard"
+                // The card of the league day, with the way to the whole table, or to the bracket while the
+                // play-offs run.
+                Item {
                     // Its toss choices open over the card below it.
                     z: 1
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1500
                     Layout.preferredHeight: 1150
+
+                    HomeLeagueCard {
+                        objectName: "leagueWidget"
+                        tag: "leagueCard"
+                        anchors.fill: parent
+                    }
+                    Button {
+                        objectName: "leagueTableButtons"
+                        anchors { right: parent.right; top: parent.top; margins: 8 }
+                        kind: "flat"
+                        icon: "leaderboard"
+                        textId: "KVO_Competitions_3"
+                        textSize: 15
+                        implicitHeight: Theme.touch
+                    }
                 }
 
                 Cell {
