@@ -122,8 +122,13 @@ Widget {
 
                         Icon { name: "healing"; size: 22; color: Theme.good }
                         Heading { textId: "KVO_C_Loc_27005"; size: 20; Layout.fillWidth: true; elide: Text.ElideRight }
-                        StateChip { objectName: "m_UnfitNotification"; icon: "battery_alert"; textId: "KVO_C_Loc_27032"; tint: Theme.bad
-                                    Layout.fillWidth: false; Layout.preferredWidth: 110 }
+                        Item {
+                            objectName: "m_UnfitNotification"
+                            Layout.preferredWidth: 110
+                            Layout.preferredHeight: 24
+
+                            StateChip { anchors.fill: parent; visible: true; icon: "battery_alert"; textId: "KVO_C_Loc_27032"; tint: Theme.bad }
+                        }
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -132,7 +137,7 @@ Widget {
                         Figure { objectName: "recoverFitnessTimeAmount"; size: 18; color: Theme.good }
                         Label { textId: "KVO_C_Loc_27006"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
                         Label { textId: "KVO_C_Loc_27007"; size: 14; color: Theme.quiet }
-                        Figure { objectName: "recoverFitnessTimers"; size: 18 }
+                        Figure { objectName: "recoverFitnessTimers"; size: 18; Layout.minimumWidth: 90; horizontalAlignment: Text.AlignRight }
                     }
                     RowLayout {
                         Layout.fillWidth: true

@@ -58,7 +58,7 @@ PanelDialog {
                 Figure { objectName: "recoverFitnessTimeAmount"; size: 18; color: Theme.good }
                 Label { textId: "KVO_C_Loc_27006"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
                 Label { textId: "KVO_C_Loc_27007"; size: 14; color: Theme.quiet }
-                Figure { objectName: "recoverFitnessTimers"; size: 18 }
+                Figure { objectName: "recoverFitnessTimers"; size: 18; Layout.minimumWidth: 90; horizontalAlignment: Text.AlignRight }
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -306,4 +306,24 @@ TEST_F(PlayerDialogsTest, TheSquadsPopupHandsAWatchedAdvertToItsScreen)
     ASSERT_TRUE(run->RunUntil([&] { return watched == 1; }));
 }
 
+TEST_F(PlayerDialogsTest, TheDialogsReadInGerman)
+{
+    SetLanguage(GameLanguage::German);
+    TireStarters(3);
+    Info().Show(squad().starters().front(), model::KitMode::Count);
+    Wait();
+    std::vector<std::pair<std::string, int>> texts;
+    CollectTexts(Info().node, texts);
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& text) { return text.first == "Schnellverkaufswert"; }));
+    Shoot("player-info-de");
+    Info().Hide();
+    Sell().Show(Reserve(), {}, {}, {});
+    Wait();
+    Shoot("sell-player-de");
+    Sell().Hide();
+    Popup().Show(squad().starters().front());
+    Wait();
+    Shoot("player-popup-de");
+}
+
 }

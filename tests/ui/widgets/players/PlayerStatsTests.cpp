@@ -1,0 +1,96 @@
+#include "model/save/PlayerUserData.h"
+#include "model/save/SaveData.h"
+#include "ui/UiTest.h"
+#include "ui/widgets/players/UIPlayerStatsData.h"
+
+using namespace scene;
+using namespace ui;
+using model::PlayerStatsEnum;
+
+namespace
+{
+
+struct PlayerStatsTest : UiTest
+{
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        stats = &Place<UIPlayerStatsData>("PlayerStatsBench");
+    }
+
+    /// Another club that plays, with these counters of all time.
+    std::shared_ptr<model::Team> Club(std::string id, std::map<PlayerStatsEnum, int> counters)
+    {
+        auto records = std::make_shared<model::SaveData>();
+        auto player = std::make_shared<model::PlayerUserData>();
+        model::PlayerStatsContainer& container = *player->playerStats.GetStats(model::StatType::AllTimeStats);
+        for (const auto& [counter, value] : counters)
+            container.AddStat(counter, value);
+        records->playerUserData = player;
+        return std::make_shared<model::Team>(std::move(id), records);
+    }
+
+    std::string Text(std::string_view name) const { return Label(stats->node.FindDeep(name)).text(); }
+
+    UIPlayerStatsData* stats = nullptr;
+};
+
+TEST_F(PlayerStatsTest, AClubWithoutResultsShowsDashesAndEmptyBars)
+{
+    stats->Setup(*Club("club", {}), model::StatType::AllTimeStats);
+    EXPECT_EQ(Text("winLabel"), "-");
+    EXPECT_EQ(Text("lossesLabel"), "-");
+    EXPECT_EQ(Text("winRateLabel"), "100%");
+    EXPECT_FLOAT_EQ(stats->node.FindDeep("winsFill").GetFloat("fillAmount"), 0);
+
+    stats->Setup(*Club("club", {{PlayerStatsEnum::Losses, 10}, {PlayerStatsEnum::GamesPlayed, 10}}),
+                 model::StatType::AllTimeStats);
+    EXPECT_EQ(Text("winRateLabel"), "-");
+    EXPECT_EQ(Text("lossesLabel"), "10");
+    EXPECT_EQ(Text("winLossLabel"), "0-10");
+}
+
+TEST_F(PlayerStatsTest, ABotsFiguresComeFromItsIdAndAddUp)
+{
+    model::PlayerStatsContainer first, again, other;
+    UIPlayerStatsData::GenerateBotStats("bot-17", first);
+    UIPlayerStatsData::GenerateBotStats("bot-17", again);
+    UIPlayerStatsData::GenerateBotStats("bot-18", other);
+    EXPECT_EQ(first.stats, again.stats);
+    EXPECT_NE(first.stats, other.stats);
+    const auto get = [&](PlayerStatsEnum counter) { return first.GetStatValue(counter); };
+    EXPECT_EQ(get(PlayerStatsEnum::GamesPlayed),
+              get(PlayerStatsEnum::Wins) + get(PlayerStatsEnum::Losses) + get(PlayerStatsEnum::Draws));
+    EXPECT_GE(get(PlayerStatsEnum::Runs), get(PlayerStatsEnum::Wins));
+    EXPECT_LE(get(PlayerStatsEnum::Runs), 3 * get(PlayerStatsEnum::Wins));
+    EXPECT_GE(get(PlayerStatsEnum::Wickets), get(PlayerStatsEnum::Losses));
+    EXPECT_LE(get(PlayerStatsEnum::Wickets), 2 * get(PlayerStatsEnum::Losses));
+
+    // Shown, a bot has its made-up wins whatever its record holds.
+    const auto bot = Club("bot-17", {});
+    bot->isBot = true;
+    stats->Setup(*bot, model::StatType::AllTimeStats);
+    EXPECT_EQ(Text("winLabel"), std::to_string(get(PlayerStatsEnum::Wins)));
+}
+
+TEST_F(PlayerStatsTest, BadgesGoByAgeAndCountersAndTheLayoutsContainersOnly)
+{
+    model::PlayerStatsContainer counters;
+    using Badge = UIPlayerStatsData::Achievement;
+    EXPECT_FALSE(UIPlayerStatsData::IsEarned(Badge::oneYear, counters, 364.9));
+    EXPECT_TRUE(UIPlayerStatsData::IsEarned(Badge::oneYear, counters, 365));
+    EXPECT_FALSE(UIPlayerStatsData::IsEarned(Badge::twoYear, counters, 365));
+    counters.AddStat(PlayerStatsEnum::LongestLosingStreak, 10);
+    EXPECT_TRUE(UIPlayerStatsData::IsEarned(Badge::tenGameStreak, counters, 0));
+    EXPECT_FALSE(UIPlayerStatsData::IsEarned(Badge::twentyGameStreak, counters, 0));
+    EXPECT_FALSE(UIPlayerStatsData::IsEarned(Badge::fiveHundredLikes, counters, 5000));
+
+    stats->Setup(*Club("club", {{PlayerStatsEnum::GamesPlayed, 100}}), model::StatType::AllTimeStats);
+    const std::vector<Node> badges = stats->node.FindDeep("achievementContainers").Each();
+    ASSERT_EQ(badges.size(), 3u);
+    // A club without a profile counts no days.
+    for (const Node& badge : badges)
+        EXPECT_FALSE(badge.activeSelf());
+}
+
+}
