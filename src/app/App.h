@@ -81,6 +81,8 @@ public:
     void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
     void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
+    void OpenPackInformation() { OpenOutsidePage(kPackInformationPage); }
+    static bool HasPackInformationPage();
     void ReportProblem(bool isTechnicalIssue) override;
 
     /// In lower case. "NA" before the login, and "-1" when the backend does not know.
@@ -108,6 +110,8 @@ public:
     game::AchievementManager achievementManager;
 
 private:
+    static constexpr std::string_view kPackInformationPage = "PACK_INFO_PAGE";
+
     friend class AppReloadState;
 
     void OnUpdate();
