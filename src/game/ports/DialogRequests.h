@@ -2,11 +2,14 @@
 
 #include "game/ports/Request.h"
 #include "model/databases/MatchPrepCategory.h"
+#include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/design/StoreEventDesignData.h"
 #include "model/design/TradeChallengeDesignData.h"
+#include "model/team/CricketerList.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -92,5 +95,32 @@ struct PackUpsell
 
 struct EventStore
 {};
+
+// A club's profile. Whoever opens it gives the owner's backend id and the name to show, which may be fresher than the
+// club's own record.
+
+/// The player's own profile, with the ways to the settings, the club editor and the season's end. Opened for another
+/// club's id it shows that club without them.
+struct OwnProfile
+{
+    std::string playfabID;
+    std::string teamName;
+};
+
+/// Another club's profile.
+struct ClubProfile
+{
+    std::string playfabID;
+    std::string teamName;
+};
+
+// The cards
+
+/// The information dialog of one card, which every card's info button opens. `Count` keeps the portrait's own kit.
+struct PlayerInfo
+{
+    model::CricketerPtr player;
+    model::KitMode kitMode = model::KitMode::Count;
+};
 
 }

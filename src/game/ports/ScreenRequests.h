@@ -138,4 +138,13 @@ struct TeamComparison
     model::MatchData fixture;
 };
 
+/// The trophy cabinet on one competition's trophies, with how often the club has won it.
+struct TrophyCabinet
+{
+    static constexpr Screen screen = Screen::TrophyCabinetScreen;
+    model::Competition competition = model::Competition::CareerLeague;
+    bool isTopLeague = false;
+    int wins = 0;
+};
+
 }

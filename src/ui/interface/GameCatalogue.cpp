@@ -28,7 +28,10 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/progression/missions/MissionsScreen.h"
 #include "ui/settings/OptionsScreen.h"
+#include "ui/squad/PlayerRankingsScreen.h"
+#include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
@@ -54,11 +57,16 @@ Catalogue GameCatalogue()
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();
+    catalogue.AddScreen<SquadScreen>();
+    catalogue.AddScreen<PlayerRankingsScreen>();
 
     // Home
     catalogue.AddScreen<HomeScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
+
+    // Progression
+    catalogue.AddScreen<MissionsScreen>();
 
     // Leagues and fixtures
 
