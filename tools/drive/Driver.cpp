@@ -199,8 +199,9 @@ void Driver::Do(const Step& step)
     }
     else if (step.word == "wallet")
     {
-        expect(2, 2, "wallet CURRENCY AMOUNT");
-        ExpectInStoredWallet(given[0], std::stoi(given[1]));
+        expect(2, 2, "wallet CURRENCY AMOUNT|NAME");
+        const bool isNumber = std::ranges::all_of(given[1], [](char c) { return std::isdigit(c); });
+        ExpectInStoredWallet(given[0], isNumber ? std::stoi(given[1]) : ShownNumber(given[1]));
     }
     else if (step.word == "screenshot")
     {
@@ -406,6 +407,17 @@ void Driver::ExpectInStoredSquad(const std::string& name)
         }
     }
     Fail(fmt::format("the stored squad has no \"{}\"; it holds \"{}\"", name, fmt::join(stored, "\", \"")));
+}
+
+int Driver::ShownNumber(const std::string& name)
+{
+    std::string digits;
+    for (const char c : ShownText(name))
+        if (std::isdigit(c))
+            digits += c;
+    if (digits.empty())
+        Fail(fmt::format("{} shows no number", name));
+    return std::stoi(digits);
 }
 
 void Driver::ExpectInStoredWallet(const std::string& currencyName, int amount)

@@ -48,6 +48,8 @@ private:
     std::string ShownText(const std::string& name) const;
     void ExpectInStoredSquad(const std::string& name);
     void ExpectInStoredWallet(const std::string& currency, int amount);
+    /// The digits of the label's text, as "4,700" shows 4700.
+    int ShownNumber(const std::string& name);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
     /// Taps, drags and back presses, as a seeded mix.

@@ -25,7 +25,7 @@ constexpr int kStopAtBounds = 0;
 void StoreScreenScroll::OnCreate()
 {
     // A store scroll needs its scroll view.
-    GameUtility::Assert(bool(scrollRect));
+    GameUtility::Assert(bool(mLayoutParentRectTransform));
     if (scrollRect)
         mDefaultElatsticity = scrollRect.GetInt("boundsBehavior");
     EveryFrame([this] { Step(); });
@@ -33,7 +33,7 @@ void StoreScreenScroll::OnCreate()
 
 float StoreScreenScroll::GetTargetXPosition(const scene::Node& target) const
 {
-    if (!scrollRect || scrollRect.maximumOffset().x <= 0)
+    if (!mLayoutParentRectTransform || scrollRect.maximumOffset().x <= 0)
         return 0;
     const float x = GameUtility::GetScrollRectTargetPosition(target, scrollRect, GameUtility::AnchorType::X,
                                                              GameUtility::AnchorLocation::CenterHorizontal)

@@ -28,6 +28,8 @@ private:
     void Step();
 
     const scene::ScrollView scrollRect{node};
+    /// The view's own rectangle, against which the content's width is measured.
+    const scene::Node mLayoutParentRectTransform{node};
     int mDefaultElatsticity = 0;
     scene::Point mInitialPosition;
     scene::Point mTargetPosition;

@@ -18,7 +18,7 @@ Widget {
             spacing: 8
             Repeater {
                 model: 4
-                UIStoreAdRewardTierWidget { objectName: "m_Tiers"; width: 100; height: 118 }
+                UIStoreAdRewardTierWidget { objectName: "m_Tiers"; width: 100; height: 106 }
             }
         }
         Item {
