@@ -114,6 +114,10 @@ struct ClubProfile
     std::string teamName;
 };
 
+/// What each career tier pays at the league's end, by final place.
+struct LeagueRewardsPerTier
+{};
+
 // The cards
 
 /// The information dialog of one card, which every card's info button opens. `Count` keeps the portrait's own kit.

@@ -54,15 +54,30 @@ GameScreen {
                 view: pager
                 section: "Home"
 
-                HomeLeagueCard {
-                    objectName: "leagueWidget"
-                    tag: "leagueCard"
+                // The card of the league day, with the way to the whole table, or to the bracket while the
+                // play-offs run.
+                Item {
                     // Its toss choices open over the card below it.
                     z: 1
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1500
                     Layout.preferredHeight: 1150
+
+                    HomeLeagueCard {
+                        objectName: "leagueWidget"
+                        tag: "leagueCard"
+                        anchors.fill: parent
+                    }
+                    Button {
+                        objectName: "leagueTableButtons"
+                        anchors { right: parent.right; top: parent.top; margins: 8 }
+                        kind: "flat"
+                        icon: "leaderboard"
+                        textId: "KVO_Competitions_3"
+                        textSize: 15
+                        implicitHeight: Theme.touch
+                    }
                 }
 
                 Cell {
@@ -490,11 +505,23 @@ GameScreen {
                                                         Layout.preferredHeight: 52 }
                                 }
                                 Item { Layout.fillHeight: true }
-                                Row {
-                                    objectName: "qualifyingForPlayoffContainer"
-                                    spacing: 8
-                                    Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
-                                    Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
+
+                                    Row {
+                                        objectName: "qualifyingForPlayoffContainer"
+                                        spacing: 8
+                                        Layout.fillWidth: true
+                                        Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
+                                        Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                    }
+                                    Button {
+                                        objectName: "leagueTableButtons"
+                                        icon: "leaderboard"
+                                        textId: "KVO_Competitions_3"
+                                        implicitHeight: Theme.touch
+                                    }
                                 }
                             }
                             ColumnLayout {
@@ -503,6 +530,14 @@ GameScreen {
                                 Rectangle { objectName: "playoffBacking"; Layout.fillWidth: true; height: 6; radius: 3 }
                                 Heading { objectName: "playoffStateLabel"; size: 28 }
                                 Label { objectName: "playoffProgressLabel"; color: Theme.quiet }
+                                Item { Layout.fillHeight: true }
+                                Button {
+                                    objectName: "leagueTableButtons"
+                                    icon: "account_tree"
+                                    textId: "KVO_Competitions_4"
+                                    implicitHeight: Theme.touch
+                                    Layout.alignment: Qt.AlignRight
+                                }
                             }
                         }
                     }

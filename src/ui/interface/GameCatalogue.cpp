@@ -3,7 +3,11 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/competitions/EndSeasonRewardsScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
+#include "ui/competitions/LeagueEndGameScreen.h"
+#include "ui/competitions/LeagueFixturesScreen.h"
+#include "ui/competitions/LeaguePlayoffScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -69,6 +73,10 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<MissionsScreen>();
 
     // Leagues and fixtures
+    catalogue.AddScreen<LeagueEndGameScreen>();
+    catalogue.AddScreen<LeagueFixturesScreen>();
+    catalogue.AddScreen<LeaguePlayoffScreen>();
+    catalogue.AddScreen<EndSeasonRewardsScreen>();
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
