@@ -75,6 +75,21 @@ void UIPersonalDataPanelWidget::Setup()
     UpdateDeleteAccountState();
 }
 
+void UIPersonalDataPanelWidget::OnPrivacyPolicyButton()
+{
+    App::instance().OpenPrivacyPolicy();
+}
+
+void UIPersonalDataPanelWidget::OnTermsOfServiceButton()
+{
+    App::instance().OpenTermsAndConditions();
+}
+
+void UIPersonalDataPanelWidget::OnRequestDataButton()
+{
+    UIManager::instance().dialogBoxManager.Show(game::PersonalDataCopy{});
+}
+
 bool UIPersonalDataPanelWidget::IsDeletionPending()
 {
     const auto deletion = client::Client::instance().userDataManager.GetData<GDPR_DeletionUserData>();
@@ -153,10 +168,12 @@ void UIPersonalDataPanelWidget::OnTargetedAdsValueChange(bool isOn)
     UIDialogBoxManager& dialogs = UIManager::instance().dialogBoxManager;
     if (isOn)
         return void(dialogs.Show(Consent{.step = Consent::Step::EnableInDeviceSettings}));
-    dialogs.Show(Consent{.step = Consent::Step::Revoke, .onCancel = [] {
-                             UIManager::instance().dialogBoxManager.Show(
-                                 Consent{.step = Consent::Step::RevokeInDeviceSettings});
-                         }});
+    dialogs.Show(Consent{.step = Consent::Step::Revoke, .onCancel = OnShowInstructionsRevokeTargetedAds});
+}
+
+void UIPersonalDataPanelWidget::OnShowInstructionsRevokeTargetedAds()
+{
+    UIManager::instance().dialogBoxManager.Show(Consent{.step = Consent::Step::RevokeInDeviceSettings});
 }
 
 }
