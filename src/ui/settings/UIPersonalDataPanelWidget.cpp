@@ -38,8 +38,6 @@ constexpr int kDeletionDays = 7;
 
 constexpr std::string_view kPrivacyDeskAddress = "PRIVACY_DESK_ADDRESS";
 
-const std::vector<model::GameStateType> kFrontEnd{model::GameStateType::FrontendState};
-
 std::string Localise(TextId id)
 {
     return Localisation::Localise(id, StringVariableParser{.intValue1 = kDeletionDays});
