@@ -19,6 +19,8 @@ public:
         Launch launch;
         /// Screenshots go nowhere without it.
         std::filesystem::path shotFolder;
+        /// The day whose evening the script starts in; today without it.
+        std::optional<std::chrono::year_month_day> day;
     };
 
     explicit Driver(Options options);
@@ -47,6 +49,9 @@ private:
     /// The initial and full names of every card that the backend has stored for the account.
     std::vector<std::pair<std::string, std::string>> StoredSquad();
     void ExpectInStoredSquad(const std::string& name, bool held);
+    void ExpectInStoredWallet(const std::string& currency, int amount);
+    /// The digits of the label's text, as "4,700" shows 4700.
+    int ShownNumber(const std::string& name);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
     /// Taps, drags and back presses, as a seeded mix.
