@@ -494,6 +494,13 @@ void UIStoreScreenBundleShopEntry::ReportCurrencies() const
 
 // Cosmetics
 
+void UIPremiumShopEntry::OnPurchaseButton()
+{
+    if (allowTransaction)
+        return BasePurchase();
+    ChangeToStore();
+}
+
 void UIPremiumCosmeticShopEntry::Setup(std::shared_ptr<StoreProduct> product)
 {
     UIBaseShopEntry::Setup(product);
@@ -553,13 +560,6 @@ void UIPremiumEmblemShopEntry::Setup(std::shared_ptr<StoreProduct> product)
         badgeImages.SetSprite(presentation::Art::Emblem(badges.front()));
 }
 
-void UIPremiumEmblemShopEntry::OnPurchaseButton()
-{
-    if (allowTransaction)
-        return BasePurchase();
-    ChangeToStore();
-}
-
 void UIPremiumKitShopEntry::Setup(std::shared_ptr<StoreProduct> product)
 {
     UIBaseShopEntry::Setup(product);
@@ -574,24 +574,10 @@ void UIPremiumKitShopEntry::Setup(std::shared_ptr<StoreProduct> product)
             kitMaker->Setup(*kit, false);
 }
 
-void UIPremiumKitShopEntry::OnPurchaseButton()
-{
-    if (allowTransaction)
-        return BasePurchase();
-    ChangeToStore();
-}
-
 void UIVIPPassShopEntry::Setup(std::shared_ptr<StoreProduct> product, Action callback)
 {
     UIBaseShopEntry::Setup(std::move(product));
     SetOnPurchaseAction(std::move(callback), true);
-}
-
-void UIVIPPassShopEntry::OnPurchaseButton()
-{
-    if (allowTransaction)
-        return BasePurchase();
-    ChangeToStore();
 }
 
 }
