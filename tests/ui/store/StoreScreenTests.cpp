@@ -234,7 +234,12 @@ TEST_F(Store, TheSeasonStoreSaysItIsShutBetweenSeasonsAndSellsTheSeasonsPacksDur
     EXPECT_TRUE(scene::Node(season, "seasonContainer").activeSelf());
     int shown = 0;
     for (const scene::Node& tile : scene::Node(season, "packGrid").children())
-        shown += tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_");
+        if (tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_"))
+        {
+            ++shown;
+            // Priced in the season's currency, never as free.
+            EXPECT_THAT(tile.FindDeep("currencyLabel").GetString("value"), testing::StartsWith("<sprite=")) << shown;
+        }
     EXPECT_EQ(shown, 5);
     Shoot("season-store-open");
 }
