@@ -16,6 +16,7 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/home/news/NewsScreen.h"
 #include "ui/interface/LoadingScreen.h"
 #include "ui/interface/dialogs/ConsentDialogs.h"
 #include "ui/interface/dialogs/UIErrorDialogs.h"
@@ -55,6 +56,7 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
+    catalogue.AddScreen<NewsScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
 
