@@ -30,6 +30,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/progression/missions/MissionsScreen.h"
+#include "ui/progression/season/SeasonEndScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
 #include "ui/squad/SquadScreen.h"
@@ -66,6 +67,7 @@ Catalogue GameCatalogue()
 
     // Progression
     catalogue.AddScreen<MissionsScreen>();
+    catalogue.AddScreen<SeasonEndScreen>();
 
     // Leagues and fixtures
 
