@@ -77,8 +77,8 @@ public:
     void OnLoggedOut() override;
     void Quit() override { ApplicationQuit(); }
     void OpenDiscord();
-    void OpenFacebookPage() { OpenOutsidePage("FACEBOOK_PAGE"); }
-    void OpenTwitterPage() { OpenOutsidePage("TWITTER_PAGE"); }
+    void OpenFacebookPage() { OpenOutsidePage("FACEBOOK_URL"); }
+    void OpenTwitterPage() { OpenOutsidePage("TWITTER_URL"); }
     /// A page that an article links to. Only a web address is opened.
     void OpenWebLink(const std::string& address);
     static bool IsWebAddress(std::string_view address);
