@@ -117,13 +117,8 @@ void SquadScreen::OnEnter()
         scrollBehaviour->OnEnter();
     UIScreen::OnEnter();
     RefreshData();
-    if (const scene::Toggle tab = positionToggles[ToIndex(mSelectedPosition)])
-    {
-        if (tab.isOn())
-            OnPositionToggled(mSelectedPosition);
-        else
-            tab.SetIsOn(true);
-    }
+    // A tab that is on already shows what the reload has just built.
+    positionToggles[ToIndex(mSelectedPosition)].SetIsOn(true);
     const bool hasRankings = HasPlayedLeagueMatch();
     m_RankingsScreenButton.SetInteractable(hasRankings);
     rankingsLocked.SetActive(!hasRankings);

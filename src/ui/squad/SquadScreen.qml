@@ -147,9 +147,14 @@ GameScreen {
                 property color playerColor: Theme.text
                 property color opponentColor: Theme.text
                 Layout.fillWidth: true
-                Layout.preferredHeight: 148
+                Layout.preferredHeight: 216
 
                 Panel { anchors.fill: parent }
+                UICareerLeagueWidget {
+                    objectName: "careerLeagueWidget"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap + 56 + 8; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                    height: 64
+                }
                 UITeamEmblemWidget { objectName: "uiTeamEmblemWidget"; x: Theme.gap; y: Theme.gap; width: 56; height: 56 }
                 Column {
                     anchors { left: parent.left; leftMargin: Theme.gap + 56 + 12; right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: Theme.gap }
