@@ -40,6 +40,7 @@
 #include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
+#include "ui/squad/training/FitnessScreen.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -68,6 +69,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<SetCaptainScreen>();
     // Player lists name the kinds of their rows in their layouts.
     RegisterPlayerRowType<UISetCaptainEntry>("UISetCaptainEntry");
+    catalogue.AddScreen<FitnessScreen>();
+    catalogue.AddScreen<FitnessBoostsScreen>();
+    RegisterPlayerRowType<UIFitnessScreenEntry>("UIFitnessScreenEntry");
 
     // Home
     catalogue.AddScreen<HomeScreen>();
