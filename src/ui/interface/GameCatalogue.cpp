@@ -3,11 +3,13 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/competitions/CompetitionScreen.h"
 #include "ui/competitions/EndSeasonRewardsScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/competitions/LeagueEndGameScreen.h"
 #include "ui/competitions/LeagueFixturesScreen.h"
 #include "ui/competitions/LeaguePlayoffScreen.h"
+#include "ui/competitions/TrophyCabinetScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -74,6 +76,8 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<LeagueFixturesScreen>();
     catalogue.AddScreen<LeaguePlayoffScreen>();
     catalogue.AddScreen<EndSeasonRewardsScreen>();
+    catalogue.AddScreen<TrophyCabinetScreen>();
+    catalogue.AddScreen<CompetitionScreen>();
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
