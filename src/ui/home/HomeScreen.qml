@@ -201,7 +201,8 @@ GameScreen {
 
                 Cell {
                     titleId: "KVO_Home_12"
-                    UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top } }
+                    UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top }
+                                 height: Math.min(implicitHeight, parent.height - Theme.touch - 8) }
                     // The ways to the squad and to what is chosen from it.
                     RowLayout {
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -209,6 +210,10 @@ GameScreen {
 
                         UIChangeScreenButton { objectName: "squadButton"; screenName: "SquadScreen"; kind: "primary"
                                                icon: "groups"; textId: "KVO_MatchPrep_7"; Layout.fillWidth: true }
+                        UIChangeScreenButton { objectName: "captainButton"; screenName: "SetCaptainScreen"
+                                               icon: "star"; textId: "KVO_Squad_8"; Layout.fillWidth: true }
+                        UIChangeScreenButton { objectName: "rankingsButton"; screenName: "PlayerRankingsScreen"
+                                               icon: "leaderboard"; textId: "KVO_Squad_13"; Layout.fillWidth: true }
                     }
                 }
 

@@ -37,6 +37,7 @@
 #include "ui/progression/missions/MissionsScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
+#include "ui/squad/SetCaptainScreen.h"
 #include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
@@ -62,6 +63,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<SquadScreen_Tutorial>();
     catalogue.AddScreen<SquadScreen>();
     catalogue.AddScreen<PlayerRankingsScreen>();
+    catalogue.AddScreen<SetCaptainScreen>();
+    // Player lists name the kinds of their rows in their layouts.
+    RegisterPlayerRowType<UISetCaptainEntry>("UISetCaptainEntry");
 
     // Home
     catalogue.AddScreen<HomeScreen>();
