@@ -3,6 +3,7 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/club/profile/ProfileDialogs.h"
 #include "ui/competitions/CompetitionScreen.h"
 #include "ui/competitions/EndSeasonRewardsScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
@@ -139,6 +140,8 @@ Catalogue GameCatalogue()
 
     // Dialogs of the title and club creation
     catalogue.AddDialog<NationallySelectDialogBox>();
+    catalogue.AddDialog<UIPlayerProfileDialogBox>();
+    catalogue.AddDialog<UITeamProfileDialogBox>();
 
     // Dialogs of home
     catalogue.AddDialog<UIDailyLoginRewardDialogBox>();
