@@ -124,7 +124,12 @@ void UIBaseShopEntry::Setup(std::shared_ptr<StoreProduct> product)
 
     if (financesButton)
     {
-        const std::string price = HasGame() ? TheGame().storeManager.GetIAPPriceString(shown) : std::string();
+        std::string price = HasGame() ? TheGame().storeManager.GetIAPPriceString(shown) : std::string();
+        // The button writes money and Influence itself; a season's pack costs the season's currency, which it would
+        // call free.
+        if (const int seasonal = shown.GetCurrencyCost(Currency::SeasonalCurrency); price.empty() && seasonal > 0)
+            price = GameUtility::GetAutoScaledCurrencyString(seasonal, GameUtility::CurrencyMode::Full,
+                                                             Currency::SeasonalCurrency, false, true);
         financesButton->Setup({}, shown.GetMoneyCost(), shown.GetInfluenceCost(), price,
                               [this] { OnPurchaseButton(); });
     }
@@ -494,6 +499,13 @@ void UIStoreScreenBundleShopEntry::ReportCurrencies() const
 
 // Cosmetics
 
+void UIPremiumShopEntry::OnPurchaseButton()
+{
+    if (allowTransaction)
+        return BasePurchase();
+    ChangeToStore();
+}
+
 void UIPremiumCosmeticShopEntry::Setup(std::shared_ptr<StoreProduct> product)
 {
     UIBaseShopEntry::Setup(product);
@@ -553,13 +565,6 @@ void UIPremiumEmblemShopEntry::Setup(std::shared_ptr<StoreProduct> product)
         badgeImages.SetSprite(presentation::Art::Emblem(badges.front()));
 }
 
-void UIPremiumEmblemShopEntry::OnPurchaseButton()
-{
-    if (allowTransaction)
-        return BasePurchase();
-    ChangeToStore();
-}
-
 void UIPremiumKitShopEntry::Setup(std::shared_ptr<StoreProduct> product)
 {
     UIBaseShopEntry::Setup(product);
@@ -574,24 +579,10 @@ void UIPremiumKitShopEntry::Setup(std::shared_ptr<StoreProduct> product)
             kitMaker->Setup(*kit, false);
 }
 
-void UIPremiumKitShopEntry::OnPurchaseButton()
-{
-    if (allowTransaction)
-        return BasePurchase();
-    ChangeToStore();
-}
-
 void UIVIPPassShopEntry::Setup(std::shared_ptr<StoreProduct> product, Action callback)
 {
     UIBaseShopEntry::Setup(std::move(product));
     SetOnPurchaseAction(std::move(callback), true);
-}
-
-void UIVIPPassShopEntry::OnPurchaseButton()
-{
-    if (allowTransaction)
-        return BasePurchase();
-    ChangeToStore();
 }
 
 }

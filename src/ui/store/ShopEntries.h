@@ -187,16 +187,25 @@ private:
     bool mHasPackReward = false;
 };
 
-/// A kit or a badge, or both, for real money, confirmed before it is bought.
-class UIPremiumCosmeticShopEntry : public UIBaseShopEntry
+/// A tile that may be shown away from the store, where its price leads to the store rather than buying.
+class UIPremiumShopEntry : public UIBaseShopEntry
 {
 public:
     using UIBaseShopEntry::UIBaseShopEntry;
 
-    void Setup(std::shared_ptr<game::StoreProduct> product) override;
     void OnPurchaseButton() override;
 
     bool allowTransaction = true;
+};
+
+/// A kit or a badge, or both, for real money, confirmed before it is bought.
+class UIPremiumCosmeticShopEntry : public UIPremiumShopEntry
+{
+public:
+    using UIPremiumShopEntry::UIPremiumShopEntry;
+
+    void Setup(std::shared_ptr<game::StoreProduct> product) override;
+    void OnPurchaseButton() override;
 
 private:
     scene::Image kitImages{this, "kitImages"};
@@ -210,30 +219,24 @@ private:
 };
 
 /// A badge on its own.
-class UIPremiumEmblemShopEntry : public UIBaseShopEntry
+class UIPremiumEmblemShopEntry : public UIPremiumShopEntry
 {
 public:
-    using UIBaseShopEntry::UIBaseShopEntry;
+    using UIPremiumShopEntry::UIPremiumShopEntry;
 
     void Setup(std::shared_ptr<game::StoreProduct> product) override;
-    void OnPurchaseButton() override;
-
-    bool allowTransaction = true;
 
 private:
     scene::Image badgeImages{this, "badgeImages"};
 };
 
 /// A kit on its own.
-class UIPremiumKitShopEntry : public UIBaseShopEntry
+class UIPremiumKitShopEntry : public UIPremiumShopEntry
 {
 public:
-    using UIBaseShopEntry::UIBaseShopEntry;
+    using UIPremiumShopEntry::UIPremiumShopEntry;
 
     void Setup(std::shared_ptr<game::StoreProduct> product) override;
-    void OnPurchaseButton() override;
-
-    bool allowTransaction = true;
 
 private:
     scene::Image kitImages{this, "kitImages"};
@@ -241,16 +244,13 @@ private:
 };
 
 /// The VIP pass, whose host is told when it has been bought.
-class UIVIPPassShopEntry : public UIBaseShopEntry
+class UIVIPPassShopEntry : public UIPremiumShopEntry
 {
 public:
     using UIBaseShopEntry::Setup;
-    using UIBaseShopEntry::UIBaseShopEntry;
+    using UIPremiumShopEntry::UIPremiumShopEntry;
 
     void Setup(std::shared_ptr<game::StoreProduct> product, Action callback);
-    void OnPurchaseButton() override;
-
-    bool allowTransaction = true;
 };
 
 }

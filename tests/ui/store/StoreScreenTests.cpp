@@ -2,6 +2,7 @@
 #include "backend/career/Career.h"
 #include "backend/career/Rewards.h"
 #include "client/Client.h"
+#include "contract/functions/SharedResults.h"
 #include "game/economy/FinancesManager.h"
 #include "game/economy/PackManager.h"
 #include "game/economy/StoreManager.h"
@@ -12,6 +13,7 @@
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreScreen.h"
+#include "ui/store/UIEventStoreDialogBox.h"
 
 using namespace std::chrono_literals;
 using game::Screen;
@@ -171,6 +173,8 @@ TEST_F(Store, ABundleOfDifferentPacksRevealsEachPackByItsOwnId)
     ASSERT_NE(ladder, nullptr);
     EXPECT_THAT(ui::UIStoreScreenBundleShopEntry::PacksToReveal(*ladder->storeProduct()),
                 testing::ElementsAre("bronze", "silver", "gold"));
+    // The tile names each pack, rather than three of the first.
+    EXPECT_EQ(ladder->node.FindDeep("packLabel").GetString("value"), "Bronze Pack, Silver Pack, Gold Pack");
 
     ladder->OnPurchaseButton();
     ASSERT_TRUE(run->RunUntil([&] { return appStore().offer().has_value(); }));
@@ -232,7 +236,12 @@ TEST_F(Store, TheSeasonStoreSaysItIsShutBetweenSeasonsAndSellsTheSeasonsPacksDur
     EXPECT_TRUE(scene::Node(season, "seasonContainer").activeSelf());
     int shown = 0;
     for (const scene::Node& tile : scene::Node(season, "packGrid").children())
-        shown += tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_");
+        if (tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_"))
+        {
+            ++shown;
+            // Priced in the season's currency, never as free.
+            EXPECT_THAT(tile.FindDeep("currencyLabel").GetString("value"), testing::StartsWith("<sprite=")) << shown;
+        }
     EXPECT_EQ(shown, 5);
     Shoot("season-store-open");
 }
@@ -274,4 +283,105 @@ TEST_F(StoreWithoutPurchasing, ARealMoneyPurchaseFailsAtOnceAndSaysSo)
     Shoot("store-purchase-failed");
     EXPECT_EQ(game().financesManager.GetCurrency(model::Currency::Influence), influence);
     EXPECT_EQ(CallsOf("RequestParsePurchases"), 0);
+}
+
+namespace
+{
+
+/// An event store that runs from a day ago to a week ahead, with the tokens of a club that has earned some.
+struct EventStoreDialog : Store
+{
+    void StartEvent(TimeSpan earningLeft, int tokens)
+    {
+        model::StoreEventDesignData events;
+        model::EventStore& store = events.timedStoreEvents.front();
+        const int64_t now = ToTicks(game().now());
+        store.startDateUTC = store.earningWindowStartUTC = store.spendingWindowStartUTC = now - TimeSpan(24h).count();
+        store.endDateUTC = store.spendingWindowEndUTC = now + TimeSpan(24h * 7).count();
+        store.earningWindowEndUTC = now + earningLeft.count();
+        store.items.push_back({{model::RewardItemType::Energy, "energy", 5}, 0, 1});
+        app().client.titleDataManager.SetData(events);
+        // As the backend's answer to a match that earned them would.
+        game::FinancesManager& wallet = game().financesManager;
+        wallet.ParseResult({wallet.money(), wallet.influence(), wallet.fans(), wallet.energy(), wallet.teabreak(),
+                            wallet.seasonEndCurrency(), tokens, true});
+        Wait();
+    }
+
+    ui::UIEventStoreDialogBox& Show()
+    {
+        auto& dialog = manager->dialogBoxManager.GetDialog<ui::UIEventStoreDialogBox>();
+        dialog.Show();
+        Wait();
+        return dialog;
+    }
+
+    /// The rows of a grid that show, with their items.
+    std::vector<ui::UIEventStoreItemEntry*> Rows(const ui::UIEventStoreDialogBox& dialog, const char* grid) const
+    {
+        std::vector<ui::UIEventStoreItemEntry*> rows;
+        for (const scene::Node& row : scene::Node(&dialog, grid).children())
+            if (auto* entry = row.GetBehaviour<ui::UIEventStoreItemEntry>(); entry && row.activeSelf())
+                rows.push_back(entry);
+        return rows;
+    }
+};
+
+}
+
+TEST_F(EventStoreDialog, ItemsGoToTheirGridAndAreBoughtWithinTheBalanceAndTheirLimit)
+{
+    StartEvent(24h * 6, 40);
+    auto& dialog = Show();
+    const auto large = Rows(dialog, "largeGrid");
+    const auto small = Rows(dialog, "smallGrid");
+    // Four cards and four packs, then tea breaks and three badges; the energy offer has no row.
+    ASSERT_EQ(large.size(), 8u);
+    ASSERT_EQ(small.size(), 4u);
+    EXPECT_EQ(small.front()->item().itemType, model::RewardItemType::Fitness);
+
+    const struct
+    {
+        std::string uid;
+        bool isBuyable;
+        std::string limit;
+    } cases[] = {
+        {"Pack_premiumgold", false, "3 left"},
+        {"Pack_gold", true, "5 left"},
+        {"Pack_silver", true, ""},
+        {"Player_" + large.front()->item().itemID, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const auto row = std::ranges::find_if(large, [&](const auto* entry) { return entry->item().uid() == c.uid; });
+        ASSERT_NE(row, large.end()) << c.uid;
+        EXPECT_EQ(scene::Node(*row, "purchaseButton").IsInteractable(), c.isBuyable) << c.uid;
+        const scene::Node limit(*row, "limitContainer");
+        EXPECT_EQ(limit.activeSelf(), !c.limit.empty()) << c.uid;
+        if (!c.limit.empty())
+        {
+            EXPECT_EQ(scene::Node(*row, "limitText").GetString("value"), c.limit) << c.uid;
+        }
+    }
+    EXPECT_TRUE(dialog.isAdvertOffered());
+    Shoot("event-store");
+}
+
+TEST_F(EventStoreDialog, AfterTheEarningWindowTheItemsAreStillSoldButNoAdvertIsOffered)
+{
+    StartEvent(-1h, 100);
+    auto& dialog = Show();
+    EXPECT_FALSE(dialog.isAdvertOffered());
+    EXPECT_THAT(Rows(dialog, "largeGrid"), testing::SizeIs(8));
+}
+
+TEST_F(EventStoreDialog, WithoutAnEventTheShopSaysSo)
+{
+    model::StoreEventDesignData events;
+    events.timedStoreEvents.clear();
+    app().client.titleDataManager.SetData(events);
+    auto& dialog = Show();
+    EXPECT_TRUE(scene::Node(&dialog, "noEventContainer").activeSelf());
+    EXPECT_THAT(Rows(dialog, "largeGrid"), testing::IsEmpty());
+    EXPECT_FALSE(dialog.isAdvertOffered());
 }
