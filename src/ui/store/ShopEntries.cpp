@@ -124,7 +124,12 @@ void UIBaseShopEntry::Setup(std::shared_ptr<StoreProduct> product)
 
     if (financesButton)
     {
-        const std::string price = HasGame() ? TheGame().storeManager.GetIAPPriceString(shown) : std::string();
+        std::string price = HasGame() ? TheGame().storeManager.GetIAPPriceString(shown) : std::string();
+        // The button writes money and Influence itself; a season's pack costs the season's currency, which it would
+        // call free.
+        if (const int seasonal = shown.GetCurrencyCost(Currency::SeasonalCurrency); price.empty() && seasonal > 0)
+            price = GameUtility::GetAutoScaledCurrencyString(seasonal, GameUtility::CurrencyMode::Full,
+                                                             Currency::SeasonalCurrency, false, true);
         financesButton->Setup({}, shown.GetMoneyCost(), shown.GetInfluenceCost(), price,
                               [this] { OnPurchaseButton(); });
     }

@@ -173,6 +173,8 @@ TEST_F(Store, ABundleOfDifferentPacksRevealsEachPackByItsOwnId)
     ASSERT_NE(ladder, nullptr);
     EXPECT_THAT(ui::UIStoreScreenBundleShopEntry::PacksToReveal(*ladder->storeProduct()),
                 testing::ElementsAre("bronze", "silver", "gold"));
+    // The tile names each pack, rather than three of the first.
+    EXPECT_EQ(ladder->node.FindDeep("packLabel").GetString("value"), "Bronze Pack, Silver Pack, Gold Pack");
 
     ladder->OnPurchaseButton();
     ASSERT_TRUE(run->RunUntil([&] { return appStore().offer().has_value(); }));
@@ -234,7 +236,12 @@ TEST_F(Store, TheSeasonStoreSaysItIsShutBetweenSeasonsAndSellsTheSeasonsPacksDur
     EXPECT_TRUE(scene::Node(season, "seasonContainer").activeSelf());
     int shown = 0;
     for (const scene::Node& tile : scene::Node(season, "packGrid").children())
-        shown += tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_");
+        if (tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_"))
+        {
+            ++shown;
+            // Priced in the season's currency, never as free.
+            EXPECT_THAT(tile.FindDeep("currencyLabel").GetString("value"), testing::StartsWith("<sprite=")) << shown;
+        }
     EXPECT_EQ(shown, 5);
     Shoot("season-store-open");
 }
