@@ -4,11 +4,13 @@
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/club/profile/ProfileDialogs.h"
+#include "ui/competitions/CompetitionScreen.h"
 #include "ui/competitions/EndSeasonRewardsScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/competitions/LeagueEndGameScreen.h"
 #include "ui/competitions/LeagueFixturesScreen.h"
 #include "ui/competitions/LeaguePlayoffScreen.h"
+#include "ui/competitions/TrophyCabinetScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -21,6 +23,7 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/home/news/NewsScreen.h"
 #include "ui/interface/LoadingScreen.h"
 #include "ui/interface/dialogs/ConsentDialogs.h"
 #include "ui/interface/dialogs/UIErrorDialogs.h"
@@ -34,6 +37,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/progression/missions/MissionsScreen.h"
+#include "ui/progression/season/SeasonEndScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
 #include "ui/squad/SetCaptainScreen.h"
@@ -71,17 +75,21 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
+    catalogue.AddScreen<NewsScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
 
     // Progression
     catalogue.AddScreen<MissionsScreen>();
+    catalogue.AddScreen<SeasonEndScreen>();
 
     // Leagues and fixtures
     catalogue.AddScreen<LeagueEndGameScreen>();
     catalogue.AddScreen<LeagueFixturesScreen>();
     catalogue.AddScreen<LeaguePlayoffScreen>();
     catalogue.AddScreen<EndSeasonRewardsScreen>();
+    catalogue.AddScreen<TrophyCabinetScreen>();
+    catalogue.AddScreen<CompetitionScreen>();
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
