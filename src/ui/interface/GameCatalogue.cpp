@@ -30,6 +30,8 @@
 #include "ui/match/live/MatchScreen.h"
 #include "ui/progression/missions/MissionsScreen.h"
 #include "ui/settings/OptionsScreen.h"
+#include "ui/squad/PlayerRankingsScreen.h"
+#include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
@@ -52,6 +54,8 @@ Catalogue GameCatalogue()
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();
+    catalogue.AddScreen<SquadScreen>();
+    catalogue.AddScreen<PlayerRankingsScreen>();
 
     // Home
     catalogue.AddScreen<HomeScreen>();
