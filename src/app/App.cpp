@@ -320,6 +320,11 @@ void App::ReportProblem(bool isTechnicalIssue)
                                          .isTechnicalIssue = isTechnicalIssue}));
 }
 
+bool App::HasPackInformationPage()
+{
+    return !Platform::instance().settings.Get(kPackInformationPage).empty();
+}
+
 void App::OpenOutsidePage(std::string_view addressSetting, const std::string& rest)
 {
     const std::string address = Platform::instance().settings.Get(addressSetting);

@@ -81,6 +81,8 @@ public:
     void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
     void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
+    void OpenPackInformation() { OpenOutsidePage(kPackInformationPage); }
+    static bool HasPackInformationPage();
     void ReportProblem(bool isTechnicalIssue) override;
     /// The address that the setting holds, with the rest after it.
     void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
@@ -110,6 +112,8 @@ public:
     game::AchievementManager achievementManager;
 
 private:
+    static constexpr std::string_view kPackInformationPage = "PACK_INFO_PAGE";
+
     friend class AppReloadState;
 
     void OnUpdate();

@@ -41,7 +41,10 @@
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
+#include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreDialogs.h"
+#include "ui/store/StoreScreen.h"
+#include "ui/store/UIEventStoreDialogBox.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -82,6 +85,8 @@ Catalogue GameCatalogue()
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
+    catalogue.AddScreen<StoreScreen>();
+    catalogue.AddScreen<SeasonStoreScreen>();
 
     // Tactics and fielding
     catalogue.AddScreen<TacticsSelectionScreen>();
@@ -157,6 +162,7 @@ Catalogue GameCatalogue()
     // Dialogs of the store
     catalogue.AddDialog<UIInsufficientFundsDialogBox>();
     catalogue.AddDialog<UIPackUpsaleDialogBox>();
+    catalogue.AddDialog<UIEventStoreDialogBox>();
 
     // Dialogs of tactics and the match
     catalogue.AddDialog<UIPostMatchResultDialog>();
