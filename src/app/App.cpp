@@ -310,6 +310,19 @@ void App::OpenDiscord()
     OpenOutsidePage("COMMUNITY_LINK");
 }
 
+bool App::IsWebAddress(std::string_view address)
+{
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
+void App::OpenWebLink(const std::string& address)
+{
+    if (!IsWebAddress(address))
+        return Debug::LogWarningFormat("No page was opened, because {} is no web address", address);
+    mAppLongTimeout = true;
+    Device::instance().system.OpenUrl(address);
+}
+
 void App::ReportProblem(bool isTechnicalIssue)
 {
     const auto& profile = client.playfabAccountManager.playerProfile;

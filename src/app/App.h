@@ -77,6 +77,11 @@ public:
     void OnLoggedOut() override;
     void Quit() override { ApplicationQuit(); }
     void OpenDiscord();
+    void OpenFacebookPage() { OpenOutsidePage("FACEBOOK_URL"); }
+    void OpenTwitterPage() { OpenOutsidePage("TWITTER_URL"); }
+    /// A page that an article links to. Only a web address is opened.
+    void OpenWebLink(const std::string& address);
+    static bool IsWebAddress(std::string_view address);
     void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }
     void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }

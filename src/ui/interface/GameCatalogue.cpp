@@ -21,6 +21,7 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/home/news/NewsScreen.h"
 #include "ui/interface/LoadingScreen.h"
 #include "ui/interface/dialogs/ConsentDialogs.h"
 #include "ui/interface/dialogs/UIErrorDialogs.h"
@@ -34,6 +35,7 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/progression/missions/MissionsScreen.h"
+#include "ui/progression/season/SeasonEndScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
 #include "ui/squad/SetCaptainScreen.h"
@@ -71,11 +73,13 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
+    catalogue.AddScreen<NewsScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
 
     // Progression
     catalogue.AddScreen<MissionsScreen>();
+    catalogue.AddScreen<SeasonEndScreen>();
 
     // Leagues and fixtures
     catalogue.AddScreen<LeagueEndGameScreen>();

@@ -30,6 +30,8 @@ struct FullPopup : ui::UIScreenPopup
 
 struct ScreenTest : UiTest
 {
+    // The news screen stands for any screen that is loaded on request.
+    ScreenTest() { blankScreens.insert(Screen::NewsScreen); }
     Screen current() const { return manager->currentScreen()->ScreenType(); }
 };
 

@@ -173,6 +173,8 @@ TEST_F(Store, ABundleOfDifferentPacksRevealsEachPackByItsOwnId)
     ASSERT_NE(ladder, nullptr);
     EXPECT_THAT(ui::UIStoreScreenBundleShopEntry::PacksToReveal(*ladder->storeProduct()),
                 testing::ElementsAre("bronze", "silver", "gold"));
+    // The tile names each pack, rather than three of the first.
+    EXPECT_EQ(ladder->node.FindDeep("packLabel").GetString("value"), "Bronze Pack, Silver Pack, Gold Pack");
 
     ladder->OnPurchaseButton();
     ASSERT_TRUE(run->RunUntil([&] { return appStore().offer().has_value(); }));
