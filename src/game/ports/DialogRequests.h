@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -92,5 +93,23 @@ struct PackUpsell
 
 struct EventStore
 {};
+
+// A club's profile. Whoever opens it gives the owner's backend id and the name to show, which may be fresher than the
+// club's own record.
+
+/// The player's own profile, with the ways to the settings, the club editor and the season's end. Opened for another
+/// club's id it shows that club without them.
+struct OwnProfile
+{
+    std::string playfabID;
+    std::string teamName;
+};
+
+/// Another club's profile.
+struct ClubProfile
+{
+    std::string playfabID;
+    std::string teamName;
+};
 
 }

@@ -522,12 +522,22 @@ GameScreen {
                             }
                         }
                         HomeXPCard { objectName: "xpWidget"; Layout.fillWidth: true }
-                        UIOpenDialogBoxButton {
-                            dialogBoxName: "UITierRewardsDialogBox"
-                            tag: "careerTiers"
-                            icon: "military_tech"
-                            textId: "KVO_Home_88"
+                        RowLayout {
+                            spacing: Theme.gap
                             Layout.alignment: Qt.AlignHCenter
+
+                            UIOpenDialogBoxButton {
+                                dialogBoxName: "UITierRewardsDialogBox"
+                                tag: "careerTiers"
+                                icon: "military_tech"
+                                textId: "KVO_Home_88"
+                            }
+                            UIChangeScreenButton {
+                                screenName: "LeaderboardSelectionScreen"
+                                tag: "leaderboards"
+                                icon: "leaderboard"
+                                textId: "KVO_Road_1"
+                            }
                         }
                         UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
                     }

@@ -4,6 +4,7 @@
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
+#include "ui/competitions/leaderboards/LeaderboardSelectionScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -28,6 +29,8 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/progression/road/CareerRoadScreen.h"
+#include "ui/progression/road/ReputationScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
@@ -58,6 +61,11 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<OptionsScreen>();
 
     // Leagues and fixtures
+    catalogue.AddScreen<LeaderboardSelectionScreen>();
+
+    // Progression
+    catalogue.AddScreen<CareerRoadScreen>();
+    catalogue.AddScreen<ReputationScreen>();
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
