@@ -20,6 +20,9 @@ enum class CareerEvent
 {
     /// Every record has just been made. `WeekStarted` and `DayStarted` follow.
     Created,
+    /// A call of a career that exists is about to run, before any day or week turns: the records are as the last call
+    /// left them.
+    CallStarting,
     /// The first call of a later week is about to run, and the weekly counters still hold the old week's values.
     WeekEnding,
     /// These two come before the first call of a later week or day, once however many have passed.

@@ -192,15 +192,15 @@ class Shape:
     mean of 35, by `velocity_slope` a point, to at most `velocity_cap`, and `velocity_by_rating` is added to that.
     """
 
-    power: float = 0.11
-    power_by_rating: float = 0
-    control: float = -0.19
+    power: float = -0.1826
+    power_by_rating: float = -0.0288
+    control: float = -0.1613
     control_by_rating: float = 0
-    accuracy: float = -0.28
+    accuracy: float = -0.7
     accuracy_by_rating: float = 0
-    velocity_slope: float = 0.007
-    velocity_cap: float = 0.14
-    velocity_by_rating: float = 0
+    velocity_slope: float = 0.0126
+    velocity_cap: float = 0.1095
+    velocity_by_rating: float = 0.0335
     # Multiplies everybody's fielding, the share of the rating that his zone gives him.
     fielding: float = 1
     fielding_by_rating: float = 0
@@ -216,15 +216,16 @@ def by_rating(at_60, per_20, mean):
 
 
 def usual_batting_leaning(mean):
-    """Power and control: in twenty overs a batter swings hard and misses often."""
+    """Power and control, which both trail a batter's speed between the wickets."""
     return by_rating(shape.power, shape.power_by_rating, mean), by_rating(shape.control, shape.control_by_rating, mean)
 
 
 def usual_bowling_leaning(mean):
-    """Accuracy and velocity, which both trail technique.
+    """Accuracy and velocity, which both trail technique, accuracy far behind.
 
-    In a match every accurate ball may bowl the batter, and velocity shortens every shot. With three equal stats most
-    sides are bowled out, and the best can hardly reach the rope.
+    In a match every accurate ball may bowl the batter, and his chance of being bowled grows with each one that he
+    survives; velocity shortens every shot. With three equal stats most sides are bowled out, and the best can hardly
+    reach the rope. Near the top of the ratings there is little room to lean, so good bowlers stay accurate.
     """
     return (by_rating(shape.accuracy, shape.accuracy_by_rating, mean),
             by_rating(-clamp((mean - 35) * shape.velocity_slope, 0, shape.velocity_cap), shape.velocity_by_rating, mean))

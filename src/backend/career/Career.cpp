@@ -206,8 +206,12 @@ void Career::Erase()
 
 void Career::CatchUp()
 {
+    if (!exists())
+        return;
+    mWorld.handlers.Raise(CareerEvent::CallStarting, *this);
+
     const DateTime lastDay = Read<CareerDays>().today;
-    if (!exists() || StartOfDay(now()) <= lastDay)
+    if (StartOfDay(now()) <= lastDay)
         return;
 
     const bool isNewWeek = StartOfWeek(now()) > lastDay;

@@ -104,7 +104,8 @@ public:
 
     // The frame of a call, which is not a handler's business.
 
-    /// Turns the day, the week and the month, where they have ended since the last call.
+    /// Lets the rules see the records as the last call left them, and turns the day, the week and the month, where
+    /// they have ended since then.
     void CatchUp();
     /// Lets the rules react to what has changed, and writes the edited records.
     void Finish();

@@ -62,7 +62,12 @@ void Condition::Recover(DateTime until)
 
 int Condition::FitnessAt(const Cricketer& card, DateTime moment) const
 {
-    const PlayerFitnessData entry = mCareer.Read<FitnessUserData>().GetFitnessData(card);
+    return FitnessAt(mCareer.Read<FitnessUserData>(), card, moment);
+}
+
+int Condition::FitnessAt(const FitnessUserData& record, const Cricketer& card, DateTime moment)
+{
+    const PlayerFitnessData entry = record.GetFitnessData(card);
     return std::clamp(entry.fitnessNum + RecoveredBy(entry, card, moment), 0, card.fitnessMax());
 }
 

@@ -8,6 +8,7 @@
 namespace model
 {
 class Cricketer;
+struct FitnessUserData;
 }
 
 namespace backend
@@ -32,6 +33,8 @@ public:
     int FitnessOf(const model::Cricketer& card) const;
     /// With the recovery that will have fallen due by that moment, which is not applied.
     int FitnessAt(const model::Cricketer& card, DateTime moment) const;
+    /// The same, by a fitness record that the career had at another time.
+    static int FitnessAt(const model::FitnessUserData& record, const model::Cricketer& card, DateTime moment);
     /// Stays between nothing and the card's maximum. Recover first.
     void ChangeFitness(const model::Cricketer& card, int change, DateTime when);
     /// Stays between nothing and full focus. Gives the change that was made.

@@ -16,6 +16,8 @@
 #include "model/databases/goals/EOSMissionDatabase.h"
 #include "model/databases/goals/MissionDatabase.h"
 #include "model/design/DesignData.h"
+#include "model/design/GlobalDataBlocks.h"
+#include "model/save/PlayerUserData.h"
 #include "model/team/Team.h"
 #include "services/Services.h"
 
@@ -114,6 +116,25 @@ int MissionManager::GetCompleteMissionCount() const
 bool MissionManager::IsBranchedMission(MissionType type)
 {
     return FindMainMission(type) != nullptr;
+}
+
+void MissionManager::RefreshMissions(Action callback)
+{
+    // The backend deals the new missions at the first call after the turn. The player's counts have begun again with
+    // it, and the new missions are judged by them.
+    const auto readCounts = [this, callback] {
+        const auto onEntries = [this, callback](const UserDataEntries& entries) {
+            mGame.Apply(client::UserDataManager::GetData<PlayerUserData>(entries));
+            client::RunIfSet(callback);
+        };
+        client::Client::instance().userDataManager.GetUserData(
+            mLifetime, {{.PlayFabId = team().playfabID, .Keys = std::vector{std::string(PlayerUserData::kRecordName)}},
+                        onEntries,
+                        {.hold = client::HoldLoadingDialog()}});
+    };
+    const auto readMissions = [this, readCounts] { RefreshWeeklyQuickMatchRewardState(readCounts); };
+    client::Client::instance().titleDataManager.RequestSpecificData<TimeGlobalData>(mLifetime, readMissions,
+                                                                                    client::HoldLoadingDialog());
 }
 
 // Claims

@@ -36,6 +36,8 @@ public:
     int GetCompleteMissionCount() const;
     int GetIncompleteMissionCount() const { return data().GetIncompleteMissionCount(); }
     static bool IsBranchedMission(model::MissionType type);
+    /// Fetches the day's and the week's missions, and the times at which they next turn, once a turn has passed.
+    void RefreshMissions(Action callback = {});
 
     void ClaimMissionReward(int missionID, model::MissionType type, Action callback = {});
     /// Goes on to reveal the packs that were won. With nothing to claim, not even the callback runs.

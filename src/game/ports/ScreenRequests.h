@@ -121,4 +121,13 @@ struct LeaderboardTable
     LeaderboardType type = LeaderboardType::OVR;
 };
 
+/// The trophy cabinet on one competition's trophies, with how often the club has won it.
+struct TrophyCabinet
+{
+    static constexpr Screen screen = Screen::TrophyCabinetScreen;
+    model::Competition competition = model::Competition::CareerLeague;
+    bool isTopLeague = false;
+    int wins = 0;
+};
+
 }

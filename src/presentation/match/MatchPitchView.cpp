@@ -50,6 +50,10 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 /// How much of the way to the ball the 3D camera turns each frame: it follows, and does not jerk.
 constexpr float kLookAtFollow = 0.08f;
+/// The 3D camera's height of view on a window of 16:9 or wider. A narrower window widens it, so that the field is as
+/// wide on it as on a 16:9 one and no fielder stands off its sides.
+constexpr float kFieldOfView3D = 40;
+constexpr float kWideAspect = 16.0f / 9;
 /// The view draws what it is given at the second frame after it, once the scene has taken it in.
 constexpr int kFramesToDrawPrepared = 3;
 
@@ -178,7 +182,7 @@ MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimM
       mBadgeQuad(Mesh3D::Quad(kBadgeSize, kBadgeSize)), mMarkerQuad(Mesh3D::Quad(kMarkerSize, kMarkerSize))
 {
     mPivot3D = Object3D::Create(mRoot, "camera3DPivot");
-    mCamera3D = scene::Camera3D::Perspective(mPivot3D, 40, "camera3D");
+    mCamera3D = scene::Camera3D::Perspective(mPivot3D, kFieldOfView3D, "camera3D");
     mCamera2D = scene::Camera3D::Perspective(mRoot, 45, "camera2D");
     for (scene::Camera3D* camera : {&mCamera3D, &mCamera2D})
         camera->SetClipPlanes(5, 2000);
@@ -445,8 +449,15 @@ void MatchPitchView::UpdateCameras()
     mLookAt = Vec3::Lerp(mLookAt, {target.x * 0.5f, 0, target.z * 0.5f}, kLookAtFollow);
     mCamera3D.LookAt(mLookAt);
     // What the 3D camera follows stands in the middle of the room between the bars.
-    if (const scene::Rect area = mView.element().canvasRect(); mRoomBottom > mRoomTop && area.height > 0)
+    const scene::Rect area = mView.element().canvasRect();
+    if (mRoomBottom > mRoomTop && area.height > 0)
         mCamera3D.SetLensShift(0, 0.5f - ((mRoomTop + mRoomBottom) / 2 - area.y) / area.height);
+    if (area.width > 0 && area.height > 0)
+    {
+        const float widening = std::max(1.0f, kWideAspect * area.height / area.width);
+        const float halfHeight = std::tan(kFieldOfView3D / 2 / kDegreesPerRadian) * widening;
+        mCamera3D.SetFieldOfView(2 * std::atan(halfHeight) * kDegreesPerRadian);
+    }
     // The shake trembles the camera in use for as long as it lasts.
     if (cameras.noiseAmplitudeGain() > 0)
     {

@@ -21,7 +21,7 @@ PanelDialog {
             Layout.alignment: Qt.AlignTop
             spacing: 0
 
-            Template { Figure { width: 28; height: 380 / 26; size: 12; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter } }
+            Template { Figure { width: 28; height: 380 / 26; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter } }
         }
         ScrollView {
             id: view

@@ -31,7 +31,7 @@ Widget {
                 anchors { left: parent.left; top: parent.top; margins: 8 }
                 width: tag.implicitWidth + 16; height: 24; radius: 12
                 color: Theme.four
-                Label { id: tag; objectName: "tagText"; anchors.centerIn: parent; size: 12 }
+                Label { id: tag; objectName: "tagText"; anchors.centerIn: parent; size: 14 }
             }
             Rectangle {
                 objectName: "lockedContainer"

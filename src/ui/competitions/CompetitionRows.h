@@ -5,8 +5,8 @@
 #include "model/databases/career/CompetitionsDatabase.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
-#include "ui/competitions/UICompetitionsData.h"
 #include "ui/controls/GridList.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UILeagueData.h"
 #include "ui/widgets/UIPack.h"
 

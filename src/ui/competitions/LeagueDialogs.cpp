@@ -6,7 +6,7 @@
 #include "model/databases/Databases.h"
 #include "model/databases/career/LeaguesDatabase.h"
 #include "presentation/graphics/Art.h"
-#include "ui/competitions/UICompetitionsData.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UILeagueData.h"
 
 namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/competitions/UICompetitionsData.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/framework/tutorial/TutorialActions.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UILeagueData.h"
 
 #include <functional>

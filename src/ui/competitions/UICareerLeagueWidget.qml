@@ -15,8 +15,8 @@ Widget {
         Row {
             spacing: 10
 
-            Caption { objectName: "matchesPlayedFixtureLabel"; size: 13 }
-            Label { objectName: "matchesPlayedLabel"; size: 13; color: Theme.quiet }
+            Caption { objectName: "matchesPlayedFixtureLabel"; size: 14 }
+            Label { objectName: "matchesPlayedLabel"; size: 14; color: Theme.quiet }
         }
         Row {
             objectName: "scoreResultGrid"
@@ -30,7 +30,7 @@ Widget {
                     color: result === 2 ? Theme.good : result === 0 ? Theme.bad : result === 1 ? Theme.quiet : Theme.sunken
                     border.color: Theme.edge
 
-                    Figure { anchors.centerIn: parent; size: 12; color: Theme.ink
+                    Figure { anchors.centerIn: parent; size: 14; color: Theme.ink
                              value: parent.result === 2 ? "W" : parent.result === 0 ? "L" : parent.result === 1 ? "D" : "" }
                 }
             }

@@ -27,7 +27,7 @@ Widget {
         anchors { left: icon.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter }
         spacing: 2
 
-        Caption { objectName: "headerLabel"; width: parent.width; size: 13 }
+        Caption { objectName: "headerLabel"; width: parent.width; size: 14 }
         Figure { objectName: "rewardLabel"; width: parent.width; size: 20 }
     }
 }

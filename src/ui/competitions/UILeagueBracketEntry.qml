@@ -18,7 +18,7 @@ Widget {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
         spacing: 2
 
-        Caption { objectName: "headerLabel"; size: 13; anchors.horizontalCenter: parent.horizontalCenter }
+        Caption { objectName: "headerLabel"; size: 14; anchors.horizontalCenter: parent.horizontalCenter }
         Figure { objectName: "pointsLabel"; size: 16; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

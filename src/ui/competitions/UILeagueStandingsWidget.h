@@ -5,8 +5,8 @@
 #include "model/databases/CompetitionTypes.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Elements.h"
-#include "ui/competitions/UICompetitionsData.h"
 #include "ui/controls/GridList.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UILeagueData.h"
 #include "ui/widgets/UILeagueTeamEntry.h"
 

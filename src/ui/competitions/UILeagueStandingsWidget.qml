@@ -27,7 +27,7 @@ Widget {
             Label { objectName: "gamesPlayedLabel"; size: 14; color: Theme.quiet; Layout.fillWidth: true }
             Item { objectName: "careerLeagueContainers"
                    implicitWidth: playoffKey.implicitWidth; implicitHeight: playoffKey.implicitHeight
-                Label { id: playoffKey; textId: "KVO_C_Loc_9746"; size: 13; color: Theme.quiet } }
+                Label { id: playoffKey; textId: "KVO_C_Loc_9746"; size: 14; color: Theme.quiet } }
         }
         // The columns' names, over the rows' figures.
         RowLayout {
@@ -38,7 +38,7 @@ Widget {
 
             component Head: Label {
                 property real share: 48
-                size: 13
+                size: 14
                 color: Theme.quiet
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight

@@ -462,7 +462,7 @@ GameScreen {
 
                                     component Head: Label {
                                         property real share: 48
-                                        size: 13
+                                        size: 14
                                         color: Theme.quiet
                                         horizontalAlignment: Text.AlignHCenter
                                         elide: Text.ElideRight

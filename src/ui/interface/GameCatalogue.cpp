@@ -29,6 +29,7 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/progression/missions/MissionsScreen.h"
 #include "ui/progression/road/CareerRoadScreen.h"
 #include "ui/progression/road/ReputationScreen.h"
 #include "ui/settings/OptionsScreen.h"
@@ -59,6 +60,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<HomeScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
+
+    // Progression
+    catalogue.AddScreen<MissionsScreen>();
 
     // Leagues and fixtures
     catalogue.AddScreen<LeaderboardSelectionScreen>();

@@ -27,7 +27,7 @@ Widget {
                 model: [["batterCount", "KVO_C_Loc_7011"], ["bowlerCount", "KVO_C_Loc_7012"], ["allrounderCount", "KVO_C_Loc_7013"]]
                 Column {
                     Figure { objectName: modelData[0]; size: 22 }
-                    Label { textId: modelData[1]; size: 12; color: Theme.quiet }
+                    Label { textId: modelData[1]; size: 14; color: Theme.quiet }
                 }
             }
         }

@@ -50,7 +50,7 @@ Widget {
             opacity: card.shown
             color: Theme.good
 
-            Caption { id: newLabel; anchors.centerIn: parent; size: 13; color: Theme.ink; textId: "KVO_Dialog_1201" }
+            Caption { id: newLabel; anchors.centerIn: parent; size: 14; color: Theme.ink; textId: "KVO_Dialog_1201" }
         }
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -12 }
@@ -61,7 +61,7 @@ Widget {
             color: Theme.raised
             border.color: Theme.edge
 
-            Caption { id: ownedLabel; anchors.centerIn: parent; size: 13; color: Theme.text; textId: "KVO_Dialog_1202" }
+            Caption { id: ownedLabel; anchors.centerIn: parent; size: 14; color: Theme.text; textId: "KVO_Dialog_1202" }
         }
     }
     Item { objectName: "revealContainers"; visible: false }
@@ -79,7 +79,7 @@ Widget {
 
             Icon { name: "leaderboard"; size: 18; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
             Figure { objectName: "m_RankText"; size: 17; anchors.verticalCenter: parent.verticalCenter }
-            Caption { size: 13; textId: "KVO_Dialog_1203"; anchors.verticalCenter: parent.verticalCenter
+            Caption { size: 14; textId: "KVO_Dialog_1203"; anchors.verticalCenter: parent.verticalCenter
                       width: Math.min(implicitWidth, card.width - 70) }
         }
         Toggle {
@@ -101,7 +101,7 @@ Widget {
 
                 Icon { name: sell.isOn ? "check_box" : "check_box_outline_blank"; size: 20
                        color: sell.isOn ? Theme.bad : Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
-                Caption { size: 13; color: Theme.text; textId: "KVO_Dialog_1204"; anchors.verticalCenter: parent.verticalCenter }
+                Caption { size: 14; color: Theme.text; textId: "KVO_Dialog_1204"; anchors.verticalCenter: parent.verticalCenter }
                 Figure { objectName: "m_QuicksellPriceText"; size: 15; color: Theme.good; anchors.verticalCenter: parent.verticalCenter }
             }
         }

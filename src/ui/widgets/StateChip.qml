@@ -21,6 +21,6 @@ Rectangle {
         spacing: 3
 
         Icon { id: glyph; size: 14; color: tint }
-        Caption { id: label; size: 12; color: Theme.text; width: Math.min(implicitWidth, chip.width - 26) }
+        Caption { id: label; size: 14; color: Theme.text; width: Math.min(implicitWidth, chip.width - 26) }
     }
 }

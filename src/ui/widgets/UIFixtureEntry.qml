@@ -25,8 +25,8 @@ Widget {
         spacing: 2
 
         Caption { objectName: "roundLabel"; width: parent.width; size: 15 }
-        Label { objectName: "roundOutOfLabel"; width: parent.width; size: 13; color: Theme.quiet }
-        Label { objectName: "dateLabel"; width: parent.width; size: 13; color: Theme.quiet }
+        Label { objectName: "roundOutOfLabel"; width: parent.width; size: 14; color: Theme.quiet }
+        Label { objectName: "dateLabel"; width: parent.width; size: 14; color: Theme.quiet }
     }
 
     Side {
@@ -68,17 +68,17 @@ Widget {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 14
 
-                Label { objectName: "oversLabel"; size: 13; color: Theme.quiet }
-                Label { objectName: "oversLabel"; size: 13; color: Theme.quiet }
+                Label { objectName: "oversLabel"; size: 14; color: Theme.quiet }
+                Label { objectName: "oversLabel"; size: 14; color: Theme.quiet }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, middle.width)
                 spacing: 5
 
-                Label { objectName: "winnerLabel"; size: 13; color: Theme.text; elide: Text.ElideRight
+                Label { objectName: "winnerLabel"; size: 14; color: Theme.text; elide: Text.ElideRight
                         width: Math.min(implicitWidth, middle.width * 0.5) }
-                Label { objectName: "resultStatementLabel"; size: 13; color: Theme.quiet; elide: Text.ElideRight
+                Label { objectName: "resultStatementLabel"; size: 14; color: Theme.quiet; elide: Text.ElideRight
                         width: Math.min(implicitWidth, middle.width * 0.5) }
             }
             Label { objectName: "rrLabel"; visible: false }

@@ -67,7 +67,7 @@ Widget {
             }
         }
         Figure { objectName: "fixtureCountLabel"; width: parent.width; size: 18; horizontalAlignment: Text.AlignHCenter }
-        Label { objectName: "fixtureMaxCountLabel"; width: parent.width; size: 12; color: Theme.quiet
+        Label { objectName: "fixtureMaxCountLabel"; width: parent.width; size: 14; color: Theme.quiet
                 horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
     }
 }

@@ -65,7 +65,7 @@ Widget {
         Row {
             spacing: 4
             visible: row.matchHistoryCount > 0
-            Layout.preferredWidth: row.matchHistoryCount * 22
+            Layout.preferredWidth: row.matchHistoryCount * 26
 
             Repeater {
                 model: row.matchHistoryCount
@@ -74,10 +74,10 @@ Widget {
                     objectName: "matchHistory"
                     property int result: -1
 
-                    width: 18; height: 18; radius: 9
+                    width: 22; height: 22; radius: 11
                     color: result === 2 ? Theme.good : result === 0 ? Theme.bad : result === 1 ? Theme.quiet : "transparent"
                     border.color: Theme.edge
-                    Figure { anchors.centerIn: parent; size: 10; color: Theme.ink
+                    Figure { anchors.centerIn: parent; size: 14; color: Theme.ink
                              value: parent.result === 2 ? "W" : parent.result === 0 ? "L" : parent.result === 1 ? "D" : "" }
                 }
             }

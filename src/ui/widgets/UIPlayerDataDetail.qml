@@ -168,7 +168,7 @@ Widget {
                             width: parent.width - 6
                             horizontalAlignment: Text.AlignHCenter
                             textId: modelData ? "KVO_C_Loc_" + modelData : ""
-                            size: 11
+                            size: 14
                         }
                     }
                 }

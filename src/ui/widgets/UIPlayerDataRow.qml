@@ -78,13 +78,13 @@ Widget {
                     objectName: "playerPositionBacking"
                     width: positionText.implicitWidth + 12; height: 20; radius: 5
 
-                    Caption { id: positionText; objectName: "playerPositionLongText"; anchors.centerIn: parent; size: 13; color: Theme.night }
+                    Caption { id: positionText; objectName: "playerPositionLongText"; anchors.centerIn: parent; size: 14; color: Theme.night }
                 }
                 Caption {
                     objectName: "rarityLabels"
                     width: Math.max(0, detail.width - flag.width - positionBacking.width - 2 * detail.spacing)
                     height: 20
-                    size: 13
+                    size: 14
                 }
             }
             UIPlayerFitnessEntry { objectName: "fitnessEntries"; width: parent.width; height: 22 }
@@ -110,7 +110,7 @@ Widget {
                     Caption {
                         objectName: "statName"
                         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
-                        size: 11
+                        size: 14
                         color: Qt.alpha(Theme.text, 0.75)
                     }
                 }

@@ -1,4 +1,5 @@
 #include "backend/league/PostedMatch.h"
+#include "backend/squad/SignCard.h"
 #include "foundation/util/Collections.h"
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
@@ -51,6 +52,31 @@ protected:
     }
 
     std::string StarterUid(int place) { return backend.Read<SquadUserData>().starters.at(place); }
+
+    void WearOut(const std::string& uid)
+    {
+        backend.With(
+            [&](Career& career) { career.condition().ChangeFitness(*career.cards().Build(uid), -60, career.now()); });
+    }
+
+    std::shared_ptr<QuickmatchData> StartQuickMatch()
+    {
+        const auto offer = backend.Call<AzureFunction::RequestQuickMatchOpponent>({{}, {}, true});
+        auto fixture = std::make_shared<QuickmatchData>(offer.quickMatchUserData->matchData.value());
+        EXPECT_TRUE(backend.Call<AzureFunction::OnStartQuickMatch>({{}, fixture}).success);
+        return fixture;
+    }
+
+    /// Whether the quick match was taken, and paid.
+    bool PostQuickMatch(const RequestOnMatchEnd& request)
+    {
+        const int played = backend.Read<QuickMatchUserData>().totalMatches;
+        const int money = backend.Balance(Currency::Money);
+        backend.Call<AzureFunction::OnQuickMatchEnd>(request);
+        const bool isTaken = backend.Read<QuickMatchUserData>().totalMatches > played;
+        EXPECT_EQ(backend.Balance(Currency::Money) > money, isTaken);
+        return isTaken;
+    }
 
     TestBackend backend;
 };
@@ -144,6 +170,110 @@ TEST_F(Replay, ALeagueMatchBegunBeforeSomeQuickMatchesIsPlayedWithTheCountsOfThe
     EXPECT_TRUE(Post(league));
 }
 
+/// What the player does while a match is under way.
+struct Meanwhile
+{
+    const char* name;
+    std::function<void(class SideChanged&)> act;
+};
+
+/// After the first round, the first starter is worn out and the second trains, and then the next round begins.
+class SideChanged : public Replay, public testing::WithParamInterface<std::tuple<MatchMode, Meanwhile>>
+{
+protected:
+    SideChanged()
+    {
+        EXPECT_TRUE(Post(PlayNext()));
+        WearOut(StarterUid(0));
+        backend.Give(Currency::Influence, 1000);
+        trainee = StarterUid(1);
+        backend.Call<AzureFunction::RequestStartTraining>({{}, 0, trainee, TrainingLength::Long});
+        backend.clock.Advance(std::max(startOf(next()) - backend.now(), TimeSpan()));
+        // As the client does before it builds a match, so that the side is as fit as it has become.
+        backend.Call<AzureFunction::RequestUpdateFitnessTimers>();
+    }
+
+    bool isQuick() const { return std::get<MatchMode>(GetParam()) == MatchMode::Quick; }
+
+    /// The honest post, and one of a side fresher than it was.
+    std::pair<RequestOnMatchEnd, RequestOnMatchEnd> Play()
+    {
+        const ClientPlay fresher{.arrange = [](Team& user) { user.data->fitnessUserData->players.clear(); }};
+        if (!isQuick())
+            return {PlayNext(), PlayNext(fresher)};
+        quickMatch = StartQuickMatch();
+        return {PlayAndPost(backend, *quickMatch, MatchMode::Quick, backend.now()),
+                PlayAndPost(backend, *quickMatch, MatchMode::Quick, backend.now(), fresher)};
+    }
+
+    bool PostEither(const RequestOnMatchEnd& request) { return isQuick() ? PostQuickMatch(request) : Post(request); }
+
+public:
+    void SellStarter()
+    {
+        const std::string leaving = StarterUid(2);
+        const std::string entering =
+            backend.With([&](Career& career) { return SignCard(career, career.cards().Find(leaving)->position); });
+        RequestSwapPlayer swap{{},
+                               {{leaving, entering}},
+                               backend.Read<SquadUserData>().battingOrder,
+                               backend.Read<SquadUserData>().bowlingOrder};
+        std::ranges::replace(swap.battingOrder, leaving, entering);
+        std::ranges::replace(swap.bowlingOrder, leaving, entering);
+        ASSERT_TRUE(backend.Call<AzureFunction::RequestSwapPlayer>(swap).squadUserData);
+        backend.Call<AzureFunction::RequestReleasePlayers>({{}, {leaving}});
+        ASSERT_FALSE(backend.With([&](Career& career) { return career.cards().Find(leaving) != nullptr; }));
+    }
+
+    void CollectTraining()
+    {
+        const int focus = backend.Read<TrainingUserData>().GetFocusData(trainee).focus;
+        backend.Call<AzureFunction::RequestRushTraining>({{}, trainee, false});
+        ASSERT_GT(backend.Read<TrainingUserData>().GetFocusData(trainee).focus, focus);
+    }
+
+    void ScoreLeagueMatch() { ASSERT_TRUE(Post(PlayNext())); }
+
+    std::string trainee;
+    std::shared_ptr<QuickmatchData> quickMatch;
+};
+
+TEST_P(SideChanged, AMatchIsPaidAsItBeganAndNotForASideFresherThanThen)
+{
+    const auto [honest, fresher] = Play();
+    std::get<Meanwhile>(GetParam()).act(*this);
+    EXPECT_FALSE(PostEither(fresher));
+    EXPECT_TRUE(backend.log.Contains("fitter than he can have been"));
+    EXPECT_TRUE(PostEither(honest));
+}
+
+const Meanwhile kSold{"AStarterSold", &SideChanged::SellStarter};
+const Meanwhile kTrained{"ASessionCollected", &SideChanged::CollectTraining};
+
+INSTANTIATE_TEST_SUITE_P(Replay, SideChanged,
+                         testing::Values(std::tuple(MatchMode::Quick, kSold), std::tuple(MatchMode::Quick, kTrained),
+                                         std::tuple(MatchMode::Quick,
+                                                    Meanwhile{"ALeagueMatchScored", &SideChanged::ScoreLeagueMatch}),
+                                         std::tuple(MatchMode::Live, kSold), std::tuple(MatchMode::Live, kTrained)),
+                         [](const auto& test) {
+                             return std::string(std::get<MatchMode>(test.param) == MatchMode::Quick ? "Quick"
+                                                                                                    : "League") +
+                                    std::get<Meanwhile>(test.param).name;
+                         });
+
+TEST_F(Replay, AMatchBegunBeforeTheBackendKeptSidesIsJudgedByTheSideOfNow)
+{
+    const auto fixture = StartQuickMatch();
+    const RequestOnMatchEnd honest = PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now());
+    backend.server->store().DeleteEntry(backend.playerID, "SidesAtStart");
+    ASSERT_TRUE(Post(PlayNext()));
+
+    // The league match tired the side, which is fitter in the quick match than the records of now allow.
+    EXPECT_FALSE(PostQuickMatch(honest));
+    EXPECT_TRUE(backend.log.Contains("fitter than he can have been"));
+    EXPECT_TRUE(PostQuickMatch(PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now())));
+}
+
 struct Forgery
 {
     const char* name;
@@ -156,11 +286,10 @@ class ForgedSide : public Replay, public testing::WithParamInterface<Forgery>
 
 TEST_P(ForgedSide, IsRefusedThoughTheScorecardFollowsFromIt)
 {
-    // The first starter is worn out.
-    backend.With([](Career& career) {
-        const auto card = career.cards().Build(career.Read<SquadUserData>().starters.front());
-        career.condition().ChangeFitness(*card, -60, career.now());
-    });
+    // The first starter is worn out before the second round begins.
+    ASSERT_TRUE(Post(PlayNext()));
+    WearOut(StarterUid(0));
+    backend.clock.Advance(std::max(startOf(next()) - backend.now(), TimeSpan()));
     EXPECT_FALSE(Post(PlayNext(GetParam().play)));
     EXPECT_TRUE(backend.log.Contains(GetParam().refusal));
     EXPECT_TRUE(Post(PlayNext()));

@@ -294,15 +294,15 @@ const struct Pinned
     MatchSetup setup;
     uint64_t fingerprint;
 } kPinned[] = {
-    {{.matchMode = MatchMode::Live, .seed = 0}, 0xecd0c34772b4dff2},
+    {{.matchMode = MatchMode::Live, .seed = 0}, 0x50a33799f19e5d9a},
     {{.matchMode = MatchMode::Live, .seed = -1, .userSide = UserSide::Home, .forceStartBatting = true},
-     0x57ddc1090a953815},
-    {{.matchMode = MatchMode::Live, .seed = 2147483647, .userSide = UserSide::Away}, 0x47c5e159be232da0},
-    {{.matchMode = MatchMode::Quick, .seed = 42, .userSide = UserSide::Home}, 0x1bb40010023b15d1},
-    {{.matchMode = MatchMode::Quick, .seed = 43}, 0x3c3beffabfbedd2e},
-    {{.matchFormatType = MatchFormatType::Tutorial, .seed = 44}, 0x5e6d3128698bed30},
-    {{.matchFormatType = MatchFormatType::T10, .seed = 45}, 0x505bfc1795391fd1},
-    {{.matchFormatType = MatchFormatType::T50, .seed = 46}, 0x656b5211ac7bf3b0},
+     0xe0a0a4fa9b440ffb},
+    {{.matchMode = MatchMode::Live, .seed = 2147483647, .userSide = UserSide::Away}, 0x67b11515953e71e2},
+    {{.matchMode = MatchMode::Quick, .seed = 42, .userSide = UserSide::Home}, 0xa784c7fdfa791390},
+    {{.matchMode = MatchMode::Quick, .seed = 43}, 0x5d993d999850836a},
+    {{.matchFormatType = MatchFormatType::Tutorial, .seed = 44}, 0xcd15fe38dbad7112},
+    {{.matchFormatType = MatchFormatType::T10, .seed = 45}, 0xe553ed50abc567d3},
+    {{.matchFormatType = MatchFormatType::T50, .seed = 46}, 0x53183d377000e},
 };
 
 uint64_t FingerprintOf(const PracticeSides& sides, const MatchSetup& setup)

@@ -215,9 +215,14 @@ TEST_F(CriteriaResolver, TheThirdBestCardIsFoundWithoutReorderingTheSquad)
     const auto withHighestStat = [](float low, float high) {
         return [=](const Row& row) { return row.stats.GetStat01() > low && row.stats.GetStat01() <= high; };
     };
-    const std::string third = AddCard(withHighestStat(0.84f, 0.88f));
-    AddCard(withHighestStat(0.88f, 1));
-    AddCard(withHighestStat(0.88f, 1));
+    // Above every card of the squad, a card with the third highest stat and two with higher ones.
+    float highest = 0;
+    for (const CricketerPtr& card : team.players())
+        highest = std::max(highest, card->stats().GetStat01());
+    const float middle = (highest + 1) / 2;
+    const std::string third = AddCard(withHighestStat(highest, middle));
+    AddCard(withHighestStat(middle, 1));
+    AddCard(withHighestStat(middle, 1));
     const CricketerList before = team.players();
 
     EXPECT_EQ(Read("PlayerTeam_Top3OVR"), CriteriaValue(team.GetPlayer(third)->GetOverall01()).ToString());

@@ -354,7 +354,7 @@ TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
 TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
 {
     const auto match =
-        sides.Create({.matchMode = model::MatchMode::Live, .seed = 31, .userSide = engine::UserSide::Home});
+        sides.Create({.matchMode = model::MatchMode::Live, .seed = 32, .userSide = engine::UserSide::Home});
     const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
     match->SetState(engine::MatchState::CoinFlip);
     playback.OnStart(shared);

@@ -86,7 +86,7 @@ TEST_F(PlaybackTest, EveryPauseOfABallShrinksWithTheSpeed)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(fmt::format("speed {}", ToIndex(c.speed)));
-        const auto match = Watch(SetupOf(7), c.speed);
+        const auto match = Watch(SetupOf(12), c.speed);
         for (int ball = 0; ball < 6; ++ball)
         {
             ASSERT_TRUE(RunUntil([&] { return playback.routineRunning(); }));

@@ -1,7 +1,7 @@
 #include "game/career/LeagueManager.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueBench.h"
-#include "ui/competitions/UICompetitionsData.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UIFixtureEntry.h"
 #include "ui/widgets/UILeagueData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/competitions/CompetitionRows.h"
-#include "ui/competitions/UICompetitionsData.h"
 #include "ui/widgets/HomeCompetitionWidgets.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UIFixtureEntry.h"
 #include "ui/widgets/UILeagueData.h"
 

@@ -109,6 +109,21 @@ TEST_F(NotificationSliderTest, EveryNoticeSitsOverTheTopBarAndCoversNothingBelow
     }
 }
 
+TEST_F(NotificationSliderTest, AMissionNoticeShowsThatMissionsRowWithoutItsButtons)
+{
+    const model::MissionDatabaseEntry& mission = *model::Databases::instance().missionDatabase().GetMission(3);
+    Slider().ShowMissionComplete({mission.id});
+    Wait(std::chrono::milliseconds(300));
+    const scene::Node row = Slider().node.FindDeep("missionEntry");
+    const auto* widget = row.GetBehaviour<ui::UIMissionsScreenWidget>();
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->missionID(), mission.id);
+    EXPECT_EQ(scene::Label(row.FindDeep("title")).text(), Localisation::Localise(std::string_view(mission.title)));
+    EXPECT_EQ(scene::Label(row.FindDeep("barText")).text(), "0/400");
+    EXPECT_FALSE(row.FindDeep("claimButton").IsSeen());
+    EXPECT_FALSE(row.FindDeep("navButton").IsSeen());
+}
+
 TEST_F(NotificationSliderTest, AnEmptyListChangesNothing)
 {
     Slider().ShowMissionComplete({});

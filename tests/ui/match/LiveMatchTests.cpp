@@ -1088,6 +1088,7 @@ TEST_F(LiveMatchTest, The3DViewSeesTheStandsOverThePlayAndKeepsThePitchBetweenTh
     // Held before the first ball, with the camera behind the bowler on the middle of the pitch.
     playback().timeManager.Pause(engine::SimTimeManager::PauseSource::PlayerInput);
     const scene::View3D& view = presentation::ArtSceneManager::instance().view();
+    std::map<std::string, std::set<size_t>> fieldersInView;
     for (const auto& [width, height] : kWindowSizes)
     {
         window->Resize(width, height);
@@ -1107,9 +1108,22 @@ TEST_F(LiveMatchTest, The3DViewSeesTheStandsOverThePlayAndKeepsThePitchBetweenTh
             if (const std::optional<scene::Point> stands = view.ToCanvas({end, 15, 0}))
                 standsSeen += Holds(room, {stands->x, stands->y, 0, 0}, 1);
         EXPECT_EQ(standsSeen, 1) << size;
+        // The fielders inside the window's sides: a narrower window than 16:9 shows every one that 16:9 shows.
+        const scene::Rect canvas = view.element().canvasRect();
+        std::set<size_t>& inView = fieldersInView[size];
+        for (size_t i = 0; i < 13; ++i)
+        {
+            const scene::Object3D& figure = screen().pitchView()->figureAt(i);
+            if (const std::optional<scene::Point> at = view.ToCanvas(figure.worldPosition()); at && figure.visible())
+                if (at->x >= canvas.x && at->x <= canvas.x + canvas.width)
+                    inView.insert(i);
+        }
         Shoot("live-3d-" + size);
     }
     window->Resize(1280, 720);
+    EXPECT_GE(fieldersInView["1280x720"].size(), 7u);
+    for (const auto& [size, inView] : fieldersInView)
+        EXPECT_TRUE(std::ranges::includes(inView, fieldersInView["1280x720"])) << size;
     playback().timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
 }
 

@@ -79,6 +79,14 @@ def trophy(colour, trim, motif, bowl):
                     box(64, 160, 72, 3, colour), box(82, 167, 36, 10, shine, 2), fill(star(74, height - 16, 11, 4, 0.18), WHITE))
 
 
+def club_ribbon():
+    """Laid over any trophy: a ribbon tied below the bowl and a band round the plinth, in the club's two colours."""
+    tail = fill("M97,119 L78,150 L85,150 L89,143 L95,152 L103,121Z", "#ff00ff", edge=NIGHT, width=1.5)
+    stripe = line("M96,127 L85,145", "#00ffff", 2.5)
+    return document(200, 200, paired(tail + stripe, 100), disc(100, 120, 7, "#ff00ff"), ring(100, 120, 7, NIGHT, 1.5),
+                    box(64, 159, 72, 5, "#ff00ff"), box(64, 164, 72, 2, "#00ffff"))
+
+
 def pictures():
     for rank, (name, (colour, trim, motif, _)) in enumerate(LEAGUES.items(), 1):
         yield f"Leagues/{name}", league_badge(colour, trim, motif, rank)
@@ -86,5 +94,6 @@ def pictures():
         yield f"Competitions/{name}", competition_badge(colour, trim, motif)
     for name, design in (LEAGUES | COMPETITIONS).items():
         yield f"Trophies/{name}", trophy(*design)
+    yield "Trophies/ClubRibbon", club_ribbon()
     for tier, (colour, trim) in zip(range(10, 0, -1), TIERS):
         yield f"Tiers/Tier{tier}", tier_badge(tier, colour, trim)

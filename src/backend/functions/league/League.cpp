@@ -6,6 +6,7 @@
 #include "backend/functions/league/Replay.h"
 #include "backend/functions/league/Scoring.h"
 #include "backend/functions/league/Season.h"
+#include "backend/functions/league/SideAtStart.h"
 #include "model/competitions/PlayoffWinner.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
@@ -246,6 +247,7 @@ void RegisterLeague(Handlers& handlers)
     handlers.Add<AzureFunction::ResolveLeagueMatches>(ResolveLeagueMatches);
     handlers.Add<AzureFunction::RevealMatchResults>(RevealMatchResults);
     handlers.Add<AzureFunction::OnLeagueEnd>(OnLeagueEnd);
+    KeepSidesAtLeagueMatchStarts(handlers);
 }
 
 }

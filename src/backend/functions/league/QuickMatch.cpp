@@ -3,6 +3,7 @@
 #include "backend/functions/league/Fixtures.h"
 #include "backend/functions/league/Replay.h"
 #include "backend/functions/league/Scoring.h"
+#include "backend/functions/league/SideAtStart.h"
 #include "model/design/DesignData.h"
 #include "model/team/Team.h"
 
@@ -88,6 +89,7 @@ bool IsPending(Career& career, const MatchData* fixture)
 
 void MarkStarted(Career& career, QuickMatchTicket ticket)
 {
+    KeepSideAtStart(career, *career.Read<QuickMatchUserData>().matchData, MatchMode::Quick);
     career.Edit<QuickMatchTicket>() = ticket;
     career.Edit<QuickMatchUserData>().startedMatch = true;
 }

@@ -3,6 +3,7 @@
 #include "backend/Tuning.h"
 #include "backend/bots/Bots.h"
 #include "backend/career/Career.h"
+#include "backend/functions/league/SideAtStart.h"
 #include "backend/functions/squad/Side.h"
 #include "backend/functions/squad/Tactics.h"
 #include "contract/functions/MatchRecords.h"
@@ -67,18 +68,58 @@ bool IsSameLineUp(const SquadUserData& posted, const SquadUserData& own)
                     own.preferences);
 }
 
-/// An eleven of the player's own cards, lined up as the squad screens allow. The line-up that the career has now
-/// needs no check.
-Refusal CheckLineUp(Career& career, const SquadUserData& posted)
+/// What a posted side may have been built from: the career's records as they are now and, where the backend kept it,
+/// the side that the match began with. Between the two a starter may have been sold, a session collected or another
+/// match played, and a client that builds its match late builds it from the records of a moment between.
+struct Origins
 {
-    if (IsSameLineUp(posted, career.Read<SquadUserData>()))
+    Career& career;
+    /// Null where no side was kept as the match began.
+    std::shared_ptr<const MatchReplayData> start;
+    /// The cards of now, and those of the start that have gone since.
+    std::vector<CricketerUserData> cards;
+
+    Origins(Career& career, std::shared_ptr<const MatchReplayData> side)
+        : career(career), start(std::move(side)), cards(career.Read<SquadUserData>().players)
+    {
+        if (!start)
+            return;
+        for (CricketerUserData entry : start->squadUserData->players)
+        {
+            std::erase_if(entry.uids, [&](const std::string& uid) { return career.cards().Find(uid) != nullptr; });
+            std::erase_if(entry.unsellableUids,
+                          [&](const std::string& uid) { return !ContainsElement(entry.uids, uid); });
+            if (!entry.uids.empty())
+                cards.push_back(std::move(entry));
+        }
+    }
+
+    std::shared_ptr<Cricketer> Build(const std::string& uid) const
+    {
+        const CricketerUserData* entry = Find(cards, [&](const auto& held) { return held.Holds(uid); });
+        return entry ? Cricketer::Create(*entry, uid, nullptr) : nullptr;
+    }
+
+    bool HadAtStart(const std::string& uid) const
+    {
+        return start && std::ranges::any_of(start->squadUserData->players,
+                                            [&](const CricketerUserData& held) { return held.Holds(uid); });
+    }
+};
+
+/// An eleven of the player's own cards, lined up as the squad screens allow. The line-up that the career has now, or
+/// had as the match began, needs no check.
+Refusal CheckLineUp(const Origins& origins, const SquadUserData& posted)
+{
+    if (IsSameLineUp(posted, origins.career.Read<SquadUserData>()) ||
+        (origins.start && IsSameLineUp(posted, *origins.start->squadUserData)))
         return std::nullopt;
 
     const Uids& starters = posted.starters;
     if (std::ssize(starters) != Team::startingElevenCount || HasRepeats(starters) ||
-        !std::ranges::all_of(starters, [&](const std::string& uid) { return career.cards().Find(uid) != nullptr; }))
+        !std::ranges::all_of(starters, [&](const std::string& uid) { return origins.Build(uid) != nullptr; }))
         return "The side is not an eleven of the player's cards";
-    const Side side(career, starters);
+    const Side side(Select(starters, [&](const std::string& uid) { return origins.Build(uid); }));
     if (const auto refusal = side.CheckFormation(posted.formationID))
         return refusal;
     if ((!posted.battingOrder.empty() && !side.IsBattingOrder(posted.battingOrder)) ||
@@ -94,20 +135,31 @@ Refusal CheckLineUp(Career& career, const SquadUserData& posted)
 }
 
 /// Fitness and focus only fall in a match and in training, so a starter had no more when the match began than he
-/// has now, with the recovery that has fallen due since.
-Refusal CheckCondition(Career& career, const MatchReplayData& posted, const Uids& starters)
+/// has now, or had at its start, with the recovery that has fallen due since.
+Refusal CheckCondition(const Origins& origins, const MatchReplayData& posted, const Uids& starters)
 {
-    const auto& ownFocus = career.Read<TrainingUserData>();
+    Career& career = origins.career;
+    const MatchReplayData* start = origins.start.get();
     for (const std::string& uid : starters)
     {
-        const auto card = career.cards().Build(uid);
+        const auto card = origins.Build(uid);
         if (!card)
             return "The side is not an eleven of the player's cards";
-        if (posted.fitnessUserData && posted.fitnessUserData->GetFitnessData(*card).fitnessNum >
-                                          career.condition().FitnessAt(*card, career.now()))
+        int mostFitness = 0;
+        int mostFocus = 0;
+        if (career.cards().Find(uid))
+        {
+            mostFitness = career.condition().FitnessAt(*card, career.now());
+            mostFocus = career.Read<TrainingUserData>().GetFocusData(uid).focus;
+        }
+        if (origins.HadAtStart(uid))
+        {
+            mostFitness = std::max(mostFitness, Condition::FitnessAt(*start->fitnessUserData, *card, career.now()));
+            mostFocus = std::max(mostFocus, start->trainingUserData->GetFocusData(uid).focus);
+        }
+        if (posted.fitnessUserData && posted.fitnessUserData->GetFitnessData(*card).fitnessNum > mostFitness)
             return "A starter was fitter than he can have been";
-        if (posted.trainingUserData &&
-            posted.trainingUserData->GetFocusData(uid).focus > ownFocus.GetFocusData(uid).focus)
+        if (posted.trainingUserData && posted.trainingUserData->GetFocusData(uid).focus > mostFocus)
             return "A starter had more focus than he can have had";
     }
     return std::nullopt;
@@ -119,10 +171,19 @@ bool IsLoss(const MatchData& fixture, const std::string& userID)
     return fixture.h && (isX ? fixture.h->x < fixture.h->y : fixture.h->y < fixture.h->x);
 }
 
-/// The counts as they are now, or as they stood before one of the quick matches whose results the record keeps. Each
-/// match counts one more, and its result either lengthens the run of losses or ends it.
-Refusal CheckQuickMatchCounts(Career& career, const MatchReplayData& posted)
+/// The counts as they were when the match began, as they are now, or as they stood before one of the quick matches
+/// whose results the record keeps. Each match counts one more, and its result either lengthens the run of losses or
+/// ends it.
+Refusal CheckQuickMatchCounts(const Origins& origins, const MatchReplayData& posted)
 {
+    const auto isOf = [&](const MatchReplayData& side) {
+        return posted.quickMatchesPlayed == side.quickMatchesPlayed &&
+               posted.quickMatchLossesInRow == side.quickMatchLossesInRow;
+    };
+    if (origins.start && isOf(*origins.start))
+        return std::nullopt;
+
+    Career& career = origins.career;
     const QuickMatchUserData& own = career.Read<QuickMatchUserData>();
     const auto& newestFirst = own.matchHistory;
     int played = own.totalMatches;
@@ -174,38 +235,45 @@ Refusal CheckOrders(const engine::SimOrdersManager& log, const Uids& starters)
     return std::nullopt;
 }
 
-/// The user's records as the backend has them, with those that the match began with in their place. The cards are
-/// always the backend's own.
-Refusal TakePostedSide(Career& career, const MatchReplayData& posted, SaveData& records)
+/// Puts a side's records in place of the user's. The cards are always the backend's own.
+void TakeSide(SaveData& records, const MatchReplayData& side, const Origins& origins)
 {
-    if (posted.squadUserData)
+    if (side.squadUserData)
     {
-        if (const auto refusal = CheckLineUp(career, *posted.squadUserData))
-            return refusal;
-        SquadUserData lineUp = *posted.squadUserData;
-        lineUp.players = career.Read<SquadUserData>().players;
+        SquadUserData lineUp = *side.squadUserData;
+        lineUp.players = origins.cards;
         records.squadUserData = std::make_shared<SquadUserData>(std::move(lineUp));
     }
-    if (posted.tacticsUserData)
-    {
-        if (!posted.tacticsUserData->EqualsData(career.Read<TacticsUserData>()))
-            if (const auto refusal = CheckTactics(*posted.tacticsUserData))
-                return refusal;
-        records.tacticsUserData = posted.tacticsUserData;
-    }
-    if (const auto refusal = CheckCondition(career, posted, StartersOf(records)))
-        return refusal;
-    if (posted.fitnessUserData)
-        records.fitnessUserData = posted.fitnessUserData;
-    if (posted.trainingUserData)
-        records.trainingUserData = posted.trainingUserData;
-
-    if (const auto refusal = CheckQuickMatchCounts(career, posted))
-        return refusal;
-    auto counts = std::make_shared<QuickMatchUserData>(career.Read<QuickMatchUserData>());
-    counts->totalMatches = posted.quickMatchesPlayed;
-    counts->lossesInRow = posted.quickMatchLossesInRow;
+    if (side.tacticsUserData)
+        records.tacticsUserData = side.tacticsUserData;
+    if (side.fitnessUserData)
+        records.fitnessUserData = side.fitnessUserData;
+    if (side.trainingUserData)
+        records.trainingUserData = side.trainingUserData;
+    auto counts = std::make_shared<QuickMatchUserData>(origins.career.Read<QuickMatchUserData>());
+    counts->totalMatches = side.quickMatchesPlayed;
+    counts->lossesInRow = side.quickMatchLossesInRow;
     records.quickMatchUserData = std::move(counts);
+}
+
+/// The user's records as the backend has them, with those that the match began with in their place, where the rules
+/// allow them.
+Refusal TakePostedSide(const Origins& origins, const MatchReplayData& posted, SaveData& records)
+{
+    Career& career = origins.career;
+    if (posted.squadUserData)
+        if (const auto refusal = CheckLineUp(origins, *posted.squadUserData))
+            return refusal;
+    if (posted.tacticsUserData && !posted.tacticsUserData->EqualsData(career.Read<TacticsUserData>()) &&
+        !(origins.start && posted.tacticsUserData->EqualsData(*origins.start->tacticsUserData)))
+        if (const auto refusal = CheckTactics(*posted.tacticsUserData))
+            return refusal;
+    const Uids& starters = posted.squadUserData ? posted.squadUserData->starters : StartersOf(records);
+    if (const auto refusal = CheckCondition(origins, posted, starters))
+        return refusal;
+    if (const auto refusal = CheckQuickMatchCounts(origins, posted))
+        return refusal;
+    TakeSide(records, posted, origins);
     return std::nullopt;
 }
 
@@ -238,15 +306,18 @@ Refusal CheckReplay(Career& career, const contract::RequestOnMatchEnd& request, 
 
     const auto records = std::make_shared<SaveData>(career.Save()->Clone());
     engine::MatchSetup setup = engine::SetupOfUsersFixture(fixture, mode, startTime);
+    const Origins origins(career, SideAtStartOf(career, fixture, mode));
     if (const MatchReplayData* posted = request.replayData.get())
     {
-        if (const auto refusal = TakePostedSide(career, *posted, *records))
+        if (const auto refusal = TakePostedSide(origins, *posted, *records))
             return refusal;
         if (posted->orders)
             setup.orders = FromJson<engine::SimOrdersManager>(*posted->orders);
         if (const auto refusal = CheckOrders(setup.orders, StartersOf(*records)))
             return refusal;
     }
+    else if (origins.start)
+        TakeSide(*records, *origins.start, origins);
 
     Team user;
     user.playfabID = career.id();

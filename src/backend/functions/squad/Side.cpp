@@ -36,7 +36,10 @@ void RepairField(Side::Uids& order, const Side::Uids& fielders, std::span<const 
 }
 
 Side::Side(Career& career, const Uids& starters)
-    : mStarters(Select(starters, [&](const std::string& uid) { return career.cards().Build(uid); }))
+    : Side(Select(starters, [&](const std::string& uid) { return career.cards().Build(uid); }))
+{}
+
+Side::Side(CricketerList starters) : mStarters(std::move(starters))
 {
     Require(!ContainsElement(mStarters, nullptr), "A starter is not in the squad");
 }

@@ -19,6 +19,8 @@ public:
 
     /// The uids are of cards that the player has.
     Side(Career& career, const Uids& starters);
+    /// Cards that the player had at another time.
+    explicit Side(model::CricketerList starters);
 
     /// The right number in each position, and no card beside a copy of itself.
     Refusal CheckFormation(int formationIndex) const;

@@ -52,7 +52,7 @@ Widget {
                 kind: "good"
                 icon: "smart_display"
 
-                Label { objectName: "videoSkipButtonLabel"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 } height: 18; size: 13; horizontalAlignment: Text.AlignHCenter; color: Theme.night }
+                Label { objectName: "videoSkipButtonLabel"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 } height: 18; size: 14; horizontalAlignment: Text.AlignHCenter; color: Theme.night }
             }
         }
     }

@@ -161,8 +161,8 @@ void NotificationSliderDialogBox::Show(NotificationType type, const Payload& pay
             signPlayerData->Setup(*entry, model::KitMode::Count);
         break;
     case NotificationType::MissionComplete:
-        if (const auto* mission = databases.missionDatabase().GetMission(std::get<int>(payload)))
-            missionTitle.SetText(Localisation::Localise(std::string_view(mission->title)));
+        if (missionEntry)
+            missionEntry->Setup(std::get<int>(payload));
         break;
     case NotificationType::EOSMissionComplete:
         if (const auto* mission = databases.eosMissionDatabase().GetMission(std::get<int>(payload)))

@@ -4,6 +4,7 @@
 #include "model/databases/MatchPrepCategory.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
+#include "ui/widgets/UIMissionsScreenWidget.h"
 #include "ui/widgets/UIPlayerData.h"
 
 #include <map>
@@ -82,9 +83,8 @@ private:
 
     scene::Many<scene::Node> notificationContainers{this, "notificationContainers"};
     scene::One<UIPlayerData> signPlayerData{this, "signPlayerData"};
+    scene::One<UIMissionsScreenWidget> missionEntry{this, "missionEntry"};
     scene::Label missionTitle{this, "missionTitle"};
-    /// Where the mission widgets stand.
-    scene::Node missionEntry{this, "missionEntry"};
     scene::Node eosMissionEntry{this, "eosMissionEntry"};
     scene::One<UIPlayerData> playerOnMarketData{this, "playerOnMarketData"};
     scene::One<UIMatchPreparationItemEntry> matchPrepData{this, "matchPrepData"};

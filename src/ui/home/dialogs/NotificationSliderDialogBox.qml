@@ -51,8 +51,7 @@ DialogBox {
         Notice {
             titleId: "KVO_Home_67"
             icon: "task_alt"
-            Label { objectName: "missionTitle"; color: Theme.quiet; Layout.preferredWidth: 260 }
-            Item { objectName: "missionEntry" }
+            UIMissionsScreenWidget { objectName: "missionEntry"; compact: true; Layout.preferredWidth: 300; Layout.preferredHeight: banner.height - 8 }
         }
         Notice {
             titleId: "KVO_Home_68"
@@ -67,6 +66,7 @@ DialogBox {
         Notice {
             titleId: "KVO_Home_70"
             icon: "emoji_events"
+            Label { objectName: "missionTitle"; color: Theme.quiet; Layout.preferredWidth: 260 }
             Item { objectName: "eosMissionEntry" }
         }
     }

@@ -54,7 +54,7 @@ PanelDialog {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -10 }
                     width: today.implicitWidth + 16; height: 22; radius: 11
                     color: Theme.gold
-                    Heading { id: today; anchors.centerIn: parent; textId: "KVO_Home_54"; size: 13; color: Theme.ink }
+                    Heading { id: today; anchors.centerIn: parent; textId: "KVO_Home_54"; size: 14; color: Theme.ink }
                 }
                 Rectangle {
                     objectName: "offContainer"

@@ -63,15 +63,19 @@ void UIMatchScoreCard::Open(Action onComplete)
     const engine::SimData* match = Match();
     if (!match || match->innings.empty())
         return;
-    const engine::SimTeam& first = match->inningFirstHalf().battingTeam();
-    // The side batting second has nothing to show before its innings, where the layout asks so.
-    const int secondToggle = ToggleOf(*match, first) == 0 ? 1 : 0;
-    if (secondToggle < teamToggles.size())
-        teamToggles[secondToggle].SetActive(IsInSecondInnings(*match) || !hideToggleFirstInning);
+    ShowSecondToggle(*match);
     for (int i = 0; i < teamNames.size(); ++i)
         teamNames[i].SetText(match->teams()[i == 0 ? 0 : 1]->name());
     RefreshToggles();
     UpdateData();
+}
+
+void UIMatchScoreCard::ShowSecondToggle(const engine::SimData& match)
+{
+    // The side batting second has nothing to show before its innings, where the layout asks so.
+    const int secondToggle = ToggleOf(match, match.inningFirstHalf().battingTeam()) == 0 ? 1 : 0;
+    if (secondToggle < teamToggles.size())
+        teamToggles[secondToggle].SetActive(IsInSecondInnings(match) || !hideToggleFirstInning);
 }
 
 void UIMatchScoreCard::SetTogglesQuietly(int on)
@@ -90,6 +94,7 @@ void UIMatchScoreCard::RefreshToggles()
     const bool second = IsInSecondInnings(*match);
     SetTogglesQuietly(ToggleOf(*match, match->GetCurrentInning().battingTeam()));
     mInningID = second ? 1 : 0;
+    mInningInPlay = match->currentInningIndex();
     if (toggleContainersForSecondInning)
         containersForSecondInning.SetActive(second);
 }
@@ -110,6 +115,11 @@ void UIMatchScoreCard::UpdateData()
     const engine::SimData* match = Match();
     if (!match || match->innings.empty())
         return;
+    if (match->currentInningIndex() != mInningInPlay)
+    {
+        ShowSecondToggle(*match);
+        RefreshToggles();
+    }
     const bool hasSecond = match->innings.size() > 1;
     SetupInningData(mInningID == 1 && hasSecond ? match->inningSecondHalf() : match->inningFirstHalf());
 }

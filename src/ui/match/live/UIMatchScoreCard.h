@@ -28,6 +28,7 @@ public:
     void Close();
     /// To the innings under way.
     void RefreshToggles();
+    /// Shows the innings chosen; once another innings is under way, the card turns to it.
     void UpdateData();
     void SetupInningData(const engine::InningState& innings);
     void OnTeamToggle(bool value);
@@ -41,6 +42,8 @@ private:
     /// The layout's choices, read as the card opens.
     void ReadLayoutOptions();
     void SetTogglesQuietly(int on);
+    /// The second side's toggle, which some layouts hide before its innings.
+    void ShowSecondToggle(const engine::SimData& match);
 
     bool toggleContainersForSecondInning = true;
     bool hideToggleFirstInning = false;
@@ -53,6 +56,8 @@ private:
     scene::Label overLabels{this, "overLabels"};
     scene::One<UITeamEntry> scoreCardTeam{this, "scoreCardTeam"};
     int mInningID = 0;
+    /// The innings that was under way when the card last turned to it.
+    int mInningInPlay = 0;
     Action mOnComplete;
     bool mIsSettingToggles = false;
 };

@@ -1,4 +1,4 @@
-#include "ui/competitions/UICompetitionsData.h"
+#include "ui/widgets/UICompetitionsData.h"
 
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"

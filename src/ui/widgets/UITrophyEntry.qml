@@ -1,0 +1,68 @@
+import QtQuick
+
+// A competition's trophy in the club's colours, its name and how often the club has won it. A tap opens the cabinet.
+Widget {
+    id: entry
+
+    implicitWidth: 180
+    implicitHeight: 232
+
+    Button {
+        objectName: "button"
+        anchors.fill: parent
+        kind: "flat"
+        implicitWidth: 0
+    }
+    Panel { anchors.fill: parent; z: -1 }
+    Trophy {
+        objectName: "trophy"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+        width: 120; height: 120
+    }
+    UICompetitionsData {
+        objectName: "competitionsData"
+        showsTierNumber: false
+        anchors { right: parent.right; top: parent.top; margins: 8 }
+        width: 44; height: 44
+    }
+    Label {
+        objectName: "leagueName"
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 134; margins: 8 }
+        size: 15
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        height: 40
+    }
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 10 }
+        height: 40
+
+        Row {
+            objectName: "winsContainer"
+            anchors.centerIn: parent
+            spacing: 6
+
+            Icon { name: "emoji_events"; size: 24; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
+            Figure { objectName: "winCount"; size: 28; color: Theme.gold }
+        }
+        Label {
+            objectName: "noWinsContainer"
+            anchors.centerIn: parent
+            width: parent.width - 16
+            textId: "KVO_Competitions_2"
+            size: 14
+            color: Theme.quiet
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    // Cups and championships are won in knockout rounds, not over a season.
+    StateChip {
+        objectName: "nonLeagueContainers"
+        anchors { left: parent.left; top: parent.top; margins: 8 }
+        width: 96
+        icon: "account_tree"
+        tint: Theme.sky
+        textId: "KVO_Competitions_1"
+    }
+}
