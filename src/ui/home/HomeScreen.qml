@@ -187,6 +187,13 @@ GameScreen {
                 Cell {
                     titleId: "KVO_Home_12"
                     UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top } }
+                    // Sits in the title row, and leads to the club's own screen with its trophies.
+                    UIChangeScreenButton {
+                        screenName: "ClubScreen"
+                        tag: "clubScreen"
+                        icon: "emoji_events"
+                        anchors { right: parent.right; bottom: parent.top; bottomMargin: -12 }
+                    }
                 }
 
                 Cell {

@@ -1,5 +1,6 @@
 #include "ui/interface/GameCatalogue.h"
 
+#include "ui/club/ClubScreen.h"
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
@@ -52,6 +53,7 @@ Catalogue GameCatalogue()
     // Title and club creation
     catalogue.AddScreen<TitleScreen>();
     catalogue.AddScreen<CreateTeamScreen>();
+    catalogue.AddScreen<ClubScreen>();
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();

@@ -3,13 +3,15 @@ import QtQuick
 // What the fans think, and where they expect the club to finish.
 Widget {
     implicitWidth: 360
-    implicitHeight: 80
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
 
     Column {
-        anchors { fill: parent; margins: Theme.gap }
+        id: column
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         spacing: 4
 
         Heading { objectName: "approvalRatingLabel"; width: parent.width; size: 24 }
-        Label { objectName: "leagueTargetPositionLabel"; width: parent.width; color: Theme.quiet }
+        Label { objectName: "leagueTargetPositionLabel"; width: parent.width; color: Theme.quiet; wrapMode: Text.WordWrap }
     }
 }

@@ -30,6 +30,9 @@ struct FullPopup : ui::UIScreenPopup
 
 struct ScreenTest : UiTest
 {
+    // The screens that these tests pass through are blank ones, whatever the game has built.
+    ScreenTest() { blankScreens.insert(Screen::ClubScreen); }
+
     Screen current() const { return manager->currentScreen()->ScreenType(); }
 };
 
