@@ -7,6 +7,7 @@
 #include "ui/interface/GameCatalogue.h"
 #include "ui/interface/GameInterface.h"
 #include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/players/UIPlayerGridList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,15 @@ public:
     using Behaviour::Behaviour;
 
     scene::RecyclingGrid<ui::UIPlayerData> cards{this, "cards"};
+};
+
+/// The squad by position, as the squad, market and training screens list it.
+class PositionLists : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    scene::One<ui::UIPlayerPositionGridList> lists{this, "lists"};
 };
 
 /// A career with a squad of `kCards` cards, and its interface on the title screen.
@@ -89,6 +99,36 @@ public:
         mWindow->DrawFrame();
         step("draw_ms");
         return list;
+    }
+
+    /// Fills the lists with the whole squad and shows one position, to the end of the first drawing.
+    PositionLists& OpenPositionLists(Position shown)
+    {
+        const scene::Node layout = mWindow->Load("PlayerListsBench", mWindow->canvas());
+        PositionLists& bench = *scene::Attach<PositionLists>(layout);
+        FillPositionLists(bench, shown);
+        return bench;
+    }
+
+    void FillPositionLists(PositionLists& bench, Position shown)
+    {
+        ui::UIPlayerPositionGridList& lists = *bench.lists;
+        lists.HideAllEntries();
+        for (const CricketerPtr& card : squad())
+        {
+            ui::PlayerGridRow& row = lists.GetOrCreateItem(card->data().position);
+            row.Setup(card);
+            row.SetActive(true);
+        }
+        lists.RefreshOrder(false);
+        ShowPosition(bench, shown);
+    }
+
+    void ShowPosition(PositionLists& bench, Position shown)
+    {
+        bench.lists->SetActive(ToIndex(shown));
+        mRun.RunFrames();
+        mWindow->DrawFrame();
     }
 
 private:
@@ -186,7 +226,63 @@ void ScrollThroughTheCards(benchmark::State& state)
     Report(state, "of_which_filling", std::move(filling));
 }
 
+/// The squad's lists filled with every card and one position shown, to the end of the first drawing. The limit is
+/// 100 ms.
+void OpenTheSquadsPositionLists(benchmark::State& state)
+{
+    Session session;
+    for (auto _ : state)
+    {
+        PositionLists& bench = session.OpenPositionLists(Position::Batter);
+        state.PauseTiming();
+        bench.node.Destroy();
+        session.run().RunFrames();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = static_cast<double>(session.squad().size());
+}
+
+/// A tab of the squad: the lists filled again and another position shown. The limit is 100 ms.
+void ChangeThePositionShown(benchmark::State& state)
+{
+    Session session;
+    PositionLists& bench = session.OpenPositionLists(Position::Batter);
+    int tab = 0;
+    for (auto _ : state)
+        session.FillPositionLists(bench, static_cast<Position>(tab++ % ToIndex(Position::Count)));
+}
+
+/// Every frame of a scroll through one position's list and back; the limit of the own work's 99th percentile is
+/// 2 ms, as for the grid of cards.
+void ScrollThroughAPosition(benchmark::State& state)
+{
+    Session session;
+    PositionLists& bench = session.OpenPositionLists(Position::Bowler);
+    const scene::ScrollView cells(bench.lists->Grid(Position::Bowler)->node.FindDeep("cells"));
+    std::vector<double> ownWork, ownProcessorTime;
+    for (auto _ : state)
+    {
+        const float end = cells.maximumOffset().y;
+        for (int frame = 0; frame < kScrollFrames; ++frame)
+        {
+            const float along = static_cast<float>(frame) / (kScrollFrames / 2);
+            const Stopwatch::time_point start = Stopwatch::now();
+            const double processorStart = ThreadMilliseconds();
+            cells.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
+            session.run().RunFrames();
+            ownProcessorTime.push_back(ThreadMilliseconds() - processorStart);
+            ownWork.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+            session.window().DrawFrame();
+        }
+    }
+    Report(state, "own", std::move(ownWork));
+    Report(state, "own_cpu", std::move(ownProcessorTime));
+}
+
 BENCHMARK(OpenAListOfCards)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollThroughTheCards)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheSquadsPositionLists)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeThePositionShown)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollThroughAPosition)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }

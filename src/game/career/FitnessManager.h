@@ -22,6 +22,7 @@ public:
     bool ShouldRecoverTimers() const;
     /// Dropped, with its action, while another is under way.
     void UpdateSquadTimers(bool showLoading, std::function<void()> action = {});
+    bool IsUpdatingTimers() const { return mRequestingRecoverTimer; }
     /// Spends a tea break, unless an advert has been watched.
     void RequestRecoverFitness(const std::string& uid, bool watchedAd, std::function<void()> callback = {});
 

@@ -2,8 +2,10 @@
 
 #include "game/ports/Request.h"
 #include "model/databases/MatchPrepCategory.h"
+#include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/design/StoreEventDesignData.h"
 #include "model/design/TradeChallengeDesignData.h"
+#include "model/team/CricketerList.h"
 
 #include <functional>
 #include <memory>
@@ -110,6 +112,15 @@ struct ClubProfile
 {
     std::string playfabID;
     std::string teamName;
+};
+
+// The cards
+
+/// The information dialog of one card, which every card's info button opens. `Count` keeps the portrait's own kit.
+struct PlayerInfo
+{
+    model::CricketerPtr player;
+    model::KitMode kitMode = model::KitMode::Count;
 };
 
 }

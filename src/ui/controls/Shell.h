@@ -42,6 +42,8 @@ public:
     virtual bool HasDialog(std::string_view className) const = 0;
     /// Nothing, with an error in the log, when there is no such class.
     virtual void ShowDialog(std::string_view className) = 0;
+    /// Shows the dialog that takes requests of this record's type. False when the game has none.
+    virtual bool ShowDialogRequest(const game::Request& request) = 0;
     /// Changes to the screen that the request names; the back key returns to the one left.
     virtual void OpenScreen(game::ScreenRequest request) = 0;
     /// For work that outlives the screen that started it.

@@ -129,6 +129,7 @@ public:
     RoutineHandle StartRoutine(Routine routine) override { return mRoutines.Start(std::move(routine)); }
     bool HasDialog(std::string_view className) const override { return dialogBoxManager.HasDialog(className); }
     void ShowDialog(std::string_view className) override;
+    bool ShowDialogRequest(const game::Request& request) override { return dialogBoxManager.Show(request); }
 
     /// True at most once in half a minute: how often entering a screen counts the badges.
     bool TakeBadgeRefreshTurn();

@@ -187,6 +187,14 @@ GameScreen {
                 Cell {
                     titleId: "KVO_Home_12"
                     UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top } }
+                    // The ways to the squad and to what is chosen from it.
+                    RowLayout {
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        spacing: 8
+
+                        UIChangeScreenButton { objectName: "squadButton"; screenName: "SquadScreen"; kind: "primary"
+                                               icon: "groups"; textId: "KVO_MatchPrep_7"; Layout.fillWidth: true }
+                    }
                     // Sits in the title row, and leads to the club's own screen with its trophies.
                     UIChangeScreenButton {
                         screenName: "ClubScreen"

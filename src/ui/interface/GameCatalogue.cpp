@@ -34,6 +34,8 @@
 #include "ui/progression/road/CareerRoadScreen.h"
 #include "ui/progression/road/ReputationScreen.h"
 #include "ui/settings/OptionsScreen.h"
+#include "ui/squad/PlayerRankingsScreen.h"
+#include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
@@ -57,6 +59,8 @@ Catalogue GameCatalogue()
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();
+    catalogue.AddScreen<SquadScreen>();
+    catalogue.AddScreen<PlayerRankingsScreen>();
 
     // Home
     catalogue.AddScreen<HomeScreen>();

@@ -1,12 +1,14 @@
 #include "ui/squad/UISquadScreenWidgets.h"
 
 #include "foundation/text/NumberPattern.h"
+
 #include "game/Game.h"
 #include "game/economy/AuctionManager.h"
 #include "model/design/DesignData.h"
 #include "model/team/SquadUserData.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/framework/UIManager.h"
+#include <fmt/format.h>
 
 namespace ui
 {
@@ -129,6 +131,8 @@ void UISquadScreenFormationEntry::OnStart(const model::FormationData& formation)
 {
     mFormation = formation;
     mIndex = formation.index;
+    // Named by its formation, for the tutorials and scripts that pick one.
+    mToggle.Set("tag", fmt::format("formation{}", mIndex));
     batterCount.SetText(std::to_string(formation.batterCount));
     bowlerCount.SetText(std::to_string(formation.bowlerCount));
     allrounderCount.SetText(std::to_string(formation.allrounderCount));

@@ -213,6 +213,8 @@ void UITeamData::Fill(const Team& inTeam, bool inIsHomeTeam, Action inCallback)
              (inTeam.isBot || (app::App::exists() && app::App::instance().client.teamLoader.IsBotPlayfabID(inTeam)));
     mActionCallback = std::move(inCallback);
 
+    if (careerLeagueWidget)
+        careerLeagueWidget->Setup(inTeam);
     SetupRatings(inTeam);
     if (!focusData.empty())
         for (UITeamFocusData* focus : focusData)
@@ -226,6 +228,7 @@ void UITeamData::Fill(const Team& inTeam, bool inIsHomeTeam, Action inCallback)
     SetupNameColours(inTeam);
     SetupKitBackings(inTeam);
     SetupTiers(inTeam);
+    SetupTrophies(inTeam);
     SetupLeagueName(inTeam);
     SetupProfileLabels(inTeam);
     if (const auto& customisation = inTeam.teamCustomisationUserData())
@@ -243,6 +246,18 @@ void UITeamData::Fill(const Team& inTeam, bool inIsHomeTeam, Action inCallback)
     SetTeamColor(inTeam.GetTeamColor(*userTeam));
     SetFieldingSetup(inTeam);
     SetupKeyPlayers(inTeam);
+}
+
+void UITeamData::SetupTrophies(const Team& inTeam)
+{
+    if (trophyEntries.empty())
+        return;
+    for (int i = 0; i < trophyEntries.size(); ++i)
+        if (UITrophyEntry* entry = trophyEntries[i])
+            entry->Setup(model::Competition{i}, false, &inTeam);
+    const bool anyShown = std::ranges::any_of(
+        trophyEntries, [](const UITrophyEntry* entry) { return entry && entry->node.activeInHierarchy(); });
+    noTrophyContainer.SetActive(!anyShown);
 }
 
 bool UITeamData::IsUsersClub(const Team& inTeam) const

@@ -4,8 +4,10 @@
 #include "model/team/Team.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Elements.h"
+#include "ui/widgets/UICareerLeagueWidget.h"
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/UITrophyEntry.h"
 
 namespace ui
 {
@@ -130,6 +132,8 @@ private:
     void SetupNameColours(const model::Team& inTeam);
     void SetupKitBackings(const model::Team& inTeam);
     void SetupLeagueName(const model::Team& inTeam);
+    /// One trophy a competition, in the order of the competitions.
+    void SetupTrophies(const model::Team& inTeam);
     void SetupKeyPlayers(const model::Team& inTeam);
     bool IsUsersClub(const model::Team& inTeam) const;
     void SetBadgesUnknown();
@@ -156,7 +160,10 @@ private:
     scene::One<UIKitMakerWidget> kitMaker{this, "kitMaker"};
     scene::Many<UIPlayerData> keyPlayers{this, "keyPlayers"};
     scene::Many<UITeamEmblemWidget> uiTeamEmblemWidgets{this, "uiTeamEmblemWidget"};
+    scene::One<UICareerLeagueWidget> careerLeagueWidget{this, "careerLeagueWidget"};
     scene::Label careerLeagueNameLabel{this, "careerLeagueNameLabel"};
+    scene::Node noTrophyContainer{this, "noTrophyContainer"};
+    scene::Many<UITrophyEntry> trophyEntries{this, "trophyEntries"};
     scene::Label tierLabel{this, "tierLabel"};
     scene::Label xpLabel{this, "xpLabel"};
     scene::Label currentXPLabel{this, "currentXPLabel"};

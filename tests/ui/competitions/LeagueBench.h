@@ -2,6 +2,7 @@
 
 #include "ui/competitions/CompetitionRows.h"
 #include "ui/widgets/HomeCompetitionWidgets.h"
+#include "ui/widgets/UICareerLeagueWidget.h"
 #include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UIFixtureEntry.h"
 #include "ui/widgets/UILeagueData.h"

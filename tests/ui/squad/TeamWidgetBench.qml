@@ -16,7 +16,7 @@ Widget {
         // A fuller card, with what the home and profile layouts add.
         Widget {
             objectName: "fullCard"
-            width: 460; height: 200
+            width: 460; height: 340
 
             Panel { anchors.fill: parent }
             Column {
@@ -52,6 +52,15 @@ Widget {
                     spacing: 8
                     Figure { objectName: "fieldingNormalplayLabel"; size: 18 }
                     Figure { objectName: "fieldingPowerplayLabel"; size: 18 }
+                }
+                UICareerLeagueWidget { objectName: "careerLeagueWidget" }
+                Item {
+                    width: parent.width; height: 120
+                    Row {
+                        spacing: 4
+                        Repeater { model: 4; Item { width: 92; height: 118; UITrophyEntry { objectName: "trophyEntries"; scale: 0.5; transformOrigin: Item.TopLeft } } }
+                    }
+                    Label { objectName: "noTrophyContainer"; text: "-" }
                 }
             }
             Button { objectName: "actionButton"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } width: Theme.touch; height: Theme.touch; kind: "flat"; icon: "person" }

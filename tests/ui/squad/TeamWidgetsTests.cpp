@@ -1,6 +1,7 @@
 #include "client/Client.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
+#include "game/career/LeagueManager.h"
 #include "game/career/NotificationsManager.h"
 #include "game/economy/FinancesManager.h"
 #include "model/databases/Databases.h"
@@ -223,4 +224,22 @@ TEST_F(TeamWidgetsTest, AtTheLastTierTheBarIsFullAndTheNextTierIsTheSame)
     record->tierID = tiers.data.front().id;
     bench->fullCard->SetupTiers(club);
     EXPECT_TRUE(Shown(*bench->fullCard, "disableIfMaxTier"));
+}
+
+TEST_F(TeamWidgetsTest, TheFullCardShowsTheClubsSeasonAndATrophyForEachCompetition)
+{
+    bool joined = false;
+    game().leagueManager.SetupLeague([&] { joined = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return joined; }));
+    UITeamData& card = *bench->fullCard;
+    card.Setup(game().team());
+    run->RunFrames(2);
+    Shoot("team-card-full");
+    EXPECT_THAT(Text(card, "positionLabel"), testing::MatchesRegex("[0-9]+(st|nd|rd|th)"));
+    EXPECT_FALSE(Text(card, "matchesPlayedLabel").empty());
+    const std::vector<UITrophyEntry*> trophies = card.node.GetBehavioursInChildren<UITrophyEntry>();
+    ASSERT_EQ(trophies.size(), 4u);
+    for (int i = 0; i < std::ssize(trophies); ++i)
+        EXPECT_EQ(trophies[i]->competition(), model::Competition{i});
+    EXPECT_FALSE(Shown(card, "noTrophyContainer"));
 }

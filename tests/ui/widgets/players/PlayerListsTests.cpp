@@ -1,0 +1,197 @@
+#include "model/databases/Databases.h"
+#include "presentation/graphics/UIColors.h"
+#include "ui/UiTest.h"
+#include "ui/widgets/players/UIPlayerInfoEntry.h"
+#include "ui/widgets/players/UIPlayerPositionWidgets.h"
+
+using namespace scene;
+using namespace ui;
+using model::Cricketer;
+using model::CricketerPtr;
+using model::Position;
+
+namespace
+{
+
+struct Bench : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    One<UIPlayerPositionGridList> lists{this, "lists"};
+    One<UIPlayerPositionGridList> broken{this, "broken"};
+    One<UIPlayerPositionGridList> unknown{this, "unknown"};
+    One<UIPlayerPositionStats> columns{this, "columns"};
+    One<UIPitchPositionWidget> position{this, "position"};
+};
+
+struct PlayerListsTest : UiTest
+{
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        bench = &Place<Bench>("PlayerListBench");
+        // The layout lacks a row in one list, and names a row type that does not exist in another.
+        EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre(UIPlayerPositionGridList::kMissingTemplate,
+                                                                "Could not find type of UINoSuchEntry"));
+        ForgetErrors();
+        lists = bench->lists.get();
+    }
+
+    /// Cards of the position, rated from the best down as the database lists them.
+    static std::vector<CricketerPtr> CardsOf(Position position, int count)
+    {
+        std::vector<CricketerPtr> cards;
+        for (const model::PlayerDatabaseEntry& entry : model::Databases::instance().playerDatabase().basePlayers)
+            if (entry.position == position && static_cast<int>(cards.size()) < count)
+                cards.push_back(Cricketer::Create(entry));
+        return cards;
+    }
+
+    /// As every screen fills a list.
+    void Fill(const std::vector<CricketerPtr>& cards, PlayerGridRow::InfoCallback onInfo = {})
+    {
+        lists->HideAllEntries();
+        for (const CricketerPtr& card : cards)
+        {
+            PlayerGridRow& row = lists->GetOrCreateItem(card->data().position);
+            row.Setup(card, onInfo);
+            row.SetActive(true);
+        }
+        lists->RefreshOrder(false);
+        RunFrame();
+    }
+
+    std::vector<float> Ratings(Position position) const
+    {
+        std::vector<float> ratings;
+        for (const PlayerGridRow* row : lists->Grid(position)->ShownRows())
+            ratings.push_back(row->player->GetOverall01());
+        return ratings;
+    }
+
+    /// The entries that the grid has made for the rows in view.
+    std::vector<UIPlayerInfoEntry*> Entries(Position position) const
+    {
+        std::vector<UIPlayerInfoEntry*> entries;
+        for (UIPlayerInfoEntry* entry : lists->Grid(position)->node.GetBehavioursInChildren<UIPlayerInfoEntry>())
+            if (entry->node.activeInHierarchy() && entry->player())
+                entries.push_back(entry);
+        return entries;
+    }
+
+    Bench* bench = nullptr;
+    UIPlayerPositionGridList* lists = nullptr;
+};
+
+TEST_F(PlayerListsTest, ARefillReusesTheRowsAndCountsOnlyItsOwn)
+{
+    Fill(CardsOf(Position::Batter, 3));
+    Fill(CardsOf(Position::Batter, 1));
+
+    EXPECT_EQ(lists->PlayersAt(Position::Batter), 1);
+    EXPECT_EQ(lists->Grid(Position::Batter)->itemCount(), 3);
+    EXPECT_EQ(lists->Grid(Position::Batter)->ShownRows().size(), 1u);
+    EXPECT_EQ(Entries(Position::Batter).size(), 1u);
+}
+
+TEST_F(PlayerListsTest, ShowsOnePositionOrEveryPositionThatHasPlayers)
+{
+    std::vector<CricketerPtr> cards = CardsOf(Position::Batter, 2);
+    std::ranges::copy(CardsOf(Position::Bowler, 1), std::back_inserter(cards));
+    Fill(cards);
+    const Node empty = bench->node.FindDeep("lists/m_EmptyContainers");
+
+    lists->SetActive(ToIndex(Position::Count));
+    EXPECT_FALSE(lists->Grid(Position::WicketKeeper)->node.activeSelf());
+    EXPECT_TRUE(lists->Grid(Position::Batter)->node.activeSelf());
+    EXPECT_TRUE(lists->Grid(Position::Bowler)->node.activeSelf());
+    EXPECT_FALSE(empty.activeSelf());
+
+    // A position without players shows its empty list and says so.
+    lists->SetActive(ToIndex(Position::AllRounder));
+    EXPECT_TRUE(lists->Grid(Position::AllRounder)->node.activeSelf());
+    EXPECT_FALSE(lists->Grid(Position::Batter)->node.activeSelf());
+    EXPECT_TRUE(empty.activeSelf());
+
+    Fill({});
+    lists->SetActive(ToIndex(Position::Count));
+    for (const Position position : {Position::WicketKeeper, Position::Batter, Position::Bowler, Position::AllRounder})
+        EXPECT_FALSE(lists->Grid(position)->node.activeSelf());
+    EXPECT_TRUE(empty.activeSelf());
+}
+
+TEST_F(PlayerListsTest, SortsByRatingAndATapOnTheSortTurnsItForGood)
+{
+    std::vector<CricketerPtr> cards = CardsOf(Position::Bowler, 5);
+    std::ranges::reverse(cards);
+    Fill(cards);
+    std::vector<float> ratings = Ratings(Position::Bowler);
+    ASSERT_EQ(ratings.size(), 5u);
+    ASSERT_NE(ratings.front(), ratings.back());
+    EXPECT_TRUE(std::ranges::is_sorted(ratings, std::greater<>()));
+
+    lists->SetActive(ToIndex(Position::Bowler));
+    RunFrame();
+    Tap(lists->Grid(Position::Bowler)->node.FindDeep("toggles"));
+    EXPECT_TRUE(std::ranges::is_sorted(Ratings(Position::Bowler)));
+    lists->RefreshOrder(false);
+    EXPECT_TRUE(std::ranges::is_sorted(Ratings(Position::Bowler)));
+}
+
+TEST_F(PlayerListsTest, ASortWhoseToggleIsOffIsSwitchedOnAndTurnedOnce)
+{
+    Fill(CardsOf(Position::WicketKeeper, 4));
+    const Toggle sort(lists->Grid(Position::WicketKeeper)->node.FindDeep("toggles"));
+    sort.SetIsOn(false);
+
+    lists->RefreshOrder(false);
+    EXPECT_TRUE(sort.isOn());
+    EXPECT_TRUE(lists->Grid(Position::WicketKeeper)->IsAscending(PlayerGridSortType::OVR));
+    EXPECT_TRUE(std::ranges::is_sorted(Ratings(Position::WicketKeeper)));
+}
+
+TEST_F(PlayerListsTest, ABigSquadMakesOnlyTheEntriesInView)
+{
+    Fill(CardsOf(Position::Batter, 400));
+    lists->SetActive(ToIndex(Position::Batter));
+    RunFrame();
+    Shoot("player-list");
+
+    EXPECT_EQ(lists->Grid(Position::Batter)->ShownRows().size(), CardsOf(Position::Batter, 400).size());
+    EXPECT_GT(Entries(Position::Batter).size(), 0u);
+    EXPECT_LT(Entries(Position::Batter).size(), 20u);
+}
+
+TEST_F(PlayerListsTest, TheInfoButtonCallsTheScreensCallbackInPlaceOfTheDialog)
+{
+    std::vector<CricketerPtr> asked;
+    Fill(CardsOf(Position::AllRounder, 1), [&](const CricketerPtr& card) { asked.push_back(card); });
+    lists->SetActive(ToIndex(Position::AllRounder));
+    RunFrame();
+    ASSERT_EQ(Entries(Position::AllRounder).size(), 1u);
+
+    Tap(Entries(Position::AllRounder).front()->node.FindDeep("infoButton"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front()->databaseId, lists->Grid(Position::AllRounder)->ShownRows().front()->player->databaseId);
+    EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog());
+}
+
+TEST_F(PlayerListsTest, ColumnsTakeThePositionsStatsAsFarAsTheyGo)
+{
+    bench->columns->SetStats(Position::Bowler);
+    const std::vector<Node> labels = bench->node.FindDeep("columns").children().front().children();
+    const auto primary = model::CricketerExtension::GetPrimaryStats(Position::Bowler);
+    ASSERT_GE(primary.size(), 2u);
+    EXPECT_EQ(Label(labels[0]).text(), model::CricketerExtension::GetAbbreviation(primary[0]));
+    EXPECT_EQ(Label(labels[1]).text(), model::CricketerExtension::GetAbbreviation(primary[1]));
+}
+
+TEST_F(PlayerListsTest, ThePitchPositionSpellsThePositionOut)
+{
+    bench->position->Setup(*CardsOf(Position::WicketKeeper, 1).front());
+    EXPECT_EQ(Label(bench->node.FindDeep("position/preferredPosition")).text(), "(Wicket Keeper)");
+    EXPECT_EQ(Image(bench->node.FindDeep("position/positionColor")).color(),
+              presentation::UIColors::instance().footballerPositionColors.at(ToIndex(Position::WicketKeeper)));
+}
+
+}
