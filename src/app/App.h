@@ -82,6 +82,8 @@ public:
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
     void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
     void ReportProblem(bool isTechnicalIssue) override;
+    /// The address that the setting holds, with the rest after it.
+    void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
 
     /// In lower case. "NA" before the login, and "-1" when the backend does not know.
     std::string GetTwoDigitCountryCode() const;
@@ -119,7 +121,6 @@ private:
 
     void OnLeaving();
     void OnReturn();
-    void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
 
     const int64_t mBootUpTimeUTCMS;
     std::unique_ptr<game::Game> mGame;

@@ -50,6 +50,38 @@ struct RateGame
 struct LanguageSelect
 {};
 
+/// The country picker, to change the player's country. `onComplete` is given the country chosen.
+struct NationalitySelect
+{
+    std::function<void(int country)> onComplete;
+};
+
+/// Keeps the career safe by linking the account to a platform's sign-in.
+struct BackupSave
+{};
+
+/// Asks for a copy of the player's personal data, sent to an address that the player gives.
+struct PersonalDataCopy
+{};
+
+/// One step of withdrawing or giving the consent to targeted adverts. The actions run on confirming and on
+/// cancelling it.
+struct TargetedAdsConsent
+{
+    enum class Step
+    {
+        /// Withdrawing it in the game.
+        Revoke,
+        /// Withdrawing it in the device's settings, where only those can.
+        RevokeInDeviceSettings,
+        /// Giving it in the device's settings.
+        EnableInDeviceSettings,
+    };
+    Step step = Step::Revoke;
+    std::function<void()> onConfirm;
+    std::function<void()> onCancel;
+};
+
 struct NoAdverts
 {};
 
@@ -113,6 +145,10 @@ struct ClubProfile
     std::string playfabID;
     std::string teamName;
 };
+
+/// What each career tier pays at the league's end, by final place.
+struct LeagueRewardsPerTier
+{};
 
 // The cards
 

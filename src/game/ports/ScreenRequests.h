@@ -121,6 +121,13 @@ struct LeaderboardTable
     LeaderboardType type = LeaderboardType::OVR;
 };
 
+/// The pre-match view of a fixture of the player's league, as it will be played.
+struct FixtureComparison
+{
+    static constexpr Screen screen = Screen::PreMatchScreen;
+    model::MatchData fixture;
+};
+
 /// The trophy cabinet on one competition's trophies, with how often the club has won it.
 struct TrophyCabinet
 {

@@ -390,6 +390,11 @@ void Window::CopyToClipboard(const std::string& text)
     QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
+std::string Window::ClipboardText() const
+{
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
 std::vector<std::string> Window::UnboundNames(const Node& root) const
 {
     std::vector<std::string> paths;

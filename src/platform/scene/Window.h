@@ -70,6 +70,7 @@ public:
     std::function<std::string(const std::string& textId)> translate;
     void OnLanguageChanged();
     void CopyToClipboard(const std::string& text);
+    std::string ClipboardText() const;
 
     /// Escape, or the mouse's back button.
     Signal<> OnBackKey;

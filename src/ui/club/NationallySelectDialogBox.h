@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "model/cards/Nationality.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIDialogBox.h"
@@ -19,7 +20,9 @@ public:
     using OnComplete = std::function<void(int country)>;
 
     NESTED_ENUM(Mode, ChangeNationality, MarketplaceSearch);
+    using Requests = std::tuple<game::NationalitySelect>;
 
+    void OnRequest(const game::NationalitySelect& request) { Show(Mode::ChangeNationality, request.onComplete); }
     void OnStart() override;
     /// Starts on the flag of the player's country, when there is one to be found.
     void Show(Mode mode, OnComplete onComplete);

@@ -54,15 +54,30 @@ GameScreen {
                 view: pager
                 section: "Home"
 
-                HomeLeagueCard {
-                    objectName: "leagueWidget"
-                    tag: "leagueCard"
+                // The card of the league day, with the way to the whole table, or to the bracket while the
+                // play-offs run.
+                Item {
                     // Its toss choices open over the card below it.
                     z: 1
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1500
                     Layout.preferredHeight: 1150
+
+                    HomeLeagueCard {
+                        objectName: "leagueWidget"
+                        tag: "leagueCard"
+                        anchors.fill: parent
+                    }
+                    Button {
+                        objectName: "leagueTableButtons"
+                        anchors { right: parent.right; top: parent.top; margins: 8 }
+                        kind: "flat"
+                        icon: "leaderboard"
+                        textId: "KVO_Competitions_3"
+                        textSize: 15
+                        implicitHeight: Theme.touch
+                    }
                 }
 
                 Cell {
@@ -186,7 +201,8 @@ GameScreen {
 
                 Cell {
                     titleId: "KVO_Home_12"
-                    UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top } }
+                    UITeamData { objectName: "playerTeam"; anchors { left: parent.left; right: parent.right; top: parent.top }
+                                 height: Math.min(implicitHeight, parent.height - Theme.touch - 8) }
                     // The ways to the squad and to what is chosen from it.
                     RowLayout {
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -194,6 +210,10 @@ GameScreen {
 
                         UIChangeScreenButton { objectName: "squadButton"; screenName: "SquadScreen"; kind: "primary"
                                                icon: "groups"; textId: "KVO_MatchPrep_7"; Layout.fillWidth: true }
+                        UIChangeScreenButton { objectName: "captainButton"; screenName: "SetCaptainScreen"
+                                               icon: "star"; textId: "KVO_Squad_8"; Layout.fillWidth: true }
+                        UIChangeScreenButton { objectName: "rankingsButton"; screenName: "PlayerRankingsScreen"
+                                               icon: "leaderboard"; textId: "KVO_Squad_13"; Layout.fillWidth: true }
                     }
                     // Sits in the title row, and leads to the club's own screen with its trophies.
                     UIChangeScreenButton {
@@ -497,11 +517,23 @@ GameScreen {
                                                         Layout.preferredHeight: 52 }
                                 }
                                 Item { Layout.fillHeight: true }
-                                Row {
-                                    objectName: "qualifyingForPlayoffContainer"
-                                    spacing: 8
-                                    Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
-                                    Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
+
+                                    Row {
+                                        objectName: "qualifyingForPlayoffContainer"
+                                        spacing: 8
+                                        Layout.fillWidth: true
+                                        Icon { name: "emoji_events"; color: Theme.gold; size: 20 }
+                                        Label { objectName: "playoffStateLabel"; color: Theme.gold }
+                                    }
+                                    Button {
+                                        objectName: "leagueTableButtons"
+                                        icon: "leaderboard"
+                                        textId: "KVO_Competitions_3"
+                                        implicitHeight: Theme.touch
+                                    }
                                 }
                             }
                             ColumnLayout {
@@ -510,6 +542,14 @@ GameScreen {
                                 Rectangle { objectName: "playoffBacking"; Layout.fillWidth: true; height: 6; radius: 3 }
                                 Heading { objectName: "playoffStateLabel"; size: 28 }
                                 Label { objectName: "playoffProgressLabel"; color: Theme.quiet }
+                                Item { Layout.fillHeight: true }
+                                Button {
+                                    objectName: "leagueTableButtons"
+                                    icon: "account_tree"
+                                    textId: "KVO_Competitions_4"
+                                    implicitHeight: Theme.touch
+                                    Layout.alignment: Qt.AlignRight
+                                }
                             }
                         }
                     }

@@ -4,7 +4,12 @@
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
+#include "ui/club/profile/ProfileDialogs.h"
+#include "ui/competitions/EndSeasonRewardsScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
+#include "ui/competitions/LeagueEndGameScreen.h"
+#include "ui/competitions/LeagueFixturesScreen.h"
+#include "ui/competitions/LeaguePlayoffScreen.h"
 #include "ui/competitions/leaderboards/LeaderboardSelectionScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
@@ -35,6 +40,7 @@
 #include "ui/progression/road/ReputationScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
+#include "ui/squad/SetCaptainScreen.h"
 #include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
@@ -61,6 +67,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<SquadScreen_Tutorial>();
     catalogue.AddScreen<SquadScreen>();
     catalogue.AddScreen<PlayerRankingsScreen>();
+    catalogue.AddScreen<SetCaptainScreen>();
+    // Player lists name the kinds of their rows in their layouts.
+    RegisterPlayerRowType<UISetCaptainEntry>("UISetCaptainEntry");
 
     // Home
     catalogue.AddScreen<HomeScreen>();
@@ -69,13 +78,15 @@ Catalogue GameCatalogue()
 
     // Progression
     catalogue.AddScreen<MissionsScreen>();
-
-    // Leagues and fixtures
-    catalogue.AddScreen<LeaderboardSelectionScreen>();
-
-    // Progression
     catalogue.AddScreen<CareerRoadScreen>();
     catalogue.AddScreen<ReputationScreen>();
+
+    // Leagues and fixtures
+    catalogue.AddScreen<LeagueEndGameScreen>();
+    catalogue.AddScreen<LeagueFixturesScreen>();
+    catalogue.AddScreen<LeaguePlayoffScreen>();
+    catalogue.AddScreen<EndSeasonRewardsScreen>();
+    catalogue.AddScreen<LeaderboardSelectionScreen>();
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
@@ -133,6 +144,8 @@ Catalogue GameCatalogue()
 
     // Dialogs of the title and club creation
     catalogue.AddDialog<NationallySelectDialogBox>();
+    catalogue.AddDialog<UIPlayerProfileDialogBox>();
+    catalogue.AddDialog<UITeamProfileDialogBox>();
 
     // Dialogs of home
     catalogue.AddDialog<UIDailyLoginRewardDialogBox>();

@@ -1,5 +1,6 @@
 #include "ui/settings/OptionsPanels.h"
 
+#include "app/App.h"
 #include "foundation/text/GameLanguage.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
@@ -9,8 +10,11 @@
 #include "platform/core/Version.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/HapticManager.h"
+#include "presentation/graphics/Art.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/UIFlags.h"
+#include "presentation/match/cameras/OrbitCamera.h"
+#include "services/Services.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 
@@ -83,6 +87,24 @@ void UIAudioPanelWidget::Setup()
     OptionsPanelWidget::Setup();
     musicToggle.SetIsOn(IsOn(AudioManager::PREF_AUDIO_MUSIC));
     sfxToggle.SetIsOn(IsOn(AudioManager::PREF_AUDIO_SFX));
+}
+
+// UICameraPanelWidget
+
+UICameraPanelWidget::UICameraPanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kAnywhere) {}
+
+void UICameraPanelWidget::OnCreate()
+{
+    autoRotationToggle.OnValueChanged(lifetime, [](bool isOn) {
+        Platform::instance().preferences.SetInt(presentation::OrbitCamera::PREF_CAMERA_AUTOROTATION, isOn ? 1 : 0);
+    });
+}
+
+void UICameraPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    autoRotationToggle.SetIsOn(
+        Platform::instance().preferences.GetInt(presentation::OrbitCamera::PREF_CAMERA_AUTOROTATION, 0) == 1);
 }
 
 // UIVibrationPanelWidget
@@ -184,6 +206,10 @@ Routine UIGraphicsPanelWidget::Apply(int level)
 UILanguagePanelWidget::UILanguagePanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kFrontEnd)
 {
     changeLanguageButton.OnClick(lifetime, [] { UIManager::instance().dialogBoxManager.Show(game::LanguageSelect{}); });
+    nationalityButton.OnClick(lifetime, [this] {
+        UIManager::instance().dialogBoxManager.Show(
+            game::NationalitySelect{.onComplete = lifetime.Guard([this](int) { UpdateFlag(); })});
+    });
 }
 
 void UILanguagePanelWidget::Setup()
@@ -197,6 +223,33 @@ void UILanguagePanelWidget::UpdateUI()
     const GameLanguage language = Localisation::currentLanguage();
     languageLabel.SetText(Localisation::GetLanguageLocalisation(language));
     languageFlag.SetSprite(presentation::UIFlags::GetFlagForLanguage(language));
+    UpdateFlag();
+}
+
+void UILanguagePanelWidget::UpdateFlag()
+{
+    if (const auto& profile = app::App::instance().client.playfabAccountManager.playerProfile)
+        flag.SetSprite(presentation::Art::Flag(profile.get()));
+}
+
+// UINotificationPanelWidget
+
+UINotificationPanelWidget::UINotificationPanelWidget(scene::Node element)
+    : OptionsPanelWidget(std::move(element), kAnywhere)
+{}
+
+void UINotificationPanelWidget::OnCreate()
+{
+    notificationsToggle.OnValueChanged(lifetime, [](bool isOn) {
+        services::Services::instance().notifications.SetNotificationEnabled(
+            isOn, services::AppNotifications::NotificationEnableSource::OptionScreen);
+    });
+}
+
+void UINotificationPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    notificationsToggle.SetIsOn(services::Services::instance().notifications.IsEnabled());
 }
 
 // UIGameInfoPanelWidget

@@ -42,6 +42,20 @@ private:
     scene::Toggle sfxToggle{this, "sfxToggle"};
 };
 
+/// Whether the match camera turns round the ground by itself.
+class UICameraPanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UICameraPanelWidget(scene::Node element);
+
+    void Setup() override;
+
+private:
+    void OnCreate() override;
+
+    scene::Toggle autoRotationToggle{this, "autoRotationToggle"};
+};
+
 /// How strongly the phone vibrates, from off to high, one step at a time.
 class UIVibrationPanelWidget : public OptionsPanelWidget
 {
@@ -88,7 +102,7 @@ private:
     RoutineOwner mApplying;
 };
 
-/// The game's language, changed through the language list.
+/// The game's language, changed through the language list, and the player's country, changed through the flags.
 class UILanguagePanelWidget : public OptionsPanelWidget
 {
 public:
@@ -96,11 +110,29 @@ public:
 
     void Setup() override;
     void UpdateUI();
+    /// The player's country as the backend knows it; without a profile the flag stays as it is.
+    void UpdateFlag();
 
 private:
     scene::Button changeLanguageButton{this, "changeLanguageButton"};
+    scene::Button nationalityButton{this, "nationalityButton"};
     scene::Label languageLabel{this, "languageLabel"};
     scene::Image languageFlag{this, "languageFlag"};
+    scene::Image flag{this, "flag"};
+};
+
+/// Whether the game may send notifications. Switching them on without the system's permission only asks for it.
+class UINotificationPanelWidget : public OptionsPanelWidget
+{
+public:
+    explicit UINotificationPanelWidget(scene::Node element);
+
+    void Setup() override;
+
+private:
+    void OnCreate() override;
+
+    scene::Toggle notificationsToggle{this, "notificationsToggle"};
 };
 
 /// The version of the game.

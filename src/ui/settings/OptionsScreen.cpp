@@ -24,7 +24,9 @@ constexpr std::string_view kNewGameText = "KVO_F_Frontend_10001662";
 void OptionsScreen::OnCreate()
 {
     navigationOptions = {.showBottomBarNavigationMenu = false};
-    panelWidgets = {audioPanel.get(), vibrationPanel.get(), graphicsPanel.get(), languagePanel.get(),
+    panelWidgets = {audioPanel.get(),    vibrationPanel.get(),    graphicsPanel.get(), cameraPanel.get(),
+                    languagePanel.get(), notificationPanel.get(), accountPanel.get(),  personalDataPanel.get(),
+                    problemsPanel.get(), tutorialPanel.get(),     vipPanel.get(),      miscPanel.get(),
                     gameInfoPanel.get()};
     scrollsResetOnEnter = {optionsScroll};
 }

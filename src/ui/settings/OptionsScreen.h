@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ui/framework/UIScreen.h"
+#include "ui/settings/AccountPanels.h"
 #include "ui/settings/OptionsPanels.h"
+#include "ui/settings/UIPersonalDataPanelWidget.h"
 
 namespace ui
 {
@@ -30,7 +32,16 @@ private:
     scene::One<UIAudioPanelWidget> audioPanel{this, "audioPanel"};
     scene::One<UIVibrationPanelWidget> vibrationPanel{this, "vibrationPanel"};
     scene::One<UIGraphicsPanelWidget> graphicsPanel{this, "graphicsPanel"};
+    scene::One<UICameraPanelWidget> cameraPanel{this, "cameraPanel"};
     scene::One<UILanguagePanelWidget> languagePanel{this, "languagePanel"};
+    scene::One<UINotificationPanelWidget> notificationPanel{this, "notificationPanel"};
+    scene::One<UIAccountPanelWidget> accountPanel{this, "accountPanel"};
+    scene::One<UIPersonalDataPanelWidget> personalDataPanel{this, "personalDataPanel"};
+    scene::One<UIProblemsPanelWidget> problemsPanel{this, "problemsPanel"};
+    scene::One<UITutorialPanelWidget> tutorialPanel{this, "tutorialPanel"};
+    scene::One<UIVIPCancelPanelWidget> vipPanel{this, "vipPanel"};
+    scene::One<UIMiscPanelWidget> miscPanel{this, "miscPanel"};
+    scene::One<UISocialPanelWidget> socialPanel{this, "socialPanel"};
     scene::One<UIGameInfoPanelWidget> gameInfoPanel{this, "gameInfoPanel"};
     scene::Button startNewGame{this, "startNewGame"};
     scene::ScrollView optionsScroll{this, "optionsScroll"};

@@ -36,6 +36,19 @@ GameScreen {
         Label { id: name; size: 18; visible: textId !== ""; Layout.fillWidth: true }
     }
 
+    // A way out of the settings: a button that fills its row.
+    component LinkRow: Button {
+        Layout.fillWidth: true
+        Layout.preferredHeight: Theme.touch
+        textSize: 17
+    }
+    component Linked: RowLayout {
+        property alias textId: linkedName.textId
+        spacing: 8
+        Icon { name: "check_circle"; size: 22; color: Theme.good }
+        Label { id: linkedName; size: 16; Layout.fillWidth: true }
+    }
+
     NightSky {}
     ToggleGroup { id: qualityGroup }
 
@@ -110,6 +123,13 @@ GameScreen {
                 }
 
                 SettingsPanel {
+                    objectName: "cameraPanel"
+                    titleId: "KVO_Settings_21"
+                    icon: "videocam"
+                    SettingRow { textId: "KVO_Settings_22"; Switch { objectName: "autoRotationToggle" } }
+                }
+
+                SettingsPanel {
                     objectName: "languagePanel"
                     titleId: "KVO_Settings_10"
                     icon: "language"
@@ -118,6 +138,122 @@ GameScreen {
                         Label { objectName: "languageLabel"; size: 20; Layout.fillWidth: true }
                         Button { objectName: "changeLanguageButton"; textId: "KVO_Settings_11" }
                     }
+                    SettingRow {
+                        Picture { objectName: "flag"; Layout.preferredWidth: 48; Layout.preferredHeight: 36 }
+                        Label { textId: "KVO_Settings_23"; size: 20; Layout.fillWidth: true }
+                        Button { objectName: "nationalityButton"; textId: "KVO_Settings_11" }
+                    }
+                }
+
+                SettingsPanel {
+                    objectName: "notificationPanel"
+                    titleId: "KVO_Settings_25"
+                    icon: "notifications"
+                    SettingRow { textId: "KVO_Settings_26"; Switch { objectName: "notificationsToggle" } }
+                }
+
+                SettingsPanel {
+                    objectName: "accountPanel"
+                    titleId: "KVO_Settings_27"
+                    icon: "account_circle"
+                    SettingRow {
+                        ColumnLayout {
+                            spacing: 0
+                            Layout.fillWidth: true
+                            Caption { textId: "KVO_Settings_28"; Layout.fillWidth: true }
+                            Label { objectName: "playfabAccountIDLabel"; size: 17; color: Theme.quiet; Layout.fillWidth: true }
+                        }
+                        Button { objectName: "copyIdButton"; icon: "content_copy"; textId: "KVO_Settings_29" }
+                    }
+                    ColumnLayout {
+                        objectName: "linkedContainer"
+                        spacing: 4
+                        Layout.fillWidth: true
+                        Linked { objectName: "linkedGoogleContainer"; textId: "KVO_Dialog_42" }
+                        Linked { objectName: "linkedAppleContainer"; textId: "KVO_Dialog_43" }
+                        Linked { objectName: "linkedFacebookContainer"; textId: "KVO_Dialog_44" }
+                    }
+                    RowLayout {
+                        spacing: Theme.gap
+                        Layout.fillWidth: true
+                        LinkRow { objectName: "backupSaveButton"; kind: "primary"; icon: "backup"; textId: "KVO_Settings_30" }
+                        LinkRow { objectName: "logOutButton"; icon: "logout"; textId: "KVO_Settings_31" }
+                    }
+                }
+
+                SettingsPanel {
+                    objectName: "personalDataPanel"
+                    titleId: "KVO_Settings_34"
+                    icon: "shield"
+                    RowLayout {
+                        spacing: Theme.gap
+                        Layout.fillWidth: true
+                        LinkRow { objectName: "privacyPolicyButton"; icon: "policy"; textId: "KVO_Settings_35" }
+                        LinkRow { objectName: "termsOfServiceButton"; icon: "description"; textId: "KVO_Settings_36" }
+                    }
+                    LinkRow { objectName: "requestDataButton"; icon: "download"; textId: "KVO_Settings_37" }
+                    LinkRow { objectName: "m_RequestDeleteMetaDataButton"; icon: "person_remove"; textId: "KVO_Settings_41" }
+                    ColumnLayout {
+                        objectName: "noDeletionContainer"
+                        Layout.fillWidth: true
+                        LinkRow { objectName: "deleteAllDataButton"; kind: "danger"; icon: "delete_forever"; textId: "KVO_Settings_38" }
+                    }
+                    ColumnLayout {
+                        objectName: "underDeletionContainer"
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Paragraph { textId: "KVO_Settings_39"; size: 15; color: Theme.bad; Layout.fillWidth: true }
+                        LinkRow { objectName: "cancelDeletionButton"; kind: "primary"; icon: "undo"; textId: "KVO_C_Loc_752" }
+                    }
+                    SettingRow {
+                        objectName: "targetedAdsContainer"
+                        textId: "KVO_Settings_42"
+                        Switch { objectName: "targetedAdsToggle" }
+                    }
+                }
+
+                SettingsPanel {
+                    objectName: "problemsPanel"
+                    titleId: "KVO_Settings_43"
+                    icon: "support_agent"
+                    GridLayout {
+                        columns: 2
+                        rowSpacing: 8
+                        columnSpacing: Theme.gap
+                        Layout.fillWidth: true
+                        LinkRow { objectName: "m_ProblemsButton"; icon: "help"; textId: "KVO_Settings_44" }
+                        LinkRow { objectName: "m_ReportBugButton"; icon: "bug_report"; textId: "KVO_Settings_45" }
+                        LinkRow { objectName: "m_ReportUsernameButton"; icon: "flag"; textId: "KVO_Settings_46" }
+                        LinkRow { objectName: "m_ReportTeamNameButton"; icon: "flag"; textId: "KVO_Settings_47" }
+                    }
+                }
+
+                SettingsPanel {
+                    objectName: "tutorialPanel"
+                    titleId: "KVO_Settings_48"
+                    icon: "school"
+                    LinkRow { objectName: "resetButton"; icon: "home"; textId: "KVO_Settings_49" }
+                }
+
+                SettingsPanel {
+                    objectName: "vipPanel"
+                    titleId: "KVO_Settings_50"
+                    icon: "workspace_premium"
+                    LinkRow { objectName: "cancelButton"; icon: "open_in_new"; textId: "KVO_Settings_51" }
+                }
+
+                SettingsPanel {
+                    objectName: "socialPanel"
+                    titleId: "KVO_Settings_54"
+                    icon: "forum"
+                    LinkRow { objectName: "m_DiscordButton"; icon: "open_in_new"; textId: "KVO_Settings_55" }
+                }
+
+                SettingsPanel {
+                    objectName: "miscPanel"
+                    titleId: "KVO_Settings_52"
+                    icon: "sports_esports"
+                    LinkRow { objectName: "moreGamesButton"; icon: "open_in_new"; textId: "KVO_Settings_53" }
                 }
 
                 SettingsPanel {

@@ -6,8 +6,10 @@
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "platform/core/FrameLoop.h"
 #include "presentation/graphics/UIColors.h"
+#include "ui/controls/Shell.h"
 
 #include <fmt/format.h>
 
@@ -35,15 +37,6 @@ const model::CareerLeagueData* PlayerCareerLeague()
     return league && league->careerLeagueData ? &*league->careerLeagueData : nullptr;
 }
 
-/// "02/03" for the second of March, in the device's time.
-std::string ShortDateText(DateTime utc)
-{
-    if (utc == DateTime{})
-        return {};
-    const std::chrono::year_month_day date = DateOf(FrameLoop::instance().clock().ToLocal(utc));
-    return fmt::format("{:02}/{:02}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()));
-}
-
 int PositionOf(std::span<const model::LeagueStandingsEntry> standings, const std::string& accountID)
 {
     const auto found = std::ranges::find(standings, accountID, &model::LeagueStandingsEntry::playfabID);
@@ -52,9 +45,28 @@ int PositionOf(std::span<const model::LeagueStandingsEntry> standings, const std
 
 }
 
+std::string UIFixtureEntry::ShortDateText(DateTime utc)
+{
+    if (utc == DateTime{})
+        return {};
+    const std::chrono::year_month_day date = DateOf(FrameLoop::instance().clock().ToLocal(utc));
+    return fmt::format("{:02}/{:02}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()));
+}
+
 std::string UIFixtureEntry::FormatFigure(float value, std::string_view pattern)
 {
     return FormatNumber(value, pattern);
+}
+
+void UIFixtureEntry::OnCreate()
+{
+    compareButton.OnClick(lifetime, [this] { OnCompareButton(); });
+}
+
+void UIFixtureEntry::OnCompareButton() const
+{
+    if (mData && Shell::exists())
+        Shell::instance().OpenScreen(game::FixtureComparison{*mData});
 }
 
 void UIFixtureEntry::Setup(const model::MatchData* match, std::span<const model::LeagueStandingsEntry> standings,
@@ -127,8 +139,10 @@ void UIFixtureEntry::SetupTeams(const std::string& left, const std::string& righ
 void UIFixtureEntry::SetupRound(const model::MatchData& match, PlayoffProgress progress)
 {
     const model::CareerLeagueData* career = PlayerCareerLeague();
-    dateLabel.SetText(career ? ShortDateText(career->GetMatchStartTimeUTC(match.r, false)) : std::string());
-    if (progress != PlayoffProgress::Count)
+    // A play-off fixture's round counts the bracket's days, which follow the league's last round.
+    const bool inPlayoffs = progress != PlayoffProgress::Count;
+    dateLabel.SetText(career ? ShortDateText(career->GetMatchStartTimeUTC(match.r, inPlayoffs)) : std::string());
+    if (inPlayoffs)
     {
         if (const std::optional<TextId> name = model::LocalisationIDOf(progress))
             roundLabel.SetText(Localise(*name));

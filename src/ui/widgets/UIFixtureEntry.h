@@ -29,8 +29,13 @@ public:
     static std::string FormatOvers(float overs) { return FormatFigure(overs, "0.#"); }
     /// "7.25"
     static std::string FormatRunRate(float runRate) { return FormatFigure(runRate, "0.##"); }
+    /// "02/03" for the second of March, in the device's time; empty for no date.
+    static std::string ShortDateText(DateTime utc);
 
 private:
+    void OnCreate() override;
+    /// The pre-match view of the row's fixture.
+    void OnCompareButton() const;
     static std::string FormatFigure(float value, std::string_view pattern);
     void SetupResult(const model::MatchData& match, bool viewerIsHome);
     void SetupTeams(const std::string& left, const std::string& right);
@@ -60,6 +65,7 @@ private:
     scene::Label dateLabel{this, "dateLabel"};
     scene::Label roundLabel{this, "roundLabel"};
     scene::Label roundOutOfLabel{this, "roundOutOfLabel"};
+    scene::Button compareButton{this, "compareButton"};
 
     std::optional<model::MatchData> mData;
     /// The winner's name that a late answer brings belongs to this fixture only.

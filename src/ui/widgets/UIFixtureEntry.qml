@@ -48,6 +48,13 @@ Widget {
             anchors.fill: parent
 
             Heading { anchors.centerIn: parent; size: 26; color: Theme.quiet; value: "v" }
+            // The two squads side by side before the match.
+            Button {
+                objectName: "compareButton"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                icon: "compare_arrows"
+                implicitHeight: Theme.touch
+            }
         }
         Column {
             objectName: "resultContainer"

@@ -31,10 +31,10 @@ public:
                                                                int count);
     /// The player's own league, or null.
     static const model::LeagueData* CareerLeague();
-
-private:
+    /// The player's club beside another of the league, before their next meeting or the season's end.
     static void OpenComparison(const std::string& opponentID);
 
+private:
     scene::Many<UITeamData> teamData{this, "teamData"};
     scene::Label playedLabel{this, "playedLabel"};
     scene::Label winsLabel{this, "winsLabel"};

@@ -1,10 +1,18 @@
+#include "app/App.h"
+#include "client/Client.h"
+#include "contract/functions/AccountRecords.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
+#include "model/team/Team.h"
 #include "platform/core/Platform.h"
+#include "platform/device/Device.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "ui/UiTest.h"
+#include "ui/club/NationallySelectDialogBox.h"
+#include "ui/club/TitleScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/interface/dialogs/ConsentDialogs.h"
 #include "ui/settings/OptionsScreen.h"
 
 using namespace scene;
@@ -41,6 +49,26 @@ struct OptionsScreenTest : UiTest
         Tap(Element(&dialog, name));
         Wait();
     }
+    /// Scrolls the settings to the element and presses it.
+    void Press(std::string_view name)
+    {
+        const Node element = Find(name);
+        const ScrollView scroll(Find("optionsScroll"));
+        scroll.SetOffset(scroll.OffsetToShow(element));
+        Wait();
+        Tap(element);
+        Wait();
+    }
+    /// The pages opened while the action ran.
+    std::vector<std::string> PagesOpenedBy(const std::function<void()>& action)
+    {
+        std::vector<std::string> pages;
+        const Lifetime watching;
+        run->device.system.OpenUrl.Connect(watching, [&](const std::string& page) { pages.push_back(page); });
+        action();
+        return pages;
+    }
+    bool Shown(std::string_view name) const { return Find(name).activeInHierarchy(); }
 
     presentation::GraphicsQualityManager quality;
 };
@@ -159,6 +187,176 @@ TEST_F(OptionsScreenTest, ANewCareerIsAskedForFirst)
     TapIn(confirm, "closeButton");
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::OptionsScreen) << "Closing keeps the career";
+}
+
+}
+
+namespace
+{
+
+TEST_F(OptionsScreenTest, TheCameraTurnsByItselfOnlyWhenAsked)
+{
+    Open();
+    EXPECT_FALSE(Toggle(Find("autoRotationToggle")).isOn());
+    Press("autoRotationToggle");
+    EXPECT_EQ(Preference("Settings_AutoRotation"), 1);
+    GoTo(game::Screen::HomeScreen);
+    Open();
+    EXPECT_TRUE(Toggle(Find("autoRotationToggle")).isOn());
+}
+
+TEST_F(OptionsScreenTest, TheAccountShowsTheIdToCopyAndLoggingOutKeepsTheCareerBehindTheTitle)
+{
+    Open();
+    const std::string id = app().GetPlayerID();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Label(Find("playfabAccountIDLabel")).text(), id);
+    EXPECT_FALSE(Shown("linkedContainer")) << "A guest has nothing linked";
+
+    Press("copyIdButton");
+    EXPECT_EQ(window->ClipboardText(), id);
+
+    Press("logOutButton");
+    auto& confirm = GetDialog<UIConfirmDialogBox>();
+    ASSERT_TRUE(confirm.IsShown());
+    EXPECT_EQ(Element(&confirm, "titleText").GetString("value"), "Log out?");
+    TapIn(confirm, "confirmButton");
+    Wait();
+    auto* title = dynamic_cast<TitleScreen*>(manager->currentScreen());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->mode(), TitleScreen::Mode::LoggedOut);
+    EXPECT_EQ(Preference("LoggedIn"), 0);
+    EXPECT_TRUE(game::Game::exists()) << "The game stays until the next login reloads it";
+}
+
+TEST_F(OptionsScreenTest, ADeletionIsShownAtOnceAndWithdrawnFromItsOwnDialog)
+{
+    Open();
+    EXPECT_TRUE(Shown("noDeletionContainer"));
+    EXPECT_FALSE(Shown("underDeletionContainer"));
+
+    Press("deleteAllDataButton");
+    auto& confirm = GetDialog<UIConfirmDialogBox>();
+    ASSERT_TRUE(confirm.IsShown());
+    EXPECT_THAT(Element(&confirm, "contentText").GetString("value"), testing::HasSubstr("7 days"));
+    TapIn(confirm, "confirmButton");
+    Wait();
+    EXPECT_EQ(CallsOf("GDPR_RequestAccountDeletion"), 1);
+    const auto stored = client::Client::instance().userDataManager.GetData<contract::GDPR_DeletionUserData>();
+    ASSERT_TRUE(stored);
+    EXPECT_GT(stored->deletionTimestamp, 0);
+    EXPECT_TRUE(Shown("underDeletionContainer")) << "Without leaving the settings";
+    EXPECT_FALSE(Shown("noDeletionContainer"));
+
+    // The dialog that confirms the request withdraws it with no second question.
+    ASSERT_TRUE(confirm.IsShown());
+    EXPECT_EQ(Label(Element(&confirm, "continueText")).text(), "Cancel deletion");
+    TapIn(confirm, "confirmButton");
+    Wait();
+    EXPECT_EQ(CallsOf("GDPR_CancelAccountDeletionRequest"), 1);
+    EXPECT_TRUE(confirm.IsShown()) << "It says that the account stays";
+    EXPECT_EQ(Element(&confirm, "titleText").GetString("value"), "Deletion cancelled");
+    EXPECT_TRUE(Shown("noDeletionContainer"));
+    EXPECT_FALSE(Shown("underDeletionContainer"));
+    TapIn(confirm, "closeButton");
+
+    // A record whose time is not positive is no deletion; the button of the pending view withdraws one.
+    const struct
+    {
+        int64_t timestamp;
+        bool pending;
+    } records[] = {{0, false}, {-5, false}, {1, true}};
+    for (const auto& record : records)
+    {
+        client::Client::instance().userDataManager.SetData(
+            std::make_shared<contract::GDPR_DeletionUserData>(contract::GDPR_DeletionUserData{record.timestamp}));
+        GoTo(game::Screen::HomeScreen);
+        GetDialog<UIConfirmDialogBox>().Hide();
+        Open();
+        EXPECT_EQ(Shown("underDeletionContainer"), record.pending) << record.timestamp;
+    }
+    Press("cancelDeletionButton");
+    // Past the call layer's limit of calls in a quarter of a minute.
+    Wait(std::chrono::seconds(16));
+    EXPECT_EQ(CallsOf("GDPR_CancelAccountDeletionRequest"), 2);
+    EXPECT_TRUE(Shown("noDeletionContainer"));
+}
+
+TEST_F(OptionsScreenTest, OutsidePagesOpenAtTheirSettingsAddressesAndKeepTheGameOnReturn)
+{
+    const std::string id = app().GetPlayerID();
+    run->platform.settings.Set("MODERATION_DESK_ADDRESS", "https://mod.example");
+    run->platform.settings.Set("PRIVACY_DESK_ADDRESS", "https://priv.example");
+    run->platform.settings.Set("STUDIO_ADDRESS", "https://studio.example");
+    run->platform.settings.Set("SUBSCRIPTIONS_ADDRESS", "https://store.example");
+    run->platform.settings.Set("TERMS_PAGE", "https://legal.example/terms");
+    Open();
+
+    const auto user = PagesOpenedBy([&] { Press("m_ReportUsernameButton"); });
+    const auto team = PagesOpenedBy([&] { Press("m_ReportTeamNameButton"); });
+    ASSERT_EQ(user.size(), 1u);
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(user[0], "https://mod.example/hc/en-gb/requests/new?ticket_form_id=2001"
+                       "&tf_subject=Zembrolt+-+Inappropriate+content+report&tf_1012=mod_Zembrolt"
+                       "&tf_1013=report_category_profile-name&tf_1001=in-game_yes&tf_1002=channel_mobile&tf_1003=" +
+                           id + "&tf_1008=" + app().GetTwoDigitCountryCode());
+    std::string expectedTeam = user[0];
+    expectedTeam.replace(expectedTeam.find("profile-name"), 12, "team-name");
+    EXPECT_EQ(team[0], expectedTeam) << "The reports differ in their category alone";
+
+    EXPECT_THAT(PagesOpenedBy([&] { Press("m_RequestDeleteMetaDataButton"); }),
+                testing::ElementsAre("https://priv.example/hc/en-gb/requests/new?&tf_1014=priv-meta_yes&tf_1003=" + id +
+                                     "&tf_1015=toi_account_data_other&tf_1016=login_type_facebook"
+                                     "&tf_1017=priv_Zembrolt"
+                                     "&tf_subject=Contact%20request%20through%20Meta%20-%20Zembrolt%20account"));
+    EXPECT_THAT(PagesOpenedBy([&] { Press("moreGamesButton"); }),
+                testing::ElementsAre("https://studio.example/our-games/"));
+    EXPECT_THAT(PagesOpenedBy([&] { Press("cancelButton"); }),
+                testing::ElementsAre("https://store.example/store/account/subscriptions"));
+    app().MarkAppLongTimeout(false);
+    EXPECT_THAT(PagesOpenedBy([&] { Press("termsOfServiceButton"); }),
+                testing::ElementsAre("https://legal.example/terms"));
+    EXPECT_TRUE(app().IsInLongTimeOut());
+}
+
+TEST_F(OptionsScreenTest, TheDataCopyNationalityBackupAndTutorialButtonsOpenWhatTheyName)
+{
+    Open();
+    Press("requestDataButton");
+    EXPECT_TRUE(GetDialog<PersonalDataRequestDialogBox>().IsShown());
+    GetDialog<PersonalDataRequestDialogBox>().Hide();
+    Press("backupSaveButton");
+    EXPECT_TRUE(GetDialog<UIBackupSaveDialog>().IsShown());
+    GetDialog<UIBackupSaveDialog>().Hide();
+    Press("nationalityButton");
+    EXPECT_TRUE(GetDialog<NationallySelectDialogBox>().IsShown());
+    GetDialog<NationallySelectDialogBox>().Hide();
+    Wait();
+
+    Press("resetButton");
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+}
+
+TEST_F(OptionsScreenTest, WithdrawingTheAdvertConsentLeadsToTheDeviceSettings)
+{
+    Open();
+    EXPECT_FALSE(Shown("targetedAdsContainer")) << "Hidden at every entry";
+    auto& consent = GetDialog<GDPRDialogBox>();
+    const Toggle toggle(Find("targetedAdsToggle"));
+    toggle.SetIsOn(true);
+    Wait();
+    EXPECT_TRUE(consent.IsShown());
+    consent.Hide();
+    Wait();
+
+    toggle.SetIsOn(false);
+    Wait();
+    ASSERT_TRUE(consent.IsShown());
+    const std::string revoke = Label(Element(&consent, "title")).text();
+    TapIn(consent, "cancelButton");
+    Wait();
+    EXPECT_TRUE(consent.IsShown()) << "The way through the device's settings follows";
+    EXPECT_NE(Label(Element(&consent, "title")).text(), revoke);
 }
 
 }

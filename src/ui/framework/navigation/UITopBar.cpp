@@ -5,6 +5,7 @@
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/DialogRequests.h"
 #include "model/design/DesignData.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/design/StoreEventDesignData.h"
@@ -63,6 +64,14 @@ void UITopBar::OnStart()
     m_MissionButton.OnClick(lifetime, [] { OpenScreen(Screen::MissionsScreen); });
     storeContainer.OnClick(lifetime, [] { OpenScreen(Screen::StoreScreen); });
     menuContainer.OnClick(lifetime, [] { OpenScreen(Screen::OptionsScreen); });
+    profileButton.OnClick(lifetime, OpenPlayerProfile);
+}
+
+void UITopBar::OpenPlayerProfile()
+{
+    if (Game::isActive())
+        UIManager::instance().dialogBoxManager.Show(
+            game::OwnProfile{.playfabID = App::instance().GetPlayerID(), .teamName = Game::instance().team().name()});
 }
 
 void UITopBar::ApplyOptions(const UINavigationScreenOptions& options)

@@ -49,6 +49,7 @@ private:
     void ShowSeason() const;
     void ShowBalances(int money, int influence, int fans) const;
     void SetWidgetsInteractable(bool value) const;
+    static void OpenPlayerProfile();
 
     scene::Node optionsContainer{this, "optionsContainer"};
     scene::Node profileContainer{this, "profileContainer"};
@@ -58,6 +59,7 @@ private:
     scene::Button xpWidgetContainer{this, "xpButton"};
     scene::Button storeContainer{this, "storeButton"};
     scene::Button menuContainer{this, "menuButton"};
+    scene::Button profileButton{this, "profileButton"};
     scene::Button m_MissionButton{this, "missionButton"};
     scene::Button creditsButton{this, "creditsButton"};
     scene::Button m_DiscordButton{this, "communityButton"};

@@ -18,19 +18,32 @@ Widget {
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
             spacing: 8
 
-            RowLayout {
+            // The club's emblem and name open its profile.
+            Item {
                 objectName: "profileContainer"
-                spacing: 8
+                implicitWidth: profile.implicitWidth
+                implicitHeight: Theme.touch
                 Layout.maximumWidth: implicitWidth
 
-                Picture { objectName: "teamEmblem"; implicitWidth: Theme.touch; implicitHeight: Theme.touch }
+                Pressable {
+                    objectName: "profileButton"
+                    anchors.fill: parent
 
-                ColumnLayout {
-                    spacing: -2
-                    Layout.fillHeight: false
+                    RowLayout {
+                        id: profile
+                        anchors.fill: parent
+                        spacing: 8
 
-                    Heading { objectName: "teamName"; size: 20; Layout.fillWidth: true }
-                    Label { objectName: "seasonLabel"; size: 14; color: Theme.quiet; Layout.fillWidth: true }
+                        Picture { objectName: "teamEmblem"; implicitWidth: Theme.touch; implicitHeight: Theme.touch }
+
+                        ColumnLayout {
+                            spacing: -2
+                            Layout.fillHeight: false
+
+                            Heading { objectName: "teamName"; size: 20; Layout.fillWidth: true }
+                            Label { objectName: "seasonLabel"; size: 14; color: Theme.quiet; Layout.fillWidth: true }
+                        }
+                    }
                 }
             }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/databases/career/LeagueRewardsDatabase.h"
 #include "model/design/DesignDataRows.h"
@@ -68,7 +69,10 @@ class UIRewardsPerTierDialogBox : public UIDialogBox
 {
 public:
     using Mode = UIRewardsPerTierList::Mode;
+    using Requests = std::tuple<game::LeagueRewardsPerTier>;
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::LeagueRewardsPerTier&) { ShowLeagueReward(); }
 
     void OnStart() override;
     void Show() override;

@@ -134,6 +134,15 @@ void GDPRDialogBox::OnStart()
     CancelButton.OnClick(lifetime, [this] { OnCancelButton(); });
 }
 
+void GDPRDialogBox::OnRequest(const game::TargetedAdsConsent& request)
+{
+    using Step = game::TargetedAdsConsent::Step;
+    const Type type = request.step == Step::Revoke                   ? Type::RevokePerm
+                      : request.step == Step::RevokeInDeviceSettings ? Type::OSRevoke
+                                                                     : Type::OSEnable;
+    Show(type, request.onConfirm, request.onCancel);
+}
+
 void GDPRDialogBox::Show(Type dialogType, Action inConfirmAction, Action inCancelAction)
 {
     UIDialogBox::Show();

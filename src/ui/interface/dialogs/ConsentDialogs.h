@@ -17,8 +17,11 @@ class GDPRDialogBox : public UIDialogBox
 public:
     NESTED_ENUM(Type, Android, TargetedAd, PreIDFA, RevokePerm, OSRevoke, OSEnable);
     using Action = std::function<void()>;
+    using Requests = std::tuple<game::TargetedAdsConsent>;
 
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::TargetedAdsConsent& request);
 
     void OnStart() override;
     /// A kind without a cancel text offers the cancel button only with a cancel action, under its usual label.
@@ -47,8 +50,11 @@ class PersonalDataRequestDialogBox : public UIDialogBox
 {
 public:
     NESTED_ENUM(Mode, DataRequest, DeleteAllData);
+    using Requests = std::tuple<game::PersonalDataCopy>;
 
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::PersonalDataCopy&) { Show(Mode::DataRequest); }
 
     void OnStart() override;
     /// With the field emptied.
@@ -106,8 +112,15 @@ class UIBackupSaveDialog : public UIDialogBox
 {
 public:
     using AccountType = client::PlayfabAccountManager::AccountType;
+    using Requests = std::tuple<game::BackupSave>;
 
     using UIDialogBox::UIDialogBox;
+
+    void OnRequest(const game::BackupSave&)
+    {
+        Setup();
+        Show();
+    }
 
     void OnStart() override;
     /// The action runs at every hide, including the one that begins a link.

@@ -84,11 +84,12 @@ public:
         TeamCompare,
     };
 
-    using Requests = std::tuple<game::TeamComparison>;
+    using Requests = std::tuple<game::TeamComparison, game::FixtureComparison>;
 
     /// Set just before the screen opens.
     void SetMode(Mode mode, std::optional<model::MatchData> fixture);
     void OnRequest(const game::TeamComparison& request) { SetMode(Mode::TeamCompare, request.fixture); }
+    void OnRequest(const game::FixtureComparison& request) { SetMode(Mode::DailyMatch, request.fixture); }
     void OnEnter() override;
     void OnExit() override;
 
