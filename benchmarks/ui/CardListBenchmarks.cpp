@@ -1,5 +1,4 @@
-#include "backend/Server.h"
-#include "backend/career/Career.h"
+#include "CardBenchmarkSupport.h"
 #include "headless/HeadlessGame.h"
 #include "model/databases/Databases.h"
 #include "platform/core/Guid.h"
@@ -9,9 +8,6 @@
 #include "ui/widgets/UIPlayerData.h"
 #include "ui/widgets/players/UIPlayerGridList.h"
 
-#include <benchmark/benchmark.h>
-
-#include <ctime>
 #include <map>
 
 // A long list of cards in a window without a display: how long it takes to open, and how long each frame's own work
@@ -52,7 +48,7 @@ public:
     Session() : mRun(mClock, mFolder)
     {
         mRun.PlayToHomeScreen();
-        SignCards();
+        benchmarks::SignCards(mRun, kCards);
         mInterface.emplace(ui::GameCatalogue());
         mInterface->LoadBootUpScreens();
         mRun.RunFor(std::chrono::milliseconds(500));
@@ -132,19 +128,6 @@ public:
     }
 
 private:
-    void SignCards()
-    {
-        std::shared_ptr<SquadUserData> record;
-        mRun.backend.server().WithCareer(mRun.game().team().playfabID, [&](backend::Career& career) {
-            const auto& players = Databases::instance().playerDatabase().basePlayers;
-            for (int card = 0; card < kCards; ++card)
-                career.cards().Add(players[card % players.size()]);
-            record = career.Share<SquadUserData>();
-        });
-        mRun.game().Apply(record);
-        mRun.Settle();
-    }
-
     const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
     /// Noon on Monday, 2 March 2026.
     VirtualClock mClock{MakeDateTime(2026, 3, 2, 12)};
@@ -173,23 +156,6 @@ void OpenAListOfCards(benchmark::State& state)
         state.counters[step] = total / static_cast<double>(state.iterations());
 }
 
-/// The processor time that this thread has used, in milliseconds: a frame's own work without the time that the
-/// machine gave to other programs meanwhile.
-double ThreadMilliseconds()
-{
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
-
-void Report(benchmark::State& state, const std::string& name, std::vector<double> frames)
-{
-    std::ranges::sort(frames);
-    state.counters[name + "_p50_ms"] = frames[frames.size() / 2];
-    state.counters[name + "_p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters[name + "_max_ms"] = frames.back();
-}
-
 /// Every frame of a scroll from the top of the list to its end and back, each of which binds the cards that come
 /// into view. The game's own work is the whole frame up to the drawing: the wheel's turn, the updates, the cards'
 /// filling, the art that has arrived and the layout. The cards' filling is also reported by itself, and the drawing
@@ -209,21 +175,21 @@ void ScrollThroughTheCards(benchmark::State& state)
             // The wheel's turn is handled in the frame, and binds the cards that come into view.
             const double filledBefore = session.filling();
             const Stopwatch::time_point start = Stopwatch::now();
-            const double processorStart = ThreadMilliseconds();
+            const double processorStart = benchmarks::ThreadMilliseconds();
             list.cards.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
             session.run().RunFrames();
             const Stopwatch::time_point laidOut = Stopwatch::now();
-            ownProcessorTime.push_back(ThreadMilliseconds() - processorStart);
+            ownProcessorTime.push_back(benchmarks::ThreadMilliseconds() - processorStart);
             session.window().DrawFrame();
             ownWork.push_back(std::chrono::duration<double, std::milli>(laidOut - start).count());
             filling.push_back(session.filling() - filledBefore);
             drawing.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - laidOut).count());
         }
     }
-    Report(state, "own", std::move(ownWork));
-    Report(state, "own_cpu", std::move(ownProcessorTime));
-    Report(state, "draw", std::move(drawing));
-    Report(state, "of_which_filling", std::move(filling));
+    benchmarks::Report(state, "own", std::move(ownWork));
+    benchmarks::Report(state, "own_cpu", std::move(ownProcessorTime));
+    benchmarks::Report(state, "draw", std::move(drawing));
+    benchmarks::Report(state, "of_which_filling", std::move(filling));
 }
 
 /// The squad's lists filled with every card and one position shown, to the end of the first drawing. The limit is
@@ -267,16 +233,16 @@ void ScrollThroughAPosition(benchmark::State& state)
         {
             const float along = static_cast<float>(frame) / (kScrollFrames / 2);
             const Stopwatch::time_point start = Stopwatch::now();
-            const double processorStart = ThreadMilliseconds();
+            const double processorStart = benchmarks::ThreadMilliseconds();
             cells.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
             session.run().RunFrames();
-            ownProcessorTime.push_back(ThreadMilliseconds() - processorStart);
+            ownProcessorTime.push_back(benchmarks::ThreadMilliseconds() - processorStart);
             ownWork.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
             session.window().DrawFrame();
         }
     }
-    Report(state, "own", std::move(ownWork));
-    Report(state, "own_cpu", std::move(ownProcessorTime));
+    benchmarks::Report(state, "own", std::move(ownWork));
+    benchmarks::Report(state, "own_cpu", std::move(ownProcessorTime));
 }
 
 BENCHMARK(OpenAListOfCards)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);

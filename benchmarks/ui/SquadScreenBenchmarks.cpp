@@ -1,5 +1,4 @@
-#include "backend/Server.h"
-#include "backend/career/Career.h"
+#include "CardBenchmarkSupport.h"
 #include "headless/HeadlessGame.h"
 #include "model/databases/Databases.h"
 #include "model/team/SquadUserData.h"
@@ -8,10 +7,6 @@
 #include "ui/interface/GameCatalogue.h"
 #include "ui/interface/GameInterface.h"
 #include "ui/squad/SquadScreen.h"
-
-#include <benchmark/benchmark.h>
-
-#include <ctime>
 
 // The squad screen over a squad of 2,000 cards, in a window without a display: opening it and changing its tab, each
 // timed to the end of the first drawing that shows it, and a scroll of its cards, each frame's own work timed apart
@@ -32,14 +27,6 @@ double MillisecondsSince(Stopwatch::time_point start)
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
-/// The processor time that this thread has used, in milliseconds.
-double ThreadMilliseconds()
-{
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
-
 /// A career with `kCards` cards, its interface in the front end on home.
 class Session
 {
@@ -47,7 +34,7 @@ public:
     Session() : mRun(mClock, mFolder)
     {
         mRun.PlayToHomeScreen();
-        SignCards();
+        benchmarks::SignCards(mRun, kCards);
         mInterface.emplace(ui::GameCatalogue());
         mInterface->LoadBootUpScreens();
         manager().LoadCoreScreens({});
@@ -77,19 +64,6 @@ public:
     }
 
 private:
-    void SignCards()
-    {
-        std::shared_ptr<SquadUserData> record;
-        mRun.backend.server().WithCareer(mRun.game().team().playfabID, [&](backend::Career& career) {
-            const auto& players = Databases::instance().playerDatabase().basePlayers;
-            for (int card = 0; card < kCards; ++card)
-                career.cards().Add(players[card % players.size()]);
-            record = career.Share<SquadUserData>();
-        });
-        mRun.game().Apply(record);
-        mRun.Settle();
-    }
-
     const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
     /// Noon on Monday, 2 March 2026.
     VirtualClock mClock{MakeDateTime(2026, 3, 2, 12)};
@@ -97,14 +71,6 @@ private:
     std::optional<scene::Window> mWindow{scene::Window::Options{.mode = scene::Window::Mode::Offscreen}};
     std::optional<ui::GameInterface> mInterface;
 };
-
-void Report(benchmark::State& state, const std::string& name, std::vector<double> frames)
-{
-    std::ranges::sort(frames);
-    state.counters[name + "_p50_ms"] = frames[frames.size() / 2];
-    state.counters[name + "_p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters[name + "_max_ms"] = frames.back();
-}
 
 /// From home to the squad screen's first drawing. The limit is 100 ms.
 void OpenTheSquadScreen(benchmark::State& state)
@@ -123,7 +89,7 @@ void OpenTheSquadScreen(benchmark::State& state)
     state.counters["cards"] = static_cast<double>(session.run().game().team().players().size());
     // The first also lays out and paints what no screen of the session has shown yet.
     state.counters["open_first_ms"] = openings.front();
-    Report(state, "open", std::move(openings));
+    benchmarks::Report(state, "open", std::move(openings));
 }
 
 /// From a tab's tap to the first drawing of its cards, round the four positions. The limit is 100 ms.
@@ -142,7 +108,7 @@ void ChangeTheSquadScreensTab(benchmark::State& state)
         session.window().DrawFrame();
         changes.push_back(MillisecondsSince(start));
     }
-    Report(state, "tab", std::move(changes));
+    benchmarks::Report(state, "tab", std::move(changes));
 }
 
 /// Every frame of a scroll of the cards from the top to the end and back. The limit of the own work's 99th
@@ -160,19 +126,19 @@ void ScrollTheSquadScreen(benchmark::State& state)
         {
             const float along = static_cast<float>(frame) / (kScrollFrames / 2);
             const Stopwatch::time_point start = Stopwatch::now();
-            const double processorStart = ThreadMilliseconds();
+            const double processorStart = benchmarks::ThreadMilliseconds();
             view.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
             session.run().RunFrames();
             ownWork.push_back(MillisecondsSince(start));
-            ownProcessorTime.push_back(ThreadMilliseconds() - processorStart);
+            ownProcessorTime.push_back(benchmarks::ThreadMilliseconds() - processorStart);
             const Stopwatch::time_point laidOut = Stopwatch::now();
             session.window().DrawFrame();
             drawing.push_back(MillisecondsSince(laidOut));
         }
     }
-    Report(state, "own", std::move(ownWork));
-    Report(state, "own_cpu", std::move(ownProcessorTime));
-    Report(state, "draw", std::move(drawing));
+    benchmarks::Report(state, "own", std::move(ownWork));
+    benchmarks::Report(state, "own_cpu", std::move(ownProcessorTime));
+    benchmarks::Report(state, "draw", std::move(drawing));
 }
 
 BENCHMARK(OpenTheSquadScreen)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);

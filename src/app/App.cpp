@@ -310,6 +310,19 @@ void App::OpenDiscord()
     OpenOutsidePage("COMMUNITY_LINK");
 }
 
+bool App::IsWebAddress(std::string_view address)
+{
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
+void App::OpenWebLink(const std::string& address)
+{
+    if (!IsWebAddress(address))
+        return Debug::LogWarningFormat("No page was opened, because {} is no web address", address);
+    mAppLongTimeout = true;
+    Device::instance().system.OpenUrl(address);
+}
+
 void App::ReportProblem(bool isTechnicalIssue)
 {
     const auto& profile = client.playfabAccountManager.playerProfile;
@@ -318,6 +331,11 @@ void App::ReportProblem(bool isTechnicalIssue)
                                          .countryCode = GetTwoDigitCountryCode(),
                                          .lifetimeSpend = profile ? profile->TotalValueToDateInUSD.value_or(0) : 0,
                                          .isTechnicalIssue = isTechnicalIssue}));
+}
+
+bool App::HasPackInformationPage()
+{
+    return !Platform::instance().settings.Get(kPackInformationPage).empty();
 }
 
 void App::OpenOutsidePage(std::string_view addressSetting, const std::string& rest)

@@ -77,10 +77,17 @@ public:
     void OnLoggedOut() override;
     void Quit() override { ApplicationQuit(); }
     void OpenDiscord();
+    void OpenFacebookPage() { OpenOutsidePage("FACEBOOK_URL"); }
+    void OpenTwitterPage() { OpenOutsidePage("TWITTER_URL"); }
+    /// A page that an article links to. Only a web address is opened.
+    void OpenWebLink(const std::string& address);
+    static bool IsWebAddress(std::string_view address);
     void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }
     void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
     void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
+    void OpenPackInformation() { OpenOutsidePage(kPackInformationPage); }
+    static bool HasPackInformationPage();
     void ReportProblem(bool isTechnicalIssue) override;
     /// The address that the setting holds, with the rest after it.
     void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
@@ -110,6 +117,8 @@ public:
     game::AchievementManager achievementManager;
 
 private:
+    static constexpr std::string_view kPackInformationPage = "PACK_INFO_PAGE";
+
     friend class AppReloadState;
 
     void OnUpdate();

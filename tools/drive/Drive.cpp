@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    std::string script, dataFolder, shotFolder, size = "1280x720", language;
+    std::string script, dataFolder, shotFolder, size = "1280x720", language, date;
     CLI::App cli("Plays the game from a script of taps, drags, waits and checks. A step that fails, an error in the "
                  "log and a warning about a layout end the run.",
                  "zembrolt-drive");
@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     cli.add_option("--shots", shotFolder, "Where screenshots are saved")->type_name("DIR");
     cli.add_option("--size", size, "The window's size in pixels")->type_name("WxH")->capture_default_str();
     cli.add_option("--language", language, "The device's language, as en or de")->type_name("L");
+    cli.add_option("--date", date, "The day whose evening the script starts in, as 2025-12-30; today when not given")
+        ->type_name("DAY");
     try
     {
         cli.parse(argc, argv);
@@ -30,6 +32,21 @@ int main(int argc, char** argv)
     }
 
     drive::Driver::Options options{.shotFolder = shotFolder};
+    if (!date.empty())
+    {
+        int year = 0;
+        unsigned month = 0, day = 0;
+        char rest = 0;
+        if (std::sscanf(date.c_str(), "%d-%u-%u%c", &year, &month, &day, &rest) != 3 ||
+            !std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))
+                 .ok())
+        {
+            std::cerr << "zembrolt-drive: give --date as YYYY-MM-DD\n";
+            return 2;
+        }
+        options.day =
+            std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day));
+    }
     int width = 0, height = 0;
     char separator = 0, rest = 0;
     if (std::sscanf(size.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x' ||

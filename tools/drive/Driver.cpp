@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "backend/career/Wallet.h"
 #include "foundation/json/Serialise.h"
 #include "foundation/util/Debug.h"
 #include "game/ports/Screen.h"
@@ -52,17 +54,18 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text)
     return std::pair(width, height);
 }
 
-/// Today at nine in the evening: a script's days begin at the same hour whenever it runs, after the day's league
-/// match and before midnight, so what a day's turn brings (the match of the day, new challenges, rewards and draws)
-/// comes at the same step of every run.
-DateTime TodayAtNine()
+/// Nine in the evening of the given day, or of today: a script's days begin at the same hour whenever it runs, after
+/// the day's league match and before midnight, so what a day's turn brings (the match of the day, new challenges,
+/// rewards and draws) comes at the same step of every run. A script that needs an event running names its day.
+DateTime TodayAtNine(std::optional<std::chrono::year_month_day> day)
 {
-    return StartOfDay(SystemClock().UtcNow()) + std::chrono::hours(21);
+    const DateTime start = day ? MakeDateTime(*day) : StartOfDay(SystemClock().UtcNow());
+    return start + std::chrono::hours(21);
 }
 
 }
 
-Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNine())
+Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNine(mOptions.day))
 {
     // As in the game, a failure that the code has marked as handled never reaches the player.
     mLogConnection = Logger::OnMainThreadEntry().Connect([this](const LogEntry& entry) {
@@ -193,6 +196,12 @@ void Driver::Do(const Step& step)
     {
         expect(1, 1, "squad NAME");
         ExpectInStoredSquad(given[0]);
+    }
+    else if (step.word == "wallet")
+    {
+        expect(2, 2, "wallet CURRENCY AMOUNT|NAME");
+        const bool isNumber = std::ranges::all_of(given[1], [](char c) { return std::isdigit(c); });
+        ExpectInStoredWallet(given[0], isNumber ? std::stoi(given[1]) : ShownNumber(given[1]));
     }
     else if (step.word == "screenshot")
     {
@@ -398,6 +407,33 @@ void Driver::ExpectInStoredSquad(const std::string& name)
         }
     }
     Fail(fmt::format("the stored squad has no \"{}\"; it holds \"{}\"", name, fmt::join(stored, "\", \"")));
+}
+
+int Driver::ShownNumber(const std::string& name)
+{
+    std::string digits;
+    for (const char c : ShownText(name))
+        if (std::isdigit(c))
+            digits += c;
+    if (digits.empty())
+        Fail(fmt::format("{} shows no number", name));
+    return std::stoi(digits);
+}
+
+void Driver::ExpectInStoredWallet(const std::string& currencyName, int amount)
+{
+    const auto currency = EnumFromName<model::Currency>(currencyName);
+    if (!currency)
+        Fail(fmt::format("\"{}\" is no currency", currencyName));
+    mGame->backend.WaitUntilIdle();
+    const app::App* app = mGame->runner.app();
+    if (!app || app->GetPlayerID().empty())
+        Fail("no one is logged in");
+    int balance = 0;
+    mGame->backend.server().WithCareer(app->GetPlayerID(),
+                                       [&](backend::Career& career) { balance = career.wallet().Balance(*currency); });
+    if (balance != amount)
+        Fail(fmt::format("the stored wallet holds {} {}, not {}", balance, currencyName, amount));
 }
 
 void Driver::Screenshot(const std::string& name)

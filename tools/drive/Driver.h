@@ -19,6 +19,8 @@ public:
         Launch launch;
         /// Screenshots go nowhere without it.
         std::filesystem::path shotFolder;
+        /// The day whose evening the script starts in; today without it.
+        std::optional<std::chrono::year_month_day> day;
     };
 
     explicit Driver(Options options);
@@ -45,6 +47,9 @@ private:
     /// The text that a shown label of that name holds.
     std::string ShownText(const std::string& name) const;
     void ExpectInStoredSquad(const std::string& name);
+    void ExpectInStoredWallet(const std::string& currency, int amount);
+    /// The digits of the label's text, as "4,700" shows 4700.
+    int ShownNumber(const std::string& name);
     void Screenshot(const std::string& name);
     void DragAt(scene::Point from, scene::Point to);
     /// Taps, drags and back presses, as a seeded mix.

@@ -98,6 +98,31 @@ struct RefreshStore
     static constexpr Screen screen = Screen::StoreScreen;
 };
 
+/// The store's sections, in the order of its tabs.
+enum class StoreMode
+{
+    None = -1,
+    Bundles,
+    Inventory,
+    Packs,
+    Currency,
+    Consumable,
+};
+
+/// Turns the store to one of its sections: opened with it, or told while it is current.
+struct StoreSection
+{
+    static constexpr Screen screen = Screen::StoreScreen;
+    StoreMode mode = StoreMode::Bundles;
+};
+
+/// Turns the store to one bundle's tile. An id that no tile shows changes nothing.
+struct StoreBundle
+{
+    static constexpr Screen screen = Screen::StoreScreen;
+    std::string storeItemID;
+};
+
 // What one area of the interface asks of another's screens.
 
 /// The tactics of one side of the club: its batting or its bowling.

@@ -23,6 +23,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/tutorial/TutorialManager.h"
+#include "ui/home/dialogs/UINewsDialogBox.h"
 
 #include <cmath>
 
@@ -148,10 +149,19 @@ void HomeScreen::TryTriggerNextDialogBox()
 {
     game::Game& game = TheGame();
     if (game.freeRewardManager.TryToShowLoginRewardDialog() || game.storeManager.TryToShowUpsellDialog() ||
-        game.tradeChallengeManager.TryShowNextUpsale() || game.packManager.TryToShowUnclaimedPackDialog())
+        game.tradeChallengeManager.TryShowNextUpsale() || game.packManager.TryToShowUnclaimedPackDialog() ||
+        TryShowUrgentNews())
         return;
     TutorialManager::RaiseScreenEvent(kHomeEnterEvent);
     services::Services::instance().notifications.PostLoginChecks();
+}
+
+bool HomeScreen::TryShowUrgentNews()
+{
+    const std::shared_ptr<game::NewsItem> urgent = UINewsDialogBox::FindUrgentNews();
+    if (urgent)
+        GetDialog<UINewsDialogBox>().ShowNews(*urgent);
+    return urgent != nullptr;
 }
 
 void HomeScreen::PopupTutorialIntro()

@@ -52,6 +52,8 @@ public:
     static int DaysUntil(DateTime now, int64_t deletionTicks);
 
 private:
+    /// Puts an urgent article that has not been read before the player.
+    bool TryShowUrgentNews();
     void OnCreate() override;
     void ShowPendingDeletionNotice();
     void OnCancelDelete();

@@ -192,6 +192,13 @@ GameScreen {
                             horizontalAlignment: Text.AlignHCenter
                         }
                     }
+                    // Sit in the title row: the day's news beside the day's missions.
+                    Row {
+                        anchors { right: parent.right; bottom: parent.top; bottomMargin: -12 }
+                        spacing: 8
+                        UIChangeScreenButton { screenName: "NewsScreen"; tag: "openNews"; icon: "newspaper" }
+                        UIChangeScreenButton { screenName: "MissionsScreen"; tag: "openMissions"; icon: "arrow_forward" }
+                    }
                 }
             }
 

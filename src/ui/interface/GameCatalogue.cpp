@@ -23,6 +23,7 @@
 #include "ui/home/dialogs/UIQuickMatchRewardsDialogBox.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
+#include "ui/home/news/NewsScreen.h"
 #include "ui/interface/LoadingScreen.h"
 #include "ui/interface/dialogs/ConsentDialogs.h"
 #include "ui/interface/dialogs/UIErrorDialogs.h"
@@ -38,6 +39,7 @@
 #include "ui/progression/missions/MissionsScreen.h"
 #include "ui/progression/road/CareerRoadScreen.h"
 #include "ui/progression/road/ReputationScreen.h"
+#include "ui/progression/season/SeasonEndScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
 #include "ui/squad/SetCaptainScreen.h"
@@ -45,7 +47,10 @@
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
+#include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreDialogs.h"
+#include "ui/store/StoreScreen.h"
+#include "ui/store/UIEventStoreDialogBox.h"
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -73,6 +78,7 @@ Catalogue GameCatalogue()
 
     // Home
     catalogue.AddScreen<HomeScreen>();
+    catalogue.AddScreen<NewsScreen>();
 
     catalogue.AddScreen<OptionsScreen>();
 
@@ -80,6 +86,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<MissionsScreen>();
     catalogue.AddScreen<CareerRoadScreen>();
     catalogue.AddScreen<ReputationScreen>();
+    catalogue.AddScreen<SeasonEndScreen>();
 
     // Leagues and fixtures
     catalogue.AddScreen<LeagueEndGameScreen>();
@@ -90,6 +97,8 @@ Catalogue GameCatalogue()
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();
+    catalogue.AddScreen<StoreScreen>();
+    catalogue.AddScreen<SeasonStoreScreen>();
 
     // Tactics and fielding
     catalogue.AddScreen<TacticsSelectionScreen>();
@@ -165,6 +174,7 @@ Catalogue GameCatalogue()
     // Dialogs of the store
     catalogue.AddDialog<UIInsufficientFundsDialogBox>();
     catalogue.AddDialog<UIPackUpsaleDialogBox>();
+    catalogue.AddDialog<UIEventStoreDialogBox>();
 
     // Dialogs of tactics and the match
     catalogue.AddDialog<UIPostMatchResultDialog>();

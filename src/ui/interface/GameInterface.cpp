@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
+#include "game/ports/ScreenRequests.h"
 #include "platform/scene/Window.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
@@ -204,6 +205,10 @@ void GameInterface::LoadBootUpScreens()
     };
     UIFinancesButton::fundsShortDialogs.showSmallInfo = [](const std::string& message) {
         UISmallInfoDialogBox::Show(message);
+    };
+    UIFinancesButton::fundsShortDialogs.scrollStoreToCurrency = [] {
+        if (UIManager::exists())
+            UIManager::instance().Send(game::StoreSection{game::StoreMode::Currency});
     };
     if (!mManager)
         mManager.emplace(mCatalogue, *this);

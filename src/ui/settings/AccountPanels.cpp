@@ -16,7 +16,6 @@ namespace ui
 namespace
 {
 
-using State = model::GameStateType;
 using AccountType = client::PlayfabAccountManager::AccountType;
 using app::App;
 
@@ -29,11 +28,6 @@ constexpr std::string_view kMoreGamesPath = "/our-games/";
 constexpr std::string_view kSubscriptionsAddress = "SUBSCRIPTIONS_ADDRESS";
 constexpr std::string_view kSubscriptionsPath = "/store/account/subscriptions";
 constexpr std::string_view kModerationDeskAddress = "MODERATION_DESK_ADDRESS";
-
-// The account and the links out are offered between matches only.
-const std::vector<State> kFrontEnd{State::FrontendState};
-const std::vector<State> kAnywhere{State::FrontendState, State::MatchSimulationState, State::QuickMatchState,
-                                   State::NewGameState,  State::EndSeasonState,       State::PostMatchCompetitionState};
 
 }
 

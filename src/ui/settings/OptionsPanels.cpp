@@ -37,11 +37,6 @@ constexpr std::array<std::string_view, 4> kVibrationLevelTexts{"KVO_Settings_5",
                                                                "KVO_Settings_8"};
 constexpr std::string_view kVersionText = "KVO_C_Loc_3088";
 
-// Wherever the top bar offers the settings.
-const std::vector<State> kAnywhere{State::FrontendState, State::MatchSimulationState, State::QuickMatchState,
-                                   State::NewGameState,  State::EndSeasonState,       State::PostMatchCompetitionState};
-const std::vector<State> kFrontEnd{State::FrontendState};
-
 bool IsOn(std::string_view preference)
 {
     return Platform::instance().preferences.GetInt(preference, 1) == 1;
@@ -63,6 +58,11 @@ void BindAudioToggle(const Lifetime& owner, const scene::Toggle& toggle, present
 }
 
 }
+
+const std::vector<State> OptionsPanelWidget::kAnywhere{State::FrontendState,   State::MatchSimulationState,
+                                                       State::QuickMatchState, State::NewGameState,
+                                                       State::EndSeasonState,  State::PostMatchCompetitionState};
+const std::vector<State> OptionsPanelWidget::kFrontEnd{State::FrontendState};
 
 void OptionsPanelWidget::Setup()
 {
@@ -186,7 +186,7 @@ bool UIGraphicsPanelWidget::ApplyIfChanged()
         return false;
     mIsQualityChanged = false;
     mApplying.StopAll();
-    mApplying.Start(Apply(mCurrentQualityIndex));
+    mApplyingHandle = mApplying.Start(Apply(mCurrentQualityIndex));
     return true;
 }
 

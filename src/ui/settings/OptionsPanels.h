@@ -25,6 +25,12 @@ public:
     virtual void Setup();
 
     std::vector<State> showOptionInState;
+
+protected:
+    /// Wherever the top bar offers the settings.
+    static const std::vector<State> kAnywhere;
+    /// Between matches only.
+    static const std::vector<State> kFrontEnd;
 };
 
 /// The music and the sound effects, each switched on or off and kept on the device.
@@ -86,6 +92,8 @@ public:
     /// Starts applying the chosen level when it differs from the one in force, and says whether it did.
     bool ApplyIfChanged();
     int chosenLevel() const { return mCurrentQualityIndex; }
+    /// From the back key that starts applying a level until the level is in force.
+    bool IsApplying() const { return mApplyingHandle.IsRunning(); }
 
     /// The highest level that this device draws smoothly: a choice above it shows a warning.
     int benchMarkedQuality;
@@ -100,6 +108,7 @@ private:
     int mCurrentQualityIndex = 0;
     bool mIsQualityChanged = false;
     RoutineOwner mApplying;
+    RoutineHandle mApplyingHandle;
 };
 
 /// The game's language, changed through the language list, and the player's country, changed through the flags.

@@ -61,6 +61,9 @@ UIGraphicsPanelWidget* OptionsScreen::GetGraphicsPanel() const
 UIScreen::NavigationResult OptionsScreen::OnBackButton()
 {
     UIGraphicsPanelWidget* graphics = GetGraphicsPanel();
+    // The screen stays while a level is being applied: leaving would stop that and keep the loading dialog up.
+    if (graphics && graphics->IsApplying())
+        return NavigationResult::HandledByScreen;
     return graphics && graphics->ApplyIfChanged() ? NavigationResult::HandledByScreen
                                                   : NavigationResult::LetGameStateHandle;
 }

@@ -38,8 +38,6 @@ constexpr int kDeletionDays = 7;
 
 constexpr std::string_view kPrivacyDeskAddress = "PRIVACY_DESK_ADDRESS";
 
-const std::vector<model::GameStateType> kFrontEnd{model::GameStateType::FrontendState};
-
 std::string Localise(TextId id)
 {
     return Localisation::Localise(id, StringVariableParser{.intValue1 = kDeletionDays});
@@ -73,6 +71,21 @@ void UIPersonalDataPanelWidget::Setup()
     OptionsPanelWidget::Setup();
     targetedAdsContainer.SetActive(false);
     UpdateDeleteAccountState();
+}
+
+void UIPersonalDataPanelWidget::OnPrivacyPolicyButton()
+{
+    App::instance().OpenPrivacyPolicy();
+}
+
+void UIPersonalDataPanelWidget::OnTermsOfServiceButton()
+{
+    App::instance().OpenTermsAndConditions();
+}
+
+void UIPersonalDataPanelWidget::OnRequestDataButton()
+{
+    UIManager::instance().dialogBoxManager.Show(game::PersonalDataCopy{});
 }
 
 bool UIPersonalDataPanelWidget::IsDeletionPending()
@@ -153,10 +166,12 @@ void UIPersonalDataPanelWidget::OnTargetedAdsValueChange(bool isOn)
     UIDialogBoxManager& dialogs = UIManager::instance().dialogBoxManager;
     if (isOn)
         return void(dialogs.Show(Consent{.step = Consent::Step::EnableInDeviceSettings}));
-    dialogs.Show(Consent{.step = Consent::Step::Revoke, .onCancel = [] {
-                             UIManager::instance().dialogBoxManager.Show(
-                                 Consent{.step = Consent::Step::RevokeInDeviceSettings});
-                         }});
+    dialogs.Show(Consent{.step = Consent::Step::Revoke, .onCancel = OnShowInstructionsRevokeTargetedAds});
+}
+
+void UIPersonalDataPanelWidget::OnShowInstructionsRevokeTargetedAds()
+{
+    UIManager::instance().dialogBoxManager.Show(Consent{.step = Consent::Step::RevokeInDeviceSettings});
 }
 
 }

@@ -30,6 +30,9 @@ public:
 
 private:
     void OnCreate() override;
+    static void OnPrivacyPolicyButton();
+    static void OnTermsOfServiceButton();
+    static void OnRequestDataButton();
     void OnDeleteAllDataButton();
     void OnDeleteConfirm();
     void OnDeleted(const contract::GDPR_DeletionUserData& result);
@@ -37,6 +40,7 @@ private:
     void OnDeleteCanceled(const contract::GDPR_DeletionUserData& result);
     static void OnRequestDeleteMetaData();
     void OnTargetedAdsValueChange(bool isOn);
+    static void OnShowInstructionsRevokeTargetedAds();
 
     scene::Button privacyPolicyButton{this, "privacyPolicyButton"};
     scene::Button termsOfServiceButton{this, "termsOfServiceButton"};

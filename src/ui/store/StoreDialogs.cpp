@@ -7,7 +7,6 @@
 #include "game/economy/StoreManager.h"
 #include "model/databases/Databases.h"
 #include "presentation/graphics/UIColors.h"
-#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -32,12 +31,10 @@ int ShownRating(float ovr01)
 void UIInsufficientFundsDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
-    for (const scene::Button& button : {goToStoreInfluenceButton, goToStoreMoneyButton, goToStoreEnergyButton})
-    {
-        button.OnClick(lifetime, [this] { GoToStore(); });
-        // Until the store is there, the dialog only tells the player what is short.
-        button.SetActive(IsScreenBuilt(game::Screen::StoreScreen));
-    }
+    using game::StoreMode;
+    goToStoreInfluenceButton.OnClick(lifetime, [this] { GoToStore(StoreMode::Currency); });
+    goToStoreMoneyButton.OnClick(lifetime, [this] { GoToStore(StoreMode::Currency); });
+    goToStoreEnergyButton.OnClick(lifetime, [this] { GoToStore(StoreMode::Consumable); });
 }
 
 void UIInsufficientFundsDialogBox::Show(const model::FinanceModifyData& request)
@@ -70,12 +67,12 @@ void UIInsufficientFundsDialogBox::ShowForEnergy()
         energyWidget->Setup(model::Currency::Energy);
 }
 
-// Each section of the store is reached by the store screen's own tabs.
-void UIInsufficientFundsDialogBox::GoToStore()
+// The store opens at the section that sells what is short. The dialog goes at once, even when no change can start.
+void UIInsufficientFundsDialogBox::GoToStore(game::StoreMode section)
 {
     Hide();
     if (UIManager::exists())
-        UIManager::instance().ChangeScreen(game::Screen::StoreScreen, true);
+        UIManager::instance().Open(game::StoreSection{section});
 }
 
 // The pack upsell
@@ -86,7 +83,6 @@ void UIPackUpsaleDialogBox::OnStart()
     pageLeft.OnClick(lifetime, [this] { OnPageLeft(); });
     pageRight.OnClick(lifetime, [this] { OnPageRight(); });
     storeButton.OnClick(lifetime, [this] { OnStoreButton(); });
-    storeButton.SetActive(IsScreenBuilt(game::Screen::StoreScreen));
 }
 
 std::vector<model::PlayerDatabaseEntry> UIPackUpsaleDialogBox::EligiblePlayers(const model::PackDatabaseEntry& pack)
@@ -166,7 +162,7 @@ void UIPackUpsaleDialogBox::OnPageRight()
     PopulateGrid();
 }
 
-// The store screen shows the event's bundles among its own.
+// The store opens at the event's last bundle, which it shows among its own.
 void UIPackUpsaleDialogBox::OnStoreButton()
 {
     if (!UIManager::exists() || !mUpsellEvent || mUpsellEvent->itemIDs.empty())
@@ -176,7 +172,8 @@ void UIPackUpsaleDialogBox::OnStoreButton()
     if (manager.isChangingScreen())
         return;
     canvasGroup.SetInteractable(false);
-    manager.ChangeScreen(game::Screen::StoreScreen, true, {}, lifetime.Guard([this](UIScreen&) { Hide(); }));
+    manager.Open(game::StoreBundle{mUpsellEvent->itemIDs.back()}, true, {},
+                 lifetime.Guard([this](UIScreen&) { Hide(); }));
 }
 
 void UIPackUpsaleDialogBox::Hide()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ports/DialogRequests.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/design/StoreEventDesignData.h"
 #include "model/save/FinancesUserData.h"
@@ -31,7 +32,7 @@ public:
 
 private:
     void SetupData();
-    void GoToStore();
+    void GoToStore(game::StoreMode section);
 
     scene::Node moneyStoreContainer{this, "moneyStoreContainer"};
     scene::Node influenceStoreContainer{this, "influenceStoreContainer"};

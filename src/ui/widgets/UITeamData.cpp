@@ -246,6 +246,22 @@ void UITeamData::Fill(const Team& inTeam, bool inIsHomeTeam, Action inCallback)
     SetTeamColor(inTeam.GetTeamColor(*userTeam));
     SetFieldingSetup(inTeam);
     SetupKeyPlayers(inTeam);
+    SetupStarters(inTeam);
+}
+
+void UITeamData::SetupStarters(const Team& inTeam)
+{
+    if (!startersGridList)
+        return;
+    startersGridList->HideAllEntries();
+    for (const model::CricketerPtr& player : inTeam.startingEleven())
+    {
+        PlayerGridRow& row = startersGridList->GetOrCreateItem(player->data().position);
+        row.Setup(player);
+        row.SetActive(true);
+    }
+    startersGridList->RefreshOrder(false);
+    startersGridList->SetActive(ToIndex(model::Position::Count));
 }
 
 void UITeamData::SetupTrophies(const Team& inTeam)

@@ -8,6 +8,7 @@
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UIPlayerData.h"
 #include "ui/widgets/UITrophyEntry.h"
+#include "ui/widgets/players/UIPlayerGridList.h"
 
 namespace ui
 {
@@ -135,6 +136,8 @@ private:
     /// One trophy a competition, in the order of the competitions.
     void SetupTrophies(const model::Team& inTeam);
     void SetupKeyPlayers(const model::Team& inTeam);
+    /// The starting eleven by position.
+    void SetupStarters(const model::Team& inTeam);
     bool IsUsersClub(const model::Team& inTeam) const;
     void SetBadgesUnknown();
 
@@ -159,6 +162,7 @@ private:
     scene::Image profilePicture{this, "profilePicture"};
     scene::One<UIKitMakerWidget> kitMaker{this, "kitMaker"};
     scene::Many<UIPlayerData> keyPlayers{this, "keyPlayers"};
+    scene::One<UIPlayerPositionGridList> startersGridList{this, "startersGridList"};
     scene::Many<UITeamEmblemWidget> uiTeamEmblemWidgets{this, "uiTeamEmblemWidget"};
     scene::One<UICareerLeagueWidget> careerLeagueWidget{this, "careerLeagueWidget"};
     scene::Label careerLeagueNameLabel{this, "careerLeagueNameLabel"};

@@ -30,8 +30,8 @@ struct FullPopup : ui::UIScreenPopup
 
 struct ScreenTest : UiTest
 {
-    // The screens that these tests pass through are blank ones, whatever the game has built.
-    ScreenTest() { blankScreens.insert(Screen::ClubScreen); }
+    // The news and club screens stand for any screen that is loaded on request.
+    ScreenTest() { blankScreens.insert({Screen::NewsScreen, Screen::ClubScreen}); }
 
     Screen current() const { return manager->currentScreen()->ScreenType(); }
 };

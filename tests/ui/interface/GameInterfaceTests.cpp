@@ -294,14 +294,15 @@ TEST_F(GameInterfaceTest, ARequestReachesOnlyTheScreenOrDialogThatTakesIt)
     interface->Show(game::DeveloperMenu{});
     EXPECT_FALSE(interface->IsShown<game::DeveloperMenu>());
 
-    // A screen takes a request only while it is current, and a screen yet to be built takes none.
+    // A screen takes a request only while it is current.
     ASSERT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_FALSE(interface->Send(game::EditTacticSlot{1}));
+    EXPECT_FALSE(interface->Send(game::RefreshStore{}));
     EXPECT_TRUE(interface->Send(game::TitleScreenMode{game::TitleMode::LoggedOut}));
     interface->ChangeScreen(Screen::StoreScreen);
     Wait();
     ASSERT_EQ(interface->currentScreen(), Screen::StoreScreen);
-    EXPECT_FALSE(interface->Send(game::RefreshStore{}));
+    EXPECT_TRUE(interface->Send(game::RefreshStore{}));
 }
 
 namespace

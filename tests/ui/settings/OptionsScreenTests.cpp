@@ -360,3 +360,29 @@ TEST_F(OptionsScreenTest, WithdrawingTheAdvertConsentLeadsToTheDeviceSettings)
 }
 
 }
+
+namespace
+{
+
+TEST_F(OptionsScreenTest, TheBackKeyWaitsWhileAQualityIsApplied)
+{
+    quality.Setup();
+    const Level before = quality.currentQuality();
+    Open();
+    const Level other = before == Level::VeryLow ? Level::VeryHigh : Level::VeryLow;
+    Tap(All("qualityToggle")[static_cast<int>(other)]);
+    manager->OnBackButton();
+    run->RunFrames(3);
+    EXPECT_TRUE(GetDialog<UILoadingDialogBox>().IsShown());
+    // A second press before the level is in force would have stopped it and kept the loading dialog up.
+    EXPECT_EQ(manager->OnBackButton(), game::NavigationResult::HandledByScreen);
+    run->RunFrames(60);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::OptionsScreen);
+    EXPECT_EQ(quality.currentQuality(), other);
+    EXPECT_FALSE(GetDialog<UILoadingDialogBox>().IsShown());
+    manager->OnBackButton();
+    Wait();
+    EXPECT_NE(manager->currentScreen()->ScreenType(), game::Screen::OptionsScreen);
+}
+
+}

@@ -9,6 +9,8 @@
 #include "ui/UiTest.h"
 #include "ui/squad/SquadScreen.h"
 
+#include <fmt/format.h>
+
 using namespace scene;
 using namespace ui;
 using namespace std::chrono_literals;
@@ -315,4 +317,28 @@ TEST_F(SquadScreenTest, TheRankingsWaitForTheFirstLeagueMatch)
     Open();
     EXPECT_FALSE(Element("m_RankingsScreenButton").IsInteractable());
     EXPECT_TRUE(Element("rankingsLocked").activeSelf());
+}
+
+TEST_F(SquadScreenTest, ASquadOfTwoThousandCardsPagesItsReservesByPosition)
+{
+    Sign([](backend::Career& career) {
+        const auto& players = model::Databases::instance().playerDatabase().basePlayers;
+        for (int card = 0; card < 2000; ++card)
+            career.cards().Add(players[card % players.size()]);
+    });
+    SquadScreen& screen = Open();
+    for (const Position position : {Position::WicketKeeper, Position::Batter, Position::Bowler, Position::AllRounder})
+    {
+        Tap(Element("positionToggles").Each()[ToIndex(position)]);
+        run->RunFrames(2);
+        const int reserves = static_cast<int>(squad().GetReserves(position).size());
+        ASSERT_EQ(std::ssize(screen.reserves()), reserves);
+        EXPECT_EQ(PageText(), fmt::format("1/{}", (reserves - 1) / 12 + 1));
+        EXPECT_EQ(ShownReserves(), std::min(12, reserves));
+    }
+    Shoot("squad-2000");
+    GoTo(game::Screen::SetCaptainScreen);
+    Shoot("captain-2000");
+    GoTo(game::Screen::PlayerRankingsScreen);
+    Shoot("rankings-2000");
 }

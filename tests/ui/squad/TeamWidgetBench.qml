@@ -67,6 +67,14 @@ Widget {
         }
     }
 
+    // The starting eleven of a club card, stacked by position.
+    Widget {
+        objectName: "startersCard"
+        x: 860; y: Theme.margin; width: 400; height: 640
+
+        UIPlayerPositionGridList { objectName: "startersGridList"; anchors.fill: parent; cellHeight: 40; UIPlayerInfoEntry {} }
+    }
+
     Column {
         x: 540; y: Theme.margin
         spacing: 40

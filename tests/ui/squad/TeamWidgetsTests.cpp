@@ -13,6 +13,7 @@
 #include "ui/UiTest.h"
 #include "ui/squad/UISmallTeamWidgets.h"
 #include "ui/widgets/UITeamData.h"
+#include "ui/widgets/players/UIPlayerInfoEntry.h"
 
 using namespace scene;
 using namespace ui;
@@ -27,6 +28,7 @@ struct Bench : Behaviour
 
     Many<UITeamData> cards{this, "cards"};
     One<UITeamData> fullCard{this, "fullCard"};
+    One<UITeamData> startersCard{this, "startersCard"};
     One<UINotificationWidget> counterBadge{this, "counterBadge"};
     One<UINotificationWidget> bubbleBadge{this, "bubbleBadge"};
     One<UIFanApprovalWidget> fans{this, "fans"};
@@ -242,4 +244,24 @@ TEST_F(TeamWidgetsTest, TheFullCardShowsTheClubsSeasonAndATrophyForEachCompetiti
     for (int i = 0; i < std::ssize(trophies); ++i)
         EXPECT_EQ(trophies[i]->competition(), model::Competition{i});
     EXPECT_FALSE(Shown(card, "noTrophyContainer"));
+}
+
+TEST_F(TeamWidgetsTest, TheStartersGridHoldsTheElevenByPosition)
+{
+    UITeamData& card = *bench->startersCard;
+    card.Setup(game().team());
+    run->RunFrames(2);
+    const auto* grids = card.node.FindDeep("startersGridList").GetBehaviour<UIPlayerPositionGridList>();
+    ASSERT_NE(grids, nullptr);
+    int shown = 0;
+    for (const model::Position position :
+         {model::Position::WicketKeeper, model::Position::Batter, model::Position::Bowler, model::Position::AllRounder})
+    {
+        const std::vector<const PlayerGridRow*> rows = grids->Grid(position)->ShownRows();
+        EXPECT_EQ(std::ssize(rows), std::ssize(game().team().squadManager.GetStarters(position))) << EnumName(position);
+        for (const PlayerGridRow* row : rows)
+            EXPECT_EQ(row->player->data().position, position);
+        shown += static_cast<int>(rows.size());
+    }
+    EXPECT_EQ(shown, std::ssize(game().team().startingEleven()));
 }

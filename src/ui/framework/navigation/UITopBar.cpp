@@ -44,6 +44,13 @@ void UITopBar::OpenScreen(Screen screen)
         manager.ChangeScreen(screen);
 }
 
+void UITopBar::OpenStore(game::StoreMode section)
+{
+    UIManager& manager = UIManager::instance();
+    if (!manager.Send(game::StoreSection{section}))
+        manager.Open(game::StoreSection{section});
+}
+
 void UITopBar::OnStart()
 {
     financesWidget->Setup(Currency::Money);
@@ -62,7 +69,7 @@ void UITopBar::OnStart()
     m_AchievementsButton.OnClick(lifetime, OnAchievementsButton);
     xpWidgetContainer.OnClick(lifetime, [] { OpenScreen(Screen::CareerRoadScreen); });
     m_MissionButton.OnClick(lifetime, [] { OpenScreen(Screen::MissionsScreen); });
-    storeContainer.OnClick(lifetime, [] { OpenScreen(Screen::StoreScreen); });
+    storeContainer.OnClick(lifetime, [] { OpenStore(game::StoreMode::Bundles); });
     menuContainer.OnClick(lifetime, [] { OpenScreen(Screen::OptionsScreen); });
     profileButton.OnClick(lifetime, OpenPlayerProfile);
 }

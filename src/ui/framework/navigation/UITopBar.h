@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ports/Screen.h"
+#include "game/ports/ScreenRequests.h"
 #include "ui/framework/navigation/currency/UIEventStoreCurrencyWidget.h"
 #include "ui/framework/navigation/currency/UIRechargeCurrencyWidget.h"
 #include "ui/framework/navigation/currency/UIXPWidget.h"
@@ -18,6 +19,8 @@ public:
 
     /// Changes to the screen, unless it is the current one.
     static void OpenScreen(game::Screen screen);
+    /// Opens the store at the section, or turns it there when it is the current screen.
+    static void OpenStore(game::StoreMode section);
 
     void OnStart();
     void ApplyOptions(const UINavigationScreenOptions& options);

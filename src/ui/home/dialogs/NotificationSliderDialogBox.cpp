@@ -5,8 +5,6 @@
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
-#include "model/databases/goals/EOSMissionDatabase.h"
-#include "model/databases/goals/MissionDatabase.h"
 #include "model/save/TutorialPlayerData.h"
 #include "platform/core/FrameLoop.h"
 #include "services/Services.h"
@@ -152,7 +150,6 @@ void NotificationSliderDialogBox::Show(NotificationType type, const Payload& pay
         notificationContainers[i].SetActive(i == static_cast<int>(type));
     animator.Rebind();
 
-    const model::Databases& databases = model::Databases::instance();
     switch (type)
     {
     case NotificationType::SignPlayer:
@@ -165,8 +162,8 @@ void NotificationSliderDialogBox::Show(NotificationType type, const Payload& pay
             missionEntry->Setup(std::get<int>(payload));
         break;
     case NotificationType::EOSMissionComplete:
-        if (const auto* mission = databases.eosMissionDatabase().GetMission(std::get<int>(payload)))
-            missionTitle.SetText(Localisation::Localise(std::string_view(mission->title)));
+        if (eosMissionEntry)
+            eosMissionEntry->Setup(std::get<int>(payload));
         break;
     case NotificationType::PlayerOnMarket:
         if (const auto& card = std::get<model::CricketerPtr>(payload); card && playerOnMarketData)

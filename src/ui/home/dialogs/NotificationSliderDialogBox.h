@@ -6,6 +6,7 @@
 #include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/widgets/UIMissionsScreenWidget.h"
 #include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/UISeasonEndMissionWidget.h"
 
 #include <map>
 #include <variant>
@@ -84,8 +85,7 @@ private:
     scene::Many<scene::Node> notificationContainers{this, "notificationContainers"};
     scene::One<UIPlayerData> signPlayerData{this, "signPlayerData"};
     scene::One<UIMissionsScreenWidget> missionEntry{this, "missionEntry"};
-    scene::Label missionTitle{this, "missionTitle"};
-    scene::Node eosMissionEntry{this, "eosMissionEntry"};
+    scene::One<UISeasonEndMissionWidget> eosMissionEntry{this, "eosMissionEntry"};
     scene::One<UIPlayerData> playerOnMarketData{this, "playerOnMarketData"};
     scene::One<UIMatchPreparationItemEntry> matchPrepData{this, "matchPrepData"};
     scene::PointerArea swipeArea{this, "swipeArea"};

@@ -66,8 +66,7 @@ DialogBox {
         Notice {
             titleId: "KVO_Home_70"
             icon: "emoji_events"
-            Label { objectName: "missionTitle"; color: Theme.quiet; Layout.preferredWidth: 260 }
-            Item { objectName: "eosMissionEntry" }
+            UISeasonEndMissionWidget { objectName: "eosMissionEntry"; compact: true; Layout.preferredWidth: 300; Layout.preferredHeight: banner.height - 8 }
         }
     }
 }

@@ -28,7 +28,7 @@ void UIMissedRewardsDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
     mConfirmButton.OnClick(lifetime, [this] {
-        game::Game::instance().screens.ChangeScreen(game::Screen::StoreScreen, {.addToBackStack = true});
+        game::Game::instance().screens.Open(game::StoreSection{game::StoreMode::Inventory}, {.addToBackStack = true});
         Hide();
     });
 }

@@ -1,8 +1,10 @@
 #include "ui/home/dialogs/UINewsDialogBox.h"
 
 #include "game/Game.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/home/HomeScreen.h"
+#include "ui/home/news/NewsScreen.h"
 
 #include <fmt/format.h>
 
@@ -27,14 +29,22 @@ void UINewsDialogBox::OnStart()
     UIDialogBox::OnStart();
     leftButton.OnClick(lifetime, [this] { ShowArticle(-1); });
     rightButton.OnClick(lifetime, [this] { ShowArticle(1); });
+    actionButton.OnClick(lifetime, [this] { OnActionButton(); });
+    collectButton.OnClick(lifetime, [this] { OnActionButton(); });
+    showNewsButton.OnClick(lifetime, [this] { OnShowNewsButton(); });
+}
+
+std::shared_ptr<game::NewsItem> UINewsDialogBox::FindUrgentNews()
+{
+    for (const std::shared_ptr<game::NewsItem>& item : NewsScreen::SortedNews())
+        if (item->isUrgent && item->isNew)
+            return item;
+    return nullptr;
 }
 
 void UINewsDialogBox::ShowNews(const game::NewsItem& item)
 {
-    mAllNews.clear();
-    for (const auto& [id, article] : game::Game::instance().newsManager.News())
-        mAllNews.push_back(article);
-    std::ranges::stable_sort(mAllNews, std::greater{}, [](const auto& article) { return article->timestampUTC; });
+    mAllNews = NewsScreen::SortedNews();
     mNewsIndex = IndexOf(mAllNews, item);
     ShowArticle(0);
     UIDialogBox::Show();
@@ -56,15 +66,49 @@ void UINewsDialogBox::ShowArticle(int step)
     date.SetText(DateText(article.timestampUTC));
     // The scene cannot draw a downloaded picture, so every article shows its placeholder.
     imagePlaceholder.SetActive(true);
+
+    actionTexts.SetText(article.actionParameter.empty() ? EnumName(article.actionType) : article.actionText);
+    const bool hasAction = article.actionType != model::NewsActionType::None;
+    actionButtonContainer.SetActive(hasAction && !article.IsClaimable() && NewsScreen::CanDoNewsAction(article));
+    collectButtonContainer.SetActive(hasAction && article.IsClaimable() && !article.hasClaimed);
+    collectButton.SetInteractable(!(article.IsClaimable() && article.hasClaimed));
+    showNewsButton.SetActive(IsScreenBuilt(game::Screen::NewsScreen));
+}
+
+void UINewsDialogBox::OnActionButton()
+{
+    actionButtonContainer.SetActive(false);
+    collectButtonContainer.SetActive(false);
+    if (mNewsIndex < static_cast<int>(mAllNews.size()))
+        NewsScreen::DoNewsAction(*mAllNews[mNewsIndex]);
+    Hide();
+}
+
+void UINewsDialogBox::OnShowNewsButton()
+{
+    if (mNewsIndex >= static_cast<int>(mAllNews.size()))
+        return;
+    Hide();
+    const std::shared_ptr<game::NewsItem> article = mAllNews[mNewsIndex];
+    game::Game::instance().screens.ChangeScreen(
+        game::Screen::NewsScreen,
+        {.addToBackStack = true, .afterChange = [article] {
+             if (auto* news = dynamic_cast<NewsScreen*>(UIManager::instance().currentScreen()))
+                 news->OnNewHeaderClicked(article);
+         }});
 }
 
 void UINewsDialogBox::OnCloseButton()
 {
     if (mNewsIndex < static_cast<int>(mAllNews.size()))
         game::Game::instance().newsManager.ReadNews(mAllNews[mNewsIndex]->newsID);
-    if (auto* home = dynamic_cast<HomeScreen*>(UIManager::instance().currentScreen()))
-        home->PopupTutorialIntro();
     Hide();
+    // Read, it no longer holds up the home screen's dialogs that come after it.
+    if (auto* home = dynamic_cast<HomeScreen*>(UIManager::instance().currentScreen()))
+    {
+        home->PopupTutorialIntro();
+        home->TryTriggerNextDialogBox();
+    }
 }
 
 }

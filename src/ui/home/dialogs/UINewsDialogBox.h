@@ -14,6 +14,11 @@ public:
 
     void OnStart() override;
     void ShowNews(const game::NewsItem& item);
+    /// Opens the current article on the news screen.
+    void OnShowNewsButton();
+
+    /// The newest unread article that is marked urgent, which the home screen puts before the player.
+    static std::shared_ptr<game::NewsItem> FindUrgentNews();
 
     /// The article's place among them, or the first when it is not there.
     static int IndexOf(const std::vector<std::shared_ptr<game::NewsItem>>& news, const game::NewsItem& item);
@@ -27,6 +32,7 @@ protected:
 
 private:
     void ShowArticle(int step);
+    void OnActionButton();
 
     scene::Label header{this, "header"};
     scene::Label category{this, "category"};
@@ -36,6 +42,12 @@ private:
     scene::Button leftButton{this, "leftButton"};
     scene::Button rightButton{this, "rightButton"};
     scene::Label newsCountLabel{this, "newsCountLabel"};
+    scene::Label actionTexts{this, "actionTexts"};
+    scene::Node actionButtonContainer{this, "actionButtonContainer"};
+    scene::Button actionButton{this, "actionButton"};
+    scene::Node collectButtonContainer{this, "collectButtonContainer"};
+    scene::Button collectButton{this, "collectButton"};
+    scene::Button showNewsButton{this, "showNewsButton"};
     std::vector<std::shared_ptr<game::NewsItem>> mAllNews;
     int mNewsIndex = 0;
 };

@@ -25,10 +25,29 @@ PanelDialog {
     Paragraph { objectName: "content"; Layout.fillWidth: true; maximumLineCount: 8 }
 
     RowLayout {
-        Layout.alignment: Qt.AlignHCenter
         spacing: Theme.gap
+        Layout.fillWidth: true
+
         Button { objectName: "leftButton"; icon: "chevron_left" }
         Figure { objectName: "newsCountLabel"; size: 20 }
         Button { objectName: "rightButton"; icon: "chevron_right" }
+        Item { Layout.fillWidth: true }
+        Button { objectName: "showNewsButton"; icon: "newspaper"; textId: "KVO_News_6" }
+        Item {
+            objectName: "actionButtonContainer"
+            implicitWidth: action.implicitWidth
+            implicitHeight: action.implicitHeight
+            Button { id: action; objectName: "actionButton"; kind: "primary"; icon: "arrow_forward"; text: actionLabel.value
+                Label { id: actionLabel; objectName: "actionTexts"; visible: false }
+            }
+        }
+        Item {
+            objectName: "collectButtonContainer"
+            implicitWidth: collect.implicitWidth
+            implicitHeight: collect.implicitHeight
+            Button { id: collect; objectName: "collectButton"; kind: "primary"; icon: "redeem"; text: collectLabel.value
+                Label { id: collectLabel; objectName: "actionTexts"; visible: false }
+            }
+        }
     }
 }

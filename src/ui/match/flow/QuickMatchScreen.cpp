@@ -7,6 +7,7 @@
 #include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/save/MissionUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/SaveData.h"
@@ -227,7 +228,7 @@ void QuickMatchScreen::OnQuickMatchButton(bool watchAd)
         return;
     }
     m_QuickMatchStarted = false;
-    UIManager::instance().ChangeScreen(Screen::StoreScreen, true);
+    UIManager::instance().Open(game::StoreSection{game::StoreMode::Consumable});
 }
 
 void QuickMatchScreen::StartQuickMatch(bool success)
@@ -249,7 +250,7 @@ void QuickMatchScreen::StartQuickMatch(bool success)
 
 void QuickMatchScreen::OnEnergyLockedVisitStore() const
 {
-    UIManager::instance().ChangeScreen(Screen::StoreScreen, true);
+    UIManager::instance().Open(game::StoreSection{game::StoreMode::Consumable});
 }
 
 void QuickMatchScreen::OnSkipButton()

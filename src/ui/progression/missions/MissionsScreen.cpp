@@ -85,9 +85,12 @@ void MissionsScreen::OnStart()
         });
     m_NonBranchedMissionList.HidePrefab();
     m_BranchMissionList.HidePrefab();
-    m_ClaimAllButton.OnClick(lifetime, [this] {
-        TheGame().missionManager.ClaimAllMissionsForType(m_MissionType, [this] { OnComplete(); });
-    });
+    m_ClaimAllButton.OnClick(lifetime, [this] { OnClaimAllClicked(); });
+}
+
+void MissionsScreen::OnClaimAllClicked()
+{
+    TheGame().missionManager.ClaimAllMissionsForType(m_MissionType, [this] { OnComplete(); });
 }
 
 void MissionsScreen::OnEnter()

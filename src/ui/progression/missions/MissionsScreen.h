@@ -48,6 +48,7 @@ private:
     void RefreshTimer(model::MissionType type);
     void ShowBadges() const;
     void OnTimerReachedZero();
+    void OnClaimAllClicked();
 
     scene::Many<scene::Toggle> missionToggles{this, "missionToggles"};
     scene::Many<scene::Label> m_Notifications{this, "m_Notifications"};

@@ -18,6 +18,9 @@ namespace
 class NavigationTest : public UiTest
 {
 protected:
+    /// The bars are tried over blank screens, the store's among them.
+    NavigationTest() { blankScreens.insert(Screen::StoreScreen); }
+
     ui::UINavigation& bars() { return *manager->navigation; }
     scene::Node Element(std::string_view path) { return bars().node.FindDeep(path); }
     std::string Shown(Currency currency)

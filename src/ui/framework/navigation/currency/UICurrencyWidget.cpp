@@ -6,6 +6,7 @@
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/DialogRequests.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "platform/core/FrameLoop.h"
 #include "presentation/graphics/Art.h"
@@ -127,9 +128,14 @@ void UICurrencyWidget::OnButtonClick() const
     switch (mCurrency)
     {
     case Currency::Influence:
+        return UITopBar::OpenStore(game::StoreMode::Currency);
     case Currency::Energy:
     case Currency::TeaBreak:
-        return UITopBar::OpenScreen(Screen::StoreScreen);
+        return UITopBar::OpenStore(game::StoreMode::Consumable);
+    case Currency::EventStoreToken:
+        if (UIManager::exists())
+            UIManager::instance().dialogBoxManager.Show(game::EventStore{});
+        return;
     case Currency::SeasonalCurrency:
         return UITopBar::OpenScreen(
             model::SeasonGlobalData::instance()->AreStorePurchasesEnabled(client::TimeManager::UTCNow())

@@ -1,0 +1,387 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "backend/career/Rewards.h"
+#include "client/Client.h"
+#include "contract/functions/SharedResults.h"
+#include "game/economy/FinancesManager.h"
+#include "game/economy/PackManager.h"
+#include "game/economy/StoreManager.h"
+#include "model/design/GlobalDataBlocks.h"
+#include "ui/UiTest.h"
+#include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/store/PackRevealScreen.h"
+#include "ui/store/SeasonStoreScreen.h"
+#include "ui/store/StoreScreen.h"
+#include "ui/store/UIEventStoreDialogBox.h"
+
+using namespace std::chrono_literals;
+using game::Screen;
+using game::StoreMode;
+using ui::PackRevealScreen;
+using ui::StoreScreen;
+
+namespace
+{
+
+/// The store over a new career, with the real catalogue.
+struct Store : UiTest
+{
+    StoreScreen& OpenStore(std::optional<StoreMode> section = {})
+    {
+        if (section)
+            manager->Open(game::StoreSection{*section});
+        else
+            manager->ChangeScreen(Screen::StoreScreen, true);
+        Wait();
+        return *manager->GetScreen<StoreScreen>();
+    }
+
+    /// The section whose tab is on.
+    std::optional<StoreMode> TabOn(const StoreScreen& store) const
+    {
+        std::optional<StoreMode> on;
+        int index = 0;
+        for (const scene::Node& tab : scene::Node(&store, "navigationToggles").Each())
+        {
+            if (tab.GetBool("isOn"))
+                on = static_cast<StoreMode>(index);
+            ++index;
+        }
+        return on;
+    }
+
+    /// Tiles carry their product's id as their tag.
+    template <class Entry>
+    Entry* TileOf(const StoreScreen& store, const std::string& productID) const
+    {
+        for (const char* grid : {"bundlesGrid", "influenceGrid", "energyGrid", "fitnessGrid", "packGrid"})
+            for (const scene::Node& tile : scene::Node(&store, grid).children())
+                if (Entry* entry = tile.GetBehaviour<Entry>(); entry && tile.GetString("tag") == productID)
+                    return entry;
+        return nullptr;
+    }
+
+    device::LocalPurchasingService& appStore() { return run->device.purchasing; }
+
+    void Grant(const std::string& packID, int count)
+    {
+        run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+            backend::GrantPacks(career, packID, count, model::RewardSource::LeagueReward);
+        });
+    }
+
+    /// Goes through every queued pack of the reveal screen, and leaves it.
+    void RevealEveryPack(PackRevealScreen& reveal)
+    {
+        for (int taps = 0; manager->currentScreen() == &reveal && taps < 60; ++taps)
+        {
+            reveal.OnContinueRevealSequence();
+            // A new pack is shown for a moment before a tap opens it.
+            Wait(reveal.state() == PackRevealScreen::State::PrePackOpen ? 1500ms : 150ms);
+        }
+    }
+};
+
+}
+
+TEST_F(Store, EachKindOfProductIsListedInItsOwnSectionAndLimitedOffersComeFirst)
+{
+    StoreScreen& store = OpenStore();
+    const auto bundles = store.ShownProducts("bundlesGrid");
+    ASSERT_FALSE(bundles.empty());
+    bool hasOrdinary = false;
+    for (const std::string& id : bundles)
+    {
+        const auto product = game().storeManager.GetStoreProductById(id);
+        EXPECT_FALSE(product->IsKitPurchase() || product->IsBadgePurchase() || product->IsSeasonItem()) << id;
+        EXPECT_FALSE(hasOrdinary && product->IsLimitedTimePurchase()) << id << " comes after an ordinary bundle";
+        hasOrdinary = hasOrdinary || !product->IsLimitedTimePurchase();
+    }
+    EXPECT_THAT(store.ShownProducts("influenceGrid"),
+                testing::ElementsAre("kvo_rq_bundle_influence_one", "kvo_rq_bundle_influence_two",
+                                     "kvo_rq_bundle_influence_three", "kvo_rq_bundle_influence_four",
+                                     "kvo_rq_bundle_influence_five", "kvo_rq_bundle_influence_six"));
+    EXPECT_THAT(store.ShownProducts("energyGrid"), testing::SizeIs(3));
+    EXPECT_THAT(store.ShownProducts("fitnessGrid"), testing::SizeIs(3));
+    const auto packs = store.ShownProducts("packGrid");
+    EXPECT_THAT(packs, testing::Contains("kvo_rq_pack_bronze"));
+    EXPECT_THAT(packs, testing::Not(testing::Contains("kvo_rq_pack_season_gold")));
+    Shoot("store-bundles");
+}
+
+TEST_F(Store, ADeepLinkTurnsTheStoreToItsSectionAndAPlainEntryLeavesItThere)
+{
+    StoreScreen& store = OpenStore();
+    EXPECT_EQ(store.currentMode(), StoreMode::Bundles) << "the first entry without a link";
+    EXPECT_EQ(TabOn(store), StoreMode::Bundles);
+
+    GoTo(Screen::HomeScreen);
+    OpenStore(StoreMode::Consumable);
+    EXPECT_EQ(store.currentMode(), StoreMode::Consumable);
+    EXPECT_EQ(TabOn(store), StoreMode::Consumable);
+    Shoot("store-consumables");
+
+    GoTo(Screen::HomeScreen);
+    OpenStore();
+    EXPECT_EQ(TabOn(store), StoreMode::Consumable);
+
+    // Told while it is current, it turns at once; the tab's own press does the same.
+    EXPECT_TRUE(manager->Send(game::StoreSection{StoreMode::Currency}));
+    Wait();
+    EXPECT_EQ(TabOn(store), StoreMode::Currency);
+    Tap(scene::Node(&store, "navigationToggles").Each().at(static_cast<int>(StoreMode::Packs)));
+    Wait();
+    EXPECT_EQ(TabOn(store), StoreMode::Packs);
+}
+
+TEST_F(Store, TheInventoryGroupsUnopenedPacksByKindAndItsTabGoesWithThem)
+{
+    const auto entry = [](const char* id) { return model::UserPackEntry{.packID = id}; };
+    using Groups = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(ui::UIPlayerPackInventoryWidget::GroupPacks(
+                  {entry("gold"), entry("silver"), entry("gold"), entry("gold_Unsellable")}),
+              (Groups{{"gold", 2}, {"silver", 1}, {"gold_Unsellable", 1}}));
+
+    StoreScreen& store = OpenStore();
+    EXPECT_FALSE(store.isInventoryToggleShown());
+
+    // As the record of packs would come from the backend after a reward.
+    game().packManager.userData()->packEntries = {entry("silver"), entry("gold"), entry("silver")};
+    GoTo(Screen::HomeScreen);
+    OpenStore(StoreMode::Inventory);
+    EXPECT_TRUE(store.isInventoryToggleShown());
+    EXPECT_EQ(TabOn(store), StoreMode::Inventory);
+    Shoot("store-inventory");
+
+    // A row for each kind, in the order of its first pack.
+    std::vector<ui::UIPlayerClaimablePackEntry*> rows;
+    for (const scene::Node& row : scene::Node(&store, "m_PackInventory").children().front().children())
+        if (auto* claim = row.GetBehaviour<ui::UIPlayerClaimablePackEntry>(); claim && row.activeSelf())
+            rows.push_back(claim);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->packID(), "silver");
+    EXPECT_EQ(rows[0]->quantity(), 2);
+    EXPECT_EQ(rows[1]->packID(), "gold");
+}
+
+// A bundle of a bronze, a silver and a gold pack once showed three bronze packs, and asked for two the player lacked.
+TEST_F(Store, ABundleOfDifferentPacksRevealsEachPackByItsOwnId)
+{
+    StoreScreen& store = OpenStore();
+    auto* ladder = TileOf<ui::UIStoreScreenBundleShopEntry>(store, "kvo_rq_bundle_ladder");
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_THAT(ui::UIStoreScreenBundleShopEntry::PacksToReveal(*ladder->storeProduct()),
+                testing::ElementsAre("bronze", "silver", "gold"));
+    // The tile names each pack, rather than three of the first.
+    EXPECT_EQ(ladder->node.FindDeep("packLabel").GetString("value"), "Bronze Pack, Silver Pack, Gold Pack");
+
+    ladder->OnPurchaseButton();
+    ASSERT_TRUE(run->RunUntil([&] { return appStore().offer().has_value(); }));
+    appStore().AcceptOffer();
+    ASSERT_TRUE(run->RunUntil([&] {
+        return manager->currentScreen() && manager->currentScreen()->ScreenType() == Screen::PackRevealScreen;
+    }));
+    auto& reveal = dynamic_cast<PackRevealScreen&>(*manager->currentScreen());
+    RevealEveryPack(reveal);
+    EXPECT_EQ(CallsOf("RequestOpenPack"), 3);
+    EXPECT_EQ(game().packManager.GetUnopenedPacks(), 0);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);
+}
+
+TEST_F(Store, ThePackTileBuysItsPackThroughTheRevealAndItsCardsJoinTheSquad)
+{
+    const int money = 30000;
+    run->backend.server().WithCareer(
+        app().GetPlayerID(), [&](backend::Career& career) { career.wallet().Grant(model::Currency::Money, money); });
+    game().financesManager.RefreshFinances();
+    StoreScreen& store = OpenStore(StoreMode::Packs);
+    Wait(1s);
+    auto* bronze = TileOf<ui::UIPlayerPackShopEntry>(store, "kvo_rq_pack_bronze");
+    ASSERT_NE(bronze, nullptr);
+    EXPECT_EQ(bronze->GetPackID(), "bronze");
+    const int squadBefore = static_cast<int>(game().team().squadManager.cricketers().size());
+    bronze->OnPurchaseButton();
+    Wait();
+    auto* reveal = manager->GetScreen<PackRevealScreen>();
+    ASSERT_EQ(manager->currentScreen(), reveal);
+    RevealEveryPack(*reveal);
+    EXPECT_EQ(static_cast<int>(game().team().squadManager.cricketers().size()), squadBefore + 3);
+    EXPECT_EQ(CallsOf("RequestPurchasePack"), 1);
+}
+
+TEST_F(Store, TheSeasonStoreSaysItIsShutBetweenSeasonsAndSellsTheSeasonsPacksDuringOne)
+{
+    GoTo(Screen::SeasonStoreScreen);
+    auto* season = manager->GetScreen<ui::SeasonStoreScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_FALSE(season->isOpen());
+    EXPECT_TRUE(scene::Node(season, "noSeasonContainer").activeSelf());
+    Shoot("season-store-shut");
+
+    client::TitleDataManager& titles = app().client.titleDataManager;
+    model::SeasonGlobalData seasons;
+    const int64_t now = ToTicks(game().now());
+    seasons.activeSeason = model::SeasonData{
+        .uid = "summer",
+        .iteration = 3,
+        .startTimeUTC = now - TimeSpan(24h).count(),
+        .endTimeUTC = now + TimeSpan(24h * 20).count(),
+        .storeToSpend = model::SeasonStoreData{
+            .id = "spend", .startTimeUTC = now - TimeSpan(1h).count(), .endTimeUTC = now + TimeSpan(24h).count()}};
+    titles.SetData(seasons);
+    GoTo(Screen::HomeScreen);
+    GoTo(Screen::SeasonStoreScreen);
+    EXPECT_TRUE(season->isOpen());
+    EXPECT_TRUE(scene::Node(season, "seasonContainer").activeSelf());
+    int shown = 0;
+    for (const scene::Node& tile : scene::Node(season, "packGrid").children())
+        if (tile.activeSelf() && tile.GetString("tag").starts_with("kvo_rq_pack_season_"))
+        {
+            ++shown;
+            // Priced in the season's currency, never as free.
+            EXPECT_THAT(tile.FindDeep("currencyLabel").GetString("value"), testing::StartsWith("<sprite=")) << shown;
+        }
+    EXPECT_EQ(shown, 5);
+    Shoot("season-store-open");
+}
+
+namespace
+{
+
+/// The device's store never starts.
+struct StoreWithoutPurchasing : Store
+{
+    void SetUp() override
+    {
+        Launch().device.purchasing.failingStarts = 3;
+        run->PlayToHomeScreen();
+        calls.clear();
+        window.emplace(scene::Window::Options{.mode = scene::Window::Mode::Offscreen});
+        window->translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };
+        BuildInterface();
+    }
+};
+
+}
+
+// A purchase for real money while the device's store had not started kept the loading dialog up for ever.
+TEST_F(StoreWithoutPurchasing, ARealMoneyPurchaseFailsAtOnceAndSaysSo)
+{
+    run->RunFor(2s);
+    StoreScreen& store = OpenStore(StoreMode::Currency);
+    auto* tokens = TileOf<ui::UICurrencyShopEntry>(store, "kvo_rq_bundle_influence_one");
+    ASSERT_NE(tokens, nullptr);
+    const int influence = game().financesManager.GetCurrency(model::Currency::Influence);
+    tokens->OnPurchaseButton();
+    Wait();
+    auto* loading = manager->dialogBoxManager.GetDialogCached<ui::UILoadingDialogBox>();
+    EXPECT_TRUE(!loading || !loading->IsShown());
+    auto* notice = manager->dialogBoxManager.GetDialogCached<ui::UISmallInfoDialogBox>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    Shoot("store-purchase-failed");
+    EXPECT_EQ(game().financesManager.GetCurrency(model::Currency::Influence), influence);
+    EXPECT_EQ(CallsOf("RequestParsePurchases"), 0);
+}
+
+namespace
+{
+
+/// An event store that runs from a day ago to a week ahead, with the tokens of a club that has earned some.
+struct EventStoreDialog : Store
+{
+    void StartEvent(TimeSpan earningLeft, int tokens)
+    {
+        model::StoreEventDesignData events;
+        model::EventStore& store = events.timedStoreEvents.front();
+        const int64_t now = ToTicks(game().now());
+        store.startDateUTC = store.earningWindowStartUTC = store.spendingWindowStartUTC = now - TimeSpan(24h).count();
+        store.endDateUTC = store.spendingWindowEndUTC = now + TimeSpan(24h * 7).count();
+        store.earningWindowEndUTC = now + earningLeft.count();
+        store.items.push_back({{model::RewardItemType::Energy, "energy", 5}, 0, 1});
+        app().client.titleDataManager.SetData(events);
+        // As the backend's answer to a match that earned them would.
+        game::FinancesManager& wallet = game().financesManager;
+        wallet.ParseResult({wallet.money(), wallet.influence(), wallet.fans(), wallet.energy(), wallet.teabreak(),
+                            wallet.seasonEndCurrency(), tokens, true});
+        Wait();
+    }
+
+    ui::UIEventStoreDialogBox& Show()
+    {
+        auto& dialog = manager->dialogBoxManager.GetDialog<ui::UIEventStoreDialogBox>();
+        dialog.Show();
+        Wait();
+        return dialog;
+    }
+
+    /// The rows of a grid that show, with their items.
+    std::vector<ui::UIEventStoreItemEntry*> Rows(const ui::UIEventStoreDialogBox& dialog, const char* grid) const
+    {
+        std::vector<ui::UIEventStoreItemEntry*> rows;
+        for (const scene::Node& row : scene::Node(&dialog, grid).children())
+            if (auto* entry = row.GetBehaviour<ui::UIEventStoreItemEntry>(); entry && row.activeSelf())
+                rows.push_back(entry);
+        return rows;
+    }
+};
+
+}
+
+TEST_F(EventStoreDialog, ItemsGoToTheirGridAndAreBoughtWithinTheBalanceAndTheirLimit)
+{
+    StartEvent(24h * 6, 40);
+    auto& dialog = Show();
+    const auto large = Rows(dialog, "largeGrid");
+    const auto small = Rows(dialog, "smallGrid");
+    // Four cards and four packs, then tea breaks and three badges; the energy offer has no row.
+    ASSERT_EQ(large.size(), 8u);
+    ASSERT_EQ(small.size(), 4u);
+    EXPECT_EQ(small.front()->item().itemType, model::RewardItemType::Fitness);
+
+    const struct
+    {
+        std::string uid;
+        bool isBuyable;
+        std::string limit;
+    } cases[] = {
+        {"Pack_premiumgold", false, "3 left"},
+        {"Pack_gold", true, "5 left"},
+        {"Pack_silver", true, ""},
+        {"Player_" + large.front()->item().itemID, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const auto row = std::ranges::find_if(large, [&](const auto* entry) { return entry->item().uid() == c.uid; });
+        ASSERT_NE(row, large.end()) << c.uid;
+        EXPECT_EQ(scene::Node(*row, "purchaseButton").IsInteractable(), c.isBuyable) << c.uid;
+        const scene::Node limit(*row, "limitContainer");
+        EXPECT_EQ(limit.activeSelf(), !c.limit.empty()) << c.uid;
+        if (!c.limit.empty())
+        {
+            EXPECT_EQ(scene::Node(*row, "limitText").GetString("value"), c.limit) << c.uid;
+        }
+    }
+    EXPECT_TRUE(dialog.isAdvertOffered());
+    Shoot("event-store");
+}
+
+TEST_F(EventStoreDialog, AfterTheEarningWindowTheItemsAreStillSoldButNoAdvertIsOffered)
+{
+    StartEvent(-1h, 100);
+    auto& dialog = Show();
+    EXPECT_FALSE(dialog.isAdvertOffered());
+    EXPECT_THAT(Rows(dialog, "largeGrid"), testing::SizeIs(8));
+}
+
+TEST_F(EventStoreDialog, WithoutAnEventTheShopSaysSo)
+{
+    model::StoreEventDesignData events;
+    events.timedStoreEvents.clear();
+    app().client.titleDataManager.SetData(events);
+    auto& dialog = Show();
+    EXPECT_TRUE(scene::Node(&dialog, "noEventContainer").activeSelf());
+    EXPECT_THAT(Rows(dialog, "largeGrid"), testing::IsEmpty());
+    EXPECT_FALSE(dialog.isAdvertOffered());
+}
