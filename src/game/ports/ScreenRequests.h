@@ -153,6 +153,13 @@ struct FixtureComparison
     model::MatchData fixture;
 };
 
+/// The competitions strip, scrolled to that competition's card once it is shown. `Count` scrolls nowhere.
+struct ScrollToCompetition
+{
+    static constexpr Screen screen = Screen::CompetitionScreen;
+    model::Competition competition = model::Competition::Count;
+};
+
 /// The trophy cabinet on one competition's trophies, with how often the club has won it.
 struct TrophyCabinet
 {

@@ -178,12 +178,9 @@ game::NavigationResult EndSeasonRewardsScreen::OnContinueButton()
 
 void EndSeasonRewardsScreen::EndLeague()
 {
-    if (mIsEnding)
-        return;
-    mIsEnding = true;
-    // Until the backend has paid the prizes the screen stays on the results, so that a failed end is tried again.
+    // Until the backend has paid the prizes the screen stays on the results, so that a failed end is asked for
+    // again by the next continue. The loading dialog keeps taps off while the backend answers.
     game::Game::instance().leagueManager.OnLeagueEnd(lifetime.Guard([this] {
-        mIsEnding = false;
         mState = State::Exit;
         RevealPacks();
     }));

@@ -102,7 +102,6 @@ private:
     scene::One<UIEndSeasonRewardsLeagueResultsWidget> leagueResultsWidget{this, "leagueResultsWidget"};
 
     State mState = State::Results;
-    bool mIsEnding = false;
 };
 
 }

@@ -394,13 +394,17 @@ GameScreen {
                         anchors.fill: parent
 
                         GridLayout {
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: fitnessButton.top; bottomMargin: 8 }
                             columns: 2
                             Count { name: "fitLabel"; textId: "KVO_Home_35"; color: Theme.good }
                             Count { name: "normalLabel"; textId: "KVO_Home_36" }
                             Count { name: "tiredLabel"; textId: "KVO_Home_37"; color: Theme.gold }
                             Count { name: "exhaustedLabel"; textId: "KVO_Home_38"; color: Theme.bad }
                         }
+                        // The way to the tired players, to restore them.
+                        UIChangeScreenButton { id: fitnessButton; objectName: "fitnessButton"; screenName: "FitnessScreen"
+                                               icon: "favorite"; textId: "KVO_Fitness_9"
+                                               anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
                         Row {
                             anchors { right: parent.right; top: parent.top; topMargin: -34 }
                             spacing: 6

@@ -5,11 +5,13 @@
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/club/profile/ProfileDialogs.h"
+#include "ui/competitions/CompetitionScreen.h"
 #include "ui/competitions/EndSeasonRewardsScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/competitions/LeagueEndGameScreen.h"
 #include "ui/competitions/LeagueFixturesScreen.h"
 #include "ui/competitions/LeaguePlayoffScreen.h"
+#include "ui/competitions/TrophyCabinetScreen.h"
 #include "ui/competitions/leaderboards/LeaderboardSelectionScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
@@ -46,6 +48,7 @@
 #include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
+#include "ui/squad/training/FitnessScreen.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -75,6 +78,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<SetCaptainScreen>();
     // Player lists name the kinds of their rows in their layouts.
     RegisterPlayerRowType<UISetCaptainEntry>("UISetCaptainEntry");
+    catalogue.AddScreen<FitnessScreen>();
+    catalogue.AddScreen<FitnessBoostsScreen>();
+    RegisterPlayerRowType<UIFitnessScreenEntry>("UIFitnessScreenEntry");
 
     // Home
     catalogue.AddScreen<HomeScreen>();
@@ -93,6 +99,8 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<LeagueFixturesScreen>();
     catalogue.AddScreen<LeaguePlayoffScreen>();
     catalogue.AddScreen<EndSeasonRewardsScreen>();
+    catalogue.AddScreen<TrophyCabinetScreen>();
+    catalogue.AddScreen<CompetitionScreen>();
     catalogue.AddScreen<LeaderboardSelectionScreen>();
 
     // Store and packs

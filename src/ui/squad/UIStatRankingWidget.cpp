@@ -3,6 +3,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
+#include "game/ports/DialogRequests.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "ui/framework/UIManager.h"
 
@@ -35,6 +36,10 @@ void UIPlayerRankingWidget::Setup(const model::CricketerPtr& card, float value, 
         m_PlayerData->Setup(m_Cricketer, model::KitMode::Count);
     }
     mViewBinding.Renew();
+    m_ViewPlayerButton.OnClick(mViewBinding, [this] {
+        if (m_Cricketer && Shell::exists())
+            Shell::instance().ShowDialogRequest(game::PlayerInfo{m_Cricketer, model::KitMode::Count});
+    });
     SetActive(true);
 }
 

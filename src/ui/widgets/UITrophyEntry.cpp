@@ -123,7 +123,7 @@ void UITrophyEntry::Setup(Competition competition, bool isTopLeague, const model
     else if (!isLeague)
     {
         if (const auto* entry = model::Databases::instance().competitionsDatabase().GetCompetitionEntry(competition))
-            leagueName.SetText(Localisation::Localise(entry->nameID));
+            leagueName.SetText(entry->GetName());
         if (trophy)
             trophy->SetCompetitionPiece(competition);
     }

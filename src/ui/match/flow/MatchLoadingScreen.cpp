@@ -54,6 +54,8 @@ void MatchLoadingScreen::OnEnter()
     mContinueOnTap = false;
     SetupTeams();
     UILoadingDialogBox::HideDialog();
+    if (competitionData)
+        competitionData->Setup(model::Competition::CareerLeague);
     leagueDataContainers.SetActive(true);
     skipButton.SetActive(TheGame().matchMode == MatchMode::Live_Replay);
     SetButtonsInteractable(true);

@@ -3,6 +3,7 @@
 #include "game/ports/ScreenRequests.h"
 #include "model/competitions/MatchData.h"
 #include "ui/framework/UIScreen.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UITeamData.h"
 
 #include <optional>
@@ -44,6 +45,7 @@ private:
     scene::Label generatingLabel{this, "generatingLabel"};
     scene::Label leagueRoundLabel{this, "leagueRoundLabel"};
     scene::Node leagueDataContainers{this, "leagueDataContainers"};
+    scene::One<UICompetitionsData> competitionData{this, "competitionData"};
     scene::Node loadMatchContainer{this, "loadMatchContainer"};
     scene::Node continueOnTapContainer{this, "continueOnTapContainer"};
     scene::Button continueOnTapButton{this, "continueOnTapButton"};

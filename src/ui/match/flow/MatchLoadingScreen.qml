@@ -19,9 +19,16 @@ GameScreen {
         Row {
             anchors.centerIn: parent
             spacing: Theme.margin
-            UITeamData { objectName: "homeTeamData"; width: Math.min(460, (screen.width - 3 * Theme.margin - 120) / 2) }
-            Heading { value: "VS"; size: 48; width: 72; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter }
-            UITeamData { objectName: "awayTeamData"; width: Math.min(460, (screen.width - 3 * Theme.margin - 120) / 2) }
+            UITeamData { objectName: "homeTeamData"; width: Math.min(460, (screen.width - 3 * Theme.margin - 168) / 2) }
+            // The competition's badge over the two clubs' meeting.
+            Column {
+                width: 120
+                spacing: 8
+                anchors.verticalCenter: parent.verticalCenter
+                UICompetitionsData { objectName: "competitionData"; width: 96; height: 96; anchors.horizontalCenter: parent.horizontalCenter }
+                Heading { value: "VS"; size: 48; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+            }
+            UITeamData { objectName: "awayTeamData"; width: Math.min(460, (screen.width - 3 * Theme.margin - 168) / 2) }
         }
 
         Item {

@@ -91,7 +91,7 @@ GameScreen {
                     Repeater {
                         model: [["standing", "KVO_C_Loc_9737"], ["points", "KVO_C_Loc_9738"], ["wins", "KVO_C_Loc_9739"],
                                 ["losses", "KVO_C_Loc_9740"], ["nrr", "KVO_C_Loc_9741"], ["wicketsTaken", "KVO_C_Loc_9742"]]
-                        UICompareEntry { objectName: modelData[0]; textId: modelData[1]; width: parent.width; height: 30 }
+                        UICompareEntry { objectName: modelData[0]; textId: modelData[1]; width: figures.width; height: 30 }
                     }
                 }
 
@@ -153,7 +153,7 @@ GameScreen {
         Repeater {
             model: 5
             Item {
-                width: parent.width; height: screen.rowHeight
+                width: content.sideWidth; height: screen.rowHeight
                 PreviousFixture { objectName: rowName; anchors.fill: parent }
             }
         }
@@ -170,7 +170,7 @@ GameScreen {
         Repeater {
             model: 5
             Item {
-                width: parent.width; height: screen.rowHeight
+                width: content.sideWidth; height: screen.rowHeight
                 UIResultPip { objectName: pipName; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } width: 30; height: 30 }
             }
         }

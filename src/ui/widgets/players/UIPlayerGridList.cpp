@@ -85,6 +85,12 @@ void UIPlayerGridList::OnToggled(SortType inSortType, bool isOn, bool inFlipOrde
 
 void UIPlayerGridList::Sort(SortType type, bool ascending)
 {
+    // Rows are made in the order of the fill, so their places in the pool are that order, whichever the direction.
+    if (type == SortType::Filled)
+    {
+        std::ranges::sort(mOrder);
+        return;
+    }
     const auto key = [&](int index) -> double {
         const PlayerGridRow& row = *mList[index];
         switch (type)
@@ -95,6 +101,7 @@ void UIPlayerGridList::Sort(SortType type, bool ascending)
             return static_cast<double>(row.timerUTC);
         case SortType::MarketplacePrice:
             return row.cost;
+        case SortType::Filled:
         case SortType::Count:
             break;
         }

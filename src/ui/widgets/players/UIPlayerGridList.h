@@ -14,7 +14,8 @@ namespace ui
 
 class UIPlayerInfoEntry;
 
-ENUM(PlayerGridSortType, OVR, MarketplaceTimer, MarketplacePrice, Count);
+/// `Filled` keeps the order in which the screen filled the rows, for a screen that sorts by a key of its own.
+ENUM(PlayerGridSortType, OVR, MarketplaceTimer, MarketplacePrice, Filled, Count);
 
 /// One row of a player list: what its entry shows whenever it scrolls into view. Rows are kept between fills, and only
 /// their entries in view exist, so a squad of thousands opens as fast as one of eleven.

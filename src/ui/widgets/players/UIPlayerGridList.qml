@@ -11,6 +11,8 @@ Widget {
     property alias cellHeight: cells.cellHeight
     property alias spacing: cells.spacing
     property bool showsHeader: true
+    // False where the screen sorts the rows itself.
+    property bool showsSorts: true
     readonly property bool hasTemplate: cells.entry !== null
     readonly property real wantedHeight: (showsHeader ? header.height : 0) + cells.contentHeight
 
@@ -33,6 +35,7 @@ Widget {
         Row {
             id: sorts
 
+            visible: list.showsSorts
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: 8
 

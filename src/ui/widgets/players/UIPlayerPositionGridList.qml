@@ -9,6 +9,7 @@ Widget {
     default property Component entry
     property string entryType
     property bool sortAscending: false
+    property bool showsSorts: true
     property real cellWidth: width
     property real cellHeight: 84
     property alias emptyTextId: emptyText.textId
@@ -23,6 +24,7 @@ Widget {
         Layout.preferredHeight: wantedHeight
         Layout.maximumHeight: wantedHeight
         entry: lists.entry
+        showsSorts: lists.showsSorts
         cellWidth: lists.cellWidth
         cellHeight: lists.cellHeight
     }
