@@ -62,7 +62,8 @@ int Play(const Options& options)
     ui::GameInterface interface(ui::GameCatalogue());
     // The splash gives way once the title screen, the first of every session, has come up.
     stage.isFrontDoorShown = [&interface] { return interface.currentScreen() != game::Screen::None; };
-    ui::StandInOverlays::Open(device.ads, device.purchasing);
+    ui::StandInOverlays& overlays = ui::StandInOverlays::Open(device.ads, device.purchasing);
+    interface.takesBackKey = [&overlays] { return overlays.TakeBackKey(); };
     app::AppRunner runner(backend, {interface, interface, stage, interface});
     window.Run();
     return 0;

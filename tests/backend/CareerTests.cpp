@@ -1,6 +1,7 @@
 #include "backend/Refusal.h"
 #include "backend/TestBackend.h"
 #include "backend/Tuning.h"
+#include "backend/career/Account.h"
 #include "backend/career/Rewards.h"
 #include "backend/store/StoreError.h"
 #include "model/design/ChallengeRows.h"
@@ -150,6 +151,21 @@ TEST(Career, DrawsFollowFromTheSeedAndNeverRepeatAfterARestart)
     };
     EXPECT_EQ(drawsOf(5), drawsOf(5));
     EXPECT_NE(drawsOf(5).first, drawsOf(6).first);
+}
+
+TEST(Career, AnIdCountThatNoCallCouldHaveLeftIsADamagedRecordAndHandsOutNothing)
+{
+    for (const int64_t serial : {std::numeric_limits<int64_t>::max(), int64_t{-1}})
+    {
+        TestBackend backend;
+        backend.With([&](Career& career) { career.Edit<Account>().serial = serial; });
+        const auto damaged = backend.Snapshot();
+        EXPECT_EQ(backend.ErrorOf<AzureFunction::RequestQuickMatchOpponent>({{}, {}, true}),
+                  BackendErrorCode::CareerDamaged)
+            << serial;
+        EXPECT_THROW(backend.With([](Career& career) { career.NewUid(); }), StoreError) << serial;
+        EXPECT_EQ(backend.Snapshot(), damaged) << serial;
+    }
 }
 
 TEST(Cards, TheCollectionFollowsEveryCardThatComesAndGoes)

@@ -32,7 +32,8 @@ DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
 {
     // As in the game: the splash gives way once the session's first screen has come up.
     stage.isFrontDoorShown = [this] { return interface.currentScreen() != game::Screen::None; };
-    ui::StandInOverlays::Open(device.ads, device.purchasing);
+    ui::StandInOverlays& overlays = ui::StandInOverlays::Open(device.ads, device.purchasing);
+    interface.takesBackKey = [&overlays] { return overlays.TakeBackKey(); };
     device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
     backend.RecoverGuest(device.system.UniqueIdentifier());
 }

@@ -17,6 +17,8 @@
 
 #include <fmt/ranges.h>
 
+#include <limits>
+
 namespace backend
 {
 
@@ -170,9 +172,19 @@ Random& Career::random()
     return *mRandom;
 }
 
+int64_t Career::NextSerial()
+{
+    int64_t& serial = Edit<Account>().serial;
+    // The count starts at nothing and no account comes near the end of its range: any other is a damaged record, and
+    // counting on from it would overflow or hand out ids again.
+    if (serial < 0 || serial == std::numeric_limits<int64_t>::max())
+        throw StoreError(StoreError::Kind::Damaged, mWorld.store.path(), "Account cannot be counted on");
+    return ++serial;
+}
+
 std::string Career::NewUid()
 {
-    return GuidFromName(mID + "#" + std::to_string(++Edit<Account>().serial));
+    return GuidFromName(mID + "#" + std::to_string(NextSerial()));
 }
 
 std::shared_ptr<SaveData> Career::Save()

@@ -93,6 +93,8 @@ public:
     Random& random();
     /// A GUID that this account has never been given.
     std::string NewUid();
+    /// A number that this account has never been given. Throws a `StoreError` for a count that no call could have left.
+    int64_t NextSerial();
 
     /// Shares every record of the save that the player has, to be read by the model's queries and criteria.
     std::shared_ptr<model::SaveData> Save();

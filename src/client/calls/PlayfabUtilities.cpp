@@ -52,7 +52,6 @@ void OnCareerDamaged(const contract::BackendError& error)
     BackendCall restore{.kind = BackendCall::Kind::Direct, .name = std::string(contract::kRestoreBackup), .body = "{}"};
     restore.ending.read = [](const Json&) -> Action { return [] { Client::instance().host.ReloadGame(true); }; };
     client.dialogs.Show(Dialogs::DamagedCareer{
-        .message = error.message,
         .backupDay = error.backupDay,
         .onRestore = [restore] { Client::instance().calls.Start(restore); },
         .onQuit = [] { Client::instance().host.Quit(); },

@@ -32,11 +32,10 @@ public:
         std::function<void()> onCancel;
     };
 
-    /// The career file is damaged. Its message says what the player can do; the player may put the named backup in
-    /// its place, or leave the game.
+    /// The career file is damaged, as the log says in the backend's words. The player may put the named backup in its
+    /// place, or leave the game.
     struct DamagedCareer
     {
-        std::string message;
         /// The day of the backup that can be restored, as "2026-03-02"; empty when there is none.
         std::string backupDay;
         std::function<void()> onRestore;

@@ -45,7 +45,9 @@ GameInterface::GameInterface(Catalogue catalogue) : mCatalogue(WithPlaceholders(
     scene::Window& window = scene::Window::instance();
     window.translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };
     Localisation::OnLanguageChange().Connect(mLifetime, [] { scene::Window::instance().OnLanguageChanged(); });
-    window.OnBackKey.Connect(mLifetime, [] {
+    window.OnBackKey.Connect(mLifetime, [this] {
+        if (takesBackKey && takesBackKey())
+            return;
         if (app::App::exists())
             app::App::instance().appStateManager.OnBackKeyReleased();
     });

@@ -30,6 +30,10 @@ public:
     /// Null between sessions.
     UIManager* manager() { return mManager ? &*mManager : nullptr; }
 
+    /// What lies over the game and answers the back key before it, as the device's purchase sheet does: true when it
+    /// took the key.
+    std::function<bool()> takesBackKey;
+
     // Screens
 
     Screen currentScreen() const override;

@@ -25,6 +25,14 @@ void StandInOverlays::OnCreate()
     EveryLateFrame([this] { Follow(); });
 }
 
+bool StandInOverlays::TakeBackKey()
+{
+    if (!mStore || !mStore->offer())
+        return false;
+    mStore->CancelOffer();
+    return true;
+}
+
 void StandInOverlays::OnClose()
 {
     if (mAdverts->SecondsLeft())

@@ -21,6 +21,9 @@ public:
 
     static StandInOverlays& Open(device::LocalAdPlugin& adverts, device::LocalPurchasingService& store);
 
+    /// The back key cancels the purchase that the sheet asks about, as it does a phone's; true when it did.
+    bool TakeBackKey();
+
 private:
     void OnCreate() override;
     void OnClose();

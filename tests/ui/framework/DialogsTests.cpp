@@ -109,8 +109,7 @@ TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
     ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
     std::vector<std::string> heard;
     const auto offer = [&](std::string backupDay) {
-        ports.Show(client::Dialogs::DamagedCareer{.message = "The career file is damaged.",
-                                                  .backupDay = std::move(backupDay),
+        ports.Show(client::Dialogs::DamagedCareer{.backupDay = std::move(backupDay),
                                                   .onRestore = [&] { heard.push_back("restore"); },
                                                   .onQuit = [&] { heard.push_back("quit"); }});
         Wait();
@@ -118,6 +117,7 @@ TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
 
     offer("2026-03-02");
     EXPECT_EQ(Text(dialog, "titleText"), "Your Career Cannot Be Opened");
+    EXPECT_THAT(Text(dialog, "contentText"), testing::StartsWith("Your career file is damaged"));
     EXPECT_THAT(Text(dialog, "contentText"), testing::HasSubstr("Backup from: 2026-03-02"));
     EXPECT_EQ(Text(dialog, "continueText"), "Restore Backup");
     EXPECT_EQ(Text(dialog, "cancelText"), "Quit");
@@ -127,7 +127,7 @@ TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
     Wait();
 
     offer("");
-    EXPECT_EQ(Text(dialog, "contentText"), "The career file is damaged.");
+    EXPECT_THAT(Text(dialog, "contentText"), testing::HasSubstr("To start a new career, quit and move the file"));
     EXPECT_EQ(Text(dialog, "continueText"), "Quit");
     EXPECT_FALSE(Element(dialog, "actionButtons/closeButton").activeInHierarchy());
     TapIn(dialog, "confirmButton");

@@ -172,7 +172,7 @@ TEST_F(GameInterfaceTest, AnAdvertThatRunsItsTimeTakesAPressOnItsCloseAsItEndsAn
 
 TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
 {
-    const ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
+    ui::StandInOverlays& overlays = ui::StandInOverlays::Open(run->device.ads, run->device.purchasing);
     device::LocalPurchasingService& store = run->device.purchasing;
     ASSERT_THAT(store.products(), testing::Not(testing::IsEmpty()));
     const scene::Node sheet(&overlays, "purchase");
@@ -186,6 +186,17 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     run->RunFrames(2);
     EXPECT_FALSE(store.offer());
     EXPECT_FALSE(sheet.activeInHierarchy());
+
+    // The back key cancels the purchase, as on a phone, and reaches nothing under the sheet.
+    interface->takesBackKey = [&overlays] { return overlays.TakeBackKey(); };
+    store.InitiatePurchase(store.products().front().id);
+    run->RunFrames(2);
+    ASSERT_TRUE(store.offer());
+    window->PressBackKey();
+    run->RunFrames(2);
+    EXPECT_FALSE(store.offer());
+    EXPECT_FALSE(manager().dialogBoxManager.IsShowingAnyDialog()) << "the back key asked to quit behind the sheet";
+    interface->takesBackKey = nullptr;
 
     // The sheet speaks the player's language, chosen after the overlays were made.
     Localisation::SetCurrentLanguage(GameLanguage::German, false);

@@ -1,6 +1,5 @@
 #include "backend/functions/league/Fixtures.h"
 
-#include "backend/career/Account.h"
 #include "backend/career/Career.h"
 #include "foundation/util/TextHash.h"
 #include "model/design/DesignData.h"
@@ -49,7 +48,7 @@ int64_t NewFixtureID(Career& career)
 {
     // Accounts share a device's save files, so some bits of the account keep their ids apart.
     constexpr int kAccountBits = 0xFFFFF;
-    return int64_t{TextHash(career.id()) & kAccountBits} << 32 | ++career.Edit<Account>().serial;
+    return int64_t{TextHash(career.id()) & kAccountBits} << 32 | career.NextSerial();
 }
 
 DateTime MatchTimeOnDayOf(DateTime moment, TimeSpan zoneOffset)

@@ -39,12 +39,14 @@ void UIConfirmDialogBox::OnRequest(const client::Dialogs::DamagedCareer& offer)
     constexpr std::string_view kBackupFrom = "KVO_Dialog_124";
     constexpr std::string_view kRestore = "KVO_Dialog_125";
     constexpr std::string_view kQuit = "KVO_Dialog_126";
+    constexpr std::string_view kDamaged = "KVO_DamagedCareer_1";
+    constexpr std::string_view kNoBackup = "KVO_DamagedCareer_2";
 
     const bool hasBackup = !offer.backupDay.empty();
-    std::string content = offer.message;
-    if (hasBackup)
-        content += "\n\n" + Localisation::Localise(kBackupFrom) + " " + offer.backupDay;
-    // Without a backup, leaving is the one choice; the message says how to go on from there.
+    const std::string content =
+        Localisation::Localise(kDamaged) + "\n\n" +
+        (hasBackup ? Localisation::Localise(kBackupFrom) + " " + offer.backupDay : Localisation::Localise(kNoBackup));
+    // Without a backup, leaving is the one choice; the text says how to go on from there.
     Setup(Icon::DeviceWarning, Localisation::Localise(kTitle), content, hasBackup ? offer.onRestore : offer.onQuit,
           offer.onQuit, true, false, hasBackup);
     SetupButtonLabels(Localisation::Localise(kQuit), Localisation::Localise(hasBackup ? kRestore : kQuit));
