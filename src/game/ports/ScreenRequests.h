@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/career/LeaderboardTables.h"
 #include "game/ports/Request.h"
 #include "model/cards/CricketVocabulary.h"
 #include "model/competitions/MatchData.h"
@@ -136,6 +137,13 @@ struct TeamComparison
 {
     static constexpr Screen screen = Screen::PreMatchScreen;
     model::MatchData fixture;
+};
+
+/// The full table of one leaderboard, with the club's own row.
+struct LeaderboardTable
+{
+    static constexpr Screen screen = Screen::ReputationScreen;
+    LeaderboardType type = LeaderboardType::OVR;
 };
 
 /// The pre-match view of a fixture of the player's league, as it will be played.

@@ -223,6 +223,13 @@ GameScreen {
                         UIChangeScreenButton { objectName: "rankingsButton"; screenName: "PlayerRankingsScreen"
                                                icon: "leaderboard"; textId: "KVO_Squad_13"; Layout.fillWidth: true }
                     }
+                    // Sits in the title row, and leads to the club's own screen with its trophies.
+                    UIChangeScreenButton {
+                        screenName: "ClubScreen"
+                        tag: "clubScreen"
+                        icon: "emoji_events"
+                        anchors { right: parent.right; bottom: parent.top; bottomMargin: -12 }
+                    }
                 }
 
                 Cell {
@@ -582,12 +589,22 @@ GameScreen {
                             }
                         }
                         HomeXPCard { objectName: "xpWidget"; Layout.fillWidth: true }
-                        UIOpenDialogBoxButton {
-                            dialogBoxName: "UITierRewardsDialogBox"
-                            tag: "careerTiers"
-                            icon: "military_tech"
-                            textId: "KVO_Home_88"
+                        RowLayout {
+                            spacing: Theme.gap
                             Layout.alignment: Qt.AlignHCenter
+
+                            UIOpenDialogBoxButton {
+                                dialogBoxName: "UITierRewardsDialogBox"
+                                tag: "careerTiers"
+                                icon: "military_tech"
+                                textId: "KVO_Home_88"
+                            }
+                            UIChangeScreenButton {
+                                screenName: "LeaderboardSelectionScreen"
+                                tag: "leaderboards"
+                                icon: "leaderboard"
+                                textId: "KVO_Road_1"
+                            }
                         }
                         UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
                     }

@@ -1,5 +1,6 @@
 #include "ui/interface/GameCatalogue.h"
 
+#include "ui/club/ClubScreen.h"
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
@@ -11,6 +12,7 @@
 #include "ui/competitions/LeagueFixturesScreen.h"
 #include "ui/competitions/LeaguePlayoffScreen.h"
 #include "ui/competitions/TrophyCabinetScreen.h"
+#include "ui/competitions/leaderboards/LeaderboardSelectionScreen.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -37,6 +39,8 @@
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/progression/missions/MissionsScreen.h"
+#include "ui/progression/road/CareerRoadScreen.h"
+#include "ui/progression/road/ReputationScreen.h"
 #include "ui/progression/season/SeasonEndScreen.h"
 #include "ui/settings/OptionsScreen.h"
 #include "ui/squad/PlayerRankingsScreen.h"
@@ -67,6 +71,7 @@ Catalogue GameCatalogue()
     // Title and club creation
     catalogue.AddScreen<TitleScreen>();
     catalogue.AddScreen<CreateTeamScreen>();
+    catalogue.AddScreen<ClubScreen>();
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();
@@ -87,6 +92,8 @@ Catalogue GameCatalogue()
 
     // Progression
     catalogue.AddScreen<MissionsScreen>();
+    catalogue.AddScreen<CareerRoadScreen>();
+    catalogue.AddScreen<ReputationScreen>();
     catalogue.AddScreen<SeasonEndScreen>();
 
     // Leagues and fixtures
@@ -96,6 +103,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<EndSeasonRewardsScreen>();
     catalogue.AddScreen<TrophyCabinetScreen>();
     catalogue.AddScreen<CompetitionScreen>();
+    catalogue.AddScreen<LeaderboardSelectionScreen>();
 
     // Store and packs
     catalogue.AddScreen<PackRevealScreen>();

@@ -3,6 +3,7 @@
 #include "model/databases/NotificationTypes.h"
 #include "model/save/PlayerUserData.h"
 #include "ui/controls/UIBase.h"
+#include "ui/widgets/UIFanApprovalWidget.h"
 
 namespace ui
 {
@@ -58,22 +59,6 @@ private:
     scene::Many<scene::Node> taskDoneContainers{this, "taskDoneContainers"};
 };
 
-/// What the fans think of the club, and the place in the league that they expect.
-class UIFanApprovalWidget : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    /// Null counts as an approval of `Good`.
-    void Setup(const model::PlayerUserData* inPlayerUserData);
-    model::FanApproval approval() const { return mApprovalRating; }
-
-private:
-    scene::Label approvalRatingLabel{this, "approvalRatingLabel"};
-    scene::Label leagueTargetPositionLabel{this, "leagueTargetPositionLabel"};
-    model::FanApproval mApprovalRating = model::FanApproval::Count;
-};
-
 /// The club's money, with an offset for a cost still to be paid, marked when it would be overdrawn.
 class UIMoneyWidget : public scene::Behaviour
 {
@@ -99,8 +84,5 @@ private:
     scene::Node loginContainer{this, "loginContainer"};
     scene::Label loginRewardLabel{this, "loginRewardLabel"};
 };
-
-/// "1st", "2nd", "3rd" or "4th" as the sheet writes them, for a place counted from 0.
-std::string OrdinalOf(int place);
 
 }

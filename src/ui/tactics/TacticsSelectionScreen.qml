@@ -10,6 +10,7 @@ GameScreen {
     ToggleGroup { id: activeSet }
 
     Item {
+        id: room
         anchors.fill: screen.content
 
     // The list of sets.
@@ -21,12 +22,13 @@ GameScreen {
         Label { objectName: "slotsHeaderSub"; y: 40; width: parent.width; height: 28; color: Theme.quiet }
 
         Row {
+            id: slots
             anchors { top: parent.top; topMargin: 84; bottom: parent.bottom }
             spacing: Theme.gap
 
             Repeater {
                 model: 4
-                UITacticsSlotWidget { objectName: "tacticsSlot"; width: screen.columnWidth; height: parent.height; group: activeSet }
+                UITacticsSlotWidget { objectName: "tacticsSlot"; width: screen.columnWidth; height: slots.height; group: activeSet }
             }
         }
     }
@@ -41,8 +43,8 @@ GameScreen {
             readonly property bool isBatting: modelData === "battingObject"
 
             objectName: modelData
-            width: parent.width
-            height: parent.height
+            width: room.width
+            height: room.height
             visible: false
 
             Item {

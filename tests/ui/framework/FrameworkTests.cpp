@@ -30,8 +30,9 @@ struct FullPopup : ui::UIScreenPopup
 
 struct ScreenTest : UiTest
 {
-    // The news screen stands for any screen that is loaded on request.
-    ScreenTest() { blankScreens.insert(Screen::NewsScreen); }
+    // The news and club screens stand for any screen that is loaded on request.
+    ScreenTest() { blankScreens.insert({Screen::NewsScreen, Screen::ClubScreen}); }
+
     Screen current() const { return manager->currentScreen()->ScreenType(); }
 };
 

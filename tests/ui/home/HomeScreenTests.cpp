@@ -26,12 +26,12 @@
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
-#include "ui/home/UILeaderBoardEntry.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
 #include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/UIHomeScreenFieldingWidget.h"
+#include "ui/widgets/UILeaderBoardEntry.h"
 #include <fmt/format.h>
 
 namespace

@@ -1,9 +1,11 @@
-#include "ui/home/UILeaderBoardEntry.h"
+#include "ui/widgets/UILeaderBoardEntry.h"
 
 #include "client/Client.h"
 #include "foundation/text/Formatting.h"
 #include "foundation/text/NumberPattern.h"
 #include "game/Game.h"
+#include "game/ports/DialogRequests.h"
+#include "game/ports/Dialogs.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/team/Team.h"
 #include "presentation/graphics/Art.h"
@@ -91,13 +93,21 @@ void UILeaderBoardEntry::Setup(const game::LeaderboardTableEntry* entry, game::L
                 if (IsCurrentRequest(request) && team && team->IsValid())
                     ShowTeam(team->name());
             });
-    // The profile dialogs that the card would open are still to come, so it opens nothing.
     if (teamData)
     {
-        teamData->Setup(mPlayfabID, true);
+        teamData->Setup(mPlayfabID, true, [this] { OpenProfile(); });
         teamData->node.Find("containersForPlayerTeam").SetActive(isOwn);
     }
     ShowEmblem(request);
+}
+
+void UILeaderBoardEntry::OpenProfile() const
+{
+    game::Dialogs& dialogs = game::Game::instance().dialogs;
+    if (mPlayfabID == client::Client::instance().playfabAccountManager.clientPlayfabID)
+        dialogs.Show(game::OwnProfile{mPlayfabID, mTeamName});
+    else
+        dialogs.Show(game::ClubProfile{mPlayfabID, mTeamName});
 }
 
 void UILeaderBoardEntry::ShowTeam(const std::string& name)

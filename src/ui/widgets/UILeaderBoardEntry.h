@@ -8,7 +8,8 @@ namespace ui
 {
 
 /// One club's row of a leaderboard: its place, its name, its value and its badge. The home screen shows the club's
-/// own rows of the XP and the rating boards with it.
+/// own rows of the XP and the rating boards with it, the leaderboards the club's own row of each, and the full tables
+/// every row. Tapping another club's row opens its profile.
 class UILeaderBoardEntry : public scene::Behaviour
 {
 public:
@@ -27,6 +28,9 @@ public:
     static std::string ValueText(const game::LeaderboardTableEntry& entry, game::LeaderboardType type);
 
     const std::string& teamName() const { return mTeamName; }
+    const std::string& playfabID() const { return mPlayfabID; }
+    /// The club's own profile on its own row, and the profile of any other club.
+    void OpenProfile() const;
 
 private:
     void ShowTeam(const std::string& name);
