@@ -19,6 +19,7 @@
 #include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,14 @@ void SquadScreen::OnStart()
         selectCricketerWidget->node.FindDeep("profileButton").SetActive(bool(playerDialogBox));
     }
     reservePlayerList.HideAllEntries();
+    if (playerDialogBox)
+    {
+        playerDialogBox->SetActive(false);
+        playerDialogBox->OnStart();
+        playerDialogBox->OnRecoverFitness.Connect(lifetime, [this](bool watchAd) { OnRecoverFitnessButton(watchAd); });
+        playerDialogBox->OnRecoverInjury.Connect(lifetime, [this] { OnRecoverFitnessButton(false); });
+        playerDialogBox->OnSellButton.Connect(lifetime, [this] { OnSellButton(); });
+    }
     if (formationPopup)
     {
         formationPopup->OnStart();
@@ -197,12 +206,13 @@ bool SquadScreen::OnRequest(const game::HideSquadPopups&)
 
 bool SquadScreen::AnyPopupVisible() const
 {
-    return playerDialogBox.activeInHierarchy() && playerDialogBox.alpha() > 0;
+    return playerDialogBox && playerDialogBox->node.activeInHierarchy() && playerDialogBox->node.alpha() > 0;
 }
 
 void SquadScreen::HidePopups()
 {
-    playerDialogBox.SetActive(false);
+    if (playerDialogBox && playerDialogBox->node.activeSelf())
+        playerDialogBox->Hide();
 }
 
 void SquadScreen::RefreshScreen()
@@ -384,6 +394,8 @@ void SquadScreen::OnProfileButton()
 {
     if (selectCricketerWidget)
         selectCricketerWidget->Hide();
+    if (playerDialogBox && !IsPlaceholder(mSelectedPlayer))
+        playerDialogBox->Show(mSelectedPlayer);
 }
 
 void SquadScreen::OnSwapButton()
@@ -490,6 +502,8 @@ void SquadScreen::RefreshData()
             mSelectedPlayer && !mSelectedPlayer->uid.empty() ? Squad().GetCricketer(mSelectedPlayer->uid) : nullptr;
         if (teamData)
             teamData->Setup(TheGame().team());
+        if (playerDialogBox)
+            playerDialogBox->Refresh();
         mIsDataDirty = false;
     }
     RefreshTeamRating();
@@ -555,6 +569,15 @@ void SquadScreen::RefreshTeamRating()
 }
 
 // Selling, releasing, listing and fitness
+
+void SquadScreen::OnSellButton()
+{
+    if (!mSelectedPlayer || mSelectedPlayer->IsStarter() || !mSelectedPlayer->isOwnedByPlayer())
+        return;
+    UIManager::instance().dialogBoxManager.GetDialog<UISellPlayerDialogBox>().Show(
+        mSelectedPlayer, [this] { OnQuickSell(); }, [this](int price) { OnAddToMarket(price); },
+        [this](const std::string& itemId) { OnRemoveFromMarket(itemId); });
+}
 
 void SquadScreen::OnQuickSell()
 {

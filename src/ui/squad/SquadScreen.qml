@@ -255,6 +255,8 @@ GameScreen {
     // Behind a squad popup.
     Rectangle { objectName: "backgroundContainer"; anchors.fill: parent; color: Theme.veil; visible: false }
 
+    // A card's details, over the faded screen and between its bars.
+    UIPlayerDialogBox { objectName: "playerDialogBox"; visible: false }
     UISquadSelectCricketerWidget { objectName: "selectCricketerWidget"; visible: false }
     UISquadSwapCricketerWidget {
         objectName: "swapCricketerWidget"

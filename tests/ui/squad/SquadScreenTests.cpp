@@ -8,6 +8,7 @@
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
 #include "ui/squad/SquadScreen.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
 
 #include <fmt/format.h>
 
@@ -250,6 +251,69 @@ TEST_F(SquadScreenTest, AFormationChosenWhileTheChooserIsStillOpenIsSentBeforeTh
     EXPECT_EQ(game().team().squadUserData()->formationID, other);
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
     (void)screen;
+}
+
+TEST_F(SquadScreenTest, ACardsPopupOpensFromItsSlotAndTheBubbleAndSellsAReserveOnceTheSwapsAreSaved)
+{
+    FillReserves(Position::Batter, 2);
+    SquadScreen& screen = Open();
+    UIPlayerDialogBox& popup = *screen.playerPopup();
+    const Node faded = Element("mainCanvasGroup");
+
+    // A starter's slot opens its popup at once, over the faded screen: no sale, but the captaincy.
+    const CricketerPtr starter = squad().GetStarters(Position::Batter).front();
+    Tap(screen.WidgetOf(starter->uid)->node.FindDeep("selectButton"));
+    run->RunFrames(3);
+    ASSERT_TRUE(screen.AnyPopupVisible());
+    EXPECT_EQ(popup.player(), starter);
+    EXPECT_EQ(faded.alpha(), 0);
+    EXPECT_FALSE(popup.node.FindDeep("sellContainers").activeSelf());
+    EXPECT_TRUE(popup.node.FindDeep("captainContainers").activeSelf());
+    Tap(popup.node.FindDeep("stateToggles").Each()[ToIndex(UIPlayerDialogBox::State::History)]);
+    run->RunFrames(2);
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::History);
+    // The back key closes the popup before it leaves the screen.
+    EXPECT_TRUE(screen.OnRequest(game::HideSquadPopups{}));
+    EXPECT_FALSE(screen.AnyPopupVisible());
+    EXPECT_EQ(faded.alpha(), 1);
+    EXPECT_FALSE(screen.OnRequest(game::HideSquadPopups{}));
+
+    // A reserve first swapped in and out again leaves the squad with a pending change.
+    const CricketerPtr first = screen.reserves().front();
+    const CricketerPtr reserve = screen.reserves().back();
+    Tap(screen.WidgetOf(first->uid)->node);
+    Wait(1500ms);
+    Tap(Element("selectCricketerWidget").FindDeep("swapButton"));
+    run->RunFrames(3);
+    Tap(Element("swapCricketerWidget").FindDeep("cricketers").Each().front().FindDeep("selectButton"));
+    Wait(600ms);
+    ASSERT_TRUE(squad().HasLocalSwapChanges());
+
+    // The bubble's profile button opens the reserve's popup on its stats.
+    Tap(screen.WidgetOf(reserve->uid)->node);
+    Wait(1500ms);
+    Tap(Element("selectCricketerWidget").FindDeep("profileButton"));
+    run->RunFrames(3);
+    ASSERT_TRUE(screen.AnyPopupVisible());
+    EXPECT_EQ(popup.player(), reserve);
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::Stats);
+    ASSERT_TRUE(popup.node.FindDeep("sellContainers").activeInHierarchy());
+    Shoot("squad-player-popup");
+
+    // Its sale goes through the sell dialog, and the pending swap is saved before the card is released.
+    calls.clear();
+    Tap(popup.node.FindDeep("sellButton"));
+    Wait();
+    auto* sell = manager->dialogBoxManager.GetDialogCached<UISellPlayerDialogBox>();
+    ASSERT_TRUE(sell && sell->node.activeSelf());
+    Tap(sell->node.FindDeep("quickSellButton"));
+    Answered();
+    EXPECT_EQ(CallsOf("RequestSwapPlayer"), 1);
+    EXPECT_EQ(CallsOf("RequestReleasePlayers"), 1);
+    EXPECT_FALSE(squad().GetCricketer(reserve->uid));
+    EXPECT_FALSE(screen.AnyPopupVisible());
+    EXPECT_EQ(screen.WidgetOf(reserve->uid), nullptr);
+    EXPECT_FALSE(squad().HasLocalSwapChanges());
 }
 
 TEST_F(SquadScreenTest, PositionRatingsAverageTheStartersOverTheFormationsPlacesAndSumTheKeepers)

@@ -42,9 +42,9 @@ Widget {
             anchors { left: parent.left; top: parent.top; margins: Theme.gap; leftMargin: Theme.margin }
             spacing: 8
 
-            Tab { objectName: "stateToggles"; group: tabs; isOn: true; textId: "KVO_C_Loc_27028"; icon: "bar_chart"; Layout.preferredWidth: 170 }
-            Tab { objectName: "stateToggles"; group: tabs; textId: "KVO_C_Loc_27029"; icon: "trending_up"; Layout.preferredWidth: 170 }
-            Tab { objectName: "stateToggles"; group: tabs; textId: "KVO_C_Loc_27030"; icon: "history"; Layout.preferredWidth: 170 }
+            Tab { objectName: "stateToggles"; tag: "statsTab"; group: tabs; isOn: true; textId: "KVO_C_Loc_27028"; icon: "bar_chart"; Layout.preferredWidth: 170 }
+            Tab { objectName: "stateToggles"; tag: "improveTab"; group: tabs; textId: "KVO_C_Loc_27029"; icon: "trending_up"; Layout.preferredWidth: 170 }
+            Tab { objectName: "stateToggles"; tag: "historyTab"; group: tabs; textId: "KVO_C_Loc_27030"; icon: "history"; Layout.preferredWidth: 170 }
         }
         Button { objectName: "closeButton"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } width: Theme.touch; height: Theme.touch; kind: "flat"; icon: "close" }
 
@@ -172,6 +172,7 @@ Widget {
                         Label { textId: "KVO_C_Loc_27012"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
                         Figure { objectName: "transferListRemainingTime"; size: 20 }
                     }
+                    Button { objectName: "m_ViewMarketplaceButtons"; icon: "storefront"; textId: "KVO_C_Loc_27061"; Layout.fillWidth: true }
                 }
 
                 Section {
