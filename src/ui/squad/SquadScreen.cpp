@@ -101,6 +101,9 @@ void SquadScreen::OnStart()
         selectCricketerWidget->OnStart([this] { OnProfileButton(); }, [this] { OnSwapButton(); });
         selectCricketerWidget->node.FindDeep("profileButton").SetActive(bool(playerDialogBox));
     }
+    // A page's cards are built with the screen, while the game loads, rather than on its first opening.
+    for (int entry = 0; entry < m_EntriesPerPage; ++entry)
+        reservePlayerList.GetOrCreateItem(entry);
     reservePlayerList.HideAllEntries();
     if (playerDialogBox)
     {
