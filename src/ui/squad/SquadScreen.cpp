@@ -207,6 +207,12 @@ bool SquadScreen::OnRequest(const game::HideSquadPopups&)
     return true;
 }
 
+game::NavigationResult SquadScreen::OnBackButton()
+{
+    return OnRequest(game::HideSquadPopups{}) ? game::NavigationResult::HandledByScreen
+                                              : game::NavigationResult::LetGameStateHandle;
+}
+
 bool SquadScreen::AnyPopupVisible() const
 {
     return playerDialogBox && playerDialogBox->node.activeInHierarchy() && playerDialogBox->node.alpha() > 0;

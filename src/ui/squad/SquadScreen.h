@@ -32,8 +32,9 @@ public:
     /// Held while the squad's changes are being saved. A further change asked for meanwhile is dropped.
     bool AllowScreenChange(std::function<void()> resume) override;
 
-    /// The back key closes the player popup before it leaves the screen.
+    /// The back key and the back button close the player popup before they leave the screen.
     bool OnRequest(const game::HideSquadPopups&);
+    game::NavigationResult OnBackButton() override;
     bool AnyPopupVisible() const;
     void HidePopups();
     /// Card presses. A card's swap animation gives them back when it ends.

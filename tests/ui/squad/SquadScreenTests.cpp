@@ -272,8 +272,10 @@ TEST_F(SquadScreenTest, ACardsPopupOpensFromItsSlotAndTheBubbleAndSellsAReserveO
     Tap(popup.node.FindDeep("stateToggles").Each()[ToIndex(UIPlayerDialogBox::State::History)]);
     run->RunFrames(2);
     EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::History);
-    // The back key closes the popup before it leaves the screen.
-    EXPECT_TRUE(screen.OnRequest(game::HideSquadPopups{}));
+    Shoot("squad-player-popup-history");
+    // The back button closes the popup before it leaves the screen.
+    EXPECT_EQ(manager->OnBackButton(), game::NavigationResult::HandledByScreen);
+    EXPECT_EQ(manager->currentScreen(), &screen);
     EXPECT_FALSE(screen.AnyPopupVisible());
     EXPECT_EQ(faded.alpha(), 1);
     EXPECT_FALSE(screen.OnRequest(game::HideSquadPopups{}));
@@ -401,8 +403,25 @@ TEST_F(SquadScreenTest, ASquadOfTwoThousandCardsPagesItsReservesByPosition)
         EXPECT_EQ(ShownReserves(), std::min(12, reserves));
     }
     Shoot("squad-2000");
+
+    // In German, a reserve's popup and its sale.
+    SetLanguage(GameLanguage::German);
+    const CricketerPtr reserve = screen.reserves().front();
+    Tap(screen.WidgetOf(reserve->uid)->node);
+    Wait(1500ms);
+    Shoot("squad-2000-bubble-de");
+    Tap(Element("selectCricketerWidget").FindDeep("profileButton"));
+    run->RunFrames(3);
+    EXPECT_EQ(screen.playerPopup()->player(), reserve);
+    Shoot("squad-2000-popup-de");
+    Tap(screen.playerPopup()->node.FindDeep("sellButton"));
+    Wait();
+    Shoot("squad-2000-sell-de");
+    manager->dialogBoxManager.GetDialog<UISellPlayerDialogBox>().Hide();
+    screen.HidePopups();
+    Wait();
     GoTo(game::Screen::SetCaptainScreen);
-    Shoot("captain-2000");
+    Shoot("captain-2000-de");
     GoTo(game::Screen::PlayerRankingsScreen);
-    Shoot("rankings-2000");
+    Shoot("rankings-2000-de");
 }

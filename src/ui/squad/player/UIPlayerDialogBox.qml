@@ -56,7 +56,8 @@ Widget {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                UIPlayerDataDetail { objectName: "playerWidgets"; anchors { left: parent.left; right: parent.right; top: parent.top } height: 336 }
+                // Its career has a page of its own.
+                UIPlayerDataDetail { objectName: "playerWidgets"; showsCareer: false; anchors { left: parent.left; right: parent.right; top: parent.top } height: 336 }
 
                 Item {
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 352; bottom: parent.bottom }
@@ -84,15 +85,17 @@ Widget {
                             // The totals that only feed other figures stay out of sight.
                             model: [7070, 0, 0, 0, 7074, 7075, 7076, 7077, 7078, 7079]
                             Rectangle {
-                                width: modelData ? 96 : 0; height: modelData ? 64 : 0
+                                width: modelData ? 100 : 0; height: modelData ? 72 : 0
                                 visible: modelData !== 0
                                 radius: Theme.controlCorner
                                 color: Theme.sunken
                                 border.color: Theme.edge
 
-                                Figure { objectName: "matchHistories"; anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 24 }
-                                Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } width: parent.width - 8
-                                          horizontalAlignment: Text.AlignHCenter; size: 12; textId: modelData ? "KVO_C_Loc_" + modelData : "" }
+                                Figure { objectName: "matchHistories"; anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 22 }
+                                // A long name takes a second line.
+                                Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
+                                          horizontalAlignment: Text.AlignHCenter; size: 12; wrapMode: Text.WordWrap; maximumLineCount: 2
+                                          textId: modelData ? "KVO_C_Loc_" + modelData : "" }
                             }
                         }
                     }
