@@ -9,8 +9,6 @@ Widget {
     property bool showFocus: true
     property bool showMaxFocus: true
     property bool allowShowStats: true
-    /// The card's career figures under its stats. A view that shows them apart leaves them out here.
-    property bool showsCareer: true
 
     implicitWidth: 640
     implicitHeight: 320
@@ -153,7 +151,6 @@ Widget {
             Flow {
                 width: parent.width
                 spacing: 6
-                visible: detail.showsCareer
 
                 Repeater {
                     // The totals that only feed other figures have no caption, and stay out of sight.

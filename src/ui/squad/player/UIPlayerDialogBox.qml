@@ -57,7 +57,7 @@ Widget {
                 Layout.fillHeight: true
 
                 // Its career has a page of its own.
-                UIPlayerDataDetail { objectName: "playerWidgets"; showsCareer: false; anchors { left: parent.left; right: parent.right; top: parent.top } height: 336 }
+                UIPlayerDataDetail { objectName: "playerWidgets"; allowShowStats: false; anchors { left: parent.left; right: parent.right; top: parent.top } height: 336 }
 
                 Item {
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 352; bottom: parent.bottom }
