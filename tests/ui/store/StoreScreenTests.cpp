@@ -8,6 +8,7 @@
 #include "game/economy/PackManager.h"
 #include "game/economy/StoreManager.h"
 #include "model/design/GlobalDataBlocks.h"
+#include "model/design/StoreEventDesignData.h"
 #include "ui/UiTest.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -407,8 +408,20 @@ struct WinterEventStore : EventStoreDialog
 
 TEST_F(WinterEventStore, AnItemWhoseLimitIsBoughtIsSoldOut)
 {
-    game().eventStoreManager.data()->purchaseRecords = {{"Pack_gold", 4}, {"Pack_premiumgold", 3}};
+    auto& records = game().eventStoreManager.data()->purchaseRecords;
+    records = {{"Pack_gold", 4}, {"Pack_premiumgold", 3}};
+    // The badges too, which show first.
+    const auto event = model::StoreEventDesignData::instance()->GetActiveEventStore(game().now());
+    ASSERT_TRUE(event);
+    for (const model::EventStoreItem& item : event->items)
+        if (item.itemType == model::RewardItemType::Emblem && item.maxPurchases > 0)
+            records.push_back({item.uid(), item.maxPurchases});
     auto& dialog = Show();
+    for (const ui::UIEventStoreItemEntry* badge : Rows(dialog, "smallGrid"))
+        if (badge->item().itemType == model::RewardItemType::Emblem)
+        {
+            EXPECT_TRUE(scene::Node(badge, "soldOutContainer").activeSelf()) << badge->item().uid();
+        }
     const auto large = Rows(dialog, "largeGrid");
     const struct
     {

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 // badges it has earned and a line of career figures.
 Widget {
     implicitWidth: 640
-    implicitHeight: 420
+    implicitHeight: figures.implicitHeight
 
     component Figure2: ColumnLayout {
         property alias name: valueLabel.objectName
@@ -30,25 +30,24 @@ Widget {
         ProgressBar { id: bar; height: 10; Layout.fillWidth: true }
         Figure { id: count; size: 18; Layout.preferredWidth: 48; horizontalAlignment: Text.AlignRight }
     }
+    // A badge not earned takes no room, so the earned ones sit side by side.
     component Badge: Item {
+        id: badge
         property string icon
         property string captionId
 
-        width: 92; height: 64
+        objectName: "achievementContainers"
+        visible: false
+        width: 124; height: 64
 
-        Item {
-            objectName: "achievementContainers"
-            anchors.fill: parent
-            visible: false
-
-            Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Qt.alpha(Theme.gold, 0.14); border.color: Theme.gold }
-            Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } name: parent.parent.icon; size: 24; color: Theme.gold }
-            Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
-                      horizontalAlignment: Text.AlignHCenter; size: 11; textId: parent.parent.captionId; elide: Text.ElideRight }
-        }
+        Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Qt.alpha(Theme.gold, 0.14); border.color: Theme.gold }
+        Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } name: badge.icon; size: 24; color: Theme.gold }
+        Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
+                  horizontalAlignment: Text.AlignHCenter; size: 11; textId: badge.captionId; elide: Text.ElideRight }
     }
 
     ColumnLayout {
+        id: figures
         anchors.fill: parent
         spacing: Theme.gap
 
