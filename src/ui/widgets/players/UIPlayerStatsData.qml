@@ -15,7 +15,9 @@ Widget {
         Layout.fillWidth: true
 
         Figure { id: valueLabel; size: 24; Layout.alignment: Qt.AlignHCenter }
-        Caption { id: caption; size: 12; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; elide: Text.ElideRight }
+        // A long caption takes a second line rather than losing its end.
+        Caption { id: caption; size: 12; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
+                  horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight }
     }
     component ResultBar: RowLayout {
         property alias fillName: bar.objectName
@@ -26,7 +28,7 @@ Widget {
         spacing: 8
         Layout.fillWidth: true
 
-        Caption { id: caption; size: 13; Layout.preferredWidth: 90; elide: Text.ElideRight }
+        Caption { id: caption; size: 13; Layout.preferredWidth: 116; elide: Text.ElideRight }
         ProgressBar { id: bar; height: 10; Layout.fillWidth: true }
         Figure { id: count; size: 18; Layout.preferredWidth: 48; horizontalAlignment: Text.AlignRight }
     }
