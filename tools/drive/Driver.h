@@ -50,6 +50,7 @@ private:
     std::vector<std::pair<std::string, std::string>> StoredSquad();
     void ExpectInStoredSquad(const std::string& name, bool held);
     void ExpectInStoredWallet(const std::string& currency, int amount);
+    void ExpectStoredFocus(const std::string& name, int focus);
     /// The digits of the label's text, as "4,700" shows 4700.
     int ShownNumber(const std::string& name);
     void Screenshot(const std::string& name);
