@@ -179,11 +179,10 @@ void UITrainingSelectPlayerDialogBox::SelectPlayer(const model::CricketerPtr& ca
     if (listing.state == AuctionState::Expired && listing.item)
     {
         // The listing that ran out is taken back first; its failure shows its own message.
-        TheGame().auctionManager.RequestWithdrawAuction(listing.item->id,
-                                                        lifetime.Guard([this, card](bool success) {
-                                                            if (success)
-                                                                Choose(card);
-                                                        }));
+        TheGame().auctionManager.RequestWithdrawAuction(listing.item->id, lifetime.Guard([this, card](bool success) {
+            if (success)
+                Choose(card);
+        }));
         return;
     }
     Choose(card);

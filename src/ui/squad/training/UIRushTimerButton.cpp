@@ -26,10 +26,13 @@ DateTime Now()
     return game::Game::instance().now();
 }
 
-/// The shortest plain form of a number: "1.6", "24".
+/// The shortest plain form of a number, with the language's decimal mark: "1.6", "24", "21,6".
 std::string Plain(double value)
 {
-    return fmt::format("{}", value);
+    std::string text = fmt::format("{}", value);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, Localisation::numberSymbols().decimal);
+    return text;
 }
 
 }
@@ -148,9 +151,8 @@ void UIRushTimerButton::OnRushButton() const
 void UIRushTimerButton::OnWatchAdButton()
 {
     // The advert manager holds the loading dialog while the advert loads and plays, and lets it go with its answer.
-    services::Services::instance().ads.RequestAdvert(services::AdPlacementType::RushTimer,
-                                                     lifetime.Guard([this](bool watched) { OnVideoComplete(watched); }),
-                                                     -1);
+    services::Services::instance().ads.RequestAdvert(
+        services::AdPlacementType::RushTimer, lifetime.Guard([this](bool watched) { OnVideoComplete(watched); }), -1);
 }
 
 void UIRushTimerButton::OnVideoComplete(bool watched) const

@@ -19,9 +19,9 @@ using namespace scene;
 using namespace ui;
 using namespace std::chrono_literals;
 using model::CricketerPtr;
-using model::Trait;
 using model::TrainingLength;
 using model::TrainingState;
+using model::Trait;
 
 namespace
 {
@@ -68,7 +68,8 @@ struct TrainingScreenTest : UiTest
         std::shared_ptr<model::SquadUserData> record;
         const std::string uid = Behind([&](backend::Career& career) {
             const std::string signed_ = backend::SignCard(career, [&](const model::PlayerDatabaseEntry& player) {
-                return player.trait == trait && (trait == Trait::Count || player.traitRarity == model::TraitRarity::Common);
+                return player.trait == trait &&
+                       (trait == Trait::Count || player.traitRarity == model::TraitRarity::Common);
             });
             record = career.Share<model::SquadUserData>();
             return signed_;
@@ -90,7 +91,8 @@ struct TrainingScreenTest : UiTest
     }
     int BackendFitness(const std::string& uid)
     {
-        return Behind([&](backend::Career& career) { return career.condition().FitnessOf(*career.cards().Build(uid)); });
+        return Behind(
+            [&](backend::Career& career) { return career.condition().FitnessOf(*career.cards().Build(uid)); });
     }
     int BackendFocus(const std::string& uid)
     {
@@ -253,8 +255,8 @@ TEST_F(TrainingScreenTest, EachTraitShowsWhatTheBackendGivesAndTakes)
         const TimeSpan length = FromTicks(jobs()[1].timeCompleted) - FromTicks(jobs()[1].timeStarted);
         EXPECT_EQ(time, GameUtility::GetSimpleTimeSpanString(length, true));
         EXPECT_EQ(Shown(1, "trainingTimeRequired"),
-                  GameUtility::GetSimpleTimeSpanString(std::chrono::hours(SessionOf(TrainingLength::Medium).durationHours),
-                                                       false));
+                  GameUtility::GetSimpleTimeSpanString(
+                      std::chrono::hours(SessionOf(TrainingLength::Medium).durationHours), false));
 
         // The slot turns to its claim page by itself once the time has passed.
         const int claims = CallsOf("RequestCompleteTraining");
@@ -407,7 +409,9 @@ TEST_F(TrainingScreenTest, TheSessionPickerLocksWhatTheFocusHasNoRoomFor)
         SetFocus(card, c.focus);
         Pick(0, card);
         ASSERT_TRUE(SessionPicker().IsShown());
-        const auto open = [&](TrainingLength length) { return Session(length).FindDeep("startButton").IsInteractable(); };
+        const auto open = [&](TrainingLength length) {
+            return Session(length).FindDeep("startButton").IsInteractable();
+        };
         EXPECT_EQ(open(TrainingLength::Short), c.shortOpen);
         EXPECT_EQ(open(TrainingLength::Medium), c.mediumOpen);
         EXPECT_EQ(open(TrainingLength::Long), c.longOpen);
