@@ -133,14 +133,21 @@ Widget {
                             StateChip { anchors.fill: parent; visible: true; icon: "battery_alert"; textId: "KVO_C_Loc_27032"; tint: Theme.bad }
                         }
                     }
+                    // What an hour brings, and when the next comes, each on a line of its own: beside each other they
+                    // leave too little room in some languages.
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 6
 
                         Figure { objectName: "recoverFitnessTimeAmount"; size: 18; color: Theme.good }
                         Label { textId: "KVO_C_Loc_27006"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
-                        Label { textId: "KVO_C_Loc_27007"; size: 14; color: Theme.quiet }
-                        Figure { objectName: "recoverFitnessTimers"; size: 18; Layout.minimumWidth: 90; horizontalAlignment: Text.AlignRight }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+
+                        Label { textId: "KVO_C_Loc_27007"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
+                        Figure { objectName: "recoverFitnessTimers"; size: 18; horizontalAlignment: Text.AlignRight }
                     }
                     RowLayout {
                         Layout.fillWidth: true
