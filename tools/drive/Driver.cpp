@@ -472,6 +472,8 @@ void Driver::ExpectStoredFocus(const std::string& name, int focus)
     });
     if (stored != focus)
         Fail(fmt::format("the stored focus of \"{}\" is {}, not {}", name, stored, focus));
+}
+
 void Driver::ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names)
 {
     if (side != "batting" && side != "bowling")
