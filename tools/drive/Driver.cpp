@@ -448,28 +448,14 @@ void Driver::ExpectInStoredSquad(const std::string& name, bool held)
 void Driver::ExpectStoredFocus(const std::string& name, int focus)
 {
     // The training record that the backend has written: the focus of the named card, of its best copy.
-    mGame->backend.WaitUntilIdle();
-    const app::App* app = mGame->runner.app();
-    if (!app || app->GetPlayerID().empty())
-        Fail("no one is logged in");
-    backend::Store& store = mGame->backend.server().store();
-    const std::optional<std::string> squad = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
-    if (!squad)
-        Fail("no squad is stored");
     std::vector<std::string> uids;
-    for (const std::string& key : Deserialise<model::SquadUserData>(*squad).GetCollectionKeys())
-        if (const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key))
-            for (const model::CricketerUserData& card : Deserialise<model::CricketerCollection>(*collection).players)
-            {
-                const model::PlayerVisualsDatabaseEntry& looks =
-                    model::Cricketer::Create(card.pid, card.variant)->visualData();
-                if (looks.initialNameAccessor() == name || looks.fullNameAccessor() == name)
-                    uids.insert(uids.end(), card.uids.begin(), card.uids.end());
-            }
+    for (const StoredCard& card : StoredSquad())
+        if (card.initialName == name || card.fullName == name)
+            uids.insert(uids.end(), card.uids.begin(), card.uids.end());
     if (uids.empty())
         Fail(fmt::format("the stored squad has no \"{}\"", name));
     int stored = 0;
-    mGame->backend.server().WithCareer(app->GetPlayerID(), [&](backend::Career& career) {
+    mGame->backend.server().WithCareer(mGame->runner.app()->GetPlayerID(), [&](backend::Career& career) {
         for (const std::string& uid : uids)
             stored = std::max(stored, career.Read<model::TrainingUserData>().GetFocusData(uid).focus);
     });
