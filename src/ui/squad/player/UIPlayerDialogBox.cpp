@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/Team.h"
@@ -15,6 +16,10 @@ void UIPlayerDialogBox::OnStart()
     for (int index = 0; index < stateToggles.size(); ++index)
         stateToggles[index].OnValueChanged(lifetime,
                                            [this, index](bool isOn) { OnToggled(static_cast<State>(index), isOn); });
+    marketButton.OnClick(lifetime, [this] {
+        Hide();
+        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
+    });
     sellButton.OnClick(lifetime, [this] {
         // The button of a starter only looks unavailable: the eleven are not for sale.
         if (mPlayer && !mPlayer->IsStarter())
