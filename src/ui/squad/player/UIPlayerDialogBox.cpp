@@ -6,6 +6,7 @@
 #include "model/design/DesignData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/Team.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 
 namespace ui
@@ -16,10 +17,6 @@ void UIPlayerDialogBox::OnStart()
     for (int index = 0; index < stateToggles.size(); ++index)
         stateToggles[index].OnValueChanged(lifetime,
                                            [this, index](bool isOn) { OnToggled(static_cast<State>(index), isOn); });
-    marketButton.OnClick(lifetime, [this] {
-        Hide();
-        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
-    });
     sellButton.OnClick(lifetime, [this] {
         // The button of a starter only looks unavailable: the eleven are not for sale.
         if (mPlayer && !mPlayer->IsStarter())
@@ -30,6 +27,11 @@ void UIPlayerDialogBox::OnStart()
         recoverFitnessTimeAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredPerHour));
         recoverFitnessWatchAdAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredWatchAd));
     }
+    m_ViewMarketplaceButtons.SetActive(IsScreenBuilt(game::Screen::TransferStatusScreen));
+    // To the running listings, where this card's is.
+    m_ViewMarketplaceButtons.OnClick(lifetime, [] {
+        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
+    });
     recoverFitnessTeaButton.OnClick(lifetime, [this] { OnRecoverFitnessWatchAd(); });
     recoverFitnessWatchAdButton.OnClick(lifetime, [this] {
         PlayerCardState::PlayRecoveryAdvert(lifetime, [this](bool watched) { OnVideoComplete(watched); });
