@@ -103,6 +103,14 @@ TEST_F(MarketplaceTest, ASearchByPositionListsThatPositionAloneAndBackReturnsToT
 
 TEST_F(MarketplaceTest, BuyingAFixedPriceCardPaysItsPriceOnceAndPutsItInTheSquad)
 {
+    // Enough for any card of the lowest bands.
+    contract::FinanceModifyResult wallet;
+    run->backend.server().WithCareer(game().team().playfabID, [&](backend::Career& career) {
+        career.wallet().Grant(model::Currency::Money, 20'000);
+        wallet = career.wallet().Result();
+    });
+    game().financesManager.ParseResult(wallet);
+    Wait();
     MarketplaceScreen& shown = Open();
     Search();
     ASSERT_EQ(shown.state(), State::Marketplace);
