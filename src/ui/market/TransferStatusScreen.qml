@@ -88,7 +88,7 @@ GameScreen {
             Caption { id: minimum; objectName: "minPriceContainers"; textId: "KVO_Market_51"; size: 13; color: Theme.quiet }
             Caption { objectName: "priceContainers"; textId: "KVO_Market_8"; size: 13; color: Theme.quiet; visible: false }
             Caption { objectName: "timeContainers"; textId: "KVO_Market_52"; size: 13; color: Theme.quiet; visible: false }
-            Item { Layout.preferredWidth: 360 }
+            Item { Layout.preferredWidth: 214 }
         }
         Item { objectName: "upgradeContainers"; visible: false }
 
@@ -131,10 +131,8 @@ GameScreen {
 
             Figure { objectName: "m_PlayersSelectedText"; size: 26; color: Theme.gold }
             Label { textId: "KVO_Market_49"; color: Theme.quiet }
-            Button { objectName: "m_PlayerToggleActionButton"; kind: "primary"; icon: "bolt"; Layout.preferredWidth: 260
-
-                     Figure { objectName: "m_PlayerToggleActionText"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
-                              size: 22; color: Theme.ink } }
+            Figure { objectName: "m_PlayerToggleActionText"; size: 24; color: Theme.good }
+            Button { objectName: "m_PlayerToggleActionButton"; kind: "primary"; icon: "bolt"; textId: "KVO_C_Loc_1305" }
             Button { objectName: "m_PlayerToggleCancelButton"; icon: "close"; textId: "KVO_C_Loc_458" }
         }
         Item { Layout.fillWidth: true }

@@ -23,8 +23,8 @@ PanelDialog {
         Layout.fillWidth: true
         spacing: Theme.gap
 
+        // The rows name their own figures.
         Caption { textId: "KVO_Market_26"; size: 16; Layout.fillWidth: true }
-        UIPlayerPositionStats { objectName: "positionStats" }
     }
     // The listing's own place among them.
     Rectangle {
@@ -38,7 +38,7 @@ PanelDialog {
     }
     ScrollView {
         Layout.fillWidth: true
-        Layout.preferredHeight: 250
+        Layout.preferredHeight: 200
 
         Column {
             objectName: "teamList"

@@ -19,14 +19,11 @@ PanelDialog {
             Template { UITransferStatusScreenEntry { width: parent ? parent.width : 980 } }
         }
     }
-    Button {
-        objectName: "m_ConfirmButton"
-        kind: "primary"
-        icon: "bolt"
+    RowLayout {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 320
+        spacing: Theme.gap
 
-        Figure { objectName: "m_ConfirmButtonText"; anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter }
-                 size: 22; color: Theme.ink }
+        Figure { objectName: "m_ConfirmButtonText"; size: 26; color: Theme.good }
+        Button { objectName: "m_ConfirmButton"; kind: "primary"; icon: "bolt"; textId: "KVO_C_Loc_1305"; Layout.preferredWidth: 300 }
     }
 }

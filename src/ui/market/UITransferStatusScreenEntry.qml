@@ -33,7 +33,6 @@ Widget {
             objectName: "minPriceContainer"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: false
-            Caption { anchors.right: parent.right; textId: "KVO_Market_51"; size: 13; color: Theme.quiet }
             Figure { objectName: "minPriceText"; anchors.right: parent.right; size: 20; color: Theme.gold }
         }
         Column {
