@@ -16,6 +16,7 @@
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreScreen.h"
+#include "ui/store/StoreScreenScroll.h"
 #include "ui/store/UIEventStoreDialogBox.h"
 
 using namespace std::chrono_literals;
@@ -166,6 +167,37 @@ TEST_F(Store, TheInventoryGroupsUnopenedPacksByKindAndItsTabGoesWithThem)
     EXPECT_EQ(rows[0]->packID(), "silver");
     EXPECT_EQ(rows[0]->quantity(), 2);
     EXPECT_EQ(rows[1]->packID(), "gold");
+}
+
+TEST_F(Store, TheStoreScrollEasesAStripToItsTargetAndNoFurtherThanItsEnd)
+{
+    auto& scroll = Place<ui::StoreScreenScroll>("StoreScrollBench");
+    Wait();
+    const scene::ScrollView view(scroll.node);
+    const scene::Node middle = scroll.node.FindDeep("middleTile");
+    const scene::Node last = scroll.node.FindDeep("lastTile");
+    const int elasticity = view.GetInt("boundsBehavior");
+    EXPECT_FLOAT_EQ(scroll.GetTargetXPosition(middle), 25) << "its middle to the view's";
+    EXPECT_FLOAT_EQ(scroll.GetTargetXPosition(last), 150) << "the strip's end";
+    EXPECT_FALSE(scroll.IsAnimating());
+
+    scroll.SetTarget(last);
+    ASSERT_TRUE(scroll.IsAnimating());
+    EXPECT_NE(view.GetInt("boundsBehavior"), elasticity) << "no overshoot while it eases";
+    Wait(std::chrono::milliseconds(200));
+    const float partWay = view.offset().x;
+    EXPECT_GT(partWay, 75) << "it starts fast";
+    EXPECT_LT(partWay, 150);
+    Wait(1s);
+    EXPECT_FALSE(scroll.IsAnimating());
+    EXPECT_FLOAT_EQ(view.offset().x, 150);
+    EXPECT_EQ(view.GetInt("boundsBehavior"), elasticity);
+
+    scroll.UpdateInitialPosition(last);
+    EXPECT_FALSE(scroll.WillScrollToTarget(last));
+    EXPECT_TRUE(scroll.WillScrollToTarget(middle));
+    scroll.ResetStoreScroll();
+    EXPECT_FLOAT_EQ(view.offset().x, 0);
 }
 
 TEST_F(Store, TheMissedRewardsLeadToTheUnopenedPacksOnTopOfWhereThePlayerWas)
