@@ -348,13 +348,13 @@ GameScreen {
 
                         Item {
                             objectName: "stateContainers"
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: trainingButton.top; bottomMargin: 8 }
                             Paragraph { anchors.centerIn: parent; width: parent.width; textId: "KVO_Home_30"
                                         color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
                         }
                         ColumnLayout {
                             objectName: "stateContainers"
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: trainingButton.top; bottomMargin: 8 }
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
@@ -365,7 +365,7 @@ GameScreen {
                         }
                         ColumnLayout {
                             objectName: "stateContainers"
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: trainingButton.top; bottomMargin: 8 }
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
@@ -382,8 +382,12 @@ GameScreen {
                         }
                         UITeamFocusData {
                             objectName: "teamFocusData"
-                            anchors { right: parent.right; bottom: parent.bottom }
+                            anchors { right: parent.right; bottom: trainingButton.top; bottomMargin: 8 }
                         }
+                        // The way to the training slots, to start, rush or claim a session.
+                        UIChangeScreenButton { id: trainingButton; objectName: "trainingButton"; screenName: "TrainingScreen"
+                                               icon: "fitness_center"; textId: "KVO_Training_24"
+                                               anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
                     }
                 }
 
@@ -444,6 +448,15 @@ GameScreen {
                             Label { objectName: "soldContainer"; textId: "KVO_Home_45"; color: Theme.good
                                     Layout.fillWidth: true }
                             Item { Layout.fillHeight: true }
+                            // The ways to the market and to the club's own listings.
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: Theme.gap
+                                UIChangeScreenButton { objectName: "marketplaceButton"; screenName: "MarketplaceScreen"; kind: "primary"
+                                                       icon: "storefront"; textId: "KVO_Market_58"; Layout.fillWidth: true }
+                                UIChangeScreenButton { objectName: "transferListButton"; screenName: "TransferStatusScreen"
+                                                       icon: "sell"; textId: "KVO_Market_19"; Layout.fillWidth: true }
+                            }
                         }
                     }
                 }
