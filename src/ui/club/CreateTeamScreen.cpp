@@ -8,10 +8,10 @@
 #include "game/club/TeamManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/databases/Databases.h"
-#include "model/databases/ProfaneUtility.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/text/ProfileCountry.h"
 #include "presentation/graphics/UIFlags.h"
+#include "ui/club/ClubNameRules.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/UIEmblemSelectionEntry.h"
 #include "ui/framework/UIManager.h"
@@ -23,16 +23,9 @@ namespace ui
 namespace
 {
 
-using Result = model::ProfaneUtility::Result;
-
 constexpr TextId kBackLabel = MainText(46);
 constexpr TextId kNextLabel = MainText(11);
 constexpr TextId kCreateLabel = MainText(78);
-constexpr TextId kInvalidHeading = MainText(1257);
-constexpr TextId kTooLong = MainText(1258);
-constexpr TextId kTooShort = MainText(1259);
-constexpr TextId kNotAlphaNumeric = MainText(1260);
-constexpr TextId kBlockedWord = MainText(1261);
 
 /// The frames that the emblem grid takes to settle before its first emblem is picked.
 constexpr int kEmblemForceFrames = 3;
@@ -40,22 +33,6 @@ constexpr int kEmblemForceFrames = 3;
 const model::PlayerProfile* Profile()
 {
     return app::App::instance().client.playfabAccountManager.playerProfile.get();
-}
-
-std::string ReasonFor(Result result, const std::string& text)
-{
-    switch (result)
-    {
-    case Result::Profane:
-        return Localisation::Localise(kBlockedWord);
-    case Result::IncorrectLength:
-        return Localisation::Localise(
-            static_cast<int>(text.size()) > model::ProfaneUtility::kMaximumNameLength ? kTooLong : kTooShort);
-    case Result::NonAlphaNumeric:
-        return Localisation::Localise(kNotAlphaNumeric);
-    default:
-        return {};
-    }
 }
 
 }
@@ -228,11 +205,11 @@ void CreateTeamScreen::CheckName(Mode mode, const std::string& text)
     // Every check reads the field as it is, and keeps the text with its answer, so Continue follows the name that
     // would be sent.
     m_CachedNames[i] = text;
-    const Result result = model::ProfaneUtility::IsAllowableUserName(text);
-    m_ValidityStates[i] = result == Result::Okay;
+    const std::optional<std::string> refusal = NameRefusal(text);
+    m_ValidityStates[i] = !refusal;
     m_InvalidNameContainers[i].SetActive(!m_ValidityStates[i]);
-    if (!m_ValidityStates[i])
-        m_InvalidNameReasons[i].SetText(Localisation::Localise(kInvalidHeading) + " - " + ReasonFor(result, text));
+    if (refusal)
+        m_InvalidNameReasons[i].SetText(*refusal);
     RefreshContinue();
 }
 

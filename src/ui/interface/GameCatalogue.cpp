@@ -2,6 +2,7 @@
 
 #include "ui/club/ClubScreen.h"
 #include "ui/club/CreateTeamScreen.h"
+#include "ui/club/EditClubScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/club/profile/ProfileDialogs.h"
@@ -79,6 +80,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<TitleScreen>();
     catalogue.AddScreen<CreateTeamScreen>();
     catalogue.AddScreen<ClubScreen>();
+    catalogue.AddScreen<EditClubScreen>();
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();
