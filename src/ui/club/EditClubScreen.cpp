@@ -30,9 +30,8 @@ const model::PlayerProfile* Profile()
 
 void EditClubScreen::OnCreate()
 {
-    navigationOptions = {.showsContinueButton = true,
-                         .showBottomBarNavigationMenu = false,
-                         .continueLabel = ContinueLabel::Continue};
+    navigationOptions = {
+        .showsContinueButton = true, .showBottomBarNavigationMenu = false, .continueLabel = ContinueLabel::Continue};
 }
 
 void EditClubScreen::OnStart()
@@ -161,21 +160,23 @@ UIScreen::NavigationResult EditClubScreen::OnContinueButton()
         return NavigationResult::HandledByScreen;
     mIsSubmitting = true;
     SetContinueInteractable(false);
-    game::Game::instance().teamManager.UpdateClubDetails(
-        {.name = m_NameInputs[ToIndex(Mode::Teamname)].text(),
-         .username = m_NameInputs[ToIndex(Mode::Username)].text(),
-         .nationality = model::GetCountryEnum(Profile()),
-         .emblemID = mSelectedEmblemID,
-         .isTutorial = false},
-        lifetime.Guard([this] {
-            mIsSubmitting = false;
-            SetContinueInteractable(true);
-            // The new country is kept: leaving now must not put the old one back.
-            m_NewCountry = m_OriginalCountry;
-            // Back to the screen that opened this one; with none to return to, the game state decides.
-            if (UIManager::instance().OnBackButton() == NavigationResult::LetGameStateHandle)
-                game::Game::instance().gameStateManager.OnBackButton();
-        }));
+    game::Game::instance().teamManager.UpdateClubDetails({.name = m_NameInputs[ToIndex(Mode::Teamname)].text(),
+                                                          .username = m_NameInputs[ToIndex(Mode::Username)].text(),
+                                                          .nationality = model::GetCountryEnum(Profile()),
+                                                          .emblemID = mSelectedEmblemID,
+                                                          .isTutorial = false},
+                                                         lifetime.Guard([this] {
+                                                             mIsSubmitting = false;
+                                                             SetContinueInteractable(true);
+                                                             // The new country is kept: leaving now must not put the
+                                                             // old one back.
+                                                             m_NewCountry = m_OriginalCountry;
+                                                             // Back to the screen that opened this one; with none to
+                                                             // return to, the game state decides.
+                                                             if (UIManager::instance().OnBackButton() ==
+                                                                 NavigationResult::LetGameStateHandle)
+                                                                 game::Game::instance().gameStateManager.OnBackButton();
+                                                         }));
     return NavigationResult::HandledByScreen;
 }
 

@@ -159,7 +159,7 @@ TEST_F(ClubEditingTest, ContinueSendsEverythingOnceKeepsTheNewCountryAndLeaves)
     ASSERT_TRUE(record);
     ASSERT_GE(record->unlockedEmblemIDs.size(), 2u);
     const int other = record->unlockedEmblemIDs.back() == record->selectedEmblemID ? record->unlockedEmblemIDs.front()
-                                                                                  : record->unlockedEmblemIDs.back();
+                                                                                   : record->unlockedEmblemIDs.back();
     PickCountry(Country::India);
     EXPECT_EQ(screen->newCountry(), Country::India);
     screen->SelectEmblem(other);
