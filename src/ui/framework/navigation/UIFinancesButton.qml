@@ -32,11 +32,12 @@ Widget {
                     endColor: parent.looksEnabled ? Theme.deepGold : Theme.panelTop
                     border.color: Theme.edge
                 }
+                // A price without a word above it sits in the middle of the button.
                 Column {
                     anchors.centerIn: parent
                     width: parent.width - Theme.gap
 
-                    Heading { objectName: "actionLabel"; width: parent.width; height: 26; size: 18; horizontalAlignment: Text.AlignHCenter; color: Theme.ink }
+                    Heading { objectName: "actionLabel"; width: parent.width; height: 26; size: 18; horizontalAlignment: Text.AlignHCenter; color: Theme.ink; visible: value !== "" }
                     Figure { objectName: "currencyLabel"; width: parent.width; height: 28; size: 22; horizontalAlignment: Text.AlignHCenter; color: Theme.ink }
                 }
             }
