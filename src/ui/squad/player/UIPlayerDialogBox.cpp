@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/Team.h"
@@ -27,8 +28,10 @@ void UIPlayerDialogBox::OnStart()
         recoverFitnessWatchAdAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredWatchAd));
     }
     m_ViewMarketplaceButtons.SetActive(IsScreenBuilt(game::Screen::TransferStatusScreen));
-    m_ViewMarketplaceButtons.OnClick(lifetime,
-                                     [] { UIManager::instance().ChangeScreen(game::Screen::TransferStatusScreen); });
+    // To the running listings, where this card's is.
+    m_ViewMarketplaceButtons.OnClick(lifetime, [] {
+        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
+    });
     recoverFitnessTeaButton.OnClick(lifetime, [this] { OnRecoverFitnessWatchAd(); });
     recoverFitnessWatchAdButton.OnClick(lifetime, [this] {
         PlayerCardState::PlayRecoveryAdvert(lifetime, [this](bool watched) { OnVideoComplete(watched); });
@@ -119,9 +122,7 @@ void UIPlayerDialogBox::RefreshTimers()
 
 void UIPlayerDialogBox::Refresh()
 {
-    if (!mPlayer || !game::Game::isActive())
-        return;
-    if (model::CricketerPtr fresh = game::Game::instance().team().squadManager.GetCricketer(mPlayer->uid))
+    if (model::CricketerPtr fresh = PlayerCardState::AsTheSquadHoldsIt(mPlayer))
         Show(std::move(fresh));
 }
 
@@ -137,11 +138,7 @@ void UIPlayerDialogBox::OnRecoverFitnessWatchAd()
 {
     if (!mPlayer)
         return;
-    PlayerCardState::RequestRecovery(*mPlayer, false, lifetime.Guard([this] {
-        Refresh();
-        if (UIManager::exists())
-            UIManager::instance().RefreshCurrentScreen(true);
-    }));
+    PlayerCardState::RequestRecovery(*mPlayer, false, lifetime.Guard([this] { Refresh(); }));
 }
 
 void UIPlayerDialogBox::OnVideoComplete(bool inWatchedAd)

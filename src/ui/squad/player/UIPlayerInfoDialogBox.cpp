@@ -1,6 +1,7 @@
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 
 #include "game/Game.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
@@ -20,6 +21,10 @@ void UIPlayerInfoDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
     captainButton.OnValueChanged(lifetime, [this](bool isOn) { OnCaptainButton(isOn); });
+    marketButton.OnClick(lifetime, [this] {
+        Hide();
+        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
+    });
     sellButton.OnClick(lifetime, [this] { OnSellButton(); });
     if (const auto design = model::DesignData::instance())
     {
@@ -93,9 +98,7 @@ void UIPlayerInfoDialogBox::RefreshTimers()
 
 void UIPlayerInfoDialogBox::Refresh()
 {
-    if (!mPlayer || !game::Game::isActive())
-        return;
-    if (model::CricketerPtr fresh = game::Game::instance().team().squadManager.GetCricketer(mPlayer->uid))
+    if (model::CricketerPtr fresh = PlayerCardState::AsTheSquadHoldsIt(mPlayer))
         Show(std::move(fresh), KitMode::Count);
 }
 
@@ -129,11 +132,7 @@ void UIPlayerInfoDialogBox::RecoverFitness(bool watchedAd)
 {
     if (!mPlayer)
         return;
-    PlayerCardState::RequestRecovery(*mPlayer, watchedAd, lifetime.Guard([this] {
-        Refresh();
-        if (UIManager::exists())
-            UIManager::instance().RefreshCurrentScreen(true);
-    }));
+    PlayerCardState::RequestRecovery(*mPlayer, watchedAd, lifetime.Guard([this] { Refresh(); }));
 }
 
 void UIPlayerInfoDialogBox::OpenSellDialog()
