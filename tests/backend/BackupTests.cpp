@@ -57,6 +57,10 @@ TEST(DamagedCareer, ARecordThatCannotBeReadAsItsTypeStopsTheLogin)
         {"FinancesUserData", R"({"transactions": "lots"})"},
         {"TeamUserData", "{not json"},
         {"SquadUserData", "null"},
+        // The records that the backend keeps for itself are read as those of the save are.
+        {"SidesAtStart", R"({"leagueMatch": {"fixtureID": 3, "side": {"squadUserData": {"starters": "all"}}}})"},
+        {"LeagueZone", R"({"offsetTicks": "east"})"},
+        {"StoreOrders", R"({"orders": [{"id": "a", "state": 7}]})"},
     };
     for (const auto& [name, text] : cases)
     {
@@ -122,15 +126,22 @@ TEST(Backups, TheNewestSoundCopyTakesTheDamagedCareersPlaceWhichIsKept)
 
 TEST(Backups, ACareerThatTheGameWouldRefuseIsNotCopiedAndTheCopyBeforeItIsOffered)
 {
-    TestBackend backend;
-    backend.Call<AzureFunction::RequestSoftUpdateVersion>();
-    backend.clock.Advance(24h);
-    backend.server->store().WriteEntry(backend.playerID, "FinancesUserData", R"({"transactions": "lots"})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"FinancesUserData", R"({"transactions": "lots"})"},
+        {"SidesAtStart", R"({"quickMatch": {"fixtureID": "soon"}})"},
+    };
+    for (const auto& [name, text] : cases)
+    {
+        TestBackend backend;
+        backend.Call<AzureFunction::RequestSoftUpdateVersion>();
+        backend.clock.Advance(24h);
+        backend.server->store().WriteEntry(backend.playerID, name, text);
 
-    EXPECT_THAT([&] { backend.LogIn(); },
-                testing::ThrowsMessage<TestBackend::Failure>(HasSubstr("FinancesUserData cannot be read")));
-    EXPECT_THAT(CopiesIn(backend), ElementsAre("career-2026-03-02.db"));
-    EXPECT_EQ(backend.server->backups().NewestSound(), "career-2026-03-02.db");
+        EXPECT_THAT([&] { backend.LogIn(); },
+                    testing::ThrowsMessage<TestBackend::Failure>(HasSubstr(name + " cannot be read")));
+        EXPECT_THAT(CopiesIn(backend), ElementsAre("career-2026-03-02.db")) << name;
+        EXPECT_EQ(backend.server->backups().NewestSound(), "career-2026-03-02.db") << name;
+    }
 }
 
 TEST(Backups, AStoreThatOnlyReadsChangesNeitherTheFileNorItsLog)

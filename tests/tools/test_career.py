@@ -70,10 +70,19 @@ class CareerTool(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("the side has 11 starters, 10 of them different", result.stdout)
         with sqlite3.connect(self.folder / "career.db") as database:
+            (training,), = database.execute("SELECT json FROM entries WHERE name = 'TrainingUserData'")
             database.execute("UPDATE entries SET json = ? WHERE name = 'TrainingUserData'", ('{"focusData": 7}',))
         result = self.verify()
         self.assertEqual(result.returncode, 1)
         self.assertIn("TrainingUserData cannot be read", result.stdout)
+        with sqlite3.connect(self.folder / "career.db") as database:
+            database.execute("UPDATE entries SET json = ? WHERE name = 'TrainingUserData'", (training,))
+            kept = database.execute("UPDATE entries SET json = ? WHERE name = 'SidesAtStart'",
+                                    ('{"quickMatch": {"fixtureID": "soon"}}',))
+            self.assertEqual(kept.rowcount, 1)
+        result = self.verify()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("SidesAtStart cannot be read", result.stdout)
 
     def test_verify_changes_neither_the_file_nor_its_log(self):
         self.play("--days", 1)

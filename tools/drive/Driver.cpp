@@ -597,6 +597,24 @@ void Driver::ReachHome(TimeSpan limit)
             continue;
         }
 
+        // A career begun again has no home until its club is founded: the player takes the names offered, watches
+        // the squad come in and joins the league, and answers no to the question that the back key asks there.
+        const bool isFounding =
+            screenBefore == game::Screen::CreateTeamScreen || screenBefore == game::Screen::SquadScreen_Tutorial;
+        if (isFounding && manager && !manager->isChangingScreen())
+        {
+            const scene::Node wayOn = isDialogShown
+                                          ? shownControl({"closeButton", "closeButtons"})
+                                          : shownControl({"joinLeagueButton", "continueButton", "continueButtons"});
+            if (wayOn)
+                TapAt(wayOn.canvasRect().center());
+            mLastBackWasIgnored = false;
+            mGame->RunUntil([&] { return isHome(); }, std::chrono::milliseconds(700));
+            if (!mFailures.empty())
+                return;
+            continue;
+        }
+
         // On home the back key asks to quit, and a dialog that it leaves open, as a waiting reward is, is closed or
         // taken as a player would.
         const bool isHomeScreen = screenBefore == game::Screen::HomeScreen;

@@ -2,6 +2,7 @@
 
 #include "backend/Refusal.h"
 #include "backend/career/Career.h"
+#include "backend/functions/league/SideAtStart.h"
 #include "foundation/util/Collections.h"
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
@@ -95,6 +96,7 @@ PackResultEntry Cards::Add(const PlayerDatabaseEntry& player, bool isUnsellable)
 void Cards::Remove(std::string uid)
 {
     Require(Find(uid) && !IsStarter(uid) && !IsInTraining(uid), "Only an idle reserve can leave the squad");
+    KeepLeavingCard(mCareer, uid);
 
     auto& entries = mCareer.Edit<SquadUserData>().players;
     for (CricketerUserData& entry : entries)

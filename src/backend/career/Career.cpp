@@ -3,6 +3,7 @@
 #include "backend/Calendar.h"
 #include "backend/Handlers.h"
 #include "backend/career/Account.h"
+#include "backend/career/OwnRecords.h"
 #include "backend/store/ParsedEntries.h"
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
@@ -153,8 +154,11 @@ void Career::CheckReadable(Store& store, std::string_view account)
     const auto readAll = [&]<class... T>(const std::shared_ptr<T>&...) { (ReadAs<T>(stored, store.path()), ...); };
     SaveData().VisitFields(readAll);
     readAll(std::shared_ptr<Account>(), std::shared_ptr<CareerDays>(), std::shared_ptr<Balances>(),
-            std::shared_ptr<LeagueTeamData>(), std::shared_ptr<TutorialPlayerData>(),
-            std::shared_ptr<TutorialPackUserData>());
+            std::shared_ptr<contract::GDPR_DeletionUserData>(), std::shared_ptr<LeagueTeamData>(),
+            std::shared_ptr<TutorialPlayerData>(), std::shared_ptr<TutorialPackUserData>());
+    readAll(std::shared_ptr<StoreOrders>(), std::shared_ptr<LastOpening>(), std::shared_ptr<LastTrade>(),
+            std::shared_ptr<QuickMatchTicket>(), std::shared_ptr<LeagueZone>(), std::shared_ptr<AuctionPurchases>(),
+            std::shared_ptr<SidesAtStart>());
     ReadAs<CricketerCollection>(stored, store.path(), CricketerCollection::KeyOf(0));
 }
 

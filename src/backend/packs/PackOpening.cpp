@@ -3,6 +3,7 @@
 #include "backend/Refusal.h"
 #include "backend/Tuning.h"
 #include "backend/career/Career.h"
+#include "backend/career/OwnRecords.h"
 #include "backend/career/Rewards.h"
 #include "backend/career/StarterSteps.h"
 #include "backend/packs/PackDrawer.h"
@@ -23,14 +24,6 @@ constexpr PackType kGoldPacks[] = {
     PackType::ProGold,          PackType::PremiumGold, PackType::PremiumGoldSingle,
     PackType::EliteGold,        PackType::MegaElite,   PackType::EliteGoldSingle,
     PackType::ElitePremiumMega,
-};
-
-/// Which call last added to the history of openings, so that a resend can be shown the same cards.
-struct LastOpening
-{
-    std::string callID;
-
-    RECORD(LastOpening, callID);
 };
 
 const PackDatabaseEntry& PackOf(const std::string& packKey)

@@ -126,6 +126,14 @@ void SimManager::StopCurrentPlay()
     const bool wasPlaying = !mActiveRoutines.empty();
     for (const RoutineHandle& routine : mActiveRoutines)
         routine.Stop();
+    // A toss that was waiting for the player closes with the ball that waited for it: left up, it would cover the
+    // match that goes on after a skip, and its continue would have nobody to tell.
+    if (mIsShowingIntro && mScreen)
+    {
+        mScreen->HideIntro();
+        mScreen->OnIntroComplete();
+    }
+    mIsShowingIntro = false;
     if (wasPlaying)
     {
         // Nothing plays the recordings any more, and a skip that follows must not carry them along.
@@ -139,6 +147,8 @@ void SimManager::StopCurrentPlay()
 
 void SimManager::OnReload()
 {
+    // The screen is going with its toss.
+    mIsShowingIntro = false;
     StopCurrentPlay();
     mFrameUpdate = {};
     if (mInstance == this)
@@ -445,8 +455,10 @@ Routine SimManager::ExecuteBallDelivery()
         inning.index == 0)
     {
         mScreen->ShowIntro();
+        mIsShowingIntro = true;
         while (!mScreen->IsIntroReady())
             co_await NextFrame();
+        mIsShowingIntro = false;
         mScreen->HideIntro();
         mScreen->OnIntroComplete();
     }

@@ -144,6 +144,8 @@ private:
     const engine::OverState* mCurrentOverState = nullptr;
     int mCurrentBallIndex = 0;
     bool mRoutineRunning = false;
+    /// The toss is up, and the first ball waits for the player to go on.
+    bool mIsShowingIntro = false;
     std::vector<RoutineHandle> mActiveRoutines;
     Connection mFrameUpdate;
     RoutineOwner mRoutines;

@@ -53,6 +53,7 @@
 #include "ui/squad/SquadScreen.h"
 #include "ui/squad/SquadScreen_Tutorial.h"
 #include "ui/squad/UIAssistantDialogBox.h"
+#include "ui/squad/orders/PlayerOrderScreen.h"
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
 #include "ui/squad/training/FitnessScreen.h"
@@ -83,6 +84,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<SquadScreen>();
     catalogue.AddScreen<PlayerRankingsScreen>();
     catalogue.AddScreen<SetCaptainScreen>();
+    catalogue.AddScreen<PlayerOrderScreen>();
     // Player lists name the kinds of their rows in their layouts.
     RegisterPlayerRowType<UISetCaptainEntry>("UISetCaptainEntry");
     catalogue.AddScreen<FitnessScreen>();

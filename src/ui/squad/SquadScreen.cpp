@@ -19,6 +19,7 @@
 #include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
+#include "ui/squad/orders/PlayerOrderScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +73,10 @@ void SquadScreen::BindControls()
     const bool hasOrderScreen = IsScreenBuilt(game::Screen::PlayerOrderScreen);
     battingOrderButton.SetActive(hasOrderScreen);
     bowlingOrderButton.SetActive(hasOrderScreen);
-    battingOrderButton.OnClick(lifetime, [] { UIManager::instance().ChangeScreen(game::Screen::PlayerOrderScreen); });
-    bowlingOrderButton.OnClick(lifetime, [] { UIManager::instance().ChangeScreen(game::Screen::PlayerOrderScreen); });
+    battingOrderButton.OnClick(lifetime,
+                               [] { UIManager::instance().Open(PlayerOrderTab{model::PlayerOrder::Batting}); });
+    bowlingOrderButton.OnClick(lifetime,
+                               [] { UIManager::instance().Open(PlayerOrderTab{model::PlayerOrder::Bowling}); });
     formationButton.OnClick(lifetime, [this] {
         if (formationPopup)
             formationPopup->Show([this](int index) { OnSelectFormation(index); }, mCurrentFormation);

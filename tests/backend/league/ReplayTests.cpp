@@ -1,3 +1,4 @@
+#include "backend/career/OwnRecords.h"
 #include "backend/league/PostedMatch.h"
 #include "backend/squad/SignCard.h"
 #include "foundation/util/Collections.h"
@@ -52,6 +53,33 @@ protected:
     }
 
     std::string StarterUid(int place) { return backend.Read<SquadUserData>().starters.at(place); }
+
+    /// Puts a card newly signed in the starter's place, and says which card it is.
+    std::string ReplaceStarter(int place)
+    {
+        const std::string leaving = StarterUid(place);
+        const std::string entering =
+            backend.With([&](Career& career) { return SignCard(career, career.cards().Find(leaving)->position); });
+        RequestSwapPlayer swap{{},
+                               {{leaving, entering}},
+                               backend.Read<SquadUserData>().battingOrder,
+                               backend.Read<SquadUserData>().bowlingOrder};
+        std::ranges::replace(swap.battingOrder, leaving, entering);
+        std::ranges::replace(swap.bowlingOrder, leaving, entering);
+        EXPECT_TRUE(backend.Call<AzureFunction::RequestSwapPlayer>(swap).squadUserData);
+        return entering;
+    }
+
+    void Sell(const std::string& uid)
+    {
+        backend.Call<AzureFunction::RequestReleasePlayers>({{}, {uid}});
+        EXPECT_FALSE(backend.With([&](Career& career) { return career.cards().Find(uid) != nullptr; }));
+    }
+
+    static bool Starts(const RequestOnMatchEnd& post, const std::string& uid)
+    {
+        return ContainsElement(post.replayData->squadUserData->starters, uid);
+    }
 
     void WearOut(const std::string& uid)
     {
@@ -212,17 +240,8 @@ public:
     void SellStarter()
     {
         const std::string leaving = StarterUid(2);
-        const std::string entering =
-            backend.With([&](Career& career) { return SignCard(career, career.cards().Find(leaving)->position); });
-        RequestSwapPlayer swap{{},
-                               {{leaving, entering}},
-                               backend.Read<SquadUserData>().battingOrder,
-                               backend.Read<SquadUserData>().bowlingOrder};
-        std::ranges::replace(swap.battingOrder, leaving, entering);
-        std::ranges::replace(swap.bowlingOrder, leaving, entering);
-        ASSERT_TRUE(backend.Call<AzureFunction::RequestSwapPlayer>(swap).squadUserData);
-        backend.Call<AzureFunction::RequestReleasePlayers>({{}, {leaving}});
-        ASSERT_FALSE(backend.With([&](Career& career) { return career.cards().Find(leaving) != nullptr; }));
+        ReplaceStarter(2);
+        Sell(leaving);
     }
 
     void CollectTraining()
@@ -272,6 +291,47 @@ TEST_F(Replay, AMatchBegunBeforeTheBackendKeptSidesIsJudgedByTheSideOfNow)
     EXPECT_FALSE(PostQuickMatch(honest));
     EXPECT_TRUE(backend.log.Contains("fitter than he can have been"));
     EXPECT_TRUE(PostQuickMatch(PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now())));
+}
+
+TEST_F(Replay, AStarterChangedInTheMomentsBeforeAFixtureAndSoldDuringItIsPaidForTheSidePlayed)
+{
+    // The side is kept at the first call within moments of the fixture, here the change itself.
+    ASSERT_TRUE(Post(PlayNext()));
+    backend.clock.Advance(startOf(next()) - 20s - backend.now());
+    const std::string changedIn = ReplaceStarter(2);
+    backend.clock.Advance(20s);
+    const RequestOnMatchEnd honest = PlayNext();
+    ASSERT_TRUE(Starts(honest, changedIn));
+
+    ReplaceStarter(2);
+    Sell(changedIn);
+    EXPECT_TRUE(Post(honest));
+}
+
+TEST_F(Replay, AQuickMatchBegunAgainAfterARestartWithAnotherSideIsPaidThoughAStarterIsThenSold)
+{
+    const auto fixture = StartQuickMatch();
+    backend.Restart();
+    const std::string changedIn = ReplaceStarter(2);
+    ASSERT_TRUE(backend.Call<AzureFunction::OnStartQuickMatch>({{}, fixture}).success);
+    const RequestOnMatchEnd honest = PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now());
+    ASSERT_TRUE(Starts(honest, changedIn));
+
+    ReplaceStarter(2);
+    Sell(changedIn);
+    EXPECT_TRUE(PostQuickMatch(honest));
+}
+
+TEST_F(Replay, ACardThatLeavesWhenNoMatchIsUnderWayIsNotKept)
+{
+    const auto fixture = StartQuickMatch();
+    ASSERT_TRUE(PostQuickMatch(PlayAndPost(backend, *fixture, MatchMode::Quick, backend.now())));
+    const std::string leaving = ReplaceStarter(2);
+    ReplaceStarter(2);
+    Sell(leaving);
+    const SidesAtStart kept = backend.Read<SidesAtStart>();
+    EXPECT_TRUE(std::ranges::none_of(kept.quickMatch->side.squadUserData->players,
+                                     [&](const auto& entry) { return entry.Holds(leaving); }));
 }
 
 struct Forgery

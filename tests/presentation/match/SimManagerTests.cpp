@@ -194,6 +194,23 @@ TEST_F(PlaybackTest, ASkipStopsTheBallOnShowAndHoldsTheClockUntilItIsOver)
     EXPECT_FALSE(playback.timeManager.IsPaused());
 }
 
+TEST_F(PlaybackTest, ATossLeftUpByASkipClosesWithTheBallThatWaitedForIt)
+{
+    screen.introReady = false;
+    engine::MatchSetup setup = SetupOf(5);
+    setup.matchMode = model::MatchMode::Quick;
+    const auto match = Watch(setup);
+    ASSERT_TRUE(RunUntil([&] { return screen.Count("ShowIntro") == 1; }));
+    machine.RunFor(2s);
+    EXPECT_EQ(screen.Count("HideIntro"), 0) << "the toss waits for the player";
+
+    playback.StopCurrentPlay();
+    EXPECT_EQ(screen.Count("HideIntro"), 1);
+    EXPECT_EQ(screen.Count("OnIntroComplete"), 1);
+    playback.StopCurrentPlay();
+    EXPECT_EQ(screen.Count("HideIntro"), 1) << "a toss closes once";
+}
+
 TEST_F(PlaybackTest, ABallLightsTheStadiumInItsOutcomesColourAndShakesTheView)
 {
     std::vector<std::pair<Color, Color>> glows;

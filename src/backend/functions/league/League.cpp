@@ -1,4 +1,5 @@
 #include "backend/bots/Bots.h"
+#include "backend/career/OwnRecords.h"
 #include "backend/career/Preparation.h"
 #include "backend/career/Rewards.h"
 #include "backend/functions/Family.h"
@@ -21,14 +22,6 @@ using namespace model;
 
 namespace
 {
-
-/// The zone in which the player joined the league. Each season's rounds are timed by it.
-struct LeagueZone
-{
-    int64_t offsetTicks = 0;
-
-    RECORD(LeagueZone, offsetTicks);
-};
 
 constexpr std::chrono::hours kWidestZoneOffset{24};
 

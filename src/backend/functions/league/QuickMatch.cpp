@@ -1,4 +1,5 @@
 #include "backend/bots/Bots.h"
+#include "backend/career/OwnRecords.h"
 #include "backend/functions/Family.h"
 #include "backend/functions/league/Fixtures.h"
 #include "backend/functions/league/Replay.h"
@@ -15,14 +16,6 @@ using namespace model;
 
 namespace
 {
-
-/// How the quick match that was started last was paid for, so that a refund gives the same back.
-struct QuickMatchTicket
-{
-    bool isPaidByAdvert = false;
-
-    RECORD(QuickMatchTicket, isPaidByAdvert);
-};
 
 /// How far above or below the player's rating, on the scale of 0 to 1, the next opponent's is to be.
 float DrawRatingOffset(float playerRating01, Random& random)

@@ -1,6 +1,7 @@
 // Buying cards: the fixed-price marketplace, and the bots' auctions.
 
 #include "backend/bots/BotTraders.h"
+#include "backend/career/OwnRecords.h"
 #include "backend/functions/Family.h"
 #include "backend/title/MarketplaceRotation.h"
 #include "backend/title/TitleDataPublisher.h"
@@ -15,14 +16,6 @@ using namespace model;
 
 namespace
 {
-
-/// The bots' listings that the player has bought, each kept until it would have ended.
-struct AuctionPurchases
-{
-    std::map<std::string, DateTime> endOfListing;
-
-    RECORD(AuctionPurchases, endOfListing);
-};
 
 const PlayerDatabaseEntry* FindPlayer(int id, Variant variant)
 {

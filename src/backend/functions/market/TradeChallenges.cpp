@@ -1,3 +1,4 @@
+#include "backend/career/OwnRecords.h"
 #include "backend/career/Rewards.h"
 #include "backend/functions/Family.h"
 #include "model/criteria/CriteriaContext.h"
@@ -19,15 +20,6 @@ namespace
 {
 
 using Trades = TradeChallengeUserData;
-
-/// The latest trade, for the call that is sent again to be told the same.
-struct LastTrade
-{
-    std::string progressUID;
-    std::string newPlayerID;
-
-    RECORD(LastTrade, progressUID, newPlayerID);
-};
 
 const TradeChallengesDatabase& Challenges()
 {

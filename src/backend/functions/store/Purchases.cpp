@@ -1,6 +1,7 @@
 // Buying the catalogue's products: by an order in virtual currency, with a receipt for real money, or a pack outright.
 
 #include "backend/career/Account.h"
+#include "backend/career/OwnRecords.h"
 #include "backend/career/Rewards.h"
 #include "backend/functions/Family.h"
 #include "backend/functions/account/Accounts.h"
@@ -24,26 +25,6 @@ namespace
 {
 
 using Product = CatalogDatabaseEntry;
-
-ENUM(OrderState, Started, Paid, Confirmed, Granted);
-
-/// The latest orders, oldest first. The price leaves the wallet in the call that grants the goods, so an order that is
-/// broken off at any step has cost nothing.
-struct StoreOrders
-{
-    struct Order
-    {
-        std::string id;
-        std::string itemID;
-        OrderState state = OrderState::Started;
-
-        RECORD(Order, id, itemID, state);
-    };
-
-    std::vector<Order> orders;
-
-    RECORD(StoreOrders, orders);
-};
 
 using Order = StoreOrders::Order;
 

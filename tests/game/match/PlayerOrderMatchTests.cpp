@@ -1,0 +1,75 @@
+#include "game/career/LeagueManager.h"
+#include "game/career/SquadService.h"
+#include "game/match/LiveMatchManager.h"
+#include "game/match/MatchFixtures.h"
+#include "model/team/SquadUserData.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+using namespace model;
+
+namespace game
+{
+namespace
+{
+
+std::vector<std::string> UidsOf(const engine::SimPlayerList& players)
+{
+    std::vector<std::string> uids;
+    for (const engine::SimPlayer* player : players)
+        uids.push_back(player->uid());
+    return uids;
+}
+
+class PlayerOrderMatch : public MatchTest
+{
+protected:
+    LiveMatchManager& live() const { return game().liveMatchManager; }
+    SimDataPtr liveMatch() const { return live().matchSchedule.liveMatch(); }
+};
+
+}
+
+TEST_F(PlayerOrderMatch, TheNextLeagueMatchIsPlayedWithTheOrdersSavedBeforeIt)
+{
+    game().leagueManager.SetupLeague({});
+    run->Settle();
+    run->RunFrames(2);
+    ASSERT_TRUE(live().HasLiveMatch());
+    run->RunFor(1h, 1min);
+    const SimDataPtr first = liveMatch();
+    ASSERT_EQ(first->state(), engine::MatchState::Finished);
+    matches().OnMatchEnd(first, {});
+    run->Settle();
+
+    // Orders unlike the automatic ones, which a new club starts with: both are turned round.
+    std::vector<std::string> batting = game().save().squadUserData->battingOrder;
+    std::vector<std::string> bowling = game().save().squadUserData->bowlingOrder;
+    std::ranges::reverse(batting);
+    std::ranges::reverse(bowling);
+    bool isSaved = false;
+    game().squadService.RequestSetPlayerOrder(batting, bowling, {}, [&] { isSaved = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return isSaved; }));
+    ASSERT_EQ(game().save().squadUserData->battingOrder, batting);
+    ASSERT_EQ(game().save().squadUserData->bowlingOrder, bowling);
+
+    const DateTime start = game().leagueManager.season()->GetNextMatchStartTimeUTC(game().team().playfabID);
+    run->RunFrames(1, start - game().now() + 2s);
+    run->RunFor(4s);
+    const SimDataPtr next = liveMatch();
+    ASSERT_TRUE(next);
+    ASSERT_NE(next->matchData.id, first->matchData.id);
+    next->CompleteMatch();
+
+    const engine::SimTeam& side = next->GetPlayerTeam();
+    EXPECT_EQ(UidsOf(side.GetBattersOrdered()), batting);
+    const std::vector<std::string> batted = UidsOf(side.battersHistory);
+    ASSERT_GE(batted.size(), 2u);
+    EXPECT_TRUE(std::ranges::equal(batted, std::span(batting).first(batted.size())));
+    const std::vector<std::string> bowled = UidsOf(side.bowlerHistory);
+    ASSERT_FALSE(bowled.empty());
+    EXPECT_TRUE(std::ranges::equal(bowled, std::span(bowling).first(bowled.size())));
+}
+
+}
