@@ -8,11 +8,18 @@
 #include "model/databases/Databases.h"
 #include "model/team/SquadUserData.h"
 #include "model/team/Team.h"
+#include "platform/core/Guid.h"
+#include "platform/scene/Window.h"
+#include "ui/framework/UIManager.h"
+#include "ui/interface/GameCatalogue.h"
+#include "ui/interface/GameInterface.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 
 // What the benchmarks of long lists of cards share: a squad of thousands, and frame times told by their percentiles.
 
@@ -41,6 +48,45 @@ inline double ThreadMilliseconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
+
+/// A career with a squad of so many more cards, played to home, and its interface in a window without a display. The
+/// interface stands on the title screen's set, or with `coreScreens` on the front end's too.
+class CardSession
+{
+public:
+    CardSession(int cards, bool coreScreens) : mRun(mClock, mFolder)
+    {
+        mRun.PlayToHomeScreen();
+        SignCards(mRun, cards);
+        mInterface.emplace(ui::GameCatalogue());
+        mInterface->LoadBootUpScreens();
+        if (coreScreens)
+            manager().LoadCoreScreens({});
+        mRun.RunFor(std::chrono::milliseconds(500));
+    }
+
+    CardSession(const CardSession&) = delete;
+
+    ~CardSession()
+    {
+        mInterface.reset();
+        mWindow.reset();
+        std::filesystem::remove_all(mFolder);
+    }
+
+    headless::HeadlessGame& run() { return mRun; }
+    scene::Window& window() { return *mWindow; }
+    ui::UIManager& manager() { return *mInterface->manager(); }
+    const model::CricketerList& squad() const { return mRun.game().team().squadManager.cricketers(); }
+
+private:
+    const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
+    /// Noon on Monday, 2 March 2026.
+    VirtualClock mClock{MakeDateTime(2026, 3, 2, 12)};
+    headless::HeadlessGame mRun;
+    std::optional<scene::Window> mWindow{scene::Window::Options{.mode = scene::Window::Mode::Offscreen}};
+    std::optional<ui::GameInterface> mInterface;
+};
 
 inline void Report(benchmark::State& state, const std::string& name, std::vector<double> frames)
 {

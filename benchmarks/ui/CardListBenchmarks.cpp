@@ -1,10 +1,4 @@
 #include "CardBenchmarkSupport.h"
-#include "headless/HeadlessGame.h"
-#include "model/databases/Databases.h"
-#include "platform/core/Guid.h"
-#include "platform/scene/Window.h"
-#include "ui/interface/GameCatalogue.h"
-#include "ui/interface/GameInterface.h"
 #include "ui/widgets/UIPlayerData.h"
 #include "ui/widgets/players/UIPlayerGridList.h"
 
@@ -42,30 +36,13 @@ public:
 };
 
 /// A career with a squad of `kCards` cards, and its interface on the title screen.
-class Session
+class Session : public benchmarks::CardSession
 {
 public:
-    Session() : mRun(mClock, mFolder)
-    {
-        mRun.PlayToHomeScreen();
-        benchmarks::SignCards(mRun, kCards);
-        mInterface.emplace(ui::GameCatalogue());
-        mInterface->LoadBootUpScreens();
-        mRun.RunFor(std::chrono::milliseconds(500));
-    }
+    Session() : CardSession(kCards, false) {}
 
-    ~Session()
-    {
-        mInterface.reset();
-        mWindow.reset();
-        std::filesystem::remove_all(mFolder);
-    }
-
-    headless::HeadlessGame& run() { return mRun; }
-    scene::Window& window() { return *mWindow; }
     /// Milliseconds spent filling cards, since the session began.
     double filling() const { return mFilling; }
-    const CricketerList& squad() const { return mRun.game().team().squadManager.cricketers(); }
 
     /// Each step's time is added to its entry of `spent`, when given.
     CardList& Open(std::map<std::string, double>* spent = nullptr)
@@ -77,7 +54,7 @@ public:
                 (*spent)[name] += std::chrono::duration<double, std::milli>(now - start).count();
             start = now;
         };
-        const scene::Node layout = mWindow->Load("CardListBench", mWindow->canvas());
+        const scene::Node layout = window().Load("CardListBench", window().canvas());
         CardList& list = *scene::Attach<CardList>(layout);
         step("layout_ms");
         const double filledBefore = mFilling;
@@ -90,9 +67,9 @@ public:
         step("cards_ms");
         if (spent)
             (*spent)["of_which_filling_ms"] += mFilling - filledBefore;
-        mRun.RunFrames();
+        run().RunFrames();
         step("frame_ms");
-        mWindow->DrawFrame();
+        window().DrawFrame();
         step("draw_ms");
         return list;
     }
@@ -100,7 +77,7 @@ public:
     /// Fills the lists with the whole squad and shows one position, to the end of the first drawing.
     PositionLists& OpenPositionLists(Position shown)
     {
-        const scene::Node layout = mWindow->Load("PlayerListsBench", mWindow->canvas());
+        const scene::Node layout = window().Load("PlayerListsBench", window().canvas());
         PositionLists& bench = *scene::Attach<PositionLists>(layout);
         FillPositionLists(bench, shown);
         return bench;
@@ -123,17 +100,11 @@ public:
     void ShowPosition(PositionLists& bench, Position shown)
     {
         bench.lists->SetActive(ToIndex(shown));
-        mRun.RunFrames();
-        mWindow->DrawFrame();
+        run().RunFrames();
+        window().DrawFrame();
     }
 
 private:
-    const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
-    /// Noon on Monday, 2 March 2026.
-    VirtualClock mClock{MakeDateTime(2026, 3, 2, 12)};
-    headless::HeadlessGame mRun;
-    std::optional<scene::Window> mWindow{scene::Window::Options{.mode = scene::Window::Mode::Offscreen}};
-    std::optional<ui::GameInterface> mInterface;
     /// Milliseconds spent filling cards.
     double mFilling = 0;
 };

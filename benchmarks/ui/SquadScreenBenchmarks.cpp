@@ -1,11 +1,4 @@
 #include "CardBenchmarkSupport.h"
-#include "headless/HeadlessGame.h"
-#include "model/databases/Databases.h"
-#include "model/team/SquadUserData.h"
-#include "platform/core/Guid.h"
-#include "platform/scene/Window.h"
-#include "ui/interface/GameCatalogue.h"
-#include "ui/interface/GameInterface.h"
 #include "ui/squad/SquadScreen.h"
 
 // The squad screen over a squad of 2,000 cards, in a window without a display: opening it and changing its tab, each
@@ -28,48 +21,29 @@ double MillisecondsSince(Stopwatch::time_point start)
 }
 
 /// A career with `kCards` cards, its interface in the front end on home.
-class Session
+class Session : public benchmarks::CardSession
 {
 public:
-    Session() : mRun(mClock, mFolder)
+    /// The front end's screens are built while the game loads it, as the game does on its way to home.
+    Session() : CardSession(kCards, true)
     {
-        mRun.PlayToHomeScreen();
-        benchmarks::SignCards(mRun, kCards);
-        mInterface.emplace(ui::GameCatalogue());
-        mInterface->LoadBootUpScreens();
-        manager().LoadCoreScreens({});
-        mRun.RunFor(std::chrono::milliseconds(500));
+        bool loaded = false;
+        manager().LoadScreenSet(game::ScreenSets::frontEndScreenSet(), [&loaded] { loaded = true; });
+        while (!loaded)
+            run().RunFrames();
         Show(game::Screen::HomeScreen);
     }
 
-    ~Session()
-    {
-        mInterface.reset();
-        mWindow.reset();
-        std::filesystem::remove_all(mFolder);
-    }
-
-    ui::UIManager& manager() { return *mInterface->manager(); }
-    headless::HeadlessGame& run() { return mRun; }
-    scene::Window& window() { return *mWindow; }
-    ui::SquadScreen& squad() { return dynamic_cast<ui::SquadScreen&>(*manager().currentScreen()); }
+    ui::SquadScreen& screen() { return dynamic_cast<ui::SquadScreen&>(*manager().currentScreen()); }
 
     /// Until the screen is current and drawn.
     void Show(game::Screen screen)
     {
         manager().ChangeScreen(screen, false);
         while (!manager().currentScreen() || manager().currentScreen()->ScreenType() != screen)
-            mRun.RunFrames();
-        mWindow->DrawFrame();
+            run().RunFrames();
+        window().DrawFrame();
     }
-
-private:
-    const std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("zembrolt-" + NewGuid());
-    /// Noon on Monday, 2 March 2026.
-    VirtualClock mClock{MakeDateTime(2026, 3, 2, 12)};
-    headless::HeadlessGame mRun;
-    std::optional<scene::Window> mWindow{scene::Window::Options{.mode = scene::Window::Mode::Offscreen}};
-    std::optional<ui::GameInterface> mInterface;
 };
 
 /// From home to the squad screen's first drawing. The limit is 100 ms.
@@ -86,8 +60,9 @@ void OpenTheSquadScreen(benchmark::State& state)
         session.Show(game::Screen::HomeScreen);
         state.ResumeTiming();
     }
-    state.counters["cards"] = static_cast<double>(session.run().game().team().players().size());
-    // The first also lays out and paints what no screen of the session has shown yet.
+    state.counters["cards"] = static_cast<double>(session.squad().size());
+    // The first also lays out what no screen of the session has shown yet. Its cards' art that no screen has painted
+    // yet is painted aside and comes a frame or two later.
     state.counters["open_first_ms"] = openings.front();
     benchmarks::Report(state, "open", std::move(openings));
 }
@@ -97,7 +72,7 @@ void ChangeTheSquadScreensTab(benchmark::State& state)
 {
     Session session;
     session.Show(game::Screen::SquadScreen);
-    const std::vector<scene::Node> tabs = session.squad().node.FindDeep("positionToggles").Each();
+    const std::vector<scene::Node> tabs = session.screen().node.FindDeep("positionToggles").Each();
     std::vector<double> changes;
     int next = 0;
     for (auto _ : state)
@@ -117,7 +92,7 @@ void ScrollTheSquadScreen(benchmark::State& state)
 {
     Session session;
     session.Show(game::Screen::SquadScreen);
-    const scene::ScrollView view(session.squad().node.FindDeep("cardView"));
+    const scene::ScrollView view(session.screen().node.FindDeep("cardView"));
     std::vector<double> ownWork, ownProcessorTime, drawing;
     for (auto _ : state)
     {

@@ -4,8 +4,10 @@
 #include "backend/Server.h"
 #include "backend/career/Career.h"
 #include "backend/career/Wallet.h"
+#include "engine/match/SimData.h"
 #include "foundation/json/Serialise.h"
 #include "foundation/util/Debug.h"
+#include "game/Game.h"
 #include "game/ports/Screen.h"
 #include "model/cards/Cricketer.h"
 #include "model/team/SquadUserData.h"
@@ -14,7 +16,9 @@
 #include <fmt/format.h>
 
 #include <iostream>
+#include <map>
 #include <random>
+#include <span>
 
 namespace drive
 {
@@ -207,6 +211,11 @@ void Driver::Do(const Step& step)
         expect(2, 2, "wallet CURRENCY AMOUNT|NAME");
         const bool isNumber = std::ranges::all_of(given[1], [](char c) { return std::isdigit(c); });
         ExpectInStoredWallet(given[0], isNumber ? std::stoi(given[1]) : ShownNumber(given[1]));
+    }
+    else if (step.word == "order" || step.word == "played")
+    {
+        expect(2, 30, step.word == "order" ? "order batting|bowling NAME..." : "played batting|bowling NAME...");
+        ExpectOrder(step.word == "played", given[0], std::vector<std::string>(given.begin() + 1, given.end()));
     }
     else if (step.word == "screenshot")
     {
@@ -425,6 +434,54 @@ void Driver::ExpectInStoredSquad(const std::string& name, bool held)
         return;
     Fail(fmt::format("the stored squad {} \"{}\"; it holds \"{}\"", held ? "has no" : "still has", name,
                      fmt::join(stored, "\", \"")));
+}
+
+void Driver::ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names)
+{
+    if (side != "batting" && side != "bowling")
+        Fail(fmt::format("\"{}\" is neither batting nor bowling", side));
+    const bool isBatting = side == "batting";
+    std::vector<std::string> order;
+    if (isPlayed)
+    {
+        // Who went in, in turn, or who bowled each over, in the club's last match.
+        const std::shared_ptr<engine::SimData> match =
+            game::Game::exists() ? game::Game::instance().currentMatch : nullptr;
+        if (!match)
+            Fail("no match has been played");
+        const engine::SimTeam& club = match->GetPlayerTeam();
+        for (const engine::SimPlayer* player : isBatting ? club.battersHistory : club.bowlerHistory)
+            order.push_back(player->player->visualData().initialNameAccessor());
+        if (order.empty() || order.size() > names.size())
+            Fail(fmt::format("the match's {} order is \"{}\"", side, fmt::join(order, "\", \"")));
+        if (std::ranges::equal(order, std::span(names).first(order.size())))
+            return;
+    }
+    else
+    {
+        mGame->backend.WaitUntilIdle();
+        const app::App* app = mGame->runner.app();
+        if (!app || app->GetPlayerID().empty())
+            Fail("no one is logged in");
+        backend::Store& store = mGame->backend.server().store();
+        const std::optional<std::string> record = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
+        if (!record)
+            Fail("no squad is stored");
+        const auto squad = Deserialise<model::SquadUserData>(*record);
+        std::map<std::string, std::string> nameOf;
+        for (const std::string& key : squad.GetCollectionKeys())
+            if (const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key))
+                for (const model::CricketerUserData& card :
+                     Deserialise<model::CricketerCollection>(*collection).players)
+                    for (const std::string& uid : card.uids)
+                        nameOf[uid] =
+                            model::Cricketer::Create(card.pid, card.variant)->visualData().initialNameAccessor();
+        for (const std::string& uid : isBatting ? squad.battingOrder : squad.bowlingOrder)
+            order.push_back(nameOf.contains(uid) ? nameOf[uid] : uid);
+        if (order == names)
+            return;
+    }
+    Fail(fmt::format("the {} {} order is \"{}\"", isPlayed ? "played" : "stored", side, fmt::join(order, "\", \"")));
 }
 
 int Driver::ShownNumber(const std::string& name)

@@ -3,7 +3,10 @@
 #include "foundation/util/Collections.h"
 #include "model/cards/Cricketer.h"
 
+#include <algorithm>
+#include <functional>
 #include <tuple>
+#include <utility>
 
 namespace model
 {
@@ -20,9 +23,18 @@ CricketerList AvailableOf(const CricketerList& cricketers)
 
 CricketerList BestFirst(const CricketerList& cricketers)
 {
-    return OrderByDescending(cricketers, [](const CricketerPtr& card) {
-        return std::tuple(card->GetOverallForUI(), card->focus(), card->fitnessNum());
-    });
+    // A card's rating is worked out once rather than at each of a sort's comparisons: the squad's advice sorts
+    // thousands of cards on every visit to the squad screen.
+    using Rank = std::tuple<int, int, int>;
+    std::vector<std::pair<Rank, size_t>> ranked;
+    ranked.reserve(cricketers.size());
+    for (size_t index = 0; index < cricketers.size(); ++index)
+    {
+        const Cricketer& card = *cricketers[index];
+        ranked.emplace_back(Rank(card.GetOverallForUI(), card.focus(), card.fitnessNum()), index);
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Rank, size_t>::first);
+    return Select(ranked, [&](const std::pair<Rank, size_t>& entry) { return cricketers[entry.second]; });
 }
 
 std::vector<std::string> UidsOf(const CricketerList& cricketers)

@@ -20,6 +20,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/squad/orders/PlayerOrderScreen.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,18 @@ void SquadScreen::OnStart()
         selectCricketerWidget->OnStart([this] { OnProfileButton(); }, [this] { OnSwapButton(); });
         selectCricketerWidget->node.FindDeep("profileButton").SetActive(bool(playerDialogBox));
     }
+    // A page's cards are built with the screen, while the game loads, rather than on its first opening.
+    for (int entry = 0; entry < m_EntriesPerPage; ++entry)
+        reservePlayerList.GetOrCreateItem(entry);
     reservePlayerList.HideAllEntries();
+    if (playerDialogBox)
+    {
+        playerDialogBox->SetActive(false);
+        playerDialogBox->OnStart();
+        playerDialogBox->OnRecoverFitness.Connect(lifetime, [this](bool watchAd) { OnRecoverFitnessButton(watchAd); });
+        playerDialogBox->OnRecoverInjury.Connect(lifetime, [this] { OnRecoverFitnessButton(false); });
+        playerDialogBox->OnSellButton.Connect(lifetime, [this] { OnSellButton(); });
+    }
     if (formationPopup)
     {
         formationPopup->OnStart();
@@ -198,14 +210,21 @@ bool SquadScreen::OnRequest(const game::HideSquadPopups&)
     return true;
 }
 
+game::NavigationResult SquadScreen::OnBackButton()
+{
+    return OnRequest(game::HideSquadPopups{}) ? game::NavigationResult::HandledByScreen
+                                              : game::NavigationResult::LetGameStateHandle;
+}
+
 bool SquadScreen::AnyPopupVisible() const
 {
-    return playerDialogBox.activeInHierarchy() && playerDialogBox.alpha() > 0;
+    return playerDialogBox && playerDialogBox->node.activeInHierarchy() && playerDialogBox->node.alpha() > 0;
 }
 
 void SquadScreen::HidePopups()
 {
-    playerDialogBox.SetActive(false);
+    if (playerDialogBox && playerDialogBox->node.activeSelf())
+        playerDialogBox->Hide();
 }
 
 void SquadScreen::RefreshScreen()
@@ -387,6 +406,8 @@ void SquadScreen::OnProfileButton()
 {
     if (selectCricketerWidget)
         selectCricketerWidget->Hide();
+    if (playerDialogBox && !IsPlaceholder(mSelectedPlayer))
+        playerDialogBox->Show(mSelectedPlayer);
 }
 
 void SquadScreen::OnSwapButton()
@@ -493,6 +514,8 @@ void SquadScreen::RefreshData()
             mSelectedPlayer && !mSelectedPlayer->uid.empty() ? Squad().GetCricketer(mSelectedPlayer->uid) : nullptr;
         if (teamData)
             teamData->Setup(TheGame().team());
+        if (playerDialogBox)
+            playerDialogBox->Refresh();
         mIsDataDirty = false;
     }
     RefreshTeamRating();
@@ -558,6 +581,15 @@ void SquadScreen::RefreshTeamRating()
 }
 
 // Selling, releasing, listing and fitness
+
+void SquadScreen::OnSellButton()
+{
+    if (!mSelectedPlayer || mSelectedPlayer->IsStarter() || !mSelectedPlayer->isOwnedByPlayer())
+        return;
+    UIManager::instance().dialogBoxManager.GetDialog<UISellPlayerDialogBox>().Show(
+        mSelectedPlayer, [this] { OnQuickSell(); }, [this](int price) { OnAddToMarket(price); },
+        [this](const std::string& itemId) { OnRemoveFromMarket(itemId); });
+}
 
 void SquadScreen::OnQuickSell()
 {

@@ -7,6 +7,7 @@
 #include "ui/controls/Scrolling.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/squad/UISquadScreenWidgets.h"
+#include "ui/squad/player/UIPlayerDialogBox.h"
 #include "ui/widgets/UITeamData.h"
 
 #include <map>
@@ -31,8 +32,9 @@ public:
     /// Held while the squad's changes are being saved. A further change asked for meanwhile is dropped.
     bool AllowScreenChange(std::function<void()> resume) override;
 
-    /// The back key closes the player popup before it leaves the screen.
+    /// The back key and the back button close the player popup before they leave the screen.
     bool OnRequest(const game::HideSquadPopups&);
+    game::NavigationResult OnBackButton() override;
     bool AnyPopupVisible() const;
     void HidePopups();
     /// Card presses. A card's swap animation gives them back when it ends.
@@ -52,6 +54,8 @@ public:
     void OnSelectFormation(int index);
     void ChangePage(bool forward);
 
+    /// The sell dialog of the picked card: a quick sale, a listing at a price, or the listing withdrawn.
+    void OnSellButton();
     void OnQuickSell();
     void OnConfirmRelease();
     void OnAddToMarket(int price);
@@ -67,6 +71,7 @@ public:
     bool isRequestingRecoverTimer() const { return mRequestingRecoverTimer; }
     /// The widget that shows the card on this tab, or null.
     UISquadCricketerWidget* WidgetOf(const std::string& uid) const;
+    UIPlayerDialogBox* playerPopup() const { return playerDialogBox.get(); }
 
     /// The rating of each position's starters as the tabs show it: keepers summed, the others averaged over their
     /// places in the formation, each rounded down.
@@ -118,7 +123,7 @@ private:
     scene::Node m_BowlingOrderUpgradeNotification{this, "m_BowlingOrderUpgradeNotification"};
     scene::One<UISquadScreenFormationPopup> formationPopup{this, "formationPopup"};
     /// A layout without it offers no card's details.
-    scene::Node playerDialogBox{this, "playerDialogBox"};
+    scene::One<UIPlayerDialogBox> playerDialogBox{this, "playerDialogBox"};
     scene::Label batterCount{this, "batterCount"};
     scene::Label bowlerCount{this, "bowlerCount"};
     scene::Label allrounderCount{this, "allrounderCount"};

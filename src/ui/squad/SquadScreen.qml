@@ -85,7 +85,7 @@ GameScreen {
                     Row {
                         spacing: Theme.gap
                         anchors.horizontalCenter: parent.horizontalCenter
-                        Repeater { model: 5; UISquadCricketerWidget { objectName: "starters"; width: screen.cardWidth; height: screen.cardWidth * 1.4 } }
+                        Repeater { model: 5; UISquadCricketerWidget { objectName: "starters"; asynchronousArt: true; width: screen.cardWidth; height: screen.cardWidth * 1.4 } }
                     }
 
                     Rectangle { width: parent.width; height: 1; color: Theme.edge }
@@ -119,7 +119,7 @@ GameScreen {
                         width: parent.width
                         spacing: Theme.gap
 
-                        Template { UISquadCricketerWidget { tag: "reserveCard"; width: screen.cardWidth; height: screen.cardWidth * 1.4 } }
+                        Template { UISquadCricketerWidget { tag: "reserveCard"; asynchronousArt: true; width: screen.cardWidth; height: screen.cardWidth * 1.4 } }
                     }
                     Paragraph {
                         objectName: "reserveEmpty"
@@ -255,6 +255,8 @@ GameScreen {
     // Behind a squad popup.
     Rectangle { objectName: "backgroundContainer"; anchors.fill: parent; color: Theme.veil; visible: false }
 
+    // A card's details, over the faded screen and between its bars.
+    UIPlayerDialogBox { objectName: "playerDialogBox"; visible: false }
     UISquadSelectCricketerWidget { objectName: "selectCricketerWidget"; visible: false }
     UISquadSwapCricketerWidget {
         objectName: "swapCricketerWidget"

@@ -4,6 +4,9 @@ import QtQuick
 Widget {
     id: slot
 
+    /// Art not yet painted comes a frame or two after the card, painted aside.
+    property alias asynchronousArt: card.asynchronousArt
+
     implicitWidth: 120
     implicitHeight: 168
 
@@ -20,7 +23,7 @@ Widget {
             objectName: "positionCanvasGroups"
             anchors.fill: parent
 
-            UIPlayerData { objectName: "playerData"; anchors.fill: parent }
+            UIPlayerData { id: card; objectName: "playerData"; anchors.fill: parent }
         }
         Rectangle {
             objectName: "highlightOutline"

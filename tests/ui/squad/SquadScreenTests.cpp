@@ -8,6 +8,7 @@
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
 #include "ui/squad/SquadScreen.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
 
 #include <fmt/format.h>
 
@@ -252,6 +253,71 @@ TEST_F(SquadScreenTest, AFormationChosenWhileTheChooserIsStillOpenIsSentBeforeTh
     (void)screen;
 }
 
+TEST_F(SquadScreenTest, ACardsPopupOpensFromItsSlotAndTheBubbleAndSellsAReserveOnceTheSwapsAreSaved)
+{
+    FillReserves(Position::Batter, 2);
+    SquadScreen& screen = Open();
+    UIPlayerDialogBox& popup = *screen.playerPopup();
+    const Node faded = Element("mainCanvasGroup");
+
+    // A starter's slot opens its popup at once, over the faded screen: no sale, but the captaincy.
+    const CricketerPtr starter = squad().GetStarters(Position::Batter).front();
+    Tap(screen.WidgetOf(starter->uid)->node.FindDeep("selectButton"));
+    run->RunFrames(3);
+    ASSERT_TRUE(screen.AnyPopupVisible());
+    EXPECT_EQ(popup.player(), starter);
+    EXPECT_EQ(faded.alpha(), 0);
+    EXPECT_FALSE(popup.node.FindDeep("sellContainers").activeSelf());
+    EXPECT_TRUE(popup.node.FindDeep("captainContainers").activeSelf());
+    Tap(popup.node.FindDeep("stateToggles").Each()[ToIndex(UIPlayerDialogBox::State::History)]);
+    run->RunFrames(2);
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::History);
+    Shoot("squad-player-popup-history");
+    // The back button closes the popup before it leaves the screen.
+    EXPECT_EQ(manager->OnBackButton(), game::NavigationResult::HandledByScreen);
+    EXPECT_EQ(manager->currentScreen(), &screen);
+    EXPECT_FALSE(screen.AnyPopupVisible());
+    EXPECT_EQ(faded.alpha(), 1);
+    EXPECT_FALSE(screen.OnRequest(game::HideSquadPopups{}));
+
+    // A reserve first swapped in and out again leaves the squad with a pending change.
+    const CricketerPtr first = screen.reserves().front();
+    const CricketerPtr reserve = screen.reserves().back();
+    Tap(screen.WidgetOf(first->uid)->node);
+    Wait(1500ms);
+    Tap(Element("selectCricketerWidget").FindDeep("swapButton"));
+    run->RunFrames(3);
+    Tap(Element("swapCricketerWidget").FindDeep("cricketers").Each().front().FindDeep("selectButton"));
+    Wait(600ms);
+    ASSERT_TRUE(squad().HasLocalSwapChanges());
+
+    // The bubble's profile button opens the reserve's popup on its stats.
+    Tap(screen.WidgetOf(reserve->uid)->node);
+    Wait(1500ms);
+    Tap(Element("selectCricketerWidget").FindDeep("profileButton"));
+    run->RunFrames(3);
+    ASSERT_TRUE(screen.AnyPopupVisible());
+    EXPECT_EQ(popup.player(), reserve);
+    EXPECT_EQ(popup.state(), UIPlayerDialogBox::State::Stats);
+    ASSERT_TRUE(popup.node.FindDeep("sellContainers").activeInHierarchy());
+    Shoot("squad-player-popup");
+
+    // Its sale goes through the sell dialog, and the pending swap is saved before the card is released.
+    calls.clear();
+    Tap(popup.node.FindDeep("sellButton"));
+    Wait();
+    auto* sell = manager->dialogBoxManager.GetDialogCached<UISellPlayerDialogBox>();
+    ASSERT_TRUE(sell && sell->node.activeSelf());
+    Tap(sell->node.FindDeep("quickSellButton"));
+    Answered();
+    EXPECT_EQ(CallsOf("RequestSwapPlayer"), 1);
+    EXPECT_EQ(CallsOf("RequestReleasePlayers"), 1);
+    EXPECT_FALSE(squad().GetCricketer(reserve->uid));
+    EXPECT_FALSE(screen.AnyPopupVisible());
+    EXPECT_EQ(screen.WidgetOf(reserve->uid), nullptr);
+    EXPECT_FALSE(squad().HasLocalSwapChanges());
+}
+
 TEST_F(SquadScreenTest, PositionRatingsAverageTheStartersOverTheFormationsPlacesAndSumTheKeepers)
 {
     const auto card = [](Position position, float ovr01) {
@@ -337,8 +403,25 @@ TEST_F(SquadScreenTest, ASquadOfTwoThousandCardsPagesItsReservesByPosition)
         EXPECT_EQ(ShownReserves(), std::min(12, reserves));
     }
     Shoot("squad-2000");
+
+    // In German, a reserve's popup and its sale.
+    SetLanguage(GameLanguage::German);
+    const CricketerPtr reserve = screen.reserves().front();
+    Tap(screen.WidgetOf(reserve->uid)->node);
+    Wait(1500ms);
+    Shoot("squad-2000-bubble-de");
+    Tap(Element("selectCricketerWidget").FindDeep("profileButton"));
+    run->RunFrames(3);
+    EXPECT_EQ(screen.playerPopup()->player(), reserve);
+    Shoot("squad-2000-popup-de");
+    Tap(screen.playerPopup()->node.FindDeep("sellButton"));
+    Wait();
+    Shoot("squad-2000-sell-de");
+    manager->dialogBoxManager.GetDialog<UISellPlayerDialogBox>().Hide();
+    screen.HidePopups();
+    Wait();
     GoTo(game::Screen::SetCaptainScreen);
-    Shoot("captain-2000");
+    Shoot("captain-2000-de");
     GoTo(game::Screen::PlayerRankingsScreen);
-    Shoot("rankings-2000");
+    Shoot("rankings-2000-de");
 }

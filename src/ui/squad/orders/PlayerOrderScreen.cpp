@@ -96,11 +96,11 @@ UIScreen::NavigationResult PlayerOrderScreen::OnBackButton()
     return UIScreen::OnBackButton();
 }
 
-bool PlayerOrderScreen::AllowScreenChange(std::function<void()> resume)
+bool PlayerOrderScreen::AllowScreenChange(std::function<void()> OnAllowScreenChange)
 {
     if (!game::Game::isActive())
         return true;
-    return !SyncingUserData(std::move(resume));
+    return !SyncingUserData(std::move(OnAllowScreenChange));
 }
 
 bool PlayerOrderScreen::SyncingUserData(std::function<void()> inCallback)

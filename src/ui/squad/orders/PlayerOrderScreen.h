@@ -29,7 +29,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
-    bool AllowScreenChange(std::function<void()> resume) override;
+    /// Holds the change while a save is in flight, and runs `OnAllowScreenChange` once it has been answered.
+    bool AllowScreenChange(std::function<void()> OnAllowScreenChange) override;
     NavigationResult OnBackButton() override;
     /// True while a save is in flight, after starting one when the orders have changed.
     bool SyncingUserData(std::function<void()> inCallback);

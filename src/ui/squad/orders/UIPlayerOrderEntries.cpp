@@ -157,7 +157,10 @@ void UIPlayerOrderScreenBowlingEntry::SetPlayer(CricketerPtr player, const std::
     }
     clearButton.SetInteractable(!allocatedOvers.empty());
     if (const std::string name = InitialName(mPlayer); !name.empty())
+    {
         swapButtons.Set("tag", "bowler " + name);
+        clearButton.Set("tag", "clear " + name);
+    }
     SetState(State::Filled);
 }
 

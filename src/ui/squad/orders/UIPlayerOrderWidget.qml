@@ -78,6 +78,8 @@ Widget {
                     anchors { left: parent.left; right: parent.right; top: battingHint.bottom; topMargin: 8; bottom: parent.bottom }
 
                     GridLayout {
+                        id: battingGrid
+
                         readonly property real rowHeight: Math.max(60, Math.min(76, Math.floor((battingView.height - 5 * editor.rowGap) / 6) - 1))
 
                         width: battingView.width
@@ -94,8 +96,8 @@ Widget {
                                 objectName: "battingOrderEntries"
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
-                                Layout.preferredHeight: parent.rowHeight
-                                Layout.maximumHeight: parent.rowHeight
+                                Layout.preferredHeight: battingGrid.rowHeight
+                                Layout.maximumHeight: battingGrid.rowHeight
                             }
                         }
                     }

@@ -5,6 +5,7 @@
 #include "model/design/DesignData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/Team.h"
+#include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 
 namespace ui
@@ -25,6 +26,9 @@ void UIPlayerDialogBox::OnStart()
         recoverFitnessTimeAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredPerHour));
         recoverFitnessWatchAdAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredWatchAd));
     }
+    m_ViewMarketplaceButtons.SetActive(IsScreenBuilt(game::Screen::TransferStatusScreen));
+    m_ViewMarketplaceButtons.OnClick(lifetime,
+                                     [] { UIManager::instance().ChangeScreen(game::Screen::TransferStatusScreen); });
     recoverFitnessTeaButton.OnClick(lifetime, [this] { OnRecoverFitnessWatchAd(); });
     recoverFitnessWatchAdButton.OnClick(lifetime, [this] {
         PlayerCardState::PlayRecoveryAdvert(lifetime, [this](bool watched) { OnVideoComplete(watched); });

@@ -56,6 +56,8 @@ private:
     scene::Node sellContainers{this, "sellContainers"};
     scene::Node transferListContainers{this, "transferListContainers"};
     scene::Label transferListRemainingTime{this, "transferListRemainingTime"};
+    /// To the player's listings; hidden while the game has no screen of them.
+    scene::Button m_ViewMarketplaceButtons{this, "m_ViewMarketplaceButtons"};
     scene::Node recoverFitnessContainers{this, "recoverFitnessContainers"};
     scene::Label recoverFitnessTimeAmount{this, "recoverFitnessTimeAmount"};
     scene::Label recoverFitnessTimers{this, "recoverFitnessTimers"};

@@ -42,9 +42,9 @@ Widget {
             anchors { left: parent.left; top: parent.top; margins: Theme.gap; leftMargin: Theme.margin }
             spacing: 8
 
-            Tab { objectName: "stateToggles"; group: tabs; isOn: true; textId: "KVO_C_Loc_27028"; icon: "bar_chart"; Layout.preferredWidth: 170 }
-            Tab { objectName: "stateToggles"; group: tabs; textId: "KVO_C_Loc_27029"; icon: "trending_up"; Layout.preferredWidth: 170 }
-            Tab { objectName: "stateToggles"; group: tabs; textId: "KVO_C_Loc_27030"; icon: "history"; Layout.preferredWidth: 170 }
+            Tab { objectName: "stateToggles"; tag: "statsTab"; group: tabs; isOn: true; textId: "KVO_C_Loc_27028"; icon: "bar_chart"; Layout.preferredWidth: 170 }
+            Tab { objectName: "stateToggles"; tag: "improveTab"; group: tabs; textId: "KVO_C_Loc_27029"; icon: "trending_up"; Layout.preferredWidth: 170 }
+            Tab { objectName: "stateToggles"; tag: "historyTab"; group: tabs; textId: "KVO_C_Loc_27030"; icon: "history"; Layout.preferredWidth: 170 }
         }
         Button { objectName: "closeButton"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } width: Theme.touch; height: Theme.touch; kind: "flat"; icon: "close" }
 
@@ -56,7 +56,8 @@ Widget {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                UIPlayerDataDetail { objectName: "playerWidgets"; anchors { left: parent.left; right: parent.right; top: parent.top } height: 336 }
+                // Its career has a page of its own.
+                UIPlayerDataDetail { objectName: "playerWidgets"; allowShowStats: false; anchors { left: parent.left; right: parent.right; top: parent.top } height: 336 }
 
                 Item {
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 352; bottom: parent.bottom }
@@ -84,15 +85,17 @@ Widget {
                             // The totals that only feed other figures stay out of sight.
                             model: [7070, 0, 0, 0, 7074, 7075, 7076, 7077, 7078, 7079]
                             Rectangle {
-                                width: modelData ? 96 : 0; height: modelData ? 64 : 0
+                                width: modelData ? 100 : 0; height: modelData ? 72 : 0
                                 visible: modelData !== 0
                                 radius: Theme.controlCorner
                                 color: Theme.sunken
                                 border.color: Theme.edge
 
-                                Figure { objectName: "matchHistories"; anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 24 }
-                                Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } width: parent.width - 8
-                                          horizontalAlignment: Text.AlignHCenter; size: 12; textId: modelData ? "KVO_C_Loc_" + modelData : "" }
+                                Figure { objectName: "matchHistories"; anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 22 }
+                                // A long name takes a second line.
+                                Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
+                                          horizontalAlignment: Text.AlignHCenter; size: 12; wrapMode: Text.WordWrap; maximumLineCount: 2
+                                          textId: modelData ? "KVO_C_Loc_" + modelData : "" }
                             }
                         }
                     }
@@ -130,14 +133,21 @@ Widget {
                             StateChip { anchors.fill: parent; visible: true; icon: "battery_alert"; textId: "KVO_C_Loc_27032"; tint: Theme.bad }
                         }
                     }
+                    // What an hour brings, and when the next comes, each on a line of its own: beside each other they
+                    // leave too little room in some languages.
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 6
 
                         Figure { objectName: "recoverFitnessTimeAmount"; size: 18; color: Theme.good }
                         Label { textId: "KVO_C_Loc_27006"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
-                        Label { textId: "KVO_C_Loc_27007"; size: 14; color: Theme.quiet }
-                        Figure { objectName: "recoverFitnessTimers"; size: 18; Layout.minimumWidth: 90; horizontalAlignment: Text.AlignRight }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+
+                        Label { textId: "KVO_C_Loc_27007"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
+                        Figure { objectName: "recoverFitnessTimers"; size: 18; horizontalAlignment: Text.AlignRight }
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -172,6 +182,7 @@ Widget {
                         Label { textId: "KVO_C_Loc_27012"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
                         Figure { objectName: "transferListRemainingTime"; size: 20 }
                     }
+                    Button { objectName: "m_ViewMarketplaceButtons"; icon: "storefront"; textId: "KVO_C_Loc_27061"; Layout.fillWidth: true }
                 }
 
                 Section {

@@ -24,7 +24,9 @@ PanelDialog {
         }
     }
 
-    UIPlayerDataDetail { objectName: "playerWidgets"; Layout.fillWidth: true; Layout.preferredHeight: 336 }
+    // The card without its career figures, which this dialog leaves to the squad's own popup: beside a trait they
+    // would not fit.
+    UIPlayerDataDetail { objectName: "playerWidgets"; allowShowStats: false; Layout.fillWidth: true; Layout.preferredHeight: 336 }
 
     Section {
         objectName: "notFoundContainers"
