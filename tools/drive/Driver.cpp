@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/ports/Screen.h"
 #include "model/cards/Cricketer.h"
+#include "model/save/TrainingUserData.h"
 #include "model/team/SquadUserData.h"
 #include "platform/core/Log.h"
 
@@ -205,6 +206,11 @@ void Driver::Do(const Step& step)
     {
         expect(1, 1, "nosquad NAME");
         ExpectInStoredSquad(given[0], false);
+    }
+    else if (step.word == "focus")
+    {
+        expect(2, 2, "focus NAME AMOUNT");
+        ExpectStoredFocus(given[0], std::stoi(given[1]));
     }
     else if (step.word == "wallet")
     {
@@ -434,6 +440,38 @@ void Driver::ExpectInStoredSquad(const std::string& name, bool held)
         return;
     Fail(fmt::format("the stored squad {} \"{}\"; it holds \"{}\"", held ? "has no" : "still has", name,
                      fmt::join(stored, "\", \"")));
+}
+
+void Driver::ExpectStoredFocus(const std::string& name, int focus)
+{
+    // The training record that the backend has written: the focus of the named card, of its best copy.
+    mGame->backend.WaitUntilIdle();
+    const app::App* app = mGame->runner.app();
+    if (!app || app->GetPlayerID().empty())
+        Fail("no one is logged in");
+    backend::Store& store = mGame->backend.server().store();
+    const std::optional<std::string> squad = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
+    if (!squad)
+        Fail("no squad is stored");
+    std::vector<std::string> uids;
+    for (const std::string& key : Deserialise<model::SquadUserData>(*squad).GetCollectionKeys())
+        if (const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key))
+            for (const model::CricketerUserData& card : Deserialise<model::CricketerCollection>(*collection).players)
+            {
+                const model::PlayerVisualsDatabaseEntry& looks =
+                    model::Cricketer::Create(card.pid, card.variant)->visualData();
+                if (looks.initialNameAccessor() == name || looks.fullNameAccessor() == name)
+                    uids.insert(uids.end(), card.uids.begin(), card.uids.end());
+            }
+    if (uids.empty())
+        Fail(fmt::format("the stored squad has no \"{}\"", name));
+    int stored = 0;
+    mGame->backend.server().WithCareer(app->GetPlayerID(), [&](backend::Career& career) {
+        for (const std::string& uid : uids)
+            stored = std::max(stored, career.Read<model::TrainingUserData>().GetFocusData(uid).focus);
+    });
+    if (stored != focus)
+        Fail(fmt::format("the stored focus of \"{}\" is {}, not {}", name, stored, focus));
 }
 
 void Driver::ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/Enum.h"
 #include "game/career/LeaderboardTables.h"
 #include "game/ports/Request.h"
 #include "model/cards/CricketVocabulary.h"
@@ -98,16 +99,8 @@ struct RefreshStore
     static constexpr Screen screen = Screen::StoreScreen;
 };
 
-/// The store's sections, in the order of its tabs.
-enum class StoreMode
-{
-    None = -1,
-    Bundles,
-    Inventory,
-    Packs,
-    Currency,
-    Consumable,
-};
+/// The store's sections, in the order of its tabs. A news article names one by its name.
+ENUM(StoreMode, None = -1, Bundles, Inventory, Packs, Currency, Consumable);
 
 /// Turns the store to one of its sections: opened with it, or told while it is current.
 struct StoreSection

@@ -10,6 +10,11 @@ std::string_view ApplicationVersion()
     return ZEMBROLT_VERSION;
 }
 
+std::string_view SourceRevision()
+{
+    return ZEMBROLT_REVISION;
+}
+
 std::optional<std::vector<int>> ParseVersion(std::string_view version)
 {
     std::vector<int> numbers;

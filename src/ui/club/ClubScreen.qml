@@ -144,6 +144,7 @@ GameScreen {
                         model: 4
                         UITrophyEntry {
                             objectName: "trophyEntries"
+                            tag: "trophy" + index
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.maximumWidth: 240

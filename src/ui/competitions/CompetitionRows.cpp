@@ -29,6 +29,8 @@ constexpr TextId kDays = FrontendText(10001446);
 constexpr TextId kHours = FrontendText(10001447);
 constexpr TextId kMinutes = FrontendText(10001448);
 constexpr TextId kSeconds = FrontendText(10001449);
+constexpr TextId kGame = FrontendText(10001482);
+constexpr TextId kScorers = FrontendText(10001483);
 /// A unit is used once the time fills this much of it.
 constexpr float kLeastOfAUnit = 1.2f;
 
@@ -168,6 +170,27 @@ void UILeagueInformationWidget::Setup(const model::Team& team)
     const auto& league = team.leagueUserData();
     if (leagueData && league && league->careerLeagueData)
         leagueData->Setup(league->careerLeagueData->leagueID);
+}
+
+// A run of matches
+
+void UIMatchHistoryEntry::Setup(const model::MatchHistoryEntry& entry, int matchIndex)
+{
+    SetActive(true);
+    gameLabel.SetText(Localise(kGame) + " " + std::to_string(matchIndex + 1));
+    scoreLabel.SetText(entry.homeTeamPlayfabID + "  " + std::to_string(entry.homeRuns) + " - " +
+                       entry.awayTeamPlayfabID + "  " + std::to_string(entry.awayRuns));
+    scorersLabel.SetText(Localise(kScorers));
+}
+
+void UIWinLossEntry::Setup(model::MatchResult result)
+{
+    label.SetText(Letter(result));
+}
+
+std::string UIWinLossEntry::Letter(model::MatchResult result)
+{
+    return EnumName(result).substr(0, 1);
 }
 
 }

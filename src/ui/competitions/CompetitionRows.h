@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cards/RewardItemData.h"
+#include "model/competitions/MatchHistoryEntry.h"
 #include "model/competitions/SeasonTypes.h"
 #include "model/databases/career/CompetitionsDatabase.h"
 #include "platform/core/DateTime.h"
@@ -73,6 +74,35 @@ public:
 
 private:
     scene::One<UILeagueData> leagueData{this, "leagueData"};
+};
+
+/// One line of a run of matches: which game it was and its score, the home side first.
+class UIMatchHistoryEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    /// `matchIndex` counts from 0; the line names the game from 1.
+    void Setup(const model::MatchHistoryEntry& entry, int matchIndex);
+
+private:
+    scene::Label gameLabel{this, "gameLabel"};
+    scene::Label scoreLabel{this, "scoreLabel"};
+    scene::Label scorersLabel{this, "scorersLabel"};
+};
+
+/// A result in one letter, as a run of form shows it: W, D or L.
+class UIWinLossEntry : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    void Setup(model::MatchResult result);
+    /// The first letter of the result's name; C for `Count`.
+    static std::string Letter(model::MatchResult result);
+
+private:
+    scene::Label label{this, "label"};
 };
 
 /// A friend's row, with the portrait that the friend's profile brings.

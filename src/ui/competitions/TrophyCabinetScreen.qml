@@ -78,6 +78,7 @@ GameScreen {
                         id: toggle
 
                         objectName: "leagueToggles"
+                        tag: "tier" + index
                         anchors.fill: parent
                         group: tiers
 

@@ -114,17 +114,19 @@ void UILeagueStandingsWidget::Setup(Competition competition, const model::League
     }
 
     if (isActiveLeague)
-    {
-        const bool duringMatch = state == model::GameStateType::MatchSimulationState;
-        const bool animate = SetupEntries(duringMatch);
-        if (duringMatch && animate && Shell::exists())
-            Shell::instance().StartRoutine(AnimateResults(std::move(onComplete)));
-        else if (onComplete)
-            onComplete();
-    }
+        ShowEntries(state == model::GameStateType::MatchSimulationState, std::move(onComplete));
 
     if (unlocksContainer && !unlockedPackImages.empty())
         unlocksContainer.SetActive(false);
+}
+
+void UILeagueStandingsWidget::ShowEntries(bool startOnPrevious, Action onComplete)
+{
+    const bool animate = SetupEntries(startOnPrevious);
+    if (startOnPrevious && animate && Shell::exists())
+        Shell::instance().StartRoutine(AnimateResults(std::move(onComplete)));
+    else if (onComplete)
+        onComplete();
 }
 
 bool UILeagueStandingsWidget::SetupEntries(bool startOnPrevious)

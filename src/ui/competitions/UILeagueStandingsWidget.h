@@ -40,6 +40,12 @@ public:
     void Setup(Competition competition, const model::LeagueDatabaseEntry* leagueEntry, Action onComplete,
                bool isActiveLeague);
 
+    /// Lays out the rows of the table that the last set-up chose. With `startOnPrevious`, as a match shows the table
+    /// after a round: the rows stand in their order before the latest round and the player's row, when it has changed
+    /// place, then moves to its own, after which `onComplete` runs. Otherwise the table is final and `onComplete` runs
+    /// at once.
+    void ShowEntries(bool startOnPrevious, Action onComplete);
+
     /// The order in which the rows are laid out before the move: in `PlayerOnly` the current table with the player's
     /// line put back where it stood before the latest round, in `AllTeams` the whole table as it stood then.
     static std::vector<model::LeagueStandingsEntry> PreviousOrder(const model::LeagueData& league,

@@ -121,7 +121,12 @@ void UILeagueWidgetBase::Setup()
     // A club that has never entered the competition has nothing to decide a state from.
     noCompetitionContainer.SetActive(!mCompetitionData);
     if (!mCompetitionData)
+    {
+        // Nor is there a match day to count down to.
+        ShowEach(containersForWhenKnockout, false);
+        ShowEach(containersForWhenNotKnockout, false);
         return SetState(State::None);
+    }
     SetCompetitionStatus();
 }
 
@@ -168,6 +173,7 @@ void UILeagueWidgetBase::SetCompetitionStatus()
         const bool inGroups = c == model::Classification::GroupStage;
         SetRoundLabels(knockedOutRoundLabel, inGroups ? groupText : GetRoundText(maxRound - ToIndex(c) + 1, maxRound));
         SetRoundLabels(currentRoundLabels, inGroups ? groupText : GetRoundText(maxRound - ToIndex(c) + 1, maxRound));
+        ShowKnockedOutPanelIfBlank();
     }
     else if (finished)
     {
@@ -185,6 +191,7 @@ void UILeagueWidgetBase::SetCompetitionStatus()
                                                      ? groupText
                                                      : GetRoundText(maxRound - ToIndex(g) + 1, maxRound));
             SetRoundLabels(currentRoundLabels, Localisation::Localise(FrontendText(10001211)) + " 1");
+            ShowKnockedOutPanelIfBlank();
         }
     }
     else if (next && (next->r != 0 || cup.IsNextFixtureToday(player, now)))
@@ -195,6 +202,13 @@ void UILeagueWidgetBase::SetCompetitionStatus()
 
     if (next && nextFixture)
         nextFixture->Setup(&*next, {}, player, model::PlayoffProgress::Count);
+}
+
+void UILeagueWidgetBase::ShowKnockedOutPanelIfBlank()
+{
+    // A card keeps the panel that it last showed; one that has shown none yet says that the club is out.
+    if (mState == State::None)
+        SetState(State::KnockedOut);
 }
 
 void UILeagueWidgetBase::SetPlayStatus(PlayStatus status)

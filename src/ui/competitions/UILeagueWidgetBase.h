@@ -71,6 +71,7 @@ private:
     void OnCreate() override;
     void ShowKnockedOut(bool isKnockedOut);
     void ShowClaimRewards();
+    void ShowKnockedOutPanelIfBlank();
     void SetRoundLabels(const scene::Many<scene::Label>& labels, const std::string& text);
 
     scene::One<UIFixtureEntry> nextFixture{this, "nextFixture"};

@@ -20,6 +20,7 @@ Widget {
         ColumnLayout {
             spacing: Theme.gap
             Layout.preferredWidth: 240
+            Layout.fillWidth: false
             Layout.fillHeight: true
 
             UICompetitionsData { objectName: "competitionsData"; Layout.alignment: Qt.AlignHCenter }

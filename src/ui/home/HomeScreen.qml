@@ -348,13 +348,13 @@ GameScreen {
 
                         Item {
                             objectName: "stateContainers"
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: trainingButton.top; bottomMargin: 8 }
                             Paragraph { anchors.centerIn: parent; width: parent.width; textId: "KVO_Home_30"
                                         color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
                         }
                         ColumnLayout {
                             objectName: "stateContainers"
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: trainingButton.top; bottomMargin: 8 }
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
@@ -365,7 +365,7 @@ GameScreen {
                         }
                         ColumnLayout {
                             objectName: "stateContainers"
-                            anchors.fill: parent
+                            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: trainingButton.top; bottomMargin: 8 }
                             spacing: 6
 
                             Heading { objectName: "playerName"; size: 26; Layout.fillWidth: true }
@@ -382,8 +382,12 @@ GameScreen {
                         }
                         UITeamFocusData {
                             objectName: "teamFocusData"
-                            anchors { right: parent.right; bottom: parent.bottom }
+                            anchors { right: parent.right; bottom: trainingButton.top; bottomMargin: 8 }
                         }
+                        // The way to the training slots, to start, rush or claim a session.
+                        UIChangeScreenButton { id: trainingButton; objectName: "trainingButton"; screenName: "TrainingScreen"
+                                               icon: "fitness_center"; textId: "KVO_Training_24"
+                                               anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
                     }
                 }
 

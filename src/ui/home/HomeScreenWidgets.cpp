@@ -116,19 +116,6 @@ void UIHomeScreenTrainingWidget::ResetTimer()
                                           lifetime.Guard([this] { Setup(); }), ShortDuration, timer);
 }
 
-// Fitness
-
-void UIHomeScreenFitnessWidget::Setup() const
-{
-    const model::SquadManager& squad = TheGame().team().squadManager;
-    const model::SquadManager::FitnessCounts counts = squad.GetPlayerFitnessCount();
-    fitLabel.SetText(std::to_string(counts.fit));
-    normalLabel.SetText(std::to_string(counts.normal));
-    tiredLabel.SetText(std::to_string(counts.tired));
-    exhaustedLabel.SetText(std::to_string(counts.exhausted));
-    unfitPlayersLabel.SetText(std::to_string(squad.GetUnfitPlayerCount()));
-}
-
 // Missions
 
 void UIHomeScreenMissionWidget::Setup()

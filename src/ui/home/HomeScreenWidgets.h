@@ -3,6 +3,7 @@
 #include "model/save/TrainingUserData.h"
 #include "platform/scene/Elements.h"
 #include "ui/controls/UIBase.h"
+#include "ui/widgets/UIHomeScreenFitnessWidget.h"
 #include "ui/widgets/UIRewardItem.h"
 #include "ui/widgets/UISquadCricketerWidget.h"
 #include "ui/widgets/UITeamData.h"
@@ -34,22 +35,6 @@ private:
     scene::Label available{this, "available"};
     std::optional<model::TrainingJob> mCurrentJob;
     RoutineHandle mTimer;
-};
-
-/// How many of the squad are fit, normal, tired and exhausted.
-class UIHomeScreenFitnessWidget : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    void Setup() const;
-
-private:
-    scene::Label fitLabel{this, "fitLabel"};
-    scene::Label normalLabel{this, "normalLabel"};
-    scene::Label tiredLabel{this, "tiredLabel"};
-    scene::Label exhaustedLabel{this, "exhaustedLabel"};
-    scene::Label unfitPlayersLabel{this, "unfitPlayersLabel"};
 };
 
 class UIHomeScreenMissionWidget : public scene::Behaviour

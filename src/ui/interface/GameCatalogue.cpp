@@ -57,6 +57,8 @@
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
 #include "ui/squad/training/FitnessScreen.h"
+#include "ui/squad/training/TrainingPickers.h"
+#include "ui/squad/training/TrainingScreen.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreDialogs.h"
@@ -88,6 +90,7 @@ Catalogue GameCatalogue()
     // Player lists name the kinds of their rows in their layouts.
     RegisterPlayerRowType<UISetCaptainEntry>("UISetCaptainEntry");
     catalogue.AddScreen<FitnessScreen>();
+    catalogue.AddScreen<TrainingScreen>();
     catalogue.AddScreen<FitnessBoostsScreen>();
     RegisterPlayerRowType<UIFitnessScreenEntry>("UIFitnessScreenEntry");
 
@@ -152,6 +155,8 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIStrategiesScreenHelpDialogBox>();
     catalogue.AddDialog<UITradeScreenHelpDialogBox>();
     catalogue.AddDialog<UITrainingScreenHelpDialogBox>();
+    catalogue.AddDialog<UITrainingSelectPlayerDialogBox>();
+    catalogue.AddDialog<UITrainingSelectSessionDialogBox>();
     catalogue.AddDialog<UITraitCollectionDialogBox>();
     catalogue.AddDialog<UISeasonEndStoreInfoDialogBox>();
     catalogue.AddDialog<UILinkAccountDialogBox>();

@@ -259,7 +259,15 @@ UIGameInfoPanelWidget::UIGameInfoPanelWidget(scene::Node element) : OptionsPanel
 void UIGameInfoPanelWidget::Setup()
 {
     OptionsPanelWidget::Setup();
-    clientVersionLabel.SetText(Localisation::Localise(kVersionText) + std::string(ApplicationVersion()));
+    clientVersionLabel.SetText(VersionLine(ApplicationVersion(), SourceRevision()));
+}
+
+std::string UIGameInfoPanelWidget::VersionLine(std::string_view version, std::string_view revision)
+{
+    std::string line = Localisation::Localise(kVersionText) + std::string(version);
+    if (!revision.empty())
+        line += ":R" + std::string(revision);
+    return line;
 }
 
 }

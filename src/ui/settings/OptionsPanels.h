@@ -5,6 +5,8 @@
 #include "platform/scene/Elements.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui
@@ -151,6 +153,8 @@ public:
     explicit UIGameInfoPanelWidget(scene::Node element);
 
     void Setup() override;
+    /// "Version 2025.5.1:R1234", or without the revision when the build has none.
+    static std::string VersionLine(std::string_view version, std::string_view revision);
 
 private:
     scene::Label clientVersionLabel{this, "clientVersionLabel"};

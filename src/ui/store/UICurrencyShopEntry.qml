@@ -4,7 +4,8 @@ import QtQuick
 Widget {
     id: tile
 
-    readonly property real pileSize: Math.max(48, Math.min(100, height - 196))
+    // Marks that wrap to a second line take their room from the pile, never from the price.
+    readonly property real pileSize: Math.max(48, Math.min(100, height - 196 - Math.max(0, ribbons.height - 28)))
 
     implicitWidth: 230
     implicitHeight: 300
@@ -24,6 +25,7 @@ Widget {
             Figure { objectName: "rewardCurrencyLabels"; size: 26; anchors.verticalCenter: parent.verticalCenter }
         }
         Flow {
+            id: ribbons
             width: parent.width
             spacing: 6
             UIStoreTileRibbon {

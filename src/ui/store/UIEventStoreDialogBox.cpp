@@ -120,12 +120,14 @@ void UIEventStoreItemEntry::Setup(const model::EventStore& event, const model::E
     priceText.SetText(TokenSprite(event) + ScaledAmount(item.price, Currency::EventStoreToken));
     const bool hasLimit = item.maxPurchases > 0;
     limitContainer.SetActive(hasLimit);
+    soldOutContainer.SetActive(false);
     const bool canAfford = TokenBalance() >= item.price;
     if (!hasLimit)
         return purchaseButton.SetInteractable(canAfford);
     const int bought =
         game::Game::isActive() ? game::Game::instance().eventStoreManager.GetPurchaseTimes(item.uid()) : 0;
     limitText.SetText(Localisation::Localise(kPurchasesLeft, {.intValue1 = item.maxPurchases - bought}));
+    soldOutContainer.SetActive(bought >= item.maxPurchases);
     purchaseButton.SetInteractable(canAfford && bought < item.maxPurchases);
 }
 

@@ -36,6 +36,8 @@ private:
     scene::Label miscAmountText{this, "miscAmountText"};
     scene::Node limitContainer{this, "limitContainer"};
     scene::Label limitText{this, "limitText"};
+    /// Over the item once its limit has been bought.
+    scene::Node soldOutContainer{this, "soldOutContainer"};
     model::EventStoreItem mItem;
     std::function<void(const std::string& uid)> OnPurchase;
 };

@@ -44,6 +44,23 @@ Widget {
         }
     }
 
+    // Once its limit is bought the item is veiled and marked as gone.
+    Item {
+        objectName: "soldOutContainer"
+        visible: false
+        anchors { fill: look; margins: -4 }
+
+        Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Qt.alpha(Theme.sunken, 0.72) }
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 8, soldOut.implicitWidth + 28); height: 36
+            radius: height / 2
+            color: Theme.raised
+            border.color: Theme.bad
+            Label { id: soldOut; anchors.centerIn: parent; width: Math.min(implicitWidth, parent.width - 16); textId: "KVO_Store_108"; size: 16; color: Theme.bad; elide: Text.ElideRight }
+        }
+    }
+
     Column {
         id: buy
 

@@ -7,6 +7,8 @@ Rectangle {
     property alias icon: glyph.name
     property alias textId: label.textId
     property color tint
+    // The width at which its word shows whole.
+    readonly property real fittedWidth: glyph.size + 3 + label.implicitWidth + 12
 
     width: parent ? parent.width : 92
     height: 22

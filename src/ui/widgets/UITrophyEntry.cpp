@@ -46,7 +46,13 @@ void Trophy::OnCreate()
 
 void Trophy::ApplyTeamColour(scene::Tint primary, scene::Tint secondary)
 {
-    teamColourMaterials.SetSprite(scene::Sprite(kRibbonArt, {primary, secondary}));
+    for (const scene::Image& material : teamColourMaterials)
+        SetMaterialTeamColours(material, primary, secondary);
+}
+
+void Trophy::SetMaterialTeamColours(const scene::Image& material, scene::Tint primary, scene::Tint secondary)
+{
+    material.SetSprite(scene::Sprite(kRibbonArt, {primary, secondary}));
 }
 
 void Trophy::ApplyTeamColour(const model::Team* team)

@@ -22,6 +22,8 @@ public:
     void ApplyTeamColour(scene::Tint primary, scene::Tint secondary);
     /// The club's own colours, or a neutral ribbon without a club.
     void ApplyTeamColour(const model::Team* team);
+    /// Paints one coloured part of the trophy with the two colours.
+    static void SetMaterialTeamColours(const scene::Image& material, scene::Tint primary, scene::Tint secondary);
     /// Nothing changes without an engraving in the layout.
     void SetText(const std::string& text);
     /// Shows exactly the piece of that league tier.
@@ -32,7 +34,8 @@ public:
 private:
     void OnCreate() override;
 
-    scene::Image teamColourMaterials{this, "teamColourMaterials"};
+    /// The parts painted in the club's colours.
+    scene::Many<scene::Image> teamColourMaterials{this, "teamColourMaterials"};
     scene::Label Text{this, "Text"};
     /// One piece a league tier, by its `ID`.
     scene::Many<scene::Image> CenterPieces{this, "CenterPieces"};

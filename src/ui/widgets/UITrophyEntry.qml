@@ -14,10 +14,11 @@ Widget {
         implicitWidth: 0
     }
     Panel { anchors.fill: parent; z: -1 }
+    // Below the corner marks, so that a cup's knockout mark never covers its handles.
     Trophy {
         objectName: "trophy"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-        width: 120; height: 120
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 38 }
+        width: 96; height: 96
     }
     UICompetitionsData {
         objectName: "competitionsData"
@@ -60,7 +61,8 @@ Widget {
     StateChip {
         objectName: "nonLeagueContainers"
         anchors { left: parent.left; top: parent.top; margins: 8 }
-        width: 96
+        // As wide as its word, up to the competition's badge in the other corner.
+        width: Math.min(fittedWidth, entry.width - 68)
         icon: "account_tree"
         tint: Theme.sky
         textId: "KVO_Competitions_1"

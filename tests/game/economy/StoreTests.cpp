@@ -179,6 +179,37 @@ TEST_F(Store, APaymentThatIsInterruptedIsGrantedOnceAtTheNextLaunch)
     }
 }
 
+TEST_F(Store, AGameClosedAtAnyMomentOfAPurchaseLeavesItPaidAndGrantedOnceOrNeither)
+{
+    int influence = wallet().influence();
+    // Closed while the device's sheet asks: nothing is paid, nothing granted, and the next purchase goes through.
+    Buy(kTokens);
+    Relaunch();
+    EXPECT_EQ(wallet().influence(), influence);
+    EXPECT_EQ(CallsOf("RequestParsePurchases"), 0);
+
+    // Closed after the payment, at every step until the grant has been confirmed to the device.
+    for (int frames = 0;; frames = frames * 2 + 1)
+    {
+        calls.clear();
+        Buy(kTokens);
+        appStore().AcceptOffer();
+        run->RunFrames(frames);
+        const bool wasFinished = wasGranted.has_value();
+        Relaunch();
+        EXPECT_EQ(wallet().influence(), influence += 80) << "closed after " << frames << " frames";
+        // Nothing of it is left waiting at the device: a further start grants nothing.
+        const int grants = CallsOf("RequestParsePurchases");
+        EXPECT_GE(grants, 1);
+        Relaunch();
+        EXPECT_EQ(CallsOf("RequestParsePurchases"), grants) << frames;
+        EXPECT_EQ(wallet().influence(), influence) << frames;
+        if (wasFinished)
+            break;
+        ASSERT_LT(frames, 2000) << "the purchase never ends";
+    }
+}
+
 TEST_F(Store, ThePurchasingServiceIsTriedThreeTimesAndThenPurchasesFail)
 {
     for (const int failures : {2, 3})

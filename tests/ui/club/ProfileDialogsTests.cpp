@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "model/design/BotDesignData.h"
 #include "model/save/CareerXPUserData.h"
+#include "model/save/PlayerUserData.h"
 #include "model/team/Team.h"
 #include "model/team/TeamUserData.h"
 #include "ui/UiTest.h"
@@ -105,6 +106,42 @@ TEST_F(ProfileDialogsTest, AnotherClubShowsTheNameGivenAndNoneOfTheOwnShortcuts)
     Shoot("profile-other");
 }
 
+TEST_F(ProfileDialogsTest, BothProfilesShowTheClubsRecordOfAllTimeOnceTheClubHasArrived)
+{
+    using Stat = model::PlayerStatsEnum;
+    auto record = std::make_shared<model::PlayerUserData>(*game().team().playerUserData());
+    model::PlayerStatsContainer* allTime = record->playerStats.GetStats(model::StatType::AllTimeStats);
+    allTime->AddStat(Stat::Wins, 7);
+    allTime->AddStat(Stat::Losses, 3);
+    allTime->AddStat(Stat::Draws, 0);
+    allTime->AddStat(Stat::GamesPlayed, 10);
+    // This season's figures are not the ones shown.
+    record->playerStats.GetStats(model::StatType::CurrentSeasonStats)->AddStat(Stat::Wins, 2);
+    game().team().data->playerUserData = record;
+
+    auto& own = OpenOwn(OwnID(), game().team().name());
+    EXPECT_TRUE(Shown(own, "allTimeStats"));
+    EXPECT_EQ(Text(own, "winLabel"), "7");
+    EXPECT_EQ(Text(own, "lossesLabel"), "3");
+    EXPECT_EQ(Text(own, "drawLabel"), "-");
+    EXPECT_EQ(Text(own, "matchCountLabel"), "10");
+    EXPECT_EQ(Text(own, "winRateLabel"), "70%");
+    own.Hide();
+    Wait();
+
+    // Another club's come with it: none show while it loads.
+    auto& other = GetDialog<UITeamProfileDialogBox>();
+    other.Open(FarBot(), "Far Bot");
+    EXPECT_FALSE(Shown(other, "allTimeStats"));
+    Wait(std::chrono::seconds(2));
+    ASSERT_TRUE(other.team());
+    EXPECT_TRUE(Shown(other, "allTimeStats"));
+    model::PlayerStatsContainer bot;
+    UIPlayerStatsData::GenerateBotStats(FarBot(), bot);
+    EXPECT_EQ(Text(other, "winLabel"), std::to_string(bot.GetStatValue(Stat::Wins)));
+    Shoot("profile-other-record");
+}
+
 TEST_F(ProfileDialogsTest, AClubThatCannotBeLoadedSaysSo)
 {
     faults = [](const std::string& call) {
@@ -120,6 +157,7 @@ TEST_F(ProfileDialogsTest, AClubThatCannotBeLoadedSaysSo)
     EXPECT_TRUE(Shown(other, "failedContainer"));
     EXPECT_FALSE(Shown(other, "loadingContainer"));
     EXPECT_FALSE(Shown(other, "teamData"));
+    EXPECT_FALSE(Shown(other, "allTimeStats"));
 }
 
 TEST_F(ProfileDialogsTest, TheShortcutsCloseTheProfileAndOpenTheirScreens)

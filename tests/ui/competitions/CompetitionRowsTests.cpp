@@ -84,3 +84,30 @@ TEST_F(CompetitionWidgets, TheSeasonPrizesAndPreparationShowTheClubsOwnFigures)
     Wait();
     Shoot("competition-widgets");
 }
+
+TEST_F(CompetitionWidgets, AHistoryLineNamesItsGameFromOneAndGivesTheHomeScoreFirst)
+{
+    auto& bench = Place<LeagueBench>("LeagueBench");
+    model::MatchHistoryEntry entry;
+    entry.homeTeamPlayfabID = "HOME1";
+    entry.homeRuns = 187;
+    entry.awayTeamPlayfabID = "AWAY2";
+    entry.awayRuns = 9;
+    bench.historyLine->Setup(entry, 2);
+    EXPECT_TRUE(bench.historyLine->node.activeSelf());
+    EXPECT_EQ(scene::Label(bench.historyLine.get(), "gameLabel").text(), "Game 3");
+    EXPECT_EQ(scene::Label(bench.historyLine.get(), "scoreLabel").text(), "HOME1  187 - AWAY2  9");
+    EXPECT_EQ(scene::Label(bench.historyLine.get(), "scorersLabel").text(), "Top scorers");
+
+    const struct
+    {
+        MatchResult result;
+        std::string letter;
+    } marks[] = {
+        {MatchResult::Win, "W"}, {MatchResult::Draw, "D"}, {MatchResult::Lose, "L"}, {MatchResult::Count, "C"}};
+    for (const auto& mark : marks)
+    {
+        bench.resultMark->Setup(mark.result);
+        EXPECT_EQ(scene::Label(bench.resultMark.get(), "label").text(), mark.letter);
+    }
+}

@@ -21,4 +21,6 @@ struct LeagueBench : scene::Behaviour
     scene::One<ui::UICompetitionsRewardsEntry> prize{this, "prize"};
     scene::One<ui::UIMatchPrepBonusWidget> bonus{this, "bonus"};
     scene::One<ui::UILeagueQualificationEntry> qualification{this, "qualification"};
+    scene::One<ui::UIMatchHistoryEntry> historyLine{this, "historyLine"};
+    scene::One<ui::UIWinLossEntry> resultMark{this, "resultMark"};
 };

@@ -30,5 +30,11 @@ Widget {
             UIMatchPrepBonusWidget { objectName: "bonus" }
             UILeagueQualificationEntry { objectName: "qualification" }
         }
+        Row {
+            spacing: Theme.margin
+
+            UIMatchHistoryEntry { objectName: "historyLine"; visible: false }
+            UIWinLossEntry { objectName: "resultMark" }
+        }
     }
 }

@@ -148,6 +148,79 @@ TEST_F(LeagueStandingsWidget, ShowsEveryClubOfTheLeagueWithDividersAfterEachPlay
     SetLanguage(GameLanguage::English);
 }
 
+TEST_F(LeagueStandingsWidget, AfterARoundThePlayersRowMovesFromItsPlaceBeforeItToItsOwn)
+{
+    bool joined = false;
+    game().leagueManager.SetupLeague([&] { joined = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return joined; }));
+    const std::string player = app::App::instance().GetPlayerID();
+    // The club loses its first match heavily and wins its second as heavily; every other match goes to the home side
+    // by ten runs.
+    LeagueData& league = *game().save().leagueUserData->careerLeagueData->leagueData;
+    for (MatchData& fixture : league.matchData)
+    {
+        if (fixture.r > 1)
+            continue;
+        std::pair runs(150, 140);
+        if (fixture.x == player || fixture.y == player)
+        {
+            const std::pair mine = fixture.r == 0 ? std::pair(50, 200) : std::pair(250, 50);
+            runs = fixture.x == player ? mine : std::pair(mine.second, mine.first);
+        }
+        fixture = Fixture(fixture.x, fixture.y, fixture.r, runs);
+    }
+    const auto placeOf = [&](const std::vector<LeagueStandingsEntry>& table) {
+        const std::vector<std::string> teams = Teams(table);
+        return static_cast<int>(std::ranges::find(teams, player) - teams.begin());
+    };
+    const int now = placeOf(league.BuildStandingsData(player));
+    const int was = placeOf(UILeagueStandingsWidget::PreviousOrder(league, player, StandingsAnimationMode::PlayerOnly));
+    ASSERT_GT(was, now) << "the second round lifts the club";
+
+    auto& widget = Place<UILeagueStandingsWidget>("UILeagueStandingsWidget");
+    widget.animationDelay = 0.3f;
+    widget.animationDuration = 0.6f;
+    int completed = 0;
+    widget.Setup(model::Competition::CareerLeague, {}, true);
+    widget.ShowEntries(true, [&] { ++completed; });
+
+    const auto rows = [&] {
+        std::vector<scene::Node> shown;
+        for (const scene::Node& row : scene::Node(&widget, "teamEntriesList").children())
+            if (row.activeSelf())
+                shown.push_back(row);
+        return shown;
+    };
+    const auto playersRow = [&] {
+        for (const scene::Node& row : rows())
+            if (row.FindDeep("playerEntryContainerArray").activeSelf())
+                return row;
+        return scene::Node();
+    };
+    const std::vector<scene::Point>& slots = widget.slots();
+    ASSERT_EQ(slots.size(), rows().size());
+    // At first the row stands where the club stood, showing the place that it holds now.
+    EXPECT_EQ(playersRow().FindDeep("positionLabel").GetString("value"), std::to_string(now + 1));
+    EXPECT_NEAR(playersRow().rect().y, slots[static_cast<size_t>(was)].y, 0.5);
+    EXPECT_TRUE(widget.isAnimating());
+    EXPECT_EQ(completed, 0);
+
+    ASSERT_TRUE(run->RunUntil([&] { return !widget.isAnimating(); }));
+    EXPECT_EQ(completed, 1);
+    // Every row ends in the slot of the place that it shows.
+    for (const scene::Node& row : rows())
+    {
+        const int place = std::stoi(row.FindDeep("positionLabel").GetString("value"));
+        EXPECT_NEAR(row.rect().y, slots[static_cast<size_t>(place - 1)].y, 0.5) << place;
+    }
+    EXPECT_NEAR(playersRow().rect().y, slots[static_cast<size_t>(now)].y, 0.5);
+
+    // Without a move the table is final at once.
+    widget.ShowEntries(false, [&] { ++completed; });
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(widget.isAnimating());
+}
+
 TEST_F(LeagueStandingsWidget, ABracketBarOfNoHeightIsHidden)
 {
     auto& bar = Place<ui::UILeagueBracketEntry>("UILeagueBracketEntry");

@@ -3,6 +3,7 @@
 #include "backend/Server.h"
 #include "backend/career/Career.h"
 #include "client/Client.h"
+#include "foundation/text/Formatting.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "model/competitions/LeagueUserData.h"
@@ -14,6 +15,8 @@
 #include "ui/competitions/LeaguePlayoffScreen.h"
 #include "ui/competitions/TrophyCabinetScreen.h"
 #include "ui/widgets/UIFixtureEntry.h"
+
+#include <fmt/format.h>
 
 using model::LeagueUserData;
 using model::MatchData;
@@ -79,7 +82,9 @@ TEST_F(SeasonScreens, AfterEveryRoundTheTableAndTheFixturesAgreeWithTheBackendsR
 {
     Join();
     const std::string player = Player();
-    for (int round = 0; round < 3; ++round)
+    const int rounds = League().careerLeagueData->leagueData->GetMatchCountPerTeam();
+    ASSERT_GT(rounds, 2);
+    for (int round = 0; round < rounds; ++round)
     {
         const LeagueUserData stored = PlayRound(round);
         const model::LeagueData& league = *stored.careerLeagueData->leagueData;
@@ -212,6 +217,79 @@ TEST_F(SeasonScreens, TheSeasonsEndMovesOnOnlyOnceTheBackendHasPaidItsPrizes)
     EXPECT_EQ(screen.state(), ui::EndSeasonRewardsScreen::State::Exit);
 }
 
+TEST_F(SeasonScreens, TheSeasonsEndShowsTheChampionsTitleAndAClubAtTheFootOutsideThePlayoffs)
+{
+    Join();
+    const std::string player = Player();
+    model::CareerLeagueData& season = *League().careerLeagueData;
+    const std::vector<std::string> clubs = season.leagueData->GetTeamIDs();
+    std::vector<std::string> others;
+    std::ranges::copy_if(clubs, std::back_inserter(others), [&](const std::string& club) { return club != player; });
+    ASSERT_GE(others.size(), 3u);
+    // Every match goes to the home side by ten runs, but the player's, which the player wins or loses by a hundred.
+    const auto playLeague = [&](bool playerWins) {
+        for (MatchData& fixture : season.leagueData->matchData)
+        {
+            const bool playerAtHome = fixture.x == player;
+            const int margin = fixture.IsPlayerMatch(player) ? (playerAtHome == playerWins ? 100 : -100) : 10;
+            const float rate = static_cast<float>(margin) / 20;
+            fixture.h = MatchHistory{150 + margin, 150, true, 20, 20, rate, -rate, 6, 6};
+        }
+        season.progress = model::LeagueProgress::LeagueEnd;
+    };
+    const auto widget = [&](ui::UIScreen& screen) { return Node(&screen, "leagueResultsWidget"); };
+    const auto shownState = [](const Node& results) {
+        int shown = -1, index = 0;
+        for (const Node& group : results.FindDeep("playoffStates").parent().children())
+            if (group.name() == "playoffStates")
+                shown = group.activeSelf() ? index : shown, ++index;
+        return shown;
+    };
+
+    // Top of the league, then the winner of both its play-off matches.
+    playLeague(true);
+    model::KnockoutData& bracket = season.playoffData.emplace();
+    for (int round = 0; round < 3; ++round)
+        bracket.roundData.push_back({{round, 0}});
+    const MatchHistory homeWin{180, 120, true, 20, 20, 3, -3, 6, 9};
+    bracket.matchData = {{.id = 1, .x = player, .y = others[0], .h = homeWin, .r = 0},
+                         {.id = 2, .x = others[1], .y = others[2], .h = homeWin, .r = 0},
+                         {.id = 3, .x = others[0], .y = others[1], .h = homeWin, .r = 1},
+                         {.id = 4, .x = player, .y = others[0], .h = homeWin, .r = 2}};
+    auto& champions = Open<ui::EndSeasonRewardsScreen>(game::Screen::EndSeasonRewardsScreen);
+    EXPECT_EQ(widget(champions).FindDeep("positionLabel").GetString("value"), "1st");
+    EXPECT_EQ(shownState(widget(champions)), static_cast<int>(model::PlayoffState::LeagueChampionship));
+    EXPECT_EQ(widget(champions).FindDeep("playoffProgressText").GetString("value"), season.GetPlayoffResult(player));
+    EXPECT_EQ(widget(champions).FindDeep("winLabel").GetString("value"),
+              std::to_string(season.leagueData->GetMatchCountPerTeam() + 2));
+    Shoot("season-end-champions");
+    Open<ui::UIScreen>(game::Screen::LeagueEndGameScreen);
+    Shoot("league-table-champions");
+    SetLanguage(GameLanguage::German);
+    Open<ui::EndSeasonRewardsScreen>(game::Screen::EndSeasonRewardsScreen);
+    Shoot("season-end-champions-de");
+    SetLanguage(GameLanguage::English);
+
+    // Bottom of the league: no play-offs and no play-off line.
+    playLeague(false);
+    season.playoffData.reset();
+    auto& foot = Open<ui::EndSeasonRewardsScreen>(game::Screen::EndSeasonRewardsScreen);
+    EXPECT_EQ(widget(foot).FindDeep("positionLabel").GetString("value"),
+              GameUtility::FormatPosition(static_cast<int>(clubs.size())));
+    EXPECT_EQ(shownState(widget(foot)), static_cast<int>(model::PlayoffState::None));
+    EXPECT_EQ(widget(foot).FindDeep("winLabel").GetString("value"), "0");
+    Shoot("season-end-last");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2340, 1080)})
+    {
+        window->Resize(width, height);
+        Wait();
+        Shoot(fmt::format("season-end-last-{}x{}", width, height));
+    }
+    window->Resize(1280, 720);
+    Open<ui::UIScreen>(game::Screen::LeagueEndGameScreen);
+    Shoot("league-table-last");
+}
+
 TEST(SeasonSummary, CountsThePlayoffsWinsAndPaysTheirPlace)
 {
     // Four clubs; the player, P, ends the league third and then loses the eliminator.
@@ -266,6 +344,9 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
     EXPECT_EQ(screen.currentPage(), 0) << "the strip opens on its first page";
     const Node card = Node(&screen, "leagueWidgets");
     EXPECT_TRUE(card.FindDeep("noCompetitionContainer").activeSelf());
+    // Its words take the card's wide side, and no countdown stands without a match day.
+    EXPECT_GT(card.FindDeep("noCompetitionContainer").rect().width, card.rect().width / 2);
+    EXPECT_FALSE(card.FindDeep("containersForWhenNotKnockout").activeSelf());
     for (const Node& panel : card.FindDeep("stateContainers").parent().children())
     {
         EXPECT_FALSE(panel.name() == "stateContainers" && panel.activeSelf());
@@ -305,4 +386,6 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
     EXPECT_FALSE(card.FindDeep("noCompetitionContainer").activeSelf());
     EXPECT_TRUE(card.FindDeep("containersForWhenKnockout").activeSelf());
     EXPECT_EQ(card.FindDeep("knockedOutRoundLabel").GetString("value"), "Semi-Final");
+    // A card that had shown no panel yet says that the club is out.
+    EXPECT_EQ(card.GetBehaviour<ui::UILeagueWidgetBase>()->state(), ui::UILeagueWidgetBase::State::KnockedOut);
 }

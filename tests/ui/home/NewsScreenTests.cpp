@@ -171,6 +171,44 @@ TEST_F(NewsScreenTest, AnActionShowsOnlyWhereItCanBeCarriedOut)
     }
 }
 
+TEST_F(NewsScreenTest, AStoreLinkOpensTheStoreAtTheSectionItNames)
+{
+    model::NewsDataEntry sale = Article("sale", 5);
+    sale.actionType = NewsActionType::StoreLink;
+    sale.actionParameter = "To the packs|Packs";
+    model::NewsDataEntry nowhere = Article("nowhere", 4);
+    nowhere.actionType = NewsActionType::StoreLink;
+    nowhere.actionParameter = "To the shoes|Shoes";
+    model::NewsDataEntry bare = Article("bare", 3);
+    bare.actionType = NewsActionType::StoreLink;
+    bare.actionParameter = "To the store";
+    Publish({sale, nowhere, bare});
+    Open();
+
+    Press(HeaderOf("sale"));
+    ASSERT_TRUE(Find("articleDetails/actionButtonContainer").IsSeen());
+    const size_t stacked = ui().backStack.size();
+    Tap(Find("articleDetails/actionButton"));
+    Wait();
+    EXPECT_EQ(ui().currentScreen(), game::Screen::StoreScreen);
+    const auto links = ui().Requested<game::StoreSection>();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links.front().mode, game::StoreMode::Packs);
+    // The store is opened over the screen before, to which the back key returns.
+    EXPECT_EQ(ui().backStack.size(), stacked + 1);
+
+    for (const std::string id : {"nowhere", "bare"})
+    {
+        manager->OnBackButton();
+        Wait();
+        Press(HeaderOf(id));
+        EXPECT_FALSE(Find("articleDetails/actionButtonContainer").IsSeen()) << id;
+        // Run all the same, as from a header, it goes nowhere.
+        NewsScreen::DoNewsAction(*game().newsManager.News().at(id));
+    }
+    EXPECT_EQ(ui().CountRequests<game::StoreSection>(), 1);
+}
+
 TEST_F(NewsScreenTest, ACompensationClaimAnswersAndTakesTheLoadingDialogWithIt)
 {
     model::NewsDataEntry gift = Article("gift");

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "model/team/Team.h"
 #include "platform/core/Platform.h"
+#include "platform/core/Version.h"
 #include "platform/device/Device.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "ui/UiTest.h"
@@ -81,7 +82,14 @@ TEST_F(OptionsScreenTest, WithNothingStoredSoundIsOnAndVibrationMedium)
     EXPECT_EQ(Label(Find("levelLabel")).text(), "Medium");
     EXPECT_EQ(LitCounters(), 3);
     EXPECT_EQ(Label(Find("languageLabel")).text(), "English");
-    EXPECT_THAT(Label(Find("clientVersionLabel")).text(), testing::StartsWith("Version "));
+    EXPECT_EQ(Label(Find("clientVersionLabel")).text(),
+              ui::UIGameInfoPanelWidget::VersionLine(ApplicationVersion(), SourceRevision()));
+}
+
+TEST_F(OptionsScreenTest, TheVersionLineCarriesTheRevisionWhereTheBuildKnowsIt)
+{
+    EXPECT_EQ(ui::UIGameInfoPanelWidget::VersionLine("2025.5.1", "1234"), "Version 2025.5.1:R1234");
+    EXPECT_EQ(ui::UIGameInfoPanelWidget::VersionLine("2025.5.1", ""), "Version 2025.5.1");
 }
 
 TEST_F(OptionsScreenTest, SoundSwitchesAreStoredAndShownAgain)

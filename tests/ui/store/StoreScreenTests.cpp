@@ -3,16 +3,20 @@
 #include "backend/career/Rewards.h"
 #include "client/Client.h"
 #include "contract/functions/SharedResults.h"
+#include "game/economy/EventStoreManager.h"
 #include "game/economy/FinancesManager.h"
 #include "game/economy/PackManager.h"
 #include "game/economy/StoreManager.h"
 #include "model/design/GlobalDataBlocks.h"
+#include "model/design/StoreEventDesignData.h"
 #include "ui/UiTest.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
 #include "ui/store/StoreScreen.h"
+#include "ui/store/StoreScreenScroll.h"
 #include "ui/store/UIEventStoreDialogBox.h"
 
 using namespace std::chrono_literals;
@@ -163,6 +167,67 @@ TEST_F(Store, TheInventoryGroupsUnopenedPacksByKindAndItsTabGoesWithThem)
     EXPECT_EQ(rows[0]->packID(), "silver");
     EXPECT_EQ(rows[0]->quantity(), 2);
     EXPECT_EQ(rows[1]->packID(), "gold");
+}
+
+TEST_F(Store, TheStoreScrollEasesAStripToItsTargetAndNoFurtherThanItsEnd)
+{
+    auto& scroll = Place<ui::StoreScreenScroll>("StoreScrollBench");
+    Wait();
+    const scene::ScrollView view(scroll.node);
+    const scene::Node middle = scroll.node.FindDeep("middleTile");
+    const scene::Node last = scroll.node.FindDeep("lastTile");
+    const int elasticity = view.GetInt("boundsBehavior");
+    EXPECT_FLOAT_EQ(scroll.GetTargetXPosition(middle), 25) << "its middle to the view's";
+    EXPECT_FLOAT_EQ(scroll.GetTargetXPosition(last), 150) << "the strip's end";
+    EXPECT_FALSE(scroll.IsAnimating());
+
+    scroll.SetTarget(last);
+    ASSERT_TRUE(scroll.IsAnimating());
+    EXPECT_NE(view.GetInt("boundsBehavior"), elasticity) << "no overshoot while it eases";
+    Wait(std::chrono::milliseconds(200));
+    const float partWay = view.offset().x;
+    EXPECT_GT(partWay, 75) << "it starts fast";
+    EXPECT_LT(partWay, 150);
+    Wait(1s);
+    EXPECT_FALSE(scroll.IsAnimating());
+    EXPECT_FLOAT_EQ(view.offset().x, 150);
+    EXPECT_EQ(view.GetInt("boundsBehavior"), elasticity);
+
+    scroll.UpdateInitialPosition(last);
+    EXPECT_FALSE(scroll.WillScrollToTarget(last));
+    EXPECT_TRUE(scroll.WillScrollToTarget(middle));
+    scroll.ResetStoreScroll();
+    EXPECT_FLOAT_EQ(view.offset().x, 0);
+}
+
+TEST_F(Store, TheMissedRewardsLeadToTheUnopenedPacksOnTopOfWhereThePlayerWas)
+{
+    game().packManager.userData()->packEntries = {{.packID = "silver"}, {.packID = "gold"}};
+    auto& missed = manager->dialogBoxManager.GetDialog<ui::UIMissedRewardsDialogBox>();
+    missed.Show();
+    Wait();
+    const size_t stacked = ui().backStack.size();
+    Tap(missed.node.FindDeep("mConfirmButton"));
+    Wait();
+    EXPECT_FALSE(missed.IsShown());
+    const auto links = ui().Requested<game::StoreSection>();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links.front().mode, StoreMode::Inventory);
+    EXPECT_EQ(ui().backStack.size(), stacked + 1) << "the back key leads back from the store";
+
+    // What the game asked for, in the window.
+    manager->Open(links.front());
+    Wait(1s);
+    auto* store = manager->GetScreen<StoreScreen>();
+    ASSERT_EQ(manager->currentScreen(), store);
+    EXPECT_EQ(store->currentMode(), StoreMode::Inventory);
+    EXPECT_EQ(TabOn(*store), StoreMode::Inventory);
+    // The pager has come to rest on the packs, whose rows are in view.
+    const scene::Rect view = scene::Node(store, "m_NavSectionController").canvasRect();
+    const scene::Rect inventory = scene::Node(store, "m_PackInventory").canvasRect();
+    EXPECT_GE(inventory.x, view.x - 1);
+    EXPECT_LT(inventory.x, view.x + view.width / 2);
+    Shoot("missed-rewards-inventory");
 }
 
 // A bundle of a bronze, a silver and a gold pack once showed three bronze packs, and asked for two the player lacked.
@@ -365,6 +430,52 @@ TEST_F(EventStoreDialog, ItemsGoToTheirGridAndAreBoughtWithinTheBalanceAndTheirL
     }
     EXPECT_TRUE(dialog.isAdvertOffered());
     Shoot("event-store");
+}
+
+/// A day of the winter event, which the game has known since it started.
+struct WinterEventStore : EventStoreDialog
+{
+    WinterEventStore() { clock.SetUtcNow(MakeDateTime(2026, 1, 5, 12)); }
+};
+
+TEST_F(WinterEventStore, AnItemWhoseLimitIsBoughtIsSoldOut)
+{
+    auto& records = game().eventStoreManager.data()->purchaseRecords;
+    records = {{"Pack_gold", 4}, {"Pack_premiumgold", 3}};
+    // The badges too, which show first.
+    const auto event = model::StoreEventDesignData::instance()->GetActiveEventStore(game().now());
+    ASSERT_TRUE(event);
+    for (const model::EventStoreItem& item : event->items)
+        if (item.itemType == model::RewardItemType::Emblem && item.maxPurchases > 0)
+            records.push_back({item.uid(), item.maxPurchases});
+    auto& dialog = Show();
+    for (const ui::UIEventStoreItemEntry* badge : Rows(dialog, "smallGrid"))
+        if (badge->item().itemType == model::RewardItemType::Emblem)
+        {
+            EXPECT_TRUE(scene::Node(badge, "soldOutContainer").activeSelf()) << badge->item().uid();
+        }
+    const auto large = Rows(dialog, "largeGrid");
+    const struct
+    {
+        std::string uid;
+        bool isSoldOut;
+        std::string limit;
+    } cases[] = {{"Pack_gold", false, "1 left"}, {"Pack_premiumgold", true, "0 left"}, {"Pack_silver", false, ""}};
+    for (const auto& c : cases)
+    {
+        const auto row = std::ranges::find_if(large, [&](const auto* entry) { return entry->item().uid() == c.uid; });
+        ASSERT_NE(row, large.end()) << c.uid;
+        EXPECT_EQ(scene::Node(*row, "soldOutContainer").activeSelf(), c.isSoldOut) << c.uid;
+        if (c.isSoldOut)
+        {
+            EXPECT_FALSE(scene::Node(*row, "purchaseButton").IsInteractable()) << c.uid;
+        }
+        if (!c.limit.empty())
+        {
+            EXPECT_EQ(scene::Node(*row, "limitText").GetString("value"), c.limit) << c.uid;
+        }
+    }
+    Shoot("event-store-sold-out");
 }
 
 TEST_F(EventStoreDialog, AfterTheEarningWindowTheItemsAreStillSoldButNoAdvertIsOffered)

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 
-// What both profiles show: the club's card, or while it loads or when it could not be loaded, a word on that. What
-// follows the card is the profile's own.
+// What both profiles show: the club's card, or while it loads or when it could not be loaded, a word on that; then
+// what is the profile's own; then the club's record of all time.
 ColumnLayout {
     default property alias extra: column.data
 
@@ -30,4 +30,6 @@ ColumnLayout {
         spacing: Theme.gap
         Layout.fillWidth: true
     }
+
+    UIPlayerStatsData { objectName: "allTimeStats"; Layout.fillWidth: true }
 }

@@ -41,12 +41,15 @@ void UIProfileDialogBox::OnTeamArrived(const std::shared_ptr<model::Team>& team)
         return ShowState(false, true);
     mTeam = team;
     ShowState(false, false);
-    if (!teamData)
-        return;
-    teamData->Setup(*team);
-    // The card shows the name given; the club's record stays as the backend sent it.
-    if (!mTeamName.empty() && mTeamName != team->name() && team->teamUserData())
-        teamData->Setup(*team->teamUserData(), mTeamName);
+    if (teamData)
+    {
+        teamData->Setup(*team);
+        // The card shows the name given; the club's record stays as the backend sent it.
+        if (!mTeamName.empty() && mTeamName != team->name() && team->teamUserData())
+            teamData->Setup(*team->teamUserData(), mTeamName);
+    }
+    if (allTimeStats)
+        allTimeStats->Setup(*team, model::StatType::AllTimeStats);
 }
 
 void UIProfileDialogBox::ShowState(bool isLoading, bool hasFailed) const
@@ -55,6 +58,9 @@ void UIProfileDialogBox::ShowState(bool isLoading, bool hasFailed) const
     failedContainer.SetActive(hasFailed);
     if (teamData)
         teamData->SetActive(!hasFailed);
+    // The figures of no club, or of the one before, are never shown.
+    if (allTimeStats)
+        allTimeStats->SetActive(!isLoading && !hasFailed);
 }
 
 // UIPlayerProfileDialogBox

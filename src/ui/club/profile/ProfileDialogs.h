@@ -3,6 +3,7 @@
 #include "game/ports/DialogRequests.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/widgets/UITeamData.h"
+#include "ui/widgets/players/UIPlayerStatsData.h"
 
 #include <memory>
 #include <string>
@@ -10,8 +11,8 @@
 namespace ui
 {
 
-/// A club's profile: its card, filled in once the team cache has the club. The name that the opener gives wins over
-/// the club's own, which may be older.
+/// A club's profile: its card and its record over all its seasons, filled in once the team cache has the club. The name
+/// that the opener gives wins over the club's own, which may be older.
 class UIProfileDialogBox : public UIDialogBox
 {
 public:
@@ -28,6 +29,7 @@ protected:
     virtual void OnTeamArrived(const std::shared_ptr<model::Team>& team);
 
     scene::One<UITeamData> teamData{this, "teamData"};
+    scene::One<UIPlayerStatsData> allTimeStats{this, "allTimeStats"};
     std::string mPlayfabID;
     std::string mTeamName;
     std::shared_ptr<model::Team> mTeam;

@@ -1,11 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Another club: its card.
+// Another club: its card and its record.
 PanelDialog {
     childIndex: 20
     titleId: "KVO_Profile_4"
     panelWidth: 720
 
-    ProfileBody { Layout.fillWidth: true }
+    ScrollView {
+        id: scroll
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(body.implicitHeight, 520)
+
+        ProfileBody { id: body; width: scroll.width }
+    }
 }

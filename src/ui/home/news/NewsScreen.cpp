@@ -5,6 +5,7 @@
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/career/NotificationsManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "ui/framework/BuiltScreens.h"
 
@@ -37,6 +38,15 @@ std::optional<game::Screen> LinkedScreen(const game::NewsItem& item)
     if (!screen || *screen == game::Screen::None)
         return std::nullopt;
     return screen;
+}
+
+/// The store's section that a store link names; the store's want of a section is none of them.
+std::optional<game::StoreMode> LinkedStoreSection(const game::NewsItem& item)
+{
+    const auto mode = EnumFromName<game::StoreMode>(ActionTarget(item));
+    if (!mode || *mode == game::StoreMode::None)
+        return std::nullopt;
+    return mode;
 }
 
 }
@@ -141,6 +151,8 @@ bool NewsScreen::CanDoNewsAction(const game::NewsItem& item)
         const std::optional<game::Screen> screen = LinkedScreen(item);
         return screen && IsScreenBuilt(*screen);
     }
+    case Action::StoreLink:
+        return LinkedStoreSection(item) && IsScreenBuilt(game::Screen::StoreScreen);
     case Action::ClaimCurrencyCompensation:
     case Action::ClaimFootballerCompensation:
     case Action::ClaimPackCompensation:
@@ -163,6 +175,14 @@ void NewsScreen::DoNewsAction(const game::NewsItem& item)
             TheGame().screens.ChangeScreen(*screen, {.addToBackStack = true});
         else
             Debug::LogWarningFormat("The article {} links to no screen of the game: {}", item.newsID,
+                                    item.actionParameter);
+        break;
+    case Action::StoreLink:
+        if (const std::optional<game::StoreMode> section = LinkedStoreSection(item);
+            section && IsScreenBuilt(game::Screen::StoreScreen))
+            TheGame().screens.Open(game::StoreSection{*section}, {.addToBackStack = true});
+        else
+            Debug::LogWarningFormat("The article {} links to no section of the store: {}", item.newsID,
                                     item.actionParameter);
         break;
     case Action::ClaimCurrencyCompensation:

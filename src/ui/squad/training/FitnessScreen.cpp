@@ -139,6 +139,8 @@ void UIFitnessFullTimerWidget::OnTick()
 void FitnessScreen::OnCreate()
 {
     navigationOptions = {.mode = NavigationMode::ShowBoth, .showHomeButton = true, .showBackButton = true};
+    if (fullTimerWidget)
+        widgets.push_back(fullTimerWidget.get());
     for (const scene::Toggle& toggle : sortToggles)
         toggle.SetIsOn(false);
 }
@@ -150,6 +152,7 @@ void FitnessScreen::OnStart()
         positionGridList->HideAllEntries();
     for (int i = 0; i < std::min(sortToggles.size(), ToIndex(SortType::Count)); ++i)
         sortToggles[i].OnValueChanged(lifetime, [this, i](bool isOn) { OnSort(isOn, static_cast<SortType>(i)); });
+    SetupPlayersWidget();
     UIScreen::OnStart();
 }
 
@@ -217,6 +220,8 @@ void FitnessScreen::SetTeamPlayers()
     // The screen says itself why the list is empty, in place of the list's own notice.
     scene::Node(positionGridList.get(), "m_EmptyContainers").SetActive(false);
     emptyContainers.SetActive(mPlayers.empty());
+    // The counts follow the list, which is built again after each recovery and on each entry.
+    SetupPlayersWidget();
 }
 
 void FitnessScreen::RecoverFitness(const std::string& uid, bool watchAd)
@@ -236,6 +241,12 @@ void FitnessScreen::OnRecoverTimer()
         UIManager::instance().RefreshCurrentScreen(true);
         mRequestingRecoverTimer = false;
     }));
+}
+
+void FitnessScreen::SetupPlayersWidget() const
+{
+    if (playersWidget)
+        playersWidget->Setup();
 }
 
 void FitnessScreen::SetupWallet() const

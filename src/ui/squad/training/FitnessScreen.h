@@ -5,6 +5,7 @@
 #include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/currency/UICurrencyWidget.h"
 #include "ui/widgets/PlayerEntries.h"
+#include "ui/widgets/UIHomeScreenFitnessWidget.h"
 #include "ui/widgets/players/UIPlayerInfoEntry.h"
 
 namespace ui
@@ -85,11 +86,14 @@ public:
 private:
     void OnCreate() override;
     void SetupWallet() const;
+    void SetupPlayersWidget() const;
 
     scene::One<UIPlayerPositionGridList> positionGridList{this, "positionGridList"};
     scene::One<UICurrencyWidget> teabreakWidget{this, "teabreakWidget"};
     scene::Many<scene::Toggle> sortToggles{this, "sortToggles"};
     scene::Node emptyContainers{this, "emptyContainers"};
+    scene::One<UIHomeScreenFitnessWidget> playersWidget{this, "playersWidget"};
+    scene::One<UIFitnessFullTimerWidget> fullTimerWidget{this, "fullTimerWidget"};
     SortType mSortType = SortType::Fitness;
     bool mRequestingRecoverTimer = false;
     model::CricketerList mPlayers;

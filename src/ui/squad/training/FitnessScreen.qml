@@ -31,8 +31,41 @@ GameScreen {
         UICurrencyWidget { objectName: "teabreakWidget"; isForSale: true }
     }
 
+    // How many of the squad are at each level of fitness.
+    Widget {
+        id: counts
+
+        objectName: "playersWidget"
+        anchors { left: screen.content.left; right: screen.content.right; top: header.bottom; topMargin: 8 }
+        height: 28
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.margin
+
+            Repeater {
+                model: [["fitLabel", "KVO_Home_35", Theme.good], ["normalLabel", "KVO_Home_36", Theme.text],
+                        ["tiredLabel", "KVO_Home_37", Theme.gold], ["exhaustedLabel", "KVO_Home_38", Theme.bad]]
+
+                Row {
+                    spacing: 6
+                    Figure { objectName: modelData[0]; size: 20; color: modelData[2]; anchors.verticalCenter: parent.verticalCenter }
+                    Label { textId: modelData[1]; size: 14; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        }
+        Row {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            spacing: 6
+            Label { textId: "KVO_Home_39"; size: 14; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
+            Figure { objectName: "unfitPlayersLabel"; size: 20; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+    // Counts a second at a time, and shows nothing.
+    Widget { objectName: "fullTimerWidget"; visible: false }
+
     Panel {
-        anchors { left: screen.content.left; right: screen.content.right; top: header.bottom; topMargin: 12; bottom: screen.content.bottom }
+        anchors { left: screen.content.left; right: screen.content.right; top: counts.bottom; topMargin: 8; bottom: screen.content.bottom }
 
         ScrollView {
             id: view

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 // badges it has earned and a line of career figures.
 Widget {
     implicitWidth: 640
-    implicitHeight: 420
+    implicitHeight: figures.implicitHeight
 
     component Figure2: ColumnLayout {
         property alias name: valueLabel.objectName
@@ -15,7 +15,9 @@ Widget {
         Layout.fillWidth: true
 
         Figure { id: valueLabel; size: 24; Layout.alignment: Qt.AlignHCenter }
-        Caption { id: caption; size: 12; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; elide: Text.ElideRight }
+        // A long caption takes a second line rather than losing its end.
+        Caption { id: caption; size: 12; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
+                  horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight }
     }
     component ResultBar: RowLayout {
         property alias fillName: bar.objectName
@@ -26,29 +28,28 @@ Widget {
         spacing: 8
         Layout.fillWidth: true
 
-        Caption { id: caption; size: 13; Layout.preferredWidth: 90; elide: Text.ElideRight }
+        Caption { id: caption; size: 13; Layout.preferredWidth: 116; elide: Text.ElideRight }
         ProgressBar { id: bar; height: 10; Layout.fillWidth: true }
         Figure { id: count; size: 18; Layout.preferredWidth: 48; horizontalAlignment: Text.AlignRight }
     }
+    // A badge not earned takes no room, so the earned ones sit side by side.
     component Badge: Item {
+        id: badge
         property string icon
         property string captionId
 
-        width: 92; height: 64
+        objectName: "achievementContainers"
+        visible: false
+        width: 124; height: 64
 
-        Item {
-            objectName: "achievementContainers"
-            anchors.fill: parent
-            visible: false
-
-            Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Qt.alpha(Theme.gold, 0.14); border.color: Theme.gold }
-            Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } name: parent.parent.icon; size: 24; color: Theme.gold }
-            Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
-                      horizontalAlignment: Text.AlignHCenter; size: 11; textId: parent.parent.captionId; elide: Text.ElideRight }
-        }
+        Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Qt.alpha(Theme.gold, 0.14); border.color: Theme.gold }
+        Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } name: badge.icon; size: 24; color: Theme.gold }
+        Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
+                  horizontalAlignment: Text.AlignHCenter; size: 11; textId: badge.captionId; elide: Text.ElideRight }
     }
 
     ColumnLayout {
+        id: figures
         anchors.fill: parent
         spacing: Theme.gap
 
