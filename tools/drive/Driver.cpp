@@ -400,7 +400,7 @@ void Driver::Expect(const std::string& text)
         Fail(fmt::format("no shown text holds \"{}\"; shown are: \"{}\"", text, fmt::join(shown, "\", \"")));
 }
 
-std::vector<std::pair<std::string, std::string>> Driver::StoredSquad()
+std::vector<Driver::StoredCard> Driver::StoredSquad(model::SquadUserData* record)
 {
     // What the backend has written, not what the game holds: the cards of each of the account's collections.
     mGame->backend.WaitUntilIdle();
@@ -411,8 +411,9 @@ std::vector<std::pair<std::string, std::string>> Driver::StoredSquad()
     const std::optional<std::string> squad = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
     if (!squad)
         Fail("no squad is stored");
-    std::vector<std::pair<std::string, std::string>> names;
-    for (const std::string& key : Deserialise<model::SquadUserData>(*squad).GetCollectionKeys())
+    const auto stored = Deserialise<model::SquadUserData>(*squad);
+    std::vector<StoredCard> cards;
+    for (const std::string& key : stored.GetCollectionKeys())
     {
         const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key);
         if (!collection)
@@ -421,20 +422,22 @@ std::vector<std::pair<std::string, std::string>> Driver::StoredSquad()
         {
             const model::PlayerVisualsDatabaseEntry& looks =
                 model::Cricketer::Create(card.pid, card.variant)->visualData();
-            names.emplace_back(looks.initialNameAccessor(), looks.fullNameAccessor());
+            cards.push_back({card.uids, looks.initialNameAccessor(), looks.fullNameAccessor()});
         }
     }
-    return names;
+    if (record)
+        *record = stored;
+    return cards;
 }
 
 void Driver::ExpectInStoredSquad(const std::string& name, bool held)
 {
     std::vector<std::string> stored;
     bool found = false;
-    for (const auto& [initialName, fullName] : StoredSquad())
+    for (const StoredCard& card : StoredSquad())
     {
-        found = found || initialName == name || fullName == name;
-        stored.push_back(initialName);
+        found = found || card.initialName == name || card.fullName == name;
+        stored.push_back(card.initialName);
     }
     if (found == held)
         return;
@@ -445,28 +448,14 @@ void Driver::ExpectInStoredSquad(const std::string& name, bool held)
 void Driver::ExpectStoredFocus(const std::string& name, int focus)
 {
     // The training record that the backend has written: the focus of the named card, of its best copy.
-    mGame->backend.WaitUntilIdle();
-    const app::App* app = mGame->runner.app();
-    if (!app || app->GetPlayerID().empty())
-        Fail("no one is logged in");
-    backend::Store& store = mGame->backend.server().store();
-    const std::optional<std::string> squad = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
-    if (!squad)
-        Fail("no squad is stored");
     std::vector<std::string> uids;
-    for (const std::string& key : Deserialise<model::SquadUserData>(*squad).GetCollectionKeys())
-        if (const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key))
-            for (const model::CricketerUserData& card : Deserialise<model::CricketerCollection>(*collection).players)
-            {
-                const model::PlayerVisualsDatabaseEntry& looks =
-                    model::Cricketer::Create(card.pid, card.variant)->visualData();
-                if (looks.initialNameAccessor() == name || looks.fullNameAccessor() == name)
-                    uids.insert(uids.end(), card.uids.begin(), card.uids.end());
-            }
+    for (const StoredCard& card : StoredSquad())
+        if (card.initialName == name || card.fullName == name)
+            uids.insert(uids.end(), card.uids.begin(), card.uids.end());
     if (uids.empty())
         Fail(fmt::format("the stored squad has no \"{}\"", name));
     int stored = 0;
-    mGame->backend.server().WithCareer(app->GetPlayerID(), [&](backend::Career& career) {
+    mGame->backend.server().WithCareer(mGame->runner.app()->GetPlayerID(), [&](backend::Career& career) {
         for (const std::string& uid : uids)
             stored = std::max(stored, career.Read<model::TrainingUserData>().GetFocusData(uid).focus);
     });
@@ -497,23 +486,11 @@ void Driver::ExpectOrder(bool isPlayed, const std::string& side, const std::vect
     }
     else
     {
-        mGame->backend.WaitUntilIdle();
-        const app::App* app = mGame->runner.app();
-        if (!app || app->GetPlayerID().empty())
-            Fail("no one is logged in");
-        backend::Store& store = mGame->backend.server().store();
-        const std::optional<std::string> record = store.ReadEntry(app->GetPlayerID(), "SquadUserData");
-        if (!record)
-            Fail("no squad is stored");
-        const auto squad = Deserialise<model::SquadUserData>(*record);
+        model::SquadUserData squad;
         std::map<std::string, std::string> nameOf;
-        for (const std::string& key : squad.GetCollectionKeys())
-            if (const std::optional<std::string> collection = store.ReadEntry(app->GetPlayerID(), key))
-                for (const model::CricketerUserData& card :
-                     Deserialise<model::CricketerCollection>(*collection).players)
-                    for (const std::string& uid : card.uids)
-                        nameOf[uid] =
-                            model::Cricketer::Create(card.pid, card.variant)->visualData().initialNameAccessor();
+        for (const StoredCard& card : StoredSquad(&squad))
+            for (const std::string& uid : card.uids)
+                nameOf[uid] = card.initialName;
         for (const std::string& uid : isBatting ? squad.battingOrder : squad.bowlingOrder)
             order.push_back(nameOf.contains(uid) ? nameOf[uid] : uid);
         if (order == names)

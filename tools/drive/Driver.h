@@ -6,6 +6,11 @@
 #include <map>
 #include <optional>
 
+namespace model
+{
+struct SquadUserData;
+}
+
 namespace drive
 {
 
@@ -46,8 +51,15 @@ private:
     void Expect(const std::string& text);
     /// The text that a shown label of that name holds.
     std::string ShownText(const std::string& name) const;
-    /// The initial and full names of every card that the backend has stored for the account.
-    std::vector<std::pair<std::string, std::string>> StoredSquad();
+    /// A card that the backend has stored for the account: the uids of its copies and its names.
+    struct StoredCard
+    {
+        std::vector<std::string> uids;
+        std::string initialName;
+        std::string fullName;
+    };
+    /// Every card that the backend has stored for the account, and the squad record as stored when one is asked for.
+    std::vector<StoredCard> StoredSquad(model::SquadUserData* record = nullptr);
     void ExpectInStoredSquad(const std::string& name, bool held);
     void ExpectInStoredWallet(const std::string& currency, int amount);
     void ExpectStoredFocus(const std::string& name, int focus);

@@ -83,3 +83,19 @@ TEST(PlayerRankingScore, WholeNumbersHaveNoDecimalsAndOthersAtMostTwo)
     for (const auto& c : cases)
         EXPECT_EQ(UIPlayerRankingWidget::FormatScore(c.value), c.shown);
 }
+
+TEST_F(PlayerRankingsTest, EachStatisticHasItsOwnHelpText)
+{
+    GoTo(game::Screen::PlayerRankingsScreen);
+    const Node screen = manager->currentScreen()->node;
+    const std::vector<std::string> helpIds = screen.GetStrings("rankingInfoTextLocIDs");
+    const std::vector<std::string> shownStats = screen.GetStrings("rankingsToShow");
+    const std::vector<UIStatRankingWidget*> columns =
+        screen.FindDeep("m_StatList").GetBehavioursInChildren<UIStatRankingWidget>();
+    ASSERT_GE(columns.size(), shownStats.size());
+    // The layout lists the statistics in another order than their help texts, which go by the statistic's number.
+    for (size_t i = 0; i < shownStats.size(); ++i)
+        EXPECT_EQ(columns[i]->node.FindDeep("m_TextHelpInfo").FindDeep("infoText").GetString("textId"),
+                  helpIds.at(ToIndex(*EnumFromName<HistoryStat>(shownStats[i]))))
+            << shownStats[i];
+}

@@ -5,6 +5,7 @@
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
+#include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
 #include "ui/squad/SquadScreen.h"
@@ -424,4 +425,34 @@ TEST_F(SquadScreenTest, ASquadOfTwoThousandCardsPagesItsReservesByPosition)
     Shoot("captain-2000-de");
     GoTo(game::Screen::PlayerRankingsScreen);
     Shoot("rankings-2000-de");
+}
+
+TEST_F(SquadScreenTest, AnAdvertWatchedInACardsPopupRestsTheCard)
+{
+    std::shared_ptr<model::FitnessUserData> tired;
+    Behind([&](backend::Career& career) {
+        for (int match = 0; match < 3; ++match)
+            career.condition().AfterMatch(career.Read<model::SquadUserData>().starters, career.now());
+        tired = career.Share<model::FitnessUserData>();
+    });
+    game().Apply(tired);
+    run->Settle();
+    SquadScreen& screen = Open();
+    UIPlayerDialogBox& popup = *screen.playerPopup();
+    const CricketerPtr starter = squad().GetStarters(Position::Batter).front();
+    const int fitness = starter->fitnessNum();
+    Tap(screen.WidgetOf(starter->uid)->node.FindDeep("selectButton"));
+    run->RunFrames(3);
+    ASSERT_EQ(popup.player(), starter);
+
+    calls.clear();
+    Tap(popup.node.FindDeep("recoverFitnessWatchAdButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return run->device.ads.SecondsLeft().has_value(); }));
+    run->RunFor(std::chrono::seconds(static_cast<int>(*run->device.ads.SecondsLeft()) + 2));
+    Answered();
+    EXPECT_EQ(CallsOf("RequestRecoverFitness"), 1);
+    EXPECT_GT(squad().GetCricketer(starter->uid)->fitnessNum(), fitness);
+    // The popup shows the rested card, and nothing is left waiting.
+    EXPECT_GT(popup.player()->fitnessNum(), fitness);
+    EXPECT_FALSE(ui().isLoadingShown);
 }

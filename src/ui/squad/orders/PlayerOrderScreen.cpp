@@ -23,11 +23,6 @@ using model::PlayerOrder;
 namespace
 {
 
-const model::SquadManager& Squad()
-{
-    return game::Game::instance().team().squadManager;
-}
-
 std::string Joined(const CricketerList& order)
 {
     return fmt::format("{}", fmt::join(model::UidsOf(order), ", "));
@@ -51,7 +46,7 @@ void PlayerOrderScreen::OnCreate()
 void PlayerOrderScreen::OnStart()
 {
     if (playerOrderWidget)
-        playerOrderWidget->OnStart([](PlayerOrder order) { return Squad().GetPlayerOrder(order); }, {});
+        playerOrderWidget->OnStart([](PlayerOrder order) { return OrderSquad().GetPlayerOrder(order); }, {});
     UIScreen::OnStart();
 }
 
@@ -116,11 +111,11 @@ bool PlayerOrderScreen::SyncingUserData(std::function<void()> inCallback)
     const auto isUnchanged = [this](const CricketerList& edited, const CricketerList& saved) {
         return std::ranges::equal(edited, saved, comparer);
     };
-    const CricketerList& savedBatting = Squad().GetPlayerOrder(PlayerOrder::Batting);
-    const CricketerList& savedBowling = Squad().GetPlayerOrder(PlayerOrder::Bowling);
+    const CricketerList& savedBatting = OrderSquad().GetPlayerOrder(PlayerOrder::Batting);
+    const CricketerList& savedBowling = OrderSquad().GetPlayerOrder(PlayerOrder::Bowling);
     const bool battingChanged = !isUnchanged(batting, savedBatting);
     const bool bowlingChanged = !isUnchanged(bowling, savedBowling);
-    const CricketerList fielders = Squad().GetFielders();
+    const CricketerList fielders = OrderSquad().GetFielders();
     const bool isOpenerAFielder = !bowling.empty() && std::ranges::any_of(fielders, [&](const CricketerPtr& fielder) {
         return fielder->uid == bowling.front()->uid;
     });
@@ -140,7 +135,7 @@ bool PlayerOrderScreen::SyncingUserData(std::function<void()> inCallback)
     std::vector<model::PlayerSwap> swaps;
     if (isOpenerAFielder)
     {
-        CricketerList others = Where(Squad().starters(), [&](const CricketerPtr& starter) {
+        CricketerList others = Where(OrderSquad().starters(), [&](const CricketerPtr& starter) {
             return starter->data().position != model::Position::WicketKeeper &&
                    !std::ranges::any_of(fielders, [&](const CricketerPtr& fielder) { return fielder == starter; });
         });

@@ -31,7 +31,7 @@ std::string OrdinalText(int number)
 
 CricketerPtr CricketerOf(const std::string& uid)
 {
-    return uid.empty() ? nullptr : game::Game::instance().team().squadManager.GetCricketer(uid);
+    return uid.empty() ? nullptr : OrderSquad().GetCricketer(uid);
 }
 
 std::string InitialName(const CricketerPtr& player)
@@ -39,6 +39,16 @@ std::string InitialName(const CricketerPtr& player)
     return player && !player->isUnknown() ? player->visualData().initialNameAccessor() : std::string();
 }
 
+}
+
+const model::SquadManager& OrderSquad()
+{
+    return game::Game::instance().team().squadManager;
+}
+
+bool HasMaxOvers(const std::vector<std::string>& order, const std::string& uid)
+{
+    return !uid.empty() && std::ranges::count(order, uid) >= model::PlayerOrders::kMaxOversPerBowler;
 }
 
 // A place of the batting order
@@ -210,9 +220,7 @@ void UIBowlingOrderOverEntry::SetPlayer(const CricketerPtr& selecting, const std
             }
 
     isSelectedContainers.SetActive(!selectingID.empty() && selectingID == mPlayerID);
-    const auto held =
-        std::ranges::count_if(order, [&](const std::string& uid) { return !uid.empty() && uid == selectingID; });
-    isMaxOvers = held > model::PlayerOrders::kMaxOversPerBowler - 1;
+    isMaxOvers = HasMaxOvers(order, selectingID);
     isSelf = !mPlayerID.empty() && mPlayerID == selectingID;
     isConsecutiveOver =
         !selectingID.empty() && ((mOverIndex > 0 && mOverIndex <= last + 1 && order[mOverIndex - 1] == selectingID) ||
@@ -307,8 +315,7 @@ void UIPlayerOrderScreenSelectBowlerWidget::Refresh()
             entry->SetActive(i < std::ssize(mCurrentOrder));
             entry->SetPlayer(mPlayer, mCurrentOrder);
         }
-    const auto held = mPlayer ? std::ranges::count(mCurrentOrder, mPlayer->uid) : 0;
-    maxOverContainers.SetActive(mPlayer && !mPlayer->uid.empty() && held > model::PlayerOrders::kMaxOversPerBowler - 1);
+    maxOverContainers.SetActive(mPlayer && HasMaxOvers(mCurrentOrder, mPlayer->uid));
     revertButton.SetInteractable(mCurrentOrder != mOriginalOrder);
 }
 

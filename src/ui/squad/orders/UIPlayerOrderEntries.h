@@ -6,8 +6,18 @@
 
 #include <functional>
 
+namespace model
+{
+class SquadManager;
+}
+
 namespace ui
 {
+
+/// The squad of the player's club, whose orders these screens edit.
+const model::SquadManager& OrderSquad();
+/// Whether the bowler with this uid already holds as many overs of the order as one bowler may bowl.
+bool HasMaxOvers(const std::vector<std::string>& order, const std::string& uid);
 
 /// One place of the batting order: the place, its batter, the button that picks him for a swap and those that bring
 /// the picked batter here.

@@ -19,11 +19,6 @@ using model::Position;
 namespace
 {
 
-const model::SquadManager& Squad()
-{
-    return game::Game::instance().team().squadManager;
-}
-
 bool HasEmptyEntry(const CricketerList& order)
 {
     return std::ranges::find(order, nullptr) != order.end();
@@ -131,8 +126,9 @@ void UIPlayerOrderWidget::OnToggleOrder(bool isOn, PlayerOrder order)
 
 CricketerList UIPlayerOrderWidget::BowlingCandidates()
 {
-    CricketerList candidates = Where(
-        Squad().starters(), [](const CricketerPtr& card) { return card->data().position != Position::WicketKeeper; });
+    CricketerList candidates = Where(OrderSquad().starters(), [](const CricketerPtr& card) {
+        return card->data().position != Position::WicketKeeper;
+    });
     std::ranges::stable_sort(candidates, std::greater(),
                              [](const CricketerPtr& card) { return card->GetStat01(model::StatCategory::Bowling); });
     return candidates;
@@ -195,14 +191,14 @@ void UIPlayerOrderWidget::SetPlayers()
 
 void UIPlayerOrderWidget::RefreshAutoOrderButton() const
 {
-    const CricketerList automatic = Squad().AutoOrder(mPlayerOrder);
+    const CricketerList automatic = OrderSquad().AutoOrder(mPlayerOrder);
     const CricketerList& shown = mPlayerOrder == PlayerOrder::Batting ? mCurrentBattingOrder : mCurrentBowlingOrder;
     autoOrderButton.SetInteractable(!IsSameOrder(shown, automatic));
 }
 
 void UIPlayerOrderWidget::OnAutoOrderButton()
 {
-    const CricketerList automatic = Squad().AutoOrder(mPlayerOrder);
+    const CricketerList automatic = OrderSquad().AutoOrder(mPlayerOrder);
     if (automatic.empty())
         return;
     (mPlayerOrder == PlayerOrder::Batting ? mCurrentBattingOrder : mCurrentBowlingOrder) = automatic;
@@ -261,11 +257,8 @@ void UIPlayerOrderWidget::OnClearBowlingOrder()
 void UIPlayerOrderWidget::OnAutoFillBowlingOrderButton()
 {
     CricketerList candidates = BowlingCandidates();
-    std::erase_if(candidates, [this](const CricketerPtr& card) {
-        const auto held = std::ranges::count_if(
-            mCurrentBowlingOrder, [&](const CricketerPtr& over) { return over && over->uid == card->uid; });
-        return held > model::PlayerOrders::kMaxOversPerBowler - 1;
-    });
+    const std::vector<std::string> order = model::UidsOf(mCurrentBowlingOrder);
+    std::erase_if(candidates, [&](const CricketerPtr& card) { return HasMaxOvers(order, card->uid); });
     model::PlayerOrders::AutoFillBowlingOrder(candidates, mCurrentBowlingOrder,
                                               static_cast<int>(mCurrentBowlingOrder.size()));
     SetPlayers();
@@ -277,7 +270,7 @@ void UIPlayerOrderWidget::OnBowlingConfirmSwap()
         return;
     CricketerList edited;
     for (const std::string& uid : selectBowlerWidget->CurrentOrder())
-        edited.push_back(uid.empty() ? nullptr : Squad().GetCricketer(uid));
+        edited.push_back(uid.empty() ? nullptr : OrderSquad().GetCricketer(uid));
     if (IsSameOrder(edited, mCurrentBowlingOrder))
         return;
     mCurrentBowlingOrder = std::move(edited);

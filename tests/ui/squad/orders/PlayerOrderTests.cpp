@@ -196,6 +196,23 @@ TEST_F(PlayerOrderTest, TwoTapsSwapTwoBattersAndTheNewOrderIsSavedBeforeTheScree
     EXPECT_EQ(Shown(squad().battingOrder()), sent);
 }
 
+TEST_F(PlayerOrderTest, TwoCopiesOfOnePlayerThatChangePlacesLeaveTheOrderAsItWas)
+{
+    Open();
+    const std::vector<UIPlayerOrderScreenBattingEntry*>& rows = editor().battingRows();
+    // The second batter is another card of the first batter's player.
+    rows[1]->player()->databaseId = rows[0]->player()->databaseId;
+    editor().OnBattingSwapButton(0);
+    editor().OnBattingSelectSwap(1);
+    ASSERT_NE(Shown(editor().currentBattingOrder()), saved().battingOrder);
+
+    calls.clear();
+    manager->ChangeScreen(game::Screen::HomeScreen);
+    run->RunFrames(3);
+    EXPECT_EQ(current(), game::Screen::HomeScreen);
+    EXPECT_EQ(Saves(), 0);
+}
+
 TEST_F(PlayerOrderTest, TheOverPopupGivesABowlerFourOversAtMostAndNeverTwoInARow)
 {
     Open(PlayerOrder::Bowling);

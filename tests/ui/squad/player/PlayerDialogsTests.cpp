@@ -1,6 +1,7 @@
 #include "backend/Server.h"
 #include "backend/career/Career.h"
 #include "game/career/FitnessManager.h"
+#include "game/economy/AuctionManager.h"
 #include "game/economy/FinancesManager.h"
 #include "model/databases/Databases.h"
 #include "model/team/FitnessUserData.h"
@@ -326,4 +327,38 @@ TEST_F(PlayerDialogsTest, TheDialogsReadInGerman)
     Shoot("player-popup-de");
 }
 
+}
+
+TEST_F(PlayerDialogsTest, AListedReserveCountsItsListingDownInBothDialogsInPlaceOfTheSale)
+{
+    const CricketerPtr card = Reserve();
+    std::optional<bool> listed;
+    game().auctionManager.RequestAuctionPlayer(*card, 500, [&](bool success) { listed = success; });
+    ASSERT_TRUE(run->RunUntil([&] { return listed.has_value(); }));
+    ASSERT_TRUE(*listed);
+    run->Settle();
+    const CricketerPtr shown = squad().GetCricketer(card->uid);
+    const int64_t ends = game().auctionManager.GetItem(card->uid).item->endTimeUTC;
+
+    UIPlayerInfoDialogBox& info = Info();
+    info.Show(shown, model::KitMode::Count);
+    Wait();
+    EXPECT_TRUE(In(info, "transferListContainers").activeInHierarchy());
+    EXPECT_FALSE(In(info, "sellContainers").activeSelf());
+    EXPECT_EQ(info.timers().transferListEndTime(), ends);
+    EXPECT_TRUE(info.timers().isListingCountdownRunning());
+    EXPECT_FALSE(In(info, "transferListRemainingTime").GetString("value").empty());
+    info.Hide();
+
+    UIPlayerDialogBox& popup = Popup();
+    popup.Show(shown);
+    Wait();
+    EXPECT_TRUE(In(popup, "transferListContainers").activeInHierarchy());
+    EXPECT_FALSE(In(popup, "sellContainers").activeSelf());
+    EXPECT_TRUE(popup.timers().isListingCountdownRunning());
+    Shoot("player-popup-listed");
+    // A card that is not listed counts nothing down.
+    popup.Show(squad().starters().front());
+    EXPECT_FALSE(In(popup, "transferListContainers").activeSelf());
+    EXPECT_FALSE(popup.timers().isListingCountdownRunning());
 }

@@ -151,6 +151,53 @@ TEST_F(PlayerListsTest, ASortWhoseToggleIsOffIsSwitchedOnAndTurnedOnce)
     EXPECT_TRUE(std::ranges::is_sorted(Ratings(Position::WicketKeeper)));
 }
 
+TEST_F(PlayerListsTest, MarketRowsSortByTheirListingsEndOrPriceEitherWay)
+{
+    const std::vector<CricketerPtr> cards = CardsOf(Position::Batter, 3);
+    const struct
+    {
+        int64_t timerUTC;
+        int cost;
+    } listings[] = {{200, 300}, {300, 100}, {100, 200}};
+    lists->HideAllEntries();
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        PlayerGridRow& row = lists->GetOrCreateItem(Position::Batter);
+        row.Setup(cards[i]);
+        row.timerUTC = listings[i].timerUTC;
+        row.cost = listings[i].cost;
+        row.SetActive(true);
+    }
+    UIPlayerGridList& grid = *lists->Grid(Position::Batter);
+    const auto order = [&] {
+        std::vector<CricketerPtr> shown;
+        for (const PlayerGridRow* row : grid.ShownRows())
+            shown.push_back(row->player);
+        return shown;
+    };
+    const struct
+    {
+        PlayerGridSortType sort;
+        bool flip;
+        std::vector<int> expected;
+    } cases[] = {
+        {PlayerGridSortType::MarketplacePrice, false, {0, 2, 1}},
+        {PlayerGridSortType::MarketplacePrice, true, {1, 2, 0}},
+        {PlayerGridSortType::MarketplaceTimer, false, {1, 0, 2}},
+        {PlayerGridSortType::MarketplaceTimer, true, {2, 0, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        // Every sort starts from the list's first direction, descending here; a flip turns it ascending.
+        grid.OnToggled(c.sort, true, c.flip);
+        std::vector<CricketerPtr> expected;
+        for (const int index : c.expected)
+            expected.push_back(cards[index]);
+        EXPECT_EQ(order(), expected) << EnumName(c.sort) << (c.flip ? " flipped" : "");
+        EXPECT_EQ(grid.sortType(), c.sort);
+    }
+}
+
 TEST_F(PlayerListsTest, ABigSquadMakesOnlyTheEntriesInView)
 {
     Fill(CardsOf(Position::Batter, 400));
