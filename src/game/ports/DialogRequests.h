@@ -5,6 +5,7 @@
 #include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/design/StoreEventDesignData.h"
 #include "model/design/TradeChallengeDesignData.h"
+#include "model/market/TransferMarketSearchFilter.h"
 #include "model/team/CricketerList.h"
 
 #include <functional>
@@ -54,6 +55,8 @@ struct LanguageSelect
 struct NationalitySelect
 {
     std::function<void(int country)> onComplete;
+    /// Only hands the country back, to search by it, and stores nothing.
+    bool forSearch = false;
 };
 
 /// Keeps the career safe by linking the account to a platform's sign-in.
@@ -157,6 +160,75 @@ struct PlayerInfo
 {
     model::CricketerPtr player;
     model::KitMode kitMode = model::KitMode::Count;
+};
+
+// The transfer market
+
+/// What to do with a card of the squad on the market: sell it at once, list it at a price, or withdraw its listing.
+/// The dialog sends nothing itself; its outcomes go to these.
+struct SellPlayer
+{
+    model::CricketerPtr card;
+    std::function<void()> onQuickSell;
+    std::function<void(int price)> onAddToMarket;
+    std::function<void(const std::string& listingId)> onRemoveFromMarket;
+};
+
+/// A sliding banner for a card that has joined the squad from the market.
+struct SignPlayerNotice
+{
+    int playerID = -1;
+    model::Variant variant = model::Variant::Base;
+};
+
+/// A sliding banner for a card that has been put on the market.
+struct PlayerOnMarketNotice
+{
+    model::CricketerPtr card;
+};
+
+// The search filter's dialogs. Each is given the current value, and hands a new one back to the callback.
+
+struct MarketFilterPacks
+{
+    std::vector<model::PackSelection> selections;
+    std::function<void(std::vector<model::PackSelection>)> onConfirm;
+};
+
+/// -1 is an unset bound.
+struct MarketFilterPrice
+{
+    int min = -1;
+    int max = -1;
+    std::function<void(int min, int max)> onSubmit;
+};
+
+/// -1 keeps the bound of the dialog's last use.
+struct MarketFilterRating
+{
+    int min = -1;
+    int max = -1;
+    std::function<void(int min, int max)> onSubmit;
+};
+
+/// The searched player's full name, or nothing. The callback is given the player chosen, or none.
+struct MarketFilterName
+{
+    std::string name;
+    std::function<void(model::CricketerPtr)> onAction;
+};
+
+struct MarketFilterNationalities
+{
+    std::vector<model::Country> countries;
+    std::function<void(std::vector<model::Country>)> onSubmit;
+};
+
+/// The quick pick of a single nationality among the cricketing nations, or of any other from the country picker. It
+/// hands back that one country, or none.
+struct MarketFilterNationality
+{
+    std::function<void(std::vector<model::Country>)> onSubmit;
 };
 
 }

@@ -162,4 +162,13 @@ struct TrophyCabinet
     int wins = 0;
 };
 
+/// The club's own side of the transfer market, turned to one of its sections: 0 the cards that can be sold, 1 the
+/// running listings, 2 those that ended unsold, 3 those sold and waiting to be collected.
+struct TransferStatusSection
+{
+    static constexpr Screen screen = Screen::TransferStatusScreen;
+    static constexpr int kActive = 1;
+    int section = 0;
+};
+
 }

@@ -22,7 +22,10 @@ public:
     NESTED_ENUM(Mode, ChangeNationality, MarketplaceSearch);
     using Requests = std::tuple<game::NationalitySelect>;
 
-    void OnRequest(const game::NationalitySelect& request) { Show(Mode::ChangeNationality, request.onComplete); }
+    void OnRequest(const game::NationalitySelect& request)
+    {
+        Show(request.forSearch ? Mode::MarketplaceSearch : Mode::ChangeNationality, request.onComplete);
+    }
     void OnStart() override;
     /// Starts on the flag of the player's country, when there is one to be found.
     void Show(Mode mode, OnComplete onComplete);

@@ -10,7 +10,6 @@
 #include "game/ports/ScreenRequests.h"
 #include "game/states/GameStateManager.h"
 #include "model/competitions/LeagueUserData.h"
-#include "model/competitions/PlayoffWinner.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/LeagueRewardsDatabase.h"
 #include "ui/framework/UIManager.h"
@@ -50,8 +49,8 @@ SeasonSummary SeasonSummary::Of(const model::LeagueUserData& league, const std::
     {
         if (!match.h)
             continue;
-        // Only a win counts as one: a tie in the play-offs is decided against the club.
-        if (model::GetPlayoffWinner(season, match, playerID) == playerID)
+        // Only a win counts as one. A tie counts as a loss here, even where the club's place in the table took it on.
+        if (match.GetWinner() == playerID)
             ++summary.wins;
         else
             ++summary.losses;

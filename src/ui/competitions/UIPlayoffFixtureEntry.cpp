@@ -117,7 +117,8 @@ void UIPlayoffFixtureEntry::SetResult(const model::MatchData& match)
         for (int side = 0; side < 2; ++side)
         {
             rrLabel[side].SetText(Localisation::Localise(
-                kRunRateText, {.stringValue1 = UIFixtureEntry::FormatRunRate(history.GetAverageRunRate(side == 0))}));
+                kRunRateText,
+                {.stringValue1 = UIFixtureEntry::FormatPlayoffRunRate(history.GetAverageRunRate(side == 0))}));
         }
 }
 

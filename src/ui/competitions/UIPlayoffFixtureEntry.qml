@@ -111,7 +111,8 @@ Widget {
 
             Figure { id: score; size: 17; anchors.verticalCenter: parent.verticalCenter }
             Item {
-                width: 60; height: 22
+                // Wide enough for the longer of the two words, so that both sides' scores stand in line.
+                width: Math.max(60, win.fittedWidth, loss.fittedWidth); height: 22
                 anchors.verticalCenter: parent.verticalCenter
 
                 StateChip { id: win; width: parent.width; tint: Theme.good; icon: "check"; textId: "KVO_Dialog_1111" }

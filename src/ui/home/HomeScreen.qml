@@ -448,6 +448,15 @@ GameScreen {
                             Label { objectName: "soldContainer"; textId: "KVO_Home_45"; color: Theme.good
                                     Layout.fillWidth: true }
                             Item { Layout.fillHeight: true }
+                            // The ways to the market and to the club's own listings.
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: Theme.gap
+                                UIChangeScreenButton { objectName: "marketplaceButton"; screenName: "MarketplaceScreen"; kind: "primary"
+                                                       icon: "storefront"; textId: "KVO_Market_58"; Layout.fillWidth: true }
+                                UIChangeScreenButton { objectName: "transferListButton"; screenName: "TransferStatusScreen"
+                                                       icon: "sell"; textId: "KVO_Market_19"; Layout.fillWidth: true }
+                            }
                         }
                     }
                 }

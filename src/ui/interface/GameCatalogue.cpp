@@ -21,6 +21,7 @@
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/framework/dialogs/filter/UIMarketFilterDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
@@ -36,6 +37,9 @@
 #include "ui/interface/dialogs/UIErrorDialogs.h"
 #include "ui/interface/dialogs/UIHelpDialogs.h"
 #include "ui/interface/dialogs/UINetworkErrorDialogBox.h"
+#include "ui/market/MarketplaceScreen.h"
+#include "ui/market/TransferStatusScreen.h"
+#include "ui/market/UIQuicksellMultiDialogBox.h"
 #include "ui/match/flow/MatchLoadingScreen.h"
 #include "ui/match/flow/PostMatchScreens.h"
 #include "ui/match/flow/PreMatchScreen.h"
@@ -215,6 +219,20 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIFieldingLoadoutEditorDialogBox>();
     if (scene::Window::exists())
         RegisterDeveloperBehaviours(scene::Window::instance());
+
+    // The transfer market
+    catalogue.AddScreen<MarketplaceScreen>();
+    catalogue.AddDialog<UIMarketComparePlayerDialogBox>();
+    catalogue.AddScreen<TransferStatusScreen>();
+    catalogue.AddDialog<UIQuicksellMultiDialogBox>();
+    RegisterPlayerRowType<UIMarketplaceEntry>("UIMarketplaceEntry");
+    // The search filter's, which the trades share
+    catalogue.AddDialog<UIMarketFilterRarityDialogBox>();
+    catalogue.AddDialog<UIMarketFilterPriceDialogBox>();
+    catalogue.AddDialog<UIMarketFilterRatingDialogBox>();
+    catalogue.AddDialog<UIMarketFilterNameDialogBox>();
+    catalogue.AddDialog<UIMarketFilterMultiNationalityDialogBox>();
+    catalogue.AddDialog<UIMarketFilterNationalityDialogBox>();
 
     for (const auto& [screen, entry] : catalogue.screens)
         catalogue.built.insert(screen);

@@ -25,10 +25,12 @@ public:
     void Setup(const model::MatchData* match, std::span<const model::LeagueStandingsEntry> standings,
                const std::string& viewerAccountID = {}, PlayoffProgress progress = PlayoffProgress::Count);
 
-    /// "18.4": overs as a scorer writes them. The texts around the figures carry their own separators.
-    static std::string FormatOvers(float overs) { return FormatFigure(overs, "0.#"); }
-    /// "7.25"
-    static std::string FormatRunRate(float runRate) { return FormatFigure(runRate, "0.##"); }
+    /// ":18.4": overs as a scorer writes them, after the row's colon.
+    static std::string FormatOvers(float overs) { return FormatFigure(overs, ":0.#"); }
+    /// ":7.25", after the row's colon.
+    static std::string FormatRunRate(float runRate) { return FormatFigure(runRate, ":0.##"); }
+    /// "7.25": the bracket's run rates stand without the colon.
+    static std::string FormatPlayoffRunRate(float runRate) { return FormatFigure(runRate, "0.##"); }
     /// "02/03" for the second of March, in the device's time; empty for no date.
     static std::string ShortDateText(DateTime utc);
 

@@ -83,10 +83,11 @@ Widget {
                 width: Math.min(implicitWidth, middle.width)
                 spacing: 5
 
+                // The margin is what the row tells; the winner's name, which its side shows too, takes what is left.
                 Label { objectName: "winnerLabel"; size: 14; color: Theme.text; elide: Text.ElideRight
-                        width: Math.min(implicitWidth, middle.width * 0.5) }
-                Label { objectName: "resultStatementLabel"; size: 14; color: Theme.quiet; elide: Text.ElideRight
-                        width: Math.min(implicitWidth, middle.width * 0.5) }
+                        width: Math.max(0, Math.min(implicitWidth, middle.width - statement.width - parent.spacing)) }
+                Label { id: statement; objectName: "resultStatementLabel"; size: 14; color: Theme.quiet
+                        elide: Text.ElideRight; width: Math.min(implicitWidth, middle.width * 0.75) }
             }
             Label { objectName: "rrLabel"; visible: false }
             Label { objectName: "rrLabel"; visible: false }

@@ -89,8 +89,11 @@ TEST_F(FixtureRow, TheViewersClubStandsLeftWithItsOwnScoreAndResult)
     EXPECT_TRUE(scene::Node(&row, "playerBackingContainer").activeSelf());
     EXPECT_THAT(Text(row, "resultsLabel", 0), testing::StartsWith("154"));
     EXPECT_THAT(Text(row, "resultsLabel", 1), testing::StartsWith("160"));
-    EXPECT_EQ(Text(row, "oversLabel", 0), "20 ov");
-    EXPECT_EQ(Text(row, "oversLabel", 1), "18.3 ov");
+    // The figures keep the colon of their pattern.
+    EXPECT_EQ(Text(row, "oversLabel", 0), ":20 ov");
+    EXPECT_EQ(Text(row, "oversLabel", 1), ":18.3 ov");
+    EXPECT_EQ(Text(row, "rrLabel", 0),
+              "RR :" + UIFixtureEntry::FormatPlayoffRunRate(match.h->GetAverageRunRate(false)));
     EXPECT_EQ(Text(row, "roundLabel"), "Round " + std::to_string(match.r + 1));
     EXPECT_EQ(Text(row, "roundOutOfLabel"),
               std::to_string(match.r + 1) + "/" + std::to_string(league->GetMaxRoundNumber() + 1));
@@ -118,4 +121,17 @@ TEST_F(FixtureRow, AFixtureOfOtherClubsStaysHomeLeftAndAnUnplayedOneShowsNoScore
     EXPECT_FALSE(scene::Node(&row, "unknownTeamData").Each().at(0).activeSelf());
     EXPECT_TRUE(scene::Node(&row, "unknownTeamData").Each().at(1).activeSelf());
     EXPECT_FALSE(scene::Node(&row, "disableUnkownAwayContainers").activeSelf());
+}
+
+TEST_F(FixtureRow, ATiedResultKeepsItsRowWithTheDrawsMark)
+{
+    auto& row = *Place<LeagueBench>("LeagueBench").rows[0];
+    model::MatchData match = PlayersFixture();
+    match.h = model::MatchHistory{.x = 150, .y = 150, .xBF = true, .xO = 20, .yO = 20, .xWT = 6, .yWT = 6};
+    row.Setup(&match, {});
+    Wait();
+    EXPECT_TRUE(row.node.activeSelf()) << "a tie has no winner to look up, and its row stays";
+    EXPECT_TRUE(scene::Node(&row, "m_DrawContainers").activeSelf());
+    EXPECT_FALSE(scene::Node(&row, "m_WinContainers").activeSelf());
+    EXPECT_FALSE(scene::Node(&row, "m_LossContainers").activeSelf());
 }

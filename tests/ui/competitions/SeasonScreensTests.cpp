@@ -320,6 +320,12 @@ TEST(SeasonSummary, CountsThePlayoffsWinsAndPaysTheirPlace)
     const model::LeagueEndPositions positions = league.GetLeagueEndPositions("P");
     EXPECT_EQ(summary.rewardPosition,
               (positions.playoffPosition >= 0 ? positions.playoffPosition : positions.leaguePosition) + 1);
+
+    // A tied play-off match counts as a loss, though the club's higher place in the table took it on.
+    bracket.matchData[1] = played("P", "B", 120, 120, 0);
+    const ui::SeasonSummary tied = ui::SeasonSummary::Of(league, "P");
+    EXPECT_EQ(tied.wins, summary.wins);
+    EXPECT_EQ(tied.losses, summary.losses);
 }
 
 TEST(CompetitionStrip, ADragMovesAPageForEachCardWidthBeyondThirtyUnits)

@@ -2,6 +2,7 @@
 
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/Cricketer.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
@@ -65,6 +66,13 @@ void NotificationSliderDialogBox::ShowSignPlayer(const model::PlayerDatabaseEntr
 {
     AddNotification(NotificationType::SignPlayer, std::make_shared<const model::PlayerDatabaseEntry>(entry));
     ShowNext();
+}
+
+void NotificationSliderDialogBox::OnRequest(const game::SignPlayerNotice& request)
+{
+    if (const auto* entry =
+            model::Databases::instance().playerDatabase().FindPlayerData(request.playerID, request.variant))
+        ShowSignPlayer(*entry);
 }
 
 void NotificationSliderDialogBox::ShowMissionComplete(const std::vector<int>& missionIDs)
@@ -246,8 +254,12 @@ void NotificationSliderDialogBox::OnCloseButton()
         leadTo(game::Screen::SeasonEndScreen);
         break;
     case NotificationType::SignPlayer:
-    case NotificationType::PlayerOnMarket:
         leadTo(game::Screen::SquadScreen);
+        break;
+    case NotificationType::PlayerOnMarket:
+        // To the card's running listing.
+        if (IsScreenBuilt(game::Screen::TransferStatusScreen))
+            UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
         break;
     case NotificationType::MatchPreparation:
         UIManager::instance().dialogBoxManager.GetDialog<UIMatchPreparationDialogBox>().Show();

@@ -31,7 +31,8 @@ public:
                 Count);
     using Payload = std::variant<std::shared_ptr<const model::PlayerDatabaseEntry>, int, model::CricketerPtr,
                                  const model::MatchPrepDatabaseEntry*>;
-    using Requests = std::tuple<game::MatchPrepBanner, game::MissionComplete, game::EOSMissionComplete>;
+    using Requests = std::tuple<game::MatchPrepBanner, game::MissionComplete, game::EOSMissionComplete,
+                                game::SignPlayerNotice, game::PlayerOnMarketNotice>;
     using UIDialogBox::UIDialogBox;
 
     void OnStart() override;
@@ -45,6 +46,8 @@ public:
     void OnRequest(const game::MatchPrepBanner& request) { ShowMatchPrep(request.category); }
     void OnRequest(const game::MissionComplete& request) { ShowMissionComplete(request.missionIDs); }
     void OnRequest(const game::EOSMissionComplete& request) { ShowEOSMissionComplete(request.stageIDs); }
+    void OnRequest(const game::SignPlayerNotice& request);
+    void OnRequest(const game::PlayerOnMarketNotice& request) { ShowPlayerOnMarket(request.card); }
 
     /// Shows the first waiting notice, unless one is up or the daily login rewards are open.
     void ShowNext();

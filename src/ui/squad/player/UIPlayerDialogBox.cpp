@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
 #include "model/team/CricketerHistoryUserData.h"
 #include "model/team/Team.h"
@@ -27,8 +28,10 @@ void UIPlayerDialogBox::OnStart()
         recoverFitnessWatchAdAmount.SetText(PlayerCardState::SignedWhole(design->fitnessRecoveredWatchAd));
     }
     m_ViewMarketplaceButtons.SetActive(IsScreenBuilt(game::Screen::TransferStatusScreen));
-    m_ViewMarketplaceButtons.OnClick(lifetime,
-                                     [] { UIManager::instance().ChangeScreen(game::Screen::TransferStatusScreen); });
+    // To the running listings, where this card's is.
+    m_ViewMarketplaceButtons.OnClick(lifetime, [] {
+        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
+    });
     recoverFitnessTeaButton.OnClick(lifetime, [this] { OnRecoverFitnessWatchAd(); });
     recoverFitnessWatchAdButton.OnClick(lifetime, [this] {
         PlayerCardState::PlayRecoveryAdvert(lifetime, [this](bool watched) { OnVideoComplete(watched); });

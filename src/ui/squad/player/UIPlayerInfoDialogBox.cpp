@@ -1,6 +1,7 @@
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 
 #include "game/Game.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
@@ -20,6 +21,10 @@ void UIPlayerInfoDialogBox::OnStart()
 {
     UIDialogBox::OnStart();
     captainButton.OnValueChanged(lifetime, [this](bool isOn) { OnCaptainButton(isOn); });
+    marketButton.OnClick(lifetime, [this] {
+        Hide();
+        UIManager::instance().Open(game::TransferStatusSection{game::TransferStatusSection::kActive});
+    });
     sellButton.OnClick(lifetime, [this] { OnSellButton(); });
     if (const auto design = model::DesignData::instance())
     {

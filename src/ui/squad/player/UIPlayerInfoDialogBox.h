@@ -56,6 +56,7 @@ private:
     scene::Node sellContainers{this, "sellContainers"};
     scene::Node transferListContainers{this, "transferListContainers"};
     scene::Label transferListRemainingTime{this, "transferListRemainingTime"};
+    scene::Button marketButton{this, "marketButton"};
     scene::Node recoverFitnessContainers{this, "recoverFitnessContainers"};
     scene::Label recoverFitnessTimeAmount{this, "recoverFitnessTimeAmount"};
     scene::Label recoverFitnessTimers{this, "recoverFitnessTimers"};

@@ -102,6 +102,8 @@ PanelDialog {
                     Label { textId: "KVO_C_Loc_27012"; size: 14; color: Theme.quiet; Layout.fillWidth: true; elide: Text.ElideRight }
                     Figure { objectName: "transferListRemainingTime"; size: 20 }
                 }
+                // To the listing among the club's others.
+                Button { objectName: "marketButton"; icon: "storefront"; textId: "KVO_Market_19"; Layout.fillWidth: true }
             }
 
             Section {

@@ -51,28 +51,6 @@ int PriceCeiling()
 
 }
 
-// The price band
-
-void UIMarketPriceRangeWidget::Show(const model::Cricketer& card)
-{
-    const auto [min, max] =
-        game::Game::isActive() ? game::Game::instance().marketplaceManager.GetMarketRange(card) : std::pair{-1, -1};
-    Show(min, max);
-}
-
-void UIMarketPriceRangeWidget::Show(int min, int max)
-{
-    const int shown = min < 0 && max < 0 ? 0 : min == max ? 1 : 2;
-    marketRangeTypeContainers.SetActive(true, shown);
-    if (shown == 1)
-        singlePrice.SetText(Money(max, CurrencyMode::Full, false, true));
-    else if (shown == 2)
-    {
-        minPrice.SetText(Money(min, CurrencyMode::Full, false, false));
-        maxPrice.SetText(Money(max, CurrencyMode::Full, false, false));
-    }
-}
-
 // A card to tick
 
 void UISellPlayerEntry::OnCreate()

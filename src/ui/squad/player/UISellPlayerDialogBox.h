@@ -1,33 +1,17 @@
 #pragma once
 
+#include "game/ports/DialogRequests.h"
 #include "model/save/AuctionUserData.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIDialogBox.h"
 #include "ui/widgets/UIPlayerData.h"
+#include "ui/widgets/players/UIMarketPriceRangeWidget.h"
 #include "ui/widgets/players/UIMarketplaceEntry.h"
 
 namespace ui
 {
 
 class UIDialogBoxManager;
-
-/// The band of prices at which a card may be listed, or the one price that the market knows for it.
-class UIMarketPriceRangeWidget : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    /// The lowest and highest price of the card's listings.
-    void Show(const model::Cricketer& card);
-    /// Both below 0 say that the market has no listing.
-    void Show(int min, int max);
-
-private:
-    scene::Node marketRangeTypeContainers{this, "marketRangeTypeContainers"};
-    scene::Label singlePrice{this, "singlePrice"};
-    scene::Label minPrice{this, "minPrice"};
-    scene::Label maxPrice{this, "maxPrice"};
-};
 
 /// A card that the player may tick to sell with others.
 class UISellPlayerEntry : public scene::Behaviour
@@ -56,6 +40,13 @@ class UISellPlayerDialogBox : public UIDialogBox
 {
 public:
     using UIDialogBox::UIDialogBox;
+    using Requests = std::tuple<game::SellPlayer>;
+
+    /// Other areas open it with their own outcomes, as the market's list of sellable cards does.
+    void OnRequest(const game::SellPlayer& request)
+    {
+        Show(request.card, request.onQuickSell, request.onAddToMarket, request.onRemoveFromMarket);
+    }
 
     /// On a sale of `price`.
     static int Fee(int price);

@@ -1,7 +1,9 @@
 #include "ui/widgets/players/UIMarketplaceEntry.h"
 
 #include "game/Game.h"
+#include "game/economy/FinancesManager.h"
 #include "model/text/Icons.h"
+#include "ui/controls/Timers.h"
 
 namespace ui
 {
@@ -10,7 +12,8 @@ void UIMarketplaceEntry::OnCreate()
 {
     UIPlayerInfoEntry::OnCreate();
     purchaseButton.OnClick(lifetime, [this] {
-        if (mOnPurchase)
+        // The button only looks unavailable while the club cannot pay.
+        if (mOnPurchase && CanAfford())
             mOnPurchase(mListing);
     });
 }
@@ -21,7 +24,6 @@ void UIMarketplaceEntry::Setup(model::CricketerPtr player, const model::Transfer
     UIPlayerInfoEntry::Setup(std::move(player), {});
     mListing = listing;
     mOnPurchase = std::move(onPurchase);
-    purchaseButton.SetActive(static_cast<bool>(mOnPurchase));
     ShowListing();
 }
 
@@ -30,21 +32,47 @@ void UIMarketplaceEntry::Bind(const PlayerGridRow& row)
     UIPlayerInfoEntry::Bind(row);
     mListing.cost = row.cost;
     mListing.timerUTC = row.timerUTC;
-    purchaseButton.SetActive(false);
+    mOnPurchase = {};
+    if (row.onAction)
+        mOnPurchase = [action = row.onAction](const model::TransferMarketItem&) { action(); };
     ShowListing();
 }
 
-void UIMarketplaceEntry::ShowListing() const
+bool UIMarketplaceEntry::CanAfford() const
+{
+    return game::Game::isActive() &&
+           game::Game::instance().financesManager.CanAffordTransaction(mListing.cost, model::Currency::Money);
+}
+
+void UIMarketplaceEntry::ShowListing()
 {
     priceLabels.SetText(GameUtility::GetAutoScaledCurrencyString(mListing.cost, GameUtility::CurrencyMode::Full,
                                                                  model::Currency::Money, false, false));
+    purchaseButton.SetActive(static_cast<bool>(mOnPurchase));
+    if (mOnPurchase)
+        purchaseButton.SetInteractabilityState(CanAfford());
+    debugP2PContainer.SetActive(false);
+    RefreshTimer();
+}
+
+void UIMarketplaceEntry::RefreshTimer()
+{
+    mCountdown.Stop();
+    mCountdown = {};
     const bool hasEnd = mListing.timerUTC > 0 && game::Game::isActive();
     timerLabels.SetActive(hasEnd);
-    if (hasEnd)
-    {
-        const TimeSpan left = std::max(TimeSpan{}, FromTicks(mListing.timerUTC) - game::Game::instance().now());
-        timerLabels.SetText(GameUtility::GetSimpleTimeSpanString(left, true));
-    }
+    if (!hasEnd)
+        return;
+    const TimeSpan left = FromTicks(mListing.timerUTC) - game::Game::instance().now();
+    const auto format = [](TimeSpan remaining) {
+        return GameUtility::GetSimpleTimeSpanString(std::max(TimeSpan{}, remaining), true);
+    };
+    timerLabels.SetText(format(left));
+    mCountdown = GameUtility::AutoUpdateTimer(left, lifetime.Guard([this] {
+        mCountdown = {};
+        node.SetActive(false);
+    }),
+                                              format, timerLabels);
 }
 
 }

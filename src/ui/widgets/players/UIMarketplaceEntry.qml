@@ -1,6 +1,7 @@
 import QtQuick
 
-// A listing on the transfer market: the card as a row, its price and the time it has left.
+// A listing on the transfer market: the card as a row, its price, the time it has left and, where it can be bought
+// from here, the button that does.
 Widget {
     id: entry
 
@@ -17,8 +18,8 @@ Widget {
     Column {
         id: listing
 
-        anchors { right: info.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
-        width: 104
+        anchors { right: buy.visible ? buy.left : info.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        width: 116
         spacing: 2
 
         Figure { objectName: "priceLabels"; width: parent.width; height: 26; size: 20; color: Theme.gold; horizontalAlignment: Text.AlignRight }
@@ -28,7 +29,16 @@ Widget {
             Icon { name: "schedule"; size: 15; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
             Caption { objectName: "timerLabels"; height: 20; size: 14 }
         }
-        Button { objectName: "purchaseButton"; width: parent.width; height: 40; visible: false; kind: "primary"; textId: "KVO_C_Loc_27004" }
+    }
+    Button {
+        id: buy
+
+        objectName: "purchaseButton"
+        anchors { right: info.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        width: 116; height: 52
+        visible: false
+        kind: "primary"
+        textId: "KVO_C_Loc_27004"
     }
     Button {
         id: info

@@ -33,6 +33,8 @@ struct PlayerGridRow
     /// The listing of a marketplace row: when it ends, in ticks, and its price.
     int64_t timerUTC = 0;
     int cost = 0;
+    /// The row's own button, as a listing's buy button, where the row has one.
+    std::function<void()> onAction;
     bool active = false;
 };
 

@@ -1,0 +1,233 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "game/Game.h"
+#include "game/economy/FinancesManager.h"
+#include "game/economy/MarketplaceManager.h"
+#include "model/design/GlobalDataBlocks.h"
+#include "model/team/Team.h"
+#include "ui/UiTest.h"
+#include "ui/market/MarketplaceScreen.h"
+
+using namespace scene;
+using namespace ui;
+using namespace std::chrono_literals;
+using State = MarketplaceScreen::State;
+
+namespace
+{
+
+struct MarketplaceTest : UiTest
+{
+    MarketplaceScreen& Open()
+    {
+        GoTo(game::Screen::MarketplaceScreen);
+        return screen();
+    }
+    MarketplaceScreen& screen() const { return dynamic_cast<MarketplaceScreen&>(*manager->currentScreen()); }
+    UICricketerFilter& panel() const { return *screen().filterPanel(); }
+    Node Element(std::string_view name) const { return manager->currentScreen()->node.FindDeep(name); }
+    bool OnMarketplace() const { return manager->currentScreen()->ScreenType() == game::Screen::MarketplaceScreen; }
+
+    /// Presses the panel's search and waits for the lists.
+    void Search()
+    {
+        Element("m_SearchButton").Call("click");
+        run->RunFrames(2);
+        ASSERT_TRUE(run->RunUntil([&] { return screen().state() != State::Searching; }, 30s));
+        Wait();
+    }
+
+    /// The rows in view, with their listings.
+    std::vector<UIMarketplaceEntry*> Rows() const
+    {
+        std::vector<UIMarketplaceEntry*> shown;
+        for (auto* row : manager->currentScreen()->node.GetBehavioursInChildren<UIMarketplaceEntry>())
+            if (row->node.activeInHierarchy() && row->Player())
+                shown.push_back(row);
+        return shown;
+    }
+    UIMarketComparePlayerDialogBox& Comparison()
+    {
+        return manager->dialogBoxManager.GetDialog<UIMarketComparePlayerDialogBox>();
+    }
+
+    int StoredMoney()
+    {
+        int money = 0;
+        run->backend.server().WithCareer(game().team().playfabID, [&](backend::Career& career) {
+            money = career.wallet().Balance(model::Currency::Money);
+        });
+        return money;
+    }
+    int StoredCopies(int playerID)
+    {
+        int copies = 0;
+        for (const model::CricketerPtr& card : game().team().squadManager.cricketers())
+            copies += card->databaseId == playerID;
+        return copies;
+    }
+};
+
+}
+
+TEST_F(MarketplaceTest, ASearchByPositionListsThatPositionAloneAndBackReturnsToTheSearch)
+{
+    MarketplaceScreen& shown = Open();
+    EXPECT_EQ(shown.state(), State::Filter);
+    EXPECT_FALSE(Element("debugRefershButton").activeSelf());
+    EXPECT_TRUE(Rows().empty());
+    Shoot("MarketplaceFilter");
+
+    panel().m_PositionDropDown.SetValue(model::Position::Bowler);
+    EXPECT_EQ(panel().filter().position, model::Position::Bowler);
+    Search();
+    ASSERT_EQ(shown.state(), State::Marketplace);
+    ASSERT_FALSE(shown.availablePlayers().empty());
+    EXPECT_LE(shown.availablePlayers().size(), 30u);
+    for (const UIMarketplaceEntry* row : Rows())
+        EXPECT_EQ(row->Player()->data().position, model::Position::Bowler);
+    EXPECT_FALSE(Element("m_PositionTogglesContainer").activeSelf());
+    EXPECT_TRUE(Toggle(Element("positionToggles").Each()[ToIndex(model::Position::Bowler)]).isOn());
+    EXPECT_TRUE(Element("positionContainers").Each()[ToIndex(model::Position::Bowler)].activeSelf());
+    Shoot("MarketplaceBowlers");
+
+    // Back goes to the search first, and only then off the screen.
+    manager->OnBackButton();
+    run->RunFrames(3);
+    EXPECT_TRUE(OnMarketplace());
+    EXPECT_EQ(shown.state(), State::Filter);
+    manager->OnBackButton();
+    run->RunFrames(3);
+    EXPECT_FALSE(OnMarketplace());
+}
+
+TEST_F(MarketplaceTest, BuyingAFixedPriceCardPaysItsPriceOnceAndPutsItInTheSquad)
+{
+    // Enough for any card of the lowest bands.
+    contract::FinanceModifyResult wallet;
+    run->backend.server().WithCareer(game().team().playfabID, [&](backend::Career& career) {
+        career.wallet().Grant(model::Currency::Money, 20'000);
+        wallet = career.wallet().Result();
+    });
+    game().financesManager.ParseResult(wallet);
+    Wait();
+    MarketplaceScreen& shown = Open();
+    Search();
+    ASSERT_EQ(shown.state(), State::Marketplace);
+    const int money = game().financesManager.money();
+    // A fixed-price listing that the club can afford, and its row; a row knows only its price and end.
+    model::TransferMarketItem listing;
+    for (const model::TransferMarketItem& each : shown.availablePlayers())
+        if (!each.isPlayerListed && each.cost <= money && (listing.id.empty() || each.cost < listing.cost))
+            listing = each;
+    ASSERT_FALSE(listing.id.empty()) << "the rotation must offer a card that the club can afford";
+    UIMarketplaceEntry* row = nullptr;
+    const auto findRow = [&] {
+        for (UIMarketplaceEntry* each : Rows())
+            if (each->Player()->databaseId == listing.playerID && each->Data().cost == listing.cost)
+                row = each;
+    };
+    const model::Position listed = model::Cricketer::Create(listing.playerID, listing.variant)->data().position;
+    Toggle(Element("positionToggles").Each()[ToIndex(listed)]).SetIsOn(true);
+    Wait();
+    findRow();
+    for (int step = 0; !row && step < 40; ++step)
+    {
+        ScrollView(Element("positionGridList").parent()).SetOffset({0, 300.0f * step});
+        Wait();
+        findRow();
+    }
+    ASSERT_NE(row, nullptr);
+    const int copies = StoredCopies(listing.playerID);
+
+    // The row's button opens the comparison, whose own button buys.
+    Button(row->node.FindDeep("purchaseButton")).Click();
+    Wait();
+    ASSERT_TRUE(Comparison().IsShown());
+    const model::Position position = model::Cricketer::Create(listing.playerID, listing.variant)->data().position;
+    int better = 0;
+    for (const model::CricketerPtr& card : game().team().squadManager.GetPlayers(position))
+        better += card->GetOverall01() > model::Cricketer::Create(listing.playerID, listing.variant)->GetOverall01();
+    EXPECT_EQ(Comparison().listingRank(), better);
+    Shoot("MarketplaceCompare");
+
+    // A second press while the first is answered buys nothing more.
+    const Button buy(Comparison().node.FindDeep("targetPlayerMarketInfo").FindDeep("purchaseButton"));
+    buy.Click();
+    buy.Click();
+    ASSERT_TRUE(run->RunUntil([&] { return !Comparison().IsShown(); }, 30s));
+    run->Settle();
+    ASSERT_TRUE(run->RunUntil([&] { return shown.state() == State::Marketplace; }, 30s));
+    EXPECT_EQ(CallsOf("RequestPurchasePlayer"), 1);
+    EXPECT_EQ(game().financesManager.money(), money - listing.cost);
+    EXPECT_EQ(StoredMoney(), money - listing.cost);
+    EXPECT_EQ(money, StoredMoney() + listing.cost);
+    EXPECT_EQ(StoredCopies(listing.playerID), copies + 1);
+    for (const model::TransferMarketItem& still : shown.availablePlayers())
+        EXPECT_FALSE(still.id == listing.id && !still.isPlayerListed);
+}
+
+TEST_F(MarketplaceTest, ARotationIsReloadedOnceAndTheScreenLandsOnTheSearch)
+{
+    MarketplaceScreen& shown = Open();
+    const auto rotation = model::MarketplaceGlobalData::instance();
+    ASSERT_TRUE(rotation && rotation->nextRotationUTC > 0);
+    const DateTime turn = FromTicks(rotation->nextRotationUTC);
+    clock.Advance(turn - game().now() - MarketplaceScreen::kRotationLead - 2s);
+    Wait(3s);
+    ASSERT_EQ(shown.state(), State::Refreshing);
+    EXPECT_TRUE(shown.refreshingMarketplace());
+    Shoot("MarketplaceRefreshing");
+    const TimeSpan countdown = shown.countdownDateTime() - game().now();
+    EXPECT_GE(countdown, 14s);
+    EXPECT_LE(countdown, 30s);
+
+    // Every reload that ends is counted, for long enough to see a second one start and end.
+    int reloads = 0;
+    bool wasReloading = true;
+    (void)run->RunUntil(
+        [&] {
+            const bool reloading = shown.refreshingMarketplace();
+            reloads += wasReloading && !reloading;
+            wasReloading = reloading;
+            return false;
+        },
+        80s);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(shown.state(), State::Filter);
+    EXPECT_FALSE(shown.refreshingMarketplace());
+    // The countdown takes the time of the rotation that came in.
+    const auto next = model::MarketplaceGlobalData::instance();
+    ASSERT_TRUE(next);
+    EXPECT_GT(FromTicks(next->nextRotationUTC), turn);
+    EXPECT_EQ(shown.refreshDateTime(), FromTicks(next->nextRotationUTC) - MarketplaceScreen::kRotationLead);
+}
+
+TEST_F(MarketplaceTest, AnUnreadableSearchAnswerEndsTheSearchAndLeavesTheScreen)
+{
+    faults = [](const std::string& call) {
+        backend::Fault fault;
+        fault.delay = call == "RequestSearchPlayers" ? std::chrono::milliseconds(600) : TimeSpan{};
+        if (call == "RequestSearchPlayers")
+            fault.rewrite = [](const std::string&) {
+                return std::string("{\"code\":200,\"data\":{\"FunctionResult\":7}}");
+            };
+        return fault;
+    };
+    MarketplaceScreen& shown = Open();
+    panel().m_TraitRarityDropDown.SetValue(model::TraitRarity::Epic);
+    Element("m_SearchButton").Call("click");
+    run->RunFrames(2);
+    EXPECT_EQ(shown.state(), State::Searching);
+    // Back waits while the search is under way.
+    manager->OnBackButton();
+    run->RunFrames(3);
+    EXPECT_TRUE(OnMarketplace());
+    ASSERT_TRUE(run->RunUntil([&] { return shown.state() != State::Searching; }, 60s));
+    run->Settle();
+    Wait();
+    EXPECT_EQ(shown.state(), State::Filter);
+    EXPECT_FALSE(OnMarketplace());
+    faults = {};
+    ForgetErrors();
+}
