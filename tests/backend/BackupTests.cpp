@@ -50,6 +50,21 @@ TEST(DamagedCareer, ARecordThatIsMissingWhileOthersAreThereIsDamageAndNeverANewC
     EXPECT_EQ(unbegun.ErrorOf<AzureFunction::RequestNewGameUserDataSetup>(), BackendErrorCode::Success);
 }
 
+TEST(DamagedCareer, ALeagueThatHasLostTheZoneItWasJoinedInStopsTheLogin)
+{
+    // A career that has yet to join a league has no zone, and is whole.
+    TestBackend backend;
+    ASSERT_FALSE(backend.server->store().ReadEntry(backend.playerID, "LeagueZone"));
+    backend.LogIn();
+
+    backend.Call<AzureFunction::RequestSetupCareerLeague>({{}, 9, TimeSpan(5h + 30min).count()});
+    backend.server->store().DeleteEntry(backend.playerID, "LeagueZone");
+    const auto before = backend.Snapshot();
+    EXPECT_THAT([&] { backend.LogIn(); },
+                testing::ThrowsMessage<TestBackend::Failure>(HasSubstr("the career has lost LeagueZone")));
+    EXPECT_EQ(backend.Snapshot(), before);
+}
+
 TEST(DamagedCareer, ARecordThatCannotBeReadAsItsTypeStopsTheLogin)
 {
     const std::pair<std::string, std::string> cases[] = {

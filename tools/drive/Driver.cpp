@@ -207,6 +207,11 @@ void Driver::Do(const Step& step)
         expect(1, 1, "nosquad NAME");
         ExpectInStoredSquad(given[0], false);
     }
+    else if (step.word == "captain")
+    {
+        expect(1, 1, "captain NAME");
+        ExpectStoredCaptain(given[0]);
+    }
     else if (step.word == "focus")
     {
         expect(2, 2, "focus NAME AMOUNT");
@@ -443,6 +448,21 @@ void Driver::ExpectInStoredSquad(const std::string& name, bool held)
         return;
     Fail(fmt::format("the stored squad {} \"{}\"; it holds \"{}\"", held ? "has no" : "still has", name,
                      fmt::join(stored, "\", \"")));
+}
+
+void Driver::ExpectStoredCaptain(const std::string& name)
+{
+    model::SquadUserData squad;
+    std::string captain;
+    bool isNamed = false;
+    for (const StoredCard& card : StoredSquad(&squad))
+        if (std::ranges::find(card.uids, squad.captainID) != card.uids.end())
+        {
+            captain = card.initialName;
+            isNamed = card.initialName == name || card.fullName == name;
+        }
+    if (!isNamed)
+        Fail(fmt::format("the stored captain is \"{}\", not \"{}\"", captain, name));
 }
 
 void Driver::ExpectStoredFocus(const std::string& name, int focus)

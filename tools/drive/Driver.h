@@ -63,6 +63,8 @@ private:
     void ExpectInStoredSquad(const std::string& name, bool held);
     void ExpectInStoredWallet(const std::string& currency, int amount);
     void ExpectStoredFocus(const std::string& name, int focus);
+    /// The captain that the backend has stored is the card of that name, as "K. Trivedi" or in full.
+    void ExpectStoredCaptain(const std::string& name);
     /// The stored batting or bowling order, or that of the club's last match as far as it went, by initial names.
     void ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names);
     /// The digits of the label's text, as "4,700" shows 4700.

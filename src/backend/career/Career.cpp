@@ -10,6 +10,7 @@
 #include "contract/functions/AccountRecords.h"
 #include "foundation/util/TextHash.h"
 #include "model/competitions/LeagueTeamData.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/save/SaveData.h"
 #include "model/save/SaveRecords.h"
 #include "model/save/TutorialPlayerData.h"
@@ -160,6 +161,13 @@ void Career::CheckReadable(Store& store, std::string_view account)
             std::shared_ptr<QuickMatchTicket>(), std::shared_ptr<LeagueZone>(), std::shared_ptr<AuctionPurchases>(),
             std::shared_ptr<SidesAtStart>());
     ReadAs<CricketerCollection>(stored, store.path(), CricketerCollection::KeyOf(0));
+
+    // Joining a league stores the zone whose evenings time its rounds. Without it the next season would be timed by
+    // another zone's clock.
+    const auto league = stored.find(std::string(LeagueUserData::kRecordName));
+    if (league != stored.end() && !stored.contains(std::string(LeagueZone::kRecordName)) &&
+        FromJson<LeagueUserData>(Json::Parse(league->second)).Progress() != LeagueProgress::LeagueStart)
+        throw StoreError(StoreError::Kind::Damaged, store.path(), "the career has lost LeagueZone");
 }
 
 void Career::CheckWhole()

@@ -42,7 +42,8 @@ public:
     /// Throws a `StoreError` when some of the records that every career has are there and others are not: such a
     /// career is damaged, and is never taken for one that has yet to begin.
     void CheckWhole();
-    /// Reads every record of the save as its type, and throws a `StoreError` for one that cannot be read.
+    /// Reads every record of the save as its type, and throws a `StoreError` for one that cannot be read, or for a
+    /// record that the others show was stored and that is gone.
     void CheckReadable();
     static void CheckReadable(Store& store, std::string_view account);
     /// The records that every career has and this account's lacks. Nothing for an account that has no career.

@@ -10,6 +10,7 @@
 #include "model/text/Icons.h"
 #include "services/Services.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include <fmt/format.h>
 
@@ -82,7 +83,19 @@ void RequestRecovery(const model::Cricketer& card, bool watchedAd, std::function
 {
     if (!game::Game::isActive() || card.uid.empty())
         return;
-    game::Game::instance().fitnessManager.RequestRecoverFitness(card.uid, watchedAd, std::move(onDone));
+    game::Game::instance().fitnessManager.RequestRecoverFitness(card.uid, watchedAd, [onDone = std::move(onDone)] {
+        if (onDone)
+            onDone();
+        if (UIManager::exists())
+            UIManager::instance().RefreshCurrentScreen(true);
+    });
+}
+
+model::CricketerPtr AsTheSquadHoldsIt(const model::CricketerPtr& card)
+{
+    if (!card || !game::Game::isActive())
+        return nullptr;
+    return game::Game::instance().team().squadManager.GetCricketer(card->uid);
 }
 
 bool IsCaptain(const model::Cricketer& card)

@@ -2,6 +2,7 @@
 
 #include "model/cards/Cricketer.h"
 #include "model/save/AuctionUserData.h"
+#include "model/team/CricketerList.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Elements.h"
 
@@ -25,11 +26,14 @@ std::string QuickSellText(const model::Cricketer& card);
 /// A design value as a signed whole number: "+10".
 std::string SignedWhole(float value);
 bool IsCaptain(const model::Cricketer& card);
+/// The squad's own object of the card, which a change on the backend replaces; null for a card it does not hold.
+model::CricketerPtr AsTheSquadHoldsIt(const model::CricketerPtr& card);
 /// A career figure as "12", "12.5" or "12.33".
 std::string HistoryValue(float value);
 /// Plays the recovery advert behind the loading dialog; `onEnd` hears whether it was watched to the end.
 void PlayRecoveryAdvert(const Lifetime& owner, std::function<void(bool watched)> onEnd);
-/// Rests the card for a tea break or a watched advert; `onDone` runs once the squad holds the rested card.
+/// Rests the card for a tea break or a watched advert. Once the squad holds the rested card, `onDone` runs and the
+/// screen shown is drawn again.
 void RequestRecovery(const model::Cricketer& card, bool watchedAd, std::function<void()> onDone);
 
 }

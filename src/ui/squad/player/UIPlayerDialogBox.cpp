@@ -122,9 +122,7 @@ void UIPlayerDialogBox::RefreshTimers()
 
 void UIPlayerDialogBox::Refresh()
 {
-    if (!mPlayer || !game::Game::isActive())
-        return;
-    if (model::CricketerPtr fresh = game::Game::instance().team().squadManager.GetCricketer(mPlayer->uid))
+    if (model::CricketerPtr fresh = PlayerCardState::AsTheSquadHoldsIt(mPlayer))
         Show(std::move(fresh));
 }
 
@@ -140,11 +138,7 @@ void UIPlayerDialogBox::OnRecoverFitnessWatchAd()
 {
     if (!mPlayer)
         return;
-    PlayerCardState::RequestRecovery(*mPlayer, false, lifetime.Guard([this] {
-        Refresh();
-        if (UIManager::exists())
-            UIManager::instance().RefreshCurrentScreen(true);
-    }));
+    PlayerCardState::RequestRecovery(*mPlayer, false, lifetime.Guard([this] { Refresh(); }));
 }
 
 void UIPlayerDialogBox::OnVideoComplete(bool inWatchedAd)

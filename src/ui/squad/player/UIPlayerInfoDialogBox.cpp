@@ -98,9 +98,7 @@ void UIPlayerInfoDialogBox::RefreshTimers()
 
 void UIPlayerInfoDialogBox::Refresh()
 {
-    if (!mPlayer || !game::Game::isActive())
-        return;
-    if (model::CricketerPtr fresh = game::Game::instance().team().squadManager.GetCricketer(mPlayer->uid))
+    if (model::CricketerPtr fresh = PlayerCardState::AsTheSquadHoldsIt(mPlayer))
         Show(std::move(fresh), KitMode::Count);
 }
 
@@ -134,11 +132,7 @@ void UIPlayerInfoDialogBox::RecoverFitness(bool watchedAd)
 {
     if (!mPlayer)
         return;
-    PlayerCardState::RequestRecovery(*mPlayer, watchedAd, lifetime.Guard([this] {
-        Refresh();
-        if (UIManager::exists())
-            UIManager::instance().RefreshCurrentScreen(true);
-    }));
+    PlayerCardState::RequestRecovery(*mPlayer, watchedAd, lifetime.Guard([this] { Refresh(); }));
 }
 
 void UIPlayerInfoDialogBox::OpenSellDialog()
