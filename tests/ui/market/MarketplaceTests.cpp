@@ -182,18 +182,14 @@ TEST_F(MarketplaceTest, ARotationIsReloadedOnceAndTheScreenLandsOnTheSearch)
     EXPECT_GE(countdown, 14s);
     EXPECT_LE(countdown, 30s);
 
-    // Every reload that ends is counted, for long enough to see a second one start and end.
-    int reloads = 0;
-    bool wasReloading = true;
-    (void)run->RunUntil(
-        [&] {
-            const bool reloading = shown.refreshingMarketplace();
-            reloads += wasReloading && !reloading;
-            wasReloading = reloading;
-            return false;
-        },
-        80s);
-    EXPECT_EQ(reloads, 1);
+    // The reload's answer comes a while after the screen has gone back to the search, so the rotation it replaces is
+    // what the screen knows then. It is asked for once, however long the screen is watched.
+    faults = [](const std::string& call) {
+        return call == "GetTitleData" ? backend::Fault::Delay(2s) : backend::Fault();
+    };
+    const int asked = CallsOf("GetTitleData");
+    Wait(80s);
+    EXPECT_EQ(CallsOf("GetTitleData") - asked, 1);
     EXPECT_EQ(shown.state(), State::Filter);
     EXPECT_FALSE(shown.refreshingMarketplace());
     // The countdown takes the time of the rotation that came in.
@@ -205,6 +201,7 @@ TEST_F(MarketplaceTest, ARotationIsReloadedOnceAndTheScreenLandsOnTheSearch)
 
 TEST_F(MarketplaceTest, AnUnreadableSearchAnswerEndsTheSearchAndLeavesTheScreen)
 {
+    // An answer that holds no search result reaches the screen as a failed search.
     faults = [](const std::string& call) {
         backend::Fault fault;
         fault.delay = call == "RequestSearchPlayers" ? std::chrono::milliseconds(600) : TimeSpan{};

@@ -77,6 +77,11 @@ struct TransferStatusTest : UiTest
         });
         return money;
     }
+    /// How often the screen has been rebuilt from the managers.
+    int Redraws() const
+    {
+        return static_cast<int>(std::ranges::count(log.Texts(LogType::Log), "RefreshCurrentScreen"));
+    }
     int LoadingCount() { return manager->dialogBoxManager.GetDialog<UILoadingDialogBox>().openCount(); }
     void Answered()
     {
@@ -163,23 +168,43 @@ TEST_F(TransferStatusTest, TwoSoldCopiesOfAPlayerAreEachCollectedForTheirOwnList
     EXPECT_EQ(rows[0]->item()->price, 1000);
 }
 
-TEST_F(TransferStatusTest, TheRefreshSpinnerGoesWhenTheResolveAnswerCannotBeRead)
+TEST_F(TransferStatusTest, TheRefreshSpinnerGoesHoweverTheResolveEnds)
 {
-    Open(Section::Active);
-    faults = [](const std::string& call) {
+    // An answer that cannot be read is reported as a failure, and the screen is redrawn; a career found damaged ends
+    // the call with no callback at all, and the spinner must not stay behind the notice.
+    struct Ending
+    {
+        std::string_view name;
         backend::Fault fault;
-        if (call == "ResolveAuction")
-            fault.rewrite = [](const std::string&) {
-                return std::string("{\"code\":200,\"data\":{\"FunctionResult\":null}}");
-            };
-        return fault;
+        bool redraws;
     };
-    Button(Element("refreshButton").FindDeep("button")).Click();
-    Answered();
-    EXPECT_EQ(CallsOf("ResolveAuction"), 1);
-    EXPECT_EQ(LoadingCount(), 0);
-    faults = {};
-    ForgetErrors();
+    backend::Fault unreadable;
+    unreadable.rewrite = [](const std::string&) {
+        return std::string("{\"code\":200,\"data\":{\"FunctionResult\":null}}");
+    };
+    const Ending endings[] = {
+        {"unreadable", unreadable, true},
+        {"damaged", backend::Fault::Fail(contract::BackendErrorCode::CareerDamaged), false},
+    };
+    for (const Ending& ending : endings)
+    {
+        SCOPED_TRACE(ending.name);
+        Open(Section::Active);
+        faults = [&](const std::string& call) { return call == "ResolveAuction" ? ending.fault : backend::Fault(); };
+        const int asked = CallsOf("ResolveAuction");
+        const int redrawn = Redraws();
+        Button(Element("refreshButton").FindDeep("button")).Click();
+        EXPECT_EQ(LoadingCount(), 1);
+        Answered();
+        EXPECT_EQ(CallsOf("ResolveAuction") - asked, 1);
+        EXPECT_EQ(LoadingCount(), 0);
+        EXPECT_EQ(Redraws() > redrawn, ending.redraws);
+        faults = {};
+        ui().damagedCareer.reset();
+        ForgetErrors();
+        // Past the button's cooldown.
+        Wait(11s);
+    }
 }
 
 TEST_F(TransferStatusTest, SeveralCardsAreQuickSoldInOneCallAndOnlyThoseThatGotARow)

@@ -134,18 +134,27 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     const Pair reachSquared = All(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
     Pair bestKeys = All(std::numeric_limits<double>::infinity());
     PairMask bestIndexes{currentIndex, currentIndex};
-    for (int first = currentIndex + 1; first <= end; first += 2 * search.searchStep)
-    {
-        // An odd sample out is searched twice, which changes nothing.
-        const int second = first + search.searchStep <= end ? first + search.searchStep : first;
+    const auto take = [&](int first, int second, PairMask indexes) {
         const Pair squared =
             RoundedSquare(x - Pair{mX[first], mX[second]}) + RoundedSquare(z - Pair{mZ[first], mZ[second]});
         const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
         const Pair keys = squared + Choose(canTake, All(0), All(kOutOfReach));
         const PairMask better = keys < bestKeys;
         bestKeys = Choose(better, keys, bestKeys);
-        bestIndexes = Choose(better, PairMask{first, second}, bestIndexes);
+        bestIndexes = Choose(better, indexes, bestIndexes);
+    };
+    // The samples go two at a time, their indexes counted along in lanes of their own. An odd sample out at the end
+    // is searched twice, which changes nothing.
+    const int step = search.searchStep;
+    int first = currentIndex + 1;
+    PairMask indexes{first, first + step};
+    for (; first + step <= end; first += 2 * step)
+    {
+        take(first, first + step, indexes);
+        indexes += 2 * step;
     }
+    if (first <= end)
+        take(first, first, PairMask{first, first});
 
     const bool secondLane =
         bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);

@@ -7,6 +7,7 @@
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
+#include "ui/market/TransferStatusScreen.h"
 #include "ui/squad/player/UIPlayerDialogBox.h"
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
@@ -357,6 +358,21 @@ TEST_F(PlayerDialogsTest, AListedReserveCountsItsListingDownInBothDialogsInPlace
     EXPECT_FALSE(In(popup, "sellContainers").activeSelf());
     EXPECT_TRUE(popup.timers().isListingCountdownRunning());
     Shoot("player-popup-listed");
+    // Its listing is among the club's running ones, where both dialogs lead.
+    const auto leadsToTheRunningListings = [&](const Node& button) {
+        Tap(button);
+        Wait();
+        auto* listings = dynamic_cast<TransferStatusScreen*>(manager->currentScreen());
+        ASSERT_NE(listings, nullptr);
+        EXPECT_EQ(listings->state(), TransferSection::Active);
+        manager->ChangeScreen(game::Screen::HomeScreen);
+        Wait();
+    };
+    leadsToTheRunningListings(In(popup, "m_ViewMarketplaceButtons"));
+    info.Show(shown, model::KitMode::Count);
+    Wait();
+    leadsToTheRunningListings(In(info, "marketButton"));
+    EXPECT_FALSE(info.IsShown());
     // A card that is not listed counts nothing down.
     popup.Show(squad().starters().front());
     EXPECT_FALSE(In(popup, "transferListContainers").activeSelf());

@@ -1,5 +1,6 @@
 #include "model/save/PlayerUserData.h"
 #include "model/save/SaveData.h"
+#include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/widgets/players/UIPlayerStatsData.h"
 
@@ -93,4 +94,29 @@ TEST_F(PlayerStatsTest, BadgesGoByAgeAndCountersAndTheLayoutsContainersOnly)
         EXPECT_FALSE(badge.activeSelf());
 }
 
+}
+
+TEST_F(PlayerStatsTest, AStatBarShowsItsValueAndTheSignedStepToWhereItWouldGoInTheStepsColour)
+{
+    const UIStatWidget& bar = Place<UIStatWidget>("StatWidgetBench");
+    const presentation::UIColors& colours = presentation::UIColors::instance();
+    const struct
+    {
+        float current01, target01;
+        std::string amount, delta;
+        bool rises;
+    } cases[] = {
+        {0.40f, 0.55f, "40", "+15", true}, {0.60f, 0.50f, "60", "-10", false}, {0.30f, 0.30f, "30", "0", true}};
+    for (const auto& c : cases)
+    {
+        bar.Setup(c.current01, c.target01, 100);
+        const auto text = [&](const char* name) { return Label(bar.node.FindDeep(name)).text(); };
+        EXPECT_EQ(text("statAmountLabel"), c.amount);
+        EXPECT_EQ(text("statDeltaLabel"), c.delta);
+        EXPECT_FLOAT_EQ(bar.node.FindDeep("currentFill").GetFloat("fillAmount"), c.current01);
+        EXPECT_FLOAT_EQ(bar.node.FindDeep("predictedFill").GetFloat("fillAmount"), c.target01);
+        const auto tint = c.rises ? colours.statPositiveColor : colours.statNegativeColor;
+        EXPECT_EQ(Image(bar.node.FindDeep("predictedFill")).color(), tint) << c.delta;
+        EXPECT_EQ(Image(bar.node.FindDeep("predictedBacking")).color(), tint) << c.delta;
+    }
 }
