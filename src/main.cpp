@@ -26,6 +26,7 @@ struct Options
     int width = scene::Window::kCanvasWidth;
     int height = scene::Window::kCanvasHeight;
     bool fullscreen = false;
+    bool developer = false;
 };
 
 bool ReadSize(const std::string& text, Options& options)
@@ -45,7 +46,10 @@ bool ReadSize(const std::string& text, Options& options)
 int Play(const Options& options)
 {
     SystemClock clock;
-    Platform platform(clock, options.dataFolder, Settings::FromEnvironment());
+    Settings settings = Settings::FromEnvironment();
+    if (options.developer)
+        settings.Set("DEVELOPER", "1");
+    Platform platform(clock, options.dataFolder, std::move(settings));
     device::LocalDevice device;
     backend::BackendOptions backendOptions;
     backendOptions.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &device.purchasing);
@@ -90,6 +94,7 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--size", size, "The window's size in pixels")->type_name("WxH")->capture_default_str();
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_flag("--developer", options.developer, "Offer the developer's tools from the top bar");
     cli.set_version_flag("--version", std::string(ApplicationVersion()));
     try
     {

@@ -194,8 +194,8 @@ void App::UpdateGameMetaData() const
 
 void App::QuitToMainMenu()
 {
-    EndGame();
-    screens.Open(game::TitleScreenMode{game::TitleMode::LoggedOut});
+    // The screen on show is left while its game is still there, as it may need it, and the title comes up without.
+    screens.Open(game::TitleScreenMode{game::TitleMode::LoggedOut}, {.beforeChange = [this] { EndGame(); }});
 }
 
 void App::ResetAccount()

@@ -11,6 +11,7 @@
 int main(int argc, char** argv)
 {
     std::string script, dataFolder, shotFolder, size = "1280x720", language, date;
+    bool developer = false;
     CLI::App cli("Plays the game from a script of taps, drags, waits and checks. A step that fails, an error in the "
                  "log and a warning about a layout end the run.",
                  "zembrolt-drive");
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     cli.add_option("--language", language, "The device's language, as en or de")->type_name("L");
     cli.add_option("--date", date, "The day whose evening the script starts in, as 2025-12-30; today when not given")
         ->type_name("DAY");
+    cli.add_flag("--developer", developer, "Offer the developer's tools from the top bar");
     try
     {
         cli.parse(argc, argv);
@@ -60,6 +62,8 @@ int main(int argc, char** argv)
     options.launch.settings = Settings::FromEnvironment();
     if (!language.empty())
         options.launch.settings.Set("LOCALE", language);
+    if (developer)
+        options.launch.settings.Set("DEVELOPER", "1");
 
     std::optional<std::filesystem::path> temporary;
     if (dataFolder.empty())

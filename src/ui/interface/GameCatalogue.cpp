@@ -13,6 +13,11 @@
 #include "ui/competitions/LeaguePlayoffScreen.h"
 #include "ui/competitions/TrophyCabinetScreen.h"
 #include "ui/competitions/leaderboards/LeaderboardSelectionScreen.h"
+#include "ui/developer/CardDatabaseScreen.h"
+#include "ui/developer/DebugApperanceScreen.h"
+#include "ui/developer/EditFieldingLoadouts.h"
+#include "ui/developer/SceneScripts.h"
+#include "ui/developer/UIMenuDialogBox.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
@@ -133,6 +138,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<ScoutReportScreen>();
     catalogue.AddScreen<MatchScreen>();
 
+    // The developer's tools
+    catalogue.AddScreen<DebugApperanceScreen>();
+
     catalogue.AddDialog<UIConfirmDialogBox>();
     catalogue.AddDialog<UILoadingDialogBox>();
     catalogue.AddDialog<UISmallInfoDialogBox>();
@@ -204,6 +212,13 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIAppGraphicsSettingDialog>();
     catalogue.AddDialog<UIPlayerInfoDialogBox>();
     catalogue.AddDialog<UISellPlayerDialogBox>();
+
+    // The developer's tools, which only a developer's game opens
+    catalogue.AddDialog<UIMenuDialogBox>();
+    catalogue.AddDialog<UICardDatabaseDialogBox>();
+    catalogue.AddDialog<UIFieldingLoadoutEditorDialogBox>();
+    if (scene::Window::exists())
+        RegisterDeveloperBehaviours(scene::Window::instance());
 
     // The transfer market
     catalogue.AddScreen<MarketplaceScreen>();

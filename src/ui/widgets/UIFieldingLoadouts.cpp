@@ -155,13 +155,16 @@ void UIFieldingSetupLoadout::LoadPlaystyle(model::Playstyle playstyle, Cricketer
         UIFieldingLoadoutEntry* card = list.GetOrCreateNextItem();
         if (!card)
             continue;
-        card->Setup(loadout, mPlayers, [this](int id) {
-            if (!mIsChanging)
-                ChangeLoadout(id);
-        });
+        card->Setup(loadout, mPlayers, [this](int id) { OnCardChosen(id); });
         card->SetActive(true);
         loadouts.push_back(card);
     }
+}
+
+void UIFieldingSetupLoadout::OnCardChosen(int id)
+{
+    if (!mIsChanging)
+        ChangeLoadout(id);
 }
 
 void UIFieldingSetupLoadout::ChangeLoadout(int index)

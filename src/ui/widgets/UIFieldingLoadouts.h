@@ -61,9 +61,10 @@ public:
     State state() const { return mState; }
     bool isOutOfPosition() const { return outOfPosition.activeSelf(); }
 
-private:
+protected:
     void OnCreate() override;
 
+private:
     scene::Button selectSwapButton{this, "selectSwapButton"};
     scene::Many<scene::Button> confirmSwapButton{this, "confirmSwapButton"};
     scene::Label posText{this, "posText"};
@@ -96,17 +97,18 @@ public:
 protected:
     void OnCreate() override;
 
+    scene::Label loadoutName{this, "loadoutName"};
+    model::FieldingSetupDatabaseEntry mEntry;
+
 private:
     scene::Toggle toggle{this, "toggle"};
     scene::Label id{this, "id"};
-    scene::Label loadoutName{this, "loadoutName"};
     scene::Label maxCohesionText{this, "maxCohesionText"};
     /// By `AggressionTactic`.
     scene::Many<scene::Node> m_AggressionStates{this, "aggressionState"};
 
     int mIndex = -1;
     int mMaxCohesion = 0;
-    model::FieldingSetupDatabaseEntry mEntry;
     std::function<void(int)> OnChangeLoadout;
 };
 
@@ -126,7 +128,10 @@ public:
     const std::vector<UIFieldingLoadoutEntry*>& Loadouts() const { return loadouts; }
     model::Playstyle Playstyle() const { return mPlaystyle; }
 
-private:
+protected:
+    /// A card's toggle was turned on.
+    void OnCardChosen(int id);
+
     /// The cards of each aggression, by `AggressionTactic`.
     std::array<GridList<UIFieldingLoadoutEntry>, 3> aggressionLoadoutList{{
         {this, "conservativeLoadouts"},
@@ -134,11 +139,13 @@ private:
         {this, "aggressiveLoadouts"},
     }};
 
-    int mLoadoutID = -1;
-    bool mIsChanging = false;
     model::Playstyle mPlaystyle = model::Playstyle::Guardplay;
     model::CricketerList mPlayers;
     std::vector<UIFieldingLoadoutEntry*> loadouts;
+
+private:
+    int mLoadoutID = -1;
+    bool mIsChanging = false;
     const model::FieldingSetupDatabase* database = nullptr;
     std::function<void()> OnLoadoutChanged;
 };

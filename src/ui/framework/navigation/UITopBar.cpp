@@ -12,6 +12,7 @@
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/team/Team.h"
 #include "model/text/Icons.h"
+#include "platform/core/Developer.h"
 #include "presentation/graphics/Art.h"
 #include "ui/framework/UIManager.h"
 
@@ -61,7 +62,8 @@ void UITopBar::OnStart()
     xpWidget->Setup();
     seasonEndWidget->Setup(Currency::SeasonalCurrency);
     eventStoreWidget->Setup(Currency::EventStoreToken);
-    debugMenu.SetActive(false);
+    // Only a developer's game offers the developer's menu.
+    debugMenu.SetActive(IsDeveloperGame());
 
     creditsButton.OnClick(lifetime, [] { App::instance().OpenCredits(); });
     confirmButton.OnClick(lifetime, [] { App::instance().appStateManager.OnContinueButton(); });
@@ -72,6 +74,10 @@ void UITopBar::OnStart()
     storeContainer.OnClick(lifetime, [] { OpenStore(game::StoreMode::Bundles); });
     menuContainer.OnClick(lifetime, [] { OpenScreen(Screen::OptionsScreen); });
     profileButton.OnClick(lifetime, OpenPlayerProfile);
+    debugMenu.OnClick(lifetime, [] {
+        if (IsDeveloperGame())
+            UIManager::instance().dialogBoxManager.Show(game::DeveloperMenu{});
+    });
 }
 
 void UITopBar::OpenPlayerProfile()
