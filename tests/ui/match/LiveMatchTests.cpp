@@ -172,8 +172,14 @@ TEST_F(DevelopersLiveMatchTest, TheTopBarsDebugButtonOpensTheDevelopersMenu)
     ASSERT_TRUE(Find("topBar/debugButton").activeInHierarchy());
     Tap(Find("topBar/debugButton"));
     Wait();
-    EXPECT_TRUE(ui::GetDialog<ui::UIMenuDialogBox>().IsShown());
+    ui::UIMenuDialogBox& menu = ui::GetDialog<ui::UIMenuDialogBox>();
+    EXPECT_TRUE(menu.IsShown());
     Shoot("live-developer-menu");
+    // A jump leaves the match as the way out would.
+    Tap(menu.node.FindDeep("jumpHomeScreen"));
+    Wait(2s);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    EXPECT_FALSE(menu.IsShown());
 }
 
 TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsPanel)
