@@ -85,7 +85,8 @@ void OptionsScreen::OnStartNewGameButton()
 
 void OptionsScreen::OnConfirm()
 {
-    // The old career stays until the backend has reset it; the new one then replaces it.
+    // The old career ends first, so that nothing of it runs on while the backend starts afresh.
+    app::App::instance().EndGame();
     UIManager& manager = UIManager::instance();
     manager.ChangeScreen(game::Screen::LoadingScreen, true);
     manager.UnloadScreenSet({game::Screen::Tutorial}, [] { app::App::instance().StartFreshGame(); });

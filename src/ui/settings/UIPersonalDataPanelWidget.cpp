@@ -53,9 +53,9 @@ void Store(const GDPR_DeletionUserData& record)
 UIPersonalDataPanelWidget::UIPersonalDataPanelWidget(scene::Node element)
     : OptionsPanelWidget(std::move(element), kFrontEnd)
 {
-    privacyPolicyButton.OnClick(lifetime, [] { App::instance().OpenPrivacyPolicy(); });
-    termsOfServiceButton.OnClick(lifetime, [] { App::instance().OpenTermsAndConditions(); });
-    requestDataButton.OnClick(lifetime, [] { UIManager::instance().dialogBoxManager.Show(game::PersonalDataCopy{}); });
+    privacyPolicyButton.OnClick(lifetime, [] { OnPrivacyPolicyButton(); });
+    termsOfServiceButton.OnClick(lifetime, [] { OnTermsOfServiceButton(); });
+    requestDataButton.OnClick(lifetime, [] { OnRequestDataButton(); });
     deleteAllDataButton.OnClick(lifetime, [this] { OnDeleteAllDataButton(); });
     cancelDeletionButton.OnClick(lifetime, [this] { OnCancelDelete(); });
     m_RequestDeleteMetaDataButton.OnClick(lifetime, [] { OnRequestDeleteMetaData(); });

@@ -76,11 +76,13 @@ Widget {
             Label { objectName: "limitText"; size: 14; color: Theme.quiet }
         }
         Button {
+            id: purchase
+
             objectName: "purchaseButton"
             width: parent.width; height: Theme.touch
             kind: "primary"
 
-            Figure { objectName: "priceText"; anchors.centerIn: parent; size: 20; color: Theme.ink }
+            Figure { objectName: "priceText"; anchors.centerIn: parent; size: 20; color: purchase.contentColor }
         }
     }
 }

@@ -84,3 +84,27 @@ TEST_F(TitleScreenTest, ASignInThatFailsGivesBackTheLoadingDialogAndOffersTheWay
     EXPECT_EQ(ui::GetDialog<UILoadingDialogBox>().openCount(), openBefore);
     EXPECT_FALSE(app().IsReloading());
 }
+
+TEST_F(TitleScreenTest, APlatformSignInAfterALogOutBringsBackItsCareerAndNeverStartsAFreshOne)
+{
+    run->device.system.facts.platform = "android";
+    client::PlayfabAccountManager& account = app().client.playfabAccountManager;
+    account.AttemptLinkOrOfferLogin(TitleScreen::AccountType::Google, {});
+    Wait();
+    ASSERT_TRUE(account.IsAccountTypeLinked(TitleScreen::AccountType::Google));
+    const std::string id = account.clientPlayfabID;
+
+    account.OnLogout();
+    TitleScreen& title = OpenLoggedOut();
+    calls.clear();
+    Tap(title.node.FindDeep("m_LoginWithGoogleButton"));
+    bool reloaded = false;
+    for (int frame = 0; frame < 120 && !reloaded; ++frame)
+    {
+        RunFrame();
+        reloaded = app::App::exists() && app().IsReloading();
+    }
+    EXPECT_TRUE(reloaded);
+    EXPECT_EQ(account.clientPlayfabID, id);
+    EXPECT_EQ(CallsOf("ClearPlayerUserData"), 0) << "The career that the account brings is kept";
+}

@@ -3,6 +3,7 @@
 #include "contract/functions/AccountRecords.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
+#include "game/states/GameStateManager.h"
 #include "model/team/Team.h"
 #include "platform/core/Platform.h"
 #include "platform/core/Version.h"
@@ -195,6 +196,21 @@ TEST_F(OptionsScreenTest, ANewCareerIsAskedForFirst)
     TapIn(confirm, "closeButton");
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::OptionsScreen) << "Closing keeps the career";
+
+    // Confirmed, the old career ends at once, so nothing of it runs on while the backend starts afresh.
+    Tap(Find("startNewGame"));
+    Wait();
+    Tap(Element(&confirm, "confirmButton"));
+    RunFrame();
+    EXPECT_FALSE(game::Game::exists());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::LoadingScreen);
+    const auto isNewCareer = [] {
+        return game::Game::exists() &&
+               game::Game::instance().gameStateManager.GetState() == model::GameStateType::NewGameState;
+    };
+    for (int step = 0; step < 100 && !isNewCareer(); ++step)
+        Wait();
+    EXPECT_TRUE(isNewCareer());
 }
 
 }

@@ -421,6 +421,9 @@ TEST_F(EventStoreDialog, ItemsGoToTheirGridAndAreBoughtWithinTheBalanceAndTheirL
         const auto row = std::ranges::find_if(large, [&](const auto* entry) { return entry->item().uid() == c.uid; });
         ASSERT_NE(row, large.end()) << c.uid;
         EXPECT_EQ(scene::Node(*row, "purchaseButton").IsInteractable(), c.isBuyable) << c.uid;
+        // Dark on the gold of a price that can be paid, pale on the dark face of one that cannot.
+        const scene::Tint price = scene::Node(*row, "priceText").GetColor("color");
+        EXPECT_EQ(0.2126f * price.r + 0.7152f * price.g + 0.0722f * price.b > 0.5f, !c.isBuyable) << c.uid;
         const scene::Node limit(*row, "limitContainer");
         EXPECT_EQ(limit.activeSelf(), !c.limit.empty()) << c.uid;
         if (!c.limit.empty())

@@ -302,6 +302,35 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidSendsThePlayerForFundsOnceAndBuysNothi
     UIFinancesButton::fundsShortDialogs = {};
 }
 
+// A price with no word above it once sat in the lower half of its button, under an empty line.
+TEST_F(WidgetsTest, APriceSitsInTheMiddleOfItsButtonOrUnderItsWordAndStaysLegibleWhenItCannotBePaid)
+{
+    UIFinancesButton& price = *bench->price;
+    const Node button = price.node.FindDeep("button");
+    const Node cost = price.node.FindDeep("currencyLabel");
+    price.Setup("", 0, 0, "$4.99", [] {});
+    Wait();
+    EXPECT_NEAR(cost.canvasRect().center().y, button.canvasRect().center().y, 1);
+
+    price.Setup("KVO_C_Loc_7306", 500, 0, "", [] {});
+    Wait();
+    const Rect word = price.node.FindDeep("actionLabel").canvasRect(), figure = cost.canvasRect(),
+               frame = button.canvasRect();
+    EXPECT_GE(word.y, frame.y);
+    EXPECT_GE(figure.y, word.y + word.height);
+    EXPECT_LE(figure.y + figure.height, frame.y + frame.height);
+
+    // Dark on the gold face of a price that can be paid; pale on the dark face of one that cannot, never dark on dark.
+    const auto lightness = [&] {
+        const Tint tint = Label(cost).color();
+        return 0.2126f * tint.r + 0.7152f * tint.g + 0.0722f * tint.b;
+    };
+    EXPECT_LT(lightness(), 0.2f);
+    price.SetInteractable(false);
+    Wait();
+    EXPECT_GT(lightness(), 0.5f);
+}
+
 TEST_F(WidgetsTest, AnOptionIsGoldWhileItIsOnAndWhiteWhenItIsOff)
 {
     const Label text(bench->options->node.Find("text"));

@@ -22,6 +22,8 @@ Widget {
             width: 200; height: 64
 
             Pressable {
+                id: button
+
                 objectName: "button"
                 anchors.fill: parent
 
@@ -32,12 +34,14 @@ Widget {
                     endColor: parent.looksEnabled ? Theme.deepGold : Theme.panelTop
                     border.color: Theme.edge
                 }
+                // A price without a word above it sits in the middle of the button; on an unavailable one the
+                // words go pale so that they stay legible on its dark face.
                 Column {
                     anchors.centerIn: parent
                     width: parent.width - Theme.gap
 
-                    Heading { objectName: "actionLabel"; width: parent.width; height: 26; size: 18; horizontalAlignment: Text.AlignHCenter; color: Theme.ink }
-                    Figure { objectName: "currencyLabel"; width: parent.width; height: 28; size: 22; horizontalAlignment: Text.AlignHCenter; color: Theme.ink }
+                    Heading { objectName: "actionLabel"; width: parent.width; height: 26; size: 18; horizontalAlignment: Text.AlignHCenter; color: button.looksEnabled ? Theme.ink : Theme.quiet; visible: value !== "" }
+                    Figure { objectName: "currencyLabel"; width: parent.width; height: 28; size: 22; horizontalAlignment: Text.AlignHCenter; color: button.looksEnabled ? Theme.ink : Theme.quiet }
                 }
             }
         }

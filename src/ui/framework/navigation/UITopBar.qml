@@ -67,12 +67,17 @@ Widget {
                 UICurrencyWidget {
                     id: event
 
+                    // Once tapped, the event's name gives way to the store it opened until the pointer leaves.
+                    property bool isTapped: false
+
                     objectName: "eventStoreWidget"
+                    onTapped: isTapped = true
+                    onIsHoveredChanged: if (!isHovered) isTapped = false
                     backing: Panel {
                         y: Theme.barHeight - 8
                         width: 4 * height
                         height: 64
-                        visible: event.isHovered
+                        visible: event.isHovered && !event.isTapped
 
                         Picture { objectName: "eventBacking"; anchors { fill: parent; margins: 4 } preserveAspect: false; opacity: 0.5 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/navigation/UIFinancesButton.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace ui
 {
@@ -52,6 +53,9 @@ void UIRushTimerButton::OnCreate()
 
 void UIRushTimerButton::OnEnable()
 {
+    // Only the first time the button is shown.
+    if (std::exchange(mHasBeenActive, true))
+        return;
     Debug::Log("Do LocaliseText here");
 }
 

@@ -59,6 +59,7 @@ private:
     TimeSpan mRemainingTimeSpan{};
     WatchAdState mWatchAdState = WatchAdState::TimeReduction;
     int mAdReductionTime = 0;
+    bool mHasBeenActive = false;
     Action OnRush;
     Action OnWatchAd;
     Action OnOverrideInsufficientFundsDialog;

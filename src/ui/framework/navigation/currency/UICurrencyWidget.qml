@@ -11,6 +11,7 @@ Widget {
     property bool isTappable: true
     property bool isForSale: false
     readonly property alias isHovered: button.isHovered
+    signal tapped()
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: Theme.touch
@@ -27,6 +28,7 @@ Widget {
             objectName: "button"
             anchors.fill: parent
             enabled: widget.isTappable
+            onClicked: widget.tapped()
 
             Rectangle {
                 id: pill
