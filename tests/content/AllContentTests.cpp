@@ -277,6 +277,19 @@ TEST(AllContent, EveryTextIsWrittenInEveryLanguageWithTheSamePlaceholders)
     }
 }
 
+TEST(AllContent, GermanNamesABatterAndBowlingOneWayEverywhere)
+{
+    // In German the game's cricket is spoken with the game's own loanwords: a batter is a "Batter" and bowling is
+    // "Bowlen", on the cards and in the match alike. A fielder's throw, "Wurf", is another thing.
+    const size_t german =
+        1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, GameLanguage::German) -
+                                std::begin(Localisation::supportedLanguages));
+    for (const auto& [id, row] : Sheet())
+        for (const std::string_view other :
+             {"Schlagmann", "Schlagmänner", "Schlagmanns", "Werfer", "Werfen", "Wurftaktik"})
+            EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
+}
+
 bool NamesSomething(const RewardItemData& reward)
 {
     const Databases& tables = Databases::instance();

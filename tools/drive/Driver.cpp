@@ -160,10 +160,10 @@ void Driver::Do(const Step& step)
             Fail(std::string("usage: ") + usage);
     };
 
-    if (step.word == "tap")
+    if (step.word == "tap" || step.word == "press")
     {
-        expect(1, 1, "tap NAME");
-        Tap(given[0]);
+        expect(1, 1, step.word == "tap" ? "tap NAME" : "press NAME");
+        Tap(given[0], step.word == "tap");
     }
     else if (step.word == "drag")
     {
@@ -307,7 +307,7 @@ void Driver::TapAt(scene::Point point)
     mGame->window.PointerUp(point);
 }
 
-void Driver::Tap(const std::string& name)
+void Driver::Tap(const std::string& name, bool runsOn)
 {
     mGame->RunFrame();
     const scene::Node target = FindShown(name);
@@ -340,7 +340,8 @@ void Driver::Tap(const std::string& name)
         Fail(name + " cannot be pressed now");
     }
     mGame->window.PointerUp(point);
-    mGame->RunFor(100ms);
+    if (runsOn)
+        mGame->RunFor(100ms);
 }
 
 void Driver::Drag(const std::string& name, float dx, float dy)

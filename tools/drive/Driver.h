@@ -43,7 +43,8 @@ private:
     void Restart();
     scene::Node Find(const std::string& name) const;
     scene::Node FindShown(const std::string& name) const;
-    void Tap(const std::string& name);
+    /// Without running on, nothing that the tap asked of the backend has been answered when it returns.
+    void Tap(const std::string& name, bool runsOn = true);
     void TapAt(scene::Point point);
     void Drag(const std::string& name, float dx, float dy);
     void Type(const std::string& name, const std::string& text);

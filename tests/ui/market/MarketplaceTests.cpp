@@ -145,10 +145,16 @@ TEST_F(MarketplaceTest, BuyingAFixedPriceCardPaysItsPriceOnceAndPutsItInTheSquad
     Wait();
     ASSERT_TRUE(Comparison().IsShown());
     const model::Position position = model::Cricketer::Create(listing.playerID, listing.variant)->data().position;
-    int better = 0;
+    // It ranks below every better card, and anywhere among those of its own rating.
+    const float rating = model::Cricketer::Create(listing.playerID, listing.variant)->GetOverall01();
+    int better = 0, asGood = 0;
     for (const model::CricketerPtr& card : game().team().squadManager.GetPlayers(position))
-        better += card->GetOverall01() > model::Cricketer::Create(listing.playerID, listing.variant)->GetOverall01();
-    EXPECT_EQ(Comparison().listingRank(), better);
+    {
+        better += card->GetOverall01() > rating;
+        asGood += card->GetOverall01() >= rating;
+    }
+    EXPECT_GE(Comparison().listingRank(), better);
+    EXPECT_LE(Comparison().listingRank(), asGood);
     Shoot("MarketplaceCompare");
 
     // A second press while the first is answered buys nothing more.
