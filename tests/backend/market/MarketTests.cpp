@@ -5,6 +5,7 @@
 #include "model/databases/store/TradeChallengesDatabase.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/design/TradeChallengeDesignData.h"
+#include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +127,29 @@ TEST_F(Market, AFixedPriceCardIsSoldOnceAndOnlyAtItsPriceToAClubThatCanPay)
     expectRefused({{}, former.id, former.playerID, former.cost});
     EXPECT_TRUE(buy({{}, next.id, next.playerID, next.cost}));
     EXPECT_THAT(backend.Read<MarketplaceUserData>().boughtPlayers, ElementsAre(next.id));
+}
+
+TEST_F(Market, OnlyADevelopersGameMayTurnTheOfferAtWill)
+{
+    const auto ids = [&] {
+        std::vector<int> shown;
+        for (const MarketplaceData& card : Offer())
+            shown.push_back(card.id);
+        return shown;
+    };
+    const std::vector<int> offered = ids();
+    const auto before = backend.Snapshot();
+    backend.Call<F::MarketplaceTick>({{}, true});
+    EXPECT_EQ(ids(), offered);
+    EXPECT_EQ(backend.Snapshot(), before);
+    // An ordinary tick is no turn in any game.
+    TestPlatform developers;
+    developers->settings.Set("DEVELOPER", "1");
+    backend.Call<F::MarketplaceTick>({{}, false});
+    EXPECT_EQ(ids(), offered);
+
+    backend.Call<F::MarketplaceTick>({{}, true});
+    EXPECT_NE(ids(), offered);
 }
 
 TEST_F(Market, ASearchFindsOnlyWhatItAsksForAndABotsCardIsSoldOnce)

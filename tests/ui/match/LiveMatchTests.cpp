@@ -18,6 +18,7 @@
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
+#include "ui/developer/UIMenuDialogBox.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
@@ -51,6 +52,9 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        // The bars read the developer switch as they start.
+        if (developers)
+            Platform::instance().settings.Set("DEVELOPER", "1");
         const bool wantsShots = !Settings::FromEnvironment().Get("SHOTS").empty() && scene::Window::HasDisplay();
         window.emplace(
             scene::Window::Options{.mode = wantsShots ? scene::Window::Mode::Driven : scene::Window::Mode::Offscreen});
@@ -126,6 +130,14 @@ protected:
     std::optional<presentation::GraphicsQualityManager> quality;
     std::optional<presentation::ArtSceneManager> art;
     std::shared_ptr<model::Team> rival;
+    bool developers = false;
+};
+
+/// The same match in a developer's game.
+class DevelopersLiveMatchTest : public LiveMatchTest
+{
+protected:
+    DevelopersLiveMatchTest() { developers = true; }
 };
 
 TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesTo3D)
@@ -147,6 +159,27 @@ TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesT
     Tap(Find("matchPanel/viewButton"));
     run->RunFrames(2);
     EXPECT_FALSE(screen().is3DView());
+}
+
+TEST_F(LiveMatchTest, AMatchOffersThePlayerNoDebugButton)
+{
+    EXPECT_FALSE(Find("topBar/debugButton").activeSelf());
+}
+
+TEST_F(DevelopersLiveMatchTest, TheTopBarsDebugButtonOpensTheDevelopersMenu)
+{
+    PassToss();
+    ASSERT_TRUE(Find("topBar/debugButton").activeInHierarchy());
+    Tap(Find("topBar/debugButton"));
+    Wait();
+    ui::UIMenuDialogBox& menu = ui::GetDialog<ui::UIMenuDialogBox>();
+    EXPECT_TRUE(menu.IsShown());
+    Shoot("live-developer-menu");
+    // A jump leaves the match as the way out would.
+    Tap(menu.node.FindDeep("jumpHomeScreen"));
+    Wait(2s);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    EXPECT_FALSE(menu.IsShown());
 }
 
 TEST_F(LiveMatchTest, TheTopBarShowsTheScoreOfTheBattingSideAndEveryTabOpensItsPanel)

@@ -7,6 +7,7 @@
 #include "backend/title/TitleDataPublisher.h"
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/Databases.h"
+#include "platform/core/Developer.h"
 
 namespace backend
 {
@@ -60,9 +61,12 @@ PurchasePlayerResult PurchasePlayer(Career& career, const RequestPurchasePlayer&
             career.Share<MissionUserData>(), career.Share<PlayerUserData>()};
 }
 
-/// The listings turn with the time by themselves, so only the developer's request has anything to do.
+/// The listings turn with the time by themselves, so only the developer's request has anything to do, and only a
+/// developer's game may make it: it would hand a player a fresh offer whenever he liked.
 Nothing MarketplaceTick(Career& career, const MarketplaceTickRequest& request)
 {
+    if (request.debug && !IsDeveloperGame())
+        return Refused<Nothing>("Only a developer's game may turn the marketplace");
     if (request.debug && !career.isResend())
         career.world().titleData.TurnMarketplace();
     return {};

@@ -11,7 +11,10 @@
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
 #include "game/match/SimCommentaryManager.h"
+#include "game/ports/DialogRequests.h"
+#include "platform/core/Developer.h"
 #include "presentation/match/SimManager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
 #include "ui/widgets/MatchResultText.h"
@@ -90,11 +93,17 @@ void UIMatchScreenTopBar::OnCreate()
     skipButton.OnClick(lifetime, [this] { OnSkipMatchButton(); });
     skipMidMatchButton.OnClick(lifetime, [this] { OnSkipMidMatchButton(); });
     continueStateButton.OnClick(lifetime, [this] { OnContinueStateButton(); });
+    debugButton.OnClick(lifetime, [] {
+        if (IsDeveloperGame())
+            UIManager::instance().dialogBoxManager.Show(game::DeveloperMenu{});
+    });
 }
 
 void UIMatchScreenTopBar::OnStart()
 {
     continueStateContainer.SetActive(false);
+    // Only a developer's game offers the developer's menu.
+    debugButton.SetActive(IsDeveloperGame());
     if (speedControls)
         speedControls->OnStart();
 }

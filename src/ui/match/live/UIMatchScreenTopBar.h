@@ -36,7 +36,7 @@ private:
 };
 
 /// The strip over the match: the batting side's score and overs, the chase, the powerplay and free-hit marks, the
-/// line of commentary, the speed button, the skips and the way out.
+/// line of commentary, the speed button, the skips, the way out, and the developer's menu in a developer's game.
 class UIMatchScreenTopBar : public UIBase
 {
 public:
@@ -80,6 +80,8 @@ private:
     scene::Node powerPlay{this, "powerPlay"};
     scene::Node freehit{this, "freehit"};
     scene::One<UISimSpeedControlsWidget> speedControls{this, "speedControls"};
+    /// Opens the developer's menu, in a developer's game only.
+    scene::Button debugButton{this, "debugButton"};
 
     std::vector<std::function<void()>> mOnContinueButton;
     std::vector<std::function<bool()>> mContinueButtonInteractable;

@@ -85,5 +85,6 @@ Widget {
         Button { objectName: "skipMidMatchButton"; width: 80; height: 64; icon: "skip_next"; tag: "skipToInnings" }
         Button { objectName: "skipButton"; width: 80; height: 64; icon: "last_page"; tag: "skipMatch" }
         Button { objectName: "matchExitButton"; width: 80; height: 64; icon: "close" }
+        Button { objectName: "debugButton"; width: 80; height: 64; icon: "bug_report"; visible: false }
     }
 }
