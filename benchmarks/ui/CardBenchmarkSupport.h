@@ -13,6 +13,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/interface/GameCatalogue.h"
 #include "ui/interface/GameInterface.h"
+#include "ui/widgets/players/UIPlayerGridList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,15 @@
 
 namespace benchmarks
 {
+
+/// A layout's player lists by position, as the squad, market and training screens list their cards.
+class PositionLists : public scene::Behaviour
+{
+public:
+    using Behaviour::Behaviour;
+
+    scene::One<ui::UIPlayerPositionGridList> lists{this, "lists"};
+};
 
 /// Gives the career that many more cards, the base players in turn, and waits until the squad holds them.
 inline void SignCards(headless::HeadlessGame& run, int count)

@@ -26,14 +26,7 @@ public:
     scene::RecyclingGrid<ui::UIPlayerData> cards{this, "cards"};
 };
 
-/// The squad by position, as the squad, market and training screens list it.
-class PositionLists : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    scene::One<ui::UIPlayerPositionGridList> lists{this, "lists"};
-};
+using benchmarks::PositionLists;
 
 /// A career with a squad of `kCards` cards, and its interface on the title screen.
 class Session : public benchmarks::CardSession

@@ -15,14 +15,6 @@ constexpr int kListings = 2000;
 constexpr int kSearches = 20;
 constexpr int kScrollFrames = 600;
 
-class MarketLists : public scene::Behaviour
-{
-public:
-    using Behaviour::Behaviour;
-
-    scene::One<ui::UIPlayerPositionGridList> lists{this, "lists"};
-};
-
 /// A career with a listing for each of its `kListings` cards, and the market's lists.
 class Session : public benchmarks::CardSession
 {
@@ -30,7 +22,7 @@ public:
     Session() : CardSession(kListings, false)
     {
         const scene::Node layout = window().Load("MarketListsBench", window().canvas());
-        mLists = scene::Attach<MarketLists>(layout);
+        mLists = scene::Attach<benchmarks::PositionLists>(layout);
     }
 
     /// Fills the lists as a search's answer does: a row for each listing, with its price, end and buy button.
@@ -56,10 +48,10 @@ public:
         window().DrawFrame();
     }
 
-    MarketLists& lists() const { return *mLists; }
+    benchmarks::PositionLists& lists() const { return *mLists; }
 
 private:
-    MarketLists* mLists = nullptr;
+    benchmarks::PositionLists* mLists = nullptr;
     int mBuys = 0;
 };
 
