@@ -212,6 +212,8 @@ TEST_F(Trading, TheDevelopersRefreshBringsListingsWithNewIdsThatCanBeBought)
     market().FilterPlayers(trades().Filter);
     const auto formerIDs = Select(market().GetPlayers(), &TransferMarketItem::id);
 
+    // Only a developer's game may turn the offer at will.
+    Platform::instance().settings.Set("DEVELOPER", "1");
     const Lifetime screen;
     ConsoleCommands::RefreshMarketplace(screen, [&] { market().RefreshMarketplace(); });
     run->Settle();
