@@ -28,7 +28,8 @@ GameScreen {
 
                 Panel {
                     width: screen.panelWidth
-                    height: parent.height
+                    // The row's own height: a delegate has no parent while the screen is taken down.
+                    height: panels.height
 
                     Column {
                         anchors { fill: parent; margins: Theme.gap }
