@@ -71,7 +71,7 @@ GameScreen {
                     model: ["guardplay", "powerplay"]
 
                     Item {
-                        width: screen.panelWidth; height: parent.height
+                        width: screen.panelWidth; height: screen.fitHeight
 
                         Column {
                             x: Theme.gap
