@@ -9,6 +9,7 @@
 #include "model/team/SquadUserData.h"
 #include "model/team/Team.h"
 #include "platform/core/Guid.h"
+#include "platform/scene/Elements.h"
 #include "platform/scene/Window.h"
 #include "ui/framework/UIManager.h"
 #include "ui/interface/GameCatalogue.h"
@@ -18,9 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 // What the benchmarks of long lists of cards share: a squad of thousands, and frame times told by their percentiles.
 
@@ -104,6 +107,32 @@ inline void Report(benchmark::State& state, const std::string& name, std::vector
     state.counters[name + "_p50_ms"] = frames[frames.size() / 2];
     state.counters[name + "_p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters[name + "_max_ms"] = frames.back();
+}
+
+/// Scrolls a list down to its end and back in `frames` frames, and reports each frame's own work and its processor
+/// time by their percentiles; the drawing of each frame is left out.
+template <class Session>
+void ScrollThrough(benchmark::State& state, Session& session, const scene::ScrollView& cells, int frames)
+{
+    using Stopwatch = std::chrono::steady_clock;
+    std::vector<double> ownWork, ownProcessorTime;
+    for (auto _ : state)
+    {
+        const float end = cells.maximumOffset().y;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            const float along = static_cast<float>(frame) / (frames / 2);
+            const Stopwatch::time_point start = Stopwatch::now();
+            const double processorStart = ThreadMilliseconds();
+            cells.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
+            session.run().RunFrames();
+            ownProcessorTime.push_back(ThreadMilliseconds() - processorStart);
+            ownWork.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+            session.window().DrawFrame();
+        }
+    }
+    Report(state, "own", std::move(ownWork));
+    Report(state, "own_cpu", std::move(ownProcessorTime));
 }
 
 }

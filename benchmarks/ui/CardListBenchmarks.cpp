@@ -189,24 +189,7 @@ void ScrollThroughAPosition(benchmark::State& state)
     Session session;
     PositionLists& bench = session.OpenPositionLists(Position::Bowler);
     const scene::ScrollView cells(bench.lists->Grid(Position::Bowler)->node.FindDeep("cells"));
-    std::vector<double> ownWork, ownProcessorTime;
-    for (auto _ : state)
-    {
-        const float end = cells.maximumOffset().y;
-        for (int frame = 0; frame < kScrollFrames; ++frame)
-        {
-            const float along = static_cast<float>(frame) / (kScrollFrames / 2);
-            const Stopwatch::time_point start = Stopwatch::now();
-            const double processorStart = benchmarks::ThreadMilliseconds();
-            cells.SetOffset({0, end * (along <= 1 ? along : 2 - along)});
-            session.run().RunFrames();
-            ownProcessorTime.push_back(benchmarks::ThreadMilliseconds() - processorStart);
-            ownWork.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
-            session.window().DrawFrame();
-        }
-    }
-    benchmarks::Report(state, "own", std::move(ownWork));
-    benchmarks::Report(state, "own_cpu", std::move(ownProcessorTime));
+    benchmarks::ScrollThrough(state, session, cells, kScrollFrames);
 }
 
 BENCHMARK(OpenAListOfCards)->Iterations(kOpenings)->Unit(benchmark::kMillisecond);

@@ -69,7 +69,7 @@ const CriteriaResolvers::Resolver& CriteriaResolvers::ResolverFor(Criteria name,
         if (const Resolver* resolver = Find(object->kind(), name))
             return *resolver;
         if (const auto known = std::ranges::find(mKinds, object->kind(), &KnownKind::kind); known != mKinds.end())
-            throw CriteriaError(fmt::format(fmt::runtime(known->notImplemented), EnumName(name)));
+            throw CriteriaError(fmt::format(fmt::runtime(known->unknownName), EnumName(name)));
     }
     if (const Resolver* resolver = Find(kRoot, name))
         return *resolver;

@@ -27,11 +27,12 @@ public:
     /// A failure is logged and passed on.
     CriteriaValue GetData(Criteria name, const CriteriaValue& before, const CriteriaContext& context) const;
 
-    /// `notImplemented` is the failure for a name that the kind does not serve, with "{0}" for the name.
+    /// `unknownName` is the failure for a name that the kind does not serve, with "{0}" for the name: a path that the
+    /// content could spell but no table of the kind lists. The texts are the ones the tables give for such a name.
     template <class T>
-    void AddKind(std::string notImplemented)
+    void AddKind(std::string unknownName)
     {
-        mKinds.push_back({CriteriaObject::KindOf<T>(), std::move(notImplemented)});
+        mKinds.push_back({CriteriaObject::KindOf<T>(), std::move(unknownName)});
     }
 
     template <class T, class Resolve>
@@ -81,7 +82,7 @@ private:
     struct KnownKind
     {
         CriteriaObject::Kind kind;
-        std::string notImplemented;
+        std::string unknownName;
     };
 
     struct Meaning

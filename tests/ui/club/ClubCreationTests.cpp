@@ -1,3 +1,4 @@
+#include "ClubProfileTest.h"
 #include "app/App.h"
 #include "game/Game.h"
 #include "model/save/TeamCustomisationUserData.h"
@@ -17,7 +18,7 @@ using Step = CreateTeamScreen::Step;
 namespace
 {
 
-struct ClubCreationTest : UiTest
+struct ClubCreationTest : ClubProfileTest
 {
     void SetUp() override
     {
@@ -26,16 +27,6 @@ struct ClubCreationTest : UiTest
         GoTo(Screen::CreateTeamScreen);
         screen = dynamic_cast<CreateTeamScreen*>(manager->currentScreen());
         ASSERT_TRUE(screen);
-    }
-
-    void SetCountry(Country country) const
-    {
-        auto& profile = app().client.playfabAccountManager.playerProfile;
-        if (!profile)
-            profile = std::make_shared<model::PlayerProfile>();
-        if (!profile->Tags)
-            profile->Tags.emplace();
-        model::SetCountryTag(*profile, country);
     }
 
     scene::InputField Field(Mode mode) const

@@ -1,3 +1,4 @@
+#include "ClubProfileTest.h"
 #include "app/App.h"
 #include "game/Game.h"
 #include "model/save/TeamCustomisationUserData.h"
@@ -17,7 +18,7 @@ using Mode = EditClubScreen::Mode;
 namespace
 {
 
-struct ClubEditingTest : UiTest
+struct ClubEditingTest : ClubProfileTest
 {
     void SetUp() override
     {
@@ -34,20 +35,6 @@ struct ClubEditingTest : UiTest
         GoTo(Screen::EditClubScreen, true);
         screen = dynamic_cast<EditClubScreen*>(manager->currentScreen());
         ASSERT_TRUE(screen);
-    }
-
-    void SetCountry(Country country) const
-    {
-        auto& profile = app().client.playfabAccountManager.playerProfile;
-        if (!profile)
-            profile = std::make_shared<model::PlayerProfile>();
-        if (!profile->Tags)
-            profile->Tags.emplace();
-        model::SetCountryTag(*profile, country);
-    }
-    Country ProfileCountry() const
-    {
-        return model::GetCountryEnum(app().client.playfabAccountManager.playerProfile.get());
     }
 
     scene::InputField Field(Mode mode) const
