@@ -276,7 +276,7 @@ TEST_F(PlayerListsTest, ARowsThirdFigureIsTheFieldingOfAFielderAndTheKeepingOfAK
     };
     EXPECT_EQ(shownThird(Position::Batter),
               std::pair(std::to_string(batter->stats().GetStatForUI(model::Stat::Fielding)), std::string("FLD")));
-    EXPECT_EQ(shownThird(Position::WicketKeeper),
-              std::pair(std::to_string(keeper->GetStatForUI(Cricketer::StatCategory::WicketKeeping)),
-                        std::string("WK")));
+    EXPECT_EQ(
+        shownThird(Position::WicketKeeper),
+        std::pair(std::to_string(keeper->GetStatForUI(Cricketer::StatCategory::WicketKeeping)), std::string("WK")));
 }
