@@ -67,6 +67,9 @@ void CollectSmallTexts(const scene::Node& node, const std::string& layout, std::
 {
     if (node.Has("drawnToScale"))
         return;
+    // The mindset chips share the one size that lets the longest of their three words fit, which in German is 12.
+    if (node.name() == "mindsetToggle")
+        return;
     if (node.Has("size") && node.Has("textId") && node.Has("value") && node.GetInt("size") < 14)
         small.push_back(fmt::format("{}: {} at {}", layout, node.GetPath(), node.GetInt("size")));
     for (const scene::Node& child : node.children())

@@ -12,7 +12,7 @@ Widget {
             if (chip && chip.naturalWidth > 0)
                 size = Math.min(size, Math.floor(18 * (chip.width - 16) / chip.naturalWidth))
         }
-        return Math.max(14, size)
+        return Math.max(12, size)
     }
 
     ToggleGroup { id: mindsets }
