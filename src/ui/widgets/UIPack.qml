@@ -6,6 +6,8 @@ Widget {
     id: pack
 
     readonly property int tagSize: Math.max(14, Math.round(height * 0.045))
+    // The name on its band is printed on the art and grows and shrinks with it.
+    readonly property bool drawnToScale: true
 
     implicitWidth: 120
     implicitHeight: 168
