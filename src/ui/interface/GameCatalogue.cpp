@@ -72,6 +72,7 @@
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
+#include "ui/trade/Trade_SelectPlayersScreen.h"
 
 namespace ui
 {
@@ -235,6 +236,9 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIMarketFilterNameDialogBox>();
     catalogue.AddDialog<UIMarketFilterMultiNationalityDialogBox>();
     catalogue.AddDialog<UIMarketFilterNationalityDialogBox>();
+
+    // The trade challenges
+    catalogue.AddScreen<Trade_SelectPlayersScreen>();
 
     for (const auto& [screen, entry] : catalogue.screens)
         catalogue.built.insert(screen);
