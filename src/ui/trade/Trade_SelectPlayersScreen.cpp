@@ -99,7 +99,8 @@ void Trade_SelectPlayersScreen::OnEnter()
     if (m_SelectPlayerPanel && m_SelectPlayerPanel->node.activeInHierarchy())
         m_SelectPlayerPanel->Refresh();
     if (m_CricketerFilter)
-        m_CricketerFilter->Setup(UICricketerFilter::Mode::TradeChallenges, lifetime.Guard([this] { OnFilterSearch(); }));
+        m_CricketerFilter->Setup(UICricketerFilter::Mode::TradeChallenges,
+                                 lifetime.Guard([this] { OnFilterSearch(); }));
 }
 
 void Trade_SelectPlayersScreen::Setup()
@@ -182,11 +183,11 @@ void Trade_SelectPlayersScreen::CreateRequirementEntries()
         {
             const bool met = player.RequirementMet(placed);
             const model::CricketerPtr card = model::Cricketer::Create(player.playerID, model::Variant::Base);
-            row->Setup(met,
-                       Localisation::Localise(kSpecificPlayerText,
-                                              {.stringValue1 = std::string(EnumName(player.variant)),
-                                               .stringValue2 = card ? card->fullName() : std::string()}),
-                       met ? 1 : 0, 1, onTap(model::Criteria::SpecificPlayer, player.playerID));
+            row->Setup(
+                met,
+                Localisation::Localise(kSpecificPlayerText, {.stringValue1 = std::string(EnumName(player.variant)),
+                                                             .stringValue2 = card ? card->fullName() : std::string()}),
+                met ? 1 : 0, 1, onTap(model::Criteria::SpecificPlayer, player.playerID));
         }
 
     for (int index = 0; index < wanted.GetSubLogicExpressionCount(); ++index)
@@ -252,29 +253,27 @@ void Trade_SelectPlayersScreen::OnAutoPickClicked()
 
 void Trade_SelectPlayersScreen::OnClearClicked()
 {
-    UIConfirmDialogBox::ShowConfirmChanges(
-        lifetime.Guard([this] {
-            if (Progress* live = progress())
-                live->ClearTradingPlayers();
-            Setup();
-        }),
-        {}, kClearTitle, kClearText, kClearConfirm, kCancel, true);
+    UIConfirmDialogBox::ShowConfirmChanges(lifetime.Guard([this] {
+        if (Progress* live = progress())
+            live->ClearTradingPlayers();
+        Setup();
+    }),
+                                           {}, kClearTitle, kClearText, kClearConfirm, kCancel, true);
 }
 
 void Trade_SelectPlayersScreen::OnFinishChallengeClicked()
 {
-    UIConfirmDialogBox::ShowConfirmChanges(
-        lifetime.Guard([this] {
-            // A second press while the claim is under way trades nothing more.
-            if (m_Claiming || !m_TradeEntry)
-                return;
-            m_Claiming = true;
-            Trades().ClaimChallengeReward(*m_TradeEntry, lifetime.Guard([this] {
-                UIManager::instance().OnBackButton();
-                m_Claiming = false;
-            }));
-        }),
-        {}, kFinishTitle, kFinishText, kFinishConfirm, kCancel, false);
+    UIConfirmDialogBox::ShowConfirmChanges(lifetime.Guard([this] {
+        // A second press while the claim is under way trades nothing more.
+        if (m_Claiming || !m_TradeEntry)
+            return;
+        m_Claiming = true;
+        Trades().ClaimChallengeReward(*m_TradeEntry, lifetime.Guard([this] {
+            UIManager::instance().OnBackButton();
+            m_Claiming = false;
+        }));
+    }),
+                                           {}, kFinishTitle, kFinishText, kFinishConfirm, kCancel, false);
 }
 
 void Trade_SelectPlayersScreen::OnFilterSearch()

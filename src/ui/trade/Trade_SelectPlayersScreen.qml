@@ -113,7 +113,7 @@ GameScreen {
                         id: slots
 
                         // Two rows hold the most cards that a challenge asks for.
-                        readonly property real slotWidth: Math.min(150, (width - 5 * spacing) / 6, (height - spacing) / 2 / 1.4)
+                        readonly property real slotWidth: Math.floor(Math.min(150, (width - 5 * spacing - 1) / 6, (height - spacing) / 2 / 1.4))
 
                         anchors { fill: parent; margins: Theme.gap }
                         spacing: 12

@@ -55,8 +55,8 @@ void UITradeSelectPlayerEntry::Setup(model::CricketerPtr card, bool selected, Se
     }
     const std::vector<scene::Node> markers = m_CriteriaTypesObjects.Each();
     for (int index = 0; index < std::ssize(markers); ++index)
-        markers[index].SetActive(
-            std::ranges::find(criteriaTypes, static_cast<model::TradeFilterKind>(index)) != criteriaTypes.end());
+        markers[index].SetActive(std::ranges::find(criteriaTypes, static_cast<model::TradeFilterKind>(index)) !=
+                                 criteriaTypes.end());
     node.SetActive(true);
 }
 
@@ -88,10 +88,14 @@ void UITradeSelectPlayerEntry::UpdateState()
 
 void UITradePlayerSlot::OnCreate()
 {
-    m_Button.OnClick(lifetime, [this] {
-        if (m_OnSelectPlayer)
-            m_OnSelectPlayer();
-    });
+    m_Button.OnClick(lifetime, [this] { OnButtonClicked(); });
+}
+
+void UITradePlayerSlot::OnButtonClicked() const
+{
+    // The screen sets the slot up again while it answers, which replaces the action.
+    if (const auto action = m_OnSelectPlayer)
+        action();
 }
 
 void UITradePlayerSlot::Setup(const std::string& uid, std::function<void()> onSelectPlayer)
@@ -115,10 +119,14 @@ void UITradePlayerSlot::PlaySwapAnimation() const
 
 void UITradeLogicRequirementEntry::OnCreate()
 {
-    m_Button.OnClick(lifetime, [this] {
-        if (m_OnToggle)
-            m_OnToggle();
-    });
+    m_Button.OnClick(lifetime, [this] { OnButtonClicked(); });
+}
+
+void UITradeLogicRequirementEntry::OnButtonClicked() const
+{
+    // The screen draws its rows again while it answers, which replaces the action.
+    if (const auto action = m_OnToggle)
+        action();
 }
 
 void UITradeLogicRequirementEntry::Setup(bool completed, const std::string& label, int progress, int target,
@@ -204,8 +212,7 @@ void UITradeSelectPlayerPanel::SortCandidates()
         std::ranges::stable_sort(m_ReserveCricketers, std::less<>(), rating);
 }
 
-void UITradeSelectPlayerPanel::SetupPlayers(int /*challengeId*/, const std::string& selected,
-                                            model::Criteria criteria)
+void UITradeSelectPlayerPanel::SetupPlayers(int /*challengeId*/, const std::string& selected, model::Criteria criteria)
 {
     m_SelectedPlayer = selected;
     m_CriteriaFilter = criteria;
@@ -243,9 +250,8 @@ void UITradeSelectPlayerPanel::SetupPage()
         if (!entry)
             break;
         const model::CricketerPtr& card = m_ReserveCricketers[index];
-        entry->Setup(card, card->uid == m_SelectedPlayer, lifetime.Guard([this](const std::string& uid) {
-                         SetSelectedPlayer(uid);
-                     }),
+        entry->Setup(card, card->uid == m_SelectedPlayer,
+                     lifetime.Guard([this](const std::string& uid) { SetSelectedPlayer(uid); }),
                      m_ChallengeCriteriaTypes);
         m_PlayerEntries.push_back(entry);
     }

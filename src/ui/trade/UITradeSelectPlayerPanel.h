@@ -58,6 +58,7 @@ public:
     /// An empty uid, or one that has left the squad, leaves the slot empty.
     void Setup(const std::string& uid, std::function<void()> onSelectPlayer);
     void PlaySwapAnimation() const;
+    void OnButtonClicked() const;
 
     const model::CricketerPtr& cricketer() const { return m_Cricketer; }
 
@@ -81,6 +82,7 @@ public:
     using Behaviour::Behaviour;
 
     void Setup(bool completed, const std::string& label, int progress, int target, std::function<void()> onToggle);
+    void OnButtonClicked() const;
 
 private:
     void OnCreate() override;

@@ -9,7 +9,9 @@ Widget {
 
     // Cards on a page, as the grid has room for two rows of them beside its market tile.
     property int entriesPerPage: 9
-    readonly property real cardWidth: Math.max(84, Math.min(118, (grid.width - 4 * 10) / 5))
+    // Five to a row and two rows in view, whichever is the tighter.
+    readonly property real cardWidth: Math.max(60, Math.min(118, (grid.width - 12 - 4 * 10) / 5,
+                                                            ((grid.height - 12 - 10) / 2 - 22) / 1.4))
 
     implicitWidth: 900
     implicitHeight: 480
@@ -77,10 +79,13 @@ Widget {
                 objectName: "m_GridScroll"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.preferredWidth: 600
 
                 Flow {
                     objectName: "m_PlayerList"
                     width: grid.width
+                    // Room for the picked card's edge.
+                    padding: 6
                     spacing: 10
 
                     Template { UITradeSelectPlayerEntry { width: panel.cardWidth; height: panel.cardWidth * 1.4 + 22 } }
@@ -133,6 +138,7 @@ Widget {
             // The card picked, and what becomes of it.
             ColumnLayout {
                 Layout.preferredWidth: 190
+                Layout.maximumWidth: 190
                 Layout.fillHeight: true
                 spacing: 8
 
