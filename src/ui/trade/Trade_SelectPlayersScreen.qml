@@ -67,7 +67,7 @@ GameScreen {
                 Label {
                     textId: "KVO_TradePick_19"
                     color: Theme.sky
-                    size: 13
+                    size: 14
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -88,7 +88,7 @@ GameScreen {
                         spacing: 4
 
                         Caption { textId: "KVO_TradePick_2"; elide: Text.ElideRight; Layout.fillWidth: true }
-                        Paragraph { textId: "KVO_TradePick_22"; color: Theme.quiet; size: 13; maximumLineCount: 4; elide: Text.ElideRight; Layout.fillWidth: true }
+                        Paragraph { textId: "KVO_TradePick_22"; color: Theme.quiet; size: 14; maximumLineCount: 4; elide: Text.ElideRight; Layout.fillWidth: true }
                     }
                 }
             }

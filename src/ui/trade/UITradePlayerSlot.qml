@@ -40,7 +40,7 @@ Widget {
                 Label {
                     width: parent.width
                     textId: "KVO_TradePick_6"
-                    size: 13
+                    size: 14
                     color: Theme.quiet
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap

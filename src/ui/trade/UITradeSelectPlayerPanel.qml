@@ -62,7 +62,7 @@ Widget {
             objectName: "m_PlayerStatsHeading"
             textId: "KVO_TradePick_20"
             color: Theme.quiet
-            size: 13
+            size: 14
             elide: Text.ElideRight
             visible: false
             Layout.fillWidth: true
@@ -109,7 +109,7 @@ Widget {
                                 objectName: "m_NoPlayersMarketText"
                                 width: parent.width
                                 textId: "KVO_TradePick_15"
-                                size: 12
+                                size: 14
                                 color: Theme.quiet
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.WordWrap
@@ -122,7 +122,7 @@ Widget {
                                 objectName: "m_NoPlayersUnsellablesText"
                                 width: parent.width
                                 textId: "KVO_TradePick_16"
-                                size: 12
+                                size: 14
                                 color: Theme.quiet
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.WordWrap
