@@ -72,6 +72,8 @@
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
+#include "ui/trade/TradeDialogs.h"
+#include "ui/trade/Trade_ChallengeSelectScreen.h"
 #include "ui/trade/Trade_SelectPlayersScreen.h"
 
 namespace ui
@@ -229,6 +231,10 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<TransferStatusScreen>();
     catalogue.AddDialog<UIQuicksellMultiDialogBox>();
     RegisterPlayerRowType<UIMarketplaceEntry>("UIMarketplaceEntry");
+    // Trade challenges
+    catalogue.AddScreen<Trade_ChallengeSelectScreen>();
+    catalogue.AddDialog<UITradeChallengeUpsaleDialogBox>();
+    catalogue.AddScreen<Trade_SelectPlayersScreen>();
     // The search filter's, which the trades share
     catalogue.AddDialog<UIMarketFilterRarityDialogBox>();
     catalogue.AddDialog<UIMarketFilterPriceDialogBox>();
@@ -236,9 +242,6 @@ Catalogue GameCatalogue()
     catalogue.AddDialog<UIMarketFilterNameDialogBox>();
     catalogue.AddDialog<UIMarketFilterMultiNationalityDialogBox>();
     catalogue.AddDialog<UIMarketFilterNationalityDialogBox>();
-
-    // The trade challenges
-    catalogue.AddScreen<Trade_SelectPlayersScreen>();
 
     for (const auto& [screen, entry] : catalogue.screens)
         catalogue.built.insert(screen);
