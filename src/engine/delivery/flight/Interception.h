@@ -52,8 +52,7 @@ public:
     /// The path must outlive the search and keep its samples; it may grow as it is asked for more.
     explicit PathSampleSearch(const BallPath& path, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan)
         : mPath(path), mInQuads(sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads())
-    {
-    }
+    {}
 
     ClosestSample Find(const FixVector3& position, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
                        PathSearch farSearch = {});
