@@ -3,6 +3,7 @@
 #include "ui/club/ClubScreen.h"
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/EditClubScreen.h"
+#include "ui/club/ItemRevealScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/club/profile/ProfileDialogs.h"
@@ -86,6 +87,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<CreateTeamScreen>();
     catalogue.AddScreen<ClubScreen>();
     catalogue.AddScreen<EditClubScreen>();
+    catalogue.AddScreen<ItemRevealScreen>();
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();
