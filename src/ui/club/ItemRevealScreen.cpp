@@ -38,6 +38,14 @@ void ItemRevealScreen::SetBadgeItemID(int inBadgeID)
     SetContainers();
 }
 
+void ItemRevealScreen::OnRequest(const game::ItemReveal& request)
+{
+    if (request.kitID >= 0)
+        SetKitItemID(request.kitID);
+    else if (request.badgeID >= 0)
+        SetBadgeItemID(request.badgeID);
+}
+
 void ItemRevealScreen::SetContainers() const
 {
     kitRevealContainer.SetActive(mScreenState == InternalState::Kit);

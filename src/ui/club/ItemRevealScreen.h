@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UITeamData.h"
@@ -13,6 +14,7 @@ class ItemRevealScreen : public UIScreen
 {
 public:
     using UIScreen::UIScreen;
+    using Requests = std::tuple<game::ItemReveal>;
 
     /// `Count` while no item has been set. A playstyle has a page in the layout, which nothing opens.
     NESTED_ENUM(InternalState, Kit, Badge, Playstyle, Count);
@@ -24,6 +26,7 @@ public:
 
     void SetKitItemID(int inKitID);
     void SetBadgeItemID(int inBadgeID);
+    void OnRequest(const game::ItemReveal& request);
 
     void OnKitRevealButton() const { Reveal(kitRevealAnimator); }
     void OnBadgeRevealButton() const { Reveal(badgeRevealAnimator); }
@@ -45,6 +48,11 @@ private:
     scene::Node badgeRevealContainer{this, "badgeRevealContainer"};
     scene::One<UITeamEmblemWidget> emblemWidget{this, "emblemWidget"};
     scene::Node playstyleRevealContainer{this, "playstyleRevealContainer"};
+    // A playstyle's page: no operation drives it.
+    scene::Button playstyleRevealButton{this, "playstyleRevealButton"};
+    scene::Animator playstyleRevealAnimator{this, "playstyleRevealAnimator"};
+    scene::Label playstyleLabel{this, "playstyleLabel"};
+    scene::Node playstyleContainers{this, "playstyleContainers"};
     scene::Button completeButton{this, "completeButton"};
     scene::Button equipButton{this, "equipButton"};
 

@@ -2,6 +2,7 @@
 
 #include "ui/club/ClubScreen.h"
 #include "ui/club/CreateTeamScreen.h"
+#include "ui/club/EditApperanceScreen.h"
 #include "ui/club/EditClubScreen.h"
 #include "ui/club/ItemRevealScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
@@ -86,6 +87,7 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<TitleScreen>();
     catalogue.AddScreen<CreateTeamScreen>();
     catalogue.AddScreen<ClubScreen>();
+    catalogue.AddScreen<EditApperanceScreen>();
     catalogue.AddScreen<EditClubScreen>();
     catalogue.AddScreen<ItemRevealScreen>();
 
