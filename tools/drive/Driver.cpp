@@ -556,8 +556,9 @@ void Driver::ExpectInStoredWallet(const std::string& currencyName, int amount)
 void Driver::ExpectStoredLook(const std::string& part, int id)
 {
     using Look = model::TeamCustomisationUserData;
-    static const std::map<std::string, int Look::*> kParts = {
-        {"home", &Look::selectedKitStyleID}, {"away", &Look::selectedAwayKitStyleID}, {"emblem", &Look::selectedEmblemID}};
+    static const std::map<std::string, int Look::*> kParts = {{"home", &Look::selectedKitStyleID},
+                                                              {"away", &Look::selectedAwayKitStyleID},
+                                                              {"emblem", &Look::selectedEmblemID}};
     const auto field = kParts.find(part);
     if (field == kParts.end())
         Fail(fmt::format("\"{}\" is not home, away or emblem", part));
@@ -566,9 +567,8 @@ void Driver::ExpectStoredLook(const std::string& part, int id)
     if (!app || app->GetPlayerID().empty())
         Fail("no one is logged in");
     int stored = -1;
-    mGame->backend.server().WithCareer(app->GetPlayerID(), [&](backend::Career& career) {
-        stored = career.Read<Look>().*field->second;
-    });
+    mGame->backend.server().WithCareer(app->GetPlayerID(),
+                                       [&](backend::Career& career) { stored = career.Read<Look>().*field->second; });
     if (stored != id)
         Fail(fmt::format("the stored {} is {}, not {}", part, stored, id));
 }

@@ -256,8 +256,9 @@ void EditApperanceScreen::SetupItems(bool tutorial, bool onStart)
         const int emblems = std::clamp(mEmblemMaxCount - firstEmblem, 0, emblemsPerPage);
         emblemGrid.Show(emblems, [&](UIEmblemSelectionEntry& entry, int i) {
             const model::TeamEmblemDatabaseEntry& emblem = *mTeamEmblems[firstEmblem + i];
-            entry.Setup(emblem, emblem.ID == mSelectedEmblemID, mKitsMode == KitsMode::Home,
-                        [this](int id) { SelectEmblem(id); }, badgePreview, nullptr, selectedKit);
+            entry.Setup(
+                emblem, emblem.ID == mSelectedEmblemID, mKitsMode == KitsMode::Home,
+                [this](int id) { SelectEmblem(id); }, badgePreview, nullptr, selectedKit);
             entry.SetBodyActive(false);
         });
     }
@@ -398,7 +399,7 @@ void EditApperanceScreen::CheckTeamName()
         reason += " - " + Localisation::Localise(kNameBlocked);
     else if (result == Result::IncorrectLength)
         reason += " - " + Localisation::Localise(static_cast<int>(text.size()) > kNameLengthLimit ? kNameTooLong
-                                                                                                   : kNameTooShort);
+                                                                                                  : kNameTooShort);
     invalidNameReason.SetText(reason);
 }
 

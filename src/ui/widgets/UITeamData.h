@@ -117,7 +117,10 @@ public:
     bool isHome() const { return mIsHome; }
     /// The card's kit and badge, for a screen that previews a choice on them; null when the layout has none.
     UIKitMakerWidget* kitMakerWidget() const { return kitMaker.get(); }
-    UITeamEmblemWidget* emblemWidget() const { return uiTeamEmblemWidgets.empty() ? nullptr : *uiTeamEmblemWidgets.begin(); }
+    UITeamEmblemWidget* emblemWidget() const
+    {
+        return uiTeamEmblemWidgets.empty() ? nullptr : *uiTeamEmblemWidgets.begin();
+    }
 
     // Layout settings.
     bool useTeamColor = false;

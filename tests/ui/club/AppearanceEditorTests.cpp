@@ -293,4 +293,3 @@ TEST_F(AppearanceEditorTest, ALockedKitBoughtForTheAwaySideIsPaidOnceAndDropsUns
     EXPECT_EQ(screen->selectedHomeKitID(), kits[0]);
     Shoot("appearance-kit-bought");
 }
-
