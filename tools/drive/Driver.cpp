@@ -11,6 +11,7 @@
 #include "game/ports/Screen.h"
 #include "model/cards/Cricketer.h"
 #include "model/databases/Databases.h"
+#include "model/save/TeamCustomisationUserData.h"
 #include "model/save/TradeChallengeUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/SquadUserData.h"
@@ -224,6 +225,11 @@ void Driver::Do(const Step& step)
         expect(2, 2, "wallet CURRENCY AMOUNT|NAME");
         const bool isNumber = std::ranges::all_of(given[1], [](char c) { return std::isdigit(c); });
         ExpectInStoredWallet(given[0], isNumber ? std::stoi(given[1]) : ShownNumber(given[1]));
+    }
+    else if (step.word == "look")
+    {
+        expect(2, 2, "look home|away|emblem ID");
+        ExpectStoredLook(given[0], std::stoi(given[1]));
     }
     else if (step.word == "sign")
     {
@@ -596,6 +602,26 @@ void Driver::ExpectInStoredWallet(const std::string& currencyName, int amount)
                                        [&](backend::Career& career) { balance = career.wallet().Balance(*currency); });
     if (balance != amount)
         Fail(fmt::format("the stored wallet holds {} {}, not {}", balance, currencyName, amount));
+}
+
+void Driver::ExpectStoredLook(const std::string& part, int id)
+{
+    using Look = model::TeamCustomisationUserData;
+    static const std::map<std::string, int Look::*> kParts = {{"home", &Look::selectedKitStyleID},
+                                                              {"away", &Look::selectedAwayKitStyleID},
+                                                              {"emblem", &Look::selectedEmblemID}};
+    const auto field = kParts.find(part);
+    if (field == kParts.end())
+        Fail(fmt::format("\"{}\" is not home, away or emblem", part));
+    mGame->backend.WaitUntilIdle();
+    const app::App* app = mGame->runner.app();
+    if (!app || app->GetPlayerID().empty())
+        Fail("no one is logged in");
+    int stored = -1;
+    mGame->backend.server().WithCareer(app->GetPlayerID(),
+                                       [&](backend::Career& career) { stored = career.Read<Look>().*field->second; });
+    if (stored != id)
+        Fail(fmt::format("the stored {} is {}, not {}", part, stored, id));
 }
 
 void Driver::Screenshot(const std::string& name)

@@ -63,6 +63,8 @@ private:
     std::vector<StoredCard> StoredSquad(model::SquadUserData* record = nullptr);
     void ExpectInStoredSquad(const std::string& name, bool held);
     void ExpectInStoredWallet(const std::string& currency, int amount);
+    /// The club's home kit, away kit or emblem, as the backend has stored it.
+    void ExpectStoredLook(const std::string& part, int id);
     void ExpectStoredFocus(const std::string& name, int focus);
     /// The captain that the backend has stored is the card of that name, as "K. Trivedi" or in full.
     void ExpectStoredCaptain(const std::string& name);

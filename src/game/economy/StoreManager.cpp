@@ -224,6 +224,21 @@ void StoreManager::EndPurchase(const std::string& itemID, bool wasGranted)
     Purchase ended = *std::exchange(mPurchase, std::nullopt);
     ended.hold.Release();
     client::RunIfSet(wasGranted ? ended.onComplete : ended.onFailed);
+    if (wasGranted)
+        RevealCosmetic(itemID);
+}
+
+/// A bought kit is unwrapped on the item reveal, or else a bought badge; the other waits marked as new in the lists.
+void StoreManager::RevealCosmetic(const std::string& itemID) const
+{
+    const std::shared_ptr<StoreProduct> product = GetStoreProductById(itemID);
+    if (!product || !product->GetStoreBundleCustomData())
+        return;
+    const model::StoreBundleCustomData& contents = *product->GetStoreBundleCustomData();
+    if (!contents.kitRewardIDs.empty())
+        mGame.screens.Open(ItemReveal{.kitID = contents.kitRewardIDs.front()});
+    else if (!contents.badgeRewardsIDs.empty())
+        mGame.screens.Open(ItemReveal{.badgeID = contents.badgeRewardsIDs.front()});
 }
 
 void StoreManager::RefreshScreen() const

@@ -87,6 +87,7 @@ private:
     void RequestParse(const std::string& itemID, const std::string& receipt = {}, Action onGranted = {});
     client::CallOptions FailPurchaseOnError(const std::string& itemID);
     void EndPurchase(const std::string& itemID, bool wasGranted);
+    void RevealCosmetic(const std::string& itemID) const;
     void RefreshScreen() const;
 
     Products mStoreItems;

@@ -1,6 +1,7 @@
 #include "game/economy/TradeChallengeManager.h"
 
 #include "client/calls/Calls.h"
+#include "foundation/text/Parsing.h"
 #include "foundation/util/Collections.h"
 #include "game/career/AchievementManager.h"
 #include "game/career/SquadService.h"
@@ -185,6 +186,11 @@ void TradeChallengeManager::RevealReward(int challengeId, const std::string& new
     std::optional<ScreenRequest> reveal;
     if (reward.itemType == RewardItemType::Pack)
         reveal = PackReveal{.packID = reward.itemID};
+    else if (reward.itemType == RewardItemType::Kit || reward.itemType == RewardItemType::Emblem)
+    {
+        const int id = TryParseInt(reward.itemID).value_or(-1);
+        reveal = reward.itemType == RewardItemType::Kit ? ItemReveal{.kitID = id} : ItemReveal{.badgeID = id};
+    }
     else if (const CricketerPtr card = team().squadManager.GetCricketer(newPlayerID))
         reveal = PlayerReveal{card};
 

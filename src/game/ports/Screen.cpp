@@ -21,7 +21,7 @@ const ScreenSet& frontEndScreenSet()
         EndSeasonRewardsScreen, MarketplaceScreen, TransferStatusScreen, TacticsSelectionScreen, QuickMatchScreen,
         FitnessBoostsScreen, MissionsScreen, TacticsSlotsScreen, BowlingTacticsScreen, FieldingSetupScreen,
         FieldingSelectionScreen, PlayerRankingsScreen, SetCaptainScreen, SeasonEndScreen, SeasonStoreScreen,
-        LeaguePlayoffScreen, PreMatchScreen, PlayerOrderScreen, LeaderboardSelectionScreen};
+        LeaguePlayoffScreen, PreMatchScreen, PlayerOrderScreen, LeaderboardSelectionScreen, ItemRevealScreen};
     // clang-format on
     return set;
 }

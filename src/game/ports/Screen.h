@@ -17,7 +17,7 @@ ENUM(Screen, None, OptionsScreen, MatchLoadingScreen, LoadingScreen, TitleScreen
      MissionsScreen, TacticsSlotsScreen, BowlingTacticsScreen, FieldingSetupScreen, FieldingSelectionScreen,
      PlayerRankingsScreen, SetCaptainScreen, SeasonEndScreen, SeasonStoreScreen, LeaguePlayoffScreen,
      SquadScreen_Tutorial, Trade_ChallengeSelectScreen, Trade_SelectPlayersScreen, LeaderboardSelectionScreen,
-     CompetitionScreen);
+     CompetitionScreen, ItemRevealScreen);
 
 /// The screens that are loaded and unloaded together, because one game state uses them.
 using ScreenSet = std::vector<Screen>;

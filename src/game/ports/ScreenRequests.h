@@ -76,6 +76,14 @@ struct PlayerReveal
     std::shared_ptr<const model::Cricketer> card;
 };
 
+/// Has the item reveal show one newly won kit or badge: the one whose id is set.
+struct ItemReveal
+{
+    static constexpr Screen screen = Screen::ItemRevealScreen;
+    int kitID = -1;
+    int badgeID = -1;
+};
+
 /// Makes the match-loading screen wait for a tap. Asked for before that screen is current, it waits for it.
 struct TapToContinue
 {

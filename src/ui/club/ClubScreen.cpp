@@ -12,6 +12,9 @@ namespace ui
 void ClubScreen::OnCreate()
 {
     navigationOptions = {.showBottomBarNavigationMenu = false};
+    editLookButton.OnClick(lifetime,
+                           [] { UIManager::instance().ChangeScreen(game::Screen::EditApperanceScreen, true); });
+    editClubButton.OnClick(lifetime, [] { UIManager::instance().ChangeScreen(game::Screen::EditClubScreen, true); });
 }
 
 void ClubScreen::OnEnter()

@@ -22,6 +22,7 @@ public:
     void UpdateNewContainer() const;
     /// Shows the body only while a corner of it lies in the visible area.
     void UpdateVisibility(scene::Rect visible) const;
+    void SetBodyActive(bool isActive) const { innerContainer.SetActive(isActive); }
     void UpdateColour(int /*inKitStyleID*/) {}
 
     bool IsSelected() const { return mIsSelected; }

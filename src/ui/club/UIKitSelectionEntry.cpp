@@ -8,6 +8,7 @@
 #include "model/design/TeamCustomisationDesignData.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "presentation/graphics/UIColors.h"
+#include "ui/club/EditApperanceScreen.h"
 #include "ui/club/UIEmblemSelectionEntry.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UIConfirmDialogBox.h"
@@ -32,6 +33,12 @@ bool AreCornersVisible(const scene::Node& body, scene::Rect visible)
                                     {rect.x, rect.y + rect.height},
                                     {rect.x + rect.width, rect.y + rect.height}};
     return std::ranges::any_of(corners, [&](scene::Point corner) { return visible.Contains(corner); });
+}
+
+/// The appearance editor while it is the current screen.
+EditApperanceScreen* AppearanceEditor()
+{
+    return UIManager::exists() ? dynamic_cast<EditApperanceScreen*>(UIManager::instance().currentScreen()) : nullptr;
 }
 
 }
@@ -114,6 +121,9 @@ void UIKitSelectionEntry::OnValueChanged(bool isOn)
         kitWidgetToUpdate->Setup(*mEntry, false);
     UpdateNewContainer();
     mIsSelected = true;
+    // The editor keeps it as the home or the away kit, whichever it shows.
+    if (EditApperanceScreen* editor = AppearanceEditor())
+        editor->SelectKit(mKitID);
 }
 
 void UIKitSelectionEntry::UpdateNewContainer() const
@@ -143,7 +153,8 @@ void UIKitSelectionEntry::OnPurchaseButton()
 void UIKitSelectionEntry::ConfirmPurchase()
 {
     // Only the appearance editor buys an away kit; every other list buys the home one.
-    game::Game::instance().teamCustomisationManager.PurchaseKit(mKitID, true);
+    const EditApperanceScreen* editor = AppearanceEditor();
+    game::Game::instance().teamCustomisationManager.PurchaseKit(mKitID, !editor || editor->IsViewingHomeKit());
 }
 
 // The palette

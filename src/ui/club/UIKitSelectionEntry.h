@@ -23,6 +23,8 @@ public:
                UIKitMakerWidget* inKitWidgetToUpdate, UITeamEmblemWidget* inEmblemWidgetToUpdate, Tag inTag);
     void UpdateNewContainer() const;
     void UpdateVisibility(scene::Rect visible) const;
+    /// The visible body, which the screen hides until its visibility pass.
+    void SetBodyActive(bool isActive) const { innerContainer.SetActive(isActive); }
     void OnPurchaseButton();
     void ConfirmPurchase();
 

@@ -2,7 +2,9 @@
 
 #include "ui/club/ClubScreen.h"
 #include "ui/club/CreateTeamScreen.h"
+#include "ui/club/EditApperanceScreen.h"
 #include "ui/club/EditClubScreen.h"
+#include "ui/club/ItemRevealScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
 #include "ui/club/TitleScreen.h"
 #include "ui/club/profile/ProfileDialogs.h"
@@ -88,7 +90,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<TitleScreen>();
     catalogue.AddScreen<CreateTeamScreen>();
     catalogue.AddScreen<ClubScreen>();
+    catalogue.AddScreen<EditApperanceScreen>();
     catalogue.AddScreen<EditClubScreen>();
+    catalogue.AddScreen<ItemRevealScreen>();
 
     // Squad
     catalogue.AddScreen<SquadScreen_Tutorial>();

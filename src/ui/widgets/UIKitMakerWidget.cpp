@@ -53,6 +53,11 @@ void UIKitMakerWidget::Show(const TeamKitDatabaseEntry& kit, const TeamCustomisa
     vipBadge.SetActive(isVip);
 }
 
+void UIKitMakerWidget::ShowBadge(int emblemID) const
+{
+    badge.SetSprite(presentation::Art::Emblem(emblemID));
+}
+
 void UIKitMakerWidget::ResetReferences()
 {
     premiumKitSprite.SetSprite({});

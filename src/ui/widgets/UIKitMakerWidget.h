@@ -27,6 +27,10 @@ public:
     /// The base again, in the colours last given.
     void ApplyColoursToRenderMaterial();
 
+    /// Another emblem on the shirt, as a choice is previewed.
+    void ShowBadge(int emblemID) const;
+    bool hasBadge() const { return static_cast<bool>(badge); }
+
     int shownKitID() const { return mKitID; }
 
 private:

@@ -115,6 +115,12 @@ public:
     const std::string& playfabID() const { return mPlayfabID; }
     const std::string& teamName() const { return mTeamName; }
     bool isHome() const { return mIsHome; }
+    /// The card's kit and badge, for a screen that previews a choice on them; null when the layout has none.
+    UIKitMakerWidget* kitMakerWidget() const { return kitMaker.get(); }
+    UITeamEmblemWidget* emblemWidget() const
+    {
+        return uiTeamEmblemWidgets.empty() ? nullptr : *uiTeamEmblemWidgets.begin();
+    }
 
     // Layout settings.
     bool useTeamColor = false;

@@ -1,7 +1,10 @@
+#include "foundation/util/Collections.h"
 #include "game/economy/EconomyTest.h"
 #include "game/economy/StoreManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/design/StoreEventDesignData.h"
+#include "model/save/TeamCustomisationUserData.h"
 
 using namespace game;
 using namespace model;
@@ -240,4 +243,22 @@ TEST_F(Store, DailyDealsTurnAtMidnightWhenTheStoreAsksForThemOnce)
     EXPECT_FALSE(store().UpdateStoreTime({}));
     EXPECT_TRUE(run->RunUntil([&] { return isRefreshed; }));
     EXPECT_EQ(CallsOf("GetTitleData"), 1);
+}
+
+TEST_F(Store, ABoughtKitIsUnwrappedOnTheRevealAndABundleWithoutOneShowsNone)
+{
+    Buy(kStarterBundle);
+    appStore().AcceptOffer();
+    EXPECT_TRUE(AwaitEnd());
+    EXPECT_THAT(ui().Requested<ItemReveal>(), testing::IsEmpty());
+
+    // A bundle with a kit and a badge: the kit is revealed, and the badge waits in the lists.
+    Buy("kvo_rq_bundle_captain");
+    appStore().AcceptOffer();
+    EXPECT_TRUE(AwaitEnd());
+    const auto reveals = ui().Requested<ItemReveal>();
+    ASSERT_EQ(reveals.size(), 1u);
+    EXPECT_EQ(reveals[0].kitID, 15);
+    EXPECT_EQ(reveals[0].badgeID, -1);
+    EXPECT_TRUE(ContainsElement(game().save().teamCustomisationUserData->unlockedKitStyleIDs, 15));
 }
