@@ -15,10 +15,13 @@ Widget {
     }
     Panel { anchors.fill: parent; z: -1 }
     // Below the corner marks, so that a cup's knockout mark never covers its handles.
+    // A short entry, as on the club screen of a low window, gives up the cup's size before its name and wins meet.
     Trophy {
+        id: cup
         objectName: "trophy"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 38 }
-        width: 96; height: 96
+        width: height
+        height: Math.max(48, Math.min(96, entry.height - 136))
     }
     UICompetitionsData {
         objectName: "competitionsData"
@@ -28,7 +31,7 @@ Widget {
     }
     Label {
         objectName: "leagueName"
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 134; margins: 8 }
+        anchors { left: parent.left; right: parent.right; top: cup.bottom; leftMargin: 8; rightMargin: 8 }
         size: 15
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
