@@ -335,7 +335,12 @@ void App::ReportProblem(bool isTechnicalIssue)
 
 bool App::HasPackInformationPage()
 {
-    return !Platform::instance().settings.Get(kPackInformationPage).empty();
+    return HasOutsidePage(kPackInformationPage);
+}
+
+bool App::HasOutsidePage(std::string_view addressSetting)
+{
+    return !Platform::instance().settings.Get(addressSetting).empty();
 }
 
 void App::OpenOutsidePage(std::string_view addressSetting, const std::string& rest)
