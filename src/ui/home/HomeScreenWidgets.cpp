@@ -21,6 +21,7 @@
 #include "platform/device/Device.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/UIManager.h"
 
 namespace ui
 {
@@ -157,6 +158,16 @@ void UIHomeScreenAuctionWidget::Setup() const
 
 // Trade challenges
 
+void UIHomeScreenTradeChallengeWidget::OnCreate()
+{
+    m_GoToButton.OnClick(lifetime, [this] { OnGoToClicked(); });
+}
+
+void UIHomeScreenTradeChallengeWidget::OnGoToClicked()
+{
+    UIManager::instance().ChangeScreen(game::Screen::Trade_ChallengeSelectScreen);
+}
+
 void UIHomeScreenTradeChallengeWidget::Setup() const
 {
     game::Game& game = TheGame();
@@ -188,9 +199,10 @@ void UIHomeScreenTradeChallengeWidget::Setup() const
         UIRewardItem* entry = m_Rewards[shown];
         if (!entry)
             break;
+        // An event names a pack by its bare id, which the strict reading takes for a broken currency.
         const std::optional<model::RewardItemData> reward = id.find("Pack") != std::string::npos
                                                                 ? model::RewardItemData::ParseTradeChallengePackOnly(id)
-                                                                : model::RewardItemData::Parse(id);
+                                                                : model::ParseChallengeReward(id);
         if (!reward)
             continue;
         if (!hasBacking)
