@@ -65,10 +65,11 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
 
-    interface->ChangeScreen(Screen::Trade_ChallengeSelectScreen);
+    // A screen that the game names and no class draws.
+    interface->ChangeScreen(Screen::FriendsScreen);
     Wait();
-    ASSERT_EQ(interface->currentScreen(), Screen::Trade_ChallengeSelectScreen);
-    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Trade Challenge Select");
+    ASSERT_EQ(interface->currentScreen(), Screen::FriendsScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Friends");
     EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
