@@ -273,6 +273,25 @@ void Driver::Do(const Step& step)
         if (!same && now == remembered->second)
             Fail(fmt::format("{} still shows \"{}\"", given[0], now));
     }
+    else if (step.word == "map")
+    {
+        expect(1, 3, "map FILE [SHARE SHARES]");
+        const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
+        const int share = given.size() > 1 ? std::stoi(given[1]) : 1;
+        if (shares < 1 || share < 1 || share > shares)
+            Fail("give the share as a number from 1 to the number of shares");
+        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares);
+    }
+    else if (step.word == "dumpcontrols")
+    {
+        std::vector<std::string> out;
+        ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
+            if (node.Has("looksInteractable") && node.IsSeen())
+                out.push_back(fmt::format("{} [{}] {}", node.GetPath(), node.Has("text") ? node.GetString("text") : "", node.GetBool("looksEnabled")));
+        });
+        std::cout << "SCREEN " << EnumName(mGame->interface.currentScreen()) << " dialogs " << fmt::format("{}", fmt::join(mGame->interface.manager()->dialogBoxManager.GetOpenDialogs(), ",")) << "\n";
+        for (auto& o : out) std::cout << "  " << o << "\n";
+    }
     else if (step.word == "resize")
     {
         expect(1, 1, "resize WxH");
