@@ -282,16 +282,6 @@ void Driver::Do(const Step& step)
             Fail("give the share as a number from 1 to the number of shares");
         WalkMap(mOptions.scriptFolder / given[0], share - 1, shares);
     }
-    else if (step.word == "dumpcontrols")
-    {
-        std::vector<std::string> out;
-        ForEachShown(mGame->window.canvas(), [&](const scene::Node& node) {
-            if (node.Has("looksInteractable") && node.IsSeen())
-                out.push_back(fmt::format("{} [{}] {}", node.GetPath(), node.Has("text") ? node.GetString("text") : "", node.GetBool("looksEnabled")));
-        });
-        std::cout << "SCREEN " << EnumName(mGame->interface.currentScreen()) << " dialogs " << fmt::format("{}", fmt::join(mGame->interface.manager()->dialogBoxManager.GetOpenDialogs(), ",")) << "\n";
-        for (auto& o : out) std::cout << "  " << o << "\n";
-    }
     else if (step.word == "resize")
     {
         expect(1, 1, "resize WxH");

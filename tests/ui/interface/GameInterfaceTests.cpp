@@ -75,6 +75,36 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
 }
 
+TEST_F(GameInterfaceTest, NothingOpensOrLoadsAScreenThatTheGameDoesNotHave)
+{
+    using enum game::Screen;
+    const Screen unused[] = {
+        LeagueScreen,      PostMatchLeagueScreen,     FriendsScreen,         FixtureScreen,
+        TeamSheetScreen,   TournamentResultsScreen,   FansLeaderboardScreen, MidandPostSeasonScreen,
+        PlayerRolesScreen, StarLeagueEndSeasonScreen, TacticsSlotsScreen,    BowlingTacticsScreen};
+    // The sets that the game loads name some of them.
+    interface->LoadScreenSet(game::ScreenSets::frontEndScreenSet(), {});
+    interface->LoadScreenSet(game::ScreenSets::matchScreenSet(), {});
+    interface->LoadSharedScreens();
+    Wait();
+    const ui::Catalogue catalogue = ui::GameCatalogue();
+    for (const Screen screen : unused)
+    {
+        SCOPED_TRACE(EnumName(screen));
+        EXPECT_FALSE(catalogue.screens.contains(screen));
+        EXPECT_EQ(manager().GetScreen(screen), nullptr);
+        // Every way to a screen, a request's too, goes through the manager's change, which loads it first.
+        interface->ChangeScreen(screen);
+        Wait();
+        interface->AddToBackStack(screen);
+        EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
+        EXPECT_EQ(manager().GetScreen(screen), nullptr);
+        // A way that leads to one is a fault, and says so.
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(EnumName(screen))));
+        ForgetErrors();
+    }
+}
+
 TEST_F(GameInterfaceTest, AStoresEndHidesTheWidgetOfItsCurrencyAlone)
 {
     ui::UINavigation& bars = *manager().navigation;
