@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "model/team/Team.h"
 #include "ui/UiTest.h"
 #include "ui/store/PackRevealScreen.h"
@@ -54,4 +56,38 @@ TEST_F(LayoutTest, EveryOtherLayoutBuildsWithoutAWarning)
             }
         }
     RunFrame();
+}
+
+namespace
+{
+
+/// The texts below the node, shown or not, that their layout sets under 14 units. A card's, a pack's or a shirt's
+/// own texts are printed on its art and go with its size.
+void CollectSmallTexts(const scene::Node& node, const std::string& layout, std::vector<std::string>& small)
+{
+    if (node.Has("drawnToScale"))
+        return;
+    // The mindset chips share the one size that lets the longest of their three words fit, which in German is 12.
+    if (node.name() == "mindsetToggle")
+        return;
+    if (node.Has("size") && node.Has("textId") && node.Has("value") && node.GetInt("size") < 14)
+        small.push_back(fmt::format("{}: {} at {}", layout, node.GetPath(), node.GetInt("size")));
+    for (const scene::Node& child : node.children())
+        CollectSmallTexts(child, layout, small);
+}
+
+}
+
+TEST_F(LayoutTest, NoLayoutSetsATextUnderFourteenUnits)
+{
+    std::vector<std::string> small;
+    for (const std::string& name : scene::Window::LayoutNames())
+        if (std::ranges::find(kParts, name) == std::end(kParts))
+        {
+            const scene::Node layout = window->Load(name, manager->currentScreen()->node);
+            CollectSmallTexts(layout, name, small);
+            layout.Destroy();
+        }
+    for (const std::string& text : small)
+        ADD_FAILURE() << text;
 }

@@ -29,6 +29,8 @@ public:
     virtual NavigationResult OnContinueButton() { return NavigationResult::LetGameStateHandle; }
     virtual NavigationResult OnBackButton() { return NavigationResult::LetGameStateHandle; }
     virtual void OnRefreshButton() {}
+    /// A dialog of the screen's start-up chain has closed: the home screen shows the next one.
+    virtual void ContinueStartUpDialogs() {}
 
     /// Applies the options to the bars again, after they have been changed.
     void RefreshNavigation();

@@ -37,6 +37,7 @@ public:
     /// Shows the first start-up dialog that has something to show, or else tells the tutorial that home is up. Each
     /// of those dialogs calls it again when it closes on this screen.
     void TryTriggerNextDialogBox();
+    void ContinueStartUpDialogs() override { TryTriggerNextDialogBox(); }
     /// The news dialog lets the tutorial's introduction show once it has closed.
     void PopupTutorialIntro();
     /// The match-preparation record is parsed again; there is nothing on home that shows it yet.

@@ -481,6 +481,7 @@ GameScreen {
                                 Repeater { model: 3; UIRewardItem { objectName: "m_Rewards"; visible: false } }
                             }
                             Item { Layout.fillHeight: true }
+                            Button { objectName: "m_GoToButton"; kind: "primary"; icon: "swap_horiz"; textId: "KVO_TradeSel_18"; Layout.fillWidth: true }
                         }
                         ColumnLayout {
                             objectName: "m_LockedObjects"

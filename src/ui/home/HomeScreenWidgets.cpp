@@ -21,6 +21,7 @@
 #include "platform/device/Device.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/UIManager.h"
 
 namespace ui
 {
@@ -156,6 +157,16 @@ void UIHomeScreenAuctionWidget::Setup() const
 }
 
 // Trade challenges
+
+void UIHomeScreenTradeChallengeWidget::OnCreate()
+{
+    m_GoToButton.OnClick(lifetime, [this] { OnGoToClicked(); });
+}
+
+void UIHomeScreenTradeChallengeWidget::OnGoToClicked()
+{
+    UIManager::instance().ChangeScreen(game::Screen::Trade_ChallengeSelectScreen);
+}
 
 void UIHomeScreenTradeChallengeWidget::Setup() const
 {

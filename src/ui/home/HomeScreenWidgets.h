@@ -78,6 +78,11 @@ public:
     using Behaviour::Behaviour;
 
     void Setup() const;
+    /// To the trade challenges, with the back stack.
+    void OnGoToClicked();
+
+protected:
+    void OnCreate() override;
 
 private:
     scene::Many<scene::Node> m_AvailableObjects{this, "m_AvailableObjects"};
@@ -85,6 +90,7 @@ private:
     scene::Label m_ChallengesAvailableText{this, "m_ChallengesAvailableText"};
     scene::Many<UIRewardItem> m_Rewards{this, "m_Rewards"};
     scene::Image m_BundleBacking{this, "m_BundleBacking"};
+    scene::Button m_GoToButton{this, "m_GoToButton"};
 };
 
 }

@@ -72,6 +72,8 @@
 #include "ui/tactics/FieldingSelectionScreen.h"
 #include "ui/tactics/FieldingSetupScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
+#include "ui/trade/TradeDialogs.h"
+#include "ui/trade/Trade_ChallengeSelectScreen.h"
 
 namespace ui
 {
@@ -238,6 +240,9 @@ Catalogue GameCatalogue()
     catalogue.AddScreen<TransferStatusScreen>();
     catalogue.AddDialog<UIQuicksellMultiDialogBox>();
     RegisterPlayerRowType<UIMarketplaceEntry>("UIMarketplaceEntry");
+    // Trade challenges
+    catalogue.AddScreen<Trade_ChallengeSelectScreen>();
+    catalogue.AddDialog<UITradeChallengeUpsaleDialogBox>();
     // The search filter's, which the trades share
     catalogue.AddDialog<UIMarketFilterRarityDialogBox>();
     catalogue.AddDialog<UIMarketFilterPriceDialogBox>();

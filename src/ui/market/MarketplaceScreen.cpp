@@ -256,6 +256,7 @@ void MarketplaceScreen::BuildLists()
     }
     m_PositionTogglesContainer.SetActive(position == model::Position::Count);
     resultsCount.SetText(std::to_string(entries.size()));
+    emptyContainers.SetActive(entries.empty());
     RefreshTimer(m_RefreshDateTime, refreshTimer, [this] { SetState(State::Refreshing); });
     positionGridList->RefreshOrder(false);
     positionGridList->SetActive(ToIndex(position));

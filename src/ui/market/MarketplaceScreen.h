@@ -99,7 +99,6 @@ private:
     void BuildLists();
     void EnterRefreshing();
     void OnReloadFinished();
-    void ShowEmptyState() const;
     DateTime RotationTime() const;
     model::CricketerPtr CricketerOf(const model::TransferMarketItem& listing) const;
 

@@ -77,6 +77,7 @@ GameScreen {
                     id: view
 
                     anchors { fill: parent; margins: Theme.gap }
+                    visible: !noResults.visible
 
                     UIPlayerPositionGridList {
                         objectName: "positionGridList"
@@ -88,6 +89,20 @@ GameScreen {
 
                         UIMarketplaceEntry {}
                     }
+                }
+
+                // A search that found nothing says so in the middle of the panel, where the lists would be.
+                Column {
+                    id: noResults
+
+                    objectName: "emptyContainers"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 2 * Theme.margin, 520)
+                    spacing: 12
+                    visible: false
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "search_off"; size: 48; color: Theme.quiet }
+                    Paragraph { width: parent.width; textId: "KVO_Market_23"; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter }
                 }
             }
         }

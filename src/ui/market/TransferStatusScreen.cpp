@@ -462,16 +462,22 @@ void TransferStatusScreen::OnRemoveFromMarket(const std::string& listingId)
     }));
 }
 
-void TransferStatusScreen::OnQuicksellToggle(UITransferStatusScreenEntry& row, int value)
+bool ToggleQuicksell(QuicksellSelection& selection, const UITransferStatusScreenEntry& row, int value)
 {
     if (!row.Player())
-        return;
+        return false;
     const std::string& uid = row.Player()->uid;
-    if (m_PlayersToQuicksell.contains(uid))
-        m_PlayersToQuicksell.erase(uid);
+    if (selection.contains(uid))
+        selection.erase(uid);
     else
-        m_PlayersToQuicksell[uid] = value;
-    ShowSelection();
+        selection[uid] = value;
+    return true;
+}
+
+void TransferStatusScreen::OnQuicksellToggle(UITransferStatusScreenEntry& row, int value)
+{
+    if (ToggleQuicksell(m_PlayersToQuicksell, row, value))
+        ShowSelection();
 }
 
 void TransferStatusScreen::ShowSelection()

@@ -72,6 +72,12 @@ private:
     bool mReporting = false;
 };
 
+/// The cards ticked to be sold at once, by uid, with what each brings, in the order they were ticked.
+using QuicksellSelection = OrderedMap<std::string, int>;
+/// A change of a row's tick: its card joins the selection with its value, or leaves it when it was in. False for a
+/// row without a card.
+bool ToggleQuicksell(QuicksellSelection& selection, const UITransferStatusScreenEntry& row, int value);
+
 /// The club's own side of the transfer market, in four sections: the cards that can be sold now, the listings that
 /// run, those that ended unsold and those that sold and wait to be collected. A row's button does its section's one
 /// action, and several sellable cards can be ticked and sold at once. After every change the screen is built again
@@ -104,7 +110,7 @@ public:
     int LastPageIndex() const;
     int RequiredReservesToUsePages() const { return m_MaximumEntriesPerPage + 1; }
     int maximumEntriesPerPage() const { return m_MaximumEntriesPerPage; }
-    const OrderedMap<std::string, int>& playersToQuicksell() const { return m_PlayersToQuicksell; }
+    const QuicksellSelection& playersToQuicksell() const { return m_PlayersToQuicksell; }
     /// The cards of the section, in the order shown.
     model::CricketerList current() const;
     int totalPlayers() const { return m_TotalPlayersForPosition; }
@@ -154,7 +160,7 @@ private:
     int m_MaximumEntriesPerPage = kDefaultEntriesPerPage;
     ToggleState mState = ToggleState::Sellable;
     model::CricketerPtr mSelectedPlayer;
-    OrderedMap<std::string, int> m_PlayersToQuicksell;
+    QuicksellSelection m_PlayersToQuicksell;
     std::vector<std::function<void(bool)>> m_OnToggleAll;
     /// Each card with its own listing, so that two sold copies of a player are two listings.
     std::vector<std::pair<model::CricketerPtr, std::optional<model::AuctionUserDataItem>>> m_Current;

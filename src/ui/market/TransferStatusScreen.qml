@@ -59,7 +59,7 @@ GameScreen {
                     width: 26; height: 22; radius: 11
                     color: Theme.sky
                     visible: false
-                    Figure { id: badgeCount; anchors.centerIn: parent; size: 13 }
+                    Figure { id: badgeCount; anchors.centerIn: parent; size: 14 }
                 }
             }
             PositionChip { textId: "KVO_C_Loc_27001"; badge: "m_PositionNotificationObjects"; count: "m_PositionNotificationCount" }
@@ -83,11 +83,11 @@ GameScreen {
             height: 22
             spacing: 8
 
-            Caption { objectName: "m_PlayerToggleHeaderText"; size: 13; color: Theme.quiet; visible: minimum.visible; Layout.preferredWidth: 150 }
+            Caption { objectName: "m_PlayerToggleHeaderText"; size: 14; color: Theme.quiet; visible: minimum.visible; Layout.preferredWidth: 150 }
             Item { Layout.fillWidth: true }
-            Caption { id: minimum; objectName: "minPriceContainers"; textId: "KVO_Market_51"; size: 13; color: Theme.quiet }
-            Caption { objectName: "priceContainers"; textId: "KVO_Market_8"; size: 13; color: Theme.quiet; visible: false }
-            Caption { objectName: "timeContainers"; textId: "KVO_Market_52"; size: 13; color: Theme.quiet; visible: false }
+            Caption { id: minimum; objectName: "minPriceContainers"; textId: "KVO_Market_51"; size: 14; color: Theme.quiet }
+            Caption { objectName: "priceContainers"; textId: "KVO_Market_8"; size: 14; color: Theme.quiet; visible: false }
+            Caption { objectName: "timeContainers"; textId: "KVO_Market_52"; size: 14; color: Theme.quiet; visible: false }
             Item { Layout.preferredWidth: 214 }
         }
         Item { objectName: "upgradeContainers"; visible: false }

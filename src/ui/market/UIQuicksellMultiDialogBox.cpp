@@ -64,13 +64,8 @@ void UIQuicksellMultiDialogBox::Show(const Selection& players)
 
 void UIQuicksellMultiDialogBox::OnQuicksellToggle(UITransferStatusScreenEntry& row, int value)
 {
-    if (!row.Player())
+    if (!ToggleQuicksell(m_PlayersToSell, row, value))
         return;
-    const std::string& uid = row.Player()->uid;
-    if (m_PlayersToSell.contains(uid))
-        m_PlayersToSell.erase(uid);
-    else
-        m_PlayersToSell[uid] = value;
     m_ConfirmButton.SetInteractable(!m_PlayersToSell.empty());
     UpdateTitleText();
 }

@@ -14,7 +14,7 @@ class UIQuicksellMultiDialogBox : public UIDialogBox
 {
 public:
     using UIDialogBox::UIDialogBox;
-    using Selection = OrderedMap<std::string, int>;
+    using Selection = QuicksellSelection;
 
     /// Works on a copy, highest value first. Only the cards that get a row are sold.
     void Show(const Selection& players);

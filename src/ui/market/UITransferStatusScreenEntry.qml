@@ -69,7 +69,7 @@ Widget {
 
         objectName: "removeButton"
         anchors { right: action.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        width: 140; height: 52
+        width: 150; height: 52
         visible: false
         kind: "danger"
         icon: "undo"
@@ -83,7 +83,7 @@ Widget {
         width: 150; height: 52
         kind: "primary"
 
-        Label { objectName: "actionText"; anchors.centerIn: parent; width: parent.width - 16; size: 18; color: action.contentColor
+        Heading { objectName: "actionText"; anchors.centerIn: parent; width: parent.width - 16; size: 20; color: action.contentColor
                 horizontalAlignment: Text.AlignHCenter }
     }
 }

@@ -201,7 +201,7 @@ GameScreen {
                                 model: [["batterCount", "KVO_C_Loc_7011"], ["bowlerCount", "KVO_C_Loc_7012"], ["allrounderCount", "KVO_C_Loc_7013"]]
                                 Column {
                                     Figure { objectName: modelData[0]; size: 24 }
-                                    Label { textId: modelData[1]; size: 12; color: Theme.quiet; width: 72; elide: Text.ElideRight }
+                                    Label { textId: modelData[1]; size: 14; color: Theme.quiet; width: 96; elide: Text.ElideRight }
                                 }
                             }
                         }

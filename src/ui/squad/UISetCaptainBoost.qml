@@ -21,7 +21,7 @@ Widget {
                 Figure { text: "+"; size: 18; color: Theme.good }
                 Figure { objectName: "boost"; size: 18; color: Theme.good }
             }
-            Caption { id: category; anchors.horizontalCenter: parent.horizontalCenter; size: 11; width: 84; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
+            Caption { id: category; anchors.horizontalCenter: parent.horizontalCenter; size: 14; width: 84; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
         }
     }
 }

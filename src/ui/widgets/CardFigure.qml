@@ -16,7 +16,7 @@ Figure {
         // As wide as its text, which on the smallest cards is a little wider than the figure.
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
         textId: parent.nameId
-        size: Math.max(10, Math.round(11 * parent.u))
+        size: 14
         color: Qt.alpha(parent.ink, 0.75)
     }
 }

@@ -4,6 +4,8 @@ import QtQuick
 Widget {
     implicitWidth: 160
     implicitHeight: 160
+    // The VIP badge is printed on the shirt and grows and shrinks with it.
+    readonly property bool drawnToScale: true
 
     Item {
         objectName: "customKitContainers"

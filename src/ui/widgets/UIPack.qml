@@ -6,20 +6,26 @@ Widget {
     id: pack
 
     readonly property int tagSize: Math.max(14, Math.round(height * 0.045))
+    // The name on its band is printed on the art and grows and shrinks with it.
+    readonly property bool drawnToScale: true
 
     implicitWidth: 120
     implicitHeight: 168
 
     Picture { id: art; objectName: "packSprite"; anchors.fill: parent }
-    // The art's band for the name runs from 70% to 87% of its height, and from 5% to 95% of its width.
+    // The art's band for the name runs from 70% to 87% of its height, and from 5% to 95% of its width. A name too long
+    // for one line breaks between its words onto a second, over the band and just below it, and shrinks until it fits.
     Heading {
         objectName: "packName"
-        x: parent.width * 0.07; y: parent.height * 0.7
-        width: parent.width * 0.86; height: parent.height * 0.17
+        x: parent.width * 0.07; y: parent.height * 0.69
+        width: parent.width * 0.86; height: parent.height * 0.21
         horizontalAlignment: Text.AlignHCenter
         size: Math.max(11, Math.round(parent.height * 0.085))
-        // On a pack as small as a reward's the name shrinks further before it elides.
-        minimumPixelSize: 8
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        lineHeight: 0.9
+        minimumPixelSize: 7
     }
     Rectangle {
         anchors { right: parent.right; top: parent.top; margins: -4 }

@@ -21,6 +21,8 @@ Widget {
     property bool showsInfo: false
     // One unit of the art, which is 200 wide.
     readonly property real u: width / 200
+    // Its texts are printed on the art and grow and shrink with it.
+    readonly property bool drawnToScale: true
 
     implicitWidth: 160
     implicitHeight: 224

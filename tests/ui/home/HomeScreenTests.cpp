@@ -300,13 +300,17 @@ TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
         {ui::UINavSectionType::Home, "quickmatchButton", game::Screen::QuickMatchScreen},
         {ui::UINavSectionType::Team, "fieldingButton", game::Screen::FieldingSelectionScreen},
         {ui::UINavSectionType::Team, "m_BattingTacticsButton", game::Screen::TacticsSelectionScreen},
+        {ui::UINavSectionType::Market, "m_TradeChallengeWidget/m_GoToButton",
+         game::Screen::Trade_ChallengeSelectScreen},
     };
     for (const auto& link : links)
     {
         manager->navSectionManager.SnapInstantly(link.page);
         Wait();
+        std::string shot(link.button);
+        std::ranges::replace(shot, '/', '-');
         if (link.page != ui::UINavSectionType::Home)
-            Shoot(fmt::format("home-links-{}", link.button));
+            Shoot("home-links-" + shot);
         Tap(Find(link.button));
         Wait();
         EXPECT_EQ(manager->currentScreen()->ScreenType(), link.screen) << link.button;

@@ -101,6 +101,41 @@ TEST_F(MarketplaceTest, ASearchByPositionListsThatPositionAloneAndBackReturnsToT
     EXPECT_FALSE(OnMarketplace());
 }
 
+TEST_F(MarketplaceTest, ASearchThatFindsNothingSaysSoWhereThePlayerLooks)
+{
+    const std::string nothing = Localisation::Localise("KVO_Market_23");
+    // Where the lists would be: within the window, below the bar of positions.
+    const auto saysNothingFound = [&] {
+        const Rect window = this->window->canvas().canvasRect();
+        std::vector<Node> seen;
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.activeInHierarchy())
+                return;
+            if (node.Has("value") && node.GetString("value") == nothing && node.IsSeen())
+                seen.push_back(node);
+            for (const Node& child : node.children())
+                walk(child);
+        };
+        walk(manager->currentScreen()->node);
+        return std::ranges::any_of(seen,
+                                   [&](const Node& label) { return window.Contains(label.canvasRect().center()); });
+    };
+    MarketplaceScreen& shown = Open();
+    panel().SetPriceFilterRange(-1, 1);
+    Search();
+    ASSERT_EQ(shown.state(), State::Marketplace);
+    EXPECT_TRUE(shown.availablePlayers().empty());
+    EXPECT_TRUE(saysNothingFound());
+    Shoot("MarketplaceNothingFound");
+
+    manager->OnBackButton();
+    run->RunFrames(3);
+    panel().ResetFilter(true, true);
+    Search();
+    ASSERT_FALSE(shown.availablePlayers().empty());
+    EXPECT_FALSE(saysNothingFound());
+}
+
 TEST_F(MarketplaceTest, BuyingAFixedPriceCardPaysItsPriceOnceAndPutsItInTheSquad)
 {
     // Enough for any card of the lowest bands.

@@ -1,6 +1,7 @@
 #include "backend/Server.h"
 #include "backend/career/Career.h"
 #include "game/Game.h"
+#include "game/economy/AuctionManager.h"
 #include "game/economy/FinancesManager.h"
 #include "model/databases/Databases.h"
 #include "model/save/AuctionUserData.h"
@@ -10,6 +11,8 @@
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/market/TransferStatusScreen.h"
 #include "ui/market/UIQuicksellMultiDialogBox.h"
+
+#include <fmt/format.h>
 
 using namespace scene;
 using namespace ui;
@@ -166,6 +169,60 @@ TEST_F(TransferStatusTest, TwoSoldCopiesOfAPlayerAreEachCollectedForTheirOwnList
     rows = Rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->item()->price, 1000);
+}
+
+TEST_F(TransferStatusTest, AnUnsoldListingIsListedAgainOrTakenBack)
+{
+    const auto& players = model::Databases::instance().playerDatabase().basePlayers;
+    Arrange([&](backend::Career& career) {
+        auto& auctions = career.Edit<model::AuctionUserData>();
+        const auto list = [&](int index, std::vector<model::AuctionUserDataItem>& to, TimeSpan endedAgo) {
+            const model::PlayerDatabaseEntry& player = players.at(index);
+            const std::string uid = career.cards().Add(player).uid;
+            const int price = StartingPriceOf(*model::Cricketer::Create(player.id, player.variant));
+            to.push_back({"listing-" + uid, uid, player.id, player.variant, ToTicks(career.now() - endedAgo), price});
+        };
+        list(40, auctions.expiredPlayers, 1h);
+        list(41, auctions.expiredPlayers, 1h);
+    });
+    Open(Section::Expired);
+    std::vector<UITransferStatusScreenEntry*> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const UITransferStatusScreenEntry* row : rows)
+    {
+        EXPECT_TRUE(row->node.FindDeep("removeButton").activeSelf());
+        EXPECT_EQ(Label(row->node.FindDeep("actionText")).text(), Localisation::Localise(MainText(3103)));
+    }
+    SetLanguage(GameLanguage::German);
+    Open(Section::Expired);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        Wait();
+        Shoot(fmt::format("TransferStatusExpired-de-{}x{}", width, height));
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+    Open(Section::Expired);
+
+    // One listed again goes back on sale; the other is taken back, and can be sold again.
+    UITransferStatusScreenEntry* relisted = Rows().at(0);
+    const std::string relistedUid = relisted->Player()->uid;
+    Button(relisted->node.FindDeep("actionButton")).Click();
+    Answered();
+    EXPECT_EQ(CallsOf("RequestRelistAuction"), 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    const std::string takenBack = Rows().at(0)->Player()->uid;
+    Button(Rows().at(0)->node.FindDeep("removeButton")).Click();
+    Answered();
+    EXPECT_EQ(CallsOf("RequestWithdrawAuction"), 1);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Element("emptyContainers").activeSelf());
+    const auto& record = *game().save().auctionUserData;
+    EXPECT_TRUE(record.expiredPlayers.empty());
+    EXPECT_TRUE(std::ranges::any_of(record.listingPlayers,
+                                    [&](const model::AuctionUserDataItem& each) { return each.uid == relistedUid; }));
+    EXPECT_EQ(game().auctionManager.GetItem(takenBack).state, model::AuctionState::Invalid);
 }
 
 TEST_F(TransferStatusTest, TheRefreshSpinnerGoesHoweverTheResolveEnds)

@@ -22,6 +22,7 @@
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
+#include "ui/match/live/UIMatchCommentaryWidget.h"
 #include "ui/match/live/UIMatchNotification.h"
 #include "ui/match/live/UIMatchScreenDataPanel.h"
 #include "ui/match/live/UIMatchScreenLiveWidget.h"
@@ -1295,4 +1296,20 @@ TEST_F(LiveMatchTest, NoTextOfTheMatchScreenIsSetUnderFourteenUnits)
     }
 }
 
+}
+
+TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)
+{
+    PassToss();
+    const scene::Node commentary = Find("topBar/commentary");
+    const auto* widget = commentary.GetBehaviour<ui::UIMatchCommentaryWidget>();
+    ASSERT_TRUE(widget);
+    const scene::Node container = commentary.FindDeep("mainContainer");
+    for (int line = 0; line < 4; ++line)
+    {
+        const std::string shown = TextOf("topBar/commentary/commentaryLabel");
+        ASSERT_TRUE(run->RunUntil([&] { return TextOf("topBar/commentary/commentaryLabel") != shown; }, 60s));
+        ASSERT_TRUE(run->RunUntil([&] { return widget->IsAnimationComplete(); }, 5s));
+        EXPECT_FLOAT_EQ(container.GetFloat("opacity"), 1.f) << TextOf("topBar/commentary/commentaryLabel");
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// The line of commentary. Each new line rises and fades in.
+// The line of commentary. Each new line rises and fades in, and is whole by the time its entrance is complete, a
+// quarter of the way through, so that lines coming ball after ball are read at full strength.
 Widget {
     id: widget
 
@@ -8,10 +9,10 @@ Widget {
     Item {
         objectName: "mainContainer"
         anchors.fill: parent
-        opacity: Math.min(1, motion.at("Reveal", 1) * 2)
+        opacity: Math.min(1, motion.at("Reveal", 1) * 4)
         Label {
             objectName: "commentaryLabel"
-            anchors { fill: parent; topMargin: 8 * (1 - Math.min(1, motion.at("Reveal", 1) * 2)) }
+            anchors { fill: parent; topMargin: 8 * (1 - Math.min(1, motion.at("Reveal", 1) * 4)) }
             size: 16
             wrapMode: Text.WordWrap
             maximumLineCount: 3

@@ -80,13 +80,13 @@ Widget {
                 objectName: "isMaxOversContainers"
                 spacing: 4
                 Icon { name: "block"; size: 16; color: Theme.bad }
-                Caption { textId: "KVO_Order_10"; size: 12; color: Theme.bad; width: Math.min(implicitWidth, over.width - 36); elide: Text.ElideRight }
+                Caption { textId: "KVO_Order_10"; size: 14; color: Theme.bad; width: Math.min(implicitWidth, over.width - 36); elide: Text.ElideRight }
             }
             Row {
                 objectName: "isConsecutiveOverContainers"
                 spacing: 4
                 Icon { name: "block"; size: 16; color: Theme.bad }
-                Caption { textId: "KVO_Order_11"; size: 12; color: Theme.bad; width: Math.min(implicitWidth, over.width - 36); elide: Text.ElideRight }
+                Caption { textId: "KVO_Order_11"; size: 14; color: Theme.bad; width: Math.min(implicitWidth, over.width - 36); elide: Text.ElideRight }
             }
         }
     }

@@ -94,7 +94,7 @@ Widget {
                                 Figure { objectName: "matchHistories"; anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 22 }
                                 // A long name takes a second line.
                                 Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
-                                          horizontalAlignment: Text.AlignHCenter; size: 12; wrapMode: Text.WordWrap; maximumLineCount: 2
+                                          horizontalAlignment: Text.AlignHCenter; size: 14; wrapMode: Text.WordWrap; maximumLineCount: 2
                                           textId: modelData ? "KVO_C_Loc_" + modelData : "" }
                             }
                         }

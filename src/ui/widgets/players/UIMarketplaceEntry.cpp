@@ -46,8 +46,9 @@ bool UIMarketplaceEntry::CanAfford() const
 
 void UIMarketplaceEntry::ShowListing()
 {
-    priceLabels.SetText(GameUtility::GetAutoScaledCurrencyString(mListing.cost, GameUtility::CurrencyMode::Full,
-                                                                 model::Currency::Money, false, false));
+    // The money's icon stands beside the label, which holds only the figure.
+    priceLabels.SetText(
+        GameUtility::GetAutoScaledCurrencyString(mListing.cost, GameUtility::CurrencyMode::Full, false));
     purchaseButton.SetActive(static_cast<bool>(mOnPurchase));
     if (mOnPurchase)
         purchaseButton.SetInteractabilityState(CanAfford());

@@ -1,7 +1,9 @@
 import QtQuick
+import Scene
 
 // A listing on the transfer market: the card as a row, its price, the time it has left and, where it can be bought
-// from here, the button that does.
+// from here, the button that does. Its price and time are card lines, which code sets without a binding, so that a row
+// filled again as the list scrolls, or counting down, runs no script.
 Widget {
     id: entry
 
@@ -22,12 +24,43 @@ Widget {
         width: 116
         spacing: 2
 
-        Figure { objectName: "priceLabels"; width: parent.width; height: 26; size: 20; color: Theme.gold; horizontalAlignment: Text.AlignRight }
+        Item {
+            width: parent.width
+            height: 26
+
+            CardText {
+                id: price
+
+                objectName: "priceLabels"
+                anchors.right: parent.right
+                width: parent.width - coin.width - 2
+                height: parent.height
+                size: 20
+                color: Theme.gold
+                horizontalAlignment: Text.AlignRight
+            }
+            // The money's icon, just before the figure however long it is.
+            Art {
+                id: coin
+
+                sprite: "Icons/Sprite0"
+                x: parent.width - price.contentWidth - width - 2
+                width: 22; height: 22
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
         Row {
             anchors.right: parent.right
             spacing: 4
             Icon { name: "schedule"; size: 15; color: Theme.quiet; anchors.verticalCenter: parent.verticalCenter }
-            Caption { objectName: "timerLabels"; height: 20; size: 14 }
+            CardText {
+                objectName: "timerLabels"
+                height: 20
+                size: 14
+                color: Theme.quiet
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.5
+            }
         }
     }
     Button {

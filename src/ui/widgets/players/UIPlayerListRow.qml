@@ -33,7 +33,7 @@ Widget {
             id: caption
 
             anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            size: 11
+            size: 14
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 0.5
             color: Theme.quiet
@@ -108,6 +108,39 @@ Widget {
 
         RowFigure { objectName: "averageBattingStat"; nameId: "KVO_C_Loc_7300" }
         RowFigure { objectName: "averageBowlingStat"; nameId: "KVO_C_Loc_7301" }
-        RowFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302" }
+        // As on the card, a keeper shows his keeping and every other player his fielding.
+        Item {
+            width: 48; height: 26
+
+            Widget {
+                objectName: "fieldingStatEntry"
+                anchors.fill: parent
+
+                CardText {
+                    objectName: "statValue"
+                    sharesLayouts: true
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    size: 22
+                    inks: colours
+                    ink: "textColor"
+                }
+                CardText {
+                    objectName: "statName"
+                    anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    size: 14
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 0.5
+                    color: Theme.quiet
+                }
+            }
+            Item { objectName: "fieldingStatContainers" }
+            Item { objectName: "statContainers"; anchors.fill: parent
+                RowFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302" }
+            }
+            Item { objectName: "statContainers" }
+            Item { objectName: "statContainers" }
+            Item { objectName: "statContainers" }
+        }
     }
 }

@@ -9,7 +9,7 @@ Widget {
         anchors.fill: parent
         Repeater {
             model: 6
-            Caption { objectName: "statLabels"; width: 52; height: 24; horizontalAlignment: Text.AlignHCenter; size: 13; color: Theme.quiet }
+            Caption { objectName: "statLabels"; width: 52; height: 24; horizontalAlignment: Text.AlignHCenter; size: 14; color: Theme.quiet }
         }
     }
 }

@@ -16,7 +16,7 @@ Widget {
 
         Figure { id: valueLabel; size: 24; Layout.alignment: Qt.AlignHCenter }
         // A long caption takes a second line rather than losing its end.
-        Caption { id: caption; size: 12; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
+        Caption { id: caption; size: 14; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
                   horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight }
     }
     component ResultBar: RowLayout {
@@ -28,7 +28,7 @@ Widget {
         spacing: 8
         Layout.fillWidth: true
 
-        Caption { id: caption; size: 13; Layout.preferredWidth: 116; elide: Text.ElideRight }
+        Caption { id: caption; size: 14; Layout.preferredWidth: 116; elide: Text.ElideRight }
         ProgressBar { id: bar; height: 10; Layout.fillWidth: true }
         Figure { id: count; size: 18; Layout.preferredWidth: 48; horizontalAlignment: Text.AlignRight }
     }
@@ -45,7 +45,7 @@ Widget {
         Rectangle { anchors.fill: parent; radius: Theme.controlCorner; color: Qt.alpha(Theme.gold, 0.14); border.color: Theme.gold }
         Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } name: badge.icon; size: 24; color: Theme.gold }
         Caption { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } width: parent.width - 8
-                  horizontalAlignment: Text.AlignHCenter; size: 11; textId: badge.captionId; elide: Text.ElideRight }
+                  horizontalAlignment: Text.AlignHCenter; size: 14; textId: badge.captionId; elide: Text.ElideRight }
     }
 
     ColumnLayout {

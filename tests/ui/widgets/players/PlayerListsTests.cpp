@@ -258,3 +258,25 @@ TEST_F(PlayerListsTest, ThePitchPositionSpellsThePositionOut)
 }
 
 }
+
+TEST_F(PlayerListsTest, ARowsThirdFigureIsTheFieldingOfAFielderAndTheKeepingOfAKeeper)
+{
+    const CricketerPtr batter = CardsOf(Position::Batter, 1).front();
+    const CricketerPtr keeper = CardsOf(Position::WicketKeeper, 1).front();
+    Fill({batter, keeper});
+    const auto shownThird = [&](Position position) {
+        const std::vector<UIPlayerInfoEntry*> entries = Entries(position);
+        EXPECT_EQ(entries.size(), 1u);
+        const Node keeping = entries.front()->node.FindDeep("averageWicketKeepingStat");
+        const Node fielding = entries.front()->node.FindDeep("fieldingStatEntry");
+        EXPECT_NE(keeping.IsSeen(), fielding.IsSeen());
+        const Node shown = keeping.IsSeen() ? keeping : fielding.FindDeep("statValue");
+        const Node name = keeping.IsSeen() ? keeping.children().front() : fielding.FindDeep("statName");
+        return std::pair{shown.GetString("value"), name.GetString("value")};
+    };
+    EXPECT_EQ(shownThird(Position::Batter),
+              std::pair(std::to_string(batter->stats().GetStatForUI(model::Stat::Fielding)), std::string("FLD")));
+    EXPECT_EQ(
+        shownThird(Position::WicketKeeper),
+        std::pair(std::to_string(keeper->GetStatForUI(Cricketer::StatCategory::WicketKeeping)), std::string("WK")));
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// A trade challenge with its reward.
+TradeChallengeCard {
+    entryKind: "full"
+}

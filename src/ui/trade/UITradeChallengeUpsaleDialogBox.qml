@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A running trade-challenge event: its title, its first reward and its featured cards, and the way to the challenges.
+PanelDialog {
+    childIndex: 35
+    titleId: "KVO_TradeSel_16"
+    panelWidth: 1060
+
+    Group {
+        objectName: "m_CanvasGroup"
+        Layout.fillWidth: true
+        implicitHeight: content.implicitHeight
+
+        ColumnLayout {
+            id: content
+
+            width: parent.width
+            spacing: Theme.gap
+
+            Heading { objectName: "m_TitleText"; size: 26; color: Theme.gold; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.margin
+
+                Item {
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 160
+                    implicitHeight: 210
+
+                    Fill { anchors.fill: parent; radius: Theme.controlCorner; color: Theme.raised; endColor: Theme.sunken }
+                    UIRewardItem { objectName: "m_Reward"; anchors.centerIn: parent; width: 132; height: 176; visible: false }
+                }
+                Row {
+                    Layout.alignment: Qt.AlignCenter
+                    spacing: 10
+                    Repeater { model: 6; UIPlayerData { objectName: "m_Cricketers"; width: 112; visible: false } }
+                }
+            }
+            Paragraph { textId: "KVO_TradeSel_17"; size: 16; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+            Button { objectName: "m_GoToButton"; kind: "primary"; icon: "swap_horiz"; textId: "KVO_TradeSel_18"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 320 }
+        }
+    }
+}
