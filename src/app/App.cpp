@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/HelpDesk.h"
+#include "app/ReviewManager.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/PlayerKVO.h"
@@ -331,6 +332,11 @@ void App::ReportProblem(bool isTechnicalIssue)
                                          .countryCode = GetTwoDigitCountryCode(),
                                          .lifetimeSpend = profile ? profile->TotalValueToDateInUSD.value_or(0) : 0,
                                          .isTechnicalIssue = isTechnicalIssue}));
+}
+
+bool App::CanReportProblem() const
+{
+    return ReviewManager::CanSendFeedback();
 }
 
 bool App::HasPackInformationPage()

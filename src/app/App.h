@@ -89,6 +89,7 @@ public:
     void OpenPackInformation() { OpenOutsidePage(kPackInformationPage); }
     static bool HasPackInformationPage();
     void ReportProblem(bool isTechnicalIssue) override;
+    bool CanReportProblem() const override;
     /// The address that the setting holds, with the rest after it.
     void OpenOutsidePage(std::string_view addressSetting, const std::string& rest = {});
 

@@ -10,6 +10,8 @@
 #include "game/Game.h"
 #include "game/ports/Screen.h"
 #include "model/cards/Cricketer.h"
+#include "model/databases/Databases.h"
+#include "model/save/TradeChallengeUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/SquadUserData.h"
 #include "platform/core/Log.h"
@@ -222,6 +224,21 @@ void Driver::Do(const Step& step)
         expect(2, 2, "wallet CURRENCY AMOUNT|NAME");
         const bool isNumber = std::ranges::all_of(given[1], [](char c) { return std::isdigit(c); });
         ExpectInStoredWallet(given[0], isNumber ? std::stoi(given[1]) : ShownNumber(given[1]));
+    }
+    else if (step.word == "sign")
+    {
+        expect(1, 1, "sign COUNT");
+        SignStoredReserves(std::stoi(given[0]));
+    }
+    else if (step.word == "claimed")
+    {
+        expect(2, 2, "claimed ID COUNT");
+        ExpectStoredTrade(std::stoi(given[0]), std::stoi(given[1]), std::nullopt);
+    }
+    else if (step.word == "slots")
+    {
+        expect(2, 2, "slots ID COUNT");
+        ExpectStoredTrade(std::stoi(given[0]), -1, std::stoi(given[1]));
     }
     else if (step.word == "order" || step.word == "played")
     {
@@ -458,6 +475,40 @@ void Driver::ExpectInStoredSquad(const std::string& name, bool held)
         return;
     Fail(fmt::format("the stored squad {} \"{}\"; it holds \"{}\"", held ? "has no" : "still has", name,
                      fmt::join(stored, "\", \"")));
+}
+
+void Driver::SignStoredReserves(int count)
+{
+    std::vector<const model::PlayerDatabaseEntry*> best;
+    for (const model::PlayerDatabaseEntry& player : model::Databases::instance().playerDatabase().basePlayers)
+        best.push_back(&player);
+    std::ranges::stable_sort(best, std::greater<>(), [](const model::PlayerDatabaseEntry* player) {
+        return model::Cricketer(*player).GetOverallForUI();
+    });
+    mGame->backend.server().WithCareer(mGame->runner.app()->GetPlayerID(), [&](backend::Career& career) {
+        for (int index = 0; index < count && index < std::ssize(best); ++index)
+            career.cards().Add(*best[index]);
+    });
+}
+
+void Driver::ExpectStoredTrade(int challengeId, int claims, std::optional<int> slotted)
+{
+    model::TradeChallengeUserData record;
+    mGame->backend.server().WithCareer(mGame->runner.app()->GetPlayerID(), [&](backend::Career& career) {
+        record = career.Read<model::TradeChallengeUserData>();
+    });
+    if (slotted)
+    {
+        const model::TradeChallengeProgress* progress = record.FindProgress(challengeId);
+        const int stored = progress ? static_cast<int>(progress->tradingPlayers.size()) : 0;
+        if (stored != *slotted)
+            Fail(fmt::format("the stored slots of challenge {} hold {} cards, not {}", challengeId, stored, *slotted));
+        return;
+    }
+    const auto claimed = record.claimedChallengeIDs.find(challengeId);
+    const int stored = claimed == record.claimedChallengeIDs.end() ? 0 : claimed->second;
+    if (stored != claims)
+        Fail(fmt::format("challenge {} has been claimed {} times, not {}", challengeId, stored, claims));
 }
 
 void Driver::ExpectStoredCaptain(const std::string& name)

@@ -70,6 +70,10 @@ private:
     void ExpectStoredCaptain(const std::string& name);
     /// The stored batting or bowling order, or that of the club's last match as far as it went, by initial names.
     void ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names);
+    /// Signs so many of the best base cards, as reserves. The game sees them once it starts again.
+    void SignStoredReserves(int count);
+    /// The stored trade challenges: how often one has been claimed, and how many cards its stored slots hold.
+    void ExpectStoredTrade(int challengeId, int claims, std::optional<int> slotted);
     /// The digits of the label's text, as "4,700" shows 4700.
     int ShownNumber(const std::string& name);
     void Screenshot(const std::string& name);

@@ -26,6 +26,9 @@ using namespace model;
 
 constexpr TextId kClaimStillFailsText = MainText(3063);
 constexpr TextId kReportProblemLabel = MainText(3064);
+/// Where there is no help desk to tell.
+constexpr TextId kClaimGivenUpText = MainText(3065);
+constexpr TextId kOkLabel = MainText(693);
 
 const TradeChallengesDatabase& Challenges()
 {
@@ -169,6 +172,8 @@ void TradeChallengeManager::OnClaimFailed(const TradeChallengeEntry& entry, Acti
     }
 
     mChallengeClaimAttempts = 0;
+    if (!mGame.application.CanReportProblem())
+        return mGame.dialogs.ShowGenericError({.body = kClaimGivenUpText, .button = kOkLabel});
     mGame.dialogs.ShowGenericError({.body = kClaimStillFailsText,
                                     .button = kReportProblemLabel,
                                     .action = mLifetime.Guard([this] { mGame.application.ReportProblem(true); })});

@@ -17,6 +17,8 @@ public:
     virtual void MarkAppLongTimeout(bool isLong) = 0;
     /// Opens the help desk's request form.
     virtual void ReportProblem(bool isTechnicalIssue) = 0;
+    /// False when no help desk is set, so that no form can be opened.
+    virtual bool CanReportProblem() const = 0;
 };
 
 }

@@ -199,9 +199,10 @@ void UIHomeScreenTradeChallengeWidget::Setup() const
         UIRewardItem* entry = m_Rewards[shown];
         if (!entry)
             break;
+        // An event names a pack by its bare id, which the strict reading takes for a broken currency.
         const std::optional<model::RewardItemData> reward = id.find("Pack") != std::string::npos
                                                                 ? model::RewardItemData::ParseTradeChallengePackOnly(id)
-                                                                : model::RewardItemData::Parse(id);
+                                                                : model::ParseChallengeReward(id);
         if (!reward)
             continue;
         if (!hasBacking)

@@ -74,6 +74,7 @@
 #include "ui/tactics/TacticsSelectionScreen.h"
 #include "ui/trade/TradeDialogs.h"
 #include "ui/trade/Trade_ChallengeSelectScreen.h"
+#include "ui/trade/Trade_SelectPlayersScreen.h"
 
 namespace ui
 {
@@ -243,6 +244,7 @@ Catalogue GameCatalogue()
     // Trade challenges
     catalogue.AddScreen<Trade_ChallengeSelectScreen>();
     catalogue.AddDialog<UITradeChallengeUpsaleDialogBox>();
+    catalogue.AddScreen<Trade_SelectPlayersScreen>();
     // The search filter's, which the trades share
     catalogue.AddDialog<UIMarketFilterRarityDialogBox>();
     catalogue.AddDialog<UIMarketFilterPriceDialogBox>();

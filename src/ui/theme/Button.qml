@@ -13,12 +13,24 @@ Pressable {
     property string icon
     property int iconSize: 26
 
-    readonly property var look: !looksEnabled ? [Theme.panelTop, Theme.panelTop, Theme.quiet]
-        : kind === "primary" ? [Theme.gold, Theme.deepGold, Theme.ink]
-        : kind === "good" ? [Theme.good, Qt.darker(Theme.good, 1.25), Theme.night]
-        : kind === "danger" ? [Qt.darker(Theme.bad, 1.2), Qt.darker(Theme.bad, 1.6), Theme.text]
-        : [Qt.lighter(Theme.raised, 1.2), Theme.raised, Theme.text]
-    readonly property color contentColor: look[2]
+    // The backing's top and foot, and the colour of what it holds, by its kind; plain while it looks unavailable. Each
+    // is a colour of its own rather than a list, so that a button turned available and back, as a list's rows are
+    // while they scroll, makes nothing new for the script to sweep up.
+    readonly property color topColor: !looksEnabled ? Theme.panelTop
+        : kind === "primary" ? Theme.gold : kind === "good" ? Theme.good : kind === "danger" ? kinds.dangerTop : kinds.raisedTop
+    readonly property color footColor: !looksEnabled ? Theme.panelTop
+        : kind === "primary" ? Theme.deepGold : kind === "good" ? kinds.goodFoot : kind === "danger" ? kinds.dangerFoot : Theme.raised
+    readonly property color contentColor: !looksEnabled ? Theme.quiet
+        : kind === "primary" ? Theme.ink : kind === "good" ? Theme.night : Theme.text
+
+    QtObject {
+        id: kinds
+
+        readonly property color goodFoot: Qt.darker(Theme.good, 1.25)
+        readonly property color dangerTop: Qt.darker(Theme.bad, 1.2)
+        readonly property color dangerFoot: Qt.darker(Theme.bad, 1.6)
+        readonly property color raisedTop: Qt.lighter(Theme.raised, 1.2)
+    }
 
     implicitWidth: text ? Math.max(160, content.implicitWidth + 2 * Theme.margin) : implicitHeight
     implicitHeight: 56
@@ -29,8 +41,8 @@ Pressable {
         anchors.fill: parent
         visible: button.kind !== "flat" || glow > 1
         radius: Theme.controlCorner
-        color: Qt.lighter(button.look[0], glow)
-        endColor: Qt.lighter(button.look[1], glow)
+        color: glow > 1 ? Qt.lighter(button.topColor, glow) : button.topColor
+        endColor: glow > 1 ? Qt.lighter(button.footColor, glow) : button.footColor
         border.color: Theme.edge
     }
 

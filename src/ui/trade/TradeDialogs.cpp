@@ -33,7 +33,8 @@ void UITradeChallengeUpsaleDialogBox::Show(const model::TradeChallengeEvent& eve
         return;
     }
     if (upsell.itemIDs && !upsell.itemIDs->empty() && m_Reward)
-        if (const std::optional<model::RewardItemData> reward = model::RewardItemData::Parse(upsell.itemIDs->front()))
+        // The events name a pack by its bare id, as the challenges' rewards do.
+        if (const std::optional<model::RewardItemData> reward = model::ParseChallengeReward(upsell.itemIDs->front()))
         {
             m_Reward->Setup(*reward);
             m_Reward->SetActive(true);

@@ -77,6 +77,49 @@ TEST(BallPhysics, SpinPushesSidewaysAndWearsOff)
     EXPECT_EQ(ball.spinStrength, Fix(1.5f));
 }
 
+TEST(BallPhysics, StepsInDoublesAsInFix)
+{
+    // Balls in the air, on the ground and just below it, a hair's breadth from rest or from bouncing, beside the stumps
+    // and the players, and now and then spinning, too large for doubles, or stepped by no time at all.
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
+    const auto speed = [&] {
+        const double most = one(3) ? 0.02 : one(40) ? 3000 : 40;
+        return FixVector3(draw(-most, most), draw(-most, most), draw(-most, most));
+    };
+    const std::array stumpCollisions = {Enabled, OnlyBattingSide, Disabled};
+    for (int trial = 0; trial < 200'000; ++trial)
+    {
+        const Fix nearStumps = SimConstants::stumps[trial % 2].x;
+        const Fix x = one(3) ? nearStumps + draw(-2, 2) : draw(one(50) ? -2000 : -160, 160);
+        const Fix y = one(3) ? Fix::zero : one(2) ? draw(-0.5, 0.5) : draw(0, 20);
+        BallMotion ball{{x, y, draw(-2, 2) * (one(3) ? 1 : 60)}, speed(), one(8) ? draw(-3, 3) : Fix::zero};
+        BallCollisionOptions options{stumpCollisions[trial % 3], one(2), {}};
+        if (one(10))
+            options.playerCollisionPositions = {ball.position + FixVector3(draw(-2, 2), 0, draw(-2, 2))};
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const Fix time = one(20) ? Fix::zero : one(20) ? draw(0, 0.9) : stepTime;
+
+        for (int step = 0; step < 4; ++step)
+        {
+            BallMotion inFix = ball;
+            const BallContacts expected =
+                BallPhysics::ApplyForces(pitch, inFix, time, options, BallPhysics::Arithmetic::Fix);
+            const BallContacts found = BallPhysics::ApplyForces(pitch, ball, time, options);
+            ASSERT_EQ(ball.position, inFix.position) << trial << " " << step;
+            ASSERT_EQ(ball.velocity, inFix.velocity) << trial << " " << step;
+            ASSERT_EQ(ball.spinStrength, inFix.spinStrength) << trial << " " << step;
+            ASSERT_EQ(found.bounced, expected.bounced) << trial << " " << step;
+            ASSERT_EQ(found.collidedStumps, expected.collidedStumps) << trial << " " << step;
+            ASSERT_EQ(found.collidedPlayer, expected.collidedPlayer) << trial << " " << step;
+        }
+    }
+}
+
 TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
 {
     const auto contactAt = [](Fix y, Fix z) { return TryGetCollisionPosWithStumps({}, {-1, y, z}, {1, y, z}); };

@@ -268,18 +268,33 @@ TEST_F(Trading, AFamilyOfChallengesEndsInItsParentsCardThoughAnswersAreLost)
     EXPECT_EQ(trades().GetVisibleChallengeCount(ChallengeType::Tier), 0);
 }
 
-TEST_F(Trading, ARefusedClaimOffersOneRetryAndThenAReport)
+TEST_F(Trading, ARefusedClaimOffersOneRetryAndThenAReportWhereThereIsAHelpDesk)
 {
-    trades().ClaimChallengeReward(Challenge(0), [] { ADD_FAILURE(); });
-    run->Settle();
-    ASSERT_TRUE(ui().genericError);
-    EXPECT_EQ(ui().genericError->button, MainText(3061));
+    struct Case
+    {
+        const char* helpDesk;
+        TextId body;
+        TextId button;
+    } cases[] = {{"https://help.example", MainText(3063), MainText(3064)}, {"", MainText(3065), MainText(693)}};
+    for (const Case& c : cases)
+    {
+        run->platform.settings.Set("HELP_DESK_ADDRESS", c.helpDesk);
+        calls.clear();
+        trades().ClaimChallengeReward(Challenge(0), [] { ADD_FAILURE(); });
+        run->Settle();
+        ASSERT_TRUE(ui().genericError);
+        EXPECT_EQ(ui().genericError->button, MainText(3061));
 
-    std::exchange(ui().genericError, {})->action();
-    run->Settle();
-    ASSERT_TRUE(ui().genericError);
-    EXPECT_EQ(ui().genericError->button, MainText(3064));
-    EXPECT_EQ(CallsOf("RequestClaimTradeChallengeReward"), 2);
+        std::exchange(ui().genericError, {})->action();
+        run->Settle();
+        ASSERT_TRUE(ui().genericError);
+        EXPECT_EQ(ui().genericError->body, c.body) << c.helpDesk;
+        EXPECT_EQ(ui().genericError->button, c.button) << c.helpDesk;
+        // Without a desk the button only closes the message.
+        EXPECT_EQ(static_cast<bool>(ui().genericError->action), *c.helpDesk != 0) << c.helpDesk;
+        EXPECT_EQ(CallsOf("RequestClaimTradeChallengeReward"), 2);
+        ui().genericError.reset();
+    }
     EXPECT_THAT(trades().GetTradeChallengeEntries(ChallengeType::DailyPTC), SizeIs(3));
 }
 

@@ -65,10 +65,10 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
 
-    interface->ChangeScreen(Screen::Trade_SelectPlayersScreen);
+    interface->ChangeScreen(Screen::EditApperanceScreen);
     Wait();
-    ASSERT_EQ(interface->currentScreen(), Screen::Trade_SelectPlayersScreen);
-    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Trade Select Players");
+    ASSERT_EQ(interface->currentScreen(), Screen::EditApperanceScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Edit Apperance");
     EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");

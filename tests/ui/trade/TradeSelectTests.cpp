@@ -1,6 +1,12 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "client/Client.h"
 #include "foundation/text/Formatting.h"
 #include "game/economy/TradeChallengeManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/databases/Databases.h"
+#include "model/design/DataVersion.h"
+#include "model/design/GlobalDataBlocks.h"
 #include "model/design/TradeChallengeDesignData.h"
 #include "ui/UiTest.h"
 #include "ui/trade/TradeRequests.h"
@@ -261,6 +267,32 @@ TEST_F(TradeSelect, ABranchParentOpensItsPopupWithTheUnclaimedBranchesFirst)
     EXPECT_FALSE(screen().branchSelectDialog()->isSetUp());
 }
 
+TEST_F(TradeSelect, AParentWhoseBranchesAreAllClaimedIsClaimedFromItsPopup)
+{
+    const model::BranchedTradeChallengeEntry& parent = OpenParent();
+    run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+        for (const int branch : parent.branches)
+            career.Edit<model::TradeChallengeUserData>().claimedChallengeIDs[branch] = 1;
+        game().Apply(career.Read<model::TradeChallengeUserData>());
+    });
+    Trade_ChallengeSelectScreen& select = Open();
+    UITradeChallengeEntry& entry = EntryOf(parent.challengeType, parent.id);
+    ASSERT_EQ(entry.state(), State::BranchedReadyToClaim);
+    ShowSection(parent.challengeType);
+    Tap(scene::Node(&entry, "m_OpenChallengeButton"));
+    Wait();
+    ui::UITrade_ChallengeSelectDialogBox& popup = *select.branchSelectDialog();
+    ASSERT_TRUE(popup.node.activeSelf());
+    Shoot("trade-branches-claim");
+
+    Tap(scene::Node(popup.mainChallenge(), "m_ClaimButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return trades().IsChallengeClaimed(parent.id); }));
+    Wait();
+    EXPECT_FALSE(popup.node.activeSelf());
+    // The parent's card is revealed.
+    EXPECT_THAT(ui().Requested<game::PlayerReveal>(), testing::SizeIs(1));
+}
+
 TEST_F(TradeSelect, ALongNameStaysInItsEntry)
 {
     Trade_ChallengeSelectScreen& select = Open();
@@ -299,6 +331,68 @@ TEST_F(TradeSelect, ARewardViewShowsThePackOrTheCardThatItsChallengePays)
     ASSERT_TRUE(shown.Player());
     EXPECT_EQ(shown.Player()->databaseId, trades().GetReward(83)->amount);
     EXPECT_TRUE(shown.Player()->Unsellable());
+}
+
+TEST_F(TradeSelect, WithNoChallengeToShowThereAreNoTabsAndTheScreenSaysSo)
+{
+    model::TradeChallengeDesignData design = *model::TradeChallengeDesignData::instance();
+    std::vector<int> every;
+    for (const model::TradeChallengeEntry* entry :
+         model::Databases::instance().tradeChallengeDatabase().GetAllTradeChallenges())
+        every.push_back(entry->id);
+    design.disabledChallenges.insert(design.disabledChallenges.begin(), {model::DataVersion(), every});
+    app().client.titleDataManager.SetData(design);
+
+    Trade_ChallengeSelectScreen& select = Open();
+    for (const ChallengeType type : EnumValues<ChallengeType>())
+        if (type != ChallengeType::Count)
+        {
+            EXPECT_FALSE(Tab(type).activeSelf()) << EnumName(type);
+            EXPECT_FALSE(Section(type).node.activeSelf()) << EnumName(type);
+        }
+    EXPECT_TRUE(scene::Node(&select, "m_NoChallengesContainer").activeSelf());
+    Shoot("trade-select-empty");
+}
+
+TEST_F(TradeSelect, AChallengeScheduledForLaterCountsDownToItsStartAndThenToItsEnd)
+{
+    // The team-of-the-week challenge is put in an event that begins in a moment and runs for a day.
+    const int id = 117;
+    model::TradeChallengeDesignData design = *model::TradeChallengeDesignData::instance();
+    const int64_t now = ToTicks(game().now());
+    model::TradeChallengeEvent event;
+    event.eventID = "soon";
+    event.startDateUTC = now + TimeSpan(std::chrono::seconds(3)).count();
+    event.endDateUTC = now + TimeSpan(std::chrono::hours(25)).count();
+    event.tradeChallenges = {{.challengeID = id}};
+    design.challengeEvents.insert(design.challengeEvents.begin(), event);
+    app().client.titleDataManager.SetData(design);
+    ASSERT_TRUE(Challenge(id).Unlocked(game().criteriaContext()));
+
+    Open();
+    auto& entry = Place<ui::UITradeChallengeFullEntry>("UITradeChallengeFullEntry");
+    entry.Setup(&Challenge(id));
+    EXPECT_EQ(entry.state(), State::Locked);
+    EXPECT_TRUE(scene::Node(&entry, "m_StartsInText").activeSelf());
+    EXPECT_FALSE(scene::Node(&entry, "m_EndsInText").activeSelf());
+    EXPECT_TRUE(entry.isCountingDown());
+
+    Wait(std::chrono::seconds(5));
+    EXPECT_EQ(entry.state(), State::Start);
+    EXPECT_FALSE(scene::Node(&entry, "m_StartsInText").activeSelf());
+    EXPECT_TRUE(scene::Node(&entry, "m_EndsInText").activeSelf());
+    EXPECT_TRUE(entry.isCountingDown());
+}
+
+TEST_F(TradeSelect, ARefreshTimeThatHasPassedShowsNoCountdown)
+{
+    model::TimeGlobalData times = *model::TimeGlobalData::instance();
+    times.dailyRefreshTimeUTC = ToTicks(game().now() - std::chrono::hours(1));
+    app().client.titleDataManager.SetData(times);
+    Open();
+    UITradeChallengeEntry& daily = EntryOf(ChallengeType::DailyPTC, record().activeDailyChallengeIDs.at(0));
+    EXPECT_FALSE(daily.isCountingDown());
+    EXPECT_TRUE(scene::Node(&daily, "m_TimerContainer").activeSelf());
 }
 
 /// The dialog that advertises a trade-challenge event, on a home screen that notes its start-up chain.
@@ -368,4 +462,58 @@ TEST_F(TradeUpsell, GoingToTheChallengesOpensTheStripWithItsTabsWorking)
     manager->OnBackButton();
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+}
+
+/// The same on the real home screen, whose start-up chain the dialog is a step of.
+class TradeUpsellOnHome : public TradeUpsell
+{
+protected:
+    TradeUpsellOnHome() { blankScreens.clear(); }
+};
+
+TEST_F(TradeUpsellOnHome, ClosingItOnHomeGoesOnWithTheStartUpDialogsAndGoingToTheChallengesDoesNot)
+{
+    const int offered = ui().CountRequests<game::DailyLoginReward>();
+    dialog().Show(Event(true));
+    Wait();
+    Tap(scene::Node(&dialog(), "closeButton"));
+    Wait();
+    EXPECT_FALSE(dialog().IsShown());
+    EXPECT_EQ(ui().CountRequests<game::DailyLoginReward>(), offered + 1);
+
+    dialog().Show(Event(true));
+    Wait();
+    Tap(scene::Node(&dialog(), "m_GoToButton"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::Trade_ChallengeSelectScreen);
+    EXPECT_EQ(ui().CountRequests<game::DailyLoginReward>(), offered + 1);
+}
+
+TEST_F(TradeUpsellOnHome, AnEventThatNamesItsPacksByTheirIdsShowsThemOnTheDialogAndTheHomeCard)
+{
+    // The winter event names its three packs by their ids; it is moved to run now.
+    model::TradeChallengeDesignData design = *model::TradeChallengeDesignData::instance();
+    model::TradeChallengeEvent& winter =
+        *std::ranges::find(design.challengeEvents, "winter_25", &model::TradeChallengeEvent::eventID);
+    const int64_t length = winter.endDateUTC - winter.startDateUTC;
+    winter.startDateUTC = ToTicks(game().now() - std::chrono::hours(1));
+    winter.endDateUTC = winter.startDateUTC + length;
+    app().client.titleDataManager.SetData(design);
+
+    dialog().Show(winter);
+    Wait();
+    const scene::Node reward(&dialog(), "m_Reward");
+    ASSERT_TRUE(reward.activeSelf());
+    EXPECT_EQ(scene::Attach<ui::UIRewardItem>(reward)->type(), ui::UIRewardItem::RewardContainerType::Pack);
+    dialog().Hide();
+    Wait();
+
+    GoTo(game::Screen::Trade_ChallengeSelectScreen);
+    manager->OnBackButton();
+    Wait();
+    int shown = 0;
+    for (const scene::Node& entry :
+         manager->currentScreen()->node.FindDeep("m_TradeChallengeWidget").Find("m_Rewards").Each())
+        shown += entry.activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
 }

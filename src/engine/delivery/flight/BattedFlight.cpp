@@ -196,10 +196,20 @@ private:
             }
             return chaser.firstChance;
         };
-        // Nobody who has not run had a chance before this sample, or he would have joined then.
-        if (index > 0 &&
-            std::ranges::none_of(mChasers, [&](Chaser& c) { return !c.walked && firstChance(c, index) == index; }))
+        // Nobody who has not run had a chance before this sample, or he would have joined then. Their first chances
+        // are known through the furthest sample asked of them all, and a fielder joins at the earliest.
+        if (index > 0 && index <= mAskedOfAll && mEarliestChance > index)
             return;
+        if (index > 0 && index > mAskedOfAll)
+        {
+            mEarliestChance = INT_MAX;
+            for (Chaser& chaser : mChasers)
+                if (!chaser.walked)
+                    mEarliestChance = std::min(mEarliestChance, firstChance(chaser, last));
+            mAskedOfAll = last;
+            if (mEarliestChance > index)
+                return;
+        }
 
         // Those who could take the ball soon join too, and are walked with him: a step takes about as long for one
         // runner as for several.
@@ -210,6 +220,12 @@ private:
         if (joining.empty())
             return;
         WalkThrough(joining);
+        // Those left have been asked through the last sample, and none of them has a chance before it.
+        mEarliestChance = INT_MAX;
+        for (Chaser& chaser : mChasers)
+            if (!chaser.walked)
+                mEarliestChance = std::min(mEarliestChance, chaser.firstChance);
+        mAskedOfAll = last;
         mInTheChase.clear();
         for (Chaser& chaser : mChasers)
             if (chaser.walked)
@@ -359,6 +375,10 @@ private:
     std::vector<Chaser*> mInTheChase;
     /// The samples that the chase has walked.
     int mWalked = 0;
+    /// Every fielder who has not run has been asked about every sample through this one, and the earliest of their
+    /// first chances is this one, or none.
+    int mAskedOfAll = -1;
+    int mEarliestChance = INT_MAX;
     /// This step's runners, kept to spare the allocations.
     std::vector<PlayerMovement::Run> mRuns;
     std::array<Fix, kPlayerTypes.size()> mAccelerations;

@@ -39,6 +39,14 @@ bool StaysWellClear(const FixVector3& origin, Fix radiusX, const FixVector3& pre
     return FixMath::Abs(previous.x - origin.x) > FixMath::Abs(position.x - previous.x) + radiusX + kMargin;
 }
 
+/// The same test, in doubles.
+bool StaysWellClear(Fix originX, Fix radiusX, double previousX, double positionX)
+{
+    constexpr double kMargin = 1;
+    return std::abs(previousX - static_cast<double>(originX)) >
+           std::abs(positionX - previousX) + static_cast<double>(radiusX) + kMargin;
+}
+
 FixVector3 EllipseNormal(const FixVector3& offset, Fix radiusX, Fix radiusZ)
 {
     return FixVector3::Normalize({2 * offset.x / (radiusX * radiusX), 0, 2 * offset.z / (radiusZ * radiusZ)});
@@ -111,6 +119,16 @@ bool ApplyStumpCollisions(const BallCollisionOptions& options, const FixVector3&
     const bool hitBowlersEnd = options.stumpCollision == Enabled && hits(SimConstants::bowlerEndStumps);
     const bool hitStrikersEnd = options.stumpCollision != Disabled && hits(SimConstants::strikerEndStumps);
     return hitBowlersEnd || hitStrikersEnd;
+}
+
+bool PassesWellClearOfStumps(const BallCollisionOptions& options, double previousX, double positionX)
+{
+    using enum BallCollisionOptions::StumpCollision;
+    const auto clear = [&](const FixVector3& stumps) {
+        return StaysWellClear(stumps.x, stumpsVerticalRadius, previousX, positionX);
+    };
+    return (options.stumpCollision != Enabled || clear(SimConstants::bowlerEndStumps)) &&
+           (options.stumpCollision == Disabled || clear(SimConstants::strikerEndStumps));
 }
 
 bool ApplyPlayerCollisions(const BallCollisionOptions& options, const FixVector3& previous, Fix deltaTime,

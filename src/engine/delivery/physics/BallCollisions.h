@@ -46,6 +46,11 @@ bool ApplyStumpCollisions(const BallCollisionOptions& options, const FixVector3&
 bool ApplyPlayerCollisions(const BallCollisionOptions& options, const FixVector3& previous, Fix deltaTime,
                            BallMotion& ball);
 
+/// True when the first, cheap test of `ApplyStumpCollisions` finds a step along the pitch from `previousX` to
+/// `positionX` well clear of every set of stumps that the options name: it then changes nothing and returns false.
+/// Both are `Fix` values held as doubles, below 2^20 in size, whose sums a double holds exactly.
+bool PassesWellClearOfStumps(const BallCollisionOptions& options, double previousX, double positionX);
+
 /// The contact lies where the step passes nearest to the stumps' axis, not on their edge.
 std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
                                                        const FixVector3& position);

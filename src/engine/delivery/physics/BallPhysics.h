@@ -24,8 +24,18 @@ inline constexpr Fix bounceCoefficient{0.6f};
 /// Throws `std::out_of_range` for a value that is no pitch.
 Fix GetPitchFriction(PitchType pitchType);
 
+/// How a step is worked out. Both give the same bits.
+enum class Arithmetic
+{
+    /// Every operation in `Fix`.
+    Fix,
+    /// In doubles wherever the sizes allow it, which is nearly every step of a match.
+    Fastest,
+};
+
 /// Advances a ball by one step, collisions included.
-BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options);
+BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options,
+                         Arithmetic arithmetic = Arithmetic::Fastest);
 
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/delivery/physics/SideBySide.h"
 #include "foundation/fixed/Fix.h"
 
 /// `Fix` arithmetic carried in doubles, for the hottest steps of a chase. A value is held as its exact real value, the

@@ -137,22 +137,11 @@ unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
 {
     return TryRunFast<FastFix::Quad>(runs, deltaTime);
 }
-
-bool HasQuads()
-{
-    static const bool hasQuads = __builtin_cpu_supports("avx2");
-    return hasQuads;
-}
 #else
 // Other processors step runners in pairs, which every one of them has registers for.
 unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
 {
     return TryRunFastInPairs(runs, deltaTime);
-}
-
-bool HasQuads()
-{
-    return false;
 }
 #endif
 
@@ -172,7 +161,7 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
 
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
 {
-    const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && HasQuads();
+    const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads();
     for (size_t first = 0; first < runs.size(); first += kMostSideBySide)
     {
         const auto some = runs.subspan(first, std::min(kMostSideBySide, runs.size() - first));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/delivery/physics/SideBySide.h"
 #include "engine/match/MatchVocabulary.h"
 #include "foundation/fixed/FixVector.h"
 
@@ -24,12 +25,8 @@ struct Run
     Fix maxSpeed;
 };
 
-/// How many runners a step works out with each instruction. Every choice gives the same bits.
-enum class SideBySide
-{
-    Two,
-    AsManyAsTheProcessorCan,
-};
+/// How many runners a step works out with each instruction.
+using SideBySide = FastFix::SideBySide;
 
 /// A step of `Move` for each runner, which a chase takes for all its runners at once. It works them out side by side
 /// in doubles, and gives the same bits, sooner.
