@@ -121,7 +121,7 @@ GameScreen {
                         Repeater {
                             model: 11
 
-                            UITradePlayerSlot { objectName: "m_PlayerSlots"; width: slots.slotWidth; height: slots.slotWidth * 1.4 }
+                            UITradePlayerSlot { objectName: "m_PlayerSlots"; tag: "slot" + (index + 1); width: slots.slotWidth; height: slots.slotWidth * 1.4 }
                         }
                     }
                 }

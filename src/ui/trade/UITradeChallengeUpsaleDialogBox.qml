@@ -20,7 +20,7 @@ PanelDialog {
 
             Heading { objectName: "m_TitleText"; size: 26; color: Theme.gold; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
             RowLayout {
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.margin
 
                 Item {

@@ -160,7 +160,8 @@ TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
 
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
 {
-    // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds.
+    // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds. Searches
+    // weigh their samples in pairs and, where the processor can, four at a time.
     std::mt19937 generator(7);
     const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
@@ -172,7 +173,8 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
         for (int index = 0; index < 150; ++index)
             points.push_back({coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
         const BallPath path = PathThrough(points);
-        PathSampleSearch search(path);
+        PathSampleSearch search(path, round % 2 ? PathSampleSearch::SideBySide::Two
+                                                : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan);
 
         for (int trial = 0; trial < 60; ++trial)
         {

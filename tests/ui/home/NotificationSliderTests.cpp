@@ -8,6 +8,7 @@
 #include "ui/framework/navigation/UITopBar.h"
 #include "ui/home/dialogs/NotificationSliderDialogBox.h"
 #include "ui/home/dialogs/UIDailyLoginRewardDialogBox.h"
+#include "ui/market/TransferStatusScreen.h"
 
 #include <fmt/format.h>
 
@@ -152,6 +153,22 @@ TEST_F(NotificationSliderTest, NoticesWaitBehindTheDailyRewardsAndComeWhenTheyCl
     Wait();
     EXPECT_TRUE(Slider().isShowing());
     EXPECT_EQ(Slider().queuedCount(), 0);
+}
+
+TEST_F(NotificationSliderTest, ATapOnACardPutOnTheMarketLeadsToTheClubsRunningListings)
+{
+    ui().shownScreens.clear();
+    Slider().ShowPlayerOnMarket(game().team().squadManager.cricketers().front());
+    Wait(std::chrono::milliseconds(300));
+    EXPECT_EQ(Slider().currentType(), Type::PlayerOnMarket);
+    Tap(Slider().node.FindDeep("swipeArea"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::TransferStatusScreen);
+    auto* listings = dynamic_cast<ui::TransferStatusScreen*>(manager->currentScreen());
+    ASSERT_NE(listings, nullptr);
+    EXPECT_EQ(listings->state(), ui::TransferSection::Active);
+    Wait();
+    EXPECT_FALSE(Slider().IsShown());
 }
 
 TEST_F(NotificationSliderTest, ASideSwipeClosesWithoutLeadingAnywhereAndAShortOneLeavesTheTap)

@@ -197,6 +197,16 @@ TEST_F(TradeSelect, EntriesShowTheirStateAndOnlyThoseThatCanBeOpenedHaveAButton)
         repeatables.push_back(entry->id);
     EXPECT_EQ(ShownIds(ChallengeType::Repeatable), repeatables);
     EXPECT_FALSE(EntryOf(ChallengeType::Repeatable, repeatables.front()).isCountingDown());
+    // A pack tile's button tells what the pack's cards are drawn from.
+    UITradeChallengeEntry& tile = EntryOf(ChallengeType::Repeatable, repeatables.front());
+    ASSERT_FALSE(tile.GetPackRewardDropText().empty());
+    const scene::Node help = tile.node.FindDeep("m_HelpInfo/openPanel");
+    EXPECT_FALSE(help.activeSelf());
+    Tap(scene::Node(&tile, "m_InfoButton"));
+    RunFrame();
+    EXPECT_TRUE(help.activeSelf());
+    EXPECT_EQ(scene::Label(help.FindDeep("infoText")).text(), tile.GetPackRewardDropText());
+    Shoot("trade-select-pack-help");
     ShowSection(ChallengeType::DailyPTC);
     Shoot("trade-select-states");
 
@@ -434,6 +444,14 @@ TEST_F(TradeUpsell, ItShowsTheFirstRewardAndTheFeaturedCardsAndCountsAsSeen)
     bare.upsell.itemIDs.reset();
     dialog().Show(bare);
     EXPECT_FALSE(reward.activeSelf());
+
+    SetLanguage(GameLanguage::German);
+    dialog().Show(event);
+    Wait();
+    const scene::Rect button = scene::Node(&dialog(), "m_GoToButton").canvasRect();
+    EXPECT_GE(button.x, 0);
+    EXPECT_LE(button.x + button.width, window->canvas().canvasRect().width);
+    Shoot("trade-upsell-de");
 }
 
 TEST_F(TradeUpsell, AnUpsellThatIsSwitchedOffHidesAtOnceAndStillCountsAsSeen)

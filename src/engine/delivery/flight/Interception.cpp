@@ -3,6 +3,13 @@
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/match/SimUtility.h"
 
+#include <algorithm>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace engine
 {
 namespace
@@ -58,6 +65,80 @@ Pair RoundedSquare(Pair difference)
     return (difference * difference + All(kRounder)) - All(kRounder);
 }
 
+/// The lowest key of a search's samples, and the index of the first sample with it.
+struct Lowest
+{
+    double key = std::numeric_limits<double>::infinity();
+    int64_t index = 0;
+};
+
+#if defined(__x86_64__)
+/// `count` samples from `first` on, every `kStep`-th, four at a time, where the processor has the registers for it: a
+/// search with a step of one or two, whose samples lie side by side or every second. Every lane weighs its samples as
+/// the pairs do, in order, keeping the first of its lowest keys, and a lane past the last sample weighs nothing; of
+/// the lanes' keys the lowest wins, and on a tie the earlier sample. That is the first of the lowest keys of all,
+/// whichever lane weighed which sample. The arrays must have room for eight values past the last sample.
+template <int kStep>
+[[gnu::target("avx2")]] Lowest WeighInQuads(const double* xs, const double* zs, const int64_t* lowEnough, int first,
+                                            int count, double x, double z, double reachSquared)
+{
+    static_assert(kStep == 1 || kStep == 2);
+    const __m256d fromX = _mm256_set1_pd(x), fromZ = _mm256_set1_pd(z), reach = _mm256_set1_pd(reachSquared);
+    const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
+    const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    // Every second sample comes out of two loads in the order 0, 2, 1, 3, and the lanes count along in that order.
+    const __m256i lanes = kStep == 1 ? _mm256_setr_epi64x(0, 1, 2, 3) : _mm256_setr_epi64x(0, 2, 1, 3);
+    __m256i indexes = _mm256_add_epi64(_mm256_set1_epi64x(first), kStep == 1 ? lanes : _mm256_add_epi64(lanes, lanes));
+    const __m256i along = _mm256_set1_epi64x(4 * kStep);
+    __m256d bestKeys = none;
+    __m256i bestIndexes = indexes;
+    for (int taken = 0; taken < count; taken += 4)
+    {
+        const int at = first + kStep * taken;
+        __m256d sampleX, sampleZ;
+        __m256i low;
+        if constexpr (kStep == 1)
+        {
+            sampleX = _mm256_loadu_pd(xs + at);
+            sampleZ = _mm256_loadu_pd(zs + at);
+            low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowEnough + at));
+        }
+        else
+        {
+            sampleX = _mm256_unpacklo_pd(_mm256_loadu_pd(xs + at), _mm256_loadu_pd(xs + at + 4));
+            sampleZ = _mm256_unpacklo_pd(_mm256_loadu_pd(zs + at), _mm256_loadu_pd(zs + at + 4));
+            low = _mm256_unpacklo_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowEnough + at)),
+                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowEnough + at + 4)));
+        }
+        const __m256d dx = _mm256_sub_pd(fromX, sampleX), dz = _mm256_sub_pd(fromZ, sampleZ);
+        const __m256d squared = _mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), rounder), rounder),
+                                              _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dz, dz), rounder), rounder));
+        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(low));
+        const __m256d inSearch = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count - taken), lanes));
+        const __m256d keys =
+            _mm256_blendv_pd(none, _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach)), inSearch);
+        const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
+        bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
+        bestIndexes = _mm256_castpd_si256(
+            _mm256_blendv_pd(_mm256_castsi256_pd(bestIndexes), _mm256_castsi256_pd(indexes), better));
+        indexes = _mm256_add_epi64(indexes, along);
+    }
+
+    alignas(32) double keys[4];
+    alignas(32) int64_t samples[4];
+    _mm256_store_pd(keys, bestKeys);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(samples), bestIndexes);
+    Lowest lowest{keys[0], samples[0]};
+    for (int lane = 1; lane < 4; ++lane)
+        if (keys[lane] < lowest.key || (keys[lane] == lowest.key && samples[lane] < lowest.index))
+            lowest = {keys[lane], samples[lane]};
+    return lowest;
+}
+#endif
+
+/// Room past the last sample, for the searches that weigh four at a time.
+constexpr size_t kRoomPastTheEnd = 8;
+
 }
 
 CatchReach::CatchReach(Fix catchRange) : squared(catchRange * catchRange), far(squared * kFar), near(squared * kNear) {}
@@ -101,15 +182,21 @@ ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& re
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
 {
-    for (size_t index = mX.size(); index < samples.size(); ++index)
+    if (samples.size() <= mCount)
+        return;
+    mX.resize(samples.size() + kRoomPastTheEnd);
+    mZ.resize(samples.size() + kRoomPastTheEnd);
+    mLowEnough.resize(samples.size() + kRoomPastTheEnd);
+    for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
-        mX.push_back(static_cast<double>(ball.x.Raw()));
-        mZ.push_back(static_cast<double>(ball.z.Raw()));
-        mLowEnough.push_back(IsLowEnoughToTake(ball) ? -1 : 0);
+        mX[index] = static_cast<double>(ball.x.Raw());
+        mZ[index] = static_cast<double>(ball.z.Raw());
+        mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
     }
+    mCount = samples.size();
 }
 
 ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach, int currentIndex,
@@ -117,15 +204,40 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
 {
     const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
     const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
-    if (last >= std::ssize(mX))
+    if (last >= static_cast<int>(mCount))
         TakeNewSamples(mPath.SamplesThrough(last));
 
-    const int end = std::min(last, static_cast<int>(mX.size()) - 1);
+    const int end = std::min(last, static_cast<int>(mCount) - 1);
     const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
                       IsShortSquare(squaredToCurrent) && IsShortSquare(reach.squared) && currentIndex >= 0 &&
                       currentIndex <= end && static_cast<size_t>(end) < mFirstFarOut;
     if (!fits)
         return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
+
+    const int step = search.searchStep;
+    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
+    const double currentKey =
+        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
+    const auto closest = [&](Lowest lowest) -> ClosestSample {
+        if (!(lowest.key < currentKey))
+            return {currentIndex, squaredToCurrent};
+        const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
+        return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
+    };
+#if defined(__x86_64__)
+    // The near and middle searches weigh samples that lie side by side or every second, four at a time.
+    if (mInQuads && (step == 1 || step == 2))
+    {
+        const int first = currentIndex + 1;
+        if (first > end)
+            return {currentIndex, squaredToCurrent};
+        const int count = (end - first) / step + 1;
+        const auto weigh = step == 1 ? WeighInQuads<1> : WeighInQuads<2>;
+        return closest(weigh(mX.data(), mZ.data(), mLowEnough.data(), first, count,
+                             static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
+                             static_cast<double>(reach.squared.Raw()) * kSquaredUnit));
+    }
+#endif
 
     // One key orders the samples as the search does: any that can be taken before any that cannot, then the nearer.
     // Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie the earlier sample.
@@ -145,7 +257,6 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     };
     // The samples go two at a time, their indexes counted along in lanes of their own. An odd sample out at the end
     // is searched twice, which changes nothing.
-    const int step = search.searchStep;
     int first = currentIndex + 1;
     PairMask indexes{first, first + step};
     for (; first + step <= end; first += 2 * step)
@@ -158,14 +269,7 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
 
     const bool secondLane =
         bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
-    const double bestKey = bestKeys[secondLane];
-    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
-    const double currentKey =
-        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
-    if (!(bestKey < currentKey))
-        return {currentIndex, squaredToCurrent};
-    const double squared = bestKey >= kOutOfReach ? bestKey - kOutOfReach : bestKey;
-    return {static_cast<int>(bestIndexes[secondLane]), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
+    return closest({bestKeys[secondLane], bestIndexes[secondLane]});
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/delivery/physics/BallPath.h"
+#include "engine/delivery/physics/SideBySide.h"
 
 namespace engine
 {
@@ -46,8 +47,12 @@ ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& re
 class PathSampleSearch
 {
 public:
+    using SideBySide = FastFix::SideBySide;
+
     /// The path must outlive the search and keep its samples; it may grow as it is asked for more.
-    explicit PathSampleSearch(const BallPath& path) : mPath(path) {}
+    explicit PathSampleSearch(const BallPath& path, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan)
+        : mPath(path), mInQuads(sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads())
+    {}
 
     ClosestSample Find(const FixVector3& position, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
                        PathSearch farSearch = {});
@@ -56,7 +61,10 @@ private:
     void TakeNewSamples(std::span<const BallPathPositionData> samples);
 
     const BallPath& mPath;
-    /// The raw coordinates, as doubles.
+    bool mInQuads;
+    /// The samples known so far.
+    size_t mCount = 0;
+    /// The raw coordinates, as doubles, with room past the last sample.
     std::vector<double> mX;
     std::vector<double> mZ;
     /// All bits set where the ball is low enough to be taken.
