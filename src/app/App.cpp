@@ -345,7 +345,12 @@ bool App::CanReportProblem() const
 
 bool App::HasPackInformationPage()
 {
-    return !Platform::instance().settings.Get(kPackInformationPage).empty();
+    return HasOutsidePage(kPackInformationPage);
+}
+
+bool App::HasOutsidePage(std::string_view addressSetting)
+{
+    return !Platform::instance().settings.Get(addressSetting).empty();
 }
 
 void App::OpenOutsidePage(std::string_view addressSetting, const std::string& rest)

@@ -290,6 +290,15 @@ void Driver::Do(const Step& step)
         if (!same && now == remembered->second)
             Fail(fmt::format("{} still shows \"{}\"", given[0], now));
     }
+    else if (step.word == "map")
+    {
+        expect(1, 3, "map FILE [SHARE SHARES]");
+        const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
+        const int share = given.size() > 1 ? std::stoi(given[1]) : 1;
+        if (shares < 1 || share < 1 || share > shares)
+            Fail("give the share as a number from 1 to the number of shares");
+        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares);
+    }
     else if (step.word == "resize")
     {
         expect(1, 1, "resize WxH");
