@@ -13,6 +13,7 @@
 #include "game/ports/ScreenRequests.h"
 #include "game/ports/Screens.h"
 #include "game/ports/Stage.h"
+#include "game/ports/Tutorial.h"
 #include "game/states/GameReadyState.h"
 #include "game/states/GameStateManager.h"
 #include "model/competitions/LeagueTeamData.h"
@@ -179,6 +180,9 @@ void App::EndGame()
 {
     if (game::GameState* state = mGame ? mGame->gameStateManager.currentState() : nullptr)
         state->OnExit(nullptr, {});
+    // What the tutorial's steps have seen belongs to this career: the next one's tutorial starts from its first step.
+    if (mGame)
+        tutorial.OnReload();
     DestroyGame();
 }
 
@@ -341,7 +345,12 @@ bool App::CanReportProblem() const
 
 bool App::HasPackInformationPage()
 {
-    return !Platform::instance().settings.Get(kPackInformationPage).empty();
+    return HasOutsidePage(kPackInformationPage);
+}
+
+bool App::HasOutsidePage(std::string_view addressSetting)
+{
+    return !Platform::instance().settings.Get(addressSetting).empty();
 }
 
 void App::OpenOutsidePage(std::string_view addressSetting, const std::string& rest)

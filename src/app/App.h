@@ -88,6 +88,8 @@ public:
     void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
     void OpenPackInformation() { OpenOutsidePage(kPackInformationPage); }
     static bool HasPackInformationPage();
+    /// Whether the setting holds an address, so that a button leading to its page has somewhere to go.
+    static bool HasOutsidePage(std::string_view addressSetting);
     void ReportProblem(bool isTechnicalIssue) override;
     bool CanReportProblem() const override;
     /// The address that the setting holds, with the rest after it.

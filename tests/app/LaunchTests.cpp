@@ -216,6 +216,17 @@ TEST_F(GameTest, TheTitleScreenContinuesTheCareerOrStartsAnother)
     EXPECT_NE(game().team().name(), "Harbour Herons");
 }
 
+TEST_F(GameTest, AnEndedCareerTakesItsTutorialWithIt)
+{
+    // A career begun again from the settings: what the old one's tutorial had seen must not carry its steps on.
+    ui().StartTutorial(game::Tutorial::kGuidedTutorialID, {});
+    app().EndGame();
+    EXPECT_FALSE(ui().activeTutorial);
+    app().StartFreshGame();
+    run->EnterGame();
+    EXPECT_EQ(ui().currentScreen(), Screen::CreateTeamScreen);
+}
+
 TEST_F(GameTest, WhatOutlivesAGameFollowsTheWalletOfTheNextOne)
 {
     Lifetime bars;

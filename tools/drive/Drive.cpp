@@ -33,7 +33,8 @@ int main(int argc, char** argv)
         return cli.exit(error);
     }
 
-    drive::Driver::Options options{.shotFolder = shotFolder};
+    drive::Driver::Options options{.shotFolder = shotFolder,
+                                   .scriptFolder = std::filesystem::path(script).parent_path()};
     if (!date.empty())
     {
         int year = 0;

@@ -290,6 +290,15 @@ void Driver::Do(const Step& step)
         if (!same && now == remembered->second)
             Fail(fmt::format("{} still shows \"{}\"", given[0], now));
     }
+    else if (step.word == "map")
+    {
+        expect(1, 3, "map FILE [SHARE SHARES]");
+        const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
+        const int share = given.size() > 1 ? std::stoi(given[1]) : 1;
+        if (shares < 1 || share < 1 || share > shares)
+            Fail("give the share as a number from 1 to the number of shares");
+        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares);
+    }
     else if (step.word == "resize")
     {
         expect(1, 1, "resize WxH");
@@ -690,10 +699,15 @@ void Driver::RandomTaps(int count, uint32_t seed)
 void Driver::ReachHome(TimeSpan limit)
 {
     ui::GameInterface& interface = mGame->interface;
+    // The stand-in advert covers every screen while it runs, and for a moment after.
+    const auto isAdvertShown = [&] {
+        const scene::Node advert = Find("advert");
+        return advert && advert.IsSeen();
+    };
     const auto isHome = [&] {
         const ui::UIManager* manager = interface.manager();
         return manager && interface.currentScreen() == game::Screen::HomeScreen && !manager->isChangingScreen() &&
-               !manager->dialogBoxManager.IsShowingAnyDialog();
+               !manager->dialogBoxManager.IsShowingAnyDialog() && !isAdvertShown();
     };
     bool hasTriedMatchExit = false;
     // As a player finds the way back: the way in on the title screen, and otherwise the back key.
@@ -710,6 +724,12 @@ void Driver::ReachHome(TimeSpan limit)
         }
         if (mGame->hasQuit)
             Restart();
+        // An advert is let run its time, as a player who wants its reward lets it.
+        if (isAdvertShown())
+        {
+            mGame->RunUntil([&] { return !isAdvertShown(); }, std::chrono::milliseconds(1000));
+            continue;
+        }
         const auto shownControl = [&](std::initializer_list<const char*> names) {
             for (const char* name : names)
                 if (const scene::Node found = Find(name); found && found.IsSeen() && found.IsInteractable())
@@ -721,14 +741,15 @@ void Driver::ReachHome(TimeSpan limit)
         const game::Screen screenBefore = interface.currentScreen();
 
         // A match under way keeps the back key, and so does its way out, but for a live league match. The player goes
-        // back to the match's own panel, skips the match from there, leaves it, or else waits for its end, whose result
-        // has a continue of its own.
+        // on from the toss, which covers every tab, goes back to the match's own panel, skips the match from there,
+        // leaves it, or else waits for its end, whose result has a continue of its own.
         if (screenBefore == game::Screen::MatchScreen && !isDialogShown && manager && !manager->isChangingScreen())
         {
             const scene::Node matchTab = shownControl({"matchTab"});
-            scene::Node wayOn = matchTab && !matchTab.GetBool("isOn")
-                                    ? matchTab
-                                    : shownControl({"introContinueButton", "skipButton", "continueOnTapButton"});
+            scene::Node wayOn = shownControl({"introContinueButton"});
+            if (!wayOn)
+                wayOn = matchTab && !matchTab.GetBool("isOn") ? matchTab
+                                                              : shownControl({"skipButton", "continueOnTapButton"});
             if (!wayOn && !hasTriedMatchExit)
                 if ((wayOn = shownControl({"matchExitButton"})))
                     hasTriedMatchExit = true;

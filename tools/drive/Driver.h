@@ -26,6 +26,8 @@ public:
         std::filesystem::path shotFolder;
         /// The day whose evening the script starts in; today without it.
         std::optional<std::chrono::year_month_day> day;
+        /// Where the files that a script names are found.
+        std::filesystem::path scriptFolder;
     };
 
     explicit Driver(Options options);
@@ -81,6 +83,13 @@ private:
     /// Fails when the player cannot find the way to the home screen, with no dialog over it, within the limit.
     void ReachHome(TimeSpan limit);
     void GoAway(TimeSpan span);
+    /// Walks the rows of the map in the file, those whose place in it leaves `share` over when divided by `shares`:
+    /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed.
+    void WalkMap(const std::filesystem::path& file, int share, int shares);
+    /// Taps through the tutorial that is shown, if any.
+    void PassTutorials();
+    /// Runs until the interface has no change of screen or loading under way.
+    void Settle(TimeSpan span);
     void Resize(const std::string& size);
 
     Options mOptions;

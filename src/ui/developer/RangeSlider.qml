@@ -26,7 +26,7 @@ Group {
         model: 2
         Rectangle {
             readonly property real value: index === 0 ? slider.first : slider.second
-            anchors.verticalCenter: parent.verticalCenter
+            y: (slider.height - height) / 2
             x: (slider.width - width) * (value - slider.minimum) / slider.span
             width: 28; height: 28; radius: 14
             color: Theme.text

@@ -79,6 +79,10 @@ void HomeScreen::OnStart()
         lifetime, [] { UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Bowling}); });
     for (const scene::Button& button : leagueTableButtons)
         button.OnClick(lifetime, [this] { OnLeagueTableButton(); });
+    // The ranking page's table has its own, within its widget.
+    if (leagueProgressWidget)
+        for (const scene::Node& button : leagueProgressWidget->node.Find("leagueTableButtons").Each())
+            scene::Button(button).OnClick(lifetime, [this] { OnLeagueTableButton(); });
     if (leagueWidget)
         leagueWidget->OnStart();
 }

@@ -79,6 +79,16 @@
 namespace ui
 {
 
+const std::set<game::Screen>& UnusedScreens()
+{
+    using enum game::Screen;
+    static const std::set<game::Screen> unused{
+        LeagueScreen,      PostMatchLeagueScreen,     FriendsScreen,         FixtureScreen,
+        TeamSheetScreen,   TournamentResultsScreen,   FansLeaderboardScreen, MidandPostSeasonScreen,
+        PlayerRolesScreen, StarLeagueEndSeasonScreen, TacticsSlotsScreen,    BowlingTacticsScreen};
+    return unused;
+}
+
 Catalogue GameCatalogue()
 {
     Catalogue catalogue;

@@ -13,6 +13,7 @@
 #include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/navigation/currency/UICurrencyWidget.h"
+#include "ui/interface/GameCatalogue.h"
 #include "ui/interface/PlaceholderScreen.h"
 #include "ui/store/StoreDialogs.h"
 
@@ -33,7 +34,7 @@ UIManager::ScreenCallback<UIScreen> OnScreen(std::function<void()> action)
 Catalogue WithPlaceholders(Catalogue catalogue)
 {
     for (const game::Screen screen : EnumValues<game::Screen>())
-        if (screen != game::Screen::None && !catalogue.screens.contains(screen))
+        if (screen != game::Screen::None && !catalogue.screens.contains(screen) && !UnusedScreens().contains(screen))
             catalogue.AddScreen<PlaceholderScreen>(screen);
     return catalogue;
 }

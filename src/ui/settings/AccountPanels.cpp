@@ -28,6 +28,8 @@ constexpr std::string_view kMoreGamesPath = "/our-games/";
 constexpr std::string_view kSubscriptionsAddress = "SUBSCRIPTIONS_ADDRESS";
 constexpr std::string_view kSubscriptionsPath = "/store/account/subscriptions";
 constexpr std::string_view kModerationDeskAddress = "MODERATION_DESK_ADDRESS";
+constexpr std::string_view kHelpDeskAddress = "HELP_DESK_ADDRESS";
+constexpr std::string_view kCommunityLink = "COMMUNITY_LINK";
 
 }
 
@@ -86,6 +88,19 @@ UIProblemsPanelWidget::UIProblemsPanelWidget(scene::Node element) : OptionsPanel
     m_ReportTeamNameButton.OnClick(lifetime, [] { ReportName(true); });
 }
 
+void UIProblemsPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    const bool helpDesk = App::HasOutsidePage(kHelpDeskAddress);
+    const bool moderationDesk = App::HasOutsidePage(kModerationDeskAddress);
+    m_ProblemsButton.SetActive(helpDesk);
+    m_ReportBugButton.SetActive(helpDesk);
+    m_ReportUsernameButton.SetActive(moderationDesk);
+    m_ReportTeamNameButton.SetActive(moderationDesk);
+    if (!helpDesk && !moderationDesk)
+        SetActive(false);
+}
+
 std::string UIProblemsPanelWidget::NameReportPath(bool isTeamName)
 {
     const App& app = App::instance();
@@ -109,6 +124,13 @@ UIMiscPanelWidget::UIMiscPanelWidget(scene::Node element) : OptionsPanelWidget(s
                             [] { App::instance().OpenOutsidePage(kStudioAddress, std::string(kMoreGamesPath)); });
 }
 
+void UIMiscPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    if (!App::HasOutsidePage(kStudioAddress))
+        SetActive(false);
+}
+
 // UITutorialPanelWidget
 
 UITutorialPanelWidget::UITutorialPanelWidget(scene::Node element) : OptionsPanelWidget(std::move(element), kFrontEnd)
@@ -127,11 +149,23 @@ void UIVIPCancelPanelWidget::OnCreate()
         lifetime, [] { App::instance().OpenOutsidePage(kSubscriptionsAddress, std::string(kSubscriptionsPath)); });
 }
 
+void UIVIPCancelPanelWidget::Setup()
+{
+    OptionsPanelWidget::Setup();
+    if (!App::HasOutsidePage(kSubscriptionsAddress))
+        SetActive(false);
+}
+
 // UISocialPanelWidget
 
 void UISocialPanelWidget::OnCreate()
 {
     m_DiscordButton.OnClick(lifetime, [] { App::instance().OpenDiscord(); });
+}
+
+void UISocialPanelWidget::Setup()
+{
+    SetActive(App::HasOutsidePage(kCommunityLink));
 }
 
 }

@@ -38,6 +38,9 @@ class UIProblemsPanelWidget : public OptionsPanelWidget
 public:
     explicit UIProblemsPanelWidget(scene::Node element);
 
+    /// A button is offered only where its desk has an address, and the panel only with one of them.
+    void Setup() override;
+
     /// The moderation desk's form for a report of a name, filled in with the player's id and country.
     static std::string NameReportPath(bool isTeamName);
 
@@ -55,6 +58,9 @@ class UIMiscPanelWidget : public OptionsPanelWidget
 {
 public:
     explicit UIMiscPanelWidget(scene::Node element);
+
+    /// Offered only where the studio has an address.
+    void Setup() override;
 
 private:
     scene::Button moreGamesButton{this, "moreGamesButton"};
@@ -76,6 +82,9 @@ class UIVIPCancelPanelWidget : public OptionsPanelWidget
 public:
     explicit UIVIPCancelPanelWidget(scene::Node element);
 
+    /// Offered only where the store's subscriptions have an address.
+    void Setup() override;
+
 private:
     void OnCreate() override;
 
@@ -87,6 +96,9 @@ class UISocialPanelWidget : public scene::Behaviour
 {
 public:
     using Behaviour::Behaviour;
+
+    /// Offered only where the chat has an address.
+    void Setup();
 
 private:
     void OnCreate() override;

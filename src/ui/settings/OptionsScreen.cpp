@@ -46,6 +46,8 @@ void OptionsScreen::OnEnter()
     for (OptionsPanelWidget* panel : panelWidgets)
         if (panel)
             panel->Setup();
+    if (socialPanel)
+        socialPanel->Setup();
     if (UINavigation* navigation = UIManager::instance().navigation)
         navigation->SetContinueButtonInteractable(true);
 }

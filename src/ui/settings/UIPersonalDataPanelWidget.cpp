@@ -69,6 +69,10 @@ void UIPersonalDataPanelWidget::OnCreate()
 void UIPersonalDataPanelWidget::Setup()
 {
     OptionsPanelWidget::Setup();
+    // A link is offered only where its page has an address.
+    privacyPolicyButton.SetActive(App::HasOutsidePage("PRIVACY_PAGE"));
+    termsOfServiceButton.SetActive(App::HasOutsidePage("TERMS_PAGE"));
+    m_RequestDeleteMetaDataButton.SetActive(App::HasOutsidePage(kPrivacyDeskAddress));
     targetedAdsContainer.SetActive(false);
     UpdateDeleteAccountState();
 }

@@ -12,6 +12,7 @@ Widget {
     TextHelpInfo { id: help; objectName: "m_TextHelpInfo"; anchors { right: parent.right; top: parent.top; margins: 8 } opensLeft: true; panelWidth: 280; z: 2 }
 
     Column {
+        id: rows
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 64; margins: Theme.gap }
         spacing: 8
 
@@ -34,7 +35,7 @@ Widget {
             }
             Button { objectName: "m_ViewPlayerButton"; anchors { right: parent.right; bottom: parent.bottom } width: Theme.touch; height: Theme.touch; kind: "flat"; icon: "info_outline" }
         }
-        Repeater { model: 3; UIPlayerRankingWidget { objectName: "m_PlayerList"; width: parent.width } }
+        Repeater { model: 3; UIPlayerRankingWidget { objectName: "m_PlayerList"; width: rows.width } }
     }
     Paragraph { objectName: "emptyState"; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap } textId: "KVO_Squad_11"; color: Theme.quiet; horizontalAlignment: Text.AlignHCenter; visible: false }
 }

@@ -181,6 +181,10 @@ void UIPackUpsaleDialogBox::Hide()
     UIDialogBox::Hide();
     mPlayers.clear();
     mUpsellEvent.reset();
+    // Closed on home, the next dialog of its start-up chain follows; gone to the store, the chain ends here.
+    if (UIManager::exists())
+        if (UIScreen* screen = UIManager::instance().currentScreen())
+            screen->ContinueStartUpDialogs();
 }
 
 }

@@ -63,6 +63,7 @@ GameScreen {
             }
 
             Row {
+                id: choosers
                 anchors { top: parent.top; topMargin: Theme.touch + Theme.gap; bottom: parent.bottom }
                 spacing: Theme.gap
 
@@ -71,7 +72,7 @@ GameScreen {
                     UITacticWidget {
                         objectName: editor.isBatting ? "battingTacticWidget" : "bowlingTacticWidget"
                         width: screen.columnWidth
-                        height: parent.height
+                        height: choosers.height
                     }
                 }
             }

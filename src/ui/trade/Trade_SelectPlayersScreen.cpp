@@ -129,6 +129,8 @@ void Trade_SelectPlayersScreen::SetState(State state)
 void Trade_SelectPlayersScreen::ValidateAndRefreshPlayers()
 {
     const int count = m_TradeEntry->criteriaData.playerCount;
+    if (m_SlotsLayout)
+        m_SlotsLayout.Set("slotCount", std::min(count, m_PlayerSlots.size()));
     Progress* live = progress();
     for (int index = 0; index < m_PlayerSlots.size(); ++index)
     {

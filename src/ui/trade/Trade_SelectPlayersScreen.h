@@ -72,6 +72,8 @@ private:
     GridList<UITradeLogicRequirementEntry> m_RequirementsTextGrid{this, "m_RequirementsTextGrid"};
     scene::Node m_RequirementsCanvasGroup{this, "m_RequirementsCanvasGroup"};
     scene::Many<UITradePlayerSlot> m_PlayerSlots{this, "m_PlayerSlots"};
+    /// Sizes the slots to the number that the challenge asks for.
+    scene::Node m_SlotsLayout{this, "m_SlotsLayout"};
     scene::One<UITradeSelectPlayerPanel> m_SelectPlayerPanel{this, "m_SelectPlayerPanel"};
     scene::One<UIRewardItem> m_RewardWidget{this, "m_RewardWidget"};
     scene::One<UICricketerFilter> m_CricketerFilter{this, "m_CricketerFilter"};

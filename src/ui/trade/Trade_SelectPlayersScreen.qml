@@ -109,19 +109,34 @@ GameScreen {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    Flow {
-                        id: slots
-
-                        // Two rows hold the most cards that a challenge asks for.
-                        readonly property real slotWidth: Math.floor(Math.min(150, (width - 5 * spacing - 1) / 6, (height - spacing) / 2 / 1.4))
+                    Item {
+                        id: room
 
                         anchors { fill: parent; margins: Theme.gap }
-                        spacing: 12
 
-                        Repeater {
-                            model: 11
+                        Flow {
+                            id: slots
 
-                            UITradePlayerSlot { objectName: "m_PlayerSlots"; tag: "slot" + (index + 1); width: slots.slotWidth; height: slots.slotWidth * 1.4 }
+                            objectName: "m_SlotsLayout"
+
+                            // As large as the slots that the challenge asks for can be, six to a row at most. Code sets
+                            // how many it asks for.
+                            property int slotCount: 6
+                            readonly property int shown: Math.max(1, slotCount)
+                            readonly property int slotColumns: Math.min(6, shown)
+                            readonly property int slotRows: Math.ceil(shown / slotColumns)
+                            readonly property real slotWidth: Math.max(40, Math.floor(Math.min(190, (room.width - (slotColumns - 1) * 12 - 1) / slotColumns,
+                                                                                               (room.height - (slotRows - 1) * 12) / slotRows / 1.4)))
+
+                            anchors.centerIn: parent
+                            width: slotColumns * slotWidth + (slotColumns - 1) * spacing
+                            spacing: 12
+
+                            Repeater {
+                                model: 11
+
+                                UITradePlayerSlot { objectName: "m_PlayerSlots"; tag: "slot" + (index + 1); width: slots.slotWidth; height: slots.slotWidth * 1.4 }
+                            }
                         }
                     }
                 }

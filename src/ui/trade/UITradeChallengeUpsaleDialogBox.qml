@@ -23,13 +23,19 @@ PanelDialog {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.margin
 
-                Item {
+                // The frame goes with the reward, so an event without one leaves no empty box.
+                UIRewardItem {
+                    objectName: "m_Reward"
                     Layout.alignment: Qt.AlignTop
-                    implicitWidth: 160
-                    implicitHeight: 210
+                    Layout.topMargin: 17
+                    Layout.leftMargin: 14
+                    Layout.rightMargin: 14
+                    Layout.bottomMargin: 17
+                    Layout.preferredWidth: 132
+                    Layout.preferredHeight: 176
+                    visible: false
 
-                    Fill { anchors.fill: parent; radius: Theme.controlCorner; color: Theme.raised; endColor: Theme.sunken }
-                    UIRewardItem { objectName: "m_Reward"; anchors.centerIn: parent; width: 132; height: 176; visible: false }
+                    Fill { anchors.fill: parent; anchors.leftMargin: -14; anchors.rightMargin: -14; anchors.topMargin: -17; anchors.bottomMargin: -17; z: -1; radius: Theme.controlCorner; color: Theme.raised; endColor: Theme.sunken }
                 }
                 Row {
                     Layout.alignment: Qt.AlignCenter

@@ -6,6 +6,7 @@ Widget {
     implicitHeight: 420
 
     Row {
+        id: columns
         anchors.fill: parent
         spacing: Theme.gap
 
@@ -13,7 +14,7 @@ Widget {
             model: ["conservativeLoadouts", "standardLoadouts", "aggressiveLoadouts"]
             Column {
                 objectName: modelData
-                width: (parent.width - 2 * Theme.gap) / 3
+                width: (columns.width - 2 * Theme.gap) / 3
                 spacing: Theme.gap / 2
                 Template { UIFieldingLoadoutEntry { width: 260 } }
             }

@@ -100,13 +100,14 @@ Widget {
             anchors { top: cohesionPanel.bottom; topMargin: 8 + Theme.touch; bottom: parent.bottom; left: parent.left; right: parent.right }
 
             Column {
+                id: groups
                 width: parent ? parent.width : 0
                 spacing: 4
 
                 Repeater {
                     model: [["closeFielders", "A"], ["ringFielders", "B"], ["deepFielders", "C"]]
                     Column {
-                        width: parent ? parent.width : 0
+                        width: groups.width
                         spacing: 4
 
                         Caption { textId: ["KVO_C_Loc_9624", "KVO_C_Loc_9625", "KVO_C_Loc_9626"][index]; height: 28 }

@@ -12,6 +12,7 @@ Widget {
     Panel { anchors.fill: parent }
 
     Column {
+        id: column
         anchors { fill: parent; margins: Theme.gap }
         spacing: 10
 
@@ -38,7 +39,7 @@ Widget {
 
             Toggle {
                 objectName: "optionToggle"
-                width: parent.width
+                width: column.width
                 height: Theme.touch
                 group: options
 
@@ -60,7 +61,7 @@ Widget {
 
         Item { width: 1; height: 2 }
 
-        Repeater { model: 2; UITacticTraitWidget { objectName: "positiveTrait"; width: parent.width } }
-        Repeater { model: 2; UITacticTraitWidget { objectName: "negativeTrait"; width: parent.width } }
+        Repeater { model: 2; UITacticTraitWidget { objectName: "positiveTrait"; width: column.width } }
+        Repeater { model: 2; UITacticTraitWidget { objectName: "negativeTrait"; width: column.width } }
     }
 }

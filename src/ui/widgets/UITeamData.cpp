@@ -212,6 +212,8 @@ void UITeamData::Fill(const Team& inTeam, bool inIsHomeTeam, Action inCallback)
     mIsBot = inTeam.playfabID != UsersAccountID() &&
              (inTeam.isBot || (app::App::exists() && app::App::instance().client.teamLoader.IsBotPlayfabID(inTeam)));
     mActionCallback = std::move(inCallback);
+    // The card of the player's own club, or one without an action, is no button.
+    actionButton.SetInteractable(mActionCallback && mPlayfabID != UsersAccountID());
 
     if (careerLeagueWidget)
         careerLeagueWidget->Setup(inTeam);
@@ -464,6 +466,7 @@ void UITeamData::SetupEmpty()
     mReadyWait.StopAll();
     mPlayfabID.clear();
     mTeamName.clear();
+    actionButton.SetInteractable(false);
     teamNameLabels.SetText("");
     userNameLabel.SetText("");
     tierLabel.SetText(kNoTier);

@@ -188,6 +188,46 @@ TEST(PlayerMovement, ARunEndsExactlyOnItsTargetOrFails)
     EXPECT_THROW(PlayerMovement::CalculateMoveDuration({}, {9, 0, 0}, 0, PlayerType::Batsman), std::domain_error);
 }
 
+// A chase leaves out whoever is further from the ball than his catch range and this many steps allow, so no step may
+// ever carry a runner further: easing in near his target can carry a slow one well beyond his top speed.
+TEST(PlayerMovement, NoStepCarriesARunnerFurtherThanItsBound)
+{
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    double mostOverBound = 0;
+    for (int run = 0; run < 400; ++run)
+    {
+        const Fix maxSpeed = draw(0.5, 12);
+        const Fix acceleration = draw(1, 30);
+        FixVector3 position(draw(-80, 80), 0, draw(-80, 80));
+        FixVector3 velocity, target;
+        for (int step = 0; step < 200; ++step)
+        {
+            // Now near, where he eases in, now far off; at any height that a ball is taken, and setting off at any
+            // speed, even one at which he eases in at the fastest rate.
+            if (step % 25 == 0)
+            {
+                const double range = run % 3 == 0 ? 40 : 3;
+                target = position + FixVector3(draw(-range, range), draw(0, 4), draw(-range, range));
+                velocity = FixVector3(draw(-30, 30), 0, draw(-30, 30));
+            }
+            // A chase's first step takes no time.
+            const Fix deltaTime = step % 50 == 0 ? Fix(0) : stepTime;
+            const FixVector3 before = position;
+            position = PlayerMovement::Move(position, target, velocity, acceleration, maxSpeed, deltaTime);
+            const double moved = std::hypot(AsDouble(position.x - before.x), AsDouble(position.z - before.z));
+            const double bound = PlayerMovement::MostOfAStep(maxSpeed, deltaTime);
+            ASSERT_LE(moved, bound) << "run " << run << ", step " << step;
+            mostOverBound = std::max(mostOverBound, moved / bound);
+        }
+    }
+    // The bound is sound, and not far from the most that a step does move him.
+    EXPECT_GT(mostOverBound, 0.95);
+}
+
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
 {
     using namespace FastFix;

@@ -265,6 +265,31 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
         }
 }
 
+// A fielder joins the chase at the first sample that he could reach, however far into the path it lies and however
+// the chase has looked ahead for him: here the ball waits at one end of the field, out of everyone's reach, and then
+// drops at a fielder's feet at the other.
+TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
+{
+    const FixVector3 waiting(0, 0, -140), atHisFeet(0, 0, 140);
+    for (const int drop : {1, 120, 121, 150, 241, 242, 250, 362, 400})
+    {
+        SCOPED_TRACE(drop);
+        auto side = SideAt({atHisFeet, {0, 0, 100}, {30, 0, 0}, {-30, 0, 0}});
+        std::vector<FixVector3> points(drop, waiting);
+        points.resize(drop + 5, atHisFeet);
+        Batting_BallTrajectoryData batted;
+        batted.ballPath = PathThrough(points);
+
+        CalculateBattingBallData(batted, side,
+                                 {.calculateTrajectory = false, .movePlayers = false, .settleEveryone = false});
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, 20);
+        EXPECT_EQ(batted.ballPath.size(), drop + 1);
+        EXPECT_EQ(batted.timeElapsedSec, stepTime * drop);
+    }
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
 // come out as the whole work gives it.

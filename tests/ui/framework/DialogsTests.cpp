@@ -581,3 +581,26 @@ TEST_F(DialogsTest, TheUpdateAndRetryButtonsDoWhatTheySay)
     EXPECT_FALSE(error.IsShown());
     EXPECT_EQ(retries, 1) << "Closing is not trying again";
 }
+
+TEST_F(DialogsTest, TheBackupOffersAPlatformsSignInOnlyOnItsOwnDevices)
+{
+    auto& dialog = ui::GetDialog<ui::UIBackupSaveDialog>();
+    const struct
+    {
+        const char* platform;
+        bool google, apple;
+    } cases[] = {{"linux", false, false}, {"android", true, false}, {"ios", false, true}};
+    for (const auto& c : cases)
+    {
+        run->device.system.facts.platform = c.platform;
+        dialog.Setup();
+        dialog.Show();
+        Wait();
+        EXPECT_EQ(dialog.node.FindDeep("googleButton").activeInHierarchy(), c.google) << c.platform;
+        EXPECT_EQ(dialog.node.FindDeep("appleButton").activeInHierarchy(), c.apple) << c.platform;
+        EXPECT_FALSE(dialog.node.FindDeep("facebookButton").activeInHierarchy()) << c.platform;
+        EXPECT_EQ(dialog.node.FindDeep("nothingToLink").activeInHierarchy(), !c.google && !c.apple) << c.platform;
+        dialog.Hide();
+    }
+    run->device.system.facts.platform = "linux";
+}

@@ -321,6 +321,26 @@ TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
     }
 }
 
+TEST_F(HomeScreenTest, TheRankingPagesTableButtonOpensTheFullTable)
+{
+    Tap(Find("leagueWidget/leagueStartButton"));
+    Wait();
+    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+    Wait(std::chrono::seconds(2));
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
+    Wait();
+    const size_t shown = run->ui.shownScreens.size();
+    scene::Node full;
+    for (const scene::Node& each : Find("m_LeagueCanvasGroup/leagueTableButtons").Each())
+        if (each.IsSeen())
+            full = each;
+    ASSERT_TRUE(full);
+    Tap(full);
+    Wait();
+    ASSERT_EQ(run->ui.shownScreens.size(), shown + 1);
+    EXPECT_EQ(run->ui.shownScreens.back(), game::Screen::LeagueEndGameScreen);
+}
+
 TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
 {
     model::SquadUserData& squad = *game().save().squadUserData;

@@ -65,15 +65,44 @@ TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNa
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
 
-    // A screen that the game names and no class draws.
-    interface->ChangeScreen(Screen::FriendsScreen);
+    interface->ChangeScreen(Screen::EditApperanceScreen);
     Wait();
-    ASSERT_EQ(interface->currentScreen(), Screen::FriendsScreen);
-    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Friends");
+    ASSERT_EQ(interface->currentScreen(), Screen::EditApperanceScreen);
+    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Edit Apperance");
     EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
+}
+
+TEST_F(GameInterfaceTest, NothingOpensOrLoadsAScreenThatTheGameDoesNotHave)
+{
+    using enum game::Screen;
+    const Screen unused[] = {
+        LeagueScreen,      PostMatchLeagueScreen,     FriendsScreen,         FixtureScreen,
+        TeamSheetScreen,   TournamentResultsScreen,   FansLeaderboardScreen, MidandPostSeasonScreen,
+        PlayerRolesScreen, StarLeagueEndSeasonScreen, TacticsSlotsScreen,    BowlingTacticsScreen};
+    // The sets that the game loads name some of them.
+    interface->LoadScreenSet(game::ScreenSets::frontEndScreenSet(), {});
+    interface->LoadScreenSet(game::ScreenSets::matchScreenSet(), {});
+    interface->LoadSharedScreens();
+    Wait();
+    const ui::Catalogue catalogue = ui::GameCatalogue();
+    for (const Screen screen : unused)
+    {
+        SCOPED_TRACE(EnumName(screen));
+        EXPECT_FALSE(catalogue.screens.contains(screen));
+        EXPECT_EQ(manager().GetScreen(screen), nullptr);
+        // Every way to a screen, a request's too, goes through the manager's change, which loads it first.
+        interface->ChangeScreen(screen);
+        Wait();
+        interface->AddToBackStack(screen);
+        EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
+        EXPECT_EQ(manager().GetScreen(screen), nullptr);
+        // A way that leads to one is a fault, and says so.
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(EnumName(screen))));
+        ForgetErrors();
+    }
 }
 
 TEST_F(GameInterfaceTest, AStoresEndHidesTheWidgetOfItsCurrencyAlone)

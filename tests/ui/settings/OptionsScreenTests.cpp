@@ -167,6 +167,9 @@ TEST_F(OptionsScreenTest, AChosenQualityIsAppliedOnceAsTheScreenIsLeft)
 
 TEST_F(OptionsScreenTest, PanelsShowOnlyInTheirGameStates)
 {
+    // The panels of outside pages are offered where their pages have addresses.
+    for (const char* setting : {"HELP_DESK_ADDRESS", "STUDIO_ADDRESS", "SUBSCRIPTIONS_ADDRESS"})
+        run->platform.settings.Set(setting, "https://pages.example");
     OptionsScreen& screen = Open();
     // The career's front end shows every panel.
     for (OptionsPanelWidget* panel : screen.panels())
@@ -409,4 +412,41 @@ TEST_F(OptionsScreenTest, TheBackKeyWaitsWhileAQualityIsApplied)
     EXPECT_NE(manager->currentScreen()->ScreenType(), game::Screen::OptionsScreen);
 }
 
+}
+
+TEST_F(OptionsScreenTest, ALinkIsOfferedOnlyWhereItsPageHasAnAddressAndAPanelOnlyWithALink)
+{
+    const struct
+    {
+        const char* setting;
+        std::vector<const char*> buttons;
+        const char* panel;
+    } links[] = {
+        {"HELP_DESK_ADDRESS", {"m_ProblemsButton", "m_ReportBugButton"}, "problemsPanel"},
+        {"MODERATION_DESK_ADDRESS", {"m_ReportUsernameButton", "m_ReportTeamNameButton"}, "problemsPanel"},
+        {"PRIVACY_PAGE", {"privacyPolicyButton"}, "personalDataPanel"},
+        {"TERMS_PAGE", {"termsOfServiceButton"}, "personalDataPanel"},
+        {"PRIVACY_DESK_ADDRESS", {"m_RequestDeleteMetaDataButton"}, "personalDataPanel"},
+        {"SUBSCRIPTIONS_ADDRESS", {"cancelButton"}, "vipPanel"},
+        {"COMMUNITY_LINK", {"m_DiscordButton"}, "socialPanel"},
+        {"STUDIO_ADDRESS", {"moreGamesButton"}, "miscPanel"},
+    };
+    Open();
+    for (const auto& link : links)
+        for (const char* button : link.buttons)
+            EXPECT_FALSE(Shown(button)) << button;
+    for (const char* panel : {"problemsPanel", "vipPanel", "socialPanel", "miscPanel"})
+        EXPECT_FALSE(Shown(panel)) << panel;
+    EXPECT_TRUE(Shown("personalDataPanel")) << "It has the player's own data besides its links";
+
+    for (const auto& link : links)
+    {
+        run->platform.settings.Set(link.setting, "https://pages.example");
+        Open();
+        EXPECT_TRUE(Shown(link.panel)) << link.setting;
+        for (const char* button : link.buttons)
+            EXPECT_EQ(PagesOpenedBy([&] { Press(button); }).size(), 1u) << button;
+        run->platform.settings.Set(link.setting, "");
+        GoTo(game::Screen::HomeScreen);
+    }
 }

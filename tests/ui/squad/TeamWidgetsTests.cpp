@@ -76,6 +76,8 @@ TEST_F(TeamWidgetsTest, TheUsersOwnClubIsMarkedOnlineAndItsCardOpensNothing)
     EXPECT_FALSE(Shown(*bench->fullCard, "offlineContainer"));
     EXPECT_EQ(Text(*bench->fullCard, "lastLoginLabel"), Localisation::Localise(MainText(1893)));
     EXPECT_THAT(Text(*bench->fullCard, "fieldingNormalplayLabel"), testing::EndsWith("%"));
+    // It is no button, as a tap on it does nothing.
+    EXPECT_FALSE(bench->fullCard->node.FindDeep("actionButton").IsInteractable());
     Tap(bench->fullCard->node.FindDeep("actionButton"));
     EXPECT_EQ(opened, 0);
     Shoot("team-cards");
@@ -94,6 +96,7 @@ TEST_F(TeamWidgetsTest, AnotherClubLoadsIntoTheCardAndItsActionRuns)
     EXPECT_EQ(Text(*bench->fullCard, "teamName"), bot->name());
     EXPECT_FALSE(Shown(*bench->fullCard, "containersForPlayerTeam"));
     EXPECT_TRUE(Shown(*bench->fullCard, "onlineContainer"));
+    EXPECT_TRUE(bench->fullCard->node.FindDeep("actionButton").IsInteractable());
     Tap(bench->fullCard->node.FindDeep("actionButton"));
     EXPECT_EQ(opened, 1);
 }

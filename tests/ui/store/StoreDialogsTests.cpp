@@ -143,3 +143,33 @@ TEST_F(StoreDialogs, TheStoreAndLeagueDialogsFitEveryWindowAndLanguage)
     window->Resize(1280, 720);
     SetLanguage(GameLanguage::English);
 }
+
+/// On the real home screen, whose start-up chain the pack upsell is a step of.
+class StoreUpsellOnHome : public UiTest
+{
+protected:
+    StoreUpsellOnHome() { blankScreens.clear(); }
+};
+
+TEST_F(StoreUpsellOnHome, ClosingItOnHomeGoesOnWithTheStartUpDialogsAndGoingToTheStoreDoesNot)
+{
+    model::StoreBundleEvent event;
+    event.upsellPackID = "silver";
+    event.itemIDs = {"bundle_a"};
+    auto& dialog = ui::GetDialog<UIPackUpsaleDialogBox>();
+    const int offered = ui().CountRequests<game::DailyLoginReward>();
+    dialog.Show(event);
+    Wait();
+    Tap(scene::Node(&dialog, "closeButton"));
+    Wait();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(ui().CountRequests<game::DailyLoginReward>(), offered + 1);
+
+    dialog.Show(event);
+    Wait();
+    Tap(scene::Node(&dialog, "storeButton"));
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::StoreScreen);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(ui().CountRequests<game::DailyLoginReward>(), offered + 1);
+}

@@ -30,21 +30,6 @@ LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
     return LazyRoot(StraightLineDistanceSquared(a, b));
 }
 
-/// The most that a fielder moves over the ground in one step of the chase, in metres. Running moves him by his velocity
-/// times the step, and the velocity is clamped to his top speed: the clamp's root is never below the true root by more
-/// than a raw unit, so it never leaves him faster. Easing in, which he does within the easing radius R of his target,
-/// moves him towards it by a share of his distance d from it: (1 - d / R + r) × d, with r the largest rate times the
-/// step, which is at most R (1 + r)² / 4, at d = R (1 + r) / 2. Rounding moves him by a few raw units at most, which
-/// the share in excess allows for.
-double MostOfAStep(Fix runSpeed)
-{
-    using namespace SimConstants;
-    const double step = FastFix::FromFix(BallPathPositionData::deltaTime);
-    const double rate = 1 + FastFix::FromFix(player_deceleration_max_rate) * step;
-    const double mostEasing = FastFix::FromFix(player_deceleration_radius) * rate * rate / 4;
-    return std::max(FastFix::FromFix(runSpeed) * step, mostEasing) * (1 + 1e-6);
-}
-
 /// Allows for the roots and the rounding of a catch: the root of a square is never below the true one by more than a
 /// raw unit, and neither the squares nor the steps round by as much as this.
 constexpr double kReachMargin = 1e-3;
@@ -70,12 +55,13 @@ public:
         // A player's reach and the balance data stay as they are for the whole chase.
         mChasers.reserve(mPlayers.size());
         for (BallStatePlayerData& player : mPlayers)
-            mChasers.push_back({.player = player,
-                                .reach = CatchReach(player.catchRange),
-                                .startX = FastFix::FromFix(player.position.x),
-                                .startZ = FastFix::FromFix(player.position.z),
-                                .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
-                                .mostOfAStep = MostOfAStep(player.runSpeed)});
+            mChasers.push_back(
+                {.player = player,
+                 .reach = CatchReach(player.catchRange),
+                 .startX = FastFix::FromFix(player.position.x),
+                 .startZ = FastFix::FromFix(player.position.z),
+                 .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
+                 .mostOfAStep = PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime)});
         for (const PlayerType type : kPlayerTypes)
             mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
     }

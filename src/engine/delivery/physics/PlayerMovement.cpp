@@ -177,6 +177,20 @@ void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
     }
 }
 
+/// Running moves him by his velocity times the step, and the velocity is clamped to his top speed: the clamp's root is
+/// never below the true root by more than a raw unit, so it never leaves him faster. Easing in, which he does within
+/// the easing radius R of his target, moves him towards it by a share of his distance d from it: (1 - d / R + r) × d,
+/// with r the largest rate times the step, which is at most R (1 + r)² / 4, at d = R (1 + r) / 2. That holds with no
+/// time at all as well, since easing in closes its share however short the step. Rounding moves him by a few raw
+/// units at most, which the share in excess allows for.
+double MostOfAStep(Fix maxSpeed, Fix deltaTime)
+{
+    const double step = FastFix::FromFix(deltaTime);
+    const double rate = 1 + FastFix::FromFix(player_deceleration_max_rate) * step;
+    const double mostEasing = FastFix::FromFix(player_deceleration_radius) * rate * rate / 4;
+    return std::max(FastFix::FromFix(maxSpeed) * step, mostEasing) * (1 + 1e-6);
+}
+
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType)
 {
     return CalculateMoveDuration(start, target, FixVector3::zero, GetAccceleration(playerType), maxSpeed, stepTime);

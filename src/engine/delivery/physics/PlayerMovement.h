@@ -32,6 +32,10 @@ using SideBySide = FastFix::SideBySide;
 /// in doubles, and gives the same bits, sooner.
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
 
+/// The most, in metres, that one step of `Move` can carry a runner of this top speed over the ground, rounding
+/// included: a bound that a chase uses to leave out whoever could not reach the ball.
+double MostOfAStep(Fix maxSpeed, Fix deltaTime);
+
 /// The seconds that a run from rest takes: a whole number of steps.
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType);
 

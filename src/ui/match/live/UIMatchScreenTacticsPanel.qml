@@ -15,6 +15,7 @@ height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9861" }
         objectName: "tacticsWidget"
         anchors.fill: parent
     Row {
+        id: choosers
         anchors { top: parent.top; topMargin: 46; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.gap
         Repeater {
@@ -22,7 +23,7 @@ height: 20; size: 14; color: Theme.quiet; textId: "KVO_C_Loc_9861" }
             UITacticWidget {
                 objectName: "tacticWidget"
                 width: Math.min(300, (panel.width - 2 * Theme.gap) / 3)
-                height: parent ? parent.height : 0
+                height: choosers.height
             }
         }
     }

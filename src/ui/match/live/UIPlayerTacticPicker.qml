@@ -17,6 +17,7 @@ Widget {
 
     ToggleGroup { id: mindsets }
     Row {
+        id: chipRow
         anchors.fill: parent
         spacing: 4
         Repeater {
@@ -24,7 +25,7 @@ Widget {
             model: ["KVO_C_Loc_9820", "KVO_C_Loc_9821", "KVO_C_Loc_9822"]
             Chip {
                 readonly property real naturalWidth: metrics.advanceWidth
-                objectName: "mindsetToggle"; group: mindsets; width: (picker.width - 8) / 3; height: parent.height
+                objectName: "mindsetToggle"; group: mindsets; width: (picker.width - 8) / 3; height: chipRow.height
                 textId: modelData; textSize: picker.textSize
                 TextMetrics {
                     id: metrics

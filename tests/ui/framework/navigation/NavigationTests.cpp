@@ -1,5 +1,6 @@
 #include "contract/functions/SharedResults.h"
 #include "foundation/text/Formatting.h"
+#include "game/career/CareerXPManager.h"
 #include "game/economy/FinancesManager.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UINavigation.h"
@@ -224,6 +225,32 @@ TEST_F(NavigationTest, AScreenThatSellsPutsItsPriceInTheBarUntilTheNextScreen)
 
     Apply({});
     EXPECT_FALSE(buyButton.activeSelf());
+}
+
+TEST_F(NavigationTest, ACareerBegunAgainShowsItsOwnBalancesAndRoad)
+{
+    // The first career has more of everything than a new one starts with.
+    SetBalance(&FinanceModifyResult::teabreakAmount, game().financesManager.teabreak() + 7);
+    SetBalance(&FinanceModifyResult::energyAmount, game().financesManager.energy() + 9);
+    Wait(4s);
+    const std::string oldTea = Shown(Currency::TeaBreak);
+
+    app().EndGame();
+    app().StartFreshGame();
+    const auto isStarted = [] {
+        return game::Game::exists() && game::Game::instance().financesManager.isReady() &&
+               game::Game::instance().careerXPManager.isReady();
+    };
+    for (int step = 0; step < 100 && !isStarted(); ++step)
+        Wait();
+    ASSERT_TRUE(isStarted());
+    Wait();
+    const game::Game& fresh = game::Game::instance();
+    EXPECT_NE(Shown(Currency::TeaBreak), oldTea);
+    EXPECT_EQ(Shown(Currency::TeaBreak), IntValue(fresh.financesManager.teabreak()));
+    EXPECT_THAT(Shown(Currency::Energy), testing::StartsWith(IntValue(fresh.financesManager.energy()) + "/"));
+    EXPECT_EQ(scene::Label(Element("xpWidget").FindDeep("currentPoints")).text(),
+              IntValue(fresh.careerXPManager.careerXPUserData().currentLevelXP));
 }
 
 /// Five minutes before an event ends.

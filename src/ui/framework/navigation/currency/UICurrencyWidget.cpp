@@ -53,17 +53,23 @@ void UICurrencyWidget::Setup(Currency currency)
 {
     mCurrency = currency;
     icon.SetSprite(presentation::Art::CurrencyIcon(currency));
-    if (Game::isActive() && Game::instance().financesManager.isStarting())
-        return OnFinanceDataModified();
-    // The first balance of this game, or of the next one to be made.
-    mAwaitingBalance.Renew();
+    // The first balance of this game and of each one made later: a career begun again has a wallet of its own.
+    mFollowingGames.Renew();
     if (app::App::exists())
-        app::App::instance().FollowGames(mAwaitingBalance, [this](Game& game) {
-            game.financesManager.OnFinanceDataModified.Connect(mAwaitingBalance, [this] {
-                mAwaitingBalance.Renew();
-                OnFinanceDataModified();
-            });
-        });
+        app::App::instance().FollowGames(mFollowingGames, [this](Game& game) { ShowFirstBalance(game); });
+    else if (Game::isActive())
+        ShowFirstBalance(Game::instance());
+}
+
+void UICurrencyWidget::ShowFirstBalance(Game& game)
+{
+    mAwaitingBalance.Renew();
+    if (game.financesManager.isStarting())
+        return OnFinanceDataModified();
+    game.financesManager.OnFinanceDataModified.Connect(mAwaitingBalance, [this] {
+        mAwaitingBalance.Renew();
+        OnFinanceDataModified();
+    });
 }
 
 void UICurrencyWidget::OnFinanceDataModified()

@@ -3,6 +3,11 @@
 #include "model/save/Currency.h"
 #include "platform/scene/Elements.h"
 
+namespace game
+{
+class Game;
+}
+
 namespace ui
 {
 
@@ -48,11 +53,13 @@ private:
 
     Routine CountDown(int newValue);
     void OnButtonClick() const;
+    void ShowFirstBalance(game::Game& game);
 
     scene::Node interactionContainers{this, "interactionContainer"};
     scene::Button button{this, "button"};
     float mTimer = 0;
     RoutineHandle mCountDown;
+    Lifetime mFollowingGames;
     Lifetime mAwaitingBalance;
     Lifetime mLatestChange;
 };

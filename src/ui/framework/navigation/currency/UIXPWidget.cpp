@@ -28,17 +28,23 @@ const model::CareerXPUserData& Road()
 
 void UIXPWidget::Setup()
 {
-    if (game::Game::isActive() && game::Game::instance().careerXPManager.isReady())
-        return SetupMetaData();
-    // The first record of this game, or of the next one to be made.
-    mAwaitingRecord.Renew();
+    // The first record of this game and of each one made later: a career begun again starts its road afresh.
+    mFollowingGames.Renew();
     if (app::App::exists())
-        app::App::instance().FollowGames(mAwaitingRecord, [this](game::Game& game) {
-            game.careerXPManager.OnXPUpdate.Connect(mAwaitingRecord, [this] {
-                mAwaitingRecord.Renew();
-                SetupMetaData();
-            });
-        });
+        app::App::instance().FollowGames(mFollowingGames, [this](game::Game& game) { ShowFirstRecord(game); });
+    else if (game::Game::isActive())
+        ShowFirstRecord(game::Game::instance());
+}
+
+void UIXPWidget::ShowFirstRecord(game::Game& game)
+{
+    mAwaitingRecord.Renew();
+    if (game.careerXPManager.isReady())
+        return SetupMetaData();
+    game.careerXPManager.OnXPUpdate.Connect(mAwaitingRecord, [this] {
+        mAwaitingRecord.Renew();
+        SetupMetaData();
+    });
 }
 
 void UIXPWidget::SetupMetaData()

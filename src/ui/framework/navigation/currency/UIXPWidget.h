@@ -2,6 +2,11 @@
 
 #include "platform/scene/Elements.h"
 
+namespace game
+{
+class Game;
+}
+
 namespace ui
 {
 
@@ -34,7 +39,10 @@ private:
     scene::Image progressBar{this, "progressBar"};
     scene::Node claimContainer{this, "claimContainer"};
     scene::Label claimAmount{this, "claimAmount"};
+    void ShowFirstRecord(game::Game& game);
+
     scene::Node m_StateObjects{this, "stateObject"};
+    Lifetime mFollowingGames;
     Lifetime mAwaitingRecord;
 };
 
