@@ -23,6 +23,7 @@
 #include "ui/controls/Timers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/tutorial/TutorialActions.h"
+#include "ui/widgets/PlayoffStateText.h"
 
 #include <fmt/format.h>
 
@@ -47,19 +48,6 @@ constexpr std::string_view kReloadedForSeasonEnd = "Home_ReloadedForSeasonEnd";
 game::Game& TheGame()
 {
     return game::Game::instance();
-}
-
-std::string PlayoffStateText(model::PlayoffState state)
-{
-    switch (state)
-    {
-    case model::PlayoffState::LeagueChampionship:
-        return Localise(TextId{"KVO_Home_", 56});
-    case model::PlayoffState::OpenChampionship:
-        return Localise(TextId{"KVO_Home_", 57});
-    default:
-        return Localise(TextId{"KVO_Home_", 58});
-    }
 }
 
 const std::string& UserID()

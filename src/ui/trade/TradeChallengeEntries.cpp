@@ -51,15 +51,17 @@ Trade_ChallengeSelectScreen* SelectScreen()
                                : nullptr;
 }
 
-/// Unclaimed challenges before claimed ones, each group in the order given.
-template <class Entries>
-void UnclaimedFirst(Entries& entries)
-{
-    const model::CriteriaContext context = TheGame().criteriaContext();
-    std::ranges::stable_partition(entries, [&](const auto* entry) { return entry && !entry->Claimed(context); });
 }
 
+template <class Entry>
+void UnclaimedFirst(std::vector<const Entry*>& entries)
+{
+    const model::CriteriaContext context = TheGame().criteriaContext();
+    std::ranges::stable_partition(entries, [&](const Entry* entry) { return entry && !entry->Claimed(context); });
 }
+
+template void UnclaimedFirst(std::vector<const model::TradeChallengeEntry*>&);
+template void UnclaimedFirst(std::vector<const model::BranchedTradeChallengeEntry*>&);
 
 std::string ChallengeTypeName(ChallengeType type)
 {

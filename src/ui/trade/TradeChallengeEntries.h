@@ -159,6 +159,10 @@ private:
     scene::Image m_RewardBackground{this, "m_RewardBackground"};
 };
 
+/// Unclaimed challenges before claimed ones, each group in the order given.
+template <class Entry>
+void UnclaimedFirst(std::vector<const Entry*>& entries);
+
 /// The localised name of a type of challenge.
 std::string ChallengeTypeName(model::ChallengeType type);
 

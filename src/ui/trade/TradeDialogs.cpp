@@ -113,8 +113,7 @@ void UITrade_ChallengeSelectDialogBox::Refresh()
         m_SubChallengeList.HideAllEntries();
         std::vector<const model::BranchedTradeChallengeEntry*> branches =
             game::Game::instance().tradeChallengeManager.GetSubBranchEntries(m_ChallengeData->id);
-        const model::CriteriaContext context = game::Game::instance().criteriaContext();
-        std::ranges::stable_partition(branches, [&](const auto* branch) { return !branch->Claimed(context); });
+        UnclaimedFirst(branches);
         m_SubChallengeList.ResetFromNextIndex();
         for (const model::BranchedTradeChallengeEntry* branch : branches)
             if (UITradeChallengeFullEntry* entry = m_SubChallengeList.GetOrCreateNextItem())

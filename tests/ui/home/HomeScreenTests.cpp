@@ -47,6 +47,15 @@ struct HomeScreenTest : UiTest
 
     HomeScreen& home() { return dynamic_cast<HomeScreen&>(*manager->currentScreen()); }
     scene::Node Find(std::string_view path) { return home().node.FindDeep(path); }
+
+    // The league card's start button, its invitation closed, and the league's first answers in.
+    void JoinTheLeague()
+    {
+        Tap(Find("leagueWidget/leagueStartButton"));
+        Wait();
+        Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
+        Wait(std::chrono::seconds(2));
+    }
 };
 
 TEST(HomeScreenRules, DeletionDaysRoundHalvesToEven)
@@ -206,10 +215,7 @@ TEST_F(HomeScreenTest, ARankRowWithoutADisplayNameTakesTheClubsName)
 {
     auto* row = Find("xpRank").GetBehaviour<ui::UILeaderBoardEntry>();
     ASSERT_NE(row, nullptr);
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     const std::optional<model::MatchData> fixture = game().leagueManager.GetNextCareerMatchData();
     ASSERT_TRUE(fixture);
     const std::string& own = game().team().playfabID;
@@ -285,10 +291,7 @@ TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
 {
     // Before the league is joined, the quick match stays shut.
     EXPECT_FALSE(Find("quickmatchButton").IsInteractable());
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     Shoot("home-quick-match-card");
 
     const struct
@@ -323,10 +326,7 @@ TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
 
 TEST_F(HomeScreenTest, TheRankingPagesTableButtonOpensTheFullTable)
 {
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
     Wait();
     const size_t shown = run->ui.shownScreens.size();
@@ -429,10 +429,7 @@ TEST_F(HomeScreenTest, AFitnessTimerInThePastIsBroughtUpToDateOnce)
 
 TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
 {
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
     {
         window->Resize(width, height);
@@ -481,10 +478,7 @@ TEST_F(HomeScreenTest, HomeFitsNarrowAndWideWindows)
 
 TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers)
 {
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
     Wait();
     const model::CareerLeagueData& season = *game().save().leagueUserData->careerLeagueData;
@@ -557,10 +551,7 @@ TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers
 TEST_F(HomeScreenTest, EveryPageReadsInGerman)
 {
     SetLanguage(GameLanguage::German);
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     for (const ui::UINavSectionType page :
          {ui::UINavSectionType::Home, ui::UINavSectionType::Team, ui::UINavSectionType::Training,
           ui::UINavSectionType::Market, ui::UINavSectionType::Ranking})
@@ -678,10 +669,7 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
         Wait();
     };
     using State = UIHomeScreenLeagueWidget::State;
-    Tap(Find("leagueWidget/leagueStartButton"));
-    Wait();
-    Tap(scene::Node(&ui::GetDialog<ui::UIJoinLeagueDialogBox>(), "closeButton"));
-    Wait(std::chrono::seconds(2));
+    JoinTheLeague();
     ASSERT_EQ(league->state(), State::MatchLive);
     // Well into the match, with a line of commentary.
     Wait(std::chrono::minutes(20));

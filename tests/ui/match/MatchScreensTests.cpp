@@ -26,6 +26,7 @@
 #include "model/save/PlayerUserData.h"
 #include "model/save/QuickMatchUserData.h"
 #include "platform/core/Platform.h"
+#include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/match/PracticeMatches.h"
@@ -878,8 +879,10 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     const std::string own = app().GetPlayerID();
     // The league is over; the player's semi-final is the next fixture, with the round number of the league's first
     // round but weeks after it.
+    // The player's club won every match, and tops the table.
     for (model::MatchData& match : season.leagueData->matchData)
-        match.h = model::MatchHistory{.x = 150, .y = 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
+        match.h = model::MatchHistory{
+            .x = 150, .y = match.y == own ? 160 : 140, .xBF = true, .xO = 20, .yO = 20, .xWT = 5, .yWT = 9};
     const std::string other = season.leagueData->matchData.front().x == own ? season.leagueData->matchData.front().y
                                                                             : season.leagueData->matchData.front().x;
     model::KnockoutData bracket;
@@ -913,6 +916,14 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
     EXPECT_EQ(Find("startTime").GetString("value"), "19:30");
     EXPECT_TRUE(Find("playoffContainers").activeSelf());
     EXPECT_FALSE(Find("leagueContainers").activeSelf());
+    // The top of the table plays for the league championship, named, marked and in that bracket's colour.
+    ASSERT_EQ(season.GetPlayerPosition(own), 0);
+    EXPECT_EQ(Find("playoffStateLabel").GetString("value"), "League championship");
+    EXPECT_TRUE(Find("championshipContainers").activeSelf());
+    EXPECT_FALSE(Find("openContainers").activeSelf());
+    EXPECT_EQ(Find("playoffBacking").GetColor("color"),
+              scene::Tint(presentation::UIColors::instance().GetColorForPlayoffState(0)));
+    EXPECT_NE(Find("playoffBacking").GetColor("color"), scene::Tint{});
     // The kick-off shows beside the play-off stage.
     EXPECT_TRUE(Find("startDate").GetBool("visible"));
     EXPECT_TRUE(Find("startTime").GetBool("visible"));

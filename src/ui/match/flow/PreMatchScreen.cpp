@@ -14,6 +14,8 @@
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/Team.h"
 #include "platform/core/Platform.h"
+#include "presentation/graphics/UIColors.h"
+#include "ui/widgets/PlayoffStateText.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -131,6 +133,7 @@ void PreMatchScreen::OnEnter()
         playoffContainers.SetActive(inPlayoffs);
         if (inPlayoffs)
             playoffProgressLabel.SetText(Localise(season->GetCurrentPlayoffProgress(ownID)));
+        ShowPlayoffState(inPlayoffs);
         SetKickOff(inPlayoffs);
 
         const std::vector<LeagueStandingsEntry> table = season->leagueData->BuildStandingsData({});
@@ -153,6 +156,23 @@ void PreMatchScreen::OnEnter()
     const auto next = leagues.GetNextCareerMatchData();
     if (next && next->GetOpponentID(ownID) == opponentID)
         TheGame().matchPreparationManager.MarkMatchPrepAsCompleted(model::MatchPrepCategory::Scout);
+}
+
+void PreMatchScreen::ShowPlayoffState(bool inPlayoffs) const
+{
+    const model::CareerLeagueData* season = TheGame().leagueManager.season();
+    const int position = inPlayoffs && season ? season->GetPlayerPosition(TheGame().team().playfabID) : -1;
+    const model::PlayoffState state = model::GetPlayoffState(position);
+    for (const scene::Node& shown : championshipContainers)
+        shown.SetActive(inPlayoffs && state == model::PlayoffState::LeagueChampionship);
+    for (const scene::Node& shown : openContainers)
+        shown.SetActive(inPlayoffs && state == model::PlayoffState::OpenChampionship);
+    if (inPlayoffs)
+        playoffStateLabel.SetText(PlayoffStateText(state));
+    const scene::Tint backing =
+        inPlayoffs ? scene::Tint(presentation::UIColors::instance().GetColorForPlayoffState(position)) : scene::Tint{};
+    for (const scene::Image& image : playoffBacking)
+        image.SetColor(backing);
 }
 
 void PreMatchScreen::SetKickOff(bool inPlayoffs) const

@@ -98,6 +98,8 @@ public:
 private:
     void ShowEmpty(bool isEmpty) const;
     void SetKickOff(bool inPlayoffs) const;
+    /// The play-offs that the club's place leads to, in that bracket's colour; white outside the play-offs.
+    void ShowPlayoffState(bool inPlayoffs) const;
     void SetCompares(int ownPosition, int opponentPosition, const model::LeagueStandingsEntry& ownEntry,
                      const model::LeagueStandingsEntry& opponentEntry) const;
     void SetFieldingCompares(const std::string& ownId, const std::string& opponentId);
@@ -112,6 +114,10 @@ private:
     scene::Node emptyContainers{this, "emptyContainers"};
     scene::Node contentContainers{this, "contentContainers"};
     scene::Label playoffProgressLabel{this, "playoffProgressLabel"};
+    scene::Label playoffStateLabel{this, "playoffStateLabel"};
+    scene::Many<scene::Image> playoffBacking{this, "playoffBacking"};
+    scene::Many<scene::Node> championshipContainers{this, "championshipContainers"};
+    scene::Many<scene::Node> openContainers{this, "openContainers"};
     scene::One<UITeamData> homeTeamData{this, "homeTeamData"};
     scene::One<UITeamData> awayTeamData{this, "awayTeamData"};
     /// The fixture compared: its round and both clubs' places in the table.

@@ -52,7 +52,10 @@ GameScreen {
                             objectName: "playoffContainers"
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 10
-                            Caption { textId: "KVO_C_Loc_9746"; height: 28 }
+                            Rectangle { objectName: "playoffBacking"; width: 6; height: 22; radius: 3; anchors.verticalCenter: parent.verticalCenter }
+                            Caption { objectName: "playoffStateLabel"; height: 28 }
+                            Caption { objectName: "championshipContainers"; visible: false; value: "·"; height: 28 }
+                            Caption { objectName: "openContainers"; visible: false; value: "·"; height: 28 }
                             Heading { objectName: "playoffProgressLabel"; size: 28; color: Theme.gold }
                         }
                         Icon { objectName: "leagueContainers"; name: "schedule"; size: 26; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter }
