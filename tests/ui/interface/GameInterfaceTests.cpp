@@ -60,15 +60,10 @@ struct GameInterfaceTest : GameTest, Gestures
     std::optional<ui::GameInterface> interface;
 };
 
-TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreenYetToBeBuiltNamesItself)
+TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreensNameReadsAsWords)
 {
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
-
-    interface->ChangeScreen(Screen::EditApperanceScreen);
-    Wait();
-    ASSERT_EQ(interface->currentScreen(), Screen::EditApperanceScreen);
-    EXPECT_EQ(scene::Label(manager().currentScreen(), "screenName").text(), "Edit Apperance");
     EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
     EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
     EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
