@@ -756,7 +756,16 @@ void Driver::ReachHome(TimeSpan limit)
             mGame->RunUntil([&] { return !isAdvertShown(); }, std::chrono::milliseconds(1000));
             continue;
         }
+        // A dialog over others takes the taps, so its own way on is looked for first, as a player closes what lies
+        // on top before what lies under it.
         const auto shownControl = [&](std::initializer_list<const char*> names) {
+            if (ui::UIManager* shown = interface.manager())
+                if (const std::vector<std::string> open = shown->dialogBoxManager.GetOpenDialogs(); !open.empty())
+                    if (const ui::UIDialogBox* top = shown->dialogBoxManager.GetDialogCached(open.back()))
+                        for (const char* name : names)
+                            for (const scene::Node& each : top->node.FindDeep(name).Each())
+                                if (each.IsSeen() && each.IsInteractable())
+                                    return each;
             for (const char* name : names)
                 if (const scene::Node found = Find(name); found && found.IsSeen() && found.IsInteractable())
                     return found;
