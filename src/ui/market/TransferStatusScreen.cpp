@@ -11,6 +11,7 @@
 #include "model/team/Team.h"
 #include "model/text/Icons.h"
 #include "services/Services.h"
+#include "ui/controls/Paging.h"
 #include "ui/controls/Timers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
@@ -317,8 +318,7 @@ void TransferStatusScreen::ShowPager() const
 {
     const bool paged = m_TotalPlayersForPosition >= RequiredReservesToUsePages();
     m_PageObject.SetActive(paged);
-    m_LeftButton.SetInteractable(m_CurrentPage > 0);
-    m_RightButton.SetInteractable(m_CurrentPage < LastPageIndex());
+    SetPageArrows(m_LeftButton, m_RightButton, m_CurrentPage, LastPageIndex());
     m_PageNumberText.SetText(fmt::format("{}/{}", m_CurrentPage + 1, LastPageIndex() + 1));
 }
 
@@ -379,10 +379,7 @@ void TransferStatusScreen::ChangePage(bool forward)
 {
     if (!m_PlayersToQuicksell.empty())
         CancelQuicksell();
-    if (forward && m_CurrentPage < LastPageIndex())
-        ++m_CurrentPage;
-    else if (!forward && m_CurrentPage > 0)
-        --m_CurrentPage;
+    m_CurrentPage = StepPage(m_CurrentPage, forward, LastPageIndex());
     SetPlayers();
 }
 

@@ -16,6 +16,7 @@
 #include "model/design/DesignData.h"
 #include "model/team/SquadUserData.h"
 #include "services/Services.h"
+#include "ui/controls/Paging.h"
 #include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
@@ -353,15 +354,11 @@ void SquadScreen::SetupPage()
 void SquadScreen::ChangePage(bool forward)
 {
     const int last = lastPage();
-    if (forward && m_CurrentPage < last)
-        ++m_CurrentPage;
-    else if (!forward && m_CurrentPage > 0)
-        --m_CurrentPage;
+    m_CurrentPage = StepPage(m_CurrentPage, forward, last);
     if (selectCricketerWidget)
         selectCricketerWidget->Hide();
     SetupPage();
-    m_LeftButton.SetInteractable(m_CurrentPage > 0);
-    m_RightButton.SetInteractable(m_CurrentPage < last);
+    SetPageArrows(m_LeftButton, m_RightButton, m_CurrentPage, last);
 }
 
 UISquadCricketerWidget* SquadScreen::WidgetOf(const std::string& uid) const

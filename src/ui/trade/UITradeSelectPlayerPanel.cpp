@@ -6,6 +6,7 @@
 #include "model/team/Team.h"
 #include "presentation/graphics/UIColors.h"
 #include "services/Services.h"
+#include "ui/controls/Paging.h"
 #include "ui/framework/UIManager.h"
 #include "ui/trade/Trade_SelectPlayersScreen.h"
 
@@ -271,13 +272,9 @@ void UITradeSelectPlayerPanel::SetupPage()
 void UITradeSelectPlayerPanel::ChangePage(bool forward)
 {
     const int last = lastPage();
-    if (forward && m_CurrentPage < last)
-        ++m_CurrentPage;
-    else if (!forward && m_CurrentPage > 0)
-        --m_CurrentPage;
+    m_CurrentPage = StepPage(m_CurrentPage, forward, last);
     SetupPage();
-    m_LeftButton.SetInteractable(m_CurrentPage > 0);
-    m_RightButton.SetInteractable(m_CurrentPage < last);
+    SetPageArrows(m_LeftButton, m_RightButton, m_CurrentPage, last);
     SetSelectedPlayerWidget();
 }
 

@@ -6,6 +6,7 @@
 #include "game/economy/AuctionManager.h"
 #include "model/team/Team.h"
 #include "model/team/TrainingEffect.h"
+#include "ui/controls/Paging.h"
 #include "ui/controls/PlayerSortUtility.h"
 #include "ui/squad/training/TrainingScreen.h"
 
@@ -162,13 +163,9 @@ void UITrainingSelectPlayerDialogBox::SetupPage()
 void UITrainingSelectPlayerDialogBox::ChangePage(bool forward)
 {
     const int last = LastPage();
-    if (forward && m_CurrentPage < last)
-        ++m_CurrentPage;
-    else if (!forward && m_CurrentPage > 0)
-        --m_CurrentPage;
+    m_CurrentPage = StepPage(m_CurrentPage, forward, last);
     SetupPage();
-    m_LeftButton.SetInteractable(m_CurrentPage > 0);
-    m_RightButton.SetInteractable(m_CurrentPage < last);
+    SetPageArrows(m_LeftButton, m_RightButton, m_CurrentPage, last);
 }
 
 void UITrainingSelectPlayerDialogBox::SelectPlayer(const model::CricketerPtr& card)
