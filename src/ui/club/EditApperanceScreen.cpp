@@ -13,6 +13,7 @@
 #include "model/text/ProfileCountry.h"
 #include "presentation/graphics/UIFlags.h"
 #include "ui/club/NationallySelectDialogBox.h"
+#include "ui/controls/Paging.h"
 #include "ui/framework/UIManager.h"
 
 namespace ui
@@ -213,8 +214,7 @@ void EditApperanceScreen::SetupPips()
     int& page = isKits ? mKitPagingIndex : mEmblemPagingIndex;
     page = pages > 0 ? std::clamp(page, 0, pages - 1) : 0;
 
-    leftButton.SetInteractable(page > 0);
-    rightButton.SetInteractable(page < pages - 1);
+    SetPageArrows(leftButton, rightButton, page, pages - 1);
     pipsGrid.Show(pages, [&](scene::Node pip, int i) {
         const std::vector<scene::Node> looks = pip.children();
         if (looks.size() >= 2)

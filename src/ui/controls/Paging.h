@@ -15,7 +15,7 @@ inline int StepPage(int page, bool forward, int last)
 }
 
 /// Each arrow is pressable only where it leads to another page.
-inline void SetPageArrows(scene::Button& left, scene::Button& right, int page, int last)
+inline void SetPageArrows(const scene::Button& left, const scene::Button& right, int page, int last)
 {
     left.SetInteractable(page > 0);
     right.SetInteractable(page < last);
