@@ -133,6 +133,20 @@ struct TacticsOfSide
     model::PlayerOrder side = model::PlayerOrder::Batting;
 };
 
+/// Home, turned to one of its pages, named as the page's section is.
+struct HomePage
+{
+    static constexpr Screen screen = Screen::HomeScreen;
+    std::string section;
+};
+
+/// The order screen on one of its two tabs.
+struct PlayerOrderTab
+{
+    static constexpr Screen screen = Screen::PlayerOrderScreen;
+    model::PlayerOrder order = model::PlayerOrder::Batting;
+};
+
 /// The club beside another of its league, before a fixture between them.
 struct TeamComparison
 {

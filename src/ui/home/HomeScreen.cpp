@@ -197,7 +197,7 @@ void HomeScreen::SetupCards()
     SetupAuction();
     SetupTradeChallenges();
     SetBlocksInteractable();
-    SnapToHomeOnFirstEntry();
+    TurnToPage();
 }
 
 void HomeScreen::SetupTraining()
@@ -279,16 +279,19 @@ void HomeScreen::SetBlocksInteractable()
     quickmatchButton.SetInteractable(joined);
 }
 
-void HomeScreen::SnapToHomeOnFirstEntry()
+void HomeScreen::TurnToPage()
 {
     if (!m_NavSectionController)
         return;
     UINavSectionManager& sections = UIManager::instance().navSectionManager;
     sections.TryRegisterController(*m_NavSectionController);
-    if (!sections.isNewController())
-        return;
-    sections.SnapInstantly(UINavSectionType::Home);
-    sections.MarkNewController(false);
+    if (sections.isNewController())
+    {
+        sections.SnapInstantly(UINavSectionType::Home);
+        sections.MarkNewController(false);
+    }
+    if (const std::optional<UINavSectionType> requested = std::exchange(mRequestedSection, std::nullopt))
+        sections.SnapToSection(*requested);
 }
 
 void HomeScreen::OnLeagueTableButton()

@@ -26,7 +26,7 @@ namespace ui
 class HomeScreen : public UIScreen
 {
 public:
-    using Requests = std::tuple<game::RefreshNextMatch>;
+    using Requests = std::tuple<game::RefreshNextMatch, game::HomePage>;
     using UIScreen::UIScreen;
 
     void OnStart() override;
@@ -42,6 +42,11 @@ public:
     void PopupTutorialIntro();
     /// The match-preparation record is parsed again; there is nothing on home that shows it yet.
     void OnRequest(const game::RefreshNextMatch&) {}
+    /// The page to turn to once home is entered.
+    void OnRequest(const game::HomePage& request)
+    {
+        mRequestedSection = EnumFromName<UINavSectionType>(request.section);
+    }
 
     void SetupTraining();
     void SetupMission();
@@ -64,7 +69,8 @@ private:
     void SetupRanks();
     void SetupXP();
     void SetBlocksInteractable();
-    void SnapToHomeOnFirstEntry();
+    /// Home on its first entry, the requested page when one was asked for, else the page it showed last.
+    void TurnToPage();
 
     scene::One<UINavSectionController> m_NavSectionController{this, "m_NavSectionController"};
     scene::One<UIHomeScreenLeagueWidget> leagueWidget{this, "leagueWidget"};
@@ -95,6 +101,7 @@ private:
     scene::One<UIHomeScreenXPWidget> xpWidget{this, "xpWidget"};
     scene::One<UILeaderBoardEntry> xpRank{this, "xpRank"};
     scene::One<UILeaderBoardEntry> ovrRank{this, "ovrRank"};
+    std::optional<UINavSectionType> mRequestedSection;
 };
 
 }

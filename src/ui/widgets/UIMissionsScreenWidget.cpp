@@ -183,8 +183,22 @@ void UIMissionsScreenWidget::OnNavigate() const
 {
     if (!mMissionEntry)
         return;
-    if (const std::optional<game::Screen> screen = Destination(*mMissionEntry, mCanOpen))
-        TheGame().screens.ChangeScreen(*screen, {.addToBackStack = true});
+    const std::optional<game::Screen> screen = Destination(*mMissionEntry, mCanOpen);
+    if (!screen)
+        return;
+    game::Screens& screens = TheGame().screens;
+    const std::string& option = mMissionEntry->navigationOption;
+    if (*screen == game::Screen::PlayerOrderScreen)
+    {
+        // The order that the mission is about.
+        const auto order = EnumFromName<model::PlayerOrder>(option);
+        screens.Open(game::PlayerOrderTab{order.value_or(model::PlayerOrder::Batting)}, {.addToBackStack = true});
+    }
+    else if (*screen == game::Screen::HomeScreen && !option.empty())
+        // Home opens on the page where the mission is played.
+        screens.Open(game::HomePage{option}, {.addToBackStack = true});
+    else
+        screens.ChangeScreen(*screen, {.addToBackStack = true});
 }
 
 }

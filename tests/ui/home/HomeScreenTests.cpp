@@ -288,6 +288,33 @@ TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
     EXPECT_EQ(tactics->context(), model::PlayerOrder::Bowling);
 }
 
+TEST_F(HomeScreenTest, HomeAskedForAPageTurnsToItAndOtherwiseKeepsTheOneItShowed)
+{
+    // The page in view is the one whose middle lies inside the pager.
+    const auto Shows = [this](ui::UINavSectionType type) {
+        const scene::Rect view = Find("m_NavSectionController").canvasRect();
+        for (const ui::UINavSection* page : manager->navSectionManager.GetAllSections())
+            if (page->sectionType == type)
+            {
+                const scene::Point middle = page->node.canvasRect().center();
+                return middle.x >= view.x && middle.x <= view.x + view.width;
+            }
+        return false;
+    };
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
+    GoTo(game::Screen::ClubScreen);
+    GoTo(game::Screen::HomeScreen);
+    Wait();
+    EXPECT_TRUE(Shows(ui::UINavSectionType::Team));
+    GoTo(game::Screen::ClubScreen);
+    manager->Open(game::HomePage{"Ranking"});
+    Wait(std::chrono::seconds(1));
+    ASSERT_EQ(manager->currentScreen(), &home());
+    EXPECT_TRUE(Shows(ui::UINavSectionType::Ranking));
+    EXPECT_FALSE(Shows(ui::UINavSectionType::Team));
+}
+
 TEST_F(HomeScreenTest, TheMatchPreparationsStrategyTaskLeadsToTheBattingTacticsWhateverWasOpenBefore)
 {
     // The tactics screen stays loaded with home's screens, so it remembers the side it showed last.

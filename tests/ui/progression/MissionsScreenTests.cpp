@@ -28,6 +28,9 @@ constexpr int kScoreFourHundredRuns = 3;
 constexpr int kTakeFifteenWickets = 5;
 constexpr int kSwapStarter = 32;
 constexpr int kChangeFieldSetup = 33;
+constexpr int kCompleteMatchPreparation = 40;
+constexpr int kAdjustBattingOrder = 42;
+constexpr int kAdjustBowlingOrder = 43;
 
 struct MissionsScreenTest : UiTest
 {
@@ -176,6 +179,44 @@ TEST_F(MissionsScreenTest, AMissionInProgressLeadsToWhereItIsPlayedOnceThatCanBe
     ASSERT_NE(fielding, steps.end());
     Tap(scene::Node(*fielding, "navButton"));
     EXPECT_EQ(ui().currentScreen(), game::Screen::FieldingSelectionScreen);
+}
+
+TEST_F(MissionsScreenTest, AnOrderMissionOpensItsOwnOrderAndAPreparationMissionHomesPage)
+{
+    Open();
+    TapTab(static_cast<int>(MissionsScreen::State::Newcomer));
+    const auto steps = Rows("m_BranchMissionList");
+    // Scrolled into view, as a player would.
+    const auto Step = [&](int id) -> UIMissionsScreenWidget* {
+        const auto step = std::ranges::find(steps, id, &UIMissionsScreenWidget::missionID);
+        EXPECT_NE(step, steps.end()) << id;
+        if (step == steps.end())
+            return nullptr;
+        const scene::ScrollView scroll(Find("m_ScrollRect"));
+        scroll.SetOffset(scroll.OffsetToShow((*step)->node));
+        Wait();
+        return *step;
+    };
+    for (const auto& [id, order] : {std::pair(kAdjustBattingOrder, model::PlayerOrder::Batting),
+                                    std::pair(kAdjustBowlingOrder, model::PlayerOrder::Bowling)})
+    {
+        UIMissionsScreenWidget* step = Step(id);
+        ASSERT_NE(step, nullptr);
+        Tap(scene::Node(step, "navButton"));
+        EXPECT_EQ(ui().currentScreen(), game::Screen::PlayerOrderScreen) << id;
+        const auto opened = ui().Requested<game::PlayerOrderTab>();
+        ASSERT_FALSE(opened.empty()) << id;
+        EXPECT_EQ(opened.back().order, order) << id;
+    }
+
+    // The match preparation is found on home's first page, whichever page home showed last.
+    UIMissionsScreenWidget* preparation = Step(kCompleteMatchPreparation);
+    ASSERT_NE(preparation, nullptr);
+    Tap(scene::Node(preparation, "navButton"));
+    EXPECT_EQ(ui().currentScreen(), game::Screen::HomeScreen);
+    const auto home = ui().Requested<game::HomePage>();
+    ASSERT_EQ(home.size(), 1u);
+    EXPECT_EQ(home.front().section, "Home");
 }
 
 TEST_F(MissionsScreenTest, AClaimedPackLeadsStraightToItsReveal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ports/ScreenRequests.h"
 #include "model/cards/Cricketer.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/squad/orders/UIPlayerOrderWidget.h"
@@ -7,12 +8,7 @@
 namespace ui
 {
 
-/// Opens the order screen on one of its two tabs.
-struct PlayerOrderTab
-{
-    static constexpr game::Screen screen = game::Screen::PlayerOrderScreen;
-    model::PlayerOrder order = model::PlayerOrder::Batting;
-};
+using game::PlayerOrderTab;
 
 /// The batting and the bowling order of the eleven. The editor changes copies; the screen sends what differs from the
 /// saved orders only as it is left, and holds the change until the backend has answered.
