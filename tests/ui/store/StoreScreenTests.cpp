@@ -533,6 +533,7 @@ TEST_F(Store, InGermanEveryPackOfTheBundlesShowsItsWholeName)
 
 TEST_F(Store, ABundlesKitIsUnwrappedAfterItsPacksAndCanBeWornAtOnce)
 {
+    screensInWindow = {Screen::ItemRevealScreen};
     StoreScreen& store = OpenStore();
     auto* captain = TileOf<ui::UIStoreScreenBundleShopEntry>(store, "kvo_rq_bundle_captain");
     ASSERT_NE(captain, nullptr);
