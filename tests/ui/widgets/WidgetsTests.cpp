@@ -308,7 +308,8 @@ TEST_F(WidgetsTest, AChangeOfTheWalletKeepsAPriceThatItsOwnerTurnedOffUnpressabl
     int bought = 0;
     UIFinancesButton& price = *bench->price;
     const Node button = price.node.FindDeep("button");
-    price.Setup("KVO_C_Loc_7306", 0, 0, "", [&] { ++bought; }, {}, false);
+    price.Setup(
+        "KVO_C_Loc_7306", 0, 0, "", [&] { ++bought; }, {}, false);
     game().financesManager.OnFinanceDataModified();
     Tap(button);
     EXPECT_EQ(bought, 0);
