@@ -26,6 +26,7 @@
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -285,6 +286,34 @@ TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
     auto* tactics = dynamic_cast<ui::TacticsSelectionScreen*>(manager->currentScreen());
     ASSERT_NE(tactics, nullptr);
     EXPECT_EQ(tactics->context(), model::PlayerOrder::Bowling);
+}
+
+TEST_F(HomeScreenTest, TheMatchPreparationsStrategyTaskLeadsToTheBattingTacticsWhateverWasOpenBefore)
+{
+    // The tactics screen stays loaded with home's screens, so it remembers the side it showed last.
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
+    Tap(Find("m_BowlingTacticsButton"));
+    Wait();
+    GoTo(game::Screen::HomeScreen);
+    auto& preparation = ui::GetDialog<ui::UIMatchPreparationDialogBox>();
+    preparation.Show();
+    Wait();
+    // The advert's task has its own button; the strategy task is the sixth row.
+    const auto& tasks = model::Databases::instance().matchPrepDatabase().data;
+    ASSERT_GT(tasks.size(), 6u);
+    ASSERT_EQ(tasks[6].category, model::MatchPrepCategory::ReviewStrategies);
+    // The row lies below the list's fold, where a tap at its place would not reach it.
+    const auto views = preparation.node.FindDeep("m_ViewButton").Each();
+    ASSERT_GT(views.size(), 5u);
+    auto* strategies = views[5].GetBehaviourInParent<ui::UIMatchPreparationItemEntry>();
+    ASSERT_NE(strategies, nullptr);
+    strategies->OnViewButton();
+    Wait();
+    auto* tactics = dynamic_cast<ui::TacticsSelectionScreen*>(manager->currentScreen());
+    ASSERT_NE(tactics, nullptr);
+    EXPECT_EQ(tactics->context(), model::PlayerOrder::Batting);
+    EXPECT_FALSE(preparation.IsShown());
 }
 
 TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)

@@ -1298,6 +1298,30 @@ TEST_F(LiveMatchTest, NoTextOfTheMatchScreenIsSetUnderFourteenUnits)
 
 }
 
+TEST_F(LiveMatchTest, TheLineOfCommentaryOnShowIsReadInTheLanguageChosenAfterIt)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 6; }, 60s));
+    // Held, so that no new line comes: the one on show must change language by itself.
+    playback().timeManager.Pause(PauseSource::PlayerInput);
+    run->RunFrames(3);
+    const std::string english = TextOf("topBar/commentary/commentaryLabel");
+    ASSERT_FALSE(english.empty());
+
+    SetLanguage(GameLanguage::German);
+    run->RunFrames(3);
+    const std::string german = TextOf("topBar/commentary/commentaryLabel");
+    EXPECT_NE(german, english);
+    EXPECT_FALSE(german.empty());
+
+    // The same line, back in English.
+    SetLanguage(GameLanguage::English);
+    run->RunFrames(3);
+    EXPECT_EQ(TextOf("topBar/commentary/commentaryLabel"), english);
+    playback().timeManager.UnPause(PauseSource::PlayerInput);
+}
+
 TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)
 {
     PassToss();
