@@ -119,6 +119,25 @@ protected:
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
 
+    /// Every badge on show stands whole in the room between the bars, inside the window's sides.
+    void ExpectEveryBadgeInTheRoom(const std::string& when)
+    {
+        const scene::View3D& view = presentation::ArtSceneManager::instance().view();
+        const scene::Rect room = Find("pitchInput").canvasRect();
+        for (size_t i = 0; i < 13; ++i)
+        {
+            const scene::Model3D* badge = screen().pitchView()->badgeAt(i);
+            if (!badge || !screen().pitchView()->figureAt(i).visible())
+                continue;
+            const std::optional<scene::Point> at = view.ToCanvas(badge->worldPosition());
+            ASSERT_TRUE(at) << when << " figure " << i;
+            // At least the middle of the badge, and a little round it.
+            const bool inside = at->x - 8 >= room.x - 1 && at->x + 8 <= room.x + room.width + 1 &&
+                                at->y - 8 >= room.y - 1 && at->y + 8 <= room.y + room.height + 1;
+            EXPECT_TRUE(inside) << when << " figure " << i << " at " << at->x << "," << at->y;
+        }
+    }
+
     void TearDown() override
     {
         manager.reset();
@@ -1220,13 +1239,26 @@ TEST_F(LiveMatchTest, The3DViewSeesTheStandsOverThePlayAndKeepsThePitchBetweenTh
                 if (at->x >= canvas.x && at->x <= canvas.x + canvas.width)
                     inView.insert(i);
         }
+        ExpectEveryBadgeInTheRoom(size);
         Shoot("live-3d-" + size);
     }
     window->Resize(1280, 720);
     EXPECT_GE(fieldersInView["1280x720"].size(), 7u);
     for (const auto& [size, inView] : fieldersInView)
         EXPECT_TRUE(std::ranges::includes(inView, fieldersInView["1280x720"])) << size;
+
+    // And in play, where the camera follows the ball and the fielders run.
     playback().timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}})
+    {
+        window->Resize(width, height);
+        const int balls = match().GetCurrentInning().GetBallsPlayed(true);
+        ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) > balls; }, 60s));
+        run->RunFor(700ms);
+        ExpectEveryBadgeInTheRoom(fmt::format("{}x{} in play", width, height));
+        Shoot(fmt::format("live-3d-play-{}x{}", width, height));
+    }
+    window->Resize(1280, 720);
 }
 
 TEST_F(LiveMatchTest, AFourASixAndAWicketHaveOneColourEachOnThePitchInTheOverAndInTheCharts)
