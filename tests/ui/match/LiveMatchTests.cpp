@@ -19,6 +19,7 @@
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
 #include "ui/developer/UIMenuDialogBox.h"
+#include "ui/match/charts/UIWagonWheelWidget.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
@@ -930,13 +931,16 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         else if (view.panel == Panel::Data && data->section() == ui::UIMatchScreenDataPanel::Section::BallByBall)
         {
             // The row of the side that bats: a bar for every ball it has faced, this one last.
-            const ui::KVOBallByBallChart& chart = *data->ballByBallChart();
+            ASSERT_NE(data->ballByBallWidget(), nullptr);
+            const auto* drawn = data->ballByBallWidget()->node.FindDeep("chart").GetBehaviour<ui::KVOBallByBallChart>();
+            ASSERT_NE(drawn, nullptr);
+            const ui::KVOBallByBallChart& chart = *drawn;
             int faced = 0;
             for (const engine::OverState* each : match().FindOverStates(
                      [&](const engine::OverState& candidate) { return &candidate.inning().battingTeam() == &batting; }))
                 for (const auto& delivery : each->balls)
                     faced += delivery && delivery->IsComplete();
-            EXPECT_EQ(data->shownSide(), homeBats ? 0 : 1);
+            EXPECT_EQ(data->ballByBallWidget()->isHomeSelected(), homeBats);
             EXPECT_EQ(chart.entryCount(), faced);
             if (ball.wickets > 0 && chart.entryCount() > 0)
             {
@@ -947,7 +951,12 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         {
             // The batting side's line ends on its score, over by over, with a mark for each wicket.
             const bool worm = data->section() == ui::UIMatchScreenDataPanel::Section::ScoreWorm;
-            const ui::KVOLineChart& chart = *(worm ? data->scoreWormChart() : data->runRateChart());
+            const ui::UIOverChartWidget* widget =
+                worm ? static_cast<const ui::UIOverChartWidget*>(data->scoreWorm()) : data->runRate();
+            ASSERT_NE(widget, nullptr);
+            const auto* drawn = widget->node.FindDeep("lineChart").GetBehaviour<ui::KVOLineChart>();
+            ASSERT_NE(drawn, nullptr);
+            const ui::KVOLineChart& chart = *drawn;
             ASSERT_EQ(chart.graphs().size(), 2u);
             const auto& points = chart.graphs()[homeBats ? 0 : 1].points;
             ASSERT_FALSE(points.empty());
@@ -1039,6 +1048,65 @@ namespace
 
 /// The speed button of a quick match starts on the mode's default and steps through the mode's speeds, back to the
 /// first after the last, each with its own arrow and how many times as fast as normal it plays.
+TEST_F(LiveMatchTest, TheDataPanelsWagonWheelNarrowsToARunOrABatterUntilTheSectionIsOpenedAgain)
+{
+    PassToss();
+    WatchFast();
+    const auto scorers = [&] {
+        return ui::UIWagonWheelWidget::ScoringBatters(match().GetCurrentInning().battingTeam());
+    };
+    ASSERT_TRUE(run->RunUntil([&] { return scorers().size() >= 2; }, 60s));
+    screen().GoToPanel(Panel::Data, false);
+    auto* data = dynamic_cast<ui::UIMatchScreenDataPanel*>(screen().panelAt(Panel::Data));
+    ASSERT_NE(data, nullptr);
+    data->GoToSection(ui::UIMatchScreenDataPanel::Section::WagonWheel, false);
+    // The wheel of the review of a finished match, with its side, run and batter choices.
+    const scene::Node section = Find("dataPanel").FindDeep("wagonWheelWidget");
+    auto* wheel = section.GetBehaviour<ui::UIWagonWheelWidget>();
+    ASSERT_NE(wheel, nullptr);
+    const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
+    EXPECT_EQ(wheel->isHomeSelected(), &batting == match().teams()[0].get());
+    ASSERT_EQ(wheel->categories().size(), 6u);
+
+    const std::vector<scene::Node> runs = section.FindDeep("runsToggles").Each();
+    ASSERT_EQ(runs.size(), 6u);
+    scene::Toggle(runs[0]).SetIsOn(false);
+    const engine::SimPlayer* picked = scorers()[1];
+    scene::Dropdown(section.FindDeep("dropdown/options")).SetValue(2);
+    run->RunFrames(2);
+    ASSERT_EQ(wheel->filterPlayer(), picked);
+    EXPECT_TRUE(wheel->categories()[0].hidden);
+    EXPECT_FALSE(wheel->categories()[3].hidden);
+
+    // The panel's refresh, about once a second, keeps both.
+    data->OnUIRefreshUpdate();
+    EXPECT_EQ(wheel->filterPlayer(), picked);
+    EXPECT_TRUE(wheel->categories()[0].hidden);
+
+    // Opened again, it shows the whole batting side.
+    data->GoToSection(ui::UIMatchScreenDataPanel::Section::BallByBall, false);
+    data->GoToSection(ui::UIMatchScreenDataPanel::Section::WagonWheel, false);
+    EXPECT_EQ(wheel->filterPlayer(), nullptr);
+
+    // Each section in the windows it is played in, and in German.
+    for (const auto& [width, height, language] : {std::tuple{1280, 720, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::English},
+                                                  {2340, 1080, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::German}})
+    {
+        SetLanguage(language);
+        window->Resize(width, height);
+        for (int i = 0; i < ToIndex(ui::UIMatchScreenDataPanel::Section::Count); ++i)
+        {
+            data->GoToSection(static_cast<ui::UIMatchScreenDataPanel::Section>(i), false);
+            Wait();
+            Shoot(fmt::format("live-data-{}-{}{}", i, width, language == GameLanguage::German ? "-de" : ""));
+        }
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+}
+
 TEST_F(LiveMatchTest, TheSpeedButtonShowsTheChosenSpeedAndStepsThroughTheModesSpeeds)
 {
     PassToss();
