@@ -66,10 +66,7 @@ void TacticsSelectionScreen::SetContext(PlayerOrder context)
     m_SlotsHeaderMain.SetText(Localise(isBatting ? kBattingHeader : kBowlingHeader));
     m_SlotsHeaderSub.SetText(Localise(isBatting ? kBattingSubHeader : kBowlingSubHeader));
 
-    m_TacticImages.assign(ToIndex(TacticsEnum::Count), {});
-    for (const TacticDatabaseEntry& row : Databases::instance().tacticsDatabase().data)
-        if (IsInListScope(m_TacticImages, ToIndex(row.tacticName)))
-            m_TacticImages[ToIndex(row.tacticName)] = row.icon;
+    m_TacticImages = Databases::instance().tacticsDatabase().GetSprites();
     SetupSlots();
 }
 
