@@ -33,9 +33,6 @@ constexpr TextId kInvalidTacticName = MainText(1257);
 constexpr TextId kNewTacticTitle = MainText(9601);
 constexpr TextId kRenameTacticTitle = MainText(9608);
 
-constexpr size_t kShortestName = 3;
-constexpr size_t kLongestName = 22;
-
 game::Game& TheGame()
 {
     return game::Game::instance();
@@ -251,7 +248,10 @@ void TacticsSelectionScreen::OnTacticNameEdit(EditMode editMode, std::function<v
 
 bool TacticsSelectionScreen::IsValidTacticName(std::string_view name)
 {
-    return name.size() >= kShortestName && name.size() <= kLongestName && !ProfaneUtility::IsNonAlphaNumeric(name);
+    // A set's name follows the length of a club's name, without the list of blocked words.
+    const auto length = static_cast<int>(name.size());
+    return length >= ProfaneUtility::kMinimumNameLength && length <= ProfaneUtility::kMaximumNameLength &&
+           !ProfaneUtility::IsNonAlphaNumeric(name);
 }
 
 void TacticsSelectionScreen::OnNameInputChanged(const std::string& name)

@@ -680,6 +680,25 @@ TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebrat
     EXPECT_EQ(scene::Animator(Find("upgradeAnimator")).state(), "RankUpAnimationIdle_Upgrade");
 }
 
+TEST_F(QuickMatchLobbyTest, TheWeeksRewardShowsTheStepPlayedForWithTheWinsSoFarAndTheWinsItNeeds)
+{
+    game()
+        .save()
+        .playerUserData->playerStats.GetStats(model::StatType::WeeklyStats)
+        ->AddStat(model::PlayerStatsEnum::QuickMatchWins, 1);
+    Open();
+    const game::MissionManager::RewardStep step = game().missionManager.GetCurrentProgress();
+    ASSERT_NE(step.entry, nullptr);
+    ASSERT_GT(step.entry->wins, 1);
+    const Node reward = Find("quickMatchRewardWidget");
+    EXPECT_THAT(reward.FindDeep("entry/rank").GetString("value"), testing::EndsWith(std::to_string(step.index + 1)));
+    EXPECT_EQ(reward.FindDeep("entry/current").GetString("value"), "1");
+    EXPECT_EQ(reward.FindDeep("entry/target").GetString("value"), std::to_string(step.entry->wins));
+    EXPECT_NEAR(scene::Slider(reward.FindDeep("entry/progressFill")).normalizedValue(),
+                1.0f / static_cast<float>(step.entry->wins), 0.001f);
+    Shoot("quick-match-weekly-step");
+}
+
 TEST_F(QuickMatchLobbyTest, WithoutEnergyTheLockedPlaySaysWhatIsShortAndStaysInTheLobby)
 {
     game::FinancesManager& wallet = game().financesManager;
