@@ -15,6 +15,7 @@
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
+#include "model/team/FieldingSetup.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
@@ -409,6 +410,33 @@ TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
     EXPECT_EQ(after.powerplay, 0);
     EXPECT_EQ(told, 0);
     ForgetErrors();
+}
+
+TEST_F(HomeScreenTest, TheFieldingCardsBestCohesionIsReckonedOnThePlacesWhereTheClubLeftItsFielders)
+{
+    model::SquadUserData& squad = *game().save().squadUserData;
+    const auto* guard = model::Databases::instance().fieldingSetupDatabase().GetEntry(model::Playstyle::Guardplay,
+                                                                                      squad.activeGuardplay);
+    ASSERT_NE(guard, nullptr);
+    auto saved = std::ranges::find(squad.guardplayFieldingData, squad.activeGuardplay, &model::FieldingUserData::id);
+    ASSERT_NE(saved, squad.guardplayFieldingData.end());
+    model::CricketerList fielders;
+    for (const std::string& uid : saved->order)
+        fielders.push_back(game().team().squadManager.GetCricketer(uid));
+
+    // Every place moved in among the close catchers: only fielders of that zone suit them.
+    std::vector<model::FieldData> moved = guard->fieldData;
+    for (model::FieldData& place : moved)
+        place.zone = model::FieldingZone::A;
+    saved->fieldData = moved;
+    const int best = model::FieldingSetup::AutoOrder(fielders, moved).cohesion;
+    if (best == model::FieldingSetup::AutoOrder(fielders, guard->fieldData).cohesion)
+        GTEST_SKIP() << "Every fielder suits the close places";
+
+    auto* card = Find("fieldingWidget").GetBehaviour<ui::UIHomeScreenFieldingWidget>();
+    ASSERT_NE(card, nullptr);
+    card->Setup();
+    EXPECT_EQ(Find("guardplayLoadout").FindDeep("maxCohesionText").GetString("value"), std::to_string(best) + "%");
 }
 
 TEST_F(HomeScreenTest, TheTrainingCardShowsTheSessionThatEndsFirstOrOneThatHasEnded)

@@ -190,6 +190,54 @@ template <int kStep, int kCount>
 }
 #endif
 
+/// The samples from the one after `currentIndex` through `end`, every `step`-th, two at a time: every processor has
+/// the registers for that. One key orders the samples as the search does: any that can be taken before any that
+/// cannot, then the nearer. Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie
+/// the earlier sample. With no sample to weigh, the current one with no key.
+[[gnu::noinline]] Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end,
+                                      double fromX, double fromZ, double reachSquared)
+{
+    const Pair x = All(fromX);
+    const Pair z = All(fromZ);
+    const Pair reach = All(reachSquared);
+    Pair bestKeys = All(std::numeric_limits<double>::infinity());
+    PairMask bestIndexes{currentIndex, currentIndex};
+    const auto take = [&](int first, int second, PairMask indexes) {
+        const Pair squared = RoundedSquare(x - Pair{xz[2 * first], xz[2 * second]}) +
+                             RoundedSquare(z - Pair{xz[2 * first + 1], xz[2 * second + 1]});
+        const PairMask canTake = (squared <= reach) & PairMask{lowEnough[first], lowEnough[second]};
+        const Pair keys = squared + Choose(canTake, All(0), All(kOutOfReach));
+        const PairMask better = keys < bestKeys;
+        bestKeys = Choose(better, keys, bestKeys);
+        bestIndexes = Choose(better, indexes, bestIndexes);
+    };
+    // The samples go two at a time, their indexes counted along in lanes of their own. An odd sample out at the end
+    // is searched twice, which changes nothing.
+    int first = currentIndex + 1;
+    PairMask indexes{first, first + step};
+    for (; first + step <= end; first += 2 * step)
+    {
+        take(first, first + step, indexes);
+        indexes += 2 * step;
+    }
+    if (first <= end)
+        take(first, first, PairMask{first, first});
+
+    const bool secondLane =
+        bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
+    return {bestKeys[secondLane], bestIndexes[secondLane]};
+}
+
+/// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
+[[gnu::always_inline]] inline ClosestSample ClosestOf(Lowest lowest, int currentIndex, Fix squaredToCurrent,
+                                                      double currentKey)
+{
+    if (!(lowest.key < currentKey))
+        return {currentIndex, squaredToCurrent};
+    const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
+    return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
+}
+
 /// Room past the last sample, for the searches that weigh four at a time.
 constexpr size_t kRoomPastTheEnd = 8;
 
@@ -271,12 +319,6 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
     const double currentKey =
         static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
-    const auto closest = [&](Lowest lowest) -> ClosestSample {
-        if (!(lowest.key < currentKey))
-            return {currentIndex, squaredToCurrent};
-        const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
-        return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
-    };
 #if defined(__x86_64__)
     // The near and middle searches weigh samples that lie side by side or every second, four at a time.
     if (mInQuads && (step == 1 || step == 2))
@@ -286,49 +328,25 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
             return {currentIndex, squaredToCurrent};
         const int count = (end - first) / step + 1;
         const auto weigh = step == 1 ? WeighInQuads<1> : WeighInQuads<2>;
-        return closest(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
-                             static_cast<double>(position.z.Raw()),
-                             static_cast<double>(reach.squared.Raw()) * kSquaredUnit));
+        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
+                               static_cast<double>(position.z.Raw()),
+                               static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                         currentIndex, squaredToCurrent, currentKey);
     }
     // The far search that a chase asks, when all its samples are known, weighs four at a time too.
     constexpr PathSearch kFarSearch;
     if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
-        return closest(WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch>(
-            mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
-            static_cast<double>(position.z.Raw()), static_cast<double>(reach.squared.Raw()) * kSquaredUnit));
+        return ClosestOf(WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch>(
+                             mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
+                             static_cast<double>(position.z.Raw()),
+                             static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                         currentIndex, squaredToCurrent, currentKey);
 #endif
 
-    // One key orders the samples as the search does: any that can be taken before any that cannot, then the nearer.
-    // Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie the earlier sample.
-    const Pair x = All(static_cast<double>(position.x.Raw()));
-    const Pair z = All(static_cast<double>(position.z.Raw()));
-    const Pair reachSquared = All(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
-    Pair bestKeys = All(std::numeric_limits<double>::infinity());
-    PairMask bestIndexes{currentIndex, currentIndex};
-    const auto take = [&](int first, int second, PairMask indexes) {
-        const Pair squared = RoundedSquare(x - Pair{mXZ[2 * first], mXZ[2 * second]}) +
-                             RoundedSquare(z - Pair{mXZ[2 * first + 1], mXZ[2 * second + 1]});
-        const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
-        const Pair keys = squared + Choose(canTake, All(0), All(kOutOfReach));
-        const PairMask better = keys < bestKeys;
-        bestKeys = Choose(better, keys, bestKeys);
-        bestIndexes = Choose(better, indexes, bestIndexes);
-    };
-    // The samples go two at a time, their indexes counted along in lanes of their own. An odd sample out at the end
-    // is searched twice, which changes nothing.
-    int first = currentIndex + 1;
-    PairMask indexes{first, first + step};
-    for (; first + step <= end; first += 2 * step)
-    {
-        take(first, first + step, indexes);
-        indexes += 2 * step;
-    }
-    if (first <= end)
-        take(first, first, PairMask{first, first});
-
-    const bool secondLane =
-        bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
-    return closest({bestKeys[secondLane], bestIndexes[secondLane]});
+    return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
+                                  static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
+                                  static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                     currentIndex, squaredToCurrent, currentKey);
 }
 
 }
