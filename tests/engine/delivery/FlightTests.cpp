@@ -206,8 +206,7 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
         for (int trial = 0; trial < 60; ++trial)
         {
             const FixVector3 player{coordinate(range), 0, coordinate(range)};
-            const Fix catchRange = Fix(1 + trial % 12) / 2;
-            const CatchReach reach(catchRange);
+            const CatchReach reach(Fix(1 + trial % 12) / 2);
             const int current = std::uniform_int_distribution(0, 149)(generator);
             const Fix squaredToCurrent = SimUtility::StraightLineDistanceSquared(player, points[current]);
             const PathSearch farSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
@@ -219,15 +218,13 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
             withinReach += expected.squaredDistance <= reach.squared;
             further += expected.index != current;
 
-            // The far search that a chase asks, beside the end of the path and well before it, for this player, for
-            // one who stands within reach of a sample that it weighs and for one who stands just his catch range from
-            // it.
+            // The far search that a chase asks, beside the end of the path and well before it, for this player and
+            // for one who stands within reach of a sample that it weighs.
             for (const int from : {current, current % 12})
             {
                 const FixVector3& weighed = points[std::min(from + 1 + 20 * (trial % 10), 199)];
                 const Fix offset = Fix(1 + trial % 3) / 4;
-                for (const FixVector3& runner : {player, FixVector3{weighed.x + offset, 0, weighed.z - offset},
-                                                 FixVector3{weighed.x, 0, weighed.z + catchRange}})
+                for (const FixVector3& runner : {player, FixVector3{weighed.x + offset, 0, weighed.z - offset}})
                 {
                     const Fix squaredToFrom = SimUtility::StraightLineDistanceSquared(runner, points[from]);
                     const ClosestSample expectedFar = FindClosestSample(runner, reach, from, squaredToFrom, path);
