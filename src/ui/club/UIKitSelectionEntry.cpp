@@ -21,9 +21,8 @@ namespace
 
 constexpr TextId kHomeTag = FrontendText(10000116);
 constexpr TextId kAwayTag = FrontendText(10000117);
-// The sheet has no ids for these two; the localiser shows a text without one as it stands.
-constexpr std::string_view kPurchaseTitle = "BUY NOW";
-constexpr std::string_view kPurchaseText = "Confirm your purchase to proceed";
+constexpr std::string_view kPurchaseTitle = "KVO_KitPurchase_1";
+constexpr std::string_view kPurchaseText = "KVO_KitPurchase_2";
 
 /// The appearance editor while it is the current screen.
 EditApperanceScreen* AppearanceEditor()

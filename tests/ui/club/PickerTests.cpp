@@ -4,6 +4,7 @@
 #include "model/save/TeamCustomisationUserData.h"
 #include "ui/UiTest.h"
 #include "ui/club/UIKitSelectionEntry.h"
+#include "ui/framework/dialogs/UIConfirmDialogBox.h"
 
 using namespace scene;
 using namespace ui;
@@ -68,6 +69,16 @@ TEST_F(PickerTest, ALockedKitShowsItsPadlockAndPriceAndAnOwnedOneIsPickedAtOnce)
     EXPECT_TRUE(lockedEntry.node.FindDeep("purchaseButton").activeSelf());
     EXPECT_FALSE(lockedEntry.node.FindDeep("tagContainer").activeSelf());
     Shoot("kit-entries");
+
+    // Its purchase is confirmed in the player's language.
+    SetLanguage(GameLanguage::German);
+    lockedEntry.OnPurchaseButton();
+    Wait(std::chrono::seconds(1));
+    const scene::Node confirm = manager->dialogBoxManager.GetDialog<UIConfirmDialogBox>().node;
+    ASSERT_TRUE(confirm.activeSelf());
+    EXPECT_EQ(scene::Label(confirm.FindDeep("titleText")).text(), "JETZT KAUFEN");
+    EXPECT_EQ(scene::Label(confirm.FindDeep("contentText")).text(), "Bestätige deinen Kauf, um fortzufahren");
+    Shoot("kit-purchase-de");
 }
 
 TEST_F(PickerTest, RandomisingGivesEveryColourASwatchAndTellsEachCallbackAfterwards)
