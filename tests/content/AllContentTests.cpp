@@ -286,7 +286,7 @@ TEST(AllContent, GermanNamesABatterAndBowlingOneWayEverywhere)
                                 std::begin(Localisation::supportedLanguages));
     for (const auto& [id, row] : Sheet())
         for (const std::string_view other :
-             {"Schlagmann", "Schlagmänner", "Schlagmanns", "Werfer", "Werfen", "Wurftaktik"})
+             {"Schlagmann", "Schlagmänner", "Schlagmanns", "Schlagleut", "Werfer", "Werfen", "Wurftaktik"})
             EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
 }
 

@@ -67,6 +67,7 @@ protected:
     {
         run->ui.onShowDialog = {};
         run->ui.onHideDialog = {};
+        run->ui.onOpen = {};
         // Numbers are written in the language too, so the next test must not find another one.
         if (Localisation::currentLanguage() != GameLanguage::English)
             SetLanguage(GameLanguage::English);
@@ -93,6 +94,11 @@ protected:
         run->ui.onHideDialog = [this](std::type_index record) {
             if (ui::UIDialogBox* dialog = manager ? manager->dialogBoxManager.ShownDialogTaking(record) : nullptr)
                 dialog->Hide();
+        };
+        // The game's requests of these screens open them in the window.
+        run->ui.onOpen = [this](const game::ScreenRequest& request, bool addToBackStack) {
+            if (manager && screensInWindow.contains(request.screen))
+                manager->Open(request, addToBackStack);
         };
         manager->LoadCoreScreens({});
         GoTo(game::Screen::HomeScreen);
@@ -142,6 +148,8 @@ protected:
     std::set<game::Screen> blankScreens = {game::Screen::HomeScreen};
     /// The game's requests of these dialogs, by the types of their records, show in the window as well.
     std::set<std::type_index> dialogsInWindow;
+    /// The game opens these screens in the window as well, as it does in play.
+    std::set<game::Screen> screensInWindow;
     NotedAmbience ambience;
     std::optional<scene::Window> window;
     std::optional<ui::UIManager> manager;

@@ -79,6 +79,8 @@ void RecordingInterface::Open(ScreenRequest request, ScreenChange change)
     if (const auto* title = request.As<TitleScreenMode>())
         titleMode = title->mode;
     const Screen screen = request.screen;
+    if (onOpen)
+        onOpen(request, change.addToBackStack);
     requests.push_back(std::move(request));
     ChangeScreen(screen, std::move(change));
 }

@@ -64,6 +64,8 @@ public:
     /// Where set, the dialogs of requests are shown and hidden there as well, as a test with a window does.
     std::function<void(const game::Request&)> onShowDialog;
     std::function<void(std::type_index)> onHideDialog;
+    /// Where set, the screens' requests are opened there as well.
+    std::function<void(const game::ScreenRequest&, bool addToBackStack)> onOpen;
     /// Every screen that has been changed to.
     std::vector<Screen> shownScreens;
     std::vector<Screen> backStack;

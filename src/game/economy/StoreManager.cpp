@@ -228,17 +228,25 @@ void StoreManager::EndPurchase(const std::string& itemID, bool wasGranted)
         RevealCosmetic(itemID);
 }
 
-/// A bought kit is unwrapped on the item reveal, or else a bought badge; the other waits marked as new in the lists.
-void StoreManager::RevealCosmetic(const std::string& itemID) const
+/// A bought kit is unwrapped on the item reveal, or else a bought badge; the other waits marked as new in the lists. A
+/// bundle with packs shows its packs first, and the reveal waits for the pack reveal to hand over to it.
+void StoreManager::RevealCosmetic(const std::string& itemID)
 {
     const std::shared_ptr<StoreProduct> product = GetStoreProductById(itemID);
     if (!product || !product->GetStoreBundleCustomData())
         return;
     const model::StoreBundleCustomData& contents = *product->GetStoreBundleCustomData();
+    std::optional<ItemReveal> reveal;
     if (!contents.kitRewardIDs.empty())
-        mGame.screens.Open(ItemReveal{.kitID = contents.kitRewardIDs.front()});
+        reveal = ItemReveal{.kitID = contents.kitRewardIDs.front()};
     else if (!contents.badgeRewardsIDs.empty())
-        mGame.screens.Open(ItemReveal{.badgeID = contents.badgeRewardsIDs.front()});
+        reveal = ItemReveal{.badgeID = contents.badgeRewardsIDs.front()};
+    if (!reveal)
+        return;
+    if (!product->GetPacks().empty())
+        mRevealAfterPacks = reveal;
+    else
+        mGame.screens.Open(*reveal);
 }
 
 void StoreManager::RefreshScreen() const

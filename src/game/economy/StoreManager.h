@@ -5,6 +5,7 @@
 #include "game/StoreBootWarning.h"
 #include "game/economy/IAPStore.h"
 #include "game/economy/StoreProduct.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/save/StoreUserData.h"
 
 namespace game
@@ -39,6 +40,9 @@ public:
     std::string GetIAPPriceString(const StoreProduct& product) const;
     /// -1 before the catalogue has arrived.
     float GetIAPInitialseTimer() const;
+    /// The kit or badge of a bought bundle with packs, which is unwrapped once its packs have been revealed; taken
+    /// once.
+    std::optional<ItemReveal> TakeRevealAfterPacks() { return std::exchange(mRevealAfterPacks, std::nullopt); }
 
     // New bundles and upsells
 
@@ -87,12 +91,13 @@ private:
     void RequestParse(const std::string& itemID, const std::string& receipt = {}, Action onGranted = {});
     client::CallOptions FailPurchaseOnError(const std::string& itemID);
     void EndPurchase(const std::string& itemID, bool wasGranted);
-    void RevealCosmetic(const std::string& itemID) const;
+    void RevealCosmetic(const std::string& itemID);
     void RefreshScreen() const;
 
     Products mStoreItems;
     std::optional<IAPStore> mIAPStore;
     std::optional<Purchase> mPurchase;
+    std::optional<ItemReveal> mRevealAfterPacks;
     StoreBootWarning mBootWarning;
     DateTime mLastUpdateTime;
     std::string mStoreBundlePopupType;

@@ -29,6 +29,7 @@ bool SimCommentaryManager::TryTrigger(CommentaryGroupType group)
     if (!line)
         return false;
 
+    mCurrentBall = Described(ball);
     mCurrentCommentary = MakeEntry(*line, ball);
     mCooldowns[line->ID] = commentaryEntryTriggersCooldown;
     if (group == CommentaryGroupType::DeliveryResult && ball)
@@ -37,6 +38,27 @@ bool SimCommentaryManager::TryTrigger(CommentaryGroupType group)
         ball->ball_by_ball_commentary_id = forChart ? forChart->ID : -1;
     }
     return true;
+}
+
+const std::optional<SimCommentaryEntry>& SimCommentaryManager::currentCommentary() const
+{
+    SimCommentaryEntry* entry = mCurrentCommentary ? &*mCurrentCommentary : nullptr;
+    if (!entry || entry->localisedLanguage == Localisation::currentLanguage())
+        return mCurrentCommentary;
+    // The ball may have gone with innings that a new toss replaced; then the line is read without it.
+    const auto isCurrent = [this](const BallState& each) { return &each == mCurrentBall; };
+    const BallState* ball = mCurrentBall && !mSimData.FindBallStates(isCurrent).empty() ? mCurrentBall : nullptr;
+    const model::CriteriaContext context = engine::CriteriaContextOf(mSimData);
+    try
+    {
+        entry->localisedText = entry->data->GetDescription({.ballState = ball, .context = &context});
+    }
+    catch (const std::exception&)
+    {
+        // It keeps the words it had.
+    }
+    entry->localisedLanguage = Localisation::currentLanguage();
+    return mCurrentCommentary;
 }
 
 const SimCommentaryManager::Line* SimCommentaryManager::GetBallByBallCommentary(CommentaryGroupType group,

@@ -43,8 +43,9 @@ public:
     /// Says a line of the group that fits the current ball. For a delivery's result it also gives the ball its line in
     /// the ball-by-ball chart.
     bool TryTrigger(model::CommentaryGroupType group) override;
-    /// The last line that was said.
-    const std::optional<SimCommentaryEntry>& currentCommentary() const { return mCurrentCommentary; }
+    /// The last line that was said, in the current language: a line said before the language changed is read again
+    /// in the new one.
+    const std::optional<SimCommentaryEntry>& currentCommentary() const;
 
     /// Any line of the group that fits the ball, however lately it was said; or null.
     const Line* GetBallByBallCommentary(model::CommentaryGroupType group, const engine::BallState& ball) const;
@@ -62,10 +63,12 @@ private:
 
     engine::SimData& mSimData;
     const model::MatchCommentaryDatabase& mLines;
-    std::optional<SimCommentaryEntry> mCurrentCommentary;
+    mutable std::optional<SimCommentaryEntry> mCurrentCommentary;
     /// The ball of the last text or test of lines that failed, until one works. A line set up or judged without a
     /// ball of its own, such as one at the start of an innings, reads it while the match still has it.
     mutable const engine::BallState* mBallLeftByFailure = nullptr;
+    /// The ball that the last line was said of, so that it can be read again in another language.
+    const engine::BallState* mCurrentBall = nullptr;
     /// The events for which each line, by its id, is still left out.
     std::map<int, int> mCooldowns;
 };

@@ -131,6 +131,10 @@ struct PackUpsell
 struct EventStore
 {};
 
+/// The player has no energy to play with; the dialog leads to the store's energy.
+struct EnergyShort
+{};
+
 // A club's profile. Whoever opens it gives the owner's backend id and the name to show, which may be fresher than the
 // club's own record.
 

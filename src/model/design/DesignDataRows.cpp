@@ -40,6 +40,15 @@ const MarketplaceDesignData* Marketplace::GetDesignData(std::span<const Marketpl
     return band == bands.end() ? nullptr : &*band;
 }
 
+std::optional<int> Marketplace::GetQuicksellValue(std::span<const MarketplaceDesignData> bands,
+                                                  const PlayerDatabaseEntry& player)
+{
+    const MarketplaceDesignData* band = GetDesignData(bands, player);
+    if (!band || band->quicksellSC.empty())
+        return std::nullopt;
+    return band->GetQuicksellSC(ToIndex(player.variant));
+}
+
 std::string EventsMatchMakingData::ToString() const
 {
     return fmt::format("[match:{0} lowerBand:{1} upperBand:{2}]", match, lowerBand, upperBand);

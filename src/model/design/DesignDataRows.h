@@ -7,6 +7,7 @@
 #include "model/save/FreeRewardUserData.h"
 #include "model/save/TrainingLength.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ namespace Marketplace
 /// The first band that reaches the player's rating, or null.
 const MarketplaceDesignData* GetDesignData(std::span<const MarketplaceDesignData> bands,
                                            const PlayerDatabaseEntry& player);
+/// What a card of the player earns when it is quick-sold: the quick-sale money of the first band that reaches its
+/// rating, for its variant. Nothing when no band reaches the rating or that band names no quick-sale money.
+std::optional<int> GetQuicksellValue(std::span<const MarketplaceDesignData> bands, const PlayerDatabaseEntry& player);
 
 }
 

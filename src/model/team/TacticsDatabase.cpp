@@ -65,7 +65,11 @@ const TacticTraits* TacticsDatabase::GetTraits(TacticsEnum tactic, int option) c
 
 std::vector<std::string> TacticsDatabase::GetSprites() const
 {
-    return Select(data, &TacticDatabaseEntry::icon);
+    std::vector<std::string> icons(ToIndex(TacticsEnum::Count));
+    for (int tactic = 0; tactic < std::ssize(icons); ++tactic)
+        if (const TacticDatabaseEntry* row = GetTacticData(TacticsEnum(tactic)))
+            icons[tactic] = row->icon;
+    return icons;
 }
 
 std::optional<std::array<FieldSection, 3>> TacticsDatabase::GetFieldSections(TacticsEnum tactic)

@@ -87,7 +87,7 @@ struct TacticsDatabase
     std::optional<TacticType> GetSubTacticType(TacticsEnum tactic) const;
     /// Null for an unknown tactic or option.
     const TacticTraits* GetTraits(TacticsEnum tactic, int option) const;
-    /// The image key of every row.
+    /// The image key of each tactic, by `TacticsEnum`; empty for a tactic without one.
     std::vector<std::string> GetSprites() const;
 
     /// One piece for each option, for the four tactics that have a diagram.

@@ -288,6 +288,13 @@ const Object3D& MatchPitchView::figureAt(size_t index) const
     return mFigures.at(index)->root;
 }
 
+const scene::Model3D* MatchPitchView::badgeAt(size_t index) const
+{
+    const FigureModels& models = *mFigures.at(index);
+    const auto shown = mFigureBadges.find(models.shownKey);
+    return shown != mFigureBadges.end() && shown->second.parent() == models.root ? &shown->second : nullptr;
+}
+
 void MatchPitchView::Update()
 {
     // From high above, badges and markers are drawn larger, so that they read as well as they do close up.
@@ -469,6 +476,40 @@ void MatchPitchView::UpdateCameras()
         shaken.SetPosition(shaken.position() + offset);
     }
     mView.SetCamera(is2D ? mCamera2D : mCamera3D);
+    KeepBadgesInRoom(is2D);
+}
+
+void MatchPitchView::KeepBadgesInRoom(bool is2D)
+{
+    const scene::Rect area = mView.element().canvasRect();
+    const float top = mRoomBottom > mRoomTop ? mRoomTop : area.y;
+    const float bottom = mRoomBottom > mRoomTop ? mRoomBottom : area.y + area.height;
+    const Vec3 up = mCamera3D.worldRotation() * Vec3::Up();
+    for (size_t i = 0; i < mFigures.size(); ++i)
+    {
+        const scene::Model3D* badge = badgeAt(i);
+        const Object3D& figure = mFigures[i]->root;
+        if (!badge || !figure.visible() || is2D || area.width <= 0 || area.height <= 0)
+            continue;
+        const Vec3 at = badge->worldPosition();
+        const std::optional<scene::Point> seen = mView.ToCanvas(at);
+        const std::optional<scene::Point> rim = mView.ToCanvas(at + up * (kBadgeSize / 2 * mBadgeScale));
+        if (!seen || !rim)
+            continue;
+        // Clear of the edge by the badge's own radius, as it is drawn where it stands.
+        const float radius = std::min(std::abs(seen->y - rim->y), std::min(area.width, bottom - top) / 4);
+        const scene::Point kept{std::clamp(seen->x, area.x + radius, area.x + area.width - radius),
+                                std::clamp(seen->y, top + radius, std::max(top + radius, bottom - radius))};
+        if (kept == *seen)
+            continue;
+        // Where the line of sight through the edge meets the ground at the badge's height, so that it stands on the
+        // grass there; a line that never comes down to it keeps the figure's distance.
+        const auto [eye, direction] = mView.RayFromCanvas(kept);
+        const float down = direction.y < -1e-4f ? (at.y - eye.y) / direction.y : -1;
+        // The figure goes with it, its footprint under it; the playback puts it back where it stands every frame.
+        const Vec3 moved = eye + direction * (down > 0 ? down : (at - eye).Length());
+        figure.SetWorldPosition(figure.worldPosition() + (moved - at));
+    }
 }
 
 void MatchPitchView::SetRoom(float top, float bottom)

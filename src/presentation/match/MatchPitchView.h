@@ -47,6 +47,8 @@ public:
     const scene::Camera3D& camera3D() const { return mCamera3D; }
     /// The figure drawn for one of the playback's figures, in the order of its list, once the view has been updated.
     const scene::Object3D& figureAt(size_t index) const;
+    /// The badge drawn for the figure, or none while it shows none.
+    const scene::Model3D* badgeAt(size_t index) const;
     /// The trails drawn now: as many as the playback has.
     size_t trailCount() const { return mTrailsInUse; }
     /// The trails whose models have been made: as many as the longest over so far has needed. Those beyond the ones
@@ -82,6 +84,10 @@ private:
     void UpdateFigure(FigureModels& models, const PitchPlayer& figure);
     void UpdateTrail(TrailModels& models, const BallTrail& trail);
     void UpdateCameras();
+    /// In 3D, a figure whose badge would stand off the view's sides or behind the bars over and under the pitch is
+    /// drawn at the edge of the room instead, where the player still sees who is there. Top-down, the lens fits the
+    /// whole ground.
+    void KeepBadgesInRoom(bool is2D);
     void FitTopDownLens();
     /// The model of a player's badge, made hidden the first time his look is asked for.
     scene::Model3D& FigureBadge(const std::string& key, const std::string& label, scene::Tint backing,

@@ -63,7 +63,7 @@ struct Catalogue
     std::map<std::string, Entry<UIDialogBox>, std::less<>> dialogs;
     /// The class of the dialog that takes each type of request.
     std::map<std::type_index, std::string> dialogOfRequest;
-    /// The screens that the game has itself. The others that `screens` holds stand in for those that are to come.
+    /// The screens that the game has itself. A test may add screens of its own to `screens`, which are not among them.
     std::set<game::Screen> built;
 
 private:

@@ -13,8 +13,6 @@
 #include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/framework/navigation/UINavigation.h"
 #include "ui/framework/navigation/currency/UICurrencyWidget.h"
-#include "ui/interface/GameCatalogue.h"
-#include "ui/interface/PlaceholderScreen.h"
 #include "ui/store/StoreDialogs.h"
 
 namespace ui
@@ -31,17 +29,9 @@ UIManager::ScreenCallback<UIScreen> OnScreen(std::function<void()> action)
     return [action = std::move(action)](UIScreen&) { action(); };
 }
 
-Catalogue WithPlaceholders(Catalogue catalogue)
-{
-    for (const game::Screen screen : EnumValues<game::Screen>())
-        if (screen != game::Screen::None && !catalogue.screens.contains(screen) && !UnusedScreens().contains(screen))
-            catalogue.AddScreen<PlaceholderScreen>(screen);
-    return catalogue;
 }
 
-}
-
-GameInterface::GameInterface(Catalogue catalogue) : mCatalogue(WithPlaceholders(std::move(catalogue)))
+GameInterface::GameInterface(Catalogue catalogue) : mCatalogue(std::move(catalogue))
 {
     scene::Window& window = scene::Window::instance();
     window.translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };

@@ -14,10 +14,9 @@ namespace ui
 {
 
 /// The interface in the window, as the game reaches it through its ports. Each session gets a `UIManager` of its own
-/// when it loads its boot screens, and loses it on the reset of a reload. A screen that the catalogue lacks is a
-/// `PlaceholderScreen`. A request goes to the screen or dialog that the catalogue lists as taking it; one that none
-/// takes, as those of screens and dialogs yet to be built, does nothing. It needs the `Window`, and outlives the
-/// sessions.
+/// when it loads its boot screens, and loses it on the reset of a reload. A screen that the catalogue lacks is never
+/// loaded: the manager refuses it and logs the fault. A request goes to the screen or dialog that the catalogue lists
+/// as taking it; one that none takes does nothing. It needs the `Window`, and outlives the sessions.
 class GameInterface final : public game::Screens, public UIDialogPorts, public game::Tutorial, public Ambience
 {
 public:

@@ -41,7 +41,7 @@ const model::MarketplaceDesignData* SellBandOf(const model::Cricketer& card)
     const auto design = model::DesignData::instance();
     const model::MarketplaceDesignData* band =
         design ? model::Marketplace::GetDesignData(design->sellDesignData, card.data()) : nullptr;
-    return band && !band->quicksellSC.empty() && !band->startingAuctionPrice.empty() ? band : nullptr;
+    return band && !band->startingAuctionPrice.empty() ? band : nullptr;
 }
 
 std::string SignedMoney(int amount)
@@ -59,8 +59,8 @@ bool IsListed(const model::Cricketer& card)
 
 int QuicksellValueOf(const model::Cricketer& card)
 {
-    const model::MarketplaceDesignData* band = SellBandOf(card);
-    return band ? band->GetQuicksellSC(ToIndex(card.variant)) : 0;
+    const auto design = model::DesignData::instance();
+    return design ? model::Marketplace::GetQuicksellValue(design->sellDesignData, card.data()).value_or(0) : 0;
 }
 
 int StartingPriceOf(const model::Cricketer& card)

@@ -59,7 +59,9 @@ Widget {
         id: info
 
         objectName: "infoButton"
-        anchors { right: remove.visible ? remove.left : action.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        // A row without a button of its own, as in the sale of several cards, gives the card its room.
+        anchors { right: remove.visible ? remove.left : action.visible ? action.left : parent.right; rightMargin: remove.visible || action.visible ? 8 : 0
+                  verticalCenter: parent.verticalCenter }
         width: Theme.touch; height: Theme.touch
         kind: "flat"
         icon: "info"

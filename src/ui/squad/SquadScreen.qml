@@ -134,10 +134,11 @@ GameScreen {
             }
         }
 
+        // Close enough that on a 16:9 window a new club's side, with the word under the rankings, fits above the bar.
         ColumnLayout {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: screen.sideWidth
-            spacing: Theme.gap
+            spacing: 8
 
             // The club, narrower than its usual card: the badge and name over the three ratings.
             Widget {
@@ -233,16 +234,17 @@ GameScreen {
                 spacing: 8
                 Layout.fillWidth: true
 
+                // Half the column each, without icons and in smaller type, so that the longest words fit.
                 Button {
                     objectName: "battingOrderButton"
-                    icon: "format_list_numbered"
+                    textSize: 18
                     textId: "KVO_Squad_6"
                     Layout.fillWidth: true
                     Marker { objectName: "m_BattingOrderUpgradeNotification"; icon: "arrow_upward"; tint: Theme.good; ink: Theme.night; anchors { right: parent.right; top: parent.top; margins: -4 } }
                 }
                 Button {
                     objectName: "bowlingOrderButton"
-                    icon: "sports_cricket"
+                    textSize: 18
                     textId: "KVO_Squad_7"
                     Layout.fillWidth: true
                     Marker { objectName: "m_BowlingOrderUpgradeNotification"; icon: "arrow_upward"; tint: Theme.good; ink: Theme.night; anchors { right: parent.right; top: parent.top; margins: -4 } }

@@ -60,8 +60,6 @@ std::string CountText(int count, int none, int one, int more)
     return Localisation::Localise(FrontendText(count == 0 ? none : count == 1 ? one : more), {.intValue1 = count});
 }
 
-/// The sheet's word for each approval.
-
 }
 
 // The badge

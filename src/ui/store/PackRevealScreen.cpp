@@ -550,10 +550,15 @@ void PackRevealScreen::Exit()
     mLeavePending = manager.isChangingScreen();
     if (mLeavePending)
         return;
+    const auto sell = lifetime.Guard([this](UIScreen&) { HandleSellPlayers({}); });
+    // A bought bundle's kit or badge is unwrapped once its packs have been seen.
+    if (game::Game::isActive())
+        if (std::optional<game::ItemReveal> reveal = game::Game::instance().storeManager.TakeRevealAfterPacks())
+            return manager.Open(*reveal, true, {}, sell);
     const game::Screen previous = manager.previousScreen();
     const game::Screen target =
         previous == game::Screen::None || previous == ScreenType() ? game::Screen::HomeScreen : previous;
-    manager.ChangeScreen(target, true, {}, lifetime.Guard([this](UIScreen&) { HandleSellPlayers({}); }));
+    manager.ChangeScreen(target, true, {}, sell);
 }
 
 void PackRevealScreen::LeaveForHome()

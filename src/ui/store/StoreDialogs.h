@@ -22,6 +22,9 @@ class UIInsufficientFundsDialogBox : public UIDialogBox
 {
 public:
     using UIDialogBox::UIDialogBox;
+    using Requests = std::tuple<game::EnergyShort>;
+
+    void OnRequest(const game::EnergyShort&) { ShowForEnergy(); }
 
     void OnStart() override;
     using UIDialogBox::Show;

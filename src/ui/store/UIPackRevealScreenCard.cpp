@@ -22,12 +22,11 @@ const model::SquadManager* Squad()
 std::string QuickSellText(const model::Cricketer& cricketer)
 {
     const auto design = model::DesignData::instance();
-    const model::MarketplaceDesignData* band =
-        design ? model::Marketplace::GetDesignData(design->sellDesignData, cricketer.data()) : nullptr;
-    if (!band || band->quicksellSC.empty())
+    const std::optional<int> value =
+        design ? model::Marketplace::GetQuicksellValue(design->sellDesignData, cricketer.data()) : std::nullopt;
+    if (!value)
         return {};
-    return "+" + GameUtility::GetAutoScaledCurrencyString(band->GetQuicksellSC(ToIndex(cricketer.variant)),
-                                                          GameUtility::CurrencyMode::Full, false);
+    return "+" + GameUtility::GetAutoScaledCurrencyString(*value, GameUtility::CurrencyMode::Full, false);
 }
 
 }

@@ -33,9 +33,6 @@ constexpr TextId kInvalidTacticName = MainText(1257);
 constexpr TextId kNewTacticTitle = MainText(9601);
 constexpr TextId kRenameTacticTitle = MainText(9608);
 
-constexpr size_t kShortestName = 3;
-constexpr size_t kLongestName = 22;
-
 game::Game& TheGame()
 {
     return game::Game::instance();
@@ -66,10 +63,7 @@ void TacticsSelectionScreen::SetContext(PlayerOrder context)
     m_SlotsHeaderMain.SetText(Localise(isBatting ? kBattingHeader : kBowlingHeader));
     m_SlotsHeaderSub.SetText(Localise(isBatting ? kBattingSubHeader : kBowlingSubHeader));
 
-    m_TacticImages.assign(ToIndex(TacticsEnum::Count), {});
-    for (const TacticDatabaseEntry& row : Databases::instance().tacticsDatabase().data)
-        if (IsInListScope(m_TacticImages, ToIndex(row.tacticName)))
-            m_TacticImages[ToIndex(row.tacticName)] = row.icon;
+    m_TacticImages = Databases::instance().tacticsDatabase().GetSprites();
     SetupSlots();
 }
 
@@ -254,7 +248,10 @@ void TacticsSelectionScreen::OnTacticNameEdit(EditMode editMode, std::function<v
 
 bool TacticsSelectionScreen::IsValidTacticName(std::string_view name)
 {
-    return name.size() >= kShortestName && name.size() <= kLongestName && !ProfaneUtility::IsNonAlphaNumeric(name);
+    // A set's name follows the length of a club's name, without the list of blocked words.
+    const auto length = static_cast<int>(name.size());
+    return length >= ProfaneUtility::kMinimumNameLength && length <= ProfaneUtility::kMaximumNameLength &&
+           !ProfaneUtility::IsNonAlphaNumeric(name);
 }
 
 void TacticsSelectionScreen::OnNameInputChanged(const std::string& name)

@@ -505,7 +505,11 @@ void UIFieldingWidget::OnAutoOrderButton()
     std::vector<std::string>* order = Find(mCurrentFieldingOrder, mCurrentFieldingIndex);
     if (!order || !mCurrentFielding)
         return;
-    *order = FieldingSetup::AutoOrder(PlayersOf(*order), mCurrentFielding->fieldData).order;
+    // The places as they stand on the ground, moved or not.
+    const std::vector<FieldData>& places = fieldingPitch && !fieldingPitch->GetCurrentFieldData().empty()
+                                               ? fieldingPitch->GetCurrentFieldData()
+                                               : mCurrentFielding->fieldData;
+    *order = FieldingSetup::AutoOrder(PlayersOf(*order), places).order;
     RefreshPlayersOnPitch();
 }
 

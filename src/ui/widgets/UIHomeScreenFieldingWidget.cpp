@@ -26,7 +26,8 @@ using model::Playstyle;
 int Count(const model::SquadManager& squad, Playstyle playstyle, const model::FieldingSetupDatabaseEntry* loadout,
           int& counted, model::CricketerList& fielders)
 {
-    const model::FieldingUserData* saved = game::Game::instance().save().squadUserData->GetFieldingData(playstyle);
+    const auto& record = game::Game::instance().save().squadUserData;
+    const model::FieldingUserData* saved = record ? record->GetFieldingData(playstyle) : nullptr;
     if (!saved)
         return 0;
     if (!loadout)
@@ -97,19 +98,26 @@ void UIHomeScreenFieldingWidget::Setup(const model::FieldingSetupDatabaseEntry* 
     const Counts counts = CountOutOfPosition(guardLoadout, powerLoadout,
                                              [this](Playstyle playstyle, const model::CricketerList& fielders) {
                                                  if (playstyle == Playstyle::Guardplay)
-                                                     ShowLoadout(guardplay, mGuardplay, fielders);
+                                                     ShowLoadout(guardplay, playstyle, mGuardplay, fielders);
                                                  else
-                                                     ShowLoadout(powerplay, mPowerplay, fielders);
+                                                     ShowLoadout(powerplay, playstyle, mPowerplay, fielders);
                                              });
     Show(guardplay, counts.guardplay);
     Show(powerplay, counts.powerplay);
 }
 
-void UIHomeScreenFieldingWidget::ShowLoadout(const Half& half, const model::FieldingSetupDatabaseEntry* loadout,
+void UIHomeScreenFieldingWidget::ShowLoadout(const Half& half, Playstyle playstyle,
+                                             const model::FieldingSetupDatabaseEntry* loadout,
                                              const model::CricketerList& fielders)
 {
-    if (loadout && !fielders.empty() && half.loadout)
-        half.loadout->Setup(*loadout, fielders, {});
+    if (!loadout || fielders.empty() || !half.loadout)
+        return;
+    // The best cohesion is that of the places where the club has left its fielders, as the count above is.
+    model::FieldingSetupDatabaseEntry asPlaced = *loadout;
+    const auto& record = game::Game::instance().save().squadUserData;
+    if (const model::FieldingUserData* saved = record ? record->GetFieldingData(playstyle, loadout->id) : nullptr)
+        asPlaced.fieldData = saved->PlacesIn(*loadout);
+    half.loadout->Setup(asPlaced, fielders, {});
 }
 
 void UIHomeScreenFieldingWidget::Show(const Half& half, int outOfPosition)

@@ -52,8 +52,8 @@ private:
 
     static void Show(const Half& half, int outOfPosition);
     /// The loadout card, with the best cohesion that these fielders can reach on it.
-    static void ShowLoadout(const Half& half, const model::FieldingSetupDatabaseEntry* loadout,
-                            const model::CricketerList& fielders);
+    static void ShowLoadout(const Half& half, model::Playstyle playstyle,
+                            const model::FieldingSetupDatabaseEntry* loadout, const model::CricketerList& fielders);
 
     Half guardplay{{this, "guardplayLoadout"},
                    {this, "guardplayOOPContainer"},

@@ -72,12 +72,7 @@ void UITacticAggressionContainer::OnCreate()
 void UITacticAggressionContainer::Setup(const TacticSaveSlot* set)
 {
     if (tactic_sprites.empty())
-    {
-        tactic_sprites.assign(ToIndex(TacticsEnum::Count), {});
-        for (const TacticDatabaseEntry& row : Databases::instance().tacticsDatabase().data)
-            if (IsInListScope(tactic_sprites, ToIndex(row.tacticName)))
-                tactic_sprites[ToIndex(row.tacticName)] = row.icon;
-    }
+        tactic_sprites = Databases::instance().tacticsDatabase().GetSprites();
     SetActive(set != nullptr);
     if (!set)
         return;

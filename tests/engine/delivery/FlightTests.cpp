@@ -165,12 +165,12 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     std::mt19937 generator(7);
     const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
-    int withinReach = 0, further = 0;
+    int withinReach = 0, further = 0, withinReachFar = 0, furtherFar = 0;
     for (int round = 0; round < 40; ++round)
     {
         std::vector<FixVector3> points;
         const int range = kRanges[round % kRanges.size()];
-        for (int index = 0; index < 150; ++index)
+        for (int index = 0; index < 200; ++index)
             points.push_back({coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
         const BallPath path = PathThrough(points);
         PathSampleSearch search(path, round % 2 ? PathSampleSearch::SideBySide::Two
@@ -190,10 +190,30 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
             ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << round << " " << trial;
             withinReach += expected.squaredDistance <= reach.squared;
             further += expected.index != current;
+
+            // The far search that a chase asks, beside the end of the path and well before it, for this player and
+            // for one who stands within reach of a sample that it weighs.
+            for (const int from : {current, current % 12})
+            {
+                const FixVector3& weighed = points[std::min(from + 1 + 20 * (trial % 10), 199)];
+                const Fix offset = Fix(1 + trial % 3) / 4;
+                for (const FixVector3& runner : {player, FixVector3{weighed.x + offset, 0, weighed.z - offset}})
+                {
+                    const Fix squaredToFrom = SimUtility::StraightLineDistanceSquared(runner, points[from]);
+                    const ClosestSample expectedFar = FindClosestSample(runner, reach, from, squaredToFrom, path);
+                    const ClosestSample foundFar = search.Find(runner, reach, from, squaredToFrom);
+                    ASSERT_EQ(foundFar.index, expectedFar.index) << round << " " << trial << " " << from;
+                    ASSERT_EQ(foundFar.squaredDistance, expectedFar.squaredDistance) << round << " " << trial;
+                    if (squaredToFrom > reach.far && expectedFar.index != from)
+                        (expectedFar.squaredDistance <= reach.squared ? withinReachFar : furtherFar)++;
+                }
+            }
         }
     }
     EXPECT_GT(withinReach, 100);
     EXPECT_GT(further, 1000);
+    EXPECT_GT(withinReachFar, 200);
+    EXPECT_GT(furtherFar, 400);
 }
 
 TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)

@@ -245,20 +245,23 @@ TEST_F(Store, DailyDealsTurnAtMidnightWhenTheStoreAsksForThemOnce)
     EXPECT_EQ(CallsOf("GetTitleData"), 1);
 }
 
-TEST_F(Store, ABoughtKitIsUnwrappedOnTheRevealAndABundleWithoutOneShowsNone)
+TEST_F(Store, ABoughtKitWaitsForItsBundlesPacksAndABundleWithoutOneShowsNone)
 {
     Buy(kStarterBundle);
     appStore().AcceptOffer();
     EXPECT_TRUE(AwaitEnd());
-    EXPECT_THAT(ui().Requested<ItemReveal>(), testing::IsEmpty());
+    EXPECT_FALSE(store().TakeRevealAfterPacks());
 
-    // A bundle with a kit and a badge: the kit is revealed, and the badge waits in the lists.
+    // A bundle with a kit, a badge and packs: the packs are revealed first, so the kit's reveal waits for their
+    // screen to hand over to it, once; the badge waits in the lists.
     Buy("kvo_rq_bundle_captain");
     appStore().AcceptOffer();
     EXPECT_TRUE(AwaitEnd());
-    const auto reveals = ui().Requested<ItemReveal>();
-    ASSERT_EQ(reveals.size(), 1u);
-    EXPECT_EQ(reveals[0].kitID, 15);
-    EXPECT_EQ(reveals[0].badgeID, -1);
+    EXPECT_THAT(ui().Requested<ItemReveal>(), testing::IsEmpty());
+    const std::optional<ItemReveal> reveal = store().TakeRevealAfterPacks();
+    ASSERT_TRUE(reveal);
+    EXPECT_EQ(reveal->kitID, 15);
+    EXPECT_EQ(reveal->badgeID, -1);
+    EXPECT_FALSE(store().TakeRevealAfterPacks());
     EXPECT_TRUE(ContainsElement(game().save().teamCustomisationUserData->unlockedKitStyleIDs, 15));
 }

@@ -137,3 +137,17 @@ TEST(TacticsDatabase, AnOptionIsNamedByTheFirstRowOfItsTacticThatHasAKnownType)
     EXPECT_EQ(TacticsDatabase::GetFieldSections(TacticsEnum::RunAggression), std::nullopt);
     EXPECT_EQ(TacticsDatabase::GetPositionHeaderShort(TacticsEnum::WicketKeeper), "Not localised");
 }
+
+TEST(TacticsDatabase, EachTacticsIconStandsAtItsTacticWhateverTheOrderOfTheRows)
+{
+    const auto tactics = Deserialise<TacticsDatabase>(R"({"data": [
+        {"playerOrder": "Bowling", "tacticName": "WicketKeeper", "icon": "keeper"},
+        {"playerOrder": "Batting", "tacticName": "TeamBattingMentality", "icon": "mentality"},
+        {"playerOrder": "Bowling", "tacticName": "WicketKeeper", "icon": "second"}]})");
+
+    const std::vector<std::string> icons = tactics.GetSprites();
+    ASSERT_EQ(std::ssize(icons), ToIndex(TacticsEnum::Count));
+    EXPECT_EQ(icons[ToIndex(TacticsEnum::WicketKeeper)], "keeper");
+    EXPECT_EQ(icons[ToIndex(TacticsEnum::TeamBattingMentality)], "mentality");
+    EXPECT_EQ(icons[ToIndex(TacticsEnum::RunAggression)], "");
+}

@@ -15,6 +15,7 @@
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
+#include "model/team/FieldingSetup.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
@@ -26,6 +27,7 @@
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
+#include "ui/home/dialogs/UIMatchPreparationDialogBox.h"
 #include "ui/home/dialogs/UITierRewardsDialogBox.h"
 #include "ui/match/flow/PreMatchScreen.h"
 #include "ui/tactics/TacticsSelectionScreen.h"
@@ -287,6 +289,34 @@ TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
     EXPECT_EQ(tactics->context(), model::PlayerOrder::Bowling);
 }
 
+TEST_F(HomeScreenTest, TheMatchPreparationsStrategyTaskLeadsToTheBattingTacticsWhateverWasOpenBefore)
+{
+    // The tactics screen stays loaded with home's screens, so it remembers the side it showed last.
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
+    Wait();
+    Tap(Find("m_BowlingTacticsButton"));
+    Wait();
+    GoTo(game::Screen::HomeScreen);
+    auto& preparation = ui::GetDialog<ui::UIMatchPreparationDialogBox>();
+    preparation.Show();
+    Wait();
+    // The advert's task has its own button; the strategy task is the sixth row.
+    const auto& tasks = model::Databases::instance().matchPrepDatabase().data;
+    ASSERT_GT(tasks.size(), 6u);
+    ASSERT_EQ(tasks[6].category, model::MatchPrepCategory::ReviewStrategies);
+    // The row lies below the list's fold, where a tap at its place would not reach it.
+    const auto views = preparation.node.FindDeep("m_ViewButton").Each();
+    ASSERT_GT(views.size(), 5u);
+    auto* strategies = views[5].GetBehaviourInParent<ui::UIMatchPreparationItemEntry>();
+    ASSERT_NE(strategies, nullptr);
+    strategies->OnViewButton();
+    Wait();
+    auto* tactics = dynamic_cast<ui::TacticsSelectionScreen*>(manager->currentScreen());
+    ASSERT_NE(tactics, nullptr);
+    EXPECT_EQ(tactics->context(), model::PlayerOrder::Batting);
+    EXPECT_FALSE(preparation.IsShown());
+}
+
 TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
 {
     // Before the league is joined, the quick match stays shut.
@@ -380,6 +410,33 @@ TEST_F(HomeScreenTest, AFielderMissingFromTheSquadStopsTheCountForBothSettings)
     EXPECT_EQ(after.powerplay, 0);
     EXPECT_EQ(told, 0);
     ForgetErrors();
+}
+
+TEST_F(HomeScreenTest, TheFieldingCardsBestCohesionIsReckonedOnThePlacesWhereTheClubLeftItsFielders)
+{
+    model::SquadUserData& squad = *game().save().squadUserData;
+    const auto* guard = model::Databases::instance().fieldingSetupDatabase().GetEntry(model::Playstyle::Guardplay,
+                                                                                      squad.activeGuardplay);
+    ASSERT_NE(guard, nullptr);
+    auto saved = std::ranges::find(squad.guardplayFieldingData, squad.activeGuardplay, &model::FieldingUserData::id);
+    ASSERT_NE(saved, squad.guardplayFieldingData.end());
+    model::CricketerList fielders;
+    for (const std::string& uid : saved->order)
+        fielders.push_back(game().team().squadManager.GetCricketer(uid));
+
+    // Every place moved in among the close catchers: only fielders of that zone suit them.
+    std::vector<model::FieldData> moved = guard->fieldData;
+    for (model::FieldData& place : moved)
+        place.zone = model::FieldingZone::A;
+    saved->fieldData = moved;
+    const int best = model::FieldingSetup::AutoOrder(fielders, moved).cohesion;
+    if (best == model::FieldingSetup::AutoOrder(fielders, guard->fieldData).cohesion)
+        GTEST_SKIP() << "Every fielder suits the close places";
+
+    auto* card = Find("fieldingWidget").GetBehaviour<ui::UIHomeScreenFieldingWidget>();
+    ASSERT_NE(card, nullptr);
+    card->Setup();
+    EXPECT_EQ(Find("guardplayLoadout").FindDeep("maxCohesionText").GetString("value"), std::to_string(best) + "%");
 }
 
 TEST_F(HomeScreenTest, TheTrainingCardShowsTheSessionThatEndsFirstOrOneThatHasEnded)

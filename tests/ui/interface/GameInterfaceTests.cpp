@@ -13,7 +13,6 @@
 #include "ui/framework/navigation/currency/UICurrencyWidget.h"
 #include "ui/interface/GameCatalogue.h"
 #include "ui/interface/GameInterface.h"
-#include "ui/interface/PlaceholderScreen.h"
 #include "ui/interface/StandInOverlays.h"
 
 #include <fmt/format.h>
@@ -60,23 +59,56 @@ struct GameInterfaceTest : GameTest, Gestures
     std::optional<ui::GameInterface> interface;
 };
 
-TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenAndAScreensNameReadsAsWords)
+TEST_F(GameInterfaceTest, TheBootComesUpOnTheTitleScreenWithEveryNameOfItsLayoutsBound)
 {
     EXPECT_EQ(interface->currentScreen(), Screen::TitleScreen);
     EXPECT_TRUE(interface->CanShow());
-    EXPECT_EQ(ui::ReadableScreenName(Screen::Trade_ChallengeSelectScreen), "Trade Challenge Select");
-    EXPECT_EQ(ui::ReadableScreenName(Screen::PostMatchHistoryScreen), "Post Match History");
-    EXPECT_EQ(ui::ReadableScreenName(Screen::SquadScreen_Tutorial), "Squad Screen Tutorial");
     EXPECT_THAT(window->UnboundNames(window->canvas()), testing::IsEmpty());
+}
+
+namespace
+{
+
+/// The members that name a layer of the interface, the dialogs', the bars' and the tutorial's, not a screen.
+constexpr Screen kLayers[] = {Screen::DialogBoxes, Screen::Navigation, Screen::Tutorial};
+
+}
+
+TEST(GameCatalogueTest, EveryScreenTheGameNamesHasItsScreenUnlessItIsUnusedOrALayer)
+{
+    const ui::Catalogue catalogue = ui::GameCatalogue();
+    for (const Screen screen : EnumValues<Screen>())
+    {
+        SCOPED_TRACE(EnumName(screen));
+        if (screen == Screen::None)
+            continue;
+        const bool layer = std::ranges::find(kLayers, screen) != std::end(kLayers);
+        const int kinds =
+            int{catalogue.screens.contains(screen)} + int{ui::UnusedScreens().contains(screen)} + int{layer};
+        EXPECT_EQ(kinds, 1);
+        EXPECT_EQ(catalogue.built.contains(screen), catalogue.screens.contains(screen));
+    }
 }
 
 TEST_F(GameInterfaceTest, NothingOpensOrLoadsAScreenThatTheGameDoesNotHave)
 {
     using enum game::Screen;
-    const Screen unused[] = {
-        LeagueScreen,      PostMatchLeagueScreen,     FriendsScreen,         FixtureScreen,
-        TeamSheetScreen,   TournamentResultsScreen,   FansLeaderboardScreen, MidandPostSeasonScreen,
-        PlayerRolesScreen, StarLeagueEndSeasonScreen, TacticsSlotsScreen,    BowlingTacticsScreen};
+    // The unused members and the layers, which are no screens.
+    const Screen unused[] = {LeagueScreen,
+                             PostMatchLeagueScreen,
+                             FriendsScreen,
+                             FixtureScreen,
+                             TeamSheetScreen,
+                             TournamentResultsScreen,
+                             FansLeaderboardScreen,
+                             MidandPostSeasonScreen,
+                             PlayerRolesScreen,
+                             StarLeagueEndSeasonScreen,
+                             TacticsSlotsScreen,
+                             BowlingTacticsScreen,
+                             DialogBoxes,
+                             Navigation,
+                             Tutorial};
     // The sets that the game loads name some of them.
     interface->LoadScreenSet(game::ScreenSets::frontEndScreenSet(), {});
     interface->LoadScreenSet(game::ScreenSets::matchScreenSet(), {});

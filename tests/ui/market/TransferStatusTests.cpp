@@ -295,6 +295,16 @@ TEST_F(TransferStatusTest, SeveralCardsAreQuickSoldInOneCallAndOnlyThoseThatGotA
         last = value;
     }
     Shoot("QuicksellMulti");
+    // Without a button for a sale of its own, a row leaves no empty room between its card and its figures.
+    for (const UITransferStatusScreenEntry* entry : Rows(dialog.node))
+    {
+        const scene::Node& row = entry->node;
+        EXPECT_FALSE(row.FindDeep("actionButton").activeSelf());
+        const scene::Rect whole = row.canvasRect(), info = row.FindDeep("infoButton").canvasRect();
+        EXPECT_NEAR(info.x + info.width, whole.x + whole.width, 1);
+        const scene::Rect card = row.FindDeep("playerData").canvasRect();
+        EXPECT_GE(card.width, whole.width * 0.6f);
+    }
 
     const int sold = static_cast<int>(dialog.playersToSell().size());
     const int money = StoredMoney();

@@ -19,6 +19,7 @@
 #include "presentation/graphics/StadiumScene.h"
 #include "presentation/match/SimManager.h"
 #include "ui/developer/UIMenuDialogBox.h"
+#include "ui/match/charts/UIWagonWheelWidget.h"
 #include "ui/match/flow/UIMatchCompleteDialogBox.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/live/MatchScreen.h"
@@ -117,6 +118,25 @@ protected:
     }
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
+
+    /// Every badge on show stands whole in the room between the bars, inside the window's sides.
+    void ExpectEveryBadgeInTheRoom(const std::string& when)
+    {
+        const scene::View3D& view = presentation::ArtSceneManager::instance().view();
+        const scene::Rect room = Find("pitchInput").canvasRect();
+        for (size_t i = 0; i < 13; ++i)
+        {
+            const scene::Model3D* badge = screen().pitchView()->badgeAt(i);
+            if (!badge || !screen().pitchView()->figureAt(i).visible())
+                continue;
+            const std::optional<scene::Point> at = view.ToCanvas(badge->worldPosition());
+            ASSERT_TRUE(at) << when << " figure " << i;
+            // At least the middle of the badge, and a little round it.
+            const bool inside = at->x - 8 >= room.x - 1 && at->x + 8 <= room.x + room.width + 1 &&
+                                at->y - 8 >= room.y - 1 && at->y + 8 <= room.y + room.height + 1;
+            EXPECT_TRUE(inside) << when << " figure " << i << " at " << at->x << "," << at->y;
+        }
+    }
 
     void TearDown() override
     {
@@ -911,13 +931,16 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         else if (view.panel == Panel::Data && data->section() == ui::UIMatchScreenDataPanel::Section::BallByBall)
         {
             // The row of the side that bats: a bar for every ball it has faced, this one last.
-            const ui::KVOBallByBallChart& chart = *data->ballByBallChart();
+            ASSERT_NE(data->ballByBallWidget(), nullptr);
+            const auto* drawn = data->ballByBallWidget()->node.FindDeep("chart").GetBehaviour<ui::KVOBallByBallChart>();
+            ASSERT_NE(drawn, nullptr);
+            const ui::KVOBallByBallChart& chart = *drawn;
             int faced = 0;
             for (const engine::OverState* each : match().FindOverStates(
                      [&](const engine::OverState& candidate) { return &candidate.inning().battingTeam() == &batting; }))
                 for (const auto& delivery : each->balls)
                     faced += delivery && delivery->IsComplete();
-            EXPECT_EQ(data->shownSide(), homeBats ? 0 : 1);
+            EXPECT_EQ(data->ballByBallWidget()->isHomeSelected(), homeBats);
             EXPECT_EQ(chart.entryCount(), faced);
             if (ball.wickets > 0 && chart.entryCount() > 0)
             {
@@ -928,7 +951,12 @@ TEST_F(LiveMatchTest, EveryFigureOnScreenShowsTheBallJustPlayed)
         {
             // The batting side's line ends on its score, over by over, with a mark for each wicket.
             const bool worm = data->section() == ui::UIMatchScreenDataPanel::Section::ScoreWorm;
-            const ui::KVOLineChart& chart = *(worm ? data->scoreWormChart() : data->runRateChart());
+            const ui::UIOverChartWidget* widget =
+                worm ? static_cast<const ui::UIOverChartWidget*>(data->scoreWorm()) : data->runRate();
+            ASSERT_NE(widget, nullptr);
+            const auto* drawn = widget->node.FindDeep("lineChart").GetBehaviour<ui::KVOLineChart>();
+            ASSERT_NE(drawn, nullptr);
+            const ui::KVOLineChart& chart = *drawn;
             ASSERT_EQ(chart.graphs().size(), 2u);
             const auto& points = chart.graphs()[homeBats ? 0 : 1].points;
             ASSERT_FALSE(points.empty());
@@ -1020,6 +1048,65 @@ namespace
 
 /// The speed button of a quick match starts on the mode's default and steps through the mode's speeds, back to the
 /// first after the last, each with its own arrow and how many times as fast as normal it plays.
+TEST_F(LiveMatchTest, TheDataPanelsWagonWheelNarrowsToARunOrABatterUntilTheSectionIsOpenedAgain)
+{
+    PassToss();
+    WatchFast();
+    const auto scorers = [&] {
+        return ui::UIWagonWheelWidget::ScoringBatters(match().GetCurrentInning().battingTeam());
+    };
+    ASSERT_TRUE(run->RunUntil([&] { return scorers().size() >= 2; }, 60s));
+    screen().GoToPanel(Panel::Data, false);
+    auto* data = dynamic_cast<ui::UIMatchScreenDataPanel*>(screen().panelAt(Panel::Data));
+    ASSERT_NE(data, nullptr);
+    data->GoToSection(ui::UIMatchScreenDataPanel::Section::WagonWheel, false);
+    // The wheel of the review of a finished match, with its side, run and batter choices.
+    const scene::Node section = Find("dataPanel").FindDeep("wagonWheelWidget");
+    auto* wheel = section.GetBehaviour<ui::UIWagonWheelWidget>();
+    ASSERT_NE(wheel, nullptr);
+    const engine::SimTeam& batting = match().GetCurrentInning().battingTeam();
+    EXPECT_EQ(wheel->isHomeSelected(), &batting == match().teams()[0].get());
+    ASSERT_EQ(wheel->categories().size(), 6u);
+
+    const std::vector<scene::Node> runs = section.FindDeep("runsToggles").Each();
+    ASSERT_EQ(runs.size(), 6u);
+    scene::Toggle(runs[0]).SetIsOn(false);
+    const engine::SimPlayer* picked = scorers()[1];
+    scene::Dropdown(section.FindDeep("dropdown/options")).SetValue(2);
+    run->RunFrames(2);
+    ASSERT_EQ(wheel->filterPlayer(), picked);
+    EXPECT_TRUE(wheel->categories()[0].hidden);
+    EXPECT_FALSE(wheel->categories()[3].hidden);
+
+    // The panel's refresh, about once a second, keeps both.
+    data->OnUIRefreshUpdate();
+    EXPECT_EQ(wheel->filterPlayer(), picked);
+    EXPECT_TRUE(wheel->categories()[0].hidden);
+
+    // Opened again, it shows the whole batting side.
+    data->GoToSection(ui::UIMatchScreenDataPanel::Section::BallByBall, false);
+    data->GoToSection(ui::UIMatchScreenDataPanel::Section::WagonWheel, false);
+    EXPECT_EQ(wheel->filterPlayer(), nullptr);
+
+    // Each section in the windows it is played in, and in German.
+    for (const auto& [width, height, language] : {std::tuple{1280, 720, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::English},
+                                                  {2340, 1080, GameLanguage::English},
+                                                  {1024, 768, GameLanguage::German}})
+    {
+        SetLanguage(language);
+        window->Resize(width, height);
+        for (int i = 0; i < ToIndex(ui::UIMatchScreenDataPanel::Section::Count); ++i)
+        {
+            data->GoToSection(static_cast<ui::UIMatchScreenDataPanel::Section>(i), false);
+            Wait();
+            Shoot(fmt::format("live-data-{}-{}{}", i, width, language == GameLanguage::German ? "-de" : ""));
+        }
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+}
+
 TEST_F(LiveMatchTest, TheSpeedButtonShowsTheChosenSpeedAndStepsThroughTheModesSpeeds)
 {
     PassToss();
@@ -1152,13 +1239,26 @@ TEST_F(LiveMatchTest, The3DViewSeesTheStandsOverThePlayAndKeepsThePitchBetweenTh
                 if (at->x >= canvas.x && at->x <= canvas.x + canvas.width)
                     inView.insert(i);
         }
+        ExpectEveryBadgeInTheRoom(size);
         Shoot("live-3d-" + size);
     }
     window->Resize(1280, 720);
     EXPECT_GE(fieldersInView["1280x720"].size(), 7u);
     for (const auto& [size, inView] : fieldersInView)
         EXPECT_TRUE(std::ranges::includes(inView, fieldersInView["1280x720"])) << size;
+
+    // And in play, where the camera follows the ball and the fielders run.
     playback().timeManager.UnPause(engine::SimTimeManager::PauseSource::PlayerInput);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}})
+    {
+        window->Resize(width, height);
+        const int balls = match().GetCurrentInning().GetBallsPlayed(true);
+        ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) > balls; }, 60s));
+        run->RunFor(700ms);
+        ExpectEveryBadgeInTheRoom(fmt::format("{}x{} in play", width, height));
+        Shoot(fmt::format("live-3d-play-{}x{}", width, height));
+    }
+    window->Resize(1280, 720);
 }
 
 TEST_F(LiveMatchTest, AFourASixAndAWicketHaveOneColourEachOnThePitchInTheOverAndInTheCharts)
@@ -1296,6 +1396,30 @@ TEST_F(LiveMatchTest, NoTextOfTheMatchScreenIsSetUnderFourteenUnits)
     }
 }
 
+}
+
+TEST_F(LiveMatchTest, TheLineOfCommentaryOnShowIsReadInTheLanguageChosenAfterIt)
+{
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 6; }, 60s));
+    // Held, so that no new line comes: the one on show must change language by itself.
+    playback().timeManager.Pause(PauseSource::PlayerInput);
+    run->RunFrames(3);
+    const std::string english = TextOf("topBar/commentary/commentaryLabel");
+    ASSERT_FALSE(english.empty());
+
+    SetLanguage(GameLanguage::German);
+    run->RunFrames(3);
+    const std::string german = TextOf("topBar/commentary/commentaryLabel");
+    EXPECT_NE(german, english);
+    EXPECT_FALSE(german.empty());
+
+    // The same line, back in English.
+    SetLanguage(GameLanguage::English);
+    run->RunFrames(3);
+    EXPECT_EQ(TextOf("topBar/commentary/commentaryLabel"), english);
+    playback().timeManager.UnPause(PauseSource::PlayerInput);
 }
 
 TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)

@@ -1,4 +1,5 @@
 #include "backend/Fault.h"
+#include "contract/functions/SharedResults.h"
 #include "engine/delivery/BallState.h"
 #include "engine/delivery/InningState.h"
 #include "engine/match/OverState.h"
@@ -41,6 +42,7 @@
 #include "ui/match/flow/UIPlayerStats.h"
 #include "ui/match/flow/UIPostMatchResultDialog.h"
 #include "ui/match/flow/UITeamEntry.h"
+#include "ui/store/StoreDialogs.h"
 #include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/UIHomeScreenStartingPrefWidget.h"
 #include "ui/widgets/UITeamScoreData.h"
@@ -676,6 +678,33 @@ TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebrat
     GoTo(game::Screen::QuickMatchScreen);
     run->Settle();
     EXPECT_EQ(scene::Animator(Find("upgradeAnimator")).state(), "RankUpAnimationIdle_Upgrade");
+}
+
+TEST_F(QuickMatchLobbyTest, WithoutEnergyTheLockedPlaySaysWhatIsShortAndStaysInTheLobby)
+{
+    game::FinancesManager& wallet = game().financesManager;
+    contract::FinanceModifyResult empty;
+    empty.moneyAmount = wallet.money();
+    empty.influenceAmount = wallet.influence();
+    empty.fansAmount = wallet.fans();
+    empty.teabreakAmount = wallet.teabreak();
+    empty.seasonalCurrencyAmount = wallet.seasonEndCurrency();
+    empty.eventStoreTokenAmount = wallet.eventStoreToken();
+    empty.success = true;
+    wallet.ParseResult(empty);
+    ASSERT_EQ(wallet.energy(), 0);
+    Open();
+    const Node locked = Find("playButtonLockedStore");
+    ASSERT_TRUE(locked.activeInHierarchy());
+    Tap(locked);
+    Wait();
+    // The energy form of the short-of-funds dialog, over the lobby, which leads on to the store if the player wants.
+    auto& dialog = GetDialog<ui::UIInsufficientFundsDialogBox>();
+    ASSERT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(Node(&dialog, "energyStoreContainer").activeSelf());
+    EXPECT_FALSE(Node(&dialog, "moneyStoreContainer").activeSelf());
+    EXPECT_FALSE(Node(&dialog, "influenceStoreContainer").activeSelf());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::QuickMatchScreen);
 }
 
 TEST_F(QuickMatchLobbyTest, AStartTheBackendRefusesLetsThePlayerPressAgain)

@@ -384,6 +384,41 @@ TEST_F(SquadScreenTest, TheRankingsWaitForTheFirstLeagueMatch)
     Open();
     EXPECT_FALSE(Element("m_RankingsScreenButton").IsInteractable());
     EXPECT_TRUE(Element("rankingsLocked").activeSelf());
+
+    // With that word below them, the side's buttons still stand above the bottom bar, their words whole.
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Wait();
+            Shoot(fmt::format("squad-side-{}-{}x{}", EnumName(language), width, height));
+            // The side column stands in the room that the bars leave.
+            const scene::Rect room = Element("teamData").parent().parent().canvasRect();
+            const float bar = room.y + room.height;
+            for (const char* name :
+                 {"autoPickButton", "m_RankingsScreenButton", "battingOrderButton", "bowlingOrderButton"})
+            {
+                const Node button = Element(name);
+                const scene::Rect box = button.canvasRect();
+                EXPECT_LE(box.y + box.height, bar) << name << " at " << width << "x" << height;
+                std::vector<Node> parts = button.children();
+                for (size_t i = 0; i < parts.size(); ++i)
+                {
+                    for (const Node& below : parts[i].children())
+                        parts.push_back(below);
+                    if (parts[i].Has("truncated") && parts[i].Has("value") && !parts[i].GetString("value").empty())
+                    {
+                        EXPECT_FALSE(parts[i].GetBool("truncated"))
+                            << parts[i].GetString("value") << " at " << width << "x" << height;
+                    }
+                }
+            }
+        }
+    }
+    SetLanguage(GameLanguage::English);
+    window->Resize(1280, 720);
 }
 
 TEST_F(SquadScreenTest, ASquadOfTwoThousandCardsPagesItsReservesByPosition)

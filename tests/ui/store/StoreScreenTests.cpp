@@ -9,7 +9,9 @@
 #include "game/economy/StoreManager.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/design/StoreEventDesignData.h"
+#include "model/save/TeamCustomisationUserData.h"
 #include "ui/UiTest.h"
+#include "ui/club/ItemRevealScreen.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
@@ -527,4 +529,37 @@ TEST_F(Store, InGermanEveryPackOfTheBundlesShowsItsWholeName)
         EXPECT_FALSE(name.GetBool("truncated")) << name.GetString("value");
     Shoot("store-bundles-de");
     SetLanguage(GameLanguage::English);
+}
+
+TEST_F(Store, ABundlesKitIsUnwrappedAfterItsPacksAndCanBeWornAtOnce)
+{
+    screensInWindow = {Screen::ItemRevealScreen};
+    StoreScreen& store = OpenStore();
+    auto* captain = TileOf<ui::UIStoreScreenBundleShopEntry>(store, "kvo_rq_bundle_captain");
+    ASSERT_NE(captain, nullptr);
+    captain->OnPurchaseButton();
+    ASSERT_TRUE(run->RunUntil([&] { return appStore().offer().has_value(); }));
+    appStore().AcceptOffer();
+    ASSERT_TRUE(run->RunUntil([&] {
+        return manager->currentScreen() && manager->currentScreen()->ScreenType() == Screen::PackRevealScreen;
+    }));
+    RevealEveryPack(dynamic_cast<PackRevealScreen&>(*manager->currentScreen()));
+    EXPECT_EQ(CallsOf("RequestOpenPack"), 2);
+
+    // The packs first, and then the kit, which is worn at home and away with one tap.
+    auto* reveal = dynamic_cast<ui::ItemRevealScreen*>(manager->currentScreen());
+    ASSERT_NE(reveal, nullptr) << EnumName(manager->currentScreen()->ScreenType());
+    EXPECT_EQ(reveal->state(), ui::ItemRevealScreen::InternalState::Kit);
+    Tap(reveal->node.FindDeep("kitRevealButton"));
+    Wait(1s);
+    Tap(reveal->node.FindDeep("equipButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return manager->currentScreen()->ScreenType() == Screen::CareerRoadScreen; }));
+    run->backend.server().WithCareer(app().GetPlayerID(), [](backend::Career& career) {
+        const auto& look = career.Read<model::TeamCustomisationUserData>();
+        EXPECT_EQ(look.selectedKitStyleID, 15);
+        EXPECT_EQ(look.selectedAwayKitStyleID, 15);
+    });
+
+    // Seen once: the next packs lead back to where the player was.
+    EXPECT_FALSE(game().storeManager.TakeRevealAfterPacks());
 }

@@ -545,3 +545,25 @@ TEST_F(FieldingTest, ExchangingTwoPlacesMovesThePlacesAndKeepsTheFielders)
     EXPECT_FALSE(widget.isSwapping());
     EXPECT_EQ(placeOf(close), deepAt);
 }
+
+TEST_F(FieldingTest, TheAutoOrderFillsThePlacesWhereTheyStandOnTheGround)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Guardplay).widget();
+    Tap(widget.node.FindDeep("autoOrderButton"));
+    run->RunFrames(2);
+    const auto [close, deep] = CloseAndDeepPlaces(widget);
+    const auto& team = game().team();
+    if (team.GetPlayer(widget.shownOrder()[deep])->data().fieldingZone == FieldingZone::A)
+        GTEST_SKIP() << "The fielder of the deep could stand anywhere";
+
+    // The deep place dragged in among the close catchers now wants one of them.
+    UIFieldingSetupPitch& pitch = *widget.pitch();
+    Drag(pitch.DotOf(deep)->worldPosition(), pitch.boundary()->Collider().centre);
+    run->RunFrames(2);
+    ASSERT_EQ(pitch.GetSlot(deep)->zone, FieldingZone::A);
+    ASSERT_LT(widget.cohesionShown(), widget.bestCohesion());
+    Tap(widget.node.FindDeep("autoOrderButton"));
+    run->RunFrames(2);
+    EXPECT_EQ(widget.cohesionShown(), widget.bestCohesion());
+    EXPECT_LE(team.GetPlayer(widget.shownOrder()[deep])->data().fieldingZone, FieldingZone::A);
+}

@@ -302,6 +302,24 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidSendsThePlayerForFundsOnceAndBuysNothi
     UIFinancesButton::fundsShortDialogs = {};
 }
 
+// A change of the wallet lights a price up again only where its owner had not turned it off.
+TEST_F(WidgetsTest, AChangeOfTheWalletKeepsAPriceThatItsOwnerTurnedOffUnpressable)
+{
+    int bought = 0;
+    UIFinancesButton& price = *bench->price;
+    const Node button = price.node.FindDeep("button");
+    price.Setup(
+        "KVO_C_Loc_7306", 0, 0, "", [&] { ++bought; }, {}, false);
+    game().financesManager.OnFinanceDataModified();
+    Tap(button);
+    EXPECT_EQ(bought, 0);
+
+    price.SetInteractable(true);
+    game().financesManager.OnFinanceDataModified();
+    Tap(button);
+    EXPECT_EQ(bought, 1);
+}
+
 // A price with no word above it once sat in the lower half of its button, under an empty line.
 TEST_F(WidgetsTest, APriceSitsInTheMiddleOfItsButtonOrUnderItsWordAndStaysLegibleWhenItCannotBePaid)
 {

@@ -26,8 +26,7 @@ Refusal CheckCanRelease(const Cards& cards, const std::string& uid)
 int QuickSaleValue(const PlayerDatabaseEntry* player)
 {
     const auto design = DesignData::instance();
-    const MarketplaceDesignData* band = player ? Marketplace::GetDesignData(design->sellDesignData, *player) : nullptr;
-    return band ? band->GetQuicksellSC(ToIndex(player->variant)) : 0;
+    return player ? Marketplace::GetQuicksellValue(design->sellDesignData, *player).value_or(0) : 0;
 }
 
 /// Sells those of the cards that may be sold, so a call that is sent again finds none.

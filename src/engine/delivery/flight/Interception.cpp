@@ -73,57 +73,9 @@ struct Lowest
 };
 
 #if defined(__x86_64__)
-/// `count` samples from `first` on, every `kStep`-th, four at a time, where the processor has the registers for it: a
-/// search with a step of one or two, whose samples lie side by side or every second. Every lane weighs its samples as
-/// the pairs do, in order, keeping the first of its lowest keys, and a lane past the last sample weighs nothing; of
-/// the lanes' keys the lowest wins, and on a tie the earlier sample. That is the first of the lowest keys of all,
-/// whichever lane weighed which sample. The arrays must have room for eight values past the last sample.
-template <int kStep>
-[[gnu::target("avx2")]] Lowest WeighInQuads(const double* xs, const double* zs, const int64_t* lowEnough, int first,
-                                            int count, double x, double z, double reachSquared)
+/// Of four lanes' lowest keys, the lowest, and on a tie the earlier sample.
+[[gnu::target("avx2"), gnu::always_inline]] inline Lowest LowestOfTheLanes(__m256d bestKeys, __m256i bestIndexes)
 {
-    static_assert(kStep == 1 || kStep == 2);
-    const __m256d fromX = _mm256_set1_pd(x), fromZ = _mm256_set1_pd(z), reach = _mm256_set1_pd(reachSquared);
-    const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
-    const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
-    // Every second sample comes out of two loads in the order 0, 2, 1, 3, and the lanes count along in that order.
-    const __m256i lanes = kStep == 1 ? _mm256_setr_epi64x(0, 1, 2, 3) : _mm256_setr_epi64x(0, 2, 1, 3);
-    __m256i indexes = _mm256_add_epi64(_mm256_set1_epi64x(first), kStep == 1 ? lanes : _mm256_add_epi64(lanes, lanes));
-    const __m256i along = _mm256_set1_epi64x(4 * kStep);
-    __m256d bestKeys = none;
-    __m256i bestIndexes = indexes;
-    for (int taken = 0; taken < count; taken += 4)
-    {
-        const int at = first + kStep * taken;
-        __m256d sampleX, sampleZ;
-        __m256i low;
-        if constexpr (kStep == 1)
-        {
-            sampleX = _mm256_loadu_pd(xs + at);
-            sampleZ = _mm256_loadu_pd(zs + at);
-            low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowEnough + at));
-        }
-        else
-        {
-            sampleX = _mm256_unpacklo_pd(_mm256_loadu_pd(xs + at), _mm256_loadu_pd(xs + at + 4));
-            sampleZ = _mm256_unpacklo_pd(_mm256_loadu_pd(zs + at), _mm256_loadu_pd(zs + at + 4));
-            low = _mm256_unpacklo_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowEnough + at)),
-                                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lowEnough + at + 4)));
-        }
-        const __m256d dx = _mm256_sub_pd(fromX, sampleX), dz = _mm256_sub_pd(fromZ, sampleZ);
-        const __m256d squared = _mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), rounder), rounder),
-                                              _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dz, dz), rounder), rounder));
-        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(low));
-        const __m256d inSearch = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count - taken), lanes));
-        const __m256d keys =
-            _mm256_blendv_pd(none, _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach)), inSearch);
-        const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
-        bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
-        bestIndexes = _mm256_castpd_si256(
-            _mm256_blendv_pd(_mm256_castsi256_pd(bestIndexes), _mm256_castsi256_pd(indexes), better));
-        indexes = _mm256_add_epi64(indexes, along);
-    }
-
     alignas(32) double keys[4];
     alignas(32) int64_t samples[4];
     _mm256_store_pd(keys, bestKeys);
@@ -134,7 +86,157 @@ template <int kStep>
             lowest = {keys[lane], samples[lane]};
     return lowest;
 }
+
+/// `count` samples from `first` on, every `kStep`-th, four at a time, where the processor has the registers for it: a
+/// search with a step of one or two, whose samples lie side by side or every second. Each sample's ground coordinates
+/// lie side by side in `xz`, and the squares of two samples' differences are summed across, which gives the samples of
+/// each four in the order 0, 2, 1, 3; each lane's index counts along in that order, so that every lane weighs its
+/// samples as the pairs do, in order, keeping the first of its lowest keys, and a lane past the last sample weighs
+/// nothing. Of the lanes' keys the lowest wins, and on a tie the earlier sample. That is the first of the lowest keys
+/// of all, whichever lane weighed which sample. The arrays must have room for eight samples past the last.
+template <int kStep>
+[[gnu::target("avx2")]] Lowest WeighInQuads(const double* xz, const int64_t* lowEnough, int first, int count, double x,
+                                            double z, double reachSquared)
+{
+    static_assert(kStep == 1 || kStep == 2);
+    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
+    const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
+    const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    const __m256i lanes = _mm256_setr_epi64x(0, 2, 1, 3);
+    __m256i indexes = _mm256_setr_epi64x(first, first + 2 * kStep, first + kStep, first + 3 * kStep);
+    const __m256i along = _mm256_set1_epi64x(4 * kStep);
+    __m256d bestKeys = none;
+    __m256i bestIndexes = indexes;
+    for (int taken = 0; taken < count; taken += 4)
+    {
+        const int at = first + kStep * taken;
+        const double* const sample = xz + 2 * at;
+        const __m256i* const low = reinterpret_cast<const __m256i*>(lowEnough + at);
+        // Two samples to a load, and the lows in the lanes' order.
+        __m256d ab, cd;
+        __m256i canBeLow;
+        if constexpr (kStep == 1)
+        {
+            ab = _mm256_loadu_pd(sample);
+            cd = _mm256_loadu_pd(sample + 4);
+            canBeLow = _mm256_permute4x64_epi64(_mm256_loadu_si256(low), 0b11'01'10'00);
+        }
+        else
+        {
+            ab = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(sample)), _mm_loadu_pd(sample + 4), 1);
+            cd = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(sample + 8)), _mm_loadu_pd(sample + 12), 1);
+            canBeLow = _mm256_unpacklo_epi64(_mm256_loadu_si256(low), _mm256_loadu_si256(low + 1));
+        }
+        const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
+        const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
+                                               _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
+        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
+        const __m256d inSearch = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count - taken), lanes));
+        const __m256d keys =
+            _mm256_blendv_pd(none, _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach)), inSearch);
+        const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
+        bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
+        bestIndexes = _mm256_castpd_si256(
+            _mm256_blendv_pd(_mm256_castsi256_pd(bestIndexes), _mm256_castsi256_pd(indexes), better));
+        indexes = _mm256_add_epi64(indexes, along);
+    }
+    return LowestOfTheLanes(bestKeys, bestIndexes);
+}
+
+/// The far search as a chase asks it, `kCount` samples from `first` on, every `kStep`-th, four at a time, where all
+/// of them are known. Each sample's ground coordinates lie side by side in `xz`, so that one load takes both, and the
+/// squares of two samples' differences are summed across: that gives the samples of each four in the order 0, 2, 1,
+/// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
+/// last sample loads the first again and weighs nothing. The keys, the lanes and the choice among them are those of
+/// `WeighInQuads`.
+template <int kStep, int kCount>
+[[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
+                                               double z, double reachSquared)
+{
+    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
+    const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
+    const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    const __m256i lanes = _mm256_setr_epi64x(0, 2, 1, 3);
+    __m256i indexes = _mm256_add_epi64(_mm256_set1_epi64x(first), _mm256_setr_epi64x(0, 2 * kStep, kStep, 3 * kStep));
+    __m256d bestKeys = none;
+    __m256i bestIndexes = indexes;
+    const double* const at = xz + 2 * first;
+    const int64_t* const low = lowEnough + first;
+    for (int taken = 0; taken < kCount; taken += 4)
+    {
+        // The offsets of the four samples, the first again for any past the last.
+        const auto offset = [taken](int lane) { return taken + lane < kCount ? (taken + lane) * kStep : 0; };
+        const int a = offset(0), b = offset(1), c = offset(2), d = offset(3);
+        const __m256d ab =
+            _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * a)), _mm_loadu_pd(at + 2 * b), 1);
+        const __m256d cd =
+            _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * c)), _mm_loadu_pd(at + 2 * d), 1);
+        const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
+        const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
+                                               _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
+        const __m256i canBeLow = _mm256_setr_epi64x(low[a], low[c], low[b], low[d]);
+        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
+        __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
+        if (taken + 4 > kCount)
+            keys = _mm256_blendv_pd(none, keys,
+                                    _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(kCount - taken), lanes)));
+        const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
+        bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
+        bestIndexes = _mm256_castpd_si256(
+            _mm256_blendv_pd(_mm256_castsi256_pd(bestIndexes), _mm256_castsi256_pd(indexes), better));
+        indexes = _mm256_add_epi64(indexes, _mm256_set1_epi64x(4 * kStep));
+    }
+    return LowestOfTheLanes(bestKeys, bestIndexes);
+}
 #endif
+
+/// The samples from the one after `currentIndex` through `end`, every `step`-th, two at a time: every processor has
+/// the registers for that. One key orders the samples as the search does: any that can be taken before any that
+/// cannot, then the nearer. Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie
+/// the earlier sample. With no sample to weigh, the current one with no key.
+[[gnu::noinline]] Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end,
+                                      double fromX, double fromZ, double reachSquared)
+{
+    const Pair x = All(fromX);
+    const Pair z = All(fromZ);
+    const Pair reach = All(reachSquared);
+    Pair bestKeys = All(std::numeric_limits<double>::infinity());
+    PairMask bestIndexes{currentIndex, currentIndex};
+    const auto take = [&](int first, int second, PairMask indexes) {
+        const Pair squared = RoundedSquare(x - Pair{xz[2 * first], xz[2 * second]}) +
+                             RoundedSquare(z - Pair{xz[2 * first + 1], xz[2 * second + 1]});
+        const PairMask canTake = (squared <= reach) & PairMask{lowEnough[first], lowEnough[second]};
+        const Pair keys = squared + Choose(canTake, All(0), All(kOutOfReach));
+        const PairMask better = keys < bestKeys;
+        bestKeys = Choose(better, keys, bestKeys);
+        bestIndexes = Choose(better, indexes, bestIndexes);
+    };
+    // The samples go two at a time, their indexes counted along in lanes of their own. An odd sample out at the end
+    // is searched twice, which changes nothing.
+    int first = currentIndex + 1;
+    PairMask indexes{first, first + step};
+    for (; first + step <= end; first += 2 * step)
+    {
+        take(first, first + step, indexes);
+        indexes += 2 * step;
+    }
+    if (first <= end)
+        take(first, first, PairMask{first, first});
+
+    const bool secondLane =
+        bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
+    return {bestKeys[secondLane], bestIndexes[secondLane]};
+}
+
+/// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
+[[gnu::always_inline]] inline ClosestSample ClosestOf(Lowest lowest, int currentIndex, Fix squaredToCurrent,
+                                                      double currentKey)
+{
+    if (!(lowest.key < currentKey))
+        return {currentIndex, squaredToCurrent};
+    const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
+    return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
+}
 
 /// Room past the last sample, for the searches that weigh four at a time.
 constexpr size_t kRoomPastTheEnd = 8;
@@ -184,14 +286,13 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
 {
     if (samples.size() <= mCount)
         return;
-    mX.resize(samples.size() + kRoomPastTheEnd);
-    mZ.resize(samples.size() + kRoomPastTheEnd);
+    mXZ.resize(2 * (samples.size() + kRoomPastTheEnd));
     mLowEnough.resize(samples.size() + kRoomPastTheEnd);
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
-        mX[index] = static_cast<double>(ball.x.Raw());
-        mZ[index] = static_cast<double>(ball.z.Raw());
+        mXZ[2 * index] = static_cast<double>(ball.x.Raw());
+        mXZ[2 * index + 1] = static_cast<double>(ball.z.Raw());
         mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
@@ -218,12 +319,6 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
     const double currentKey =
         static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
-    const auto closest = [&](Lowest lowest) -> ClosestSample {
-        if (!(lowest.key < currentKey))
-            return {currentIndex, squaredToCurrent};
-        const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
-        return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
-    };
 #if defined(__x86_64__)
     // The near and middle searches weigh samples that lie side by side or every second, four at a time.
     if (mInQuads && (step == 1 || step == 2))
@@ -233,43 +328,25 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
             return {currentIndex, squaredToCurrent};
         const int count = (end - first) / step + 1;
         const auto weigh = step == 1 ? WeighInQuads<1> : WeighInQuads<2>;
-        return closest(weigh(mX.data(), mZ.data(), mLowEnough.data(), first, count,
-                             static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
-                             static_cast<double>(reach.squared.Raw()) * kSquaredUnit));
+        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
+                               static_cast<double>(position.z.Raw()),
+                               static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                         currentIndex, squaredToCurrent, currentKey);
     }
+    // The far search that a chase asks, when all its samples are known, weighs four at a time too.
+    constexpr PathSearch kFarSearch;
+    if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
+        return ClosestOf(WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch>(
+                             mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
+                             static_cast<double>(position.z.Raw()),
+                             static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                         currentIndex, squaredToCurrent, currentKey);
 #endif
 
-    // One key orders the samples as the search does: any that can be taken before any that cannot, then the nearer.
-    // Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie the earlier sample.
-    const Pair x = All(static_cast<double>(position.x.Raw()));
-    const Pair z = All(static_cast<double>(position.z.Raw()));
-    const Pair reachSquared = All(static_cast<double>(reach.squared.Raw()) * kSquaredUnit);
-    Pair bestKeys = All(std::numeric_limits<double>::infinity());
-    PairMask bestIndexes{currentIndex, currentIndex};
-    const auto take = [&](int first, int second, PairMask indexes) {
-        const Pair squared =
-            RoundedSquare(x - Pair{mX[first], mX[second]}) + RoundedSquare(z - Pair{mZ[first], mZ[second]});
-        const PairMask canTake = (squared <= reachSquared) & PairMask{mLowEnough[first], mLowEnough[second]};
-        const Pair keys = squared + Choose(canTake, All(0), All(kOutOfReach));
-        const PairMask better = keys < bestKeys;
-        bestKeys = Choose(better, keys, bestKeys);
-        bestIndexes = Choose(better, indexes, bestIndexes);
-    };
-    // The samples go two at a time, their indexes counted along in lanes of their own. An odd sample out at the end
-    // is searched twice, which changes nothing.
-    int first = currentIndex + 1;
-    PairMask indexes{first, first + step};
-    for (; first + step <= end; first += 2 * step)
-    {
-        take(first, first + step, indexes);
-        indexes += 2 * step;
-    }
-    if (first <= end)
-        take(first, first, PairMask{first, first});
-
-    const bool secondLane =
-        bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
-    return closest({bestKeys[secondLane], bestIndexes[secondLane]});
+    return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
+                                  static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
+                                  static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                     currentIndex, squaredToCurrent, currentKey);
 }
 
 }

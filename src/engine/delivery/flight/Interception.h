@@ -64,9 +64,8 @@ private:
     bool mInQuads;
     /// The samples known so far.
     size_t mCount = 0;
-    /// The raw coordinates, as doubles, with room past the last sample.
-    std::vector<double> mX;
-    std::vector<double> mZ;
+    /// The raw ground coordinates, as doubles, x and z side by side for each sample, with room past the last sample.
+    std::vector<double> mXZ;
     /// All bits set where the ball is low enough to be taken.
     std::vector<int64_t> mLowEnough;
     /// The first sample too far out for the short form of the distance, if any.

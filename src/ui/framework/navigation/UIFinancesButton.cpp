@@ -204,7 +204,7 @@ void UIFinancesButton::OnVideoButton()
 
 void UIFinancesButton::OnFinanceDataModified()
 {
-    mInteractable = true;
+    // The button comes back as its owner last asked; a price turned off stays off.
     UpdateGraphics();
     if (mHasClick)
         PlayCompleteAnimation();

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/criteria/CriteriaExpressionDatabase.h"
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
@@ -101,7 +102,10 @@ void UIMatchPreparationItemEntry::OnViewButton()
 {
     const std::optional<game::Screen> screen = EnumFromName<game::Screen>(mNavigation);
     game::Game& game = TheGame();
-    if (screen)
+    if (screen == game::Screen::TacticsSelectionScreen)
+        // The tactics screen stays loaded with the front end and would show the side it showed last.
+        UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Batting});
+    else if (screen)
     {
         const bool needsLeague = *screen == game::Screen::PreMatchScreen || *screen == game::Screen::QuickMatchScreen;
         if (!needsLeague || game.leagueManager.CheckHasLeague(true))

@@ -7,6 +7,7 @@
 #include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
+#include "game/ports/DialogRequests.h"
 #include "game/ports/ScreenRequests.h"
 #include "model/save/MissionUserData.h"
 #include "model/save/PlayerUserData.h"
@@ -250,7 +251,7 @@ void QuickMatchScreen::StartQuickMatch(bool success)
 
 void QuickMatchScreen::OnEnergyLockedVisitStore() const
 {
-    UIManager::instance().Open(game::StoreSection{game::StoreMode::Consumable});
+    UIManager::instance().dialogBoxManager.Show(game::EnergyShort{});
 }
 
 void QuickMatchScreen::OnSkipButton()

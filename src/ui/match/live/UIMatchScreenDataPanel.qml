@@ -1,13 +1,12 @@
 import QtQuick
 
-// The match in charts, one section at a time.
+// The match in charts, one section at a time, each with its own choice of side.
 Widget {
     id: data
 
     Panel { anchors.fill: parent }
 
     ToggleGroup { id: sectionGroup }
-    ToggleGroup { id: sideGroup }
 
     Row {
         id: sectionRow
@@ -19,19 +18,6 @@ Widget {
         }
     }
 
-    Row {
-        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
-        spacing: 8
-        Repeater {
-            model: 2
-            Chip {
-                objectName: "sideToggle"
-                group: sideGroup
-                width: 200
-            }
-        }
-    }
-
     Item {
         id: area
         anchors { fill: parent; margins: Theme.gap; topMargin: Theme.gap + 64 }
@@ -39,24 +25,22 @@ Widget {
         Item {
             objectName: "section"
             anchors.fill: parent
-            KVOBallByBallChart { objectName: "ballByBall"; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-height: Math.min(parent.height, 300) }
+            UIBallByBallWidget { objectName: "ballbyballWidget"; anchors.fill: parent }
         }
         Item {
             objectName: "section"
             anchors.fill: parent
-            // The wheel's area is square.
-            KVOWagonWheelChart { objectName: "wagonWheel"; anchors.centerIn: parent; width: Math.min(parent.width, parent.height); height: width }
+            UIWagonWheelWidget { objectName: "wagonWheelWidget"; anchors.fill: parent }
         }
         Item {
             objectName: "section"
             anchors.fill: parent
-            KVOLineChart { objectName: "runRate"; anchors.fill: parent }
+            UIOverChartWidget { objectName: "runRateWidget"; anchors.fill: parent }
         }
         Item {
             objectName: "section"
             anchors.fill: parent
-            KVOLineChart { objectName: "scoreWorm"; anchors.fill: parent; lineAddFill: true; valueLabelCount: 4 }
+            UIOverChartWidget { objectName: "scoreWormWidget"; cumulative: true; anchors.fill: parent }
         }
     }
 

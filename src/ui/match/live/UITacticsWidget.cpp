@@ -39,10 +39,7 @@ void UITacticsWidget::Setup(model::PlayerOrder order)
     if (!slot || tacticWidgets.empty())
         return;
     // Each tactic's icon, by the tactic it stands for.
-    std::vector<std::string> icons(ToIndex(model::TacticsEnum::Count));
-    for (const model::TacticDatabaseEntry& row : model::Databases::instance().tacticsDatabase().data)
-        if (ToIndex(row.tacticName) >= 0 && ToIndex(row.tacticName) < static_cast<int>(icons.size()))
-            icons[ToIndex(row.tacticName)] = row.icon;
+    const std::vector<std::string> icons = model::Databases::instance().tacticsDatabase().GetSprites();
     for (int i = 0; i < tacticWidgets.size(); ++i)
     {
         UITacticWidget* widget = tacticWidgets[i];

@@ -90,12 +90,21 @@ Widget {
                     font.letterSpacing: 0.5
                     color: Theme.text
                 }
+                // A long way of bowling breaks between its words onto a second line.
                 Row {
-                    height: 20
                     spacing: 8
 
-                    Art { objectName: "flags"; width: 24; height: 17; preserveAspect: false; asynchronous: true; anchors.verticalCenter: parent.verticalCenter }
-                    CardText { objectName: "bowlingType"; keepsLayouts: true; width: tile.parent.width - tile.width - 60; height: 20; size: 14; color: Theme.quiet }
+                    Art { objectName: "flags"; width: 24; height: 17; y: 2; preserveAspect: false; asynchronous: true }
+                    CardText {
+                        objectName: "bowlingType"
+                        width: parent.parent.width - 32; height: 38
+                        size: 14
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        lineHeight: 0.95
+                        verticalAlignment: Text.AlignTop
+                        color: Theme.quiet
+                    }
                 }
             }
         }

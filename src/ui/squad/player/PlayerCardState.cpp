@@ -43,13 +43,12 @@ model::AuctionUserData::Listing Listing(const model::Cricketer& card)
 std::string QuickSellText(const model::Cricketer& card)
 {
     const auto design = model::DesignData::instance();
-    const model::MarketplaceDesignData* band =
-        design ? model::Marketplace::GetDesignData(design->sellDesignData, card.data()) : nullptr;
-    if (!band || band->quicksellSC.empty())
+    const std::optional<int> value =
+        design ? model::Marketplace::GetQuicksellValue(design->sellDesignData, card.data()) : std::nullopt;
+    if (!value)
         return {};
-    return GameUtility::GetAutoScaledCurrencyString(band->GetQuicksellSC(ToIndex(card.variant)),
-                                                    GameUtility::CurrencyMode::Full, model::Currency::Money, true,
-                                                    true);
+    return GameUtility::GetAutoScaledCurrencyString(*value, GameUtility::CurrencyMode::Full, model::Currency::Money,
+                                                    true, true);
 }
 
 std::string SignedWhole(float value)

@@ -448,3 +448,31 @@ TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotS
     EXPECT_EQ(saved().battingOrder, edited);
     EXPECT_NE(saved().battingOrder, before);
 }
+
+TEST_F(PlayerOrderTest, EveryBowlingTypeFitsItsBowlersRowInEveryLanguageAndWindow)
+{
+    Open(PlayerOrder::Bowling);
+    const std::vector<UIPlayerOrderScreenBowlingEntry*> rows = editor().bowlingRows();
+    ASSERT_FALSE(rows.empty());
+    const scene::Node shown = rows.front()->node.FindDeep("bowlingType");
+    ASSERT_TRUE(shown.activeInHierarchy());
+    for (const GameLanguage language : Localisation::supportedLanguages)
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            run->RunFrames(2);
+            for (const model::BowlType type : EnumValues<model::BowlType>())
+            {
+                if (type == model::BowlType::Count)
+                    continue;
+                shown.Set("value", Localisation::Localise(type));
+                run->RunFrames(3);
+                EXPECT_FALSE(shown.GetBool("truncated"))
+                    << shown.GetString("value") << " at " << width << "x" << height;
+            }
+        }
+    }
+    SetLanguage(GameLanguage::English);
+}
