@@ -1,6 +1,7 @@
 #include "model/design/DesignData.h"
 #include "model/team/PlayerProfile.h"
 #include "services/TestServices.h"
+#include "services/ads/YeltraSDK.h"
 
 namespace
 {
@@ -190,6 +191,23 @@ TEST_F(Adverts, AVideoThatLoadsAtTheLastMomentIsPlayedAndRewarded)
     machine->loop.timeScale = 10;
     machine.RunFor(6s, 250ms);
     EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Adverts, EachMediationIsNamedInTheAdvertsFactsAndAnUnknownOneByNothing)
+{
+    using device::YeltraMediation;
+    const std::pair<YeltraMediation, std::string> cases[] = {{YeltraMediation::AdMob, "admob"},
+                                                             {YeltraMediation::AppLovin, "applovin"},
+                                                             {YeltraMediation::IronSource, "ironSource"},
+                                                             {static_cast<YeltraMediation>(3), ""},
+                                                             {static_cast<YeltraMediation>(-1), ""}};
+    for (const auto& [mediation, name] : cases)
+    {
+        device::LocalAdPlugin plugin;
+        YeltraSDK wrapper(plugin, process->dispatcher);
+        wrapper.StartYeltra({.Mediation = mediation});
+        EXPECT_EQ(wrapper.Describe({}).adInfo.MediationName, name);
+    }
 }
 
 TEST_F(Adverts, TheSwitchesChooseTheMediation)

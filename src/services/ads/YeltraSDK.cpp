@@ -17,6 +17,13 @@ constexpr const char* UnknownNetwork = "Unknown";
 /// By mediation.
 constexpr const char* kMediationNames[] = {"admob", "applovin", "ironSource"};
 
+/// Nothing for a mediation that the wrapper does not know.
+std::string getMediationName(device::YeltraMediation mediation)
+{
+    const auto index = static_cast<size_t>(ToIndex(mediation));
+    return index < std::size(kMediationNames) ? kMediationNames[index] : "";
+}
+
 struct EventTexts
 {
     std::string_view callback;
@@ -55,7 +62,7 @@ void YeltraSDK::StartYeltra(const device::InitParameters& parameters)
 {
     if (IsYeltraInitialized())
         return Debug::Log("Yeltra SDK has already been initialized - Mediation: " + mMediatorName);
-    mMediatorName = kMediationNames[ToIndex(parameters.Mediation)];
+    mMediatorName = getMediationName(parameters.Mediation);
     mPlugin.StartMediation(parameters, mLifetime.Guard([this](bool isInitialized, const std::string& error) {
         OnYeltraInitialized(isInitialized, error);
     }));

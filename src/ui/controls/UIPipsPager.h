@@ -22,14 +22,14 @@ protected:
     void OnCreate() override;
 
     scene::Label itemName{this, "itemName"};
+    scene::Button leftButton{this, "leftButton"};
+    scene::Button rightButton{this, "rightButton"};
     int active = -1;
     int total = -1;
 
 private:
     /// Of `UIPips`.
     GridList<scene::Node> pipsGrid{this, "pipsGrid"};
-    scene::Button leftButton{this, "leftButton"};
-    scene::Button rightButton{this, "rightButton"};
 };
 
 }

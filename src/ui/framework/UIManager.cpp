@@ -103,6 +103,12 @@ void UIManager::ChangeScreen(Screen screen, bool inAddToBackStack, ScreenCallbac
 void UIManager::Open(game::ScreenRequest request, bool inAddToBackStack, ScreenCallback<UIScreen> before,
                      ScreenCallback<UIScreen> after)
 {
+    // A request carries what its screen is to show, which a dropped change would lose.
+    if (mIsChangingScreen)
+    {
+        mHeldOpens.push_back({std::move(request), inAddToBackStack, std::move(before), std::move(after)});
+        return;
+    }
     const Screen screen = request.screen;
     ChangeScreen(
         screen, inAddToBackStack,
@@ -135,6 +141,7 @@ bool UIManager::ChangeScreen_Internal(const Change& change)
     {
         mIsChangingScreen = false;
         Debug::LogErrorFormat("Could not find screen {}", EnumName(change.target));
+        OpenHeldRequests();
         return false;
     }
     const auto resume = mLifetime.Guard([this, change] { ChangeScreen_Internal(change); });
@@ -163,7 +170,19 @@ bool UIManager::ChangeScreen_Internal(const Change& change)
     if (game::Game::exists())
         game::Game::instance().notificationsManager.RefreshNotifications();
     OnScreenChanged(*target);
+    OpenHeldRequests();
     return true;
+}
+
+void UIManager::OpenHeldRequests()
+{
+    // Each may start a change of its own, which the rest wait for in turn.
+    while (!mIsChangingScreen && !mHeldOpens.empty())
+    {
+        HeldOpen held = std::move(mHeldOpens.front());
+        mHeldOpens.pop_front();
+        Open(std::move(held.request), held.addToBackStack, std::move(held.before), std::move(held.after));
+    }
 }
 
 void UIManager::LeaveCurrentScreen(bool inAddToBackStack)

@@ -5,6 +5,7 @@
 #include "ui/framework/UIDialogBoxManager.h"
 #include "ui/framework/navigation/sections/UINavSectionManager.h"
 
+#include <deque>
 #include <memory>
 
 namespace ui
@@ -52,7 +53,8 @@ public:
     // Requests: what one screen is asked, routed by the type of its record to the screen that the catalogue lists as
     // taking it.
 
-    /// Changes to the request's screen, which takes the request before it is entered.
+    /// Changes to the request's screen, which takes the request before it is entered. Asked for while another change
+    /// is under way, it waits for that change to end, and then goes ahead as asked.
     void OpenScreen(game::ScreenRequest request) override { Open(std::move(request)); }
     void Open(game::ScreenRequest request, bool inAddToBackStack = true, ScreenCallback<UIScreen> before = {},
               ScreenCallback<UIScreen> after = {});
@@ -163,8 +165,17 @@ private:
         return [callback](UIScreen& screen) { callback(dynamic_cast<T&>(screen)); };
     }
 
+    struct HeldOpen
+    {
+        game::ScreenRequest request;
+        bool addToBackStack;
+        ScreenCallback<UIScreen> before;
+        ScreenCallback<UIScreen> after;
+    };
+
     Screen ScreenOfClass(const std::type_info& type) const;
     bool ChangeScreen_Internal(const Change& change);
+    void OpenHeldRequests();
     void LeaveCurrentScreen(bool inAddToBackStack);
     bool IsOnBackStack(const UIScreen* screen) const;
     void OnUpdate();
@@ -190,6 +201,8 @@ private:
     Screen mPreviousScreen = Screen::None;
     bool mRefreshScreenOnSetVisible = false;
     bool mIsChangingScreen = false;
+    /// Opens asked for while a change was under way, oldest first.
+    std::deque<HeldOpen> mHeldOpens;
     int mLoadingCount = 0;
     int mUnloadingCount = 0;
     float mLoadingProgress = 0;

@@ -104,6 +104,7 @@ void UIManager::PrepareForReset()
 {
     mRoutines.StopAll();
     mLifetime.Renew();
+    mHeldOpens.clear();
     mRoot.Set("isBlackedOut", true);
     for (UIScreen* screen : screens)
         screen->StopAllRoutines();

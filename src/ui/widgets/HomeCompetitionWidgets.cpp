@@ -95,6 +95,13 @@ void UIQuickMatchRewardWidget::Setup()
         return;
     const model::MissionUserData& missions = game::Game::instance().missionManager.data();
     const bool collect = missions.weeklyQuickMatchRewardState == model::WeeklyQuickMatchRewardState::Collect;
+    const bool inProgress = missions.weeklyQuickMatchRewardState == model::WeeklyQuickMatchRewardState::InProgress;
+    const game::MissionManager& manager = game::Game::instance().missionManager;
+    const game::MissionManager::RewardStep step = collect      ? manager.GetCurrentReward()
+                                                  : inProgress ? manager.GetCurrentProgress()
+                                                               : game::MissionManager::RewardStep{};
+    if (entry)
+        entry->Setup(step.index, step.entry);
     showIfClaimContainers.SetActive(collect);
     hideIfClaimContainers.SetActive(!collect);
     RefreshTimer(FromTicks(missions.lastClaimWeeklyQuickMatchRewardUTC));

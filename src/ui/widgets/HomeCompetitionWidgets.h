@@ -4,6 +4,7 @@
 #include "model/save/MatchPreparationUserData.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Elements.h"
+#include "ui/widgets/UIQuickMatchRewardEntry.h"
 
 namespace ui
 {
@@ -48,8 +49,8 @@ private:
     scene::Label m_BonusPercentageText{this, "m_BonusPercentageText"};
 };
 
-/// The week's quick-match reward: whether one waits to be collected, and the time to the weekly reset. When the
-/// countdown runs out the state is asked for again.
+/// The week's quick-match reward: the step that waits to be collected or the one being played for, and the time to the
+/// weekly reset. When the countdown runs out the state is asked for again.
 class UIQuickMatchRewardWidget : public scene::Behaviour
 {
 public:
@@ -59,6 +60,8 @@ public:
     void RefreshTimer(DateTime instant);
 
 private:
+    /// The step waiting to be collected, or the one being played for.
+    scene::One<UIQuickMatchRewardEntry> entry{this, "entry"};
     scene::Label remainingTime{this, "remainingTime"};
     scene::Node showIfClaimContainers{this, "showIfClaimContainers"};
     scene::Node hideIfClaimContainers{this, "hideIfClaimContainers"};

@@ -52,8 +52,8 @@ void UIFieldingPager::OnRightButton()
 
 void UIFieldingPager::StartSwap()
 {
-    leftArrow.SetInteractable(false);
-    rightArrow.SetInteractable(false);
+    leftButton.SetInteractable(false);
+    rightButton.SetInteractable(false);
 }
 
 // A fielder of the list

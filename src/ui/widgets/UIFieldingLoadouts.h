@@ -28,8 +28,6 @@ public:
 private:
     /// By `AggressionTactic`.
     scene::Many<scene::Node> aggressionStates{this, "aggressionState"};
-    scene::Button leftArrow{this, "leftButton"};
-    scene::Button rightArrow{this, "rightButton"};
     std::function<void(int)> OnActiveChanged;
 };
 

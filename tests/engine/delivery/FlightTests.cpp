@@ -156,12 +156,37 @@ TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
     EXPECT_EQ(GetClosestPositionData({2, 0, 0}, 1, 0, path)->position, FixVector3(1, 1, 0))
         << "from seven reaches away he looks at every second sample";
     EXPECT_FALSE(GetClosestPositionData({}, 2, 0, BallPath()));
+
+    // From far off he looks at every twentieth sample: the ball passes over him, then comes down just his catch range
+    // from him, with all of the search's samples known or the path ending before its last.
+    const struct
+    {
+        int samples, overhead, withinReach;
+    } cases[] = {{200, 41, 141}, {200, 61, 181}, {150, 21, 141}};
+    for (const auto& c : cases)
+    {
+        std::vector<FixVector3> points(c.samples, FixVector3{100, 0, 100});
+        points[c.overhead] = {0, 9, 0};
+        points[c.withinReach] = {0, 1, 2};
+        const BallPath far = PathThrough(points);
+        EXPECT_EQ(GetClosestPositionData({}, 2, 0, far)->position, points[c.withinReach]) << c.withinReach;
+        for (const auto sideBySide :
+             {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+        {
+            PathSampleSearch search(far, sideBySide);
+            const ClosestSample found =
+                search.Find({}, CatchReach(2), 0, SimUtility::StraightLineDistanceSquared({}, points[0]));
+            EXPECT_EQ(found.index, c.withinReach);
+            EXPECT_EQ(found.squaredDistance, 4);
+        }
+    }
 }
 
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
 {
-    // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds. Searches
-    // weigh their samples in pairs and, where the processor can, four at a time.
+    // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds; every third
+    // path goes round the same forty points, so that samples twenty apart tie in every lane. Searches weigh their
+    // samples in pairs and, where the processor can, four at a time.
     std::mt19937 generator(7);
     const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
@@ -171,7 +196,9 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
         std::vector<FixVector3> points;
         const int range = kRanges[round % kRanges.size()];
         for (int index = 0; index < 200; ++index)
-            points.push_back({coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
+            points.push_back(round % 3 == 2 && index >= 40
+                                 ? points[index - 40]
+                                 : FixVector3{coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
         const BallPath path = PathThrough(points);
         PathSampleSearch search(path, round % 2 ? PathSampleSearch::SideBySide::Two
                                                 : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan);

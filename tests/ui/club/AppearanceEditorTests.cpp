@@ -2,6 +2,7 @@
 #include "backend/career/Career.h"
 #include "game/Game.h"
 #include "game/economy/FinancesManager.h"
+#include "game/states/GameStateManager.h"
 #include "model/databases/Databases.h"
 #include "model/design/TeamCustomisationDesignData.h"
 #include "model/save/TeamCustomisationUserData.h"
@@ -292,4 +293,81 @@ TEST_F(AppearanceEditorTest, ALockedKitBoughtForTheAwaySideIsPaidOnceAndDropsUns
     EXPECT_EQ(screen->selectedAwayKitID(), kit);
     EXPECT_EQ(screen->selectedHomeKitID(), kits[0]);
     Shoot("appearance-kit-bought");
+}
+
+namespace
+{
+
+/// The editor while the career is still being founded: the game waits on the club's creation.
+struct AppearanceEditorInTheNewGame : UiTest
+{
+    void SetUp() override
+    {
+        LaunchTest::SetUp();
+        Launch().EnterGame();
+        ASSERT_EQ(game().gameStateManager.GetState(), model::GameStateType::NewGameState);
+        window.emplace(scene::Window::Options{.mode = scene::Window::Mode::Offscreen});
+        window->translate = [](const std::string& id) { return Localisation::LocaliseForLabel(id); };
+        BuildInterface();
+        GoTo(Screen::EditApperanceScreen);
+        screen = dynamic_cast<EditApperanceScreen*>(manager->currentScreen());
+        ASSERT_TRUE(screen);
+    }
+
+    scene::Node Find(const std::string& name) const { return screen->node.FindDeep(name); }
+    void Name(const std::string& text)
+    {
+        scene::InputField(Find("teamNameInput")).SetText(text);
+        run->RunFrames(2);
+    }
+    bool CanConfirm() const { return scene::Button(Find("tutorialConfirmButton")).IsInteractable(); }
+
+    EditApperanceScreen* screen = nullptr;
+};
+
+}
+
+TEST_F(AppearanceEditorInTheNewGame, ListsOnlyWhatIsOwnedChecksTheNameAsTypedAndKeepsThePlayerOnSaving)
+{
+    const model::TeamCustomisationUserData& look = *game().save().teamCustomisationUserData;
+    EXPECT_TRUE(Find("tutorialPanel").activeSelf());
+    EXPECT_TRUE(Find("teamNameEntryWidget").activeSelf());
+    EXPECT_TRUE(Find("nationalityContainer").activeSelf());
+    for (const scene::Node& hidden : scene::Node(screen, "objectsToDisable").Each())
+        EXPECT_FALSE(hidden.activeSelf());
+    EXPECT_EQ(screen->kitCount(), static_cast<int>(look.unlockedKitStyleIDs.size()));
+    EXPECT_EQ(screen->emblemCount(), static_cast<int>(look.unlockedEmblemIDs.size()));
+    // The name's panel lies below the country's button and the pages' arrows, rather than over them.
+    const scene::Rect panel = Find("tutorialPanel").canvasRect();
+    for (const char* above : {"nationalityButton", "rightButton"})
+        EXPECT_LE(Find(above).canvasRect().y + Find(above).canvasRect().height, panel.y) << above;
+
+    // The name given on entering is a guest's, and passes; each text typed is judged at once.
+    const std::string given = scene::InputField(Find("teamNameInput")).text();
+    EXPECT_THAT(given, testing::MatchesRegex("Guest Team[1-9][0-9]{4}"));
+    EXPECT_TRUE(CanConfirm());
+    Shoot("look-new-game");
+    Name("Ab");
+    EXPECT_FALSE(CanConfirm());
+    EXPECT_TRUE(Find("invalidNameContainer").activeSelf());
+    EXPECT_THAT(scene::Label(Find("invalidNameReason")).text(), testing::HasSubstr("short"));
+    Shoot("look-new-game-refused");
+    Name(std::string(23, 'a'));
+    EXPECT_THAT(scene::Label(Find("invalidNameReason")).text(), testing::HasSubstr("Longer than 22"));
+    Name("Oak Hill Rovers");
+    EXPECT_TRUE(CanConfirm());
+    EXPECT_FALSE(Find("invalidNameContainer").activeSelf());
+
+    // A kit changed is kept on leaving, and the player stays where the founding goes on.
+    Tap(Find("kitsTab"));
+    RunFrame();
+    const int other = look.unlockedKitStyleIDs.front() == look.selectedKitStyleID ? look.unlockedKitStyleIDs.back()
+                                                                                  : look.unlockedKitStyleIDs.front();
+    screen->SelectKit(other);
+    calls.clear();
+    EXPECT_EQ(screen->OnBackButton(), game::NavigationResult::HandledByScreen);
+    Wait(std::chrono::seconds(2));
+    EXPECT_EQ(calls, std::vector<std::string>{"RequestSetNewKitSelection"});
+    EXPECT_EQ(game().save().teamCustomisationUserData->selectedKitStyleID, other);
+    EXPECT_EQ(manager->currentScreen(), screen);
 }

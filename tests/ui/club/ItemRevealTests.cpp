@@ -3,6 +3,8 @@
 #include "ui/UiTest.h"
 #include "ui/club/ItemRevealScreen.h"
 
+#include <fmt/format.h>
+
 using namespace ui;
 using game::Screen;
 using State = ItemRevealScreen::InternalState;
@@ -86,4 +88,41 @@ TEST_F(ItemRevealTest, EquippingAKitWearsItAtHomeAndAwayAndEquippingABadgeMakesI
     Wait(std::chrono::seconds(2));
     EXPECT_EQ(game().team().teamCustomisationUserData()->selectedEmblemID, badge);
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::CareerRoadScreen);
+}
+
+TEST_F(ItemRevealTest, AKitAndABadgeFitEveryWindowAndLanguage)
+{
+    const auto inside = [](const scene::Rect& inner, const scene::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            for (const bool isKit : {true, false})
+            {
+                if (isKit)
+                    screen->SetKitItemID(15);
+                else
+                    screen->SetBadgeItemID(71);
+                Tap(Find(isKit ? "kitRevealButton" : "badgeRevealButton"));
+                Wait(std::chrono::seconds(1));
+                const scene::Rect canvas = window->canvas().canvasRect();
+                const scene::Rect item = Find(isKit ? "kitWidget" : "emblemWidget").canvasRect();
+                const scene::Rect wear = Find("equipButton").canvasRect(), goOn = Find("completeButton").canvasRect();
+                const std::string shown = fmt::format("{} {}x{}", isKit ? "kit" : "badge", width, height);
+                EXPECT_TRUE(inside(item, canvas)) << shown;
+                EXPECT_TRUE(inside(wear, canvas)) << shown;
+                EXPECT_TRUE(inside(goOn, canvas)) << shown;
+                EXPECT_LE(item.y + item.height, std::min(wear.y, goOn.y)) << shown;
+                EXPECT_LE(wear.x + wear.width, goOn.x) << shown;
+                Shoot(fmt::format("item-reveal-{}-{}{}", isKit ? "kit" : "badge", width, EnumName(language)));
+            }
+        }
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }

@@ -69,6 +69,31 @@ TEST_F(ScreenTest, AChangeCallsBackAroundTheEntryAndDropsAnotherMeanwhile)
     EXPECT_FALSE(run->ui.isLoadingShown);
 }
 
+namespace
+{
+struct ToClub
+{
+    static constexpr Screen screen = Screen::ClubScreen;
+};
+}
+
+TEST_F(ScreenTest, AnOpenAskedForDuringAChangeWaitsForItAndThenGoesAheadWithItsCallbacks)
+{
+    std::vector<std::string> notes;
+    manager->ChangeScreen(Screen::NewsScreen, true);
+    manager->Open(
+        ToClub{}, true, [&](ui::UIScreen& screen) { notes.push_back("before " + EnumName(screen.ScreenType())); },
+        [&](ui::UIScreen& screen) { notes.push_back("after " + EnumName(screen.ScreenType())); });
+    EXPECT_TRUE(notes.empty());
+    run->RunFrames(6);
+
+    EXPECT_EQ(current(), Screen::ClubScreen);
+    EXPECT_THAT(notes, ElementsAre("before ClubScreen", "after ClubScreen"));
+    EXPECT_EQ(manager->OnBackButton(), NavigationResult::HandledByNavigationStack);
+    EXPECT_EQ(current(), Screen::NewsScreen);
+    EXPECT_FALSE(manager->isChangingScreen());
+}
+
 TEST_F(ScreenTest, AHeldChangeGoesAheadWhenTheScreenResumesIt)
 {
     BlankScreen& home = blankScreen();

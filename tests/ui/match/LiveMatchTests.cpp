@@ -755,6 +755,16 @@ TEST_F(LiveMatchTest, TheBannersNameThePlayersAndSidesOfTheirEvent)
     const scene::Rect score = banner(Type::EndOfInnings).FindDeep("scoreLabel").canvasRect();
     EXPECT_LE(score.y + score.height, innings.y + innings.height);
     EXPECT_LE(innings.y + innings.height - (score.y + score.height), 40);
+    // The side's name reads on the banner's dark panel whichever side it is, the user's own or the other.
+    model::Team& first = match().inningFirstHalf().battingTeam().team;
+    for (int side = 0; side < 2; ++side)
+    {
+        first.isPlayerTeam = !first.isPlayerTeam;
+        ASSERT_TRUE(notifications.Open(Type::EndOfInnings, wicket));
+        run->RunFrames(3);
+        const scene::Tint name = banner(Type::EndOfInnings).FindDeep("teamName").GetColor("color");
+        EXPECT_GT(0.2126f * name.r + 0.7152f * name.g + 0.0722f * name.b, 0.5f) << first.isPlayerTeam;
+    }
     Shoot("live-banner-innings");
 }
 

@@ -45,6 +45,7 @@
 #include "ui/store/StoreDialogs.h"
 #include "ui/widgets/MatchScoreText.h"
 #include "ui/widgets/UIHomeScreenStartingPrefWidget.h"
+#include "ui/widgets/UILeagueData.h"
 #include "ui/widgets/UITeamScoreData.h"
 
 #include <fmt/format.h>
@@ -680,6 +681,25 @@ TEST_F(QuickMatchLobbyTest, ClimbingAWeeklyRewardStepSinceTheLastVisitIsCelebrat
     EXPECT_EQ(scene::Animator(Find("upgradeAnimator")).state(), "RankUpAnimationIdle_Upgrade");
 }
 
+TEST_F(QuickMatchLobbyTest, TheWeeksRewardShowsTheStepPlayedForWithTheWinsSoFarAndTheWinsItNeeds)
+{
+    game()
+        .save()
+        .playerUserData->playerStats.GetStats(model::StatType::WeeklyStats)
+        ->AddStat(model::PlayerStatsEnum::QuickMatchWins, 1);
+    Open();
+    const game::MissionManager::RewardStep step = game().missionManager.GetCurrentProgress();
+    ASSERT_NE(step.entry, nullptr);
+    ASSERT_GT(step.entry->wins, 1);
+    const Node reward = Find("quickMatchRewardWidget");
+    EXPECT_THAT(reward.FindDeep("entry/rank").GetString("value"), testing::EndsWith(std::to_string(step.index + 1)));
+    EXPECT_EQ(reward.FindDeep("entry/current").GetString("value"), "1");
+    EXPECT_EQ(reward.FindDeep("entry/target").GetString("value"), std::to_string(step.entry->wins));
+    EXPECT_NEAR(scene::Slider(reward.FindDeep("entry/progressFill")).normalizedValue(),
+                1.0f / static_cast<float>(step.entry->wins), 0.001f);
+    Shoot("quick-match-weekly-step");
+}
+
 TEST_F(QuickMatchLobbyTest, WithoutEnergyTheLockedPlaySaysWhatIsShortAndStaysInTheLobby)
 {
     game::FinancesManager& wallet = game().financesManager;
@@ -1072,6 +1092,21 @@ TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
     const std::vector<bool> marks = Marks(Find("fieldingNormalplay"));
     EXPECT_EQ(marks[0] || marks[1], normal[0] != normal[1]);
     Shoot("pre-match-quick");
+}
+
+TEST_F(MatchLoadingTest, ACompetitionFixturesResultShowsItsCompetitionsBadgeBesideThePlayersLeague)
+{
+    const model::CareerLeagueData* season = game().leagueManager.season();
+    ASSERT_NE(season, nullptr);
+    const model::MatchData fixture{.id = 9, .x = app().GetPlayerID(), .y = app().GetPlayerID()};
+    manager->Open(game::PostMatchHistory{fixture, model::Competition::Cup, {}});
+    run->RunFrames(3);
+    ASSERT_EQ(manager->currentScreen()->ScreenType(), game::Screen::PostMatchHistoryScreen);
+    const Node screen = manager->currentScreen()->node;
+    EXPECT_EQ(Text(screen, "leagueData/tierNumberLabels"), std::to_string(UILeagueData::TierNumber(season->leagueID)));
+    // A cup's badge numbers no tier.
+    EXPECT_FALSE(screen.FindDeep("competitionsData/tierLabel").activeSelf());
+    Shoot("post-match-history");
 }
 
 TEST_F(MatchLoadingTest, TheCoachReportTurnsFromThePlayersClubToTheOpponentAndBack)

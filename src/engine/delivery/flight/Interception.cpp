@@ -147,16 +147,17 @@ template <int kStep>
 /// of them are known. Each sample's ground coordinates lie side by side in `xz`, so that one load takes both, and the
 /// squares of two samples' differences are summed across: that gives the samples of each four in the order 0, 2, 1,
 /// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
-/// last sample loads the first again and weighs nothing. The keys, the lanes and the choice among them are those of
-/// `WeighInQuads`.
+/// last sample weighs the first sample again under a later index, which changes nothing: the first lane weighed that
+/// sample before any other, so its lowest key is that one or a lower one, under an earlier index. The keys, the lanes
+/// and the choice among them are those of `WeighInQuads`.
 template <int kStep, int kCount>
 [[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
                                                double z, double reachSquared)
 {
+    static_assert(kCount > 0);
     const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
     const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
     const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
-    const __m256i lanes = _mm256_setr_epi64x(0, 2, 1, 3);
     __m256i indexes = _mm256_add_epi64(_mm256_set1_epi64x(first), _mm256_setr_epi64x(0, 2 * kStep, kStep, 3 * kStep));
     __m256d bestKeys = none;
     __m256i bestIndexes = indexes;
@@ -176,10 +177,7 @@ template <int kStep, int kCount>
                                                _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
         const __m256i canBeLow = _mm256_setr_epi64x(low[a], low[c], low[b], low[d]);
         const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
-        __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
-        if (taken + 4 > kCount)
-            keys = _mm256_blendv_pd(none, keys,
-                                    _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(kCount - taken), lanes)));
+        const __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
         const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
         bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
         bestIndexes = _mm256_castpd_si256(

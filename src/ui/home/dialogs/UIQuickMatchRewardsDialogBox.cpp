@@ -10,7 +10,6 @@
 #include "model/databases/Databases.h"
 #include "model/design/DesignData.h"
 #include "model/save/MissionUserData.h"
-#include "model/save/PlayerUserData.h"
 #include "ui/controls/Timers.h"
 #include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
@@ -29,71 +28,12 @@ game::Game& TheGame()
     return game::Game::instance();
 }
 
-int WeeklyQuickMatchWins()
-{
-    const auto& player = TheGame().save().playerUserData;
-    return player ? player->GetStat(model::StatType::WeeklyStats, model::PlayerStatsEnum::QuickMatchWins) : 0;
-}
-
-int WaitingReward()
-{
-    return TheGame().missionManager.data().weeklyQuickMatchReward;
-}
-
 void ShowOnly(const scene::Many<scene::Node>& groups, int index)
 {
     for (int i = 0; i < groups.size(); ++i)
         groups[i].SetActive(i == index);
 }
 
-}
-
-// One step
-
-void UIQuickMatchRewardEntry::OnCreate()
-{
-    packGrid.HidePrefab();
-    claimButton.OnClick(lifetime, [this] { OnClaim(mIndex); });
-    onlyShowTextOnLastPack = node.Has("onlyShowTextOnLastPack") && node.GetBool("onlyShowTextOnLastPack");
-}
-
-void UIQuickMatchRewardEntry::Setup(int index, const model::WeeklyQuickMatchRewardEntry* step)
-{
-    mIndex = index;
-    if (index >= 0 && step)
-    {
-        mEntry = step;
-        const int progressIndex = TheGame().missionManager.GetCurrentProgress().index;
-        rank.SetText(Localisation::Localise(kRank, {.intValue1 = index + 1}));
-        previousRank.SetText(Localisation::Localise(kRank, {.intValue1 = index}));
-        for (const scene::Label& label : target)
-            label.SetText(GameUtility::LabelText::IntValue(step->wins));
-
-        const model::PackDatabase& packs = model::Databases::instance().packDatabase();
-        const int count = static_cast<int>(step->rewards.size());
-        packGrid.Show(count, [&](UIPack& view, int p) {
-            if (const auto* pack = packs.GetPack(step->rewards[p].itemID))
-                view.Setup(*pack, step->rewards[p].amount);
-            view.SetTextActive(!onlyShowTextOnLastPack || p == count - 1);
-        });
-
-        // A step that has been passed reads as reached, not as "4 / 3".
-        const int wins = std::min(WeeklyQuickMatchWins(), step->wins);
-        for (const scene::Label& label : current)
-            label.SetText(std::to_string(wins));
-        for (const scene::Slider& bar : progressFill)
-            bar.SetNormalizedValue(step->wins > 0 ? static_cast<float>(wins) / static_cast<float>(step->wins) : 1);
-        SetState(index == progressIndex ? State::InProgress : index < progressIndex ? State::Completed : State::Locked);
-    }
-    const bool waits = WaitingReward() >= 0;
-    hasRewardContiainer.SetActive(waits);
-    noRewardContiainer.SetActive(!waits);
-}
-
-void UIQuickMatchRewardEntry::SetState(State state)
-{
-    mState = state;
-    ShowOnly(stateContainers, static_cast<int>(state));
 }
 
 // The dialog

@@ -25,8 +25,20 @@ GameScreen {
             Tab { objectName: "modeToggles"; group: modes; textId: "KVO_C_Loc_9716" }
             Tab { objectName: "modeToggles"; group: modes; textId: "KVO_C_Loc_9747" }
         }
+        // The overview names the competition of the fixture beside the player's own league.
+        Panel {
+            objectName: "modeContainers"
+            anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.gap }
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.margin
+                UICompetitionsData { objectName: "competitionsData"; anchors.verticalCenter: parent.verticalCenter }
+                UILeagueData { objectName: "leagueData"; anchors.verticalCenter: parent.verticalCenter }
+            }
+        }
         Repeater {
-            model: 3
+            model: 2
             Panel {
                 objectName: "modeContainers"
                 anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; topMargin: Theme.gap }

@@ -2,7 +2,9 @@
 
 #include "client/Client.h"
 #include "game/Game.h"
+#include "game/career/LeagueManager.h"
 #include "game/match/MatchManager.h"
+#include "model/competitions/CareerLeagueData.h"
 #include "model/competitions/LeagueUserData.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/team/Team.h"
@@ -40,6 +42,10 @@ void PostMatchHistoryScreen::OnModeChanged(Mode mode, bool isOn) const
 void PostMatchHistoryScreen::OnEnter()
 {
     UIScreen::OnEnter();
+    if (const model::CareerLeagueData* season = game::Game::instance().leagueManager.season(); leagueData && season)
+        leagueData->Setup(season->leagueID);
+    if (competitionsData)
+        competitionsData->Setup(mCompetition);
     scoreText.SetText(mHistoryEntry.GetScoreString());
     if (homeTeamData && homeTeam)
         homeTeamData->Setup(*homeTeam, true);

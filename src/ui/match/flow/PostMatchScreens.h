@@ -5,7 +5,9 @@
 #include "model/competitions/MatchHistoryEntry.h"
 #include "model/databases/CompetitionTypes.h"
 #include "ui/framework/UIScreen.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UIKitMakerWidget.h"
+#include "ui/widgets/UILeagueData.h"
 #include "ui/widgets/UITeamData.h"
 
 #include <memory>
@@ -47,6 +49,9 @@ public:
 private:
     scene::One<UITeamData> homeTeamData{this, "homeTeamData"};
     scene::One<UITeamData> awayTeamData{this, "awayTeamData"};
+    /// The player's own career league, and the competition of the fixture.
+    scene::One<UILeagueData> leagueData{this, "leagueData"};
+    scene::One<UICompetitionsData> competitionsData{this, "competitionsData"};
     scene::Label scoreText{this, "scoreText"};
     scene::Many<scene::Toggle> modeToggles{this, "modeToggles"};
     scene::Many<scene::Node> modeContainers{this, "modeContainers"};

@@ -57,7 +57,9 @@ Widget {
         Row {
             anchors.centerIn: parent
             spacing: 12
+            // Either side's name in the banner's own ink, which reads on its dark panel.
             Widget { objectName: "teamsData"; width: side.width; height: 40
+                property color playerColor: Theme.text; property color opponentColor: Theme.text
                 Heading { id: side; objectName: "teamName"; height: 40; size: 22 } }
             Widget {
                 objectName: "teamResults"
