@@ -456,6 +456,8 @@ std::vector<Tint> Window::ColorsAt(const std::vector<Point>& points)
 
 void Window::PointerDown(Point point)
 {
+    // A pointer comes to the place before it presses there, so what it hovered over before is left.
+    mParts->SendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
     mParts->SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
 }
 

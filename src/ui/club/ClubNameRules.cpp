@@ -43,4 +43,51 @@ std::optional<std::string> NameRefusal(const std::string& name)
     return Localisation::Localise(kInvalidHeading) + " - " + ReasonFor(result, name);
 }
 
+void ClubNameFields::Bind(const Lifetime& owner, std::function<void()> hold, std::function<void(int field)> check)
+{
+    for (int i = 0; i < mInputs.size() && i < kCount; ++i)
+    {
+        const scene::InputField field = mInputs[i];
+        // Continue waits while a name is being edited, and comes back once it has been checked: at once on Return,
+        // or a moment after the field is left.
+        field.OnValueChanged(owner, [this, field, i, hold](const std::string& text) {
+            if (field.GetBool("isFocused") && text != m_CachedNames[i])
+                hold();
+        });
+        field.On("isFocused", owner, [this, field, i, hold, check] {
+            if (field.GetBool("isFocused"))
+                hold();
+            else
+                mDelayedChecks.Start(DelayedCheck(i, check));
+        });
+        field.On("submitted", owner, [i, check] { check(i); });
+    }
+}
+
+void ClubNameFields::Judge(int field)
+{
+    const std::string text = mInputs[field].text();
+    m_CachedNames.at(field) = text;
+    const std::optional<std::string> refusal = NameRefusal(text);
+    m_ValidityStates.at(field) = !refusal;
+    mMarkers[field].SetActive(refusal.has_value());
+    if (refusal && field < mReasons.size())
+        mReasons[field].SetText(*refusal);
+}
+
+bool ClubNameFields::AreBothChecked() const
+{
+    for (int i = 0; i < kCount; ++i)
+        if (!m_ValidityStates[i] || !IsJudged(i))
+            return false;
+    return true;
+}
+
+Routine ClubNameFields::DelayedCheck(int field, std::function<void(int field)> check)
+{
+    co_await WaitForRealSeconds(kDelayedCheckSeconds);
+    // The field as it is now, so that what Continue allows is what it would send.
+    check(field);
+}
+
 }

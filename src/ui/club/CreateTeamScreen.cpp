@@ -44,24 +44,8 @@ void CreateTeamScreen::OnCreate()
     continueButton.OnClick(lifetime, [this] { OnContinueButtonLocal(); });
     randomiseButton.OnClick(lifetime, [this] { OnRandomiseButton(); });
     nationalityButton.OnClick(lifetime, [this] { OnNationalityButton(); });
-    for (int i = 0; i < m_NameInputs.size() && i < ToIndex(Mode::Count); ++i)
-    {
-        const scene::InputField field = m_NameInputs[i];
-        const Mode mode{i};
-        // Continue waits while a name is being edited, and comes back once it has been checked: at once on Return,
-        // or a moment after the field is left.
-        field.OnValueChanged(lifetime, [this, field, i](const std::string& text) {
-            if (field.GetBool("isFocused") && text != m_CachedNames[i])
-                continueButton.SetInteractable(false);
-        });
-        field.On("isFocused", lifetime, [this, field, mode] {
-            if (field.GetBool("isFocused"))
-                continueButton.SetInteractable(false);
-            else
-                mDelayedChecks.Start(DelayedCheck(mode));
-        });
-        field.On("submitted", lifetime, [this, mode] { CheckName(mode); });
-    }
+    mNames.Bind(
+        lifetime, [this] { continueButton.SetInteractable(false); }, [this](int field) { CheckName(Mode{field}); });
 }
 
 void CreateTeamScreen::OnStart()
@@ -194,44 +178,18 @@ void CreateTeamScreen::ShowNamingPage()
 
 void CreateTeamScreen::CheckName(Mode mode)
 {
-    CheckName(mode, m_NameInputs[ToIndex(mode)].text());
-}
-
-void CreateTeamScreen::CheckName(Mode mode, const std::string& text)
-{
     if (mStep != Step::NameYourClub)
         return;
-    const int i = ToIndex(mode);
     // Every check reads the field as it is, and keeps the text with its answer, so Continue follows the name that
     // would be sent.
-    m_CachedNames[i] = text;
-    const std::optional<std::string> refusal = NameRefusal(text);
-    m_ValidityStates[i] = !refusal;
-    m_InvalidNameContainers[i].SetActive(!m_ValidityStates[i]);
-    if (refusal)
-        m_InvalidNameReasons[i].SetText(*refusal);
+    mNames.Judge(ToIndex(mode));
     RefreshContinue();
-}
-
-Routine CreateTeamScreen::DelayedCheck(Mode mode)
-{
-    co_await WaitForRealSeconds(kDelayedCheckSeconds);
-    // The field's text now, so that what Continue allows is what would be sent.
-    CheckName(mode);
-}
-
-bool CreateTeamScreen::AreBothNamesChecked() const
-{
-    for (int i = 0; i < ToIndex(Mode::Count); ++i)
-        if (!m_ValidityStates[i] || m_NameInputs[i].text() != m_CachedNames[i])
-            return false;
-    return true;
 }
 
 void CreateTeamScreen::RefreshContinue()
 {
     // A name typed since its last check has not passed yet, whatever the other field's check says.
-    continueButton.SetInteractable(!mIsSubmitting && AreBothNamesChecked());
+    continueButton.SetInteractable(!mIsSubmitting && mNames.AreBothChecked());
 }
 
 // Nationality
@@ -291,7 +249,7 @@ void CreateTeamScreen::ShowFlag()
 
 void CreateTeamScreen::OnTutorialConfirmButton()
 {
-    if (mIsSubmitting || !AreBothNamesChecked())
+    if (mIsSubmitting || !mNames.AreBothChecked())
         return;
     mIsSubmitting = true;
     continueButton.SetInteractable(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cards/Nationality.h"
+#include "ui/club/ClubNameRules.h"
 #include "ui/club/UIEmblemSelectionEntry.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIScreen.h"
@@ -26,8 +27,6 @@ public:
     NESTED_ENUM(Mode, Teamname, Username, Count);
 
     static constexpr int kHighlightedCount = 10;
-    /// How long after a field is left its name is checked again.
-    static constexpr float kDelayedCheckSeconds = 1;
 
     void OnStart() override;
     void OnEnter() override;
@@ -45,7 +44,7 @@ public:
     Step step() const { return mStep; }
     int selectedEmblemID() const { return mSelectedEmblemID; }
     Country country() const { return mCountry; }
-    bool isValid(Mode mode) const { return m_ValidityStates.at(ToIndex(mode)); }
+    bool isValid(Mode mode) const { return mNames.isValid(ToIndex(mode)); }
 
     /// The quick choices, as countries and as the backend's location codes. Layout settings with these defaults.
     std::array<Country, kHighlightedCount> HighlightedCountries{
@@ -62,16 +61,11 @@ private:
     void ShowEmblemPage();
     void ShowNamingPage();
     void ForceInitialEmblem();
-    /// Compares the text with the one last checked, and keeps both the text and the answer.
-    void CheckName(Mode mode, const std::string& text);
-    /// Both names passed, and neither has changed since.
-    bool AreBothNamesChecked() const;
     void RefreshContinue();
     void UpdateNationalityToggleHighlights();
     void UpdateCountry();
     void ShowFlag();
     void OnTutorialConfirmButton();
-    Routine DelayedCheck(Mode mode);
 
     scene::Many<scene::Node> containers{this, "containers"};
     scene::Many<scene::Node> pageContainers{this, "pageContainers"};
@@ -98,12 +92,8 @@ private:
     /// Turns off while a name is sent, and stays off: the screen is left when the club has been made.
     bool mIsSubmitting = false;
     Country mCountry = Country::England;
-    /// Each field's text as it was last checked, and whether it passed.
-    std::array<std::string, 2> m_CachedNames;
-    std::array<bool, 2> m_ValidityStates{};
+    ClubNameFields mNames{m_NameInputs, m_InvalidNameContainers, m_InvalidNameReasons};
     Lifetime mToggleHandlers;
-    /// Not `routines`: a check that is due still runs after the field's page has been hidden.
-    RoutineOwner mDelayedChecks;
 };
 
 }

@@ -39,31 +39,15 @@ void EditClubScreen::OnStart()
     UIScreen::OnStart();
     nationalityButton.OnClick(lifetime, [this] { OnNationalityButton(); });
     emblemGrid.HideAllEntries();
-    for (int i = 0; i < m_NameInputs.size() && i < ToIndex(Mode::Count); ++i)
-    {
-        const scene::InputField field = m_NameInputs[i];
-        const Mode mode{i};
-        // Continue waits while a name is being edited, and comes back once it has been checked: at once on Return,
-        // or a moment after the field is left.
-        field.OnValueChanged(lifetime, [this, field, i](const std::string& text) {
-            if (field.GetBool("isFocused") && text != m_CachedNames[i])
-                SetContinueInteractable(false);
-        });
-        field.On("isFocused", lifetime, [this, field, mode] {
-            if (field.GetBool("isFocused"))
-                SetContinueInteractable(false);
-            else
-                mDelayedChecks.Start(DelayedCheck(mode));
-        });
-        field.On("submitted", lifetime, [this, mode] { CheckName(mode); });
-    }
+    mNames.Bind(
+        lifetime, [this] { SetContinueInteractable(false); }, [this](int field) { CheckName(Mode{field}); });
 }
 
 void EditClubScreen::OnEnter()
 {
     UIScreen::OnEnter();
     mIsSubmitting = false;
-    mDelayedChecks.StopAll();
+    mNames.StopDelayedChecks();
     const model::Team& team = game::Game::instance().team();
     m_NameInputs[ToIndex(Mode::Teamname)].SetText(team.name());
     CheckName(Mode::Teamname);
@@ -117,34 +101,10 @@ void EditClubScreen::UpdateFlag(Country country)
 
 void EditClubScreen::CheckName(Mode mode)
 {
-    const int i = ToIndex(mode);
-    const std::string text = m_NameInputs[i].text();
-    // The text and its answer are kept together, so a name is never judged by another name's check.
-    if (text != m_CachedNames[i])
-    {
-        m_CachedNames[i] = text;
-        const std::optional<std::string> refusal = NameRefusal(text);
-        m_ValidityStates[i] = !refusal;
-        m_InvalidNameContainers[i].SetActive(refusal.has_value());
-        if (refusal && i < m_InvalidNameReasons.size())
-            m_InvalidNameReasons[i].SetText(*refusal);
-    }
-    SetContinueInteractable(!mIsSubmitting && AreBothNamesChecked());
-}
-
-Routine EditClubScreen::DelayedCheck(Mode mode)
-{
-    co_await WaitForRealSeconds(kDelayedCheckSeconds);
-    // The field as it is now, so that what Continue allows is what it would send.
-    CheckName(mode);
-}
-
-bool EditClubScreen::AreBothNamesChecked() const
-{
-    for (int i = 0; i < ToIndex(Mode::Count); ++i)
-        if (!m_ValidityStates[i] || m_NameInputs[i].text() != m_CachedNames[i])
-            return false;
-    return true;
+    // A text equal to the one last judged keeps its answer; the two are always kept together.
+    if (!mNames.IsJudged(ToIndex(mode)))
+        mNames.Judge(ToIndex(mode));
+    SetContinueInteractable(!mIsSubmitting && mNames.AreBothChecked());
 }
 
 void EditClubScreen::SetContinueInteractable(bool value) const
@@ -156,7 +116,7 @@ void EditClubScreen::SetContinueInteractable(bool value) const
 
 UIScreen::NavigationResult EditClubScreen::OnContinueButton()
 {
-    if (mIsSubmitting || !AreBothNamesChecked())
+    if (mIsSubmitting || !mNames.AreBothChecked())
         return NavigationResult::HandledByScreen;
     mIsSubmitting = true;
     SetContinueInteractable(false);

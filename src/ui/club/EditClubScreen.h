@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/cards/Nationality.h"
+#include "ui/club/ClubNameRules.h"
 #include "ui/club/UIEmblemSelectionEntry.h"
 #include "ui/controls/GridList.h"
 #include "ui/framework/UIScreen.h"
 #include "ui/widgets/UIPortraitWidget.h"
-
-#include <array>
 
 namespace ui
 {
@@ -23,9 +22,6 @@ public:
     /// The index of a name field.
     NESTED_ENUM(Mode, Teamname, Username, Count);
 
-    /// How long after a field is left its name is checked again.
-    static constexpr float kDelayedCheckSeconds = 1;
-
     void OnStart() override;
     void OnEnter() override;
     NavigationResult OnContinueButton() override;
@@ -40,15 +36,12 @@ public:
 
     int selectedEmblemID() const { return mSelectedEmblemID; }
     Country newCountry() const { return m_NewCountry; }
-    bool isValid(Mode mode) const { return m_ValidityStates.at(ToIndex(mode)); }
+    bool isValid(Mode mode) const { return mNames.isValid(ToIndex(mode)); }
 
 private:
     void OnCreate() override;
-    /// Both names passed, and neither has been changed since.
-    bool AreBothNamesChecked() const;
     void SetContinueInteractable(bool value) const;
     void DrawPortrait(int emblemID) const;
-    Routine DelayedCheck(Mode mode);
 
     scene::Many<scene::InputField> m_NameInputs{this, "m_NameInputs"};
     scene::Many<scene::Node> m_InvalidNameContainers{this, "m_InvalidNameContainers"};
@@ -61,13 +54,9 @@ private:
     int mSelectedEmblemID = 0;
     Country m_OriginalCountry = Country::Count;
     Country m_NewCountry = Country::Count;
-    /// Each field's text as it was last checked, and whether it passed: always changed together.
-    std::array<std::string, 2> m_CachedNames;
-    std::array<bool, 2> m_ValidityStates{};
     /// From Continue until the club's details are answered.
     bool mIsSubmitting = false;
-    /// Not `routines`: a check that is due still runs after the field has been left for another screen's dialog.
-    RoutineOwner mDelayedChecks;
+    ClubNameFields mNames{m_NameInputs, m_InvalidNameContainers, m_InvalidNameReasons};
 };
 
 }

@@ -21,6 +21,16 @@ std::string ItemNumberText(int id)
     return Localisation::Localise(kItemNumber) + " " + std::to_string(id);
 }
 
+bool IsAnyCornerVisible(const scene::Node& body, scene::Rect visible)
+{
+    const scene::Rect rect = body.canvasRect();
+    const scene::Point corners[] = {{rect.x, rect.y},
+                                    {rect.x + rect.width, rect.y},
+                                    {rect.x, rect.y + rect.height},
+                                    {rect.x + rect.width, rect.y + rect.height}};
+    return std::ranges::any_of(corners, [&](scene::Point corner) { return visible.Contains(corner); });
+}
+
 void UIEmblemSelectionEntry::OnCreate()
 {
     selectionToggle.OnValueChanged(lifetime, [this](bool isOn) { OnValueChanged(isOn); });
@@ -81,15 +91,8 @@ void UIEmblemSelectionEntry::UpdateNewContainer() const
 
 void UIEmblemSelectionEntry::UpdateVisibility(scene::Rect visible) const
 {
-    if (!innerContainer)
-        return;
-    const scene::Rect body = innerContainer.canvasRect();
-    const scene::Point corners[] = {{body.x, body.y},
-                                    {body.x + body.width, body.y},
-                                    {body.x, body.y + body.height},
-                                    {body.x + body.width, body.y + body.height}};
-    innerContainer.SetActive(
-        std::ranges::any_of(corners, [&](scene::Point corner) { return visible.Contains(corner); }));
+    if (innerContainer)
+        innerContainer.SetActive(IsAnyCornerVisible(innerContainer, visible));
 }
 
 }

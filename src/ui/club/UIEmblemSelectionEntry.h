@@ -50,5 +50,7 @@ private:
 
 /// "No." and the id, as an item's number is written.
 std::string ItemNumberText(int id);
+/// Whether a corner of the body lies in the visible area, as a list's entries are shown.
+bool IsAnyCornerVisible(const scene::Node& body, scene::Rect visible);
 
 }

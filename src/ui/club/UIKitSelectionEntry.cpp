@@ -21,19 +21,8 @@ namespace
 
 constexpr TextId kHomeTag = FrontendText(10000116);
 constexpr TextId kAwayTag = FrontendText(10000117);
-// The sheet has no ids for these two; the localiser shows a text without one as it stands.
-constexpr std::string_view kPurchaseTitle = "BUY NOW";
-constexpr std::string_view kPurchaseText = "Confirm your purchase to proceed";
-
-bool AreCornersVisible(const scene::Node& body, scene::Rect visible)
-{
-    const scene::Rect rect = body.canvasRect();
-    const scene::Point corners[] = {{rect.x, rect.y},
-                                    {rect.x + rect.width, rect.y},
-                                    {rect.x, rect.y + rect.height},
-                                    {rect.x + rect.width, rect.y + rect.height}};
-    return std::ranges::any_of(corners, [&](scene::Point corner) { return visible.Contains(corner); });
-}
+constexpr std::string_view kPurchaseTitle = "KVO_KitPurchase_1";
+constexpr std::string_view kPurchaseText = "KVO_KitPurchase_2";
 
 /// The appearance editor while it is the current screen.
 EditApperanceScreen* AppearanceEditor()
@@ -138,7 +127,7 @@ void UIKitSelectionEntry::UpdateNewContainer() const
 void UIKitSelectionEntry::UpdateVisibility(scene::Rect visible) const
 {
     if (innerContainer)
-        innerContainer.SetActive(AreCornersVisible(innerContainer, visible));
+        innerContainer.SetActive(IsAnyCornerVisible(innerContainer, visible));
 }
 
 void UIKitSelectionEntry::OnPurchaseButton()

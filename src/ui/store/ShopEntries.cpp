@@ -549,8 +549,8 @@ void UIPremiumCosmeticShopEntry::OnPurchaseButton()
                                                        ? &databases.teamEmblemDatabase().GetEntry(*badgeEntry)
                                                        : nullptr;
     auto& confirm = GetDialog<UIConfirmDialogBox>();
-    confirm.Setup(confirmationIcon, Localisation::Localise(std::string_view("BUY NOW")),
-                  Localisation::Localise(std::string_view("Confirm your purchase to proceed")),
+    confirm.Setup(confirmationIcon, Localisation::Localise(std::string_view("KVO_KitPurchase_1")),
+                  Localisation::Localise(std::string_view("KVO_KitPurchase_2")),
                   lifetime.Guard([this] { BasePurchase(); }), kit, emblem);
     confirm.Show();
 }

@@ -4,6 +4,7 @@
 #include "model/save/TeamCustomisationUserData.h"
 #include "ui/UiTest.h"
 #include "ui/club/UIKitSelectionEntry.h"
+#include "ui/framework/dialogs/UIConfirmDialogBox.h"
 
 using namespace scene;
 using namespace ui;
@@ -68,6 +69,16 @@ TEST_F(PickerTest, ALockedKitShowsItsPadlockAndPriceAndAnOwnedOneIsPickedAtOnce)
     EXPECT_TRUE(lockedEntry.node.FindDeep("purchaseButton").activeSelf());
     EXPECT_FALSE(lockedEntry.node.FindDeep("tagContainer").activeSelf());
     Shoot("kit-entries");
+
+    // Its purchase is confirmed in the player's language.
+    SetLanguage(GameLanguage::German);
+    lockedEntry.OnPurchaseButton();
+    Wait(std::chrono::seconds(1));
+    const scene::Node confirm = manager->dialogBoxManager.GetDialog<UIConfirmDialogBox>().node;
+    ASSERT_TRUE(confirm.activeSelf());
+    EXPECT_EQ(scene::Label(confirm.FindDeep("titleText")).text(), "JETZT KAUFEN");
+    EXPECT_EQ(scene::Label(confirm.FindDeep("contentText")).text(), "Bestätige deinen Kauf, um fortzufahren");
+    Shoot("kit-purchase-de");
 }
 
 TEST_F(PickerTest, RandomisingGivesEveryColourASwatchAndTellsEachCallbackAfterwards)
@@ -88,4 +99,38 @@ TEST_F(PickerTest, RandomisingGivesEveryColourASwatchAndTellsEachCallbackAfterwa
     EXPECT_THAT(heard, testing::ElementsAre(testing::Pair("primary", 2), testing::Pair("secondary", 1),
                                             testing::Pair("tertiary", 1), testing::Pair("text", 1)));
     EXPECT_EQ(palette.GetSelectedSwatch(), palette.selectedColors[0]);
+}
+
+// An entry off the visible area hides its body, the edges counted as the list's screen does: the left and top
+// inclusive, the right and bottom exclusive.
+TEST_F(PickerTest, AnEntrysBodyIsShownWhileOneOfItsCornersLiesInTheVisibleArea)
+{
+    const model::TeamKitDatabaseEntry* owned = Kit(true);
+    ASSERT_TRUE(owned);
+    UIKitSelectionEntry& entry = *bench->kits[0];
+    entry.Setup(*owned, false, false, nullptr, nullptr, UIKitSelectionEntry::Tag::None);
+    const Node body = entry.node.FindDeep("innerContainer");
+    const Rect r = body.canvasRect();
+    ASSERT_GT(r.width, 2);
+    ASSERT_GT(r.height, 2);
+
+    const struct
+    {
+        const char* what;
+        Rect visible;
+        bool shown;
+    } cases[] = {
+        {"around it", {r.x - 10, r.y - 10, r.width + 20, r.height + 20}, true},
+        {"over its far corner only", {r.x + r.width - 1, r.y + r.height - 1, 50, 50}, true},
+        {"from its right edge on", {r.x + r.width, r.y, 50, r.height}, true},
+        {"just past its right edge", {r.x + r.width + 1, r.y, 50, r.height}, false},
+        {"ending at its left edge", {r.x - 50, r.y, 50, r.height}, false},
+        {"ending at its top", {r.x, r.y - 50, r.width, 50}, false},
+    };
+    for (const auto& c : cases)
+    {
+        entry.SetBodyActive(!c.shown);
+        entry.UpdateVisibility(c.visible);
+        EXPECT_EQ(body.activeSelf(), c.shown) << c.what;
+    }
 }

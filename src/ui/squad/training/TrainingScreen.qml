@@ -28,7 +28,7 @@ GameScreen {
             property color playerColor: Theme.text
 
             objectName: "teamData"
-            Layout.preferredWidth: 340
+            Layout.preferredWidth: 380
             Layout.fillHeight: true
 
             Panel { anchors.fill: parent }
@@ -40,7 +40,11 @@ GameScreen {
             Heading {
                 objectName: "teamName"
                 anchors { left: parent.left; leftMargin: 68; right: ratings.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                size: 20
+                // A long name takes a second line rather than being cut.
+                size: 18
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 elide: Text.ElideRight
             }
             Row {

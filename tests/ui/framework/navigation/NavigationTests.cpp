@@ -176,6 +176,20 @@ TEST_F(NavigationTest, TapsOnBalancesLeadToTheStoreOnlyWhereTheScreenAllowsIt)
     EXPECT_FALSE(bars().IsBackButtonInteractable());
 }
 
+TEST_F(NavigationTest, OnlyTheButtonUnderThePointerIsDrawnLit)
+{
+    // The pointer comes to each place it presses, so a button pressed before is not left lit on the screens after it.
+    Wait();
+    const scene::Node store = Element("storeButton");
+    Tap(store);
+    Wait();
+    ASSERT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);
+    EXPECT_TRUE(store.GetBool("isHovered"));
+    Tap(Element("fansWidget"));
+    Wait();
+    EXPECT_FALSE(store.GetBool("isHovered"));
+}
+
 TEST_F(NavigationTest, TheBottomBarIgnoresTapsJustAfterAScreenIsEntered)
 {
     int presses = 0;

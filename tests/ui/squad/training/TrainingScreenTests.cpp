@@ -451,3 +451,20 @@ TEST_F(TrainingScreenTest, PagesOfThePickerNeverEndEmpty)
     EXPECT_FALSE(pages.activeSelf());
     EXPECT_EQ(static_cast<int>(Offered().size()), batters);
 }
+
+TEST_F(TrainingScreenTest, TheClubsCardHoldsTheWholeOfALongNameAtEverySize)
+{
+    Open();
+    const Label name = screen().node.FindDeep("teamData/teamName");
+    for (const std::string club : {"Harbour Herons", "Wellington Wanderers X", "Northamptonshirewolves"})
+    {
+        name.SetText(club);
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            Wait();
+            Shoot("TrainingClub-" + std::to_string(club.size()) + "-" + std::to_string(width));
+            EXPECT_FALSE(name.GetBool("truncated")) << club << " at " << width << "x" << height;
+        }
+    }
+}
