@@ -51,7 +51,7 @@ Widget {
             visible: !row.compact
             setupCurrencyViaText: true
             Layout.preferredWidth: 132
-            Layout.preferredHeight: 72
+            Layout.preferredHeight: 88
         }
 
         Item {

@@ -239,3 +239,53 @@ TEST_F(MissionsScreenTest, TheCountdownReachingZeroBringsTheNextDaysMissions)
 }
 
 }
+
+namespace
+{
+
+void CollectShownPackNames(const scene::Node& node, std::vector<scene::Node>& names)
+{
+    if (!node.activeInHierarchy())
+        return;
+    if (node.name() == "packName" && node.IsSeen())
+        names.push_back(node);
+    for (const scene::Node& child : node.children())
+        CollectShownPackNames(child, names);
+}
+
+}
+
+TEST_F(MissionsScreenTest, EveryPackOfTheMissionsRewardsShowsItsWholeNameInEnglishAndGerman)
+{
+    std::vector<int> daily, weekly;
+    for (const model::MissionDatabaseEntry& mission : model::Databases::instance().missionDatabase().database)
+        if (mission.enabled && mission.reward.itemType == model::RewardItemType::Pack)
+            (mission.type == MissionType::Daily ? daily : weekly).push_back(mission.id);
+    ASSERT_FALSE(daily.empty());
+    OfferToday(daily);
+    Arrange([&](Career& career) { career.Edit<model::MissionUserData>().weeklyMission.activeMissionIDs = weekly; });
+
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        SetLanguage(language);
+        Open();
+        std::vector<scene::Node> names;
+        for (MissionsScreen::State tab :
+             {MissionsScreen::State::Daily, MissionsScreen::State::Weekly, MissionsScreen::State::Newcomer})
+        {
+            TapTab(static_cast<int>(tab));
+            Wait(std::chrono::seconds(1));
+            std::vector<scene::Node> shown;
+            CollectShownPackNames(manager->currentScreen()->node, shown);
+            EXPECT_FALSE(shown.empty()) << "tab " << static_cast<int>(tab);
+            for (const scene::Node& name : shown)
+            {
+                EXPECT_FALSE(name.GetString("value").empty());
+                EXPECT_FALSE(name.GetBool("truncated")) << name.GetString("value");
+            }
+        }
+        Shoot(language == GameLanguage::German ? "missions-pack-rewards-de" : "missions-pack-rewards");
+        GoTo(game::Screen::HomeScreen);
+    }
+}
