@@ -310,11 +310,6 @@ void App::OnLoggedOut()
     screens.Open(game::TitleScreenMode{game::TitleMode::LoggedOut});
 }
 
-void App::OpenDiscord()
-{
-    OpenOutsidePage("COMMUNITY_LINK");
-}
-
 bool App::IsWebAddress(std::string_view address)
 {
     return address.starts_with("https://") || address.starts_with("http://");

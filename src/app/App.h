@@ -76,9 +76,12 @@ public:
     void OpenAppStore(bool reloadOnAppReturn) override;
     void OnLoggedOut() override;
     void Quit() override { ApplicationQuit(); }
-    void OpenDiscord();
-    void OpenFacebookPage() { OpenOutsidePage("FACEBOOK_URL"); }
-    void OpenTwitterPage() { OpenOutsidePage("TWITTER_URL"); }
+    static constexpr std::string_view kFacebookPage = "FACEBOOK_URL";
+    static constexpr std::string_view kTwitterPage = "TWITTER_URL";
+    static constexpr std::string_view kCommunityPage = "COMMUNITY_LINK";
+    void OpenDiscord() { OpenOutsidePage(kCommunityPage); }
+    void OpenFacebookPage() { OpenOutsidePage(kFacebookPage); }
+    void OpenTwitterPage() { OpenOutsidePage(kTwitterPage); }
     /// A page that an article links to. Only a web address is opened.
     void OpenWebLink(const std::string& address);
     static bool IsWebAddress(std::string_view address);

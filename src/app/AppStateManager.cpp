@@ -21,7 +21,6 @@ using Localisation::Localise;
 
 constexpr TextId kContinue = MainText(200);
 constexpr TextId kCancel = MainText(458);
-constexpr TextId kQuitTitle = MainText(736);
 constexpr TextId kQuitContent = MainText(737);
 constexpr TextId kCannotLeaveMatch = MainText(738);
 

@@ -3,6 +3,7 @@
 #include "app/AppBootState.h"
 #include "app/AppReadyState.h"
 #include "app/AppReloadState.h"
+#include "foundation/text/TextId.h"
 
 namespace app
 {
@@ -25,6 +26,9 @@ public:
     void OnBackButton();
     void OnContinueButton();
     void OnRefreshButton();
+
+    /// The title of the question that the back key asks where it leads nowhere: whether to quit the game.
+    static constexpr TextId kQuitTitle = MainText(736);
 
     AppBootState bootState;
     AppReadyState readyState;

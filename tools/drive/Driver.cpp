@@ -6,6 +6,7 @@
 #include "backend/career/Wallet.h"
 #include "engine/match/SimData.h"
 #include "foundation/json/Serialise.h"
+#include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/ports/Screen.h"
@@ -735,6 +736,19 @@ void Driver::ReachHome(TimeSpan limit)
         return manager && interface.currentScreen() == game::Screen::HomeScreen && !manager->isChangingScreen() &&
                !manager->dialogBoxManager.IsShowingAnyDialog() && !isAdvertShown();
     };
+    const auto quitQuestionsNo = [&] {
+        const ui::UIManager* manager = interface.manager();
+        const std::vector<std::string> open =
+            manager ? manager->dialogBoxManager.GetOpenDialogs() : std::vector<std::string>{};
+        const ui::UIDialogBox* top = open.empty() ? nullptr : manager->dialogBoxManager.GetDialogCached(open.back());
+        if (!top || open.back() != "UIConfirmDialogBox")
+            return scene::Node();
+        const scene::Node title = top->node.FindDeep("titleText");
+        if (!title || title.GetString("value") != Localisation::Localise(app::AppStateManager::kQuitTitle))
+            return scene::Node();
+        const scene::Node no = top->node.FindDeep("closeButton");
+        return no && no.IsSeen() && no.IsInteractable() ? no : scene::Node();
+    };
     bool hasTriedMatchExit = false;
     // As a player finds the way back: the way in on the title screen, and otherwise the back key.
     for (const TimeSpan end = mClock.RealTime() + limit; !isHome();)
@@ -771,6 +785,15 @@ void Driver::ReachHome(TimeSpan limit)
                     return found;
             return scene::Node();
         };
+        // Where the back key leads nowhere it asks whether to quit. A player on the way home says no, and looks for
+        // the screen's own way on.
+        if (const scene::Node stay = quitQuestionsNo(); stay)
+        {
+            TapAt(stay.canvasRect().center());
+            mGame->RunFor(std::chrono::milliseconds(300));
+            mLastBackWasIgnored = true;
+            continue;
+        }
         const ui::UIManager* manager = interface.manager();
         const bool isDialogShown = manager && manager->dialogBoxManager.IsShowingAnyDialog();
         const game::Screen screenBefore = interface.currentScreen();
@@ -825,9 +848,9 @@ void Driver::ReachHome(TimeSpan limit)
             : isDialogShown && mLastBackWasIgnored
                 ? shownControl({"confirmButton", "claimButton", "collectButton", "closeButton", "closeButtons",
                                 "resultContinue", "matchCompleteContinue"})
-            : mLastBackWasIgnored
-                ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton", "continueButton"})
-                : scene::Node();
+            : mLastBackWasIgnored ? shownControl({"introContinueButton", "skipButton", "continueOnTapButton",
+                                                  "continueButton", "revealSequenceButtons"})
+                                  : scene::Node();
         mLastBackWasIgnored = false;
         if (wayOn)
             TapAt(wayOn.canvasRect().center());

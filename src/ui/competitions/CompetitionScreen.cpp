@@ -64,6 +64,9 @@ void CompetitionScreen::OnPageChanged(int page)
     mCurrentPage = page;
     for (int i = 0; i < toggleSelected.size(); ++i)
         toggleSelected[i].SetActive(i == page);
+    // The mark of the page shown has nowhere to move the strip to.
+    for (int i = 0; i < pageToggles.size(); ++i)
+        pageToggles[i].SetInteractable(i != page);
 }
 
 void CompetitionScreen::UpdateTogglesTopBar()

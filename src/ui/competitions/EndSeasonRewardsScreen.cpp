@@ -167,12 +167,29 @@ game::NavigationResult EndSeasonRewardsScreen::OnContinueButton()
     Debug::LogFormat("[EndSeasonRewardsScreen] OnContinueButton:{0}.", mState == State::Results ? "Results" : "Exit");
     if (mState == State::Exit)
     {
+        game::GameStateManager& states = game::Game::instance().gameStateManager;
+        // Once the season's end has been left, the back key alone finds this screen again. Nothing is left to show
+        // on it and no game state takes the step, so the player goes on home.
+        if (states.GetState() != model::GameStateType::EndSeasonState)
+        {
+            routines.Start(LeaveForHome());
+            return NavigationResult::HandledByScreen;
+        }
         // The game state takes one step for this continue, however it came.
-        game::Game::instance().gameStateManager.OnContinueButton();
+        states.OnContinueButton();
         return NavigationResult::HandledByScreen;
     }
     EndLeague();
     return NavigationResult::HandledByScreen;
+}
+
+Routine EndSeasonRewardsScreen::LeaveForHome()
+{
+    // The change that entered this screen is still under way.
+    co_await WaitUntil([] { return !UIManager::instance().isChangingScreen(); });
+    UIManager& manager = UIManager::instance();
+    manager.RemoveFromBackStack(this);
+    manager.ChangeScreen(game::Screen::HomeScreen, false);
 }
 
 void EndSeasonRewardsScreen::EndLeague()

@@ -98,6 +98,7 @@ private:
     /// Collects the prizes; the screen moves on only once the backend has paid them.
     void EndLeague();
     void RevealPacks() const;
+    Routine LeaveForHome();
 
     scene::One<UIEndSeasonRewardsLeagueResultsWidget> leagueResultsWidget{this, "leagueResultsWidget"};
 

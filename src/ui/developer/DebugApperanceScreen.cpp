@@ -4,6 +4,8 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/util/Debug.h"
 #include "model/databases/LoadDatabase.h"
+#include "platform/core/Files.h"
+#include "platform/core/Resources.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -20,6 +22,8 @@ namespace
 
 constexpr TextId kLevelText = FrontendText(10001395);
 constexpr std::string_view kItemNumberText = "KVO_F_Frontend_10001413";
+constexpr std::array<std::string_view, 3> kTables = {"Databases/TeamEmblemDatabase", "Databases/TeamKitDatabase",
+                                                     "Databases/PlayerDatabase"};
 
 /// Tells the developer which ids of a level repeat. Only a repeat is worth a warning; an error would reload the game.
 void LogDuplicates(std::span<const int> ids)
@@ -96,6 +100,22 @@ void UIDebugAppearanceEntry::Setup(int inLevel, const TeamKitDatabase& kits, con
 void DebugApperanceScreen::OnCreate()
 {
     navigationOptions = {.showBottomBarNavigationMenu = false};
+    // Reading the same files again would show the same lists.
+    EveryFrame([this] { refreshButton.SetInteractable(TablesWritten() != mTablesShown); });
+}
+
+std::array<std::filesystem::file_time_type, 3> DebugApperanceScreen::TablesWritten()
+{
+    std::array<std::filesystem::file_time_type, 3> times{};
+    for (size_t i = 0; i < kTables.size(); ++i)
+    {
+        std::error_code failure;
+        const auto time =
+            std::filesystem::last_write_time(ContentFolder().PathOf(std::string(kTables[i]) + ".json"), failure);
+        if (!failure)
+            times[i] = time;
+    }
+    return times;
 }
 
 void DebugApperanceScreen::OnStart()
@@ -125,12 +145,12 @@ void DebugApperanceScreen::RefreshDatabase()
     std::shared_ptr<const TeamKitDatabase> kits = mKits;
     std::shared_ptr<const TeamEmblemDatabase> emblems = mEmblems;
     std::shared_ptr<const PlayerDatabase> players = mPlayers;
+    const auto written = TablesWritten();
     try
     {
-        emblems =
-            std::make_shared<TeamEmblemDatabase>(LoadDatabase<TeamEmblemDatabase>("Databases/TeamEmblemDatabase"));
-        kits = std::make_shared<TeamKitDatabase>(LoadDatabase<TeamKitDatabase>("Databases/TeamKitDatabase"));
-        players = std::make_shared<PlayerDatabase>(LoadDatabase<PlayerDatabase>("Databases/PlayerDatabase"));
+        emblems = std::make_shared<TeamEmblemDatabase>(LoadDatabase<TeamEmblemDatabase>(kTables[0]));
+        kits = std::make_shared<TeamKitDatabase>(LoadDatabase<TeamKitDatabase>(kTables[1]));
+        players = std::make_shared<PlayerDatabase>(LoadDatabase<PlayerDatabase>(kTables[2]));
     }
     catch (const std::exception& failure)
     {
@@ -141,6 +161,7 @@ void DebugApperanceScreen::RefreshDatabase()
     std::swap(kits, mKits);
     std::swap(emblems, mEmblems);
     std::swap(players, mPlayers);
+    mTablesShown = written;
     BuildLists();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <filesystem>
+
 #include "model/cards/PlayerDatabase.h"
 #include "model/databases/club/TeamEmblemDatabase.h"
 #include "model/databases/club/TeamKitDatabase.h"
@@ -69,7 +72,8 @@ private:
 /// The developer's check of the cosmetic data: every kit and every emblem by quality level, with the ids that repeat
 /// in a level written to the log, and a card for every base player. It reads the tables from the game's files
 /// afresh on every entry and on its refresh button, so that edited data shows without a restart; the game's own
-/// tables stay as they were loaded.
+/// tables stay as they were loaded. The refresh button is offered only once a table's file has been written since the
+/// lists read it.
 class DebugApperanceScreen : public UIScreen
 {
 public:
@@ -87,6 +91,8 @@ private:
     void OnCreate() override;
     void BuildLists();
     void ShowContainer(int index, bool isOn) const;
+    /// When each table's file was last written; the earliest time for one that cannot be read.
+    static std::array<std::filesystem::file_time_type, 3> TablesWritten();
 
     GridList<UIDebugAppearanceEntry> kitLevelGrid{this, "kitLevelGrid"};
     GridList<UIDebugAppearanceEntry> emblemLevelGrid{this, "emblemLevelGrid"};
@@ -99,6 +105,8 @@ private:
     std::shared_ptr<const model::TeamKitDatabase> mKits = std::make_shared<model::TeamKitDatabase>();
     std::shared_ptr<const model::TeamEmblemDatabase> mEmblems = std::make_shared<model::TeamEmblemDatabase>();
     std::shared_ptr<const model::PlayerDatabase> mPlayers = std::make_shared<model::PlayerDatabase>();
+    /// The times of the files that the lists were read from.
+    std::array<std::filesystem::file_time_type, 3> mTablesShown{};
 };
 
 }

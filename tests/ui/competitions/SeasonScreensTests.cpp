@@ -6,6 +6,7 @@
 #include "foundation/text/Formatting.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/states/GameStateManager.h"
 #include "model/competitions/LeagueUserData.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/CompetitionScreen.h"
@@ -217,6 +218,19 @@ TEST_F(SeasonScreens, TheSeasonsEndMovesOnOnlyOnceTheBackendHasPaidItsPrizes)
     EXPECT_EQ(screen.state(), ui::EndSeasonRewardsScreen::State::Exit);
 }
 
+TEST_F(SeasonScreens, ASeasonsEndMetAgainAfterItWasLeftTakesThePlayerHome)
+{
+    Join();
+    ASSERT_EQ(game().gameStateManager.GetState(), model::GameStateType::FrontendState);
+    League().claimedLeagueEndRewards = true;
+    // Its prizes are paid and the season's end is over: the back key alone still finds the screen.
+    GoTo(game::Screen::EndSeasonRewardsScreen);
+    Wait(std::chrono::seconds(1));
+    ASSERT_TRUE(manager->currentScreen());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    EXPECT_FALSE(manager->GetScreen(game::Screen::EndSeasonRewardsScreen)) << "left, and off the back stack";
+}
+
 TEST_F(SeasonScreens, TheSeasonsEndShowsTheChampionsTitleAndAClubAtTheFootOutsideThePlayoffs)
 {
     Join();
@@ -348,6 +362,11 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
     auto& screen = Open<ui::CompetitionScreen>(game::Screen::CompetitionScreen);
     Shoot("competitions-no-cup");
     EXPECT_EQ(screen.currentPage(), 0) << "the strip opens on its first page";
+    // The mark of the page shown is no button: it has no other page to move to.
+    const std::vector<Node> marks = Node(&screen, "pageToggles").Each();
+    ASSERT_FALSE(marks.empty());
+    for (size_t page = 0; page < marks.size(); ++page)
+        EXPECT_EQ(marks[page].IsInteractable(), page != 0) << page;
     const Node card = Node(&screen, "leagueWidgets");
     EXPECT_TRUE(card.FindDeep("noCompetitionContainer").activeSelf());
     // Its words take the card's wide side, and no countdown stands without a match day.

@@ -7,6 +7,8 @@
 #include "model/databases/club/TeamKitDatabase.h"
 #include "model/team/FieldingSetup.h"
 #include "platform/core/Developer.h"
+#include "platform/core/Files.h"
+#include "platform/core/Resources.h"
 #include "ui/developer/CardDatabaseScreen.h"
 #include "ui/developer/DebugApperanceScreen.h"
 #include "ui/developer/EditFieldingLoadouts.h"
@@ -468,9 +470,19 @@ TEST_F(AppearanceScreenTest, ItsTabsShowOneListAtATimeAndItsRefreshReadsTheTable
     }
     Shoot("appearance-players");
 
-    const TeamKitDatabase* before = &screen.kits();
-    Tap(screen.node.FindDeep("refreshButton"));
+    // The refresh is offered once a table's file has been written since the lists read it, and reads it again.
+    const scene::Node refresh = screen.node.FindDeep("refreshButton");
+    EXPECT_FALSE(refresh.IsInteractable()) << "the tables are as the lists show them";
+    const std::filesystem::path kitTable = ContentFolder().PathOf("Databases/TeamKitDatabase.json");
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(kitTable);
+    std::filesystem::last_write_time(kitTable, written + std::chrono::seconds(1));
     Wait();
+    EXPECT_TRUE(refresh.IsInteractable());
+    const TeamKitDatabase* before = &screen.kits();
+    Tap(refresh);
+    Wait();
+    EXPECT_FALSE(refresh.IsInteractable()) << "read again, it is offered again only after the next change";
+    std::filesystem::last_write_time(kitTable, written);
     EXPECT_NE(&screen.kits(), before);
     EXPECT_EQ(screen.kits().data.size(), Databases::instance().teamKitDatabase().data.size());
 }

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "backend/Server.h"
 #include "backend/career/Career.h"
 #include "game/Game.h"
@@ -264,4 +265,28 @@ TEST_F(NewsScreenTest, AnUrgentArticleInTheNewsDialogLeadsToTheNewsScreenOrStrai
     EXPECT_EQ(ui().currentScreen(), game::Screen::MissionsScreen);
 }
 
+}
+
+TEST_F(NewsScreenTest, ASocialPageIsOfferedOnlyWhereItsAddressIsSet)
+{
+    for (const auto& [setting, button] :
+         {std::pair{app::App::kFacebookPage, "facebookButton"}, std::pair{app::App::kTwitterPage, "twitterButton"},
+          std::pair{app::App::kCommunityPage, "discordButton"}})
+    {
+        Open();
+        EXPECT_FALSE(Find(button).activeInHierarchy()) << button << " leads nowhere without its address";
+        run->platform.settings.Set(std::string(setting), "https://pages.example/club");
+        Open();
+        ASSERT_TRUE(Find(button).activeInHierarchy()) << button;
+        std::vector<std::string> pages;
+        {
+            const Lifetime watching;
+            run->device.system.OpenUrl.Connect(watching, [&](const std::string& page) { pages.push_back(page); });
+            Tap(Find(button));
+            Wait();
+        }
+        EXPECT_EQ(pages, std::vector<std::string>{"https://pages.example/club"}) << button;
+        run->platform.settings.Set(std::string(setting), "");
+        GoTo(game::Screen::HomeScreen);
+    }
 }

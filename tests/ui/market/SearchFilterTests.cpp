@@ -277,3 +277,36 @@ TEST_F(SearchFilterTest, ThePackDialogOffersOnlyActivePacksAndTheNationalityDial
     Button(quick.node.FindDeep("m_ConfirmButton")).Click();
     EXPECT_EQ(record().nationalities, std::vector{Country::Australia});
 }
+
+TEST_F(SearchFilterTest, AFiltersClearIsOfferedOnlyWhileThereIsSomethingToClear)
+{
+    Open();
+    auto& price = Dialog<UIMarketFilterPriceDialogBox>();
+    auto& name = Dialog<UIMarketFilterNameDialogBox>();
+    auto& nationality = Dialog<UIMarketFilterNationalityDialogBox>();
+    struct Case
+    {
+        std::string_view opener;
+        UIDialogBox& dialog;
+        std::function<void()> set;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"m_EditPriceButton", price, [&] { price.OnMaxChanged("2000"); }},
+             {"m_SearchNameButton", name, [&] { name.OnSearch("Sm"); }},
+             {"m_QuickNationalityButton", nationality, [&] { nationality.OnDefaultOption(2); }},
+         })
+    {
+        Button(Element(each.opener)).Click();
+        Wait();
+        ASSERT_TRUE(each.dialog.IsShown()) << each.opener;
+        const Node clear = each.dialog.node.FindDeep("m_ClearButton");
+        EXPECT_FALSE(clear.IsInteractable()) << each.opener << ": nothing is set";
+        each.set();
+        EXPECT_TRUE(clear.IsInteractable()) << each.opener;
+        Button(clear).Click();
+        Wait();
+        EXPECT_FALSE(clear.IsInteractable()) << each.opener << ": cleared";
+        each.dialog.Hide();
+        Wait();
+    }
+}

@@ -20,6 +20,11 @@ app::AppStateManager& AppStates()
 
 }
 
+void UIBottomBar::OnCreate()
+{
+    EveryFrame([this] { ShowMenuWherePagesAre(); });
+}
+
 void UIBottomBar::OnStart()
 {
     buttonContinue.OnClick(lifetime, [] { AppStates().OnContinueButton(); });
@@ -41,7 +46,17 @@ void UIBottomBar::ActivateSection(UINavSectionType section)
     mIsMarkingSection = false;
 }
 
-void UIBottomBar::ApplyOptions(const UINavigationScreenOptions& options) const
+void UIBottomBar::ShowMenuWherePagesAre() const
+{
+    // The menu pages the current screen's sections: over a screen without them its toggles could do nothing, and
+    // none of them is the page shown. A screen's pages come and go with it.
+    const UINavSectionManager& sections = UIManager::instance().navSectionManager;
+    menuContainer.SetActive(mIsMenuAskedFor && std::ranges::any_of(navigationToggles, [&](const scene::Toggle& toggle) {
+                                return sections.CanSnapTo(SectionTypeOf(toggle));
+                            }));
+}
+
+void UIBottomBar::ApplyOptions(const UINavigationScreenOptions& options)
 {
     SetContinueButtonTimerFill(0);
     SetBackButtonInteractable(UIManager::instance().hasBackstack());
@@ -50,7 +65,8 @@ void UIBottomBar::ApplyOptions(const UINavigationScreenOptions& options) const
     backButtonContainer.SetActive(options.showBackButton);
     SetContinueButtonActive(options.showsContinueButton);
     continueButtonFullScreenHitArea.SetActive(options.makeContinueButtonHitAreaFullScreen);
-    menuContainer.SetActive(options.showBottomBarNavigationMenu);
+    mIsMenuAskedFor = options.showBottomBarNavigationMenu;
+    ShowMenuWherePagesAre();
     anyBottomBarButtonEnabledContainer.SetActive(options.showBackButton || options.showsContinueButton);
     SetContinueButtonLabel(Localisation::Localise(options.continueLabel), false);
     SetContinueButtonLiveMode(false);

@@ -18,7 +18,7 @@ public:
     using Behaviour::Behaviour;
 
     void OnStart();
-    void ApplyOptions(const UINavigationScreenOptions& options) const;
+    void ApplyOptions(const UINavigationScreenOptions& options);
     /// Marks the section's toggle without paging to it. A section that has none switches them all off.
     void ActivateSection(UINavSectionType section);
 
@@ -61,7 +61,12 @@ private:
     scene::Node liveGameContainers{this, "liveGameContainer"};
     scene::Button refreshButton{this, "refreshButton"};
     scene::Many<scene::Toggle> navigationToggles{this, "navigationToggle"};
+    void OnCreate() override;
+    void ShowMenuWherePagesAre() const;
+
     bool mIsMarkingSection = false;
+    /// Whether the current screen's options ask for the menu.
+    bool mIsMenuAskedFor = true;
 };
 
 }

@@ -88,6 +88,10 @@ void NewsScreen::OnStart()
 
 void NewsScreen::OnEnter()
 {
+    // A page is offered only where its address is set.
+    facebookButton.SetActive(app::App::HasOutsidePage(app::App::kFacebookPage));
+    twitterButton.SetActive(app::App::HasOutsidePage(app::App::kTwitterPage));
+    discordButton.SetActive(app::App::HasOutsidePage(app::App::kCommunityPage));
     mNews = SortedNews();
     GenerateNewsHeaders();
     UIScreen::OnEnter();

@@ -300,11 +300,32 @@ TEST_F(EventNavigationTest, EveryWidgetFitsTheBarAndTheEventsGoesWhenItEnds)
     EXPECT_FALSE(Element("eventStoreWidget").activeSelf());
 }
 
+TEST_F(NavigationTest, TheMenuOfPagesIsOfferedOnlyOverAScreenThatHasThosePages)
+{
+    const scene::Node menu = Element("menuContainer");
+    ASSERT_TRUE(menu);
+    // A screen reached from the top bar, as the missions are, has no pages for the menu to show.
+    Apply({});
+    EXPECT_FALSE(menu.IsSeen());
+
+    auto& pager = Place<ui::UINavSectionController>("ThreePages");
+    pager.OnStart();
+    Apply({});
+    EXPECT_TRUE(menu.IsSeen());
+    manager->navSectionManager.SnapInstantly(UINavSectionType::Team);
+    EXPECT_TRUE(scene::Toggle(Element("tabTeam")).isOn());
+    EXPECT_FALSE(scene::Toggle(Element("tabMarket")).isOn());
+    Apply({.showBottomBarNavigationMenu = false});
+    EXPECT_FALSE(menu.IsSeen());
+}
+
 TEST_F(NavigationTest, ThePagerFollowsTogglesAndDragsAndTheTogglesFollowItsSnaps)
 {
     auto& pager = Place<ui::UINavSectionController>("ThreePages");
     pager.OnStart();
     pager.OnEnter();
+    // The menu is offered once the screen has its pages.
+    blankScreen().RefreshNavigation();
     const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
     const auto isOn = [&](std::string_view tab) { return scene::Toggle(Element(tab)).isOn(); };
     ASSERT_TRUE(manager->navSectionManager.isNewController());

@@ -173,6 +173,8 @@ void UIMarketFilterPriceDialogBox::CheckValidity() const
 {
     m_InvalidMessage.SetActive(!IsValid());
     m_SubmitButton.SetInteractable(IsValid());
+    // With no bound there is nothing to clear.
+    m_ClearButton.SetInteractable(m_Min >= 0 || m_Max >= 0);
 }
 
 void UIMarketFilterPriceDialogBox::OnSubmit()
@@ -334,6 +336,7 @@ void UIMarketFilterNameDialogBox::OnSearch(const std::string& text)
     if (std::ssize(text) >= kShortestSearch)
         mResults = model::Databases::instance().playerVisualsDatabase().GetPlayersByString(text);
     m_HintText.SetActive(std::ssize(text) < kShortestSearch);
+    m_ClearButton.SetInteractable(!text.empty());
     m_ResultsList.Show(static_cast<int>(mResults.size()), [this](UIMarketFilterNamePlayerEntry& row, int index) {
         row.Setup(model::Databases::instance().playerDatabase().GetPlayerData(mResults[index], model::Variant::Base),
                   [this](const model::PlayerDatabaseEntry& entry) { OnSelect(entry); });
@@ -510,6 +513,7 @@ void UIMarketFilterNationalityDialogBox::OnDefaultOption(int index)
         m_SelectedNationality = ToIndex(DEFAULT_COUNTRIES[index]);
     if (m_OtherToggle)
         m_OtherToggle->SetOn(index == std::ssize(DEFAULT_COUNTRIES));
+    m_ClearButton.SetInteractable(m_SelectedNationality >= 0);
 }
 
 void UIMarketFilterNationalityDialogBox::OnPicker()
@@ -527,6 +531,7 @@ void UIMarketFilterNationalityDialogBox::OnPicked(Country country)
     OnDefaultOption(index);
     m_SelectedNationality = ToIndex(country);
     m_OtherText.SetText(found == DEFAULT_COUNTRIES.end() ? EnumName(country) : Localisation::Localise("KVO_Market_41"));
+    m_ClearButton.SetInteractable(true);
 }
 
 void UIMarketFilterNationalityDialogBox::ResetData()
@@ -537,6 +542,8 @@ void UIMarketFilterNationalityDialogBox::ResetData()
     if (m_OtherToggle)
         m_OtherToggle->SetOn(false);
     m_OtherText.SetText(Localisation::Localise("KVO_Market_41"));
+    // With none chosen there is nothing to clear.
+    m_ClearButton.SetInteractable(false);
 }
 
 void UIMarketFilterNationalityDialogBox::OnConfirm()

@@ -52,6 +52,8 @@ public:
     void SnapToSection(UINavSectionType type);
     void SnapInstantly(UINavSectionType type);
     void SnapToActiveSection();
+    /// Whether a snap to the type has a pager and a section to move to.
+    bool CanSnapTo(UINavSectionType type) const { return mController && Find(type); }
 
 private:
     UINavSection* Find(UINavSectionType type) const;
