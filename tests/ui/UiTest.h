@@ -7,6 +7,24 @@
 #include "ui/interface/GameCatalogue.h"
 
 #include <set>
+#include <string_view>
+#include <vector>
+
+/// The nodes under `node` called `name` that the player can see, in the order they are drawn.
+inline std::vector<scene::Node> ShownNodesNamed(const scene::Node& node, std::string_view name)
+{
+    std::vector<scene::Node> shown;
+    const auto collect = [&](const auto& self, const scene::Node& under) -> void {
+        if (!under.activeInHierarchy())
+            return;
+        if (under.name() == name && under.IsSeen())
+            shown.push_back(under);
+        for (const scene::Node& child : under.children())
+            self(self, child);
+    };
+    collect(collect, node);
+    return shown;
+}
 
 /// A screen with nothing on it but a button, which notes its hooks.
 class BlankScreen : public ui::UIScreen

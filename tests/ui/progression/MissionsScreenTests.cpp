@@ -281,21 +281,6 @@ TEST_F(MissionsScreenTest, TheCountdownReachingZeroBringsTheNextDaysMissions)
 
 }
 
-namespace
-{
-
-void CollectShownPackNames(const scene::Node& node, std::vector<scene::Node>& names)
-{
-    if (!node.activeInHierarchy())
-        return;
-    if (node.name() == "packName" && node.IsSeen())
-        names.push_back(node);
-    for (const scene::Node& child : node.children())
-        CollectShownPackNames(child, names);
-}
-
-}
-
 TEST_F(MissionsScreenTest, EveryPackOfTheMissionsRewardsShowsItsWholeNameInEnglishAndGerman)
 {
     std::vector<int> daily, weekly;
@@ -317,8 +302,7 @@ TEST_F(MissionsScreenTest, EveryPackOfTheMissionsRewardsShowsItsWholeNameInEngli
         {
             TapTab(static_cast<int>(tab));
             Wait(std::chrono::seconds(1));
-            std::vector<scene::Node> shown;
-            CollectShownPackNames(manager->currentScreen()->node, shown);
+            const std::vector<scene::Node> shown = ShownNodesNamed(manager->currentScreen()->node, "packName");
             EXPECT_FALSE(shown.empty()) << "tab " << static_cast<int>(tab);
             for (const scene::Node& name : shown)
             {

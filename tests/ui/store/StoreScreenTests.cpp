@@ -502,28 +502,12 @@ TEST_F(EventStoreDialog, WithoutAnEventTheShopSaysSo)
     EXPECT_FALSE(dialog.isAdvertOffered());
 }
 
-namespace
-{
-
-void CollectShownPackNames(const scene::Node& node, std::vector<scene::Node>& names)
-{
-    if (!node.activeInHierarchy())
-        return;
-    if (node.name() == "packName" && node.IsSeen())
-        names.push_back(node);
-    for (const scene::Node& child : node.children())
-        CollectShownPackNames(child, names);
-}
-
-}
-
 TEST_F(Store, InGermanEveryPackOfTheBundlesShowsItsWholeName)
 {
     SetLanguage(GameLanguage::German);
     StoreScreen& store = OpenStore(StoreMode::Bundles);
     Wait(1s);
-    std::vector<scene::Node> names;
-    CollectShownPackNames(store.node, names);
+    const std::vector<scene::Node> names = ShownNodesNamed(store.node, "packName");
     EXPECT_GE(names.size(), 4u);
     for (const scene::Node& name : names)
         EXPECT_FALSE(name.GetBool("truncated")) << name.GetString("value");
