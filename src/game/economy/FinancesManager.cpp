@@ -97,6 +97,7 @@ void FinancesManager::GetFinancesUserData()
 
 int FinancesManager::GetCurrency(Currency currency) const
 {
+    // Experience and the values past it have no balance: asking for one is a caller's mistake, not a missing wallet.
     if (currency < Currency::Money || currency >= Currency::XP)
         throw std::logic_error("Currency not implemented: " + EnumName(currency));
     if (currency == Currency::SeasonalCurrency && !SeasonGlobalData::instance()->AreStorePurchasesEnabled(mGame.now()))

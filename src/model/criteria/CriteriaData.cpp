@@ -14,6 +14,7 @@ Criteria ParseName(std::string_view text)
     const auto name = EnumFromName<Criteria>(text);
     if (!name)
         throw CriteriaError("Could not parse " + std::string(text) + ".");
+    // A name the enumeration knows but no resolver serves is refused, with the wording the content tools know.
     if (!CriteriaEnum::IsServed(*name))
         throw CriteriaError("Criteria value is not implemented: " + std::string(text) + ".");
     return *name;

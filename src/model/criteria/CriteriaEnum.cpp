@@ -128,6 +128,7 @@ const std::map<Criteria, CriteriaType>& Types()
 CriteriaType CriteriaEnum::GetDataType(Criteria name)
 {
     const auto found = Types().find(name);
+    // Every served name has a type; one without is refused, with the wording the content tools know.
     if (found == Types().end())
         throw CriteriaError("Criteria type definition is not implemented: " + EnumName(name));
     return found->second;

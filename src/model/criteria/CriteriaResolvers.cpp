@@ -73,6 +73,8 @@ const CriteriaResolvers::Resolver& CriteriaResolvers::ResolverFor(Criteria name,
     }
     if (const Resolver* resolver = Find(kRoot, name))
         return *resolver;
+    // Neither the object's kind nor the start of a path serves the name: the content asked for a value that does
+    // not exist, and is refused with the wording the content tools know.
     throw CriteriaError(
         fmt::format("Criteria value is not implemented: {0}. Object:{1}", EnumName(name), before.ToString()));
 }

@@ -77,6 +77,9 @@ void AddClubScore(CriteriaResolvers& resolvers)
     add(Criteria::RunRate, [](const SimTeam& side) { return FormatNumber(side.averageRunRatePerOver(), "0.##"); });
 }
 
+// Each kind below is given the failure for a name it does not serve: a path that the content could spell but no
+// table of the kind lists. The wording is the one the content tools know; every name the tables list is served.
+
 void AddPlayer(CriteriaResolvers& resolvers)
 {
     using Player = const SimPlayer&;
