@@ -35,7 +35,7 @@ constexpr double kReachMargin = 1e-3;
 constexpr double kRawUnit = 0x1p32;
 
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
-constexpr int kJoiningAhead = 120;
+constexpr int kJoiningAhead = 75;
 
 /// The fielding side running after the ball, one sample at a time.
 ///
