@@ -91,11 +91,18 @@ TEST_F(DeveloperToolsTest, TheTopBarsDebugButtonOpensTheMenuWhichMarksTheCurrent
     for (const std::string_view screen : {"HomeScreen", "SquadScreen", "StoreScreen", "DebugApperanceScreen"})
         EXPECT_EQ(JumpTo(menu, screen).isOn(), screen == "SquadScreen") << screen;
     Shoot("developer-menu");
+    // The current screen's toggle stays on when it is tapped, and jumps nowhere.
+    Tap(JumpTo(menu, "SquadScreen"));
+    Wait();
+    EXPECT_TRUE(JumpTo(menu, "SquadScreen").isOn());
+    EXPECT_TRUE(menu.IsShown());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::SquadScreen);
 
     Tap(JumpTo(menu, "DebugApperanceScreen"));
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::DebugApperanceScreen);
     EXPECT_FALSE(menu.IsShown());
+    EXPECT_FALSE(JumpTo(menu, "SquadScreen").isOn());
     // The jump joins the way back.
     manager->ReturnToPreviousScreen();
     Wait();
@@ -336,6 +343,28 @@ TEST_F(LoadoutEditorTest, OffersEachPlaceThePositionsOfItsZoneAndKeepsAChosenOne
     EXPECT_EQ(Fielders(dialog).at(static_cast<size_t>(place))->Position(), FieldingPosition::MidOn);
     // The game's own layouts are untouched.
     EXPECT_EQ(layouts[0].fieldData[static_cast<size_t>(place)].position, FieldingPosition::Cover);
+}
+
+TEST_F(LoadoutEditorTest, OnlyTheCurrentLayoutsCardIsMarked)
+{
+    ui::EditFieldingSetupLoadout& editor = *Open().editor();
+    const auto marked = [&] {
+        std::vector<int> on;
+        for (const ui::UIFieldingLoadoutEntry* card : editor.Loadouts())
+            if (scene::Toggle(card->node.FindDeep("toggle")).isOn())
+                on.push_back(card->Loadout().id);
+        return on;
+    };
+    ASSERT_GE(editor.Loadouts().size(), 2u);
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    Tap(editor.Loadouts()[1]->node.FindDeep("toggle"));
+    EXPECT_EQ(editor.CurrentLoadout()->id, 1);
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    // Tapped again, the current card stays marked; a new one takes the mark.
+    Tap(editor.Loadouts()[1]->node.FindDeep("toggle"));
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    editor.AddLoadout(AggressionTactic::Standard, {});
+    EXPECT_EQ(marked(), std::vector<int>{static_cast<int>(editor.Loadouts().size()) - 1});
 }
 
 TEST_F(LoadoutEditorTest, AFielderReportsAChoiceWithItsPlaceAndSelectsWithoutReporting)
