@@ -31,8 +31,11 @@ constexpr LengthToCompare kChaseRadius(SimConstants::chaseBallRadius);
 /// raw unit, and neither the squares nor the steps round by as much as this.
 constexpr double kReachMargin = 1e-3;
 
+/// A metre in the raw units that the search keeps the samples in.
+constexpr double kRawUnit = 0x1p32;
+
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
-constexpr int kJoiningAhead = 120;
+constexpr int kJoiningAhead = 75;
 
 /// The fielding side running after the ball, one sample at a time.
 ///
@@ -172,17 +175,34 @@ private:
     {
         // Whether a fielder could take the ball at a sample does not depend on when it is asked, so each sample is
         // asked of each fielder once, until one says yes.
-        const auto samples = mPath.SamplesThrough(index + kJoiningAhead);
-        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
+        const auto ground = mSearch.GroundThrough(index + kJoiningAhead);
+        const int last = std::min(index + kJoiningAhead, static_cast<int>(ground.size() / 2) - 1);
         const auto firstChance = [&](Chaser& chaser, int through) {
-            for (; chaser.firstChance == INT_MAX && chaser.asked <= through; ++chaser.asked)
+            // In raw units, as the search keeps the samples: the same comparisons of the same values, each scaled by a
+            // power of two. Two samples at a time, the earlier first.
+            const double* const xz = ground.data();
+            const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
+            const auto isWithin = [&](auto asked, auto ballX, auto ballZ) {
+                const auto reach = (chaser.catchRange + (asked + 1) * chaser.mostOfAStep) * kRawUnit;
+                const auto dx = ballX - x, dz = ballZ - z;
+                return dx * dx + dz * dz <= reach * reach;
+            };
+            for (; chaser.firstChance == INT_MAX && chaser.asked < through; chaser.asked += 2)
             {
-                const FixVector3& ball = samples[chaser.asked].position;
-                const double reach = chaser.catchRange + (chaser.asked + 1) * chaser.mostOfAStep;
-                const double dx = FastFix::FromFix(ball.x) - chaser.startX;
-                const double dz = FastFix::FromFix(ball.z) - chaser.startZ;
-                if (dx * dx + dz * dz <= reach * reach)
-                    chaser.firstChance = chaser.asked;
+                const int asked = chaser.asked;
+                const auto within = isWithin(FastFix::Pair{static_cast<double>(asked), static_cast<double>(asked + 1)},
+                                             FastFix::Pair{xz[2 * asked], xz[2 * asked + 2]},
+                                             FastFix::Pair{xz[2 * asked + 1], xz[2 * asked + 3]});
+                if (within[0])
+                    chaser.firstChance = asked;
+                else if (within[1])
+                    chaser.firstChance = asked + 1;
+            }
+            if (chaser.firstChance == INT_MAX && chaser.asked == through)
+            {
+                if (isWithin(static_cast<double>(through), xz[2 * through], xz[2 * through + 1]))
+                    chaser.firstChance = through;
+                ++chaser.asked;
             }
             return chaser.firstChance;
         };

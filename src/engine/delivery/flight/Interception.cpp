@@ -293,8 +293,13 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
 {
     if (samples.size() <= mCount)
         return;
-    mXZ.resize(2 * (samples.size() + kRoomPastTheEnd));
-    mLowEnough.resize(samples.size() + kRoomPastTheEnd);
+    // The path grows a few samples at a time, the arrays by half again.
+    if (samples.size() + kRoomPastTheEnd > mLowEnough.size())
+    {
+        const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
+        mXZ.resize(2 * room);
+        mLowEnough.resize(room);
+    }
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
@@ -305,6 +310,13 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
             mFirstFarOut = index;
     }
     mCount = samples.size();
+}
+
+std::span<const double> PathSampleSearch::GroundThrough(int index)
+{
+    if (index >= static_cast<int>(mCount))
+        TakeNewSamples(mPath.SamplesThrough(index));
+    return std::span(mXZ).first(2 * mCount);
 }
 
 ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach, int currentIndex,
