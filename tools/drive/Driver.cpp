@@ -299,12 +299,13 @@ void Driver::Do(const Step& step)
     }
     else if (step.word == "map")
     {
-        expect(1, 3, "map FILE [SHARE SHARES]");
+        expect(1, 3, "map FILE [SHARE SHARES | made]");
+        const bool inMadeCareer = given.size() == 2 && given[1] == "made";
         const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
-        const int share = given.size() > 1 ? std::stoi(given[1]) : 1;
+        const int share = given.size() > 1 && !inMadeCareer ? std::stoi(given[1]) : 1;
         if (shares < 1 || share < 1 || share > shares)
             Fail("give the share as a number from 1 to the number of shares");
-        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares);
+        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares, inMadeCareer);
     }
     else if (step.word == "resize")
     {

@@ -87,7 +87,7 @@ private:
     void GoAway(TimeSpan span);
     /// Walks the rows of the map in the file, those whose place in it leaves `share` over when divided by `shares`:
     /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed.
-    void WalkMap(const std::filesystem::path& file, int share, int shares);
+    void WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer);
     /// Taps through the tutorial that is shown, if any.
     void PassTutorials();
     /// Runs until the interface has no change of screen or loading under way.

@@ -32,6 +32,8 @@ struct Place
     std::vector<std::string> taps;
     /// A screen's member, "closes" or "stays".
     std::string back;
+    /// Its taps exist only in a career made for them, and its buttons would spend what opens it.
+    bool needsMadeCareer = false;
 };
 
 std::vector<std::string> Quoted(const std::string& cell)
@@ -107,7 +109,8 @@ std::vector<Place> ReadMap(const std::filesystem::path& file, std::vector<Quiet>
         if (way.empty())
             throw std::runtime_error(fmt::format("{} line {}: the back key leads to a screen, \"closes\" or \"stays\"",
                                                  file.string(), line));
-        places.push_back({line, names.front(), Quoted(cells[1]), way});
+        places.push_back({line, names.front(), Quoted(cells[1]), way,
+                          cells[1].find("in a career made for it") != std::string::npos});
     }
     if (places.empty())
         throw std::runtime_error(file.string() + " has no map of the game");
@@ -218,7 +221,7 @@ void Driver::PassTutorials()
     }
 }
 
-void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
+void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer)
 {
     std::vector<Quiet> quiet;
     const std::vector<Place> places = ReadMap(file, quiet);
@@ -263,7 +266,8 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
         const Place& place = places[row];
         // Home is where every walk begins.
         const bool isHome = place.name == EnumName(game::Screen::HomeScreen);
-        if (static_cast<int>(row) % shares != share || (place.taps.empty() && !isHome))
+        if (static_cast<int>(row) % shares != share || (place.taps.empty() && !isHome) ||
+            place.needsMadeCareer != inMadeCareer)
             continue;
         const std::optional<game::Screen> screen = EnumFromName<game::Screen>(place.name);
         const auto fail = [&](const std::string& why) {
@@ -316,7 +320,8 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
         ++walked;
         walkedPlaces.insert(place.name);
 
-        for (const std::vector<std::string>& taps : passes)
+        // A place of a made career is opened and left: what its buttons do takes away the taps that open it.
+        for (const std::vector<std::string>& taps : place.needsMadeCareer ? decltype(passes){} : passes)
         {
             open(taps);
             // Each button that a player can press does something that shows.
