@@ -74,6 +74,17 @@ DateTime TodayAtNine(std::optional<std::chrono::year_month_day> day)
 
 }
 
+bool IsInView(const scene::Node& element, const scene::Rect& canvas)
+{
+    const scene::Point point = element.canvasRect().center();
+    if (!canvas.Contains(point))
+        return false;
+    for (scene::Node each = element.parent(); each; each = each.parent())
+        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
+            return false;
+    return true;
+}
+
 Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNine(mOptions.day))
 {
     // As in the game, a failure that the code has marked as handled never reaches the player.
@@ -344,8 +355,15 @@ void Driver::TapAt(scene::Point point)
 void Driver::Tap(const std::string& name, bool runsOn)
 {
     mGame->RunFrame();
-    const scene::Node target = FindShown(name);
     const scene::Rect canvas = mGame->window.canvas().rect();
+    // Of the elements that bear the name, as the buy buttons of a list's rows do, the first that a player can press.
+    scene::Node target;
+    for (const scene::Node& each : mGame->window.canvas().FindDeep(name).Each())
+        if (!target && each.IsSeen() && each.IsInteractable() &&
+            (!each.Has("looksEnabled") || each.GetBool("looksEnabled")) && IsInView(each, canvas))
+            target = each;
+    if (!target)
+        target = FindShown(name);
     const scene::Point point = target.canvasRect().center();
     if (!canvas.Contains(point))
         Fail(fmt::format("{} is off the screen, at {:.0f},{:.0f}", name, point.x, point.y));

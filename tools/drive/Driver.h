@@ -14,6 +14,9 @@ struct SquadUserData;
 namespace drive
 {
 
+/// Whether a player can reach the point of the element: on the canvas and within every view that clips it.
+bool IsInView(const scene::Node& element, const scene::Rect& canvas);
+
 /// Plays a script on the game, as a player would with a mouse and a keyboard. The first step that fails ends the
 /// run, and so does an error in the log or a warning about a layout.
 class Driver
