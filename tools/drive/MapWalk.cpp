@@ -113,9 +113,10 @@ std::vector<Place> ReadMap(const std::filesystem::path& file, std::vector<Quiet>
                                                  file.string(), line));
         // "not tried:" ends the taps, and names the buttons that spend what the taps need.
         const size_t untried = cells[1].find("not tried:");
-        places.push_back({line, names.front(), Quoted(cells[1].substr(0, untried)), way,
-                          cells[1].find("in a career made for it") != std::string::npos,
-                          untried == std::string::npos ? std::vector<std::string>() : Quoted(cells[1].substr(untried))});
+        places.push_back(
+            {line, names.front(), Quoted(cells[1].substr(0, untried)), way,
+             cells[1].find("in a career made for it") != std::string::npos,
+             untried == std::string::npos ? std::vector<std::string>() : Quoted(cells[1].substr(untried))});
     }
     if (places.empty())
         throw std::runtime_error(file.string() + " has no map of the game");
