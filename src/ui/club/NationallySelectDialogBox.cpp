@@ -129,6 +129,16 @@ void NationallySelectDialogBox::Preselect()
         if (IsHiddenDuplicate(mCountries[i]))
             toggle.SetActive(false);
     }
+    // The last toggle of a flag may be a hidden duplicate's: the pick stays that country's, and its shown twin
+    // is the one lit.
+    if (mCountry && IsHiddenDuplicate(*mCountry))
+        if (const auto shown = std::ranges::find(mCountries, ShownCountryOf(*mCountry));
+            shown != mCountries.end() && shown - mCountries.begin() < std::ssize(toggles))
+        {
+            const Country picked = *mCountry;
+            scene::Toggle(toggles[shown - mCountries.begin()]).SetIsOn(true);
+            mCountry = picked;
+        }
     if (mCountry)
         if (const int index =
                 static_cast<int>(std::ranges::find(mCountries, ShownCountryOf(*mCountry)) - mCountries.begin());

@@ -20,6 +20,9 @@ Widget {
             }
         }
 
+        // One card is the current layout's, whichever its column.
+        ToggleGroup { id: cards }
+
         ScrollView {
             id: view
             Layout.fillWidth: true
@@ -36,7 +39,7 @@ Widget {
                         objectName: modelData
                         width: (view.width - 20) / 3
                         spacing: 8
-                        Template { EditFieldingLoadoutEntry { width: column.width } }
+                        Template { EditFieldingLoadoutEntry { width: column.width; group: cards } }
                     }
                 }
             }

@@ -2,6 +2,9 @@ import QtQuick
 
 // A fielding layout as a card to choose: number, name, best cohesion and aggression.
 Widget {
+    // Cards that name one group are marked one at a time.
+    property alias group: toggle.group
+
     implicitWidth: 260
     implicitHeight: 96
 

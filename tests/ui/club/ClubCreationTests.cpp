@@ -5,6 +5,7 @@
 #include "model/team/PlayerProfile.h"
 #include "model/team/TeamUserData.h"
 #include "model/text/ProfileCountry.h"
+#include "presentation/graphics/UIFlags.h"
 #include "ui/UiTest.h"
 #include "ui/club/CreateTeamScreen.h"
 #include "ui/club/NationallySelectDialogBox.h"
@@ -293,11 +294,37 @@ TEST_F(NationalityTest, TheGridListsEveryCountryButTheIgnoredInAReadersOrderUnde
     Shoot("nationality");
 }
 
-TEST_F(NationalityTest, ADuplicateCountryOpensOnTheFlagThatIsShownAndAnswersOnce)
+TEST_F(NationalityTest, ADuplicateCountryOpensOnTheFlagThatIsShownAndPicksTheLastToggleOfThatFlag)
+{
+    const struct
+    {
+        Country player, picked, lit;
+    } cases[] = {
+        {Country::UnitedStates, Country::USA, Country::USA},
+        {Country::BurkinaFaso, Country::BurkinaFaso, Country::Burkina},
+        {Country::Burkina, Country::BurkinaFaso, Country::Burkina},
+        {Country::RussianFederation, Country::RussianFederation, Country::Russia},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(EnumName(each.player));
+        SetCountry(each.player);
+        Open();
+        EXPECT_EQ(Dialog().pickedCountry(), each.picked);
+        std::vector<std::string> litFlags;
+        for (const scene::Node& toggle : Dialog().node.FindDeep("gridlist").children())
+            if (toggle.activeSelf() && toggle.Has("isOn") && scene::Toggle(toggle).isOn())
+                litFlags.push_back(scene::Image(toggle.Find("flag")).GetString("sprite"));
+        EXPECT_THAT(litFlags, testing::ElementsAre(presentation::UIFlags::GetFlag(each.lit).address()));
+        Dialog().Hide();
+        Wait();
+    }
+}
+
+TEST_F(NationalityTest, AConfirmAnswersOnce)
 {
     SetCountry(Country::UnitedStates);
     Open();
-    EXPECT_EQ(Dialog().pickedCountry(), Country::USA);
     Tap(ConfirmButton());
     Dialog().OnConfirmButton();
     Wait();

@@ -338,6 +338,28 @@ TEST_F(LoadoutEditorTest, OffersEachPlaceThePositionsOfItsZoneAndKeepsAChosenOne
     EXPECT_EQ(layouts[0].fieldData[static_cast<size_t>(place)].position, FieldingPosition::Cover);
 }
 
+TEST_F(LoadoutEditorTest, OnlyTheCurrentLayoutsCardIsMarked)
+{
+    ui::EditFieldingSetupLoadout& editor = *Open().editor();
+    const auto marked = [&] {
+        std::vector<int> on;
+        for (const ui::UIFieldingLoadoutEntry* card : editor.Loadouts())
+            if (scene::Toggle(card->node.FindDeep("toggle")).isOn())
+                on.push_back(card->Loadout().id);
+        return on;
+    };
+    ASSERT_GE(editor.Loadouts().size(), 2u);
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    Tap(editor.Loadouts()[1]->node.FindDeep("toggle"));
+    EXPECT_EQ(editor.CurrentLoadout()->id, 1);
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    // Tapped again, the current card stays marked; a new one takes the mark.
+    Tap(editor.Loadouts()[1]->node.FindDeep("toggle"));
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    editor.AddLoadout(AggressionTactic::Standard, {});
+    EXPECT_EQ(marked(), std::vector<int>{static_cast<int>(editor.Loadouts().size()) - 1});
+}
+
 TEST_F(LoadoutEditorTest, AFielderReportsAChoiceWithItsPlaceAndSelectsWithoutReporting)
 {
     ui::EditFieldingPlayerEntry& entry = *Fielders(Open()).at(0);
