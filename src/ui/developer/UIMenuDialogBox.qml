@@ -19,6 +19,8 @@ PanelDialog {
         Layout.fillWidth: true
         spacing: 10
 
+        // The current screen's is the one on.
+        ToggleGroup { id: screens }
         Repeater {
             model: [["HomeScreen", "KVO_Dev_7"], ["SquadScreen", "KVO_Dev_8"], ["StoreScreen", "KVO_Dev_9"],
                     ["MissionsScreen", "KVO_Dev_10"], ["CareerRoadScreen", "KVO_Dev_11"],
@@ -27,6 +29,7 @@ PanelDialog {
                 objectName: "screenToggles"
                 readonly property string screen: modelData[0]
                 tag: "jump" + modelData[0]
+                group: screens
                 textId: modelData[1]
                 width: 200
             }

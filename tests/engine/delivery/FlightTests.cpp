@@ -318,7 +318,7 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
 TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
 {
     const FixVector3 waiting(0, 0, -140), atHisFeet(0, 0, 140);
-    for (const int drop : {1, 120, 121, 150, 241, 242, 250, 362, 400})
+    for (const int drop : {1, 75, 76, 120, 121, 150, 151, 152, 227, 241, 242, 250, 362, 400})
     {
         SCOPED_TRACE(drop);
         auto side = SideAt({atHisFeet, {0, 0, 100}, {30, 0, 0}, {-30, 0, 0}});
@@ -334,6 +334,27 @@ TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
         EXPECT_EQ(batted.interceptPlayerIndex, 20);
         EXPECT_EQ(batted.ballPath.size(), drop + 1);
         EXPECT_EQ(batted.timeElapsedSec, stepTime * drop);
+    }
+}
+
+// A fielder exactly his catch range from the ball neither runs for it nor lets it pass: he takes it where he stands.
+// The ball comes to him from beyond anyone's chase.
+TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)
+{
+    const FixVector3 standing(0, 0, 2);
+    for (const bool settleEveryone : {true, false})
+    {
+        SCOPED_TRACE(settleEveryone);
+        auto side = SideAt({standing, {0, 0, 100}, {30, 0, 0}, {-30, 0, 0}});
+        Batting_BallTrajectoryData batted;
+        batted.ballPath = PathThrough({{0, 0, -149}, {0, 1, 0}, {0, 1, 0}});
+
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, 20);
+        EXPECT_EQ(batted.interceptPosition, standing);
+        EXPECT_EQ(batted.ballPath.size(), 2);
     }
 }
 

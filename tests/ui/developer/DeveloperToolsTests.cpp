@@ -91,11 +91,18 @@ TEST_F(DeveloperToolsTest, TheTopBarsDebugButtonOpensTheMenuWhichMarksTheCurrent
     for (const std::string_view screen : {"HomeScreen", "SquadScreen", "StoreScreen", "DebugApperanceScreen"})
         EXPECT_EQ(JumpTo(menu, screen).isOn(), screen == "SquadScreen") << screen;
     Shoot("developer-menu");
+    // The current screen's toggle stays on when it is tapped, and jumps nowhere.
+    Tap(JumpTo(menu, "SquadScreen"));
+    Wait();
+    EXPECT_TRUE(JumpTo(menu, "SquadScreen").isOn());
+    EXPECT_TRUE(menu.IsShown());
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::SquadScreen);
 
     Tap(JumpTo(menu, "DebugApperanceScreen"));
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::DebugApperanceScreen);
     EXPECT_FALSE(menu.IsShown());
+    EXPECT_FALSE(JumpTo(menu, "SquadScreen").isOn());
     // The jump joins the way back.
     manager->ReturnToPreviousScreen();
     Wait();

@@ -7,6 +7,7 @@ PanelDialog {
     childIndex: 45
     panelWidth: 1100
     titleId: "KVO_C_Loc_27016"
+    leading: HelpButton { dialogBoxName: "UISellPlayerScreenHelpDialogBox"; anchors.centerIn: parent }
 
     RowLayout {
         Layout.fillWidth: true
