@@ -55,7 +55,8 @@ GameScreen {
                     }
                 }
             }
-            HelpButton { dialogBoxName: "UISquadScreenHelpDialogBox"; Layout.alignment: Qt.AlignVCenter }
+            // One gap from the tabs, as on every screen, where the tabs stand closer to each other.
+            HelpButton { dialogBoxName: "UISquadScreenHelpDialogBox"; Layout.alignment: Qt.AlignVCenter; Layout.leftMargin: Theme.gap - tabs.spacing }
         }
 
         Panel {

@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 using game::Screen;
 
 namespace
@@ -28,64 +31,61 @@ struct HelpPagesTest : UiTest
         const ui::UIDialogBox* page = manager->dialogBoxManager.GetDialogCached(dialog);
         return page && page->IsShown();
     }
-};
+    /// Opens the screen and answers its root.
+    std::function<scene::Node()> At(game::Screen screen)
+    {
+        return [this, screen] { return (GoTo(screen), manager->currentScreen()->node); };
+    }
+    /// Sends the screen its request and answers its root.
+    template <typename Request>
+    std::function<scene::Node()> Opened(Request request)
+    {
+        return [this, request] {
+            manager->Open(request);
+            run->RunFrames(3);
+            return manager->currentScreen()->node;
+        };
+    }
 
-TEST_F(HelpPagesTest, EachScreenThatAHelpPageNamesOpensItFromItsHeader)
-{
-    const model::CricketerPtr card = game().team().squadManager.starters().front();
-    const struct
+    struct Place
     {
         std::string place;
         std::function<scene::Node()> open;
         std::string page;
-    } cases[] = {
-        {"captain", [&] { return (GoTo(Screen::SetCaptainScreen), manager->currentScreen()->node); },
-         "UICaptainScreenHelpDialogBox"},
-        {"fielding selection", [&] { return (GoTo(Screen::FieldingSelectionScreen), manager->currentScreen()->node); },
-         "UIFieldingScreenHelpDialogBox"},
-        {"fielding setup",
-         [&] {
-             manager->Open(ui::FieldingSetup{model::Playstyle::Powerplay});
-             run->RunFrames(3);
-             return manager->currentScreen()->node;
-         },
-         "UIFieldingScreenHelpDialogBox"},
-        {"fitness", [&] { return (GoTo(Screen::FitnessScreen), manager->currentScreen()->node); },
-         "UIFitnessScreenHelpDialogBox"},
-        {"market", [&] { return (GoTo(Screen::MarketplaceScreen), manager->currentScreen()->node); },
-         "UIMarketplaceScreenHelpDialogBox"},
-        {"orders", [&] { return (GoTo(Screen::PlayerOrderScreen), manager->currentScreen()->node); },
-         "UIPlayerOrderScreenHelpDialogBox"},
-        {"quick match", [&] { return (GoTo(Screen::QuickMatchScreen), manager->currentScreen()->node); },
-         "UIQuickMatchScreenHelpDialogBox"},
-        {"sale",
-         [&] {
-             auto& sale = manager->dialogBoxManager.GetDialog<ui::UISellPlayerDialogBox>();
-             sale.Show(card, {}, {}, {});
-             return sale.node;
-         },
-         "UISellPlayerScreenHelpDialogBox"},
-        {"squad", [&] { return (GoTo(Screen::SquadScreen), manager->currentScreen()->node); },
-         "UISquadScreenHelpDialogBox"},
-        {"tactics", [&] { return (GoTo(Screen::TacticsSelectionScreen), manager->currentScreen()->node); },
-         "UIStrategiesScreenHelpDialogBox"},
-        {"trade challenges",
-         [&] { return (GoTo(Screen::Trade_ChallengeSelectScreen), manager->currentScreen()->node); },
-         "UITradeScreenHelpDialogBox"},
-        {"trade players",
-         [&] {
-             manager->Open(ui::SelectTradePlayers{0});
-             run->RunFrames(3);
-             return manager->currentScreen()->node;
-         },
-         "UITradeScreenHelpDialogBox"},
-        {"training", [&] { return (GoTo(Screen::TrainingScreen), manager->currentScreen()->node); },
-         "UITrainingScreenHelpDialogBox"},
-        // The settings have no page of their own: the glossary is theirs.
-        {"settings", [&] { return (GoTo(Screen::OptionsScreen), manager->currentScreen()->node); },
-         "UIGlossaryHelpDialogBox"},
     };
-    for (const auto& c : cases)
+    /// Every place that has a help button, and the page it opens.
+    std::vector<Place> Places()
+    {
+        const model::CricketerPtr card = game().team().squadManager.starters().front();
+        return {
+            {"captain", At(Screen::SetCaptainScreen), "UICaptainScreenHelpDialogBox"},
+            {"fielding selection", At(Screen::FieldingSelectionScreen), "UIFieldingScreenHelpDialogBox"},
+            {"fielding setup", Opened(ui::FieldingSetup{model::Playstyle::Powerplay}), "UIFieldingScreenHelpDialogBox"},
+            {"fitness", At(Screen::FitnessScreen), "UIFitnessScreenHelpDialogBox"},
+            {"market", At(Screen::MarketplaceScreen), "UIMarketplaceScreenHelpDialogBox"},
+            {"orders", At(Screen::PlayerOrderScreen), "UIPlayerOrderScreenHelpDialogBox"},
+            {"quick match", At(Screen::QuickMatchScreen), "UIQuickMatchScreenHelpDialogBox"},
+            {"sale",
+             [this, card] {
+                 auto& sale = manager->dialogBoxManager.GetDialog<ui::UISellPlayerDialogBox>();
+                 sale.Show(card, {}, {}, {});
+                 return sale.node;
+             },
+             "UISellPlayerScreenHelpDialogBox"},
+            {"squad", At(Screen::SquadScreen), "UISquadScreenHelpDialogBox"},
+            {"tactics", At(Screen::TacticsSelectionScreen), "UIStrategiesScreenHelpDialogBox"},
+            {"trade challenges", At(Screen::Trade_ChallengeSelectScreen), "UITradeScreenHelpDialogBox"},
+            {"trade players", Opened(ui::SelectTradePlayers{0}), "UITradeScreenHelpDialogBox"},
+            {"training", At(Screen::TrainingScreen), "UITrainingScreenHelpDialogBox"},
+            // The settings have no page of their own: the glossary is theirs.
+            {"settings", At(Screen::OptionsScreen), "UIGlossaryHelpDialogBox"},
+        };
+    }
+};
+
+TEST_F(HelpPagesTest, EachScreenThatAHelpPageNamesOpensItFromItsHeader)
+{
+    for (const Place& c : Places())
     {
         const scene::Node root = c.open();
         Wait();
@@ -101,6 +101,38 @@ TEST_F(HelpPagesTest, EachScreenThatAHelpPageNamesOpensItFromItsHeader)
         EXPECT_TRUE(IsShown(c.page)) << c.place << " opens no " << c.page;
         Shoot(fmt::format("help-{}", c.page));
         manager->dialogBoxManager.CloseAll();
+        GoTo(Screen::HomeScreen);
+        Wait();
+    }
+}
+
+TEST_F(HelpPagesTest, EachHeadersHelpButtonStandsOneGapAfterWhatItFollows)
+{
+    // The same round button at the same distance from the title, or the tabs, on every screen. The sale's stands in
+    // its corner, across from the close button.
+    for (const Place& c : Places())
+    {
+        if (c.place == "sale")
+            continue;
+        const scene::Node root = c.open();
+        Wait();
+        const scene::Node button = Shown(root, "helpButton");
+        ASSERT_TRUE(button) << c.place;
+        const scene::Rect at = button.canvasRect();
+        // The nearest shown element to its left in its own row.
+        std::optional<float> before;
+        for (const scene::Node& each : button.parent().children())
+        {
+            const scene::Rect other = each.canvasRect();
+            const float right = other.x + other.width;
+            if (each == button || !each.activeInHierarchy() || right > at.x + 0.5f || other.y >= at.y + at.height ||
+                other.y + other.height <= at.y)
+                continue;
+            before = std::max(before.value_or(right), right);
+        }
+        EXPECT_TRUE(before) << c.place << " has nothing before its help button";
+        EXPECT_NEAR(at.x - before.value_or(at.x), 16, 0.5) << c.place;
+        EXPECT_EQ(at.height, 44) << c.place;
         GoTo(Screen::HomeScreen);
         Wait();
     }

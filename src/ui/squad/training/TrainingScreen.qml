@@ -16,7 +16,8 @@ GameScreen {
         spacing: Theme.margin
 
         Heading { textId: "KVO_Training_1"; size: 34; Layout.maximumWidth: implicitWidth; Layout.fillWidth: true; elide: Text.ElideRight }
-        HelpButton { dialogBoxName: "UITrainingScreenHelpDialogBox" }
+        // One gap from the title, as on every screen, where the rest of the header stands further apart.
+        HelpButton { dialogBoxName: "UITrainingScreenHelpDialogBox"; Layout.leftMargin: Theme.gap - header.spacing }
         Paragraph {
             textId: "KVO_Training_2"
             color: Theme.quiet
