@@ -85,8 +85,10 @@ public:
     /// A page that an article links to. Only a web address is opened.
     void OpenWebLink(const std::string& address);
     static bool IsWebAddress(std::string_view address);
-    void OpenTermsAndConditions() { OpenOutsidePage("TERMS_PAGE"); }
-    void OpenPrivacyPolicy() { OpenOutsidePage("PRIVACY_PAGE"); }
+    /// The publisher's site, which holds the terms and the privacy policy at paths of its own.
+    static constexpr std::string_view kPublisherSite = "PUBLISHER_ADDRESS";
+    void OpenTermsAndConditions() { OpenOutsidePage(kPublisherSite, "/terms-and-conditions"); }
+    void OpenPrivacyPolicy() { OpenOutsidePage(kPublisherSite, "/privacy-policy"); }
     void OpenAccountDeletionHelp() { OpenOutsidePage("ACCOUNT_DELETION_PAGE"); }
     void OpenCredits() { OpenOutsidePage("CREDITS_PAGE"); }
     void OpenPackInformation() { OpenOutsidePage(kPackInformationPage); }

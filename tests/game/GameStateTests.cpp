@@ -149,6 +149,26 @@ TEST_F(GameStateTest, TheSeasonsLastReplayWaitsForATapAndEndsInTheSeasonsResults
     EXPECT_EQ(states().userData().postSeasonPreviousState, EndSeasonStep::None);
 }
 
+TEST_F(GameStateTest, OnlyTheSeasonsResultsEndTheSeason)
+{
+    SetSeason(true);
+    states().ChangeState(GameStateType::EndSeasonState);
+    ASSERT_TRUE(Reaches(Screen::EndSeasonRewardsScreen));
+
+    // The settings, opened from the top bar over the results, pass on a continue once a graphics level is applied.
+    ui().ChangeScreen(Screen::OptionsScreen);
+    states().OnContinueButton();
+    run->RunFrames(3);
+    EXPECT_EQ(states().GetState(), GameStateType::EndSeasonState);
+    EXPECT_EQ(ui().currentScreen(), Screen::OptionsScreen);
+
+    ui().OnBackButton();
+    ASSERT_TRUE(Reaches(Screen::EndSeasonRewardsScreen));
+    states().OnContinueButton();
+    EXPECT_TRUE(Reaches(Screen::HomeScreen));
+    EXPECT_EQ(states().GetState(), GameStateType::FrontendState);
+}
+
 TEST_F(GameStateTest, AQuickMatchWaitsForItsOwnSimulationAndReturnsToItsScreen)
 {
     // One that is over is still the current match while the next is being built.

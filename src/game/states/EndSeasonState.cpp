@@ -51,6 +51,10 @@ void EndSeasonState::OnScreensLoaded()
 void EndSeasonState::OnContinueButton()
 {
     Debug::LogFormat("OnContinueButton:{}", EnumName(mState));
+    // The season's results pay its prizes before they pass the continue on. One that comes from another screen
+    // over them, as the settings' does once a graphics level is applied, would end the season unpaid.
+    if (mState == InternalState::SeasonResultsScreen && mGame.screens.currentScreen() != Screen::EndSeasonRewardsScreen)
+        return;
     SetInternalState(static_cast<InternalState>(ToIndex(mState) + 1));
 }
 

@@ -70,8 +70,8 @@ void UIPersonalDataPanelWidget::Setup()
 {
     OptionsPanelWidget::Setup();
     // A link is offered only where its page has an address.
-    privacyPolicyButton.SetActive(App::HasOutsidePage("PRIVACY_PAGE"));
-    termsOfServiceButton.SetActive(App::HasOutsidePage("TERMS_PAGE"));
+    privacyPolicyButton.SetActive(App::HasOutsidePage(App::kPublisherSite));
+    termsOfServiceButton.SetActive(App::HasOutsidePage(App::kPublisherSite));
     m_RequestDeleteMetaDataButton.SetActive(App::HasOutsidePage(kPrivacyDeskAddress));
     targetedAdsContainer.SetActive(false);
     UpdateDeleteAccountState();

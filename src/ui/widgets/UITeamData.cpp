@@ -414,19 +414,16 @@ void UITeamData::SetFieldingSetup(const Team& inTeam)
 {
     try
     {
-        const model::FieldingSetupDatabase& layouts = model::Databases::instance().fieldingSetupDatabase();
         const model::CricketerList fielders = inTeam.squadManager.GetFielders();
-        const auto& squad = inTeam.squadUserData();
-        const auto cohesion = [&](model::FieldingSetupDatabase::Playstyle playstyle, int id) {
-            const model::FieldingSetupDatabaseEntry* layout = layouts.GetEntry(playstyle, id);
-            if (!layout)
+        // The best that the club's fielders can do on the places where it has left them, as home's card reckons it.
+        const auto cohesion = [&](model::Playstyle playstyle) {
+            const std::vector<model::FieldData> places = inTeam.squadManager.GetActivePlaces(playstyle);
+            if (places.empty())
                 throw std::out_of_range("No such fielding layout");
-            return model::FieldingSetup::AutoOrder(fielders, layout->fieldData).cohesion;
+            return model::FieldingSetup::AutoOrder(fielders, places).cohesion;
         };
-        const int normal =
-            cohesion(model::FieldingSetupDatabase::Playstyle::Guardplay, squad ? squad->activeGuardplay : 0);
-        const int power =
-            cohesion(model::FieldingSetupDatabase::Playstyle::Powerplay, squad ? squad->activePowerplay : 0);
+        const int normal = cohesion(model::Playstyle::Guardplay);
+        const int power = cohesion(model::Playstyle::Powerplay);
         fieldingNormalplayLabel.SetText(Percent(normal));
         fieldingPowerplayLabel.SetText(Percent(power));
     }

@@ -2,6 +2,7 @@
 #include "engine/delivery/physics/BallPath.h"
 #include "engine/delivery/physics/BallSimTransform.h"
 #include "engine/delivery/physics/FastFix.h"
+#include "engine/delivery/physics/LengthToCompare.h"
 #include "engine/delivery/physics/PlayerMovement.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,31 @@ TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
             EXPECT_EQ(ToFix(quotient[1]), Fix::FromRaw(c.a) / Fix::FromRaw(c.b)) << c.a << " / " << c.b;
         }
     }
+}
+
+TEST(LengthToCompare, ComparesAsTheLazyRootDoes)
+{
+    // The lengths that flights and chases compare with, and others; squares on both sides of each length's square, most
+    // of them within a fifth of it, where the lazy root takes its root and the root is as much as 2.5% too high.
+    std::mt19937_64 random(13);
+    const Fix lengths[] = {0, Fix(0.01f), Fix(0.2f), Fix(0.5f), 1, Fix(1.2f), Fix(1.75f), 2, 4, 10, 150, 1000};
+    int rooted = 0;
+    for (const Fix length : lengths)
+    {
+        const LengthToCompare compared(length);
+        const int64_t square = (length * length).Raw();
+        std::uniform_int_distribution<int64_t> near(square - square / 5 - 100, square + square / 5 + 100);
+        std::uniform_int_distribution<int64_t> anywhere(0, 4 * square + 1000);
+        for (int trial = 0; trial < 40'000; ++trial)
+        {
+            const Fix squared = Fix::FromRaw(std::max<int64_t>(trial % 4 == 0 ? anywhere(random) : near(random), 0));
+            const LazyRoot root(squared);
+            ASSERT_EQ(compared.RootOf(squared), root <=> length) << length.ToString() << " " << squared.Raw();
+            rooted += (root.value() <=> length) != (squared <=> length * length);
+        }
+    }
+    // Enough of the squares lie where the root and the squares disagree, which a square taken as far is wrong for.
+    EXPECT_GT(rooted, 1000);
 }
 
 TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)

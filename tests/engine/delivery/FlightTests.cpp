@@ -318,7 +318,7 @@ TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
 TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
 {
     const FixVector3 waiting(0, 0, -140), atHisFeet(0, 0, 140);
-    for (const int drop : {1, 120, 121, 150, 241, 242, 250, 362, 400})
+    for (const int drop : {1, 75, 76, 120, 121, 150, 151, 152, 227, 241, 242, 250, 362, 400})
     {
         SCOPED_TRACE(drop);
         auto side = SideAt({atHisFeet, {0, 0, 100}, {30, 0, 0}, {-30, 0, 0}});

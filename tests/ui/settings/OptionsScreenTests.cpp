@@ -316,7 +316,7 @@ TEST_F(OptionsScreenTest, OutsidePagesOpenAtTheirSettingsAddressesAndKeepTheGame
     run->platform.settings.Set("PRIVACY_DESK_ADDRESS", "https://priv.example");
     run->platform.settings.Set("STUDIO_ADDRESS", "https://studio.example");
     run->platform.settings.Set("SUBSCRIPTIONS_ADDRESS", "https://store.example");
-    run->platform.settings.Set("TERMS_PAGE", "https://legal.example/terms");
+    run->platform.settings.Set("PUBLISHER_ADDRESS", "https://legal.example");
     Open();
 
     const auto user = PagesOpenedBy([&] { Press("m_ReportUsernameButton"); });
@@ -342,8 +342,10 @@ TEST_F(OptionsScreenTest, OutsidePagesOpenAtTheirSettingsAddressesAndKeepTheGame
                 testing::ElementsAre("https://store.example/store/account/subscriptions"));
     app().MarkAppLongTimeout(false);
     EXPECT_THAT(PagesOpenedBy([&] { Press("termsOfServiceButton"); }),
-                testing::ElementsAre("https://legal.example/terms"));
+                testing::ElementsAre("https://legal.example/terms-and-conditions"));
     EXPECT_TRUE(app().IsInLongTimeOut());
+    EXPECT_THAT(PagesOpenedBy([&] { Press("privacyPolicyButton"); }),
+                testing::ElementsAre("https://legal.example/privacy-policy"));
 }
 
 TEST_F(OptionsScreenTest, TheDataCopyNationalityBackupAndTutorialButtonsOpenWhatTheyName)
@@ -424,8 +426,7 @@ TEST_F(OptionsScreenTest, ALinkIsOfferedOnlyWhereItsPageHasAnAddressAndAPanelOnl
     } links[] = {
         {"HELP_DESK_ADDRESS", {"m_ProblemsButton", "m_ReportBugButton"}, "problemsPanel"},
         {"MODERATION_DESK_ADDRESS", {"m_ReportUsernameButton", "m_ReportTeamNameButton"}, "problemsPanel"},
-        {"PRIVACY_PAGE", {"privacyPolicyButton"}, "personalDataPanel"},
-        {"TERMS_PAGE", {"termsOfServiceButton"}, "personalDataPanel"},
+        {"PUBLISHER_ADDRESS", {"privacyPolicyButton", "termsOfServiceButton"}, "personalDataPanel"},
         {"PRIVACY_DESK_ADDRESS", {"m_RequestDeleteMetaDataButton"}, "personalDataPanel"},
         {"SUBSCRIPTIONS_ADDRESS", {"cancelButton"}, "vipPanel"},
         {"COMMUNITY_LINK", {"m_DiscordButton"}, "socialPanel"},

@@ -9,6 +9,9 @@
 #include "model/design/BotDesignData.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
+#include "model/team/FieldingSetup.h"
+#include "model/team/FieldingSetupDatabase.h"
+#include "model/team/SquadUserData.h"
 #include "model/team/TeamUserData.h"
 #include "ui/UiTest.h"
 #include "ui/squad/UISmallTeamWidgets.h"
@@ -81,6 +84,30 @@ TEST_F(TeamWidgetsTest, TheUsersOwnClubIsMarkedOnlineAndItsCardOpensNothing)
     Tap(bench->fullCard->node.FindDeep("actionButton"));
     EXPECT_EQ(opened, 0);
     Shoot("team-cards");
+}
+
+TEST_F(TeamWidgetsTest, TheCardsCohesionIsReckonedOnThePlacesWhereTheClubLeftItsFielders)
+{
+    model::Team& team = game().team();
+    model::SquadUserData& squad = *team.squadUserData();
+    const auto* guard = model::Databases::instance().fieldingSetupDatabase().GetEntry(model::Playstyle::Guardplay,
+                                                                                      squad.activeGuardplay);
+    ASSERT_NE(guard, nullptr);
+    auto saved = std::ranges::find(squad.guardplayFieldingData, squad.activeGuardplay, &model::FieldingUserData::id);
+    ASSERT_NE(saved, squad.guardplayFieldingData.end());
+
+    // Every place moved in among the close catchers: only fielders of that zone suit them.
+    std::vector<model::FieldData> moved = guard->fieldData;
+    for (model::FieldData& place : moved)
+        place.zone = model::FieldingZone::A;
+    saved->fieldData = moved;
+    const model::CricketerList fielders = team.squadManager.GetFielders();
+    const int best = model::FieldingSetup::AutoOrder(fielders, moved).cohesion;
+    ASSERT_NE(best, model::FieldingSetup::AutoOrder(fielders, guard->fieldData).cohesion)
+        << "Every fielder suits the close places";
+
+    bench->fullCard->Setup(team);
+    EXPECT_EQ(Text(*bench->fullCard, "fieldingNormalplayLabel"), std::to_string(best) + "%");
 }
 
 TEST_F(TeamWidgetsTest, AnotherClubLoadsIntoTheCardAndItsActionRuns)

@@ -4,6 +4,7 @@
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
 #include "engine/delivery/physics/FastFix.h"
+#include "engine/delivery/physics/LengthToCompare.h"
 #include "engine/delivery/physics/PlayerMovement.h"
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
@@ -24,18 +25,17 @@ constexpr size_t kPlayersAtTheWicket = 2;
 constexpr Fix kBackupDistance = 10;
 constexpr std::array kPlayerTypes = {PlayerType::Bowler, PlayerType::Fielder, PlayerType::Batsman,
                                      PlayerType::WicketKeeper};
-
-LazyRoot GroundDistance(const FixVector3& a, const FixVector3& b)
-{
-    return LazyRoot(StraightLineDistanceSquared(a, b));
-}
+constexpr LengthToCompare kChaseRadius(SimConstants::chaseBallRadius);
 
 /// Allows for the roots and the rounding of a catch: the root of a square is never below the true one by more than a
 /// raw unit, and neither the squares nor the steps round by as much as this.
 constexpr double kReachMargin = 1e-3;
 
+/// A metre in the raw units that the search keeps the samples in.
+constexpr double kRawUnit = 0x1p32;
+
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
-constexpr int kJoiningAhead = 120;
+constexpr int kJoiningAhead = 75;
 
 /// The fielding side running after the ball, one sample at a time.
 ///
@@ -61,7 +61,9 @@ public:
                  .startX = FastFix::FromFix(player.position.x),
                  .startZ = FastFix::FromFix(player.position.z),
                  .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
-                 .mostOfAStep = PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime)});
+                 .mostOfAStep = PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime),
+                 .catchLength = LengthToCompare(player.catchRange),
+                 .straying = LengthToCompare(player.maxRadius.value_or(0))});
         for (const PlayerType type : kPlayerTypes)
             mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
     }
@@ -153,8 +155,13 @@ private:
         /// In metres, with the margin.
         double catchRange = 0;
         double mostOfAStep = 0;
+        /// His catch range, and how far he may stray from his start when there is a limit.
+        LengthToCompare catchLength;
+        LengthToCompare straying;
         /// The squared ground distance to the ball at the current sample, until he runs.
         Fix squaredToBall;
+        /// The ball is near enough at the current sample for him to chase it.
+        bool inTheChase = false;
         bool runs = false;
         /// He has run every step of the chase so far.
         bool walked = false;
@@ -168,17 +175,34 @@ private:
     {
         // Whether a fielder could take the ball at a sample does not depend on when it is asked, so each sample is
         // asked of each fielder once, until one says yes.
-        const auto samples = mPath.SamplesThrough(index + kJoiningAhead);
-        const int last = std::min(index + kJoiningAhead, static_cast<int>(samples.size()) - 1);
+        const auto ground = mSearch.GroundThrough(index + kJoiningAhead);
+        const int last = std::min(index + kJoiningAhead, static_cast<int>(ground.size() / 2) - 1);
         const auto firstChance = [&](Chaser& chaser, int through) {
-            for (; chaser.firstChance == INT_MAX && chaser.asked <= through; ++chaser.asked)
+            // In raw units, as the search keeps the samples: the same comparisons of the same values, each scaled by a
+            // power of two. Two samples at a time, the earlier first.
+            const double* const xz = ground.data();
+            const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
+            const auto isWithin = [&](auto asked, auto ballX, auto ballZ) {
+                const auto reach = (chaser.catchRange + (asked + 1) * chaser.mostOfAStep) * kRawUnit;
+                const auto dx = ballX - x, dz = ballZ - z;
+                return dx * dx + dz * dz <= reach * reach;
+            };
+            for (; chaser.firstChance == INT_MAX && chaser.asked < through; chaser.asked += 2)
             {
-                const FixVector3& ball = samples[chaser.asked].position;
-                const double reach = chaser.catchRange + (chaser.asked + 1) * chaser.mostOfAStep;
-                const double dx = FastFix::FromFix(ball.x) - chaser.startX;
-                const double dz = FastFix::FromFix(ball.z) - chaser.startZ;
-                if (dx * dx + dz * dz <= reach * reach)
-                    chaser.firstChance = chaser.asked;
+                const int asked = chaser.asked;
+                const auto within = isWithin(FastFix::Pair{static_cast<double>(asked), static_cast<double>(asked + 1)},
+                                             FastFix::Pair{xz[2 * asked], xz[2 * asked + 2]},
+                                             FastFix::Pair{xz[2 * asked + 1], xz[2 * asked + 3]});
+                if (within[0])
+                    chaser.firstChance = asked;
+                else if (within[1])
+                    chaser.firstChance = asked + 1;
+            }
+            if (chaser.firstChance == INT_MAX && chaser.asked == through)
+            {
+                if (isWithin(static_cast<double>(through), xz[2 * through], xz[2 * through + 1]))
+                    chaser.firstChance = through;
+                ++chaser.asked;
             }
             return chaser.firstChance;
         };
@@ -281,12 +305,14 @@ private:
             chaser->runs = false;
             const LazyRoot toBall(chaser->squaredToBall);
             player.current_distance = toBall;
-            if (!IsInTheChase(player) || !MayMove(player))
+            chaser->inTheChase = kChaseRadius.RootOf(chaser->squaredToBall) <= 0;
+            if (!chaser->inTheChase || !MayMove(*chaser))
                 continue;
 
             const ClosestSample closest = mSearch.Find(player.position, chaser->reach, index, chaser->squaredToBall);
             player.closest_position = mPath[closest.index].position;
-            chaser->runs = toBall > player.catchRange && toBall >= LazyRoot(closest.squaredDistance);
+            chaser->runs =
+                chaser->catchLength.RootOf(chaser->squaredToBall) > 0 && toBall >= LazyRoot(closest.squaredDistance);
         }
     }
 
@@ -315,15 +341,12 @@ private:
         mTrajectory.interceptPosition = player.position;
     }
 
-    static bool IsInTheChase(const BallStatePlayerData& player)
+    bool MayMove(const Chaser& chaser) const
     {
-        return *player.current_distance <= SimConstants::chaseBallRadius;
-    }
-
-    bool MayMove(const BallStatePlayerData& player) const
-    {
+        const BallStatePlayerData& player = chaser.player;
         return mConditions.movePlayers &&
-               (!player.maxRadius || GroundDistance(player.position, player.startPosition) <= *player.maxRadius);
+               (!player.maxRadius ||
+                chaser.straying.RootOf(StraightLineDistanceSquared(player.position, player.startPosition)) <= 0);
     }
 
     bool CanTake(const Chaser& chaser, const BallPathPositionData& ball) const
@@ -335,7 +358,7 @@ private:
         // Only a runner has moved since his distance was taken.
         const Fix squared =
             chaser.runs ? StraightLineDistanceSquared(player.position, ball.position) : chaser.squaredToBall;
-        return LazyRoot(squared) <= player.catchRange && IsInTheChase(player);
+        return chaser.catchLength.RootOf(squared) <= 0 && chaser.inTheChase;
     }
 
     Fix Score(const BallStatePlayerData& player, const BallPathPositionData& ball, int index) const

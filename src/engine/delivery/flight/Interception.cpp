@@ -73,18 +73,27 @@ struct Lowest
 };
 
 #if defined(__x86_64__)
-/// Of four lanes' lowest keys, the lowest, and on a tie the earlier sample.
-[[gnu::target("avx2"), gnu::always_inline]] inline Lowest LowestOfTheLanes(__m256d bestKeys, __m256i bestIndexes)
+/// Where the other lane's key is lower, or the same with an earlier sample, it takes the other's key and sample.
+[[gnu::target("avx2"), gnu::always_inline]] inline void KeepTheLower(__m256d& keys, __m256i& indexes, __m256d otherKeys,
+                                                                     __m256i otherIndexes)
 {
-    alignas(32) double keys[4];
-    alignas(32) int64_t samples[4];
-    _mm256_store_pd(keys, bestKeys);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(samples), bestIndexes);
-    Lowest lowest{keys[0], samples[0]};
-    for (int lane = 1; lane < 4; ++lane)
-        if (keys[lane] < lowest.key || (keys[lane] == lowest.key && samples[lane] < lowest.index))
-            lowest = {keys[lane], samples[lane]};
-    return lowest;
+    const __m256d tie = _mm256_and_pd(_mm256_cmp_pd(otherKeys, keys, _CMP_EQ_OQ),
+                                      _mm256_castsi256_pd(_mm256_cmpgt_epi64(indexes, otherIndexes)));
+    const __m256d other = _mm256_or_pd(_mm256_cmp_pd(otherKeys, keys, _CMP_LT_OQ), tie);
+    keys = _mm256_blendv_pd(keys, otherKeys, other);
+    indexes =
+        _mm256_castpd_si256(_mm256_blendv_pd(_mm256_castsi256_pd(indexes), _mm256_castsi256_pd(otherIndexes), other));
+}
+
+/// Of four lanes' lowest keys, the lowest, and on a tie the earlier sample. Each lane is held against the lane across
+/// the halves and then against its neighbour, keeping the lower key, or on a tie the earlier sample: that is the least
+/// of the four by key and then by sample, however they are paired.
+[[gnu::target("avx2"), gnu::always_inline]] inline Lowest LowestOfTheLanes(__m256d keys, __m256i indexes)
+{
+    KeepTheLower(keys, indexes, _mm256_permute2f128_pd(keys, keys, 1), _mm256_permute2x128_si256(indexes, indexes, 1));
+    KeepTheLower(keys, indexes, _mm256_permute_pd(keys, 0b0101),
+                 _mm256_castpd_si256(_mm256_permute_pd(_mm256_castsi256_pd(indexes), 0b0101)));
+    return {_mm256_cvtsd_f64(keys), _mm_cvtsi128_si64(_mm256_castsi256_si128(indexes))};
 }
 
 /// `count` samples from `first` on, every `kStep`-th, four at a time, where the processor has the registers for it: a
@@ -284,8 +293,13 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
 {
     if (samples.size() <= mCount)
         return;
-    mXZ.resize(2 * (samples.size() + kRoomPastTheEnd));
-    mLowEnough.resize(samples.size() + kRoomPastTheEnd);
+    // The path grows a few samples at a time, the arrays by half again.
+    if (samples.size() + kRoomPastTheEnd > mLowEnough.size())
+    {
+        const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
+        mXZ.resize(2 * room);
+        mLowEnough.resize(room);
+    }
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
@@ -296,6 +310,13 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
             mFirstFarOut = index;
     }
     mCount = samples.size();
+}
+
+std::span<const double> PathSampleSearch::GroundThrough(int index)
+{
+    if (index >= static_cast<int>(mCount))
+        TakeNewSamples(mPath.SamplesThrough(index));
+    return std::span(mXZ).first(2 * mCount);
 }
 
 ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach, int currentIndex,

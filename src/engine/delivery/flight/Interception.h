@@ -57,6 +57,10 @@ public:
     ClosestSample Find(const FixVector3& position, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
                        PathSearch farSearch = {});
 
+    /// The raw ground coordinates of the samples through this one, or to the path's end, as doubles: x and z side by
+    /// side for each sample. Valid until the search is next asked.
+    std::span<const double> GroundThrough(int index);
+
 private:
     void TakeNewSamples(std::span<const BallPathPositionData> samples);
 

@@ -1,6 +1,7 @@
 #include "engine/delivery/physics/BallPhysics.h"
 
 #include "engine/delivery/physics/FastFix.h"
+#include "engine/delivery/physics/LengthToCompare.h"
 #include "foundation/fixed/LazyRoot.h"
 
 #include <algorithm>
@@ -66,7 +67,8 @@ void ApplySpinOnBounce(FixVector3& velocity, Fix& spinStrength)
 /// - a product is below 2^19 in size, where `FastFix::Multiply` rounds it to a raw unit, half to even, from the same
 ///   double product of the two values as `Fix` rounds (the raw values' product is that one times 2^64);
 /// - comparisons, the absolute value and the negation are exact in both;
-/// - the root, the division and the lazy root's comparison are taken in `Fix` itself, from values converted exactly.
+/// - the root and the division are taken in `Fix` itself, from values converted exactly, and so is the lazy root's
+///   comparison with the stopping speed, by `LengthToCompare`, which gives the lazy root's own answer;
 /// A position below 2^10 and a velocity below 2^7 in size keep every square below 2^16 (after gravity, below 2^18),
 /// the friction's share of the speed at most one, and every position below 2^11. A ball with spin on the ground, whose
 /// spin the steps above change, and a larger ball or step, take the steps in `Fix`; this leaves the ball as it was.
@@ -117,7 +119,8 @@ bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, cons
         else
             vy = py = 0;
     }
-    if (LazyRoot(ToFix(squaredSpeed())) < speedThreshold)
+    static constexpr LengthToCompare kStoppingSpeed(speedThreshold);
+    if (kStoppingSpeed.RootOf(ToFix(squaredSpeed())) < 0)
         vx = vy = vz = 0;
 
     settled = {ToFix(px), ToFix(py), ToFix(pz)};
