@@ -389,6 +389,26 @@ TEST_F(LoadoutEditorTest, OffersEachPlaceThePositionsOfItsZoneAndKeepsAChosenOne
     EXPECT_EQ(layouts[0].fieldData[static_cast<size_t>(place)].position, FieldingPosition::Cover);
 }
 
+TEST_F(LoadoutEditorTest, ItsLayoutsAndPlacesReadWholeInEachLanguage)
+{
+    for (const GameLanguage language : kLanguages)
+    {
+        RebuildIn(language);
+        ui::UIFieldingLoadoutEditorDialogBox& dialog = Open();
+        for (const Playstyle playstyle : {Playstyle::Guardplay, Playstyle::Powerplay})
+        {
+            dialog.editor()->OnToggle(true, playstyle);
+            for (int current = 0; current < std::ssize(dialog.editor()->Loadouts()); ++current)
+            {
+                dialog.editor()->ChangeLoadout(current);
+                Wait();
+                EXPECT_THAT(CutTexts(dialog.node), testing::IsEmpty())
+                    << EnumName(language) << " " << EnumName(playstyle) << " " << current;
+            }
+        }
+    }
+}
+
 TEST_F(LoadoutEditorTest, OnlyTheCurrentLayoutsCardIsMarked)
 {
     ui::EditFieldingSetupLoadout& editor = *Open().editor();
