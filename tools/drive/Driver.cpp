@@ -74,6 +74,17 @@ DateTime TodayAtNine(std::optional<std::chrono::year_month_day> day)
 
 }
 
+bool IsInView(const scene::Node& element, const scene::Rect& canvas)
+{
+    const scene::Point point = element.canvasRect().center();
+    if (!canvas.Contains(point))
+        return false;
+    for (scene::Node each = element.parent(); each; each = each.parent())
+        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
+            return false;
+    return true;
+}
+
 Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNine(mOptions.day))
 {
     // As in the game, a failure that the code has marked as handled never reaches the player.
@@ -299,12 +310,13 @@ void Driver::Do(const Step& step)
     }
     else if (step.word == "map")
     {
-        expect(1, 3, "map FILE [SHARE SHARES]");
+        expect(1, 3, "map FILE [SHARE SHARES | made]");
+        const bool inMadeCareer = given.size() == 2 && given[1] == "made";
         const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
-        const int share = given.size() > 1 ? std::stoi(given[1]) : 1;
+        const int share = given.size() > 1 && !inMadeCareer ? std::stoi(given[1]) : 1;
         if (shares < 1 || share < 1 || share > shares)
             Fail("give the share as a number from 1 to the number of shares");
-        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares);
+        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares, inMadeCareer);
     }
     else if (step.word == "resize")
     {
@@ -343,8 +355,15 @@ void Driver::TapAt(scene::Point point)
 void Driver::Tap(const std::string& name, bool runsOn)
 {
     mGame->RunFrame();
-    const scene::Node target = FindShown(name);
     const scene::Rect canvas = mGame->window.canvas().rect();
+    // Of the elements that bear the name, as the buy buttons of a list's rows do, the first that a player can press.
+    scene::Node target;
+    for (const scene::Node& each : mGame->window.canvas().FindDeep(name).Each())
+        if (!target && each.IsSeen() && each.IsInteractable() &&
+            (!each.Has("looksEnabled") || each.GetBool("looksEnabled")) && IsInView(each, canvas))
+            target = each;
+    if (!target)
+        target = FindShown(name);
     const scene::Point point = target.canvasRect().center();
     if (!canvas.Contains(point))
         Fail(fmt::format("{} is off the screen, at {:.0f},{:.0f}", name, point.x, point.y));

@@ -14,6 +14,9 @@ struct SquadUserData;
 namespace drive
 {
 
+/// Whether a player can reach the point of the element: on the canvas and within every view that clips it.
+bool IsInView(const scene::Node& element, const scene::Rect& canvas);
+
 /// Plays a script on the game, as a player would with a mouse and a keyboard. The first step that fails ends the
 /// run, and so does an error in the log or a warning about a layout.
 class Driver
@@ -87,7 +90,7 @@ private:
     void GoAway(TimeSpan span);
     /// Walks the rows of the map in the file, those whose place in it leaves `share` over when divided by `shares`:
     /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed.
-    void WalkMap(const std::filesystem::path& file, int share, int shares);
+    void WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer);
     /// Taps through the tutorial that is shown, if any.
     void PassTutorials();
     /// Runs until the interface has no change of screen or loading under way.

@@ -32,6 +32,10 @@ struct Place
     std::vector<std::string> taps;
     /// A screen's member, "closes" or "stays".
     std::string back;
+    /// Its taps exist only in a career made for them.
+    bool needsMadeCareer = false;
+    /// The ends of the paths of its buttons that the walk leaves untried, as they spend what its taps need.
+    std::vector<std::string> untried;
 };
 
 std::vector<std::string> Quoted(const std::string& cell)
@@ -107,7 +111,12 @@ std::vector<Place> ReadMap(const std::filesystem::path& file, std::vector<Quiet>
         if (way.empty())
             throw std::runtime_error(fmt::format("{} line {}: the back key leads to a screen, \"closes\" or \"stays\"",
                                                  file.string(), line));
-        places.push_back({line, names.front(), Quoted(cells[1]), way});
+        // "not tried:" ends the taps, and names the buttons that spend what the taps need.
+        const size_t untried = cells[1].find("not tried:");
+        places.push_back(
+            {line, names.front(), Quoted(cells[1].substr(0, untried)), way,
+             cells[1].find("in a career made for it") != std::string::npos,
+             untried == std::string::npos ? std::vector<std::string>() : Quoted(cells[1].substr(untried))});
     }
     if (places.empty())
         throw std::runtime_error(file.string() + " has no map of the game");
@@ -148,18 +157,6 @@ scene::Node At(scene::Node node, const std::string& path)
         node = children[index];
     }
     return node;
-}
-
-/// Whether a player can reach the point of the element: on the canvas and within every view that clips it.
-bool IsInView(const scene::Node& element, const scene::Rect& canvas)
-{
-    const scene::Point point = element.canvasRect().center();
-    if (!canvas.Contains(point))
-        return false;
-    for (scene::Node each = element.parent(); each; each = each.parent())
-        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
-            return false;
-    return true;
 }
 
 /// The controls in view that a player can press below the node, once each: an entry repeated in a list counts once.
@@ -218,7 +215,7 @@ void Driver::PassTutorials()
     }
 }
 
-void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
+void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer)
 {
     std::vector<Quiet> quiet;
     const std::vector<Place> places = ReadMap(file, quiet);
@@ -256,14 +253,15 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
     };
 
     int walked = 0, tapped = 0, changedScreen = 0, changedDialogs = 0, changedShown = 0, covered = 0, gone = 0,
-        chosen = 0, outOfView = 0, quietTaps = 0;
+        chosen = 0, outOfView = 0, quietTaps = 0, untriedTaps = 0;
     std::set<std::string> walkedPlaces;
     for (size_t row = 0; row < places.size(); ++row)
     {
         const Place& place = places[row];
         // Home is where every walk begins.
         const bool isHome = place.name == EnumName(game::Screen::HomeScreen);
-        if (static_cast<int>(row) % shares != share || (place.taps.empty() && !isHome))
+        if (static_cast<int>(row) % shares != share || (place.taps.empty() && !isHome) ||
+            place.needsMadeCareer != inMadeCareer)
             continue;
         const std::optional<game::Screen> screen = EnumFromName<game::Screen>(place.name);
         const auto fail = [&](const std::string& why) {
@@ -316,6 +314,7 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
         ++walked;
         walkedPlaces.insert(place.name);
 
+        std::set<std::string> untriedMet;
         for (const std::vector<std::string>& taps : passes)
         {
             open(taps);
@@ -346,6 +345,15 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
                 {
                     // A button that another's tap hid, or a list that has moved on.
                     ++gone;
+                    continue;
+                }
+                // What spends the card, the slot or the money that opens the place is left alone.
+                const auto spends = std::ranges::find_if(
+                    place.untried, [&](const std::string& each) { return control.GetPath().ends_with(each); });
+                if (spends != place.untried.end())
+                {
+                    untriedMet.insert(*spends);
+                    ++untriedTaps;
                     continue;
                 }
                 const scene::Point point = control.canvasRect().center();
@@ -444,6 +452,10 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
             }
         }
 
+        for (const std::string& each : place.untried)
+            if (!untriedMet.contains(each))
+                fail(fmt::format("{} is listed as not tried, but the walk did not find it", each));
+
         // The back key.
         open(passes.front());
         const game::Screen under = interface.currentScreen();
@@ -470,9 +482,10 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares)
                              each.change.empty() ? "gone" : "changing " + each.change));
     std::cout << fmt::format("line {}: {} places of the map opened; {} buttons tapped, of which {} changed the screen, "
                              "{} the dialogs and {} what shows; {} showed nothing as listed; {} were covered, "
-                             "{} out of view, {} picked already and {} gone when their turn came\n",
+                             "{} out of view, {} picked already, {} gone when their turn came and {} left untried as "
+                             "listed\n",
                              mStep->line, walked, tapped, changedScreen, changedDialogs, changedShown, quietTaps,
-                             covered, outOfView, chosen, gone);
+                             covered, outOfView, chosen, gone, untriedTaps);
 }
 
 }

@@ -6,6 +6,8 @@ DialogBox {
     id: dialog
 
     default property alias body: column.data
+    // What stands in the panel's top left corner, across from the close button, as a help page's button.
+    property alias leading: leading.data
     property alias titleId: title.textId
     // The name under which code finds the title, when it sets one.
     property alias titleName: title.objectName
@@ -40,6 +42,11 @@ DialogBox {
                 }
             }
 
+            Item {
+                id: leading
+                anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+                width: Theme.touch; height: Theme.touch
+            }
             Item {
                 anchors { right: parent.right; top: parent.top; margins: Theme.gap }
                 width: Theme.touch; height: Theme.touch

@@ -15,7 +15,9 @@ GameScreen {
         height: Theme.touch
         spacing: Theme.gap
 
-        Heading { textId: "KVO_Market_16"; size: 34; Layout.fillWidth: true; elide: Text.ElideRight }
+        Heading { textId: "KVO_Market_16"; size: 34; Layout.maximumWidth: implicitWidth; Layout.fillWidth: true; elide: Text.ElideRight }
+        HelpButton { dialogBoxName: "UIMarketplaceScreenHelpDialogBox" }
+        Item { Layout.fillWidth: true }
         // The club's own listings.
         UIChangeScreenButton { objectName: "transferStatusButton"; screenName: "TransferStatusScreen"; icon: "sell"; textId: "KVO_Market_19" }
     }

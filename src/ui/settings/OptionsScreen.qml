@@ -62,7 +62,12 @@ GameScreen {
             width: scroll.width - 12
             spacing: Theme.gap
 
-            Heading { textId: "KVO_Settings_20"; size: 34; Layout.fillWidth: true }
+            RowLayout {
+                spacing: Theme.gap
+                Heading { textId: "KVO_Settings_20"; size: 34 }
+                // The settings have no help of their own: theirs is the glossary of the game's terms.
+                HelpButton { dialogBoxName: "UIGlossaryHelpDialogBox" }
+            }
 
             GridLayout {
                 columns: scroll.width >= 880 ? 2 : 1

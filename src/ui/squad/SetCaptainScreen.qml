@@ -9,8 +9,9 @@ GameScreen {
     NightSky {}
 
     Heading { id: title; anchors { left: screen.content.left; top: screen.content.top } height: 40; size: 34; textId: "KVO_Squad_9" }
+    HelpButton { id: help; dialogBoxName: "UICaptainScreenHelpDialogBox"; anchors { left: title.right; leftMargin: Theme.gap; verticalCenter: title.verticalCenter } }
     Paragraph {
-        anchors { left: title.right; leftMargin: Theme.margin; right: screen.content.right; verticalCenter: title.verticalCenter }
+        anchors { left: help.right; leftMargin: Theme.margin; right: screen.content.right; verticalCenter: title.verticalCenter }
         textId: "KVO_Squad_12"
         color: Theme.quiet
         elide: Text.ElideRight

@@ -55,6 +55,7 @@ GameScreen {
                     }
                 }
             }
+            HelpButton { dialogBoxName: "UISquadScreenHelpDialogBox"; Layout.alignment: Qt.AlignVCenter }
         }
 
         Panel {

@@ -15,7 +15,11 @@ GameScreen {
         objectName: "screenCanvasGroup"
         anchors.fill: screen.content
 
-        Heading { width: parent.width; height: 40; size: 34; textId: "KVO_C_Loc_9610" }
+        Row {
+            spacing: Theme.gap
+            Heading { height: 40; size: 34; textId: "KVO_C_Loc_9610" }
+            HelpButton { dialogBoxName: "UIFieldingScreenHelpDialogBox"; anchors.verticalCenter: parent.verticalCenter }
+        }
 
         Row {
             id: panels

@@ -16,6 +16,7 @@ GameScreen {
                 height: 40
                 Heading { size: 34; textId: modelData[0]; height: 40 }
                 Caption { textId: modelData[1]; height: 40 }
+                HelpButton { dialogBoxName: "UIFieldingScreenHelpDialogBox"; anchors.verticalCenter: parent.verticalCenter }
             }
         }
 

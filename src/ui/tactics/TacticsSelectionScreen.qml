@@ -18,7 +18,8 @@ GameScreen {
         objectName: "tacticSlotObject"
         anchors.fill: parent
 
-        Heading { id: title; objectName: "slotsHeaderMain"; width: parent.width; height: 40; size: 34 }
+        Heading { id: title; objectName: "slotsHeaderMain"; width: Math.min(implicitWidth, parent.width - help.width - Theme.gap); height: 40; size: 34; elide: Text.ElideRight }
+        HelpButton { id: help; dialogBoxName: "UIStrategiesScreenHelpDialogBox"; anchors { left: title.right; leftMargin: Theme.gap; verticalCenter: title.verticalCenter } }
         Label { objectName: "slotsHeaderSub"; y: 40; width: parent.width; height: 28; color: Theme.quiet }
 
         Row {

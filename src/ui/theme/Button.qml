@@ -12,6 +12,8 @@ Pressable {
     property alias textSize: label.size
     property string icon
     property int iconSize: 26
+    // The roundness of the backing; half the height makes a round button.
+    property real corner: Theme.controlCorner
 
     // The backing's top and foot, and the colour of what it holds, by its kind; plain while it looks unavailable. Each
     // is a colour of its own rather than a list, so that a button turned available and back, as a list's rows are
@@ -40,7 +42,7 @@ Pressable {
 
         anchors.fill: parent
         visible: button.kind !== "flat" || glow > 1
-        radius: Theme.controlCorner
+        radius: button.corner
         color: glow > 1 ? Qt.lighter(button.topColor, glow) : button.topColor
         endColor: glow > 1 ? Qt.lighter(button.footColor, glow) : button.footColor
         border.color: Theme.edge

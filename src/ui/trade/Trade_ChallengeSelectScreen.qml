@@ -30,6 +30,7 @@ GameScreen {
         textId: "KVO_Home_46"
         size: 30
     }
+    HelpButton { dialogBoxName: "UITradeScreenHelpDialogBox"; anchors { left: title.right; leftMargin: Theme.gap; verticalCenter: title.verticalCenter } }
     // In the order of the types, which is that of the sections.
     RowLayout {
         id: header

@@ -16,7 +16,9 @@ GameScreen {
         spacing: Theme.gap
 
         Icon { name: "swap_horiz"; size: 34; color: Theme.gold }
-        Heading { objectName: "m_HeaderText"; size: 32; elide: Text.ElideRight; Layout.fillWidth: true }
+        Heading { objectName: "m_HeaderText"; size: 32; elide: Text.ElideRight; Layout.maximumWidth: implicitWidth; Layout.fillWidth: true }
+        HelpButton { dialogBoxName: "UITradeScreenHelpDialogBox" }
+        Item { Layout.fillWidth: true }
     }
 
     Item {

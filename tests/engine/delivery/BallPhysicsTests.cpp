@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <random>
 
@@ -279,6 +280,24 @@ TEST(LengthToCompare, ComparesAsTheLazyRootDoes)
     }
     // Enough of the squares lie where the root and the squares disagree, which a square taken as far is wrong for.
     EXPECT_GT(rooted, 1000);
+
+    // And at the edges: no distance, a tie, either side of the lazy root's own edges and of the square's, the largest
+    // square, and a length so vast that its square, taken further, would overflow.
+    for (const Fix length : {Fix(0), Fix(0.01f), Fix(2), Fix(150), Fix(44'000)})
+    {
+        const LengthToCompare compared(length);
+        const int64_t square = (length * length).Raw();
+        for (const int64_t away : {-square, int64_t{0}, square / 16 + 2, -(square / 17) - 2, square / 8 + 4,
+                                   -(square / 8) - 4, INT64_MAX - square})
+            for (int64_t by = -3; by <= 3; ++by)
+            {
+                int64_t raw = 0;
+                if (__builtin_add_overflow(square, away, &raw) || __builtin_add_overflow(raw, by, &raw) || raw < 0)
+                    continue;
+                const Fix squared = Fix::FromRaw(raw);
+                ASSERT_EQ(compared.RootOf(squared), LazyRoot(squared) <=> length) << length.ToString() << " " << raw;
+            }
+    }
 }
 
 TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)

@@ -337,6 +337,27 @@ TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
     }
 }
 
+// A fielder exactly his catch range from the ball neither runs for it nor lets it pass: he takes it where he stands.
+// The ball comes to him from beyond anyone's chase.
+TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)
+{
+    const FixVector3 standing(0, 0, 2);
+    for (const bool settleEveryone : {true, false})
+    {
+        SCOPED_TRACE(settleEveryone);
+        auto side = SideAt({standing, {0, 0, 100}, {30, 0, 0}, {-30, 0, 0}});
+        Batting_BallTrajectoryData batted;
+        batted.ballPath = PathThrough({{0, 0, -149}, {0, 1, 0}, {0, 1, 0}});
+
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, 20);
+        EXPECT_EQ(batted.interceptPosition, standing);
+        EXPECT_EQ(batted.ballPath.size(), 2);
+    }
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
 // come out as the whole work gives it.

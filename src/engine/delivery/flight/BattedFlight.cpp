@@ -310,7 +310,8 @@ private:
                 continue;
 
             const ClosestSample closest = mSearch.Find(player.position, chaser->reach, index, chaser->squaredToBall);
-            player.closest_position = mPath[closest.index].position;
+            // The search has flown the ball through the sample that it chose.
+            player.closest_position = mPath.SamplesThrough(closest.index)[closest.index].position;
             chaser->runs =
                 chaser->catchLength.RootOf(chaser->squaredToBall) > 0 && toBall >= LazyRoot(closest.squaredDistance);
         }

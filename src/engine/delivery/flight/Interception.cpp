@@ -250,7 +250,10 @@ constexpr size_t kRoomPastTheEnd = 8;
 
 }
 
-CatchReach::CatchReach(Fix catchRange) : squared(catchRange * catchRange), far(squared * kFar), near(squared * kNear) {}
+CatchReach::CatchReach(Fix catchRange)
+    : squared(catchRange * catchRange), far(squared * kFar), near(squared * kNear),
+      squaredKey(static_cast<double>(squared.Raw()) * kSquaredUnit), weighable(IsShortSquare(squared))
+{}
 
 std::optional<BallPathPositionData> GetClosestPositionData(const FixVector3& position, Fix catchRange, int currentIndex,
                                                            const BallPath& path, PathSearch farSearch)
@@ -329,8 +332,8 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
 
     const int end = std::min(last, static_cast<int>(mCount) - 1);
     const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
-                      IsShortSquare(squaredToCurrent) && IsShortSquare(reach.squared) && currentIndex >= 0 &&
-                      currentIndex <= end && static_cast<size_t>(end) < mFirstFarOut;
+                      IsShortSquare(squaredToCurrent) && reach.weighable && currentIndex >= 0 && currentIndex <= end &&
+                      static_cast<size_t>(end) < mFirstFarOut;
     if (!fits)
         return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
 
@@ -348,8 +351,7 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
         const int count = (end - first) / step + 1;
         const auto weigh = step == 1 ? WeighInQuads<1> : WeighInQuads<2>;
         return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
-                               static_cast<double>(position.z.Raw()),
-                               static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                               static_cast<double>(position.z.Raw()), reach.squaredKey),
                          currentIndex, squaredToCurrent, currentKey);
     }
     // The far search that a chase asks, when all its samples are known, weighs four at a time too.
@@ -357,14 +359,13 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
         return ClosestOf(WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch>(
                              mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
-                             static_cast<double>(position.z.Raw()),
-                             static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                             static_cast<double>(position.z.Raw()), reach.squaredKey),
                          currentIndex, squaredToCurrent, currentKey);
 #endif
 
     return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
                                   static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
-                                  static_cast<double>(reach.squared.Raw()) * kSquaredUnit),
+                                  reach.squaredKey),
                      currentIndex, squaredToCurrent, currentKey);
 }
 

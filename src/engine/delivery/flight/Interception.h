@@ -27,6 +27,9 @@ struct CatchReach
     Fix squared;
     Fix far;
     Fix near;
+    /// The squared catch range as the searches weigh it, in doubles, and whether they can.
+    double squaredKey = 0;
+    bool weighable = false;
 };
 
 struct ClosestSample

@@ -39,8 +39,6 @@ public:
         return LazyRoot(square) <=> mLength;
     }
 
-    constexpr Fix length() const { return mLength; }
-
 private:
     Fix mLength;
     /// Squares below the first or above the second need no root. A negative or a vast length has none.

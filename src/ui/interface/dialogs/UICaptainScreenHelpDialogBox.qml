@@ -5,5 +5,5 @@ HelpPage {
 
     HelpSection { icon: "star"; textId: "KVO_Help_102" }
     HelpSection { icon: "trending_up"; textId: "KVO_Help_103" }
-    HelpSection { icon: "swap_horiz"; textId: "KVO_Help_104" }
+    HelpSection { icon: "military_tech"; textId: "KVO_Help_104" }
 }

@@ -3,7 +3,7 @@ import QtQuick
 HelpPage {
     titleId: "KVO_Help_105"
 
-    HelpSection { icon: "pan_tool"; textId: "KVO_Help_106" }
-    HelpSection { icon: "grid_on"; textId: "KVO_Help_107" }
-    HelpSection { icon: "save"; textId: "KVO_Help_108" }
+    HelpSection { icon: "timer"; textId: "KVO_Help_106" }
+    HelpSection { icon: "swap_horiz"; textId: "KVO_Help_107" }
+    HelpSection { icon: "auto_fix_high"; textId: "KVO_Help_108" }
 }

@@ -4,6 +4,6 @@ HelpPage {
     titleId: "KVO_Help_109"
 
     HelpSection { icon: "favorite"; textId: "KVO_Help_110" }
-    HelpSection { icon: "hotel"; textId: "KVO_Help_111" }
-    HelpSection { icon: "speed"; textId: "KVO_Help_112" }
+    HelpSection { icon: "free_breakfast"; textId: "KVO_Help_111" }
+    HelpSection { icon: "sort"; textId: "KVO_Help_112" }
 }

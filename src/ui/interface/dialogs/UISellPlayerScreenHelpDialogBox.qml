@@ -4,6 +4,6 @@ HelpPage {
     titleId: "KVO_Help_125"
 
     HelpSection { icon: "sell"; textId: "KVO_Help_126" }
-    HelpSection { icon: "schedule"; textId: "KVO_Help_127" }
-    HelpSection { icon: "block"; textId: "KVO_Help_128" }
+    HelpSection { icon: "payments"; textId: "KVO_Help_127" }
+    HelpSection { icon: "event_seat"; textId: "KVO_Help_128" }
 }

@@ -5,5 +5,5 @@ HelpPage {
 
     HelpSection { icon: "people"; textId: "KVO_Help_130" }
     HelpSection { icon: "star_half"; textId: "KVO_Help_131" }
-    HelpSection { icon: "event_seat"; textId: "KVO_Help_132" }
+    HelpSection { icon: "edit"; textId: "KVO_Help_132" }
 }

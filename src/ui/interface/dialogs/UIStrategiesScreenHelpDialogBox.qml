@@ -5,5 +5,5 @@ HelpPage {
 
     HelpSection { icon: "tune"; textId: "KVO_Help_134" }
     HelpSection { icon: "whatshot"; textId: "KVO_Help_135" }
-    HelpSection { icon: "sync"; textId: "KVO_Help_136" }
+    HelpSection { icon: "check_circle"; textId: "KVO_Help_136" }
 }

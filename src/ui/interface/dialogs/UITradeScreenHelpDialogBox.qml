@@ -5,5 +5,5 @@ HelpPage {
 
     HelpSection { icon: "assignment"; textId: "KVO_Help_138" }
     HelpSection { icon: "warning"; textId: "KVO_Help_139" }
-    HelpSection { icon: "event"; textId: "KVO_Help_140" }
+    HelpSection { icon: "auto_fix_high"; textId: "KVO_Help_140" }
 }

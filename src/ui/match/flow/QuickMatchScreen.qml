@@ -11,7 +11,11 @@ GameScreen {
     Item {
         anchors.fill: screen.content
 
-        Heading { textId: "KVO_C_Loc_2875"; size: 34; height: 44 }
+        Row {
+            spacing: Theme.gap
+            Heading { textId: "KVO_C_Loc_2875"; size: 34; height: 44 }
+            HelpButton { dialogBoxName: "UIQuickMatchScreenHelpDialogBox"; anchors.verticalCenter: parent.verticalCenter }
+        }
 
         Row {
             objectName: "leagueMatchContainer"

@@ -32,7 +32,8 @@ GameScreen {
                         Figure { objectName: "m_EstimatedSCRewardText"; size: 24; color: Theme.gold }
                     }
                 }
-                Button { objectName: "m_OpenHelpDialogButton"; icon: "help_outline" }
+                // The season's help, in the round question mark of every screen's help.
+                Button { objectName: "m_OpenHelpDialogButton"; icon: "question_mark"; iconSize: 24; implicitHeight: 44; corner: height / 2 }
             }
 
             ScrollView {

@@ -30,6 +30,7 @@ Widget {
 
             Tab { objectName: "battingOrderToggle"; tag: "battingOrderTab"; group: orders; textId: "KVO_Squad_6"; icon: "sports_cricket"; Layout.fillHeight: true; Layout.preferredWidth: 260; Layout.minimumWidth: 120 }
             Tab { objectName: "bowlingOrderToggle"; tag: "bowlingOrderTab"; group: orders; textId: "KVO_Squad_7"; icon: "sports_baseball"; Layout.fillHeight: true; Layout.preferredWidth: 260; Layout.minimumWidth: 120 }
+            HelpButton { dialogBoxName: "UIPlayerOrderScreenHelpDialogBox" }
             Item { Layout.fillWidth: true }
 
             // Shown while an over has no bowler, in place of the best order and the clear.

@@ -5,8 +5,9 @@ import QtQuick.Layouts
 // listing. Comparable listings of the same player stand beside it.
 PanelDialog {
     childIndex: 45
-    panelWidth: 1000
+    panelWidth: 1100
     titleId: "KVO_C_Loc_27016"
+    leading: HelpButton { dialogBoxName: "UISellPlayerScreenHelpDialogBox"; anchors.centerIn: parent }
 
     RowLayout {
         Layout.fillWidth: true
@@ -105,7 +106,8 @@ PanelDialog {
         }
 
         ColumnLayout {
-            Layout.preferredWidth: 330
+            // Wide enough for a listing's full name beside its price.
+            Layout.preferredWidth: 430
             Layout.alignment: Qt.AlignTop
             spacing: 8
 
@@ -119,7 +121,7 @@ PanelDialog {
                     width: parent ? parent.width : 0
                     spacing: 8
 
-                    Template { UIMarketplaceEntry { width: parent ? parent.width : 330; height: 76; showsInfo: false } }
+                    Template { UIMarketplaceEntry { width: parent ? parent.width : 430; height: 76; showsInfo: false } }
                 }
             }
         }

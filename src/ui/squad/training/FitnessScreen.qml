@@ -16,6 +16,7 @@ GameScreen {
         spacing: Theme.gap
 
         Heading { textId: "KVO_Fitness_1"; size: 34; Layout.maximumWidth: implicitWidth; Layout.fillWidth: true; elide: Text.ElideRight }
+        HelpButton { dialogBoxName: "UIFitnessScreenHelpDialogBox" }
         Paragraph {
             textId: "KVO_Fitness_2"
             color: Theme.quiet

@@ -16,6 +16,7 @@ GameScreen {
         spacing: Theme.margin
 
         Heading { textId: "KVO_Training_1"; size: 34; Layout.maximumWidth: implicitWidth; Layout.fillWidth: true; elide: Text.ElideRight }
+        HelpButton { dialogBoxName: "UITrainingScreenHelpDialogBox" }
         Paragraph {
             textId: "KVO_Training_2"
             color: Theme.quiet
