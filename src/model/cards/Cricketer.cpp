@@ -100,8 +100,7 @@ Cricketer::Cricketer(PlayerDatabaseEntry entry, bool unsellable)
 void Cricketer::SetupLooks()
 {
     // Seeded by the template, so that the client and the backend pick the same looks.
-    visualDatabaseId =
-        mData->visualID >= 0 ? mData->visualID : Databases::instance().playerVisualsDatabase().GetID(*mData, mData->id);
+    visualDatabaseId = Databases::instance().playerVisualsDatabase().LooksOf(*mData);
 
     const PlayerVisualsDatabaseEntry& looks = visualData();
     mNationality = looks.country;

@@ -62,6 +62,11 @@ int PlayerVisualsDatabase::GetID(const PlayerDatabaseEntry& entry, int seed) con
     return GetRandomElement(candidates, seed);
 }
 
+int PlayerVisualsDatabase::LooksOf(const PlayerDatabaseEntry& entry) const
+{
+    return entry.visualID >= 0 ? entry.visualID : GetID(entry, entry.id);
+}
+
 std::vector<int> PlayerVisualsDatabase::GetPlayersByString(std::string_view text) const
 {
     const std::string wanted = ToLowerCase(text);

@@ -69,6 +69,8 @@ struct PlayerVisualsDatabase
 
     /// A seeded pick among the looks made for a template. Throws `std::out_of_range` when there are none.
     int GetID(const PlayerDatabaseEntry& entry, int seed) const;
+    /// The looks a card of the template wears: its own when it names them, else the pick seeded by its id.
+    int LooksOf(const PlayerDatabaseEntry& entry) const;
     /// The ids of the rows whose name contains the text in any letter case, ordered by name.
     std::vector<int> GetPlayersByString(std::string_view text) const;
 

@@ -29,7 +29,7 @@ const PlayerVisualsDatabaseEntry* VisualsOf(const PlayerDatabaseEntry& entry)
     const PlayerVisualsDatabase& visuals = Databases::instance().playerVisualsDatabase();
     try
     {
-        return &visuals.GetPlayerData(entry.visualID >= 0 ? entry.visualID : visuals.GetID(entry, entry.id));
+        return &visuals.GetPlayerData(visuals.LooksOf(entry));
     }
     catch (const std::out_of_range&)
     {

@@ -16,7 +16,7 @@ Widget {
             spacing: 12
 
             Dropdown { objectName: "cardTypeDropdown"; tag: "cardType"; Layout.preferredWidth: 260 }
-            Dropdown { objectName: "sortDropdown"; tag: "cardSort"; Layout.preferredWidth: 220 }
+            Dropdown { objectName: "sortDropdown"; tag: "cardSort"; Layout.preferredWidth: 280 }
             Dropdown { objectName: "positionDropdown"; tag: "cardPosition"; Layout.preferredWidth: 220 }
             Heading { objectName: "playerLabel"; size: 22; color: Theme.quiet; Layout.fillWidth: true }
         }

@@ -24,6 +24,7 @@ Widget {
         id: dropdown
         objectName: "fieldingPositionDropdown"
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        width: 200
+        // Room for the longest of the positions' names.
+        width: 236
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The editor's layout cards: the play style's toggles, then its cards in three columns by aggression.
+// The editor's layout cards: the play style's toggles, then its cards in a row for each aggression.
 Widget {
     implicitWidth: 700
     implicitHeight: 440
@@ -20,7 +20,7 @@ Widget {
             }
         }
 
-        // One card is the current layout's, whichever its column.
+        // One card is the current layout's, whichever its row.
         ToggleGroup { id: cards }
 
         ScrollView {
@@ -28,18 +28,20 @@ Widget {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Row {
+            // A row for each aggression, from the most careful to the most attacking, two cards abreast so that
+            // their names have room.
+            Column {
                 width: view.width
                 spacing: 10
 
                 Repeater {
                     model: ["conservativeLoadouts", "standardLoadouts", "aggressiveLoadouts"]
-                    Column {
-                        id: column
+                    Flow {
+                        id: row
                         objectName: modelData
-                        width: (view.width - 20) / 3
-                        spacing: 8
-                        Template { EditFieldingLoadoutEntry { width: column.width; group: cards } }
+                        width: view.width
+                        spacing: 10
+                        Template { EditFieldingLoadoutEntry { width: (row.width - 10) / 2; group: cards } }
                     }
                 }
             }

@@ -7,10 +7,10 @@ Widget {
     property real minimumHeight: 90
     default property alias extra: inside.data
 
-    // A heading spans the list; the code sets the height of each kind.
+    // A heading spans the list; the code sets the height of each kind, a heading's the lower.
     readonly property bool isHeading: minimumHeight < 80
     implicitWidth: isHeading && parent ? parent.width : 268
-    implicitHeight: isHeading ? 44 : minimumHeight
+    implicitHeight: minimumHeight
 
     Fill { objectName: "headingImage"; anchors.fill: parent; radius: Theme.controlCorner; visible: false }
     Fill { objectName: "buttonImage"; anchors.fill: parent; radius: Theme.controlCorner; border.color: Theme.edge }

@@ -198,13 +198,18 @@ GameScreen {
                         spacing: 2
                         Layout.fillWidth: true
                         Caption { textId: "KVO_C_Loc_7488"; size: 16; Layout.fillWidth: true; elide: Text.ElideRight }
-                        Row {
+                        RowLayout {
                             spacing: 8
+                            Layout.fillWidth: true
                             Repeater {
                                 model: [["batterCount", "KVO_C_Loc_7011"], ["bowlerCount", "KVO_C_Loc_7012"], ["allrounderCount", "KVO_C_Loc_7013"]]
                                 Column {
+                                    // The three share the row, so that the edit button beside them stays on the panel.
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 96
+                                    Layout.minimumWidth: 0
                                     Figure { objectName: modelData[0]; size: 24 }
-                                    Label { textId: modelData[1]; size: 14; color: Theme.quiet; width: 96; elide: Text.ElideRight }
+                                    Label { textId: modelData[1]; size: 14; color: Theme.quiet; width: parent.width; elide: Text.ElideRight }
                                 }
                             }
                         }

@@ -78,6 +78,28 @@ protected:
     {
         return scene::Toggle(menu.node.FindDeep("jump" + std::string(screen)));
     }
+
+    /// The texts under the node that do not fit their place.
+    static std::vector<std::string> CutTexts(const scene::Node& node)
+    {
+        std::vector<std::string> cut;
+        if (node.Has("truncated") && node.GetBool("truncated") && node.IsSeen())
+            cut.push_back(node.GetString("value"));
+        for (const scene::Node& child : node.children())
+            std::ranges::copy(CutTexts(child), std::back_inserter(cut));
+        return cut;
+    }
+
+    /// Starts the interface again in the language, as the tools read their texts when they are first shown.
+    void RebuildIn(GameLanguage language)
+    {
+        SetLanguage(language);
+        manager.reset();
+        BuildInterface();
+    }
+
+    static constexpr std::array kLanguages = {GameLanguage::English, GameLanguage::French, GameLanguage::Italian,
+                                              GameLanguage::German, GameLanguage::Spanish};
 };
 
 TEST_F(DeveloperToolsTest, TheTopBarsDebugButtonOpensTheMenuWhichMarksTheCurrentScreenAndJumpsToAnother)
@@ -129,6 +151,10 @@ TEST_F(DeveloperToolsTest, ACommandShowsOnlyInTheGameStateAndOnTheScreenItNames)
         entry.Setup({.buttonName = "Command", .gameState = state, .gameScreen = screen});
         EXPECT_EQ(entry.node.activeSelf(), shown) << state << " " << screen;
     }
+
+    // The menu's own list: a heading stands lower than a command.
+    EXPECT_NEAR(menu.node.FindDeep("command0").rect().height, 67.82f, 0.01f);
+    EXPECT_NEAR(menu.node.FindDeep("command1").rect().height, 90, 0.01f);
 
     int runs = 0;
     entry.Setup({.call = [&] { ++runs; }, .buttonName = "Count"});
@@ -268,15 +294,33 @@ TEST_F(CardDatabaseTest, SortsByNameTraitRarityAndCountry)
 {
     ui::CardDatabaseScreen& browser = Open();
     const PlayerVisualsDatabase& visuals = Databases::instance().playerVisualsDatabase();
-    const auto lookOf = [&](const PlayerDatabaseEntry& entry) {
-        return visuals.GetPlayerData(entry.visualID >= 0 ? entry.visualID : visuals.GetID(entry, entry.id));
-    };
+    const auto lookOf = [&](const PlayerDatabaseEntry& entry) { return visuals.GetPlayerData(visuals.LooksOf(entry)); };
     Choose(browser, "sortDropdown", static_cast<int>(ui::CardDatabaseScreen::Sort::Name));
     EXPECT_TRUE(std::ranges::is_sorted(browser.players(), {}, [&](const auto& p) { return lookOf(p).name; }));
     Choose(browser, "sortDropdown", static_cast<int>(ui::CardDatabaseScreen::Sort::TraitRarity));
     EXPECT_TRUE(std::ranges::is_sorted(browser.players(), std::ranges::greater(), &PlayerDatabaseEntry::traitRarity));
     Choose(browser, "sortDropdown", static_cast<int>(ui::CardDatabaseScreen::Sort::Country));
     EXPECT_TRUE(std::ranges::is_sorted(browser.players(), {}, [&](const auto& p) { return lookOf(p).countryCode; }));
+}
+
+TEST_F(CardDatabaseTest, ItsChoicesReadWholeInEachLanguage)
+{
+    for (const GameLanguage language : kLanguages)
+    {
+        RebuildIn(language);
+        ui::CardDatabaseScreen& browser = Open();
+        for (const std::string_view name : {"cardTypeDropdown", "sortDropdown", "positionDropdown"})
+        {
+            const scene::Node dropdown = browser.node.FindDeep(name);
+            for (int option = 0; option < std::ssize(dropdown.GetStrings("options")); ++option)
+            {
+                Choose(browser, name, option);
+                Wait();
+                EXPECT_THAT(CutTexts(dropdown), testing::IsEmpty())
+                    << EnumName(language) << " " << name << " " << option;
+            }
+        }
+    }
 }
 
 TEST_F(CardDatabaseTest, TheDevelopersMatchSwitchHoldsOnlyWhileTheBrowserIsUp)
@@ -343,6 +387,26 @@ TEST_F(LoadoutEditorTest, OffersEachPlaceThePositionsOfItsZoneAndKeepsAChosenOne
     EXPECT_EQ(Fielders(dialog).at(static_cast<size_t>(place))->Position(), FieldingPosition::MidOn);
     // The game's own layouts are untouched.
     EXPECT_EQ(layouts[0].fieldData[static_cast<size_t>(place)].position, FieldingPosition::Cover);
+}
+
+TEST_F(LoadoutEditorTest, ItsLayoutsAndPlacesReadWholeInEachLanguage)
+{
+    for (const GameLanguage language : kLanguages)
+    {
+        RebuildIn(language);
+        ui::UIFieldingLoadoutEditorDialogBox& dialog = Open();
+        for (const Playstyle playstyle : {Playstyle::Guardplay, Playstyle::Powerplay})
+        {
+            dialog.editor()->OnToggle(true, playstyle);
+            for (int current = 0; current < std::ssize(dialog.editor()->Loadouts()); ++current)
+            {
+                dialog.editor()->ChangeLoadout(current);
+                Wait();
+                EXPECT_THAT(CutTexts(dialog.node), testing::IsEmpty())
+                    << EnumName(language) << " " << EnumName(playstyle) << " " << current;
+            }
+        }
+    }
 }
 
 TEST_F(LoadoutEditorTest, OnlyTheCurrentLayoutsCardIsMarked)
