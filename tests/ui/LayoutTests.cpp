@@ -30,9 +30,9 @@ TEST_F(LayoutTest, EveryScreenAndDialogLoadsWithoutAWarningAndBindsEachNameInIt)
 /// The layouts that are built only inside another, which gives them what they stand on, and the test layouts of other
 /// layers, whose texts or behaviours are their tests' own.
 constexpr std::string_view kParts[] = {
-    "Theme",        "ToggleGroup",         "ScrollMark",  "SectionPage",          "UILineAnchored",
-    "TestControls", "AudioTriggerTest",    "QualityTest", "UIChangeScreenButton", "UIOpenDialogBoxButton",
-    "HelpButton",   "MisnamedDialogButton"};
+    "Theme",        "ToggleGroup",          "ScrollMark",        "SectionPage",          "UILineAnchored",
+    "TestControls", "AudioTriggerTest",     "QualityTest",       "UIChangeScreenButton", "UIOpenDialogBoxButton",
+    "HelpButton",   "MisnamedDialogButton", "ScreenDialogButton"};
 
 TEST_F(LayoutTest, EveryOtherLayoutBuildsWithoutAWarning)
 {

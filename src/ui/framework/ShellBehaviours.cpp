@@ -1,6 +1,7 @@
 #include "ui/framework/ShellBehaviours.h"
 
 #include "foundation/util/Debug.h"
+#include "foundation/util/Enum.h"
 #include "game/Game.h"
 #include "game/states/GameStateManager.h"
 #include "ui/controls/LayoutBehaviours.h"
@@ -56,7 +57,8 @@ private:
     const game::Screen screen = MemberIn<game::Screen>(node, "screenName");
 };
 
-/// One that names no dialog says so as it is built, and stays unbound.
+/// One that names no dialog says so as it is built, and stays unbound: a screen is no dialog, and any other name is
+/// none of the game's.
 class UIOpenDialogBoxButton : public Behaviour
 {
 public:
@@ -66,7 +68,9 @@ private:
     void OnCreate() override
     {
         if (!UIManager::instance().dialogBoxManager.HasDialog(dialogBoxName))
-            return Debug::LogError("Could not find type of " + dialogBoxName);
+            return Debug::LogError(EnumFromName<game::Screen>(dialogBoxName)
+                                       ? "type " + dialogBoxName + " is not derived from UIDialogBox"
+                                       : "Could not find type of " + dialogBoxName);
         node.On(kClicked, lifetime, [this] {
             if (UIDialogBox* dialog = UIManager::instance().dialogBoxManager.GetDialog(dialogBoxName))
                 dialog->Show();

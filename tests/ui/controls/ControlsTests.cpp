@@ -354,12 +354,26 @@ TEST_F(ControlsTest, PiecesOfLayoutDoTheirJobsWithoutCode)
 
 TEST_F(ControlsTest, ADialogButtonThatNamesNoDialogSaysSoAsItIsBuiltAndThenDoesNothing)
 {
-    const Node button = window->Load("MisnamedDialogButton", bench->node);
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Could not find type of UINoSuchDialogBox")));
-    ForgetErrors();
-    Tap(button);
-    EXPECT_THAT(log.Errors(), IsEmpty());
-    EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog());
+    const struct
+    {
+        const char* layout;
+        const char* error;
+    } cases[] = {
+        {"MisnamedDialogButton", "Could not find type of UINoSuchDialogBox"},
+        // A class of the game's that is no dialog.
+        {"ScreenDialogButton", "type SquadScreen is not derived from UIDialogBox"},
+    };
+    for (const auto& c : cases)
+    {
+        const Node button = window->Load(c.layout, bench->node);
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(c.error))) << c.layout;
+        ForgetErrors();
+        Tap(button);
+        EXPECT_THAT(log.Errors(), IsEmpty()) << c.layout;
+        EXPECT_FALSE(manager->dialogBoxManager.IsShowingAnyDialog()) << c.layout;
+        EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen) << c.layout;
+        button.Destroy();
+    }
 }
 
 TEST_F(ControlsTest, AMirroredPictureFillsFromItsOriginAndSqueezesWhatItDraws)
