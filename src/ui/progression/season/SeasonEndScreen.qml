@@ -32,8 +32,7 @@ GameScreen {
                         Figure { objectName: "m_EstimatedSCRewardText"; size: 24; color: Theme.gold }
                     }
                 }
-                // The season's help, in the round question mark of every screen's help.
-                Button { objectName: "m_OpenHelpDialogButton"; icon: "question_mark"; iconSize: 24; implicitHeight: 44; corner: height / 2 }
+                HelpMark { objectName: "m_OpenHelpDialogButton" }
             }
 
             ScrollView {
