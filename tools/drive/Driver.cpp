@@ -72,17 +72,22 @@ DateTime TodayAtNine(std::optional<std::chrono::year_month_day> day)
     return start + std::chrono::hours(21);
 }
 
+/// The view that hides the point of the element: one that clips its content, as a scrolling list does, hides what
+/// lies outside it.
+scene::Node ClippingView(const scene::Node& element, scene::Point point)
+{
+    for (scene::Node each = element.parent(); each; each = each.parent())
+        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
+            return each;
+    return {};
+}
+
 }
 
 bool IsInView(const scene::Node& element, const scene::Rect& canvas)
 {
     const scene::Point point = element.canvasRect().center();
-    if (!canvas.Contains(point))
-        return false;
-    for (scene::Node each = element.parent(); each; each = each.parent())
-        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
-            return false;
-    return true;
+    return canvas.Contains(point) && !ClippingView(element, point);
 }
 
 Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNine(mOptions.day))
@@ -367,10 +372,8 @@ void Driver::Tap(const std::string& name, bool runsOn)
     const scene::Point point = target.canvasRect().center();
     if (!canvas.Contains(point))
         Fail(fmt::format("{} is off the screen, at {:.0f},{:.0f}", name, point.x, point.y));
-    // A view that clips its content, as a scrolling list does, hides what lies outside it.
-    for (scene::Node each = target.parent(); each; each = each.parent())
-        if (each.GetBool("clip") && !each.canvasRect().Contains(point))
-            Fail(fmt::format("{} is outside the view of {}", name, each.GetPath()));
+    if (const scene::Node view = ClippingView(target, point))
+        Fail(fmt::format("{} is outside the view of {}", name, view.GetPath()));
 
     scene::Node pressed;
     const Connection listening =

@@ -126,25 +126,25 @@ struct StoreBundle
 
 // What one area of the interface asks of another's screens.
 
-/// The tactics of one side of the club: its batting or its bowling.
-struct TacticsOfSide
+/// A screen of the club's batting and bowling, opened on one of the two.
+template <Screen Shown>
+struct OnSide
 {
-    static constexpr Screen screen = Screen::TacticsSelectionScreen;
+    static constexpr Screen screen = Shown;
     model::PlayerOrder side = model::PlayerOrder::Batting;
 };
+
+/// The tactics of one side of the club.
+using TacticsOfSide = OnSide<Screen::TacticsSelectionScreen>;
+
+/// The order screen on one of its two tabs.
+using PlayerOrderTab = OnSide<Screen::PlayerOrderScreen>;
 
 /// Home, turned to one of its pages, named as the page's section is.
 struct HomePage
 {
     static constexpr Screen screen = Screen::HomeScreen;
     std::string section;
-};
-
-/// The order screen on one of its two tabs.
-struct PlayerOrderTab
-{
-    static constexpr Screen screen = Screen::PlayerOrderScreen;
-    model::PlayerOrder order = model::PlayerOrder::Batting;
 };
 
 /// The club beside another of its league, before a fixture between them.

@@ -206,7 +206,7 @@ TEST_F(MissionsScreenTest, AnOrderMissionOpensItsOwnOrderAndAPreparationMissionH
         EXPECT_EQ(ui().currentScreen(), game::Screen::PlayerOrderScreen) << id;
         const auto opened = ui().Requested<game::PlayerOrderTab>();
         ASSERT_FALSE(opened.empty()) << id;
-        EXPECT_EQ(opened.back().order, order) << id;
+        EXPECT_EQ(opened.back().side, order) << id;
     }
 
     // The match preparation is found on home's first page, whichever page home showed last.

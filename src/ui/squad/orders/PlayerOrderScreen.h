@@ -18,7 +18,7 @@ public:
     using Requests = std::tuple<PlayerOrderTab>;
     using UIScreen::UIScreen;
 
-    void OnRequest(const PlayerOrderTab& request) { Setup(request.order); }
+    void OnRequest(const PlayerOrderTab& request) { Setup(request.side); }
     /// The tab of the next entry.
     void Setup(model::PlayerOrder order) { m_CurrentPlayerOrder = order; }
     void OnStart() override;
