@@ -241,7 +241,8 @@ private:
             const double range = chaser.catchRange, rangeEased = chaser.catchRange + easing * (running - any);
             const auto isWithin = [&](auto asked, auto ballX, auto ballZ) {
                 const auto steps = asked + 1;
-                const auto reach = FastFix::Max(range + steps * running, rangeEased + steps * any) * kRawUnit;
+                const auto ran = range + steps * running, eased = rangeEased + steps * any;
+                const auto reach = (ran > eased ? ran : eased) * kRawUnit;
                 const auto dx = ballX - x, dz = ballZ - z;
                 return dx * dx + dz * dz <= reach * reach;
             };
