@@ -41,14 +41,40 @@ bool BallPath::Flight::EndsWith(const BallPathPositionData& sample) const
     return sample.elapsedTime >= maxTime || sample.velocity == FixVector3::zero;
 }
 
+template <typename Take>
+void BallPath::Flight::FlyOn(BallPathPositionData from, size_t most, Take&& take)
+{
+    // Stretches in doubles, and a step in `Fix` wherever one cannot go on.
+    BallPhysics::SteppedBall stepped;
+    while (most > 0)
+    {
+        inDoubles.Start(from.position, from.velocity);
+        while (most > 0 && inDoubles.TryStep(options, stepped))
+        {
+            from = {from.elapsedTime + SimConstants::stepTime, stepped.position, stepped.velocity, stepped.bounced};
+            --most;
+            take(from);
+            if (EndsWith(from))
+                return;
+        }
+        if (most == 0)
+            return;
+        from = Step(from);
+        --most;
+        take(from);
+        if (EndsWith(from))
+            return;
+    }
+}
+
 void BallPath::FlyTo(int index) const
 {
-    while (mFlight && index >= std::ssize(mSamples))
-    {
-        mSamples.push_back(mFlight->Step(mSamples.back()));
-        if (mFlight->EndsWith(mSamples.back()))
-            mFlight.reset();
-    }
+    if (!mFlight || index < std::ssize(mSamples))
+        return;
+    mFlight->FlyOn(mSamples.back(), index + 1 - mSamples.size(),
+                   [&](const BallPathPositionData& sample) { mSamples.push_back(sample); });
+    if (mFlight->EndsWith(mSamples.back()))
+        mFlight.reset();
 }
 
 BallPath BallPath::From(int index) const
@@ -68,11 +94,11 @@ BallPath::Ending BallPath::FindEnding() const
 {
     const int lastKnown = static_cast<int>(mSamples.size()) - 1;
     Ending ending{(*this)[lastKnown], CountBounces(0, lastKnown)};
-    for (bool isFlying = mFlight.has_value(); isFlying; isFlying = !mFlight->EndsWith(ending.lastSample))
-    {
-        ending.lastSample = mFlight->Step(ending.lastSample);
-        ending.bounces += ending.lastSample.bounced;
-    }
+    if (mFlight)
+        mFlight->FlyOn(ending.lastSample, SIZE_MAX, [&](const BallPathPositionData& sample) {
+            ending.lastSample = sample;
+            ending.bounces += sample.bounced;
+        });
     return ending;
 }
 
