@@ -183,6 +183,17 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
     EXPECT_GT(bounces, 1000);
 }
 
+TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
+{
+    const BallCollisionOptions options{Disabled, true, {{0, 0, 0}}};
+    BallPhysics::StretchInDoubles stretch(PitchType::Grass, stepTime);
+    BallPhysics::SteppedBall stepped;
+    stretch.Start({-60, 0, 0}, {10, 0, 0});
+    EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
+    stretch.Start({-1, 0, 0}, {10, 0, 0});
+    EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+}
+
 TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
 {
     const auto contactAt = [](Fix y, Fix z) { return TryGetCollisionPosWithStumps({}, {-1, y, z}, {1, y, z}); };
