@@ -353,27 +353,96 @@ TEST(PlayerMovement, NoStepCarriesARunnerFurtherThanItsBound)
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
 {
     using namespace FastFix;
-    // The last quotient lies a hair below a whole raw unit, and its rounded double on it.
+    const auto divide = [](int64_t a, int64_t b) {
+        Mask unsure{};
+        const Pair quotient = Divide(All(FromFix(Fix::FromRaw(a))), All(FromFix(Fix::FromRaw(b))), unsure);
+        return std::pair(ToFix(quotient[0]), unsure[0] != 0);
+    };
+    // A quotient a hair below a whole raw unit whose rounded double is on it; quotients of exactly a whole raw unit,
+    // and of none; a dividend of exactly one, which rounds rather than truncates; and halves of a raw unit, to even.
+    constexpr int64_t kOne = int64_t{1} << 32;
     const struct
     {
         int64_t a, b;
         bool unsure;
     } cases[] = {
-        {int64_t{7} << 32, int64_t{3} << 32, false},
-        {-(int64_t{1} << 31), int64_t{3} << 32, false},
-        {0, int64_t{5} << 32, false},
+        {7 * kOne, 3 * kOne, false},
+        {-(kOne / 2), 3 * kOne, false},
+        {0, 5 * kOne, false},
         {2147483647, -8589934593, false},
         {1247739000, 8713391381, true},
+        {3 * 7, 7 * kOne, true},
+        {-(3 * 7), 7 * kOne, true},
+        {3 * 7 + 1, 7 * kOne, false},
+        {-(3 * 7 - 1), -7 * kOne, false},
+        {5, 7 * kOne, false},
+        {kOne, 3 * kOne, false},
+        {-kOne, 3 * kOne, false},
+        {kOne + 1, 2 * kOne, false},
+        {kOne + 3, 2 * kOne, false},
+        {-(kOne + 3), 2 * kOne, false},
     };
     for (const auto& c : cases)
     {
-        Mask unsure{};
-        const Pair quotient = Divide(All(FromFix(Fix::FromRaw(c.a))), All(FromFix(Fix::FromRaw(c.b))), unsure);
-        EXPECT_EQ(unsure[0] != 0, c.unsure) << c.a << " / " << c.b;
-        if (!c.unsure)
+        const auto [quotient, unsure] = divide(c.a, c.b);
+        EXPECT_EQ(unsure, c.unsure) << c.a << " / " << c.b;
+        if (!unsure)
         {
-            EXPECT_EQ(ToFix(quotient[1]), Fix::FromRaw(c.a) / Fix::FromRaw(c.b)) << c.a << " / " << c.b;
+            EXPECT_EQ(quotient, Fix::FromRaw(c.a) / Fix::FromRaw(c.b)) << c.a << " / " << c.b;
         }
+    }
+
+    // Dividends of every size below 256 over divisors from one to 256 of either sign; and quotients that lie within a
+    // hair of a whole number of raw units, above and below, from a divisor made to give them.
+    std::mt19937_64 random(29);
+    std::uniform_int_distribution<int64_t> small(-kOne + 1, kOne - 1), large(-256 * kOne, 256 * kOne),
+        divisors(kOne, 256 * kOne), whole(1, 4000), sign(0, 1);
+    int unsureOnes = 0, trials = 0;
+    for (int trial = 0; trial < 600'000; ++trial, ++trials)
+    {
+        int64_t a = trial % 3 == 0 ? large(random) : small(random);
+        int64_t b = divisors(random);
+        if (trial % 3 == 2)
+        {
+            // a * 2^32 / b is within n / b of n raw units.
+            const int64_t n = whole(random);
+            a = std::uniform_int_distribution<int64_t>(n, std::min(kOne - 1, 255 * n))(random);
+            const uint64_t scaled = static_cast<uint64_t>(a) << 32;
+            b = static_cast<int64_t>(scaled / static_cast<uint64_t>(n)) + (trial % 2 ? 0 : 1);
+        }
+        if (sign(random))
+            b = -b;
+        const auto [quotient, unsure] = divide(a, b);
+        unsureOnes += unsure;
+        if (!unsure)
+        {
+            ASSERT_EQ(quotient, Fix::FromRaw(a) / Fix::FromRaw(b)) << a << " / " << b;
+        }
+    }
+    // The quotients made to lie near a whole raw unit are unsure at most; almost all others are sure.
+    EXPECT_LT(unsureOnes, trials / 3 + trials / 1000);
+}
+
+TEST(FastFix, TakesRootsAsFixDoes)
+{
+    using namespace FastFix;
+    const auto root = [](int64_t raw) { return ToFix(SqrtOfAtLeastOne(All(FromFix(Fix::FromRaw(raw))))[0]); };
+    // Every power of two from one to 2^20 and the raw values beside it, where the guess changes; then values of every
+    // size between.
+    for (int bit = 32; bit < 52; ++bit)
+        for (int64_t by = -3; by <= 3; ++by)
+        {
+            const int64_t raw = (int64_t{1} << bit) + by;
+            if (raw < int64_t{1} << 32)
+                continue;
+            ASSERT_EQ(root(raw), FixMath::Sqrt(Fix::FromRaw(raw))) << raw;
+        }
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> exponent(32, 52);
+    for (int trial = 0; trial < 400'000; ++trial)
+    {
+        const auto raw = std::min(static_cast<int64_t>(std::exp2(exponent(random))), (int64_t{1} << 52) - 1);
+        ASSERT_EQ(root(raw), FixMath::Sqrt(Fix::FromRaw(raw))) << raw;
     }
 }
 
@@ -479,6 +548,73 @@ TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
             ASSERT_EQ(runners[index].velocity, expected[index].velocity) << step << " " << index;
         }
     }
+}
+
+TEST(PlayerMovement, StepsRunnersOfEverySizeSideBySideAsOneAtATime)
+{
+    // One runner's value at a time is made of another size, from nothing through the edges of what a step side by side
+    // takes to the largest, and raw values that a double could mistake for one that fits, or for no number at all. The
+    // others in the step are ordinary, so that the step is taken side by side.
+    const int64_t sizes[] = {0,
+                             1,
+                             -1,
+                             (int64_t{1} << 40) - 1,
+                             int64_t{1} << 40,
+                             -(int64_t{1} << 40),
+                             int64_t{1} << 45,
+                             int64_t{1} << 51,
+                             -(int64_t{1} << 51) - 1,
+                             int64_t{1} << 52,
+                             0x3EC0000000000000,
+                             0x3EB8000000000000,
+                             -0x4138000000000000,
+                             INT64_MAX / 4,
+                             INT64_MIN / 4};
+    struct Runner
+    {
+        FixVector3 position{10, 0, 5}, target{40, 1, -20}, velocity{3, 0, 1};
+        Fix acceleration = 5, maxSpeed = 7;
+    };
+    for (int field = 0; field < 11; ++field)
+        for (const int64_t size : sizes)
+            for (const size_t count : {1, 2, 3, 5})
+            {
+                std::vector<Runner> runners(count);
+                Runner& odd = runners[count / 2];
+                Fix* const fields[] = {&odd.position.x, &odd.position.y,   &odd.position.z, &odd.target.x,
+                                       &odd.target.y,   &odd.target.z,     &odd.velocity.x, &odd.velocity.y,
+                                       &odd.velocity.z, &odd.acceleration, &odd.maxSpeed};
+                *fields[field] = Fix::FromRaw(size);
+                const std::string where = std::to_string(field) + " " + std::to_string(size);
+
+                std::vector<Runner> expected = runners;
+                bool overflows = false;
+                try
+                {
+                    for (Runner& runner : expected)
+                        runner.position = PlayerMovement::Move(runner.position, runner.target, runner.velocity,
+                                                               runner.acceleration, runner.maxSpeed, stepTime);
+                }
+                catch (const std::exception&)
+                {
+                    overflows = true;
+                }
+                std::vector<PlayerMovement::Run> runs;
+                for (Runner& runner : runners)
+                    runs.push_back(
+                        {runner.position, runner.target, runner.velocity, runner.acceleration, runner.maxSpeed});
+                if (overflows)
+                {
+                    EXPECT_ANY_THROW(PlayerMovement::Move(runs, stepTime)) << where;
+                    continue;
+                }
+                PlayerMovement::Move(runs, stepTime);
+                for (size_t index = 0; index < count; ++index)
+                {
+                    ASSERT_EQ(runners[index].position, expected[index].position) << where;
+                    ASSERT_EQ(runners[index].velocity, expected[index].velocity) << where;
+                }
+            }
 }
 
 }

@@ -3,6 +3,8 @@
 #include "engine/delivery/physics/SideBySide.h"
 #include "foundation/fixed/Fix.h"
 
+#include <bit>
+
 /// `Fix` arithmetic carried in doubles, for the hottest steps of a chase. A value is held as its exact real value, the
 /// raw value times 2^-32, which a double holds exactly while the raw value has at most 53 bits. Each operation gives
 /// the bits that `Fix` gives, without the conversions, the overflow checks and the long ways for large values, so it
@@ -33,11 +35,8 @@ using MaskOf = decltype(Lanes{} < Lanes{});
 /// Added and taken away again, it rounds a value below 2^19 in size to a whole raw unit, half to even, as `Fix` rounds
 /// a product or a quotient.
 inline constexpr double kRounder = 0x1.8p20;
-/// Added and taken away again, it rounds a value below 2^51 to a whole number.
-inline constexpr double kWholeRounder = 0x1p52;
-/// A truncated quotient is worked out from the rounded one, which is at most 2^-21 of a raw unit out. A whole raw unit
-/// below one is a double, so rounding can carry a quotient onto one but never past it; a quotient this near one is
-/// left to the integers all the same.
+/// A truncated quotient is worked out from the rounded one, which is a little out: one within this many raw units of a
+/// whole raw unit is left to the integers.
 inline constexpr double kTruncationMargin = 0x1p-20;
 
 template <typename Lanes = Pair>
@@ -84,35 +83,22 @@ template <typename Lanes>
     return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(value) & ~(Bits{} + INT64_MIN));
 }
 
-/// Either, where a value is not a number.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes Max(Lanes a, Lanes b)
-{
-    return Choose(a > b, a, b);
-}
-
 /// `Fix` division, for a divisor of at least one in size. `Fix` divides a dividend below one exactly and truncates;
-/// that is the rounded quotient truncated, except right beside a whole raw unit, where the lane is marked unsure.
+/// that is the rounded quotient taken half a raw unit towards zero and rounded, except right beside a whole raw unit,
+/// where the lane is marked unsure. The quotient's sign is that of the operands, known before the division ends.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes Divide(Lanes a, Lanes b, MaskOf<Lanes>& unsure)
 {
-    const Lanes quotient = a / b;
-    const Lanes units = Abs(quotient) * 0x1p32;
-    Lanes whole = (units + kWholeRounder) - kWholeRounder;
-    whole = Choose(whole > units, whole - 1, whole);
-    const Lanes fraction = units - whole;
-    const MaskOf<Lanes> small = Abs(a) < 1;
-    unsure |= small & (((fraction < kTruncationMargin) & (units != 0)) | (fraction > 1 - kTruncationMargin));
-    const Lanes truncated = Choose(quotient < 0, -whole, whole) * 0x1p-32;
-    return Choose(small, truncated, Round(quotient));
-}
-
-/// The halving of the root's steps: (a + b + 1) / 2 rounded down, as the integers round it, which is the sum rounded
-/// below its halves.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes MeanRoundedDown(Lanes a, Lanes b)
-{
-    return Round((a + b) * 0.5 + 0x1p-34);
+    using Bits = MaskOf<Lanes>;
+    constexpr int64_t kHalfUnit = std::bit_cast<int64_t>(0x1p-33);
+    const Bits truncated = (Abs(a) < 1) & (a != 0);
+    const Lanes towardsZero = reinterpret_cast<Lanes>(
+        (((reinterpret_cast<Bits>(a) ^ reinterpret_cast<Bits>(b)) & INT64_MIN) | kHalfUnit) & truncated);
+    const Lanes nearer = a / b - towardsZero;
+    const Lanes rounded = Round(nearer);
+    // The rounded quotient is at most 2^-21 of a raw unit out, and taking half a unit away rounds by 2^-22 at most.
+    unsure |= truncated & (Abs(nearer - rounded) > 0x1p-33 - kTruncationMargin * 0x1p-32);
+    return rounded;
 }
 
 template <typename Lanes>
@@ -121,17 +107,26 @@ template <typename Lanes>
     return reinterpret_cast<Lanes>((exponent + 1023) << 52);
 }
 
+/// Added and taken away again, it rounds a value below 2^18 in size to a whole half of a raw unit, half to even: half
+/// of what `Round` gives of twice the value.
+inline constexpr double kHalvesRounder = kRounder / 2;
+
 /// `FixMath::Sqrt` of values from one to 2^20, which holds a sum of three squares below 2^18.
+///
+/// Each of its steps takes the mean of two values a and b as the integers do, (a + b + 1) / 2 rounded down, which is
+/// a / 2 + b / 2 + 2^-34 rounded. Where b is itself a rounded quotient, b / 2 is the same quotient halved and rounded
+/// to a half of a raw unit, which can begin before a / 2 is known, and the sum is exact.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes SqrtOfAtLeastOne(Lanes value)
 {
     using Bits = MaskOf<Lanes>;
+    const auto halves = [](Lanes part) { return (part + kHalvesRounder) - kHalvesRounder; };
     // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32.
     const Bits exponent = (reinterpret_cast<Bits>(value) >> 52) - 1023;
     const Bits guessExponent = ((exponent + 64) >> 1) - 32;
     const Lanes better =
-        MeanRoundedDown(PowerOfTwo<Lanes>(guessExponent), Round(value * PowerOfTwo<Lanes>(-guessExponent)));
-    return MeanRoundedDown(better, Round(value / better));
+        Round(halves(value * PowerOfTwo<Lanes>(-guessExponent - 1)) + (PowerOfTwo<Lanes>(guessExponent - 1) + 0x1p-34));
+    return Round(halves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
 }
 
 }

@@ -4,6 +4,8 @@
 #include "engine/match/SimConstants.h"
 
 #include <array>
+#include <bit>
+#include <type_traits>
 
 namespace engine::PlayerMovement
 {
@@ -32,63 +34,97 @@ FixVector3 EaseIn(const FixVector3& position, const FixVector3& target, Fix dist
 constexpr double kMostFastPlace = 256;
 constexpr double kMostFastSpeed = 64;
 
-/// The most runners that are stepped side by side: more than a fielding side.
-constexpr size_t kMostSideBySide = 16;
+/// The most groups of runners that one pass steps side by side: each stage is taken for every group before the next,
+/// so that the processor works on them together, and every value stays in the registers.
+constexpr size_t kMostGroups = 2;
 
-/// Steps of `Move` for up to `kMostSideBySide` runners side by side in doubles, as many to a group as `Lanes`
-/// has. Each stage is taken for all groups before the next, so that the processor can work on them together. Returns
-/// the runners that it leaves as they were, one bit each: not a run at speed, values too large, or a truncation
-/// unsure.
+using UnitPair = uint64_t __attribute__((vector_size(2 * sizeof(uint64_t))));
+using UnitQuad = uint64_t __attribute__((vector_size(4 * sizeof(uint64_t))));
+
+/// `Fix` values side by side, from their raw values, by the bits of `kRounder`, whose lowest bit is worth a raw unit:
+/// a raw value added to its bits lands in the double's lowest bits, and taking `kRounder` away leaves the exact value.
+/// A raw value below 2^40 in size (256) gives its exact value. Any other gives a double at least 256 in size, or not a
+/// number: the doubles within 256 of `kRounder` are those whose bits are within 2^40 of its bits.
+/// Unsigned, so that any bits wrap.
 template <typename Lanes>
+using UnitsOf = std::conditional_t<sizeof(Lanes) == sizeof(UnitPair), UnitPair, UnitQuad>;
+
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes FromRaws(FastFix::MaskOf<Lanes> raws)
+{
+    constexpr uint64_t kBitsOfRounder = std::bit_cast<uint64_t>(FastFix::kRounder);
+    return reinterpret_cast<Lanes>(reinterpret_cast<UnitsOf<Lanes>>(raws) + kBitsOfRounder) - FastFix::kRounder;
+}
+
+/// The other way: a whole number of raw units below 2^19 in size, added to `kRounder`, is held exactly, in its lowest
+/// bits.
+template <typename Lanes>
+[[gnu::always_inline]] inline FastFix::MaskOf<Lanes> ToRaws(Lanes values)
+{
+    constexpr uint64_t kBitsOfRounder = std::bit_cast<uint64_t>(FastFix::kRounder);
+    return reinterpret_cast<FastFix::MaskOf<Lanes>>(reinterpret_cast<UnitsOf<Lanes>>(values + FastFix::kRounder) -
+                                                    kBitsOfRounder);
+}
+
+/// Every lane of `Lanes` from the runners, the last runner again in lanes past the end: each lane's raw value, loaded
+/// straight into its lane.
+template <typename Lanes, typename Field>
+[[gnu::always_inline]] inline Lanes Gather(std::span<const Run> runs, size_t first, Field field)
+{
+    const auto raw = [&](size_t lane) { return field(runs[std::min(first + lane, runs.size() - 1)]).Raw(); };
+    if constexpr (sizeof(Lanes) == 2 * sizeof(double))
+        return FromRaws<Lanes>(FastFix::MaskOf<Lanes>{raw(0), raw(1)});
+    else
+        return FromRaws<Lanes>(FastFix::MaskOf<Lanes>{raw(0), raw(1), raw(2), raw(3)});
+}
+
+/// Steps of `Move` for up to `Groups` times as many runners as `Lanes` has lanes, side by side in doubles. Returns the
+/// runners that it leaves as they were, one bit each: not a run at speed, values too large, or a truncation unsure.
+template <typename Lanes, size_t Groups>
 [[gnu::always_inline]] inline unsigned TryRunFast(std::span<Run> runs, Fix deltaTime)
 {
     using namespace FastFix;
     using Bits = MaskOf<Lanes>;
     constexpr size_t kWidth = sizeof(Lanes) / sizeof(double);
-    constexpr size_t kMostGroups = kMostSideBySide / kWidth;
     static_assert(player_deceleration_radius >= 1);
 
     const bool timeFits = deltaTime < 1 && deltaTime > -1;
     const Lanes time = All<Lanes>(FromFix(deltaTime));
-    // Lanes left over step the last runner again.
-    const size_t groups = (runs.size() + kWidth - 1) / kWidth;
 
-    std::array<Lanes, kMostGroups> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
-    std::array<Bits, kMostGroups> fast;
-    for (size_t k = 0; k < groups; ++k)
+    std::array<Lanes, Groups> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
+    std::array<Bits, Groups> fast;
+    for (size_t k = 0; k < Groups; ++k)
     {
-        Lanes py, gx, gy, gz;
-        for (size_t lane = 0; lane < kWidth; ++lane)
-        {
-            const Run& run = runs[std::min(k * kWidth + lane, runs.size() - 1)];
-            px[k][lane] = FromFix(run.position.x);
-            py[lane] = FromFix(run.position.y);
-            pz[k][lane] = FromFix(run.position.z);
-            gx[lane] = FromFix(run.target.x);
-            gy[lane] = FromFix(run.target.y);
-            gz[lane] = FromFix(run.target.z);
-            vx[k][lane] = FromFix(run.velocity.x);
-            vy[k][lane] = FromFix(run.velocity.y);
-            vz[k][lane] = FromFix(run.velocity.z);
-            rate[k][lane] = FromFix(run.acceleration);
-            most[k][lane] = FromFix(run.maxSpeed);
-        }
-        const Lanes largestPlace = Max(Max(Max(Abs(px[k]), Abs(py)), Max(Abs(pz[k]), Abs(gx))), Max(Abs(gy), Abs(gz)));
-        const Lanes largestSpeed = Max(Max(Abs(vx[k]), Abs(vy[k])), Max(Abs(vz[k]), Abs(rate[k])));
-        fast[k] = (largestPlace < kMostFastPlace) & (largestSpeed < kMostFastSpeed) & (most[k] >= 1) &
+        const size_t first = k * kWidth;
+        px[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.x; });
+        const Lanes py = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.y; });
+        pz[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.z; });
+        const Lanes gx = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.x; });
+        const Lanes gy = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.y; });
+        const Lanes gz = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.z; });
+        vx[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.x; });
+        vy[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.y; });
+        vz[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.z; });
+        rate[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.acceleration; });
+        most[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.maxSpeed; });
+        // Each value is tested on its own, so that one that is not a number fails.
+        const auto isPlace = [](Lanes value) { return Abs(value) < kMostFastPlace; };
+        const auto isSpeed = [](Lanes value) { return Abs(value) < kMostFastSpeed; };
+        fast[k] = isPlace(px[k]) & isPlace(py) & isPlace(pz[k]) & isPlace(gx) & isPlace(gy) & isPlace(gz) &
+                  isSpeed(vx[k]) & isSpeed(vy[k]) & isSpeed(vz[k]) & isSpeed(rate[k]) & (most[k] >= 1) &
                   (most[k] < kMostFastSpeed) & (timeFits ? -1 : 0);
         tx[k] = gx - px[k];
         ty[k] = gy - py;
         tz[k] = gz - pz[k];
     }
-    for (size_t k = 0; k < groups; ++k)
+    for (size_t k = 0; k < Groups; ++k)
     {
         const Lanes squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
         // Below one the root is below the easing radius, and at least one is what the root needs.
         fast[k] &= squaredDistance >= 1;
         distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, All<Lanes>(1)));
     }
-    for (size_t k = 0; k < groups; ++k)
+    for (size_t k = 0; k < Groups; ++k)
     {
         fast[k] &= distance[k] >= FromFix(player_deceleration_radius);
         Bits unsure{};
@@ -97,7 +133,7 @@ template <typename Lanes>
         vz[k] += Multiply(Multiply(Divide(tz[k], distance[k], unsure), rate[k]), time);
         fast[k] &= ~unsure;
     }
-    for (size_t k = 0; k < groups; ++k)
+    for (size_t k = 0; k < Groups; ++k)
     {
         const Lanes squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
         const Bits tooFast = squaredSpeed > Multiply(most[k], most[k]);
@@ -111,31 +147,46 @@ template <typename Lanes>
     }
 
     unsigned slow = 0;
-    for (size_t index = 0; index < runs.size(); ++index)
+    for (size_t k = 0; k < Groups; ++k)
     {
-        const size_t k = index / kWidth, lane = index % kWidth;
-        if (!fast[k][lane])
+        // In a lane that is fast every value is a whole number of raw units below 2^19 in size.
+        const Bits newX = ToRaws(px[k]), newZ = ToRaws(pz[k]);
+        const Bits speedX = ToRaws(vx[k]), speedY = ToRaws(vy[k]), speedZ = ToRaws(vz[k]);
+        for (size_t lane = 0; lane < kWidth && k * kWidth + lane < runs.size(); ++lane)
         {
-            slow |= 1u << index;
-            continue;
+            const size_t index = k * kWidth + lane;
+            if (!fast[k][lane])
+            {
+                slow |= 1u << index;
+                continue;
+            }
+            Run& run = runs[index];
+            run.velocity = {Fix::FromRaw(speedX[lane]), Fix::FromRaw(speedY[lane]), Fix::FromRaw(speedZ[lane])};
+            run.position = {Fix::FromRaw(newX[lane]), run.position.y, Fix::FromRaw(newZ[lane])};
         }
-        Run& run = runs[index];
-        run.velocity = {ToFix(vx[k][lane]), ToFix(vy[k][lane]), ToFix(vz[k][lane])};
-        run.position = {ToFix(px[k][lane]), run.position.y, ToFix(pz[k][lane])};
     }
     return slow;
 }
 
+/// As many groups as the runners fill.
+template <typename Lanes>
+[[gnu::always_inline]] inline unsigned TryRunFastInGroups(std::span<Run> runs, Fix deltaTime)
+{
+    constexpr size_t kWidth = sizeof(Lanes) / sizeof(double);
+    static_assert(kMostGroups == 2);
+    return runs.size() <= kWidth ? TryRunFast<Lanes, 1>(runs, deltaTime) : TryRunFast<Lanes, 2>(runs, deltaTime);
+}
+
 unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
 {
-    return TryRunFast<FastFix::Pair>(runs, deltaTime);
+    return TryRunFastInGroups<FastFix::Pair>(runs, deltaTime);
 }
 
 #if defined(__x86_64__)
 /// Four runners to an instruction, where the processor has the registers for it. It rounds as the pairs do.
 [[gnu::target("avx2")]] unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
 {
-    return TryRunFast<FastFix::Quad>(runs, deltaTime);
+    return TryRunFastInGroups<FastFix::Quad>(runs, deltaTime);
 }
 #else
 // Other processors step runners in pairs, which every one of them has registers for.
@@ -162,9 +213,10 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
 {
     const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads();
-    for (size_t first = 0; first < runs.size(); first += kMostSideBySide)
+    const size_t most = kMostGroups * (inQuads ? 4 : 2);
+    for (size_t first = 0; first < runs.size(); first += most)
     {
-        const auto some = runs.subspan(first, std::min(kMostSideBySide, runs.size() - first));
+        const auto some = runs.subspan(first, std::min(most, runs.size() - first));
         // One or two runners are as soon done in pairs, which take less of the processor.
         const unsigned slow =
             inQuads && some.size() > 2 ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
