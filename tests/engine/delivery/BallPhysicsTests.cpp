@@ -149,15 +149,17 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
         for (int count = one(3) ? 0 : std::uniform_int_distribution(1, 13)(generator); count > 0; --count)
         {
             const FixVector3 inTheWay = start + velocity * draw(0, 1.5) + FixVector3(draw(-2, 2), 0, draw(-2, 2));
-            options.playerCollisionPositions.push_back(
-                one(2) ? FixVector3(inTheWay.x, 0, inTheWay.z) : FixVector3(draw(-80, 80), 0, draw(-80, 80)));
+            options.playerCollisionPositions.push_back(one(2) ? FixVector3(inTheWay.x, 0, inTheWay.z)
+                                                              : FixVector3(draw(-80, 80), 0, draw(-80, 80)));
         }
         const Fix maxTime = one(4) ? draw(0.1, 3) : BallPath::kMaxFlightTime;
 
         std::vector<BallPathPositionData> expected{{.position = start, .velocity = velocity}};
-        for (BallMotion ball{start, velocity}; expected.back().elapsedTime < maxTime && ball.velocity != FixVector3::zero;)
+        for (BallMotion ball{start, velocity};
+             expected.back().elapsedTime < maxTime && ball.velocity != FixVector3::zero;)
         {
-            const BallContacts met = BallPhysics::ApplyForces(pitch, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
+            const BallContacts met =
+                BallPhysics::ApplyForces(pitch, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
             expected.push_back({expected.back().elapsedTime + stepTime, ball.position, ball.velocity, met.bounced,
                                 met.collidedStumps, met.collidedPlayer});
             players += met.collidedPlayer;

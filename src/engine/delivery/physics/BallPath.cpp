@@ -41,40 +41,31 @@ bool BallPath::Flight::EndsWith(const BallPathPositionData& sample) const
     return sample.elapsedTime >= maxTime || sample.velocity == FixVector3::zero;
 }
 
-template <typename Take>
-void BallPath::Flight::FlyOn(BallPathPositionData from, size_t most, Take&& take)
-{
-    // Stretches in doubles, and a step in `Fix` wherever one cannot go on.
-    BallPhysics::SteppedBall stepped;
-    while (most > 0)
-    {
-        inDoubles.Start(from.position, from.velocity);
-        while (most > 0 && inDoubles.TryStep(options, stepped))
-        {
-            from = {from.elapsedTime + SimConstants::stepTime, stepped.position, stepped.velocity, stepped.bounced};
-            --most;
-            take(from);
-            if (EndsWith(from))
-                return;
-        }
-        if (most == 0)
-            return;
-        from = Step(from);
-        --most;
-        take(from);
-        if (EndsWith(from))
-            return;
-    }
-}
-
 void BallPath::FlyTo(int index) const
 {
-    if (!mFlight || index < std::ssize(mSamples))
-        return;
-    mFlight->FlyOn(mSamples.back(), index + 1 - mSamples.size(),
-                   [&](const BallPathPositionData& sample) { mSamples.push_back(sample); });
-    if (mFlight->EndsWith(mSamples.back()))
-        mFlight.reset();
+    // Stretches in doubles, and a step in `Fix` wherever one cannot go on. Each sample is written where it is kept.
+    BallPhysics::SteppedBall stepped;
+    while (mFlight && index >= std::ssize(mSamples))
+    {
+        Flight& flight = *mFlight;
+        Fix elapsed = mSamples.back().elapsedTime;
+        flight.inDoubles.Start(mSamples.back().position, mSamples.back().velocity);
+        while (index >= std::ssize(mSamples) && flight.inDoubles.TryStep(flight.options, stepped))
+        {
+            elapsed += SimConstants::stepTime;
+            mSamples.emplace_back(elapsed, stepped.position, stepped.velocity, stepped.bounced);
+            if (flight.EndsWith(mSamples.back()))
+            {
+                mFlight.reset();
+                return;
+            }
+        }
+        if (index < std::ssize(mSamples))
+            return;
+        mSamples.push_back(flight.Step(mSamples.back()));
+        if (flight.EndsWith(mSamples.back()))
+            mFlight.reset();
+    }
 }
 
 BallPath BallPath::From(int index) const
@@ -94,11 +85,31 @@ BallPath::Ending BallPath::FindEnding() const
 {
     const int lastKnown = static_cast<int>(mSamples.size()) - 1;
     Ending ending{(*this)[lastKnown], CountBounces(0, lastKnown)};
-    if (mFlight)
-        mFlight->FlyOn(ending.lastSample, SIZE_MAX, [&](const BallPathPositionData& sample) {
-            ending.lastSample = sample;
-            ending.bounces += sample.bounced;
-        });
+    if (!mFlight)
+        return ending;
+    Flight& flight = *mFlight;
+    BallPathPositionData& last = ending.lastSample;
+    BallPhysics::SteppedBall stepped;
+    for (bool isFlying = true; isFlying;)
+    {
+        flight.inDoubles.Start(last.position, last.velocity);
+        while (isFlying && flight.inDoubles.TryStep(flight.options, stepped))
+        {
+            last.elapsedTime += SimConstants::stepTime;
+            last.position = stepped.position;
+            last.velocity = stepped.velocity;
+            last.bounced = stepped.bounced;
+            last.collidedStumps = last.collidedPlayer = false;
+            ending.bounces += stepped.bounced;
+            isFlying = !flight.EndsWith(last);
+        }
+        if (isFlying)
+        {
+            last = flight.Step(last);
+            ending.bounces += last.bounced;
+            isFlying = !flight.EndsWith(last);
+        }
+    }
     return ending;
 }
 

@@ -91,9 +91,6 @@ private:
 
         BallPathPositionData Step(const BallPathPositionData& from) const;
         bool EndsWith(const BallPathPositionData& sample) const;
-        /// Flies on from `from`, handing each sample to `take`, until the flight ends or `most` samples are taken.
-        template <typename Take>
-        void FlyOn(BallPathPositionData from, size_t most, Take&& take);
     };
 
     [[noreturn]] static void ThrowNoSample(int index);
