@@ -183,10 +183,13 @@ unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
 }
 
 #if defined(__x86_64__)
-/// Four runners to an instruction, where the processor has the registers for it. It rounds as the pairs do.
+/// Up to four runners, four to an instruction, where the processor has the registers for it: they round as the pairs
+/// do. One or two runners are sooner done in pairs, in the same registers' instructions. Here one group at a time is
+/// as soon done as two side by side, and a step of a few runners more is sooner done in a group of four and a pair.
 [[gnu::target("avx2")]] unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
 {
-    return TryRunFastInGroups<FastFix::Quad>(runs, deltaTime);
+    using namespace FastFix;
+    return runs.size() > 2 ? TryRunFast<Quad, 1>(runs, deltaTime) : TryRunFast<Pair, 1>(runs, deltaTime);
 }
 #else
 // Other processors step runners in pairs, which every one of them has registers for.
@@ -213,13 +216,11 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
 {
     const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads();
-    const size_t most = kMostGroups * (inQuads ? 4 : 2);
+    const size_t most = inQuads ? 4 : kMostGroups * 2;
     for (size_t first = 0; first < runs.size(); first += most)
     {
         const auto some = runs.subspan(first, std::min(most, runs.size() - first));
-        // One or two runners are as soon done in pairs, which take less of the processor.
-        const unsigned slow =
-            inQuads && some.size() > 2 ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
+        const unsigned slow = inQuads ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
         for (size_t index = 0; index < some.size(); ++index)
         {
             Run& run = some[index];
