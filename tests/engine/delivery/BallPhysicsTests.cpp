@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -124,6 +125,79 @@ TEST(BallPhysics, StepsInDoublesAsInFix)
     }
 }
 
+TEST(BallPath, FliesInStretchesAsStepByStepInFix)
+{
+    // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
+    // anywhere, asked for a few samples at a time or flown on to their end, against the same flight stepped in Fix.
+    std::mt19937 generator(11);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
+    const std::array stumpCollisions = {Enabled, OnlyBattingSide, Disabled};
+    int players = 0, stumpHits = 0, bounces = 0;
+    for (int trial = 0; trial < 1500; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const bool atTheStumps = one(3);
+        const Fix stumpsX = stumps[trial % 2].x;
+        const FixVector3 start(atTheStumps ? stumpsX + draw(-6, 6) : draw(-60, 60), one(3) ? Fix::zero : draw(0, 3),
+                               atTheStumps ? draw(-1, 1) : draw(-20, 20));
+        FixVector3 velocity(draw(-45, 45), one(3) ? Fix::zero : draw(-5, 10), draw(-30, 30));
+        if (atTheStumps)
+            velocity = {(stumpsX - start.x) * draw(0.5, 8), velocity.y / 2, draw(-1, 1)};
+        BallCollisionOptions options{stumpCollisions[trial % 3], one(2), {}};
+        for (int count = one(3) ? 0 : std::uniform_int_distribution(1, 13)(generator); count > 0; --count)
+        {
+            const FixVector3 inTheWay = start + velocity * draw(0, 1.5) + FixVector3(draw(-2, 2), 0, draw(-2, 2));
+            options.playerCollisionPositions.push_back(one(2) ? FixVector3(inTheWay.x, 0, inTheWay.z)
+                                                              : FixVector3(draw(-80, 80), 0, draw(-80, 80)));
+        }
+        const Fix maxTime = one(4) ? draw(0.1, 3) : BallPath::kMaxFlightTime;
+
+        std::vector<BallPathPositionData> expected{{.position = start, .velocity = velocity}};
+        for (BallMotion ball{start, velocity};
+             expected.back().elapsedTime < maxTime && ball.velocity != FixVector3::zero;)
+        {
+            const BallContacts met =
+                BallPhysics::ApplyForces(pitch, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
+            expected.push_back({expected.back().elapsedTime + stepTime, ball.position, ball.velocity, met.bounced,
+                                met.collidedStumps, met.collidedPlayer});
+            players += met.collidedPlayer;
+            stumpHits += met.collidedStumps;
+            bounces += met.bounced;
+        }
+
+        const BallPath path(pitch, start, velocity, options, maxTime);
+        for (int asked = 0; path.Has(asked);)
+            asked += std::uniform_int_distribution(1, 12)(generator);
+        ASSERT_EQ(path.size(), std::ssize(expected)) << trial;
+        for (int index = 0; index < path.size(); ++index)
+            ASSERT_EQ(path[index], expected[index]) << trial << " " << index;
+
+        const BallPath flownOn(pitch, start, velocity, options, maxTime);
+        flownOn.Has(std::uniform_int_distribution(0, 40)(generator));
+        const BallPath::Ending ending = flownOn.FindEnding();
+        ASSERT_EQ(ending.lastSample, expected.back()) << trial;
+        ASSERT_EQ(ending.bounces, std::ranges::count(expected, true, &BallPathPositionData::bounced)) << trial;
+    }
+    EXPECT_GT(players, 300);
+    EXPECT_GT(stumpHits, 30);
+    EXPECT_GT(bounces, 1000);
+}
+
+TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
+{
+    const BallCollisionOptions options{Disabled, true, {{0, 0, 0}}};
+    BallPhysics::StretchInDoubles stretch(PitchType::Grass, stepTime);
+    BallPhysics::SteppedBall stepped;
+    stretch.Start({-60, 0, 0}, {10, 0, 0});
+    EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
+    stretch.Start({-1, 0, 0}, {10, 0, 0});
+    EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+}
+
 TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
 {
     const auto contactAt = [](Fix y, Fix z) { return TryGetCollisionPosWithStumps({}, {-1, y, z}, {1, y, z}); };
@@ -163,6 +237,54 @@ TEST(BallCollisions, APlayerTurnsTheBallOnlyWhenHeIsSolid)
     EXPECT_EQ(through.position, arriving.position);
     EXPECT_EQ(through.velocity, arriving.velocity);
     EXPECT_NEAR(AsDouble(turned.velocity.x), -10, 0.5);
+}
+
+/// The player test as the rules give it, with no early answer.
+std::optional<FixVector3> PlayerContactTheLongWay(const FixVector3& origin, const FixVector3& previous,
+                                                  const FixVector3& position)
+{
+    const Fix width = playerSize.x / 2, length = playerSize.z / 2;
+    const Fix smallest = std::min({width, length, playerSize.y}), largest = std::max({width, length, playerSize.y});
+    int steps = 1;
+    if (const Fix distance = FixVector3::Distance(previous, origin); distance <= largest * 2)
+        steps = std::max(1, static_cast<int>(FixMath::Ceiling(distance / smallest * 4)));
+    for (int i = 0; i <= steps; ++i)
+    {
+        const FixVector3 sample =
+            FixVector3::Lerp(previous, position, Fix(static_cast<float>(i) / static_cast<float>(steps)));
+        const FixVector3 offset = sample - origin;
+        const Fix ellipse = offset.z * offset.z / (width * width) + offset.x * offset.x / (length * length);
+        if (sample.y > origin.y + playerSize.y || ellipse > 1)
+            continue;
+        if (ellipse == 0)
+            return sample;
+        const Fix toEdge = 1 / FixMath::Sqrt(ellipse);
+        return origin + FixVector3(offset.x * toEdge, sample.y, offset.z * toEdge);
+    }
+    return std::nullopt;
+}
+
+TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
+{
+    // Steps of every length that start near a player or far off, pass him by a hair or run through him.
+    std::mt19937 generator(3);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    int contacts = 0;
+    for (int trial = 0; trial < 200'000; ++trial)
+    {
+        const FixVector3 origin(draw(-60, 60), trial % 5 == 0 ? draw(-1, 1) : Fix::zero, draw(-60, 60));
+        const double reach = trial % 3 == 0 ? 30 : 5;
+        const FixVector3 previous = origin + FixVector3(draw(-reach, reach), draw(-1, 12), draw(-reach, reach));
+        const double most = trial % 4 == 0 ? 0.05 : trial % 4 == 1 ? 4 : 40;
+        const FixVector3 position = previous + FixVector3(draw(-most, most), draw(-1, 1), draw(-most, most));
+        const auto expected = PlayerContactTheLongWay(origin, previous, position);
+        ASSERT_EQ(TryGetCollisionPosWithPlayer(origin, previous, position), expected) << trial;
+        contacts += expected.has_value();
+    }
+    EXPECT_GT(contacts, 10'000);
 }
 
 TEST(BallCollisions, ASampleOnAPlayersAxisIsTheContact)
