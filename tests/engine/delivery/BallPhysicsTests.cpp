@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace engine
@@ -122,6 +125,79 @@ TEST(BallPhysics, StepsInDoublesAsInFix)
     }
 }
 
+TEST(BallPath, FliesInStretchesAsStepByStepInFix)
+{
+    // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
+    // anywhere, asked for a few samples at a time or flown on to their end, against the same flight stepped in Fix.
+    std::mt19937 generator(11);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
+    const std::array stumpCollisions = {Enabled, OnlyBattingSide, Disabled};
+    int players = 0, stumpHits = 0, bounces = 0;
+    for (int trial = 0; trial < 1500; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const bool atTheStumps = one(3);
+        const Fix stumpsX = stumps[trial % 2].x;
+        const FixVector3 start(atTheStumps ? stumpsX + draw(-6, 6) : draw(-60, 60), one(3) ? Fix::zero : draw(0, 3),
+                               atTheStumps ? draw(-1, 1) : draw(-20, 20));
+        FixVector3 velocity(draw(-45, 45), one(3) ? Fix::zero : draw(-5, 10), draw(-30, 30));
+        if (atTheStumps)
+            velocity = {(stumpsX - start.x) * draw(0.5, 8), velocity.y / 2, draw(-1, 1)};
+        BallCollisionOptions options{stumpCollisions[trial % 3], one(2), {}};
+        for (int count = one(3) ? 0 : std::uniform_int_distribution(1, 13)(generator); count > 0; --count)
+        {
+            const FixVector3 inTheWay = start + velocity * draw(0, 1.5) + FixVector3(draw(-2, 2), 0, draw(-2, 2));
+            options.playerCollisionPositions.push_back(one(2) ? FixVector3(inTheWay.x, 0, inTheWay.z)
+                                                              : FixVector3(draw(-80, 80), 0, draw(-80, 80)));
+        }
+        const Fix maxTime = one(4) ? draw(0.1, 3) : BallPath::kMaxFlightTime;
+
+        std::vector<BallPathPositionData> expected{{.position = start, .velocity = velocity}};
+        for (BallMotion ball{start, velocity};
+             expected.back().elapsedTime < maxTime && ball.velocity != FixVector3::zero;)
+        {
+            const BallContacts met =
+                BallPhysics::ApplyForces(pitch, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
+            expected.push_back({expected.back().elapsedTime + stepTime, ball.position, ball.velocity, met.bounced,
+                                met.collidedStumps, met.collidedPlayer});
+            players += met.collidedPlayer;
+            stumpHits += met.collidedStumps;
+            bounces += met.bounced;
+        }
+
+        const BallPath path(pitch, start, velocity, options, maxTime);
+        for (int asked = 0; path.Has(asked);)
+            asked += std::uniform_int_distribution(1, 12)(generator);
+        ASSERT_EQ(path.size(), std::ssize(expected)) << trial;
+        for (int index = 0; index < path.size(); ++index)
+            ASSERT_EQ(path[index], expected[index]) << trial << " " << index;
+
+        const BallPath flownOn(pitch, start, velocity, options, maxTime);
+        flownOn.Has(std::uniform_int_distribution(0, 40)(generator));
+        const BallPath::Ending ending = flownOn.FindEnding();
+        ASSERT_EQ(ending.lastSample, expected.back()) << trial;
+        ASSERT_EQ(ending.bounces, std::ranges::count(expected, true, &BallPathPositionData::bounced)) << trial;
+    }
+    EXPECT_GT(players, 300);
+    EXPECT_GT(stumpHits, 30);
+    EXPECT_GT(bounces, 1000);
+}
+
+TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
+{
+    const BallCollisionOptions options{Disabled, true, {{0, 0, 0}}};
+    BallPhysics::StretchInDoubles stretch(PitchType::Grass, stepTime);
+    BallPhysics::SteppedBall stepped;
+    stretch.Start({-60, 0, 0}, {10, 0, 0});
+    EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
+    stretch.Start({-1, 0, 0}, {10, 0, 0});
+    EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+}
+
 TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
 {
     const auto contactAt = [](Fix y, Fix z) { return TryGetCollisionPosWithStumps({}, {-1, y, z}, {1, y, z}); };
@@ -161,6 +237,54 @@ TEST(BallCollisions, APlayerTurnsTheBallOnlyWhenHeIsSolid)
     EXPECT_EQ(through.position, arriving.position);
     EXPECT_EQ(through.velocity, arriving.velocity);
     EXPECT_NEAR(AsDouble(turned.velocity.x), -10, 0.5);
+}
+
+/// The player test as the rules give it, with no early answer.
+std::optional<FixVector3> PlayerContactTheLongWay(const FixVector3& origin, const FixVector3& previous,
+                                                  const FixVector3& position)
+{
+    const Fix width = playerSize.x / 2, length = playerSize.z / 2;
+    const Fix smallest = std::min({width, length, playerSize.y}), largest = std::max({width, length, playerSize.y});
+    int steps = 1;
+    if (const Fix distance = FixVector3::Distance(previous, origin); distance <= largest * 2)
+        steps = std::max(1, static_cast<int>(FixMath::Ceiling(distance / smallest * 4)));
+    for (int i = 0; i <= steps; ++i)
+    {
+        const FixVector3 sample =
+            FixVector3::Lerp(previous, position, Fix(static_cast<float>(i) / static_cast<float>(steps)));
+        const FixVector3 offset = sample - origin;
+        const Fix ellipse = offset.z * offset.z / (width * width) + offset.x * offset.x / (length * length);
+        if (sample.y > origin.y + playerSize.y || ellipse > 1)
+            continue;
+        if (ellipse == 0)
+            return sample;
+        const Fix toEdge = 1 / FixMath::Sqrt(ellipse);
+        return origin + FixVector3(offset.x * toEdge, sample.y, offset.z * toEdge);
+    }
+    return std::nullopt;
+}
+
+TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
+{
+    // Steps of every length that start near a player or far off, pass him by a hair or run through him.
+    std::mt19937 generator(3);
+    const auto draw = [&](double low, double high) {
+        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
+    };
+    int contacts = 0;
+    for (int trial = 0; trial < 200'000; ++trial)
+    {
+        const FixVector3 origin(draw(-60, 60), trial % 5 == 0 ? draw(-1, 1) : Fix::zero, draw(-60, 60));
+        const double reach = trial % 3 == 0 ? 30 : 5;
+        const FixVector3 previous = origin + FixVector3(draw(-reach, reach), draw(-1, 12), draw(-reach, reach));
+        const double most = trial % 4 == 0 ? 0.05 : trial % 4 == 1 ? 4 : 40;
+        const FixVector3 position = previous + FixVector3(draw(-most, most), draw(-1, 1), draw(-most, most));
+        const auto expected = PlayerContactTheLongWay(origin, previous, position);
+        ASSERT_EQ(TryGetCollisionPosWithPlayer(origin, previous, position), expected) << trial;
+        contacts += expected.has_value();
+    }
+    EXPECT_GT(contacts, 10'000);
 }
 
 TEST(BallCollisions, ASampleOnAPlayersAxisIsTheContact)
@@ -228,6 +352,109 @@ TEST(PlayerMovement, NoStepCarriesARunnerFurtherThanItsBound)
     }
     // The bound is sound, and not far from the most that a step does move him.
     EXPECT_GT(mostOverBound, 0.95);
+}
+
+// Over many steps a runner who only runs for points of a row, at each step one from the current point to a few on,
+// gets no further than a running step a step until he could first be within the easing radius of one of them, and
+// `MostOfAStep` a step after: whether all of the row is known or only its start, for targets chosen at random, the
+// nearest, the current point or the last that he may choose, on rows that stand, wander, come at him, or flee from
+// him at about the speed at which easing in drags him along, far faster than he runs.
+TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
+{
+    std::mt19937 generator(7);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto draw = [&](double low, double high) { return Fix(static_cast<float>(uniform(low, high))); };
+    const auto ground = [](const FixVector3& a, const FixVector3& b) {
+        return std::hypot(AsDouble(a.x - b.x), AsDouble(a.z - b.z));
+    };
+    constexpr int kSteps = 240;
+    double mostOverBound = 0;
+    int dragged = 0;
+    for (int run = 0; run < 800; ++run)
+    {
+        const int ahead = std::array{0, 20, 181}[run % 3];
+        const Fix maxSpeed = draw(0.5, 12), acceleration = draw(1, 30);
+        const FixVector3 start(draw(-60, 60), 0, draw(-60, 60));
+        FixVector3 velocity(draw(-10, 10), 0, draw(-10, 10));
+        // The row, a point a step.
+        const int kind = run % 4;
+        FixVector3 point = kind == 0 ? start + FixVector3(1, draw(0, 1), 0)
+                                     : start + FixVector3(draw(-40, 40), draw(0, 4), draw(-40, 40));
+        const double pace = kind < 2 ? uniform(0.3, 0.52) : uniform(0, 1.2);
+        const auto towardsHim = [&] { return std::atan2(AsDouble(start.z - point.z), AsDouble(start.x - point.x)); };
+        double heading = kind == 0 ? 0 : kind == 1 ? towardsHim() : uniform(0, 6.3);
+        const int waits = run % 5 == 1 ? static_cast<int>(uniform(0, kSteps)) : 0;
+        std::vector<FixVector3> row;
+        for (int index = 0; index < kSteps + ahead; ++index)
+        {
+            row.push_back(point);
+            if (index < waits)
+                continue;
+            if (kind == 3 && uniform(0, 1) < 0.05)
+                heading = uniform(0, 6.3);
+            point = point + FixVector3(Fix(static_cast<float>(pace * std::cos(heading))), 0,
+                                       Fix(static_cast<float>(pace * std::sin(heading))));
+        }
+        // Of the row, all is known, or only its start.
+        const int known = run % 7 < 3 ? INT_MAX : static_cast<int>(uniform(0, std::ssize(row)));
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int index = 0; index < std::min<int>(known, std::ssize(row)); ++index)
+            nearest = std::min(nearest, ground(start, row[index]));
+        const double runningStep = PlayerMovement::MostOfARunningStep(maxSpeed, stepTime);
+        const double anyStep = PlayerMovement::MostOfAStep(maxSpeed, stepTime);
+        const int firstEasing = PlayerMovement::FirstStepThatMayEase(nearest, known, ahead, runningStep);
+
+        FixVector3 position = start;
+        const int choice = (run / 4) % 4;
+        for (int step = 0; step < kSteps; ++step)
+        {
+            int target = choice == 3 ? step + ahead : step;
+            if (choice == 1)
+                target = static_cast<int>(uniform(step, step + ahead + 0.99));
+            else if (choice == 2)
+                for (int index = step; index <= step + ahead; ++index)
+                    if (ground(position, row[index]) < ground(position, row[target]))
+                        target = index;
+            // A chase's first step may take no time.
+            const Fix deltaTime = step == 0 && run % 2 ? Fix(0) : stepTime;
+            position = PlayerMovement::Move(position, row[target], velocity, acceleration, maxSpeed, deltaTime);
+            const double moved = ground(start, position);
+            const double bound = PlayerMovement::MostOfSteps(step + 1, firstEasing, runningStep, anyStep);
+            ASSERT_LE(moved, bound) << "run " << run << ", step " << step;
+            mostOverBound = std::max(mostOverBound, moved / bound);
+            dragged += step + 1 == kSteps && moved > kSteps * runningStep;
+        }
+    }
+    // The bound is sound, and not far from how far he does get; and easing in carried some well beyond running.
+    EXPECT_GT(mostOverBound, 0.95);
+    EXPECT_GT(dragged, 20);
+
+    // The first point past those known arrives at his feet and flees, and he runs for the furthest that he may from
+    // the soonest step that he may: the bound holds him to the step that no known point could bring forward.
+    for (const int ahead : {20, 181})
+        for (const int known : {ahead, ahead + 40})
+        {
+            SCOPED_TRACE(testing::Message() << ahead << " ahead, " << known << " known");
+            std::vector<FixVector3> row(known, FixVector3(0, 0, 60));
+            for (int index = 0; index < kSteps + ahead; ++index)
+                row.push_back(FixVector3(Fix(0.5f) * index, 0, 0));
+            const Fix maxSpeed = 7;
+            const double runningStep = PlayerMovement::MostOfARunningStep(maxSpeed, stepTime);
+            const int firstEasing = PlayerMovement::FirstStepThatMayEase(60, known, ahead, runningStep);
+            EXPECT_EQ(firstEasing, known - ahead);
+            FixVector3 position, velocity;
+            for (int step = 0; step < known + kSteps - ahead; ++step)
+            {
+                // He stands until the point reaches his feet.
+                if (step >= known - ahead)
+                    position = PlayerMovement::Move(position, row[step + ahead], velocity, Fix(20), maxSpeed, stepTime);
+                ASSERT_LE(std::hypot(AsDouble(position.x), AsDouble(position.z)),
+                          PlayerMovement::MostOfSteps(step + 1, firstEasing, runningStep,
+                                                      PlayerMovement::MostOfAStep(maxSpeed, stepTime)))
+                    << step;
+            }
+            EXPECT_GT(AsDouble(position.x), kSteps * runningStep);
+        }
 }
 
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)

@@ -38,6 +38,8 @@ bool StaysWellClear(const FixVector3& origin, Fix radiusX, const FixVector3& pre
     constexpr Fix kMargin = 1;
     return FixMath::Abs(previous.x - origin.x) > FixMath::Abs(position.x - previous.x) + radiusX + kMargin;
 }
+static_assert(stumpsClearance == stumpsVerticalRadius + 1 && playerClearance >= playerLengthRadius + 1 &&
+              playerClearance >= playerWidthRadius + 1);
 
 /// The same test, in doubles.
 bool StaysWellClear(Fix originX, Fix radiusX, double previousX, double positionX)
@@ -178,7 +180,8 @@ std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsO
 std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
                                                        const FixVector3& position)
 {
-    if (StaysWellClear(playerOrigin, playerLengthRadius, previous, position))
+    if (StaysWellClear(playerOrigin, playerLengthRadius, previous, position) ||
+        FixMath::Abs(previous.z - playerOrigin.z) > FixMath::Abs(position.z - previous.z) + playerClearance)
         return std::nullopt;
 
     // A step that starts far from the player is tested at its two ends only.

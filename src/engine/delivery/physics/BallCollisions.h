@@ -2,6 +2,7 @@
 
 #include "engine/match/SimConstants.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,16 @@ namespace BallCollisions
 
 /// Half the width of the stumps.
 inline constexpr Fix stumpsHorizontalRadius = SimConstants::stumpsSize.x / 2;
+
+/// A step that starts further from the stumps along the pitch than its own length along it and this misses them: the
+/// first test of `ApplyStumpCollisions` settles it.
+inline constexpr Fix stumpsClearance = SimConstants::stumpsSize.z / 2 + 1;
+/// A step that starts further from a player than its own length and this, along the pitch or across it, misses him.
+/// Along the pitch the first test of `TryGetCollisionPosWithPlayer` settles it. Across it, every point that the test
+/// takes between the step's ends lies nearer to its start than the step's length across, since a product with a
+/// share of at most one is never rounded past the whole; so each lies more than the player's half-width and one from
+/// his axis across the pitch, where its square over the half-width's square is above one and the point is outside him.
+inline constexpr Fix playerClearance = std::max(SimConstants::playerSize.x, SimConstants::playerSize.z) / 2 + 1;
 
 // Each takes a ball that has just moved on from `previous`, sends it off whatever lay in its way, and tells whether
 // anything did.

@@ -43,10 +43,27 @@ bool BallPath::Flight::EndsWith(const BallPathPositionData& sample) const
 
 void BallPath::FlyTo(int index) const
 {
+    // Stretches in doubles, and a step in `Fix` wherever one cannot go on. Each sample is written where it is kept.
+    BallPhysics::SteppedBall stepped;
     while (mFlight && index >= std::ssize(mSamples))
     {
-        mSamples.push_back(mFlight->Step(mSamples.back()));
-        if (mFlight->EndsWith(mSamples.back()))
+        Flight& flight = *mFlight;
+        Fix elapsed = mSamples.back().elapsedTime;
+        flight.inDoubles.Start(mSamples.back().position, mSamples.back().velocity);
+        while (index >= std::ssize(mSamples) && flight.inDoubles.TryStep(flight.options, stepped))
+        {
+            elapsed += SimConstants::stepTime;
+            mSamples.emplace_back(elapsed, stepped.position, stepped.velocity, stepped.bounced);
+            if (flight.EndsWith(mSamples.back()))
+            {
+                mFlight.reset();
+                return;
+            }
+        }
+        if (index < std::ssize(mSamples))
+            return;
+        mSamples.push_back(flight.Step(mSamples.back()));
+        if (flight.EndsWith(mSamples.back()))
             mFlight.reset();
     }
 }
@@ -68,10 +85,30 @@ BallPath::Ending BallPath::FindEnding() const
 {
     const int lastKnown = static_cast<int>(mSamples.size()) - 1;
     Ending ending{(*this)[lastKnown], CountBounces(0, lastKnown)};
-    for (bool isFlying = mFlight.has_value(); isFlying; isFlying = !mFlight->EndsWith(ending.lastSample))
+    if (!mFlight)
+        return ending;
+    Flight& flight = *mFlight;
+    BallPathPositionData& last = ending.lastSample;
+    BallPhysics::SteppedBall stepped;
+    for (bool isFlying = true; isFlying;)
     {
-        ending.lastSample = mFlight->Step(ending.lastSample);
-        ending.bounces += ending.lastSample.bounced;
+        flight.inDoubles.Start(last.position, last.velocity);
+        while (isFlying && flight.inDoubles.TryStep(flight.options, stepped))
+        {
+            last.elapsedTime += SimConstants::stepTime;
+            last.position = stepped.position;
+            last.velocity = stepped.velocity;
+            last.bounced = stepped.bounced;
+            last.collidedStumps = last.collidedPlayer = false;
+            ending.bounces += stepped.bounced;
+            isFlying = !flight.EndsWith(last);
+        }
+        if (isFlying)
+        {
+            last = flight.Step(last);
+            ending.bounces += last.bounced;
+            isFlying = !flight.EndsWith(last);
+        }
     }
     return ending;
 }

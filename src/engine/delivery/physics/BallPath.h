@@ -86,6 +86,8 @@ private:
         PitchType pitchType;
         BallCollisionOptions options;
         Fix maxTime;
+        /// Where the steps can be taken many at a time.
+        BallPhysics::StretchInDoubles inDoubles{pitchType, SimConstants::stepTime};
 
         BallPathPositionData Step(const BallPathPositionData& from) const;
         bool EndsWith(const BallPathPositionData& sample) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine::BallPhysics
 {
@@ -59,9 +60,32 @@ void ApplySpinOnBounce(FixVector3& velocity, Fix& spinStrength)
     spinStrength *= spinDamping;
 }
 
-/// The forces and the move of `ApplyForces`, up to the collisions, in doubles: each operation of the steps above in the
-/// same order, giving the same bits. A `Fix` value is held as its exact real value (`FastFix`), and while every size
-/// stays within the bounds below:
+/// A ball in doubles, each value the exact value of its `Fix`.
+struct InDoubles
+{
+    double px, py, pz;
+    double vx, vy, vz;
+};
+
+constexpr double kMostPlace = 0x1p10;
+constexpr double kMostSpeed = 0x1p7;
+
+InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
+{
+    using FastFix::FromFix;
+    return {FromFix(position.x), FromFix(position.y), FromFix(position.z),
+            FromFix(velocity.x), FromFix(velocity.y), FromFix(velocity.z)};
+}
+
+[[gnu::always_inline]] inline bool FitsDoubles(const InDoubles& ball)
+{
+    return std::max({std::abs(ball.px), std::abs(ball.py), std::abs(ball.pz)}) < kMostPlace &&
+           std::max({std::abs(ball.vx), std::abs(ball.vy), std::abs(ball.vz)}) < kMostSpeed;
+}
+
+/// The forces of `ApplyForces` in doubles, up to the move: each operation of the steps above in the same order, giving
+/// the same bits, for a ball that fits the doubles, a step shorter than a second and no spin on the ground. Answers
+/// whether the ball bounced, and leaves it where the ground put it. While every size stays within those bounds:
 /// - a sum or a difference of two such values is below 2^21 in size, so the double holds it exactly, as `Fix` does
 ///   (and `Fix` cannot overflow there);
 /// - a product is below 2^19 in size, where `FastFix::Multiply` rounds it to a raw unit, half to even, from the same
@@ -70,29 +94,18 @@ void ApplySpinOnBounce(FixVector3& velocity, Fix& spinStrength)
 /// - the root and the division are taken in `Fix` itself, from values converted exactly, and so is the lazy root's
 ///   comparison with the stopping speed, by `LengthToCompare`, which gives the lazy root's own answer;
 /// A position below 2^10 and a velocity below 2^7 in size keep every square below 2^16 (after gravity, below 2^18),
-/// the friction's share of the speed at most one, and every position below 2^11. A ball with spin on the ground, whose
-/// spin the steps above change, and a larger ball or step, take the steps in `Fix`; this leaves the ball as it was.
-/// Sets `passesClearOfStumps` when the first test of the stumps finds nothing near.
-bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options,
-                      FixVector3& settled, BallContacts& contacts, bool& passesClearOfStumps)
+/// the friction's share of the speed at most one, and every position below 2^11 after the move. With no spin the spin
+/// on the ground changes nothing.
+[[gnu::always_inline]] inline bool ApplyForcesInDoubles(InDoubles& ball, Fix friction, double time)
 {
     using FastFix::FromFix;
     using FastFix::Multiply;
     using FastFix::ToFix;
-    constexpr double kMostPlace = 0x1p10;
-    constexpr double kMostSpeed = 0x1p7;
 
-    double px = FromFix(ball.position.x), py = FromFix(ball.position.y), pz = FromFix(ball.position.z);
-    double vx = FromFix(ball.velocity.x), vy = FromFix(ball.velocity.y), vz = FromFix(ball.velocity.z);
-    const double time = FromFix(deltaTime);
-    const bool onTheGround = !(py > 0);
-    if (!(std::max({std::abs(px), std::abs(py), std::abs(pz)}) < kMostPlace &&
-          std::max({std::abs(vx), std::abs(vy), std::abs(vz)}) < kMostSpeed && std::abs(time) < 1) ||
-        (onTheGround && ball.spinStrength != 0))
-        return false;
-
+    auto& [px, py, pz, vx, vy, vz] = ball;
+    bool bounced = false;
     const auto squaredSpeed = [&] { return Multiply(vx, vx) + Multiply(vy, vy) + Multiply(vz, vz); };
-    if (!onTheGround)
+    if (py > 0)
     {
         vx += Multiply(FromFix(SimConstants::gravity.x), time);
         vy += Multiply(FromFix(SimConstants::gravity.y), time);
@@ -101,7 +114,6 @@ bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, cons
     else
     {
         // The friction, then the bounce.
-        const Fix friction = GetPitchFriction(pitchType);
         const Fix speed = FixMath::Sqrt(ToFix(squaredSpeed()));
         if (speed != 0)
         {
@@ -113,8 +125,8 @@ bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, cons
             if (squaredSpeed() < FromFix(speedThreshold * speedThreshold))
                 vx = vy = vz = 0;
         }
-        contacts.bounced = std::abs(vy) > FromFix(speedThreshold);
-        if (contacts.bounced)
+        bounced = std::abs(vy) > FromFix(speedThreshold);
+        if (bounced)
             vy = -Multiply(vy, FromFix(bounceCoefficient));
         else
             vy = py = 0;
@@ -122,18 +134,122 @@ bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, cons
     static constexpr LengthToCompare kStoppingSpeed(speedThreshold);
     if (kStoppingSpeed.RootOf(ToFix(squaredSpeed())) < 0)
         vx = vy = vz = 0;
+    return bounced;
+}
 
-    settled = {ToFix(px), ToFix(py), ToFix(pz)};
-    const double settledX = px;
-    px += Multiply(vx, time);
-    py += Multiply(vy, time);
-    pz += Multiply(vz, time);
-    ball.position = {ToFix(px), ToFix(py), ToFix(pz)};
-    ball.velocity = {ToFix(vx), ToFix(vy), ToFix(vz)};
-    passesClearOfStumps = BallCollisions::PassesWellClearOfStumps(options, settledX, px);
+[[gnu::always_inline]] inline void MoveInDoubles(InDoubles& ball, double time)
+{
+    using FastFix::Multiply;
+    ball.px += Multiply(ball.vx, time);
+    ball.py += Multiply(ball.vy, time);
+    ball.pz += Multiply(ball.vz, time);
+}
+
+/// The forces and the move of `ApplyForces`, up to the collisions, in doubles, where `ApplyForcesInDoubles` can take
+/// them; otherwise it leaves the ball as it was and answers false. Sets `passesClearOfStumps` when the first test of
+/// the stumps finds nothing near.
+bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options,
+                      FixVector3& settled, BallContacts& contacts, bool& passesClearOfStumps)
+{
+    using FastFix::FromFix;
+    using FastFix::ToFix;
+
+    InDoubles fast = ToDoubles(ball.position, ball.velocity);
+    const double time = FromFix(deltaTime);
+    if (!(FitsDoubles(fast) && std::abs(time) < 1) || (!(fast.py > 0) && ball.spinStrength != 0))
+        return false;
+
+    contacts.bounced = ApplyForcesInDoubles(fast, GetPitchFriction(pitchType), time);
+    settled = {ToFix(fast.px), ToFix(fast.py), ToFix(fast.pz)};
+    const double settledX = fast.px;
+    MoveInDoubles(fast, time);
+    ball.position = {ToFix(fast.px), ToFix(fast.py), ToFix(fast.pz)};
+    ball.velocity = {ToFix(fast.vx), ToFix(fast.vy), ToFix(fast.vz)};
+    passesClearOfStumps = BallCollisions::PassesWellClearOfStumps(options, settledX, fast.px);
     return true;
 }
 
+/// How many steps in a row, from where a ball is, are sure to stay well clear of something, by the test along one
+/// axis: the first step starts `gap` from it, each step moves at most `most` along that axis, and a step is clear
+/// when it starts more than its own length and `clearance` away. Step j starts at least gap - j * most away and moves
+/// at most `most`, so the steps j with j * most < gap - most - clearance are clear. All three are exact doubles, and
+/// so is their difference; the quotient is rounded once, so its whole part is never more than the count.
+size_t StepsClearAlong(double gap, double most, double clearance)
+{
+    constexpr double kMostClear = 1 << 20;
+    const double room = gap - most - clearance;
+    if (!(room > 0))
+        return 0;
+    return most == 0 ? static_cast<size_t>(kMostClear) : static_cast<size_t>(std::min(kMostClear, room / most));
+}
+
+/// How many steps of a stretch, from this ball, are sure to meet neither the stumps nor a player. Within a stretch
+/// nothing but friction and the stop changes the velocity along the ground (gravity has no part along it), and both
+/// only take from it, towards zero; so no step moves the ball further along an axis than the velocity now would,
+/// rounded as the move rounds it. The stumps' test and the players' first test are those of `BallCollisions` along
+/// the pitch; a player is also missed by a step that stays clear of him across the pitch
+/// (`BallCollisions::playerClearance`). Every value is below 2^12 in size and so exact.
+size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles& ball, double time)
+{
+    using FastFix::FromFix;
+    using FastFix::Multiply;
+    using enum BallCollisionOptions::StumpCollision;
+
+    const double alongX = Multiply(std::abs(ball.vx), time), alongZ = Multiply(std::abs(ball.vz), time);
+    size_t clear = SIZE_MAX;
+    const double stumpsClearance = FromFix(BallCollisions::stumpsClearance);
+    if (options.stumpCollision == Enabled)
+        clear = std::min(clear, StepsClearAlong(std::abs(ball.px - FromFix(SimConstants::bowlerEndStumps.x)), alongX,
+                                                stumpsClearance));
+    if (options.stumpCollision != Disabled)
+        clear = std::min(clear, StepsClearAlong(std::abs(ball.px - FromFix(SimConstants::strikerEndStumps.x)), alongX,
+                                                stumpsClearance));
+    const double playerClearance = FromFix(BallCollisions::playerClearance);
+    for (const FixVector3& player : options.playerCollisionPositions)
+    {
+        const double x = FromFix(player.x), z = FromFix(player.z);
+        if (!(std::max(std::abs(x), std::abs(z)) < kMostPlace))
+            return 0;
+        clear = std::min(clear, std::max(StepsClearAlong(std::abs(ball.px - x), alongX, playerClearance),
+                                         StepsClearAlong(std::abs(ball.pz - z), alongZ, playerClearance)));
+        if (clear == 0)
+            return 0;
+    }
+    return clear;
+}
+
+}
+
+StretchInDoubles::StretchInDoubles(PitchType pitchType, Fix deltaTime)
+    : mTime(FastFix::FromFix(deltaTime)), mFriction(GetPitchFriction(pitchType)), mTimeFits(std::abs(mTime) < 1)
+{}
+
+void StretchInDoubles::Start(const FixVector3& position, const FixVector3& velocity)
+{
+    const InDoubles ball = ToDoubles(position, velocity);
+    if (ball.px != mPx || ball.py != mPy || ball.pz != mPz || ball.vx != mVx || ball.vy != mVy || ball.vz != mVz)
+    {
+        mClearFor = 0;
+        std::tie(mPx, mPy, mPz, mVx, mVy, mVz) = std::tie(ball.px, ball.py, ball.pz, ball.vx, ball.vy, ball.vz);
+    }
+}
+
+bool StretchInDoubles::TryStep(const BallCollisionOptions& options, SteppedBall& stepped)
+{
+    using FastFix::ToFix;
+
+    InDoubles ball{mPx, mPy, mPz, mVx, mVy, mVz};
+    if (!(mTimeFits && FitsDoubles(ball)))
+        return false;
+    if (mClearFor == 0 && (mClearFor = StepsMeetingNothing(options, ball, mTime)) == 0)
+        return false;
+    stepped.bounced = ApplyForcesInDoubles(ball, mFriction, mTime);
+    MoveInDoubles(ball, mTime);
+    --mClearFor;
+    std::tie(mPx, mPy, mPz, mVx, mVy, mVz) = std::tie(ball.px, ball.py, ball.pz, ball.vx, ball.vy, ball.vz);
+    stepped.position = {ToFix(ball.px), ToFix(ball.py), ToFix(ball.pz)};
+    stepped.velocity = {ToFix(ball.vx), ToFix(ball.vy), ToFix(ball.vz)};
+    return true;
 }
 
 Fix GetPitchFriction(PitchType pitchType)

@@ -2,6 +2,8 @@
 
 #include "engine/delivery/physics/BallCollisions.h"
 
+#include <span>
+
 namespace engine
 {
 
@@ -36,6 +38,39 @@ enum class Arithmetic
 /// Advances a ball by one step, collisions included.
 BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options,
                          Arithmetic arithmetic = Arithmetic::Fastest);
+
+/// A ball after one step that met neither the stumps nor a player.
+struct SteppedBall
+{
+    FixVector3 position;
+    FixVector3 velocity;
+    bool bounced = false;
+};
+
+/// The steps of one flight without spin, one after another, each giving the bits of `ApplyForces`: the ball stays in
+/// doubles from step to step, and what does not change within the flight is worked out once.
+class StretchInDoubles
+{
+public:
+    StretchInDoubles(PitchType pitchType, Fix deltaTime);
+
+    /// Begins a stretch at this ball.
+    void Start(const FixVector3& position, const FixVector3& velocity);
+    /// Takes the next step, unless it is one that this cannot take: one out of the sizes, or one that could meet the
+    /// stumps or a player. `ApplyForces` takes that one, and a new stretch may start after it.
+    bool TryStep(const BallCollisionOptions& options, SteppedBall& stepped);
+
+private:
+    /// The ball, each value the exact value of its `Fix`.
+    double mPx = 0, mPy = 0, mPz = 0;
+    double mVx = 0, mVy = 0, mVz = 0;
+    double mTime;
+    Fix mFriction;
+    bool mTimeFits;
+    /// The steps from the ball on that are sure to meet nothing: a stretch that starts where the last one stopped need
+    /// not ask again.
+    size_t mClearFor = 0;
+};
 
 }
 

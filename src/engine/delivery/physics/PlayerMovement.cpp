@@ -3,8 +3,11 @@
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/match/SimConstants.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
+#include <cmath>
 #include <type_traits>
 
 namespace engine::PlayerMovement
@@ -183,10 +186,13 @@ unsigned TryRunFastInPairs(std::span<Run> runs, Fix deltaTime)
 }
 
 #if defined(__x86_64__)
-/// Four runners to an instruction, where the processor has the registers for it. It rounds as the pairs do.
+/// Up to four runners, four to an instruction, where the processor has the registers for it: they round as the pairs
+/// do. One or two runners are sooner done in pairs, in the same registers' instructions. Here one group at a time is
+/// as soon done as two side by side, and a step of a few runners more is sooner done in a group of four and a pair.
 [[gnu::target("avx2")]] unsigned TryRunFastInQuads(std::span<Run> runs, Fix deltaTime)
 {
-    return TryRunFastInGroups<FastFix::Quad>(runs, deltaTime);
+    using namespace FastFix;
+    return runs.size() > 2 ? TryRunFast<Quad, 1>(runs, deltaTime) : TryRunFast<Pair, 1>(runs, deltaTime);
 }
 #else
 // Other processors step runners in pairs, which every one of them has registers for.
@@ -213,13 +219,11 @@ FixVector3 Move(const FixVector3& position, const FixVector3& target, FixVector3
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide)
 {
     const bool inQuads = sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads();
-    const size_t most = kMostGroups * (inQuads ? 4 : 2);
+    const size_t most = inQuads ? 4 : kMostGroups * 2;
     for (size_t first = 0; first < runs.size(); first += most)
     {
         const auto some = runs.subspan(first, std::min(most, runs.size() - first));
-        // One or two runners are as soon done in pairs, which take less of the processor.
-        const unsigned slow =
-            inQuads && some.size() > 2 ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
+        const unsigned slow = inQuads ? TryRunFastInQuads(some, deltaTime) : TryRunFastInPairs(some, deltaTime);
         for (size_t index = 0; index < some.size(); ++index)
         {
             Run& run = some[index];
@@ -241,6 +245,26 @@ double MostOfAStep(Fix maxSpeed, Fix deltaTime)
     const double rate = 1 + FastFix::FromFix(player_deceleration_max_rate) * step;
     const double mostEasing = FastFix::FromFix(player_deceleration_radius) * rate * rate / 4;
     return std::max(FastFix::FromFix(maxSpeed) * step, mostEasing) * (1 + 1e-6);
+}
+
+/// As the running part of `MostOfAStep`, with a millionth of a metre besides for the rounding of a slow runner.
+double MostOfARunningStep(Fix maxSpeed, Fix deltaTime)
+{
+    return FastFix::FromFix(maxSpeed) * FastFix::FromFix(deltaTime) * (1 + 1e-6) + 1e-6;
+}
+
+/// He eases in at step j only when his target is nearer than the easing radius R: the root of a square is never below
+/// the true one by more than a raw unit, so the point is then truly within R and a raw unit of him, over the ground as
+/// well. Having only run before, he is at most j running steps from where he stood, so j running steps and R reach a
+/// point at least `nearest` away: j >= (nearest - R) / runningStep. The margin of a millimetre on R allows for the
+/// roots and the rounding of the doubles, and rounding the quotient down only makes the step earlier. A point after
+/// the known ones is a target from the step `ahead` before it at the soonest.
+int FirstStepThatMayEase(double nearest, int known, int ahead, double runningStep)
+{
+    constexpr double kMargin = 1e-3;
+    const double steps = std::floor((nearest - FastFix::FromFix(player_deceleration_radius) - kMargin) / runningStep);
+    const int byDistance = steps > 0 ? static_cast<int>(std::min(steps, double{INT_MAX})) : 0;
+    return known == INT_MAX ? byDistance : std::clamp(known - ahead, 0, byDistance);
 }
 
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType)
