@@ -153,14 +153,19 @@ TEST(ShotGeometry, AFielderCoversTheAnglesRoundHim)
 TEST(ShotGeometry, RemembersNoSectorForAnotherBatterOrAnotherReach)
 {
     // Fielders at a handful of places, looked at from either crease and with several reaches, in a random order: each
-    // look must find the gaps that a thread which has worked nothing out before finds.
+    // look must find the gaps that a thread which has worked nothing out before finds. Each place has a twin above it,
+    // as far from the batter along the ground, so as wide a reach, but farther in all and so covering less.
     std::mt19937_64 random(17);
     const auto coordinate = [&] {
         return Fix::FromRaw(static_cast<int64_t>(random() % (120ull << 32)) - (60ll << 32));
     };
     std::vector<FixVector3> places;
-    for (int i = 0; i < 40; ++i)
-        places.push_back({coordinate(), Fix(static_cast<int>(random() % 2)), coordinate()});
+    for (int i = 0; i < 20; ++i)
+    {
+        const FixVector3 grass = {coordinate(), 0, coordinate()};
+        places.push_back(grass);
+        places.push_back(grass + FixVector3{0, 5, 0});
+    }
     const FixVector3 origins[] = {strikerBatsmanRight, strikerBatsmanLeft, {}};
     const HitAngleSearch searches[] = {{}, {.playerMinRange = 3}, {.playerMaxRange = 30}, {.playerRangeMultiplier = 2}};
 
