@@ -214,8 +214,11 @@ std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsO
 std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
                                                        const FixVector3& position)
 {
+    // A step above him misses him: every point that the test takes lies between the step's ends.
     if (StaysWellClear(playerOrigin, playerLengthRadius, previous, position) ||
-        (AreNear(playerOrigin, previous, position) && PassesWellClearOfPlayer(playerOrigin, previous, position)))
+        (AreNear(playerOrigin, previous, position) &&
+         (FixMath::Min(previous.y, position.y) > playerOrigin.y + playerHeight ||
+          PassesWellClearOfPlayer(playerOrigin, previous, position))))
         return std::nullopt;
 
     // A step that starts far from the player is tested at its two ends only.
