@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace engine
@@ -350,6 +352,109 @@ TEST(PlayerMovement, NoStepCarriesARunnerFurtherThanItsBound)
     }
     // The bound is sound, and not far from the most that a step does move him.
     EXPECT_GT(mostOverBound, 0.95);
+}
+
+// Over many steps a runner who only runs for points of a row, at each step one from the current point to a few on,
+// gets no further than a running step a step until he could first be within the easing radius of one of them, and
+// `MostOfAStep` a step after: whether all of the row is known or only its start, for targets chosen at random, the
+// nearest, the current point or the last that he may choose, on rows that stand, wander, come at him, or flee from
+// him at about the speed at which easing in drags him along, far faster than he runs.
+TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
+{
+    std::mt19937 generator(7);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto draw = [&](double low, double high) { return Fix(static_cast<float>(uniform(low, high))); };
+    const auto ground = [](const FixVector3& a, const FixVector3& b) {
+        return std::hypot(AsDouble(a.x - b.x), AsDouble(a.z - b.z));
+    };
+    constexpr int kSteps = 240;
+    double mostOverBound = 0;
+    int dragged = 0;
+    for (int run = 0; run < 800; ++run)
+    {
+        const int ahead = std::array{0, 20, 181}[run % 3];
+        const Fix maxSpeed = draw(0.5, 12), acceleration = draw(1, 30);
+        const FixVector3 start(draw(-60, 60), 0, draw(-60, 60));
+        FixVector3 velocity(draw(-10, 10), 0, draw(-10, 10));
+        // The row, a point a step.
+        const int kind = run % 4;
+        FixVector3 point = kind == 0 ? start + FixVector3(1, draw(0, 1), 0)
+                                     : start + FixVector3(draw(-40, 40), draw(0, 4), draw(-40, 40));
+        const double pace = kind < 2 ? uniform(0.3, 0.52) : uniform(0, 1.2);
+        const auto towardsHim = [&] { return std::atan2(AsDouble(start.z - point.z), AsDouble(start.x - point.x)); };
+        double heading = kind == 0 ? 0 : kind == 1 ? towardsHim() : uniform(0, 6.3);
+        const int waits = run % 5 == 1 ? static_cast<int>(uniform(0, kSteps)) : 0;
+        std::vector<FixVector3> row;
+        for (int index = 0; index < kSteps + ahead; ++index)
+        {
+            row.push_back(point);
+            if (index < waits)
+                continue;
+            if (kind == 3 && uniform(0, 1) < 0.05)
+                heading = uniform(0, 6.3);
+            point = point + FixVector3(Fix(static_cast<float>(pace * std::cos(heading))), 0,
+                                       Fix(static_cast<float>(pace * std::sin(heading))));
+        }
+        // Of the row, all is known, or only its start.
+        const int known = run % 7 < 3 ? INT_MAX : static_cast<int>(uniform(0, std::ssize(row)));
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int index = 0; index < std::min<int>(known, std::ssize(row)); ++index)
+            nearest = std::min(nearest, ground(start, row[index]));
+        const double runningStep = PlayerMovement::MostOfARunningStep(maxSpeed, stepTime);
+        const double anyStep = PlayerMovement::MostOfAStep(maxSpeed, stepTime);
+        const int firstEasing = PlayerMovement::FirstStepThatMayEase(nearest, known, ahead, runningStep);
+
+        FixVector3 position = start;
+        const int choice = (run / 4) % 4;
+        for (int step = 0; step < kSteps; ++step)
+        {
+            int target = choice == 3 ? step + ahead : step;
+            if (choice == 1)
+                target = static_cast<int>(uniform(step, step + ahead + 0.99));
+            else if (choice == 2)
+                for (int index = step; index <= step + ahead; ++index)
+                    if (ground(position, row[index]) < ground(position, row[target]))
+                        target = index;
+            // A chase's first step may take no time.
+            const Fix deltaTime = step == 0 && run % 2 ? Fix(0) : stepTime;
+            position = PlayerMovement::Move(position, row[target], velocity, acceleration, maxSpeed, deltaTime);
+            const double moved = ground(start, position);
+            const double bound = PlayerMovement::MostOfSteps(step + 1, firstEasing, runningStep, anyStep);
+            ASSERT_LE(moved, bound) << "run " << run << ", step " << step;
+            mostOverBound = std::max(mostOverBound, moved / bound);
+            dragged += step + 1 == kSteps && moved > kSteps * runningStep;
+        }
+    }
+    // The bound is sound, and not far from how far he does get; and easing in carried some well beyond running.
+    EXPECT_GT(mostOverBound, 0.95);
+    EXPECT_GT(dragged, 20);
+
+    // The first point past those known arrives at his feet and flees, and he runs for the furthest that he may from
+    // the soonest step that he may: the bound holds him to the step that no known point could bring forward.
+    for (const int ahead : {20, 181})
+        for (const int known : {ahead, ahead + 40})
+        {
+            SCOPED_TRACE(testing::Message() << ahead << " ahead, " << known << " known");
+            std::vector<FixVector3> row(known, FixVector3(0, 0, 60));
+            for (int index = 0; index < kSteps + ahead; ++index)
+                row.push_back(FixVector3(Fix(0.5f) * index, 0, 0));
+            const Fix maxSpeed = 7;
+            const double runningStep = PlayerMovement::MostOfARunningStep(maxSpeed, stepTime);
+            const int firstEasing = PlayerMovement::FirstStepThatMayEase(60, known, ahead, runningStep);
+            EXPECT_EQ(firstEasing, known - ahead);
+            FixVector3 position, velocity;
+            for (int step = 0; step < known + kSteps - ahead; ++step)
+            {
+                // He stands until the point reaches his feet.
+                if (step >= known - ahead)
+                    position = PlayerMovement::Move(position, row[step + ahead], velocity, Fix(20), maxSpeed, stepTime);
+                ASSERT_LE(std::hypot(AsDouble(position.x), AsDouble(position.z)),
+                          PlayerMovement::MostOfSteps(step + 1, firstEasing, runningStep,
+                                                      PlayerMovement::MostOfAStep(maxSpeed, stepTime)))
+                    << step;
+            }
+            EXPECT_GT(AsDouble(position.x), kSteps * runningStep);
+        }
 }
 
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)

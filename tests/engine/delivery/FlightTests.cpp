@@ -358,6 +358,28 @@ TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)
     }
 }
 
+// Easing in towards samples that flee from him drags a fielder faster than he runs, and the chase must let him join
+// all the same. The ball stays far from him but once, at sample 50, 24 m off, further than he can run in 51 steps;
+// the samples from 81 on come along a line from his feet to there, and the far search leads him along them.
+TEST(BattedFlight, AFielderDraggedFasterThanHeRunsStillJoins)
+{
+    const FixVector3 away(12, Fix(0.5f), -40), once(24, Fix(0.5f), 0);
+    std::vector<FixVector3> points(81, away);
+    points[50] = once;
+    for (int step = 0; step <= 50; ++step)
+        points.push_back(FixVector3(Fix(0.5f) * step, Fix(0.5f), 0));
+    points.resize(250, away);
+    auto side = SideAt({{}, {-100, 0, 0}, {-100, 0, 30}, {-100, 0, -30}});
+    Batting_BallTrajectoryData batted;
+    batted.ballPath = PathThrough(points);
+
+    CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
+
+    EXPECT_TRUE(batted.canInterceptBall);
+    EXPECT_EQ(batted.interceptPlayerIndex, 20);
+    EXPECT_EQ(batted.ballPath.size(), 51);
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
 // come out as the whole work gives it.

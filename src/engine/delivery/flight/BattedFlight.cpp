@@ -37,13 +37,17 @@ constexpr double kRawUnit = 0x1p32;
 /// When somebody joins the chase, so does anyone who could take the ball within this many samples.
 constexpr int kJoiningAhead = 75;
 
+/// A runner runs for a sample from the current one to this many on.
+const int kLookedAhead = FurthestLookedAhead();
+
 /// The fielding side running after the ball, one sample at a time.
 ///
 /// A fielder can take the ball at a sample only if it is within his catch range of him, and after k + 1 steps he is
-/// at most k + 1 times `MostOfAStep` from where the chase found him. So a fielder joins the chase at the first sample
-/// for which that reach holds, and is then walked through the samples before it: the fielders never meet or wait on
-/// each other, so he arrives exactly as he would have. The others cannot take the ball before it is taken, and the
-/// decision needs no more of them than the backup and the nearest do.
+/// at most `MostOfSteps` from where the chase found him: a running step for each step before the first at which he
+/// could be near enough to a sample that he runs for to ease in, `MostOfAStep` for each after. So a fielder joins the
+/// chase at the first sample for which that reach holds, and is then walked through the samples before it: the
+/// fielders never meet or wait on each other, so he arrives exactly as he would have. The others cannot take the ball
+/// before it is taken, and the decision needs no more of them than the backup and the nearest do.
 class Chase
 {
 public:
@@ -62,6 +66,7 @@ public:
                  .startZ = FastFix::FromFix(player.position.z),
                  .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
                  .mostOfAStep = PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime),
+                 .runningStep = PlayerMovement::MostOfARunningStep(player.runSpeed, BallPathPositionData::deltaTime),
                  .catchLength = LengthToCompare(player.catchRange),
                  .straying = LengthToCompare(player.maxRadius.value_or(0))});
         for (const PlayerType type : kPlayerTypes)
@@ -155,6 +160,7 @@ private:
         /// In metres, with the margin.
         double catchRange = 0;
         double mostOfAStep = 0;
+        double runningStep = 0;
         /// His catch range, and how far he may stray from his start when there is a limit.
         LengthToCompare catchLength;
         LengthToCompare straying;
@@ -168,7 +174,49 @@ private:
         /// The first sample at which he could take the ball, once it is known, and the samples asked so far.
         int firstChance = INT_MAX;
         int asked = 0;
+        /// The least squared ground distance, in raw units, from where the chase found him to a sample, of the
+        /// samples before `scanned`.
+        double nearestSquared = std::numeric_limits<double>::infinity();
+        int scanned = 0;
     };
+
+    /// No step before this one can ease the chaser in, by the samples known: a runner runs for a sample from the
+    /// current one to `kLookedAhead` on, and the path may go on past them unless it has ended.
+    int FirstEasing(Chaser& chaser, std::span<const double> ground) const
+    {
+        using FastFix::Pair;
+        const int known = static_cast<int>(ground.size() / 2);
+        const double* const xz = ground.data();
+        const Pair place{chaser.startX * kRawUnit, chaser.startZ * kRawUnit};
+        // Two samples at a time: each difference squared, then x and z summed. The least of either lane is the least.
+        Pair nearest = FastFix::All<Pair>(chaser.nearestSquared);
+        int index = chaser.scanned;
+        for (; index + 1 < known; index += 2)
+        {
+            Pair first = Pair{xz[2 * index], xz[2 * index + 1]} - place;
+            Pair second = Pair{xz[2 * index + 2], xz[2 * index + 3]} - place;
+            first *= first;
+            second *= second;
+            const Pair squared = Pair{first[0], second[0]} + Pair{first[1], second[1]};
+            nearest = squared < nearest ? squared : nearest;
+        }
+        for (; index < known; ++index)
+        {
+            const Pair difference = Pair{xz[2 * index], xz[2 * index + 1]} - place;
+            const Pair squared = difference * difference;
+            nearest[0] = std::min(nearest[0], squared[0] + squared[1]);
+        }
+        chaser.scanned = index;
+        chaser.nearestSquared = std::min(nearest[0], nearest[1]);
+        return PlayerMovement::FirstStepThatMayEase(std::sqrt(chaser.nearestSquared) / kRawUnit,
+                                                    mPathEnded ? INT_MAX : known, kLookedAhead, chaser.runningStep);
+    }
+
+    /// The most that this many steps can have carried the chaser from where the chase found him.
+    double MostOfSteps(Chaser& chaser, int steps, std::span<const double> ground) const
+    {
+        return PlayerMovement::MostOfSteps(steps, FirstEasing(chaser, ground), chaser.runningStep, chaser.mostOfAStep);
+    }
 
     /// Those who could take the ball at this sample join the chase, walked through the samples before it.
     void Admit(int index)
@@ -176,14 +224,25 @@ private:
         // Whether a fielder could take the ball at a sample does not depend on when it is asked, so each sample is
         // asked of each fielder once, until one says yes.
         const auto ground = mSearch.GroundThrough(index + kJoiningAhead);
+        if (std::ssize(ground) / 2 <= index + kJoiningAhead)
+            mPathEnded = true;
         const int last = std::min(index + kJoiningAhead, static_cast<int>(ground.size() / 2) - 1);
         const auto firstChance = [&](Chaser& chaser, int through) {
-            // In raw units, as the search keeps the samples: the same comparisons of the same values, each scaled by a
-            // power of two. Two samples at a time, the earlier first.
+            if (chaser.firstChance != INT_MAX || chaser.asked > through)
+                return chaser.firstChance;
+            // In raw units, as the search keeps the samples. Two samples at a time, the earlier first.
             const double* const xz = ground.data();
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
+            // His reach after n steps, `MostOfSteps`: n running steps until the first that may ease him in, e, and
+            // the most of any step after. Since no step runs further than any step may go, that is the greater of
+            // n running steps and e running steps with n - e of any.
+            const double easing = FirstEasing(chaser, ground);
+            const double running = chaser.runningStep, any = std::max(chaser.runningStep, chaser.mostOfAStep);
+            const double range = chaser.catchRange, rangeEased = chaser.catchRange + easing * (running - any);
             const auto isWithin = [&](auto asked, auto ballX, auto ballZ) {
-                const auto reach = (chaser.catchRange + (asked + 1) * chaser.mostOfAStep) * kRawUnit;
+                const auto steps = asked + 1;
+                const auto ran = range + steps * running, eased = rangeEased + steps * any;
+                const auto reach = (ran > eased ? ran : eased) * kRawUnit;
                 const auto dx = ballX - x, dz = ballZ - z;
                 return dx * dx + dz * dz <= reach * reach;
             };
@@ -200,7 +259,8 @@ private:
             }
             if (chaser.firstChance == INT_MAX && chaser.asked == through)
             {
-                if (isWithin(static_cast<double>(through), xz[2 * through], xz[2 * through + 1]))
+                if (isWithin(FastFix::All<FastFix::Pair>(through), FastFix::All<FastFix::Pair>(xz[2 * through]),
+                             FastFix::All<FastFix::Pair>(xz[2 * through + 1]))[0])
                     chaser.firstChance = through;
                 ++chaser.asked;
             }
@@ -270,7 +330,7 @@ private:
             else
                 unwalked.emplace_back(
                     std::hypot(FastFix::FromFix(point.x) - chaser.startX, FastFix::FromFix(point.z) - chaser.startZ) -
-                        mWalked * chaser.mostOfAStep - kReachMargin,
+                        MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0))) - kReachMargin,
                     &chaser);
         }
         std::ranges::sort(unwalked, {}, &std::pair<double, Chaser*>::first);
@@ -385,6 +445,8 @@ private:
     std::vector<Chaser*> mInTheChase;
     /// The samples that the chase has walked.
     int mWalked = 0;
+    /// The search knows every sample of the path.
+    bool mPathEnded = false;
     /// Every fielder who has not run has been asked about every sample through this one, and the earliest of their
     /// first chances is this one, or none.
     int mAskedOfAll = -1;

@@ -255,6 +255,12 @@ CatchReach::CatchReach(Fix catchRange)
       squaredKey(static_cast<double>(squared.Raw()) * kSquaredUnit), weighable(IsShortSquare(squared))
 {}
 
+int FurthestLookedAhead(PathSearch farSearch)
+{
+    const auto reach = [](PathSearch search) { return 1 + (search.maxSearch - 1) * search.searchStep; };
+    return std::max({reach(kNearSearch), reach(kMiddleSearch), reach(farSearch)});
+}
+
 std::optional<BallPathPositionData> GetClosestPositionData(const FixVector3& position, Fix catchRange, int currentIndex,
                                                            const BallPath& path, PathSearch farSearch)
 {

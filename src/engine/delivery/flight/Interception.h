@@ -18,6 +18,10 @@ struct PathSearch
 std::optional<BallPathPositionData> GetClosestPositionData(const FixVector3& position, Fix catchRange, int currentIndex,
                                                            const BallPath& path, PathSearch farSearch = {});
 
+/// The furthest on from the current sample that a search looks, in samples, whichever of its forms it takes: a
+/// runner only ever runs for a sample from the current one to this many on.
+int FurthestLookedAhead(PathSearch farSearch = {});
+
 /// A player's catch range, squared, and the squared distances at which he looks less finely. They hold for a whole
 /// chase.
 struct CatchReach

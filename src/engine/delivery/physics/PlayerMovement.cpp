@@ -3,8 +3,11 @@
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/match/SimConstants.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
+#include <cmath>
 #include <type_traits>
 
 namespace engine::PlayerMovement
@@ -242,6 +245,26 @@ double MostOfAStep(Fix maxSpeed, Fix deltaTime)
     const double rate = 1 + FastFix::FromFix(player_deceleration_max_rate) * step;
     const double mostEasing = FastFix::FromFix(player_deceleration_radius) * rate * rate / 4;
     return std::max(FastFix::FromFix(maxSpeed) * step, mostEasing) * (1 + 1e-6);
+}
+
+/// As the running part of `MostOfAStep`, with a millionth of a metre besides for the rounding of a slow runner.
+double MostOfARunningStep(Fix maxSpeed, Fix deltaTime)
+{
+    return FastFix::FromFix(maxSpeed) * FastFix::FromFix(deltaTime) * (1 + 1e-6) + 1e-6;
+}
+
+/// He eases in at step j only when his target is nearer than the easing radius R: the root of a square is never below
+/// the true one by more than a raw unit, so the point is then truly within R and a raw unit of him, over the ground as
+/// well. Having only run before, he is at most j running steps from where he stood, so j running steps and R reach a
+/// point at least `nearest` away: j >= (nearest - R) / runningStep. The margin of a millimetre on R allows for the
+/// roots and the rounding of the doubles, and rounding the quotient down only makes the step earlier. A point after
+/// the known ones is a target from the step `ahead` before it at the soonest.
+int FirstStepThatMayEase(double nearest, int known, int ahead, double runningStep)
+{
+    constexpr double kMargin = 1e-3;
+    const double steps = std::floor((nearest - FastFix::FromFix(player_deceleration_radius) - kMargin) / runningStep);
+    const int byDistance = steps > 0 ? static_cast<int>(std::min(steps, double{INT_MAX})) : 0;
+    return known == INT_MAX ? byDistance : std::clamp(known - ahead, 0, byDistance);
 }
 
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType)
