@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 namespace engine
 {
@@ -147,6 +148,35 @@ TEST(ShotGeometry, AFielderCoversTheAnglesRoundHim)
     EXPECT_FALSE(ContainsElement(gapsAsSet, 90));
 
     EXPECT_TRUE(GetAvailableHitAngles(fielder.position, {&fielder, 1}).empty());
+}
+
+TEST(ShotGeometry, RemembersNoSectorForAnotherBatterOrAnotherReach)
+{
+    // Fielders at a handful of places, looked at from either crease and with several reaches, in a random order: each
+    // look must find the gaps that a thread which has worked nothing out before finds.
+    std::mt19937_64 random(17);
+    const auto coordinate = [&] {
+        return Fix::FromRaw(static_cast<int64_t>(random() % (120ull << 32)) - (60ll << 32));
+    };
+    std::vector<FixVector3> places;
+    for (int i = 0; i < 40; ++i)
+        places.push_back({coordinate(), Fix(static_cast<int>(random() % 2)), coordinate()});
+    const FixVector3 origins[] = {strikerBatsmanRight, strikerBatsmanLeft, {}};
+    const HitAngleSearch searches[] = {{}, {.playerMinRange = 3}, {.playerMaxRange = 30}, {.playerRangeMultiplier = 2}};
+
+    for (int look = 0; look < 300; ++look)
+    {
+        std::vector<FixVector3> points;
+        for (int i = 0; i < 11; ++i)
+            points.push_back(places[random() % places.size()]);
+        const std::vector<BallStatePlayerData> side = SideAt(points);
+        const FixVector3& origin = origins[random() % std::size(origins)];
+        const HitAngleSearch& search = searches[random() % std::size(searches)];
+
+        std::vector<Fix> fresh;
+        std::thread([&] { fresh = GetAvailableHitAngles(origin, side, search); }).join();
+        ASSERT_EQ(GetAvailableHitAngles(origin, side, search), fresh) << look;
+    }
 }
 
 TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
