@@ -212,6 +212,39 @@ TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
     }
 }
 
+TEST(Interception, ASearchWeighsNothingThatAnEarlierSearchLeft)
+{
+    // An earlier search on this thread leaves its arrays full of samples on the runner's spot, low enough to take; a
+    // later search on a short path far from him takes those arrays, and must weigh only its own samples.
+    const FixVector3 runner{5, 0, 5};
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+    {
+        {
+            const BallPath onTheSpot = PathThrough(std::vector<FixVector3>(600, runner));
+            PathSampleSearch earlier(onTheSpot, sideBySide);
+            earlier.Find(runner, CatchReach(2), 0, 0);
+            earlier.GroundThrough(599);
+        }
+        std::vector<FixVector3> points;
+        for (int index = 0; index < 30; ++index)
+            points.push_back({Fix(-40 + index), 0, Fix(30 - index)});
+        const BallPath path = PathThrough(points);
+        PathSampleSearch search(path, sideBySide);
+        const CatchReach reach(2);
+        for (const PathSearch farSearch : {PathSearch{}, PathSearch{.maxSearch = 4, .searchStep = 3}})
+            for (const FixVector3& player : {runner, FixVector3{-20, 0, 10}, FixVector3{-12, 0, 2}})
+                for (int current = 0; current < 30; ++current)
+                {
+                    const Fix squared = SimUtility::StraightLineDistanceSquared(player, points[current]);
+                    const ClosestSample expected = FindClosestSample(player, reach, current, squared, path, farSearch);
+                    const ClosestSample found = search.Find(player, reach, current, squared, farSearch);
+                    ASSERT_EQ(found.index, expected.index) << current;
+                    ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << current;
+                }
+    }
+}
+
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
 {
     // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds; every third
