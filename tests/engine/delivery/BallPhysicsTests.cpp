@@ -301,6 +301,14 @@ TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
     EXPECT_GT(contacts, 10'000);
 }
 
+TEST(BallCollisions, APlayerIsMetUpToHisTop)
+{
+    const Fix top = playerSize.y, aHairAbove = top + Fix::FromRaw(1);
+    EXPECT_TRUE(TryGetCollisionPosWithPlayer({}, {-1, top, 0}, {1, top, 0}).has_value());
+    EXPECT_TRUE(TryGetCollisionPosWithPlayer({}, {-1, aHairAbove, 0}, {1, top, 0}).has_value());
+    EXPECT_FALSE(TryGetCollisionPosWithPlayer({}, {-1, aHairAbove, 0}, {1, aHairAbove, 0}).has_value());
+}
+
 TEST(BallCollisions, ASampleOnAPlayersAxisIsTheContact)
 {
     EXPECT_EQ(TryGetCollisionPosWithPlayer({5, 0, 5}, {5, 2, 5}, {6, 2, 5}), FixVector3(5, 2, 5));
