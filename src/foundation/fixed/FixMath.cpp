@@ -72,9 +72,37 @@ Fix SinLookup(Fix angle)
     return Lerp(Fix::FromRaw(kQuarterSine[index]), Fix::FromRaw(kQuarterSine[index + 1]), position - index);
 }
 
+/// Below this size neither coordinate can overflow in the steps: each step makes the larger of the two at most
+/// 1 + 2^-step times as large, and one raw unit more for the shift's rounding, and the product of those factors over
+/// all the steps is below 4.77, so that both stay below 2^63.
+constexpr uint64_t kUncheckedTurnLimit = uint64_t{1} << 60;
+
+constexpr uint64_t MagnitudeOf(int64_t raw)
+{
+    return raw < 0 ? -static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+}
+
 /// Turns (x, y) onto the x axis in ever smaller steps, and adds them to `angle`.
 Fix AddAngleOf(Fix x, Fix y, Fix angle)
 {
+    // The same steps on the raw values, with each one's direction as a mask rather than a branch, where nothing can
+    // overflow: the angle is at most a quarter turn and moves by less than two in all, the coordinates are bounded
+    // above. Adding (v ^ m) - m adds v where m is 0 and takes v away where m is all ones.
+    if (MagnitudeOf(x.Raw()) < kUncheckedTurnLimit && MagnitudeOf(y.Raw()) < kUncheckedTurnLimit)
+    {
+        int64_t rawX = x.Raw(), rawY = y.Raw(), rawAngle = angle.Raw();
+        for (int step = 0; step < std::ssize(kCordicAngles); ++step)
+        {
+            const int64_t down = rawY > 0 ? 0 : -1;
+            const int64_t shiftX = rawY >> step;
+            const int64_t shiftY = rawX >> step;
+            rawX += (shiftX ^ down) - down;
+            rawY -= (shiftY ^ down) - down;
+            rawAngle += (kCordicAngles[step] ^ down) - down;
+        }
+        return Fix::FromRaw(rawAngle);
+    }
+
     for (int step = 0; step < std::ssize(kCordicAngles); ++step)
     {
         const Fix turn = Fix::FromRaw(kCordicAngles[step]);

@@ -277,9 +277,9 @@ TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
     {
         const FixVector3 origin(draw(-60, 60), trial % 5 == 0 ? draw(-1, 1) : Fix::zero, draw(-60, 60));
         const double reach = trial % 3 == 0 ? 30 : 5;
-        const FixVector3 previous = origin + FixVector3(draw(-reach, reach), draw(-1, 12), draw(-reach, reach));
+        const FixVector3 previous = origin + FixVector3(draw(-reach, reach), draw(-1, 20), draw(-reach, reach));
         const double most = trial % 4 == 0 ? 0.05 : trial % 4 == 1 ? 4 : 40;
-        const FixVector3 position = previous + FixVector3(draw(-most, most), draw(-1, 1), draw(-most, most));
+        const FixVector3 position = previous + FixVector3(draw(-most, most), draw(-2, 2), draw(-most, most));
         const auto expected = PlayerContactTheLongWay(origin, previous, position);
         ASSERT_EQ(TryGetCollisionPosWithPlayer(origin, previous, position), expected) << trial;
         contacts += expected.has_value();

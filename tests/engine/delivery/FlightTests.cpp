@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 namespace engine
 {
@@ -149,6 +150,35 @@ TEST(ShotGeometry, AFielderCoversTheAnglesRoundHim)
     EXPECT_TRUE(GetAvailableHitAngles(fielder.position, {&fielder, 1}).empty());
 }
 
+TEST(ShotGeometry, RemembersNoSectorForAnotherBatterOrAnotherReach)
+{
+    // Fielders at a handful of places, looked at from either crease and with several reaches, in a random order: each
+    // look must find the gaps that a thread which has worked nothing out before finds.
+    std::mt19937_64 random(17);
+    const auto coordinate = [&] {
+        return Fix::FromRaw(static_cast<int64_t>(random() % (120ull << 32)) - (60ll << 32));
+    };
+    std::vector<FixVector3> places;
+    for (int i = 0; i < 40; ++i)
+        places.push_back({coordinate(), Fix(static_cast<int>(random() % 2)), coordinate()});
+    const FixVector3 origins[] = {strikerBatsmanRight, strikerBatsmanLeft, {}};
+    const HitAngleSearch searches[] = {{}, {.playerMinRange = 3}, {.playerMaxRange = 30}, {.playerRangeMultiplier = 2}};
+
+    for (int look = 0; look < 300; ++look)
+    {
+        std::vector<FixVector3> points;
+        for (int i = 0; i < 11; ++i)
+            points.push_back(places[random() % places.size()]);
+        const std::vector<BallStatePlayerData> side = SideAt(points);
+        const FixVector3& origin = origins[random() % std::size(origins)];
+        const HitAngleSearch& search = searches[random() % std::size(searches)];
+
+        std::vector<Fix> fresh;
+        std::thread([&] { fresh = GetAvailableHitAngles(origin, side, search); }).join();
+        ASSERT_EQ(GetAvailableHitAngles(origin, side, search), fresh) << look;
+    }
+}
+
 TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
 {
     const BallPath path = PathThrough({{-5, 9, 0}, {0, 9, 0}, {2, 1, 0}, {1, 1, 0}, {0, 4, 0}});
@@ -182,6 +212,39 @@ TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
     }
     // A chase allows for a runner's target being as far on as this search found one.
     EXPECT_GE(FurthestLookedAhead(), cases[1].withinReach);
+}
+
+TEST(Interception, ASearchWeighsNothingThatAnEarlierSearchLeft)
+{
+    // An earlier search on this thread leaves its arrays full of samples on the runner's spot, low enough to take; a
+    // later search on a short path far from him takes those arrays, and must weigh only its own samples.
+    const FixVector3 runner{5, 0, 5};
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+    {
+        {
+            const BallPath onTheSpot = PathThrough(std::vector<FixVector3>(600, runner));
+            PathSampleSearch earlier(onTheSpot, sideBySide);
+            earlier.Find(runner, CatchReach(2), 0, 0);
+            earlier.GroundThrough(599);
+        }
+        std::vector<FixVector3> points;
+        for (int index = 0; index < 30; ++index)
+            points.push_back({Fix(-40 + index), 0, Fix(30 - index)});
+        const BallPath path = PathThrough(points);
+        PathSampleSearch search(path, sideBySide);
+        const CatchReach reach(2);
+        for (const PathSearch farSearch : {PathSearch{}, PathSearch{.maxSearch = 4, .searchStep = 3}})
+            for (const FixVector3& player : {runner, FixVector3{-20, 0, 10}, FixVector3{-12, 0, 2}})
+                for (int current = 0; current < 30; ++current)
+                {
+                    const Fix squared = SimUtility::StraightLineDistanceSquared(player, points[current]);
+                    const ClosestSample expected = FindClosestSample(player, reach, current, squared, path, farSearch);
+                    const ClosestSample found = search.Find(player, reach, current, squared, farSearch);
+                    ASSERT_EQ(found.index, expected.index) << current;
+                    ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << current;
+                }
+    }
 }
 
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -143,6 +145,87 @@ TEST(FixMath, Atan2CoversEveryQuadrant)
     // Each step subtracts where it says so: the lowest value's negation is itself, so adding it would not overflow.
     EXPECT_THROW(Atan2(Fix::MinValue, Fix::MaxValue), std::overflow_error);
     EXPECT_THROW(Atan2(Fix::MaxValue, Fix::MinValue), std::overflow_error);
+}
+
+/// The arctangent as it was first written: every step checked for overflow, and its direction taken by a branch.
+Fix CheckedAtan2(Fix y, Fix x)
+{
+    constexpr int64_t kTurns[] = {3373259426, 1992616712, 1054143571, 534038892, 268550621, 134184343,
+                                  67117556,   33560284,   16780187,   8390094,   4195043,   2097521,
+                                  1048761,    524380,     262190,     131095,    65548,     32774,
+                                  16387,      8194,       4097,       2048,      1024,      512};
+    const auto addAngleOf = [&](Fix px, Fix py, Fix angle) {
+        for (int step = 0; step < std::ssize(kTurns); ++step)
+        {
+            const Fix shiftX = py >> step;
+            const Fix shiftY = px >> step;
+            if (py > 0)
+            {
+                px += shiftX;
+                py -= shiftY;
+                angle += Fix::FromRaw(kTurns[step]);
+            }
+            else
+            {
+                px -= shiftX;
+                py += shiftY;
+                angle -= Fix::FromRaw(kTurns[step]);
+            }
+        }
+        return angle;
+    };
+    const Fix quarterTurn = PI >> 1;
+    if (x == 0)
+        return Sign(y) * quarterTurn;
+    if (x > 0)
+        return addAngleOf(x, y, 0);
+    return y < 0 ? addAngleOf(-y, x, -quarterTurn) : addAngleOf(y, -x, quarterTurn);
+}
+
+TEST(FixMath, Atan2StepsWithoutChecksAsTheCheckedStepsDo)
+{
+    // Raw values of every size up to the largest, either sign, and the edges of the unchecked range.
+    std::mt19937_64 random(11);
+    const auto draw = [&] {
+        const int highestBit = static_cast<int>(random() % 63);
+        const auto raw = static_cast<int64_t>((random() | uint64_t{1} << 62) >> (62 - highestBit));
+        return Fix::FromRaw(random() % 2 ? -raw : raw);
+    };
+    const int64_t limit = int64_t{1} << 60;
+    const Fix edges[] = {0,
+                         Fix::Epsilon,
+                         -Fix::Epsilon,
+                         Fix::FromRaw(limit - 1),
+                         Fix::FromRaw(-limit + 1),
+                         Fix::FromRaw(limit),
+                         Fix::FromRaw(-limit),
+                         Fix::MaxValue,
+                         Fix::MinValue + Fix::Epsilon};
+    const auto expectSame = [](Fix y, Fix x) {
+        std::optional<Fix> expected;
+        try
+        {
+            expected = CheckedAtan2(y, x);
+        }
+        catch (const std::overflow_error&)
+        {}
+        if (expected)
+            ASSERT_EQ(Atan2(y, x).Raw(), expected->Raw()) << y.Raw() << ", " << x.Raw();
+        else
+            ASSERT_THROW(Atan2(y, x), std::overflow_error) << y.Raw() << ", " << x.Raw();
+    };
+    for (const Fix y : edges)
+        for (const Fix x : edges)
+            expectSame(y, x);
+    for (int i = 0; i < 200000; ++i)
+        expectSame(draw(), draw());
+    for (int i = 0; i < 20000; ++i)
+    {
+        const int64_t degrees = static_cast<int64_t>(random() % 3600);
+        const Fix length = Fix::FromRaw(static_cast<int64_t>(random() % (uint64_t{1} << 50)));
+        expectSame(length * Sin(PI * Fix(static_cast<int>(degrees)) / 1800),
+                   length * Cos(PI * Fix(static_cast<int>(degrees)) / 1800));
+    }
 }
 
 TEST(FixMath, WrapsClampsAndInterpolates)

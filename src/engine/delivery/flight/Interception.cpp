@@ -248,6 +248,16 @@ template <int kStep, int kCount>
 /// Room past the last sample, for the searches that weigh four at a time.
 constexpr size_t kRoomPastTheEnd = 8;
 
+/// The arrays of searches that have ended, for the next searches on the same thread. Whatever they hold past a
+/// search's known samples is never weighed: the lanes past the last sample are masked.
+struct SpareArrays
+{
+    std::vector<double> xz;
+    std::vector<int64_t> lowEnough;
+};
+constexpr size_t kMostSpareArrays = 4;
+thread_local std::vector<SpareArrays> spareArrays;
+
 }
 
 CatchReach::CatchReach(Fix catchRange)
@@ -296,6 +306,22 @@ ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& re
         }
     }
     return best;
+}
+
+PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
+    : mPath(path), mInQuads(sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads())
+{
+    if (spareArrays.empty())
+        return;
+    mXZ = std::move(spareArrays.back().xz);
+    mLowEnough = std::move(spareArrays.back().lowEnough);
+    spareArrays.pop_back();
+}
+
+PathSampleSearch::~PathSampleSearch()
+{
+    if (spareArrays.size() < kMostSpareArrays && !mLowEnough.empty())
+        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough)});
 }
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)

@@ -57,9 +57,10 @@ public:
     using SideBySide = FastFix::SideBySide;
 
     /// The path must outlive the search and keep its samples; it may grow as it is asked for more.
-    explicit PathSampleSearch(const BallPath& path, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan)
-        : mPath(path), mInQuads(sideBySide == SideBySide::AsManyAsTheProcessorCan && FastFix::HasQuads())
-    {}
+    /// It takes the arrays that an earlier search on this thread left, so that they seldom have to grow.
+    explicit PathSampleSearch(const BallPath& path, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
+    ~PathSampleSearch();
+    PathSampleSearch(const PathSampleSearch&) = default;
 
     ClosestSample Find(const FixVector3& position, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
                        PathSearch farSearch = {});

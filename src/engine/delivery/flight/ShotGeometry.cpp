@@ -1,6 +1,8 @@
 #include "engine/delivery/flight/ShotGeometry.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace engine
 {
@@ -34,6 +36,34 @@ Sector SectorCoveredFrom(const FixVector3& position, const FixVector3& origin, c
     return {Repeat(middle - halfWidth, kFullCircle), Repeat(middle + halfWidth, kFullCircle)};
 }
 
+/// A fielder set at the same place covers the same sector at every ball that the batter takes from the same crease,
+/// and most of a side's places hold for many overs, so each thread remembers the sectors that it has worked out, one
+/// for each slot of a small table chosen by the place. An entry is used only where every value that the sector is
+/// worked out from is the same, bit for bit.
+Sector RememberedSectorCoveredFrom(const FixVector3& position, const FixVector3& origin, const HitAngleSearch& search)
+{
+    struct Remembered
+    {
+        FixVector3 position, origin;
+        Fix minRange, maxRange, rangeMultiplier;
+        Sector sector;
+    };
+    constexpr size_t kRemembered = 128;
+    thread_local std::array<std::optional<Remembered>, kRemembered> remembered;
+
+    const uint64_t mixed = static_cast<uint64_t>(position.x.Raw()) ^ (static_cast<uint64_t>(position.z.Raw()) * 31) ^
+                           static_cast<uint64_t>(origin.x.Raw());
+    std::optional<Remembered>& entry = remembered[(mixed >> 16) % kRemembered];
+    if (entry && entry->position == position && entry->origin == origin && entry->minRange == search.playerMinRange &&
+        entry->maxRange == search.playerMaxRange && entry->rangeMultiplier == search.playerRangeMultiplier)
+        return entry->sector;
+
+    const Sector sector = SectorCoveredFrom(position, origin, search);
+    entry = Remembered{position, origin, search.playerMinRange, search.playerMaxRange, search.playerRangeMultiplier,
+                       sector};
+    return sector;
+}
+
 }
 
 std::vector<Fix> GetAvailableHitAngles(const FixVector3& origin, std::span<const BallStatePlayerData> fielders,
@@ -42,8 +72,8 @@ std::vector<Fix> GetAvailableHitAngles(const FixVector3& origin, std::span<const
     std::vector<Sector> covered;
     covered.reserve(fielders.size());
     for (const BallStatePlayerData& fielder : fielders)
-        covered.push_back(
-            SectorCoveredFrom(search.useStartPosition ? fielder.startPosition : fielder.position, origin, search));
+        covered.push_back(RememberedSectorCoveredFrom(
+            search.useStartPosition ? fielder.startPosition : fielder.position, origin, search));
 
     std::vector<Fix> freeAngles;
     for (Fix angle = 0; angle < kFullCircle; angle += search.angleStep)

@@ -49,6 +49,40 @@ bool StaysWellClear(Fix originX, Fix radiusX, double previousX, double positionX
            std::abs(positionX - previousX) + static_cast<double>(radiusX) + kMargin;
 }
 
+/// True when every value is below 2^10 in size, where none of the player test's sums, squares and quotients comes near
+/// the limits of `Fix`, and doubles hold every difference exactly.
+bool AreNear(const FixVector3& a, const FixVector3& b, const FixVector3& c)
+{
+    constexpr double kMost = 0x1p10;
+    const auto fits = [](const FixVector3& v) {
+        return std::max({std::abs(static_cast<double>(v.x)), std::abs(static_cast<double>(v.y)),
+                         std::abs(static_cast<double>(v.z))}) < kMost;
+    };
+    return fits(a) && fits(b) && fits(c);
+}
+
+/// Settles the player test when the step passes by: across the pitch, or over the ground further from his axis than
+/// his larger half-axis and a sixteenth. Each point that the full test takes lies within a raw unit, on each axis, of
+/// a point of the step: it is the start plus the step times a share of at most one. The nearest point of the step is
+/// found in doubles: the step's share at it is a rounded quotient, off by far less than a millionth of a unit, and the
+/// squared distance there is off by less still, so a squared distance above that bound leaves every point of the step
+/// more than his larger half-axis and a sixteenth less a millionth from his axis. There its square over either half-
+/// axis's square is above one, and the point is outside him, whatever its height.
+bool PassesWellClearOfPlayer(const FixVector3& player, const FixVector3& previous, const FixVector3& position)
+{
+    const auto at = [](Fix value) { return static_cast<double>(value); };
+    const double stepX = at(position.x) - at(previous.x), stepZ = at(position.z) - at(previous.z);
+    const double awayX = at(player.x) - at(previous.x), awayZ = at(player.z) - at(previous.z);
+    if (std::abs(awayZ) > std::abs(stepZ) + at(playerClearance))
+        return true;
+
+    const double squaredStep = stepX * stepX + stepZ * stepZ;
+    const double share = squaredStep > 0 ? std::clamp((awayX * stepX + awayZ * stepZ) / squaredStep, 0.0, 1.0) : 0.0;
+    const double offX = awayX - share * stepX, offZ = awayZ - share * stepZ;
+    constexpr double kClear = static_cast<double>(std::max(playerWidthRadius, playerLengthRadius)) + 0x1p-4;
+    return offX * offX + offZ * offZ > kClear * kClear;
+}
+
 FixVector3 EllipseNormal(const FixVector3& offset, Fix radiusX, Fix radiusZ)
 {
     return FixVector3::Normalize({2 * offset.x / (radiusX * radiusX), 0, 2 * offset.z / (radiusZ * radiusZ)});
@@ -180,8 +214,11 @@ std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsO
 std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
                                                        const FixVector3& position)
 {
+    // A step above him misses him: every point that the test takes lies between the step's ends.
     if (StaysWellClear(playerOrigin, playerLengthRadius, previous, position) ||
-        FixMath::Abs(previous.z - playerOrigin.z) > FixMath::Abs(position.z - previous.z) + playerClearance)
+        (AreNear(playerOrigin, previous, position) &&
+         (FixMath::Min(previous.y, position.y) > playerOrigin.y + playerHeight ||
+          PassesWellClearOfPlayer(playerOrigin, previous, position))))
         return std::nullopt;
 
     // A step that starts far from the player is tested at its two ends only.

@@ -208,7 +208,7 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
     for (const FixVector3& player : options.playerCollisionPositions)
     {
         const double x = FromFix(player.x), z = FromFix(player.z);
-        if (!(std::max(std::abs(x), std::abs(z)) < kMostPlace))
+        if (!(std::max({std::abs(x), std::abs(FromFix(player.y)), std::abs(z)}) < kMostPlace))
             return 0;
         clear = std::min(clear, std::max(StepsClearAlong(std::abs(ball.px - x), alongX, playerClearance),
                                          StepsClearAlong(std::abs(ball.pz - z), alongZ, playerClearance)));

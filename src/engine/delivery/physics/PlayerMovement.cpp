@@ -69,6 +69,16 @@ template <typename Lanes>
                                                     kBitsOfRounder);
 }
 
+/// Whether the mask is set in any lane.
+template <typename Bits>
+[[gnu::always_inline]] inline bool AnyOf(Bits mask)
+{
+    int64_t any = 0;
+    for (size_t lane = 0; lane < sizeof(Bits) / sizeof(int64_t); ++lane)
+        any |= mask[lane];
+    return any != 0;
+}
+
 /// Every lane of `Lanes` from the runners, the last runner again in lanes past the end: each lane's raw value, loaded
 /// straight into its lane.
 template <typename Lanes, typename Field>
@@ -140,11 +150,16 @@ template <typename Lanes, size_t Groups>
     {
         const Lanes squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
         const Bits tooFast = squaredSpeed > Multiply(most[k], most[k]);
-        // The most is at least one, so the root is taken of at least one.
-        const Lanes share = Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, All<Lanes>(1))));
-        vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
-        vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
-        vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
+        // A runner still speeding up keeps his velocity, and the root is left out where nobody needs it.
+        if (AnyOf(tooFast & fast[k]))
+        {
+            // The most is at least one, so the root is taken of at least one.
+            const Lanes share =
+                Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, All<Lanes>(1))));
+            vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
+            vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
+            vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
+        }
         px[k] += Multiply(vx[k], time);
         pz[k] += Multiply(vz[k], time);
     }
