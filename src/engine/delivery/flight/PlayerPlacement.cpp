@@ -59,6 +59,7 @@ std::vector<BallStatePlayerData> GetFieldingTeamPlayersData(const FieldingSide& 
                            .playerType = role});
     };
 
+    trajectory.fielderPositions.reserve(trajectory.fielderPositions.size() + side.slots.size());
     for (const FieldingSide::Slot& slot : side.slots)
     {
         const FixVector3 set = SimUtility::GetFieldPositionFromNormalized(FixVector2(slot.point), fieldRadius);
