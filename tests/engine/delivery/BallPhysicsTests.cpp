@@ -28,6 +28,13 @@ double AsDouble(Fix value)
     return static_cast<double>(value);
 }
 
+/// Any raw value from one to the other, evenly.
+Fix DrawFix(std::mt19937& generator, double low, double high)
+{
+    return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
+                                                               static_cast<int64_t>(high * 0x1p32))(generator));
+}
+
 TEST(BallPath, IsTheSameHoweverItIsAskedForAndTheShownBallFollowsIt)
 {
     const BallCollisionOptions options{Enabled, true, {{5, 0, 1}}};
@@ -87,10 +94,7 @@ TEST(BallPhysics, StepsInDoublesAsInFix)
     // Balls in the air, on the ground and just below it, a hair's breadth from rest or from bouncing, beside the stumps
     // and the players, and now and then spinning, too large for doubles, or stepped by no time at all.
     std::mt19937 generator(5);
-    const auto draw = [&](double low, double high) {
-        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
-                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
-    };
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
     const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
     const auto speed = [&] {
         const double most = one(3) ? 0.02 : one(40) ? 3000 : 40;
@@ -130,10 +134,7 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
     // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
     // anywhere, asked for a few samples at a time or flown on to their end, against the same flight stepped in Fix.
     std::mt19937 generator(11);
-    const auto draw = [&](double low, double high) {
-        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
-                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
-    };
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
     const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
     const std::array stumpCollisions = {Enabled, OnlyBattingSide, Disabled};
     int players = 0, stumpHits = 0, bounces = 0;
@@ -196,6 +197,22 @@ TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
     EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
     stretch.Start({-1, 0, 0}, {10, 0, 0});
     EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+}
+
+TEST(BallPath, ABallBeyondTheSizesOfTheDoublesIsFlownInFix)
+{
+    // So far down the field, a position and its move no longer add up in doubles to a whole raw unit.
+    const FixVector3 start(Fix::FromRaw((int64_t{1} << 54) + 12345), 5, 0), velocity(Fix::FromRaw(0x1234567891), 0, 0);
+    const BallCollisionOptions options{Disabled, false, {}};
+    const BallPath path(PitchType::Grass, start, velocity, options, Fix(0.2f));
+    BallMotion ball{start, velocity};
+    for (int index = 1; index < path.size(); ++index)
+    {
+        BallPhysics::ApplyForces(PitchType::Grass, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
+        ASSERT_EQ(path[index].position, ball.position) << index;
+        ASSERT_EQ(path[index].velocity, ball.velocity) << index;
+    }
+    EXPECT_EQ(path.size(), 7);
 }
 
 TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
@@ -268,10 +285,7 @@ TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
 {
     // Steps of every length that start near a player or far off, pass him by a hair or run through him.
     std::mt19937 generator(3);
-    const auto draw = [&](double low, double high) {
-        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
-                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
-    };
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
     int contacts = 0;
     for (int trial = 0; trial < 200'000; ++trial)
     {
@@ -285,6 +299,14 @@ TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
         contacts += expected.has_value();
     }
     EXPECT_GT(contacts, 10'000);
+}
+
+TEST(BallCollisions, APlayerIsMetUpToHisTop)
+{
+    const Fix top = playerSize.y, aHairAbove = top + Fix::FromRaw(1);
+    EXPECT_TRUE(TryGetCollisionPosWithPlayer({}, {-1, top, 0}, {1, top, 0}).has_value());
+    EXPECT_TRUE(TryGetCollisionPosWithPlayer({}, {-1, aHairAbove, 0}, {1, top, 0}).has_value());
+    EXPECT_FALSE(TryGetCollisionPosWithPlayer({}, {-1, aHairAbove, 0}, {1, aHairAbove, 0}).has_value());
 }
 
 TEST(BallCollisions, ASampleOnAPlayersAxisIsTheContact)
@@ -319,10 +341,7 @@ TEST(PlayerMovement, ARunEndsExactlyOnItsTargetOrFails)
 TEST(PlayerMovement, NoStepCarriesARunnerFurtherThanItsBound)
 {
     std::mt19937 generator(5);
-    const auto draw = [&](double low, double high) {
-        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
-                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
-    };
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
     double mostOverBound = 0;
     for (int run = 0; run < 400; ++run)
     {
@@ -602,10 +621,7 @@ TEST(PlayerMovement, StepsManyAtATimeAsOneAtATime)
     // so that every way through a step is taken: easing in, running at speed, capped and not, and truncated quotients.
     // Now and then a step takes no time, as a chase's first does, and a runner is then exactly at his top speed.
     std::mt19937 generator(11);
-    const auto draw = [&](double low, double high) {
-        return Fix::FromRaw(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(low * 0x1p32),
-                                                                   static_cast<int64_t>(high * 0x1p32))(generator));
-    };
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
     const auto place = [&](double range) { return FixVector3(draw(-range, range), 0, draw(-range, range)); };
     struct Runner
     {

@@ -215,6 +215,8 @@ TEST(Interception, PrefersASampleWithinReachToANearerOneOverhead)
             EXPECT_EQ(found.squaredDistance, 4);
         }
     }
+    // A chase allows for a runner's target being as far on as this search found one.
+    EXPECT_GE(FurthestLookedAhead(), cases[1].withinReach);
 }
 
 TEST(Interception, ASearchWeighsNothingThatAnEarlierSearchLeft)
@@ -427,25 +429,35 @@ TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)
 }
 
 // Easing in towards samples that flee from him drags a fielder faster than he runs, and the chase must let him join
-// all the same. The ball stays far from him but once, at sample 50, 24 m off, further than he can run in 51 steps;
-// the samples from 81 on come along a line from his feet to there, and the far search leads him along them.
+// all the same. The ball stays far from him but once, further than he can run by then; the samples from 81 on come
+// along a line from his feet to there, and the far search leads him along them. At sample 50 the first question of
+// the chase finds his chance; at sample 78 a later one does, from the samples that the first one looked at.
 TEST(BattedFlight, AFielderDraggedFasterThanHeRunsStillJoins)
 {
-    const FixVector3 away(12, Fix(0.5f), -40), once(24, Fix(0.5f), 0);
-    std::vector<FixVector3> points(81, away);
-    points[50] = once;
-    for (int step = 0; step <= 50; ++step)
-        points.push_back(FixVector3(Fix(0.5f) * step, Fix(0.5f), 0));
-    points.resize(250, away);
-    auto side = SideAt({{}, {-100, 0, 0}, {-100, 0, 30}, {-100, 0, -30}});
-    Batting_BallTrajectoryData batted;
-    batted.ballPath = PathThrough(points);
+    const struct
+    {
+        int sample;
+        float x;
+    } cases[] = {{50, 24}, {78, 38}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sample);
+        const FixVector3 away(12, Fix(0.5f), -40);
+        std::vector<FixVector3> points(81, away);
+        for (int step = 0; step <= 200; ++step)
+            points.push_back(FixVector3(Fix(0.5f) * step, Fix(0.5f), 0));
+        points.resize(400, away);
+        points[c.sample] = FixVector3(Fix(c.x), Fix(0.5f), 0);
+        auto side = SideAt({{}, {-100, 0, 0}, {-100, 0, 30}, {-100, 0, -30}});
+        Batting_BallTrajectoryData batted;
+        batted.ballPath = PathThrough(points);
 
-    CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
 
-    EXPECT_TRUE(batted.canInterceptBall);
-    EXPECT_EQ(batted.interceptPlayerIndex, 20);
-    EXPECT_EQ(batted.ballPath.size(), 51);
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, 20);
+        EXPECT_EQ(batted.ballPath.size(), c.sample + 1);
+    }
 }
 
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
