@@ -309,6 +309,22 @@ TEST(BallCollisions, APlayerIsMetUpToHisTop)
     EXPECT_FALSE(TryGetCollisionPosWithPlayer({}, {-1, aHairAbove, 0}, {1, aHairAbove, 0}).has_value());
 }
 
+TEST(BallCollisions, AStepThatPassesAPlayerByAHairStillMeetsHim)
+{
+    // Each passes his edge less than a raw unit outside, and a point that the test takes is rounded onto it.
+    const std::array<std::array<int64_t, 4>, 3> steps = {{{7823983702, 1646126037, 764960765, 7958598302},
+                                                          {-5282512458, 6834332344, -7385430915, -4479781987},
+                                                          {-3629148423, -7590433365, 6849607204, -4885517178}}};
+    for (const auto& [fromX, fromZ, toX, toZ] : steps)
+    {
+        const FixVector3 previous(Fix::FromRaw(fromX), 0, Fix::FromRaw(fromZ)),
+            position(Fix::FromRaw(toX), 0, Fix::FromRaw(toZ));
+        const auto contact = TryGetCollisionPosWithPlayer({}, previous, position);
+        EXPECT_TRUE(contact.has_value()) << fromX;
+        EXPECT_EQ(contact, PlayerContactTheLongWay({}, previous, position)) << fromX;
+    }
+}
+
 TEST(BallCollisions, ASampleOnAPlayersAxisIsTheContact)
 {
     EXPECT_EQ(TryGetCollisionPosWithPlayer({5, 0, 5}, {5, 2, 5}, {6, 2, 5}), FixVector3(5, 2, 5));
