@@ -460,38 +460,74 @@ TEST(BattedFlight, AFielderDraggedFasterThanHeRunsStillJoins)
     }
 }
 
+// The backup is found from where each fielder ends the chase, and one who has not run is left out only when even his
+// furthest run could not bring him nearest. Here one runs flat out from the start, along the ball's line towards the
+// backup's place, and ends the chase a little nearer it than a slow fielder standing beside it: a step less of his run
+// would leave him out.
+TEST(BattedFlight, AFielderRunningFlatOutToTheBackupIsStillFound)
+{
+    for (const bool settleEveryone : {true, false})
+    {
+        SCOPED_TRACE(settleEveryone);
+        auto side = SideAt({{}, {40, 0, 0}, {50, 0, Fix(37.85f)}, {-100, 0, 30}, {-100, 0, -30}});
+        side[0].velocity = {10, 0, 0};
+        side[2].runSpeed = Fix(0.01f);
+        // The ball runs away from him faster than he runs, to the fielder who takes it at sample 36.
+        std::vector<FixVector3> points;
+        for (int step = 0; step < 400; ++step)
+            points.push_back(FixVector3(20 + Fix(0.5f) * step, Fix(0.5f), 0));
+        Batting_BallTrajectoryData batted;
+        batted.fielderAvgReactionTimeSecs = 0;
+        batted.ballPath = PathThrough(points);
+
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+
+        EXPECT_EQ(batted.activeFieldersIndexes, (std::vector{21, 20}));
+        EXPECT_EQ(batted.ballPath.size(), 37);
+    }
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
-// come out as the whole work gives it.
+// come out as the whole work gives it. Besides a long run of balls, a few short ones each end on a ball whose chase a
+// fielder joins only because his running step is counted whole.
 TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
 {
-    FastRandom wholeRandom(2), matchRandom(2);
-    int fieldersLeftStanding = 0;
-    for (int ball = 0; ball < 500; ++ball)
+    const struct
     {
-        SCOPED_TRACE(ball);
-        const PracticeDelivery whole(wholeRandom), match(matchRandom, true);
-        Fingerprint wholePrint, matchPrint;
-        for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
+        uint64_t seed;
+        int balls;
+    } runs[] = {{2, 500}, {13, 74}, {25, 302}, {39, 137}};
+    int fieldersLeftStanding = 0;
+    for (const auto& run : runs)
+    {
+        FastRandom wholeRandom(run.seed), matchRandom(run.seed);
+        for (int ball = 0; ball < run.balls; ++ball)
         {
-            const Batting_BallTrajectoryData& batted = delivery->batted;
-            // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read.
-            print->AddAll(batted.startPosition, batted.endPosition, batted.bounces, batted.timeElapsedSec,
-                          batted.ballPath.size());
-            for (const BallPathPositionData& s : batted.ballPath.samples())
-                print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);
-            print->AddAll(delivery->thrown, delivery->throwTime, delivery->runTimes);
-            print->AddAll(batted.reachedBoundary, batted.canInterceptBall, batted.bouncesCompleted,
-                          batted.collisionsCompleted, batted.interceptPlayerIndex, batted.interceptPosition,
-                          batted.backupPlayerIndex, batted.backupPosition, batted.activeFieldersIndexes,
-                          ToIndex(batted.endFieldPosition));
-            for (const int chosen : batted.activeFieldersIndexes)
-                print->Add(*delivery->bowled.TryGetFieldingTeamPlayerData(chosen));
+            SCOPED_TRACE(testing::Message() << "seed " << run.seed << ", ball " << ball);
+            const PracticeDelivery whole(wholeRandom), match(matchRandom, true);
+            Fingerprint wholePrint, matchPrint;
+            for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
+            {
+                const Batting_BallTrajectoryData& batted = delivery->batted;
+                // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read.
+                print->AddAll(batted.startPosition, batted.endPosition, batted.bounces, batted.timeElapsedSec,
+                              batted.ballPath.size());
+                for (const BallPathPositionData& s : batted.ballPath.samples())
+                    print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);
+                print->AddAll(delivery->thrown, delivery->throwTime, delivery->runTimes);
+                print->AddAll(batted.reachedBoundary, batted.canInterceptBall, batted.bouncesCompleted,
+                              batted.collisionsCompleted, batted.interceptPlayerIndex, batted.interceptPosition,
+                              batted.backupPlayerIndex, batted.backupPosition, batted.activeFieldersIndexes,
+                              ToIndex(batted.endFieldPosition));
+                for (const int chosen : batted.activeFieldersIndexes)
+                    print->Add(*delivery->bowled.TryGetFieldingTeamPlayerData(chosen));
+            }
+            ASSERT_EQ(matchPrint.value(), wholePrint.value());
+            for (size_t slot = 0; slot < whole.bowled.fieldingPlayersData.size(); ++slot)
+                fieldersLeftStanding +=
+                    whole.bowled.fieldingPlayersData[slot].position != match.bowled.fieldingPlayersData[slot].position;
         }
-        ASSERT_EQ(matchPrint.value(), wholePrint.value());
-        for (size_t slot = 0; slot < whole.bowled.fieldingPlayersData.size(); ++slot)
-            fieldersLeftStanding +=
-                whole.bowled.fieldingPlayersData[slot].position != match.bowled.fieldingPlayersData[slot].position;
     }
     // Most fielders are far from most balls.
     EXPECT_GT(fieldersLeftStanding, 500);
