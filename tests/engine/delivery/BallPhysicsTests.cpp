@@ -256,31 +256,6 @@ TEST(BallCollisions, APlayerTurnsTheBallOnlyWhenHeIsSolid)
     EXPECT_NEAR(AsDouble(turned.velocity.x), -10, 0.5);
 }
 
-/// The player test as the rules give it, with no early answer.
-std::optional<FixVector3> PlayerContactTheLongWay(const FixVector3& origin, const FixVector3& previous,
-                                                  const FixVector3& position)
-{
-    const Fix width = playerSize.x / 2, length = playerSize.z / 2;
-    const Fix smallest = std::min({width, length, playerSize.y}), largest = std::max({width, length, playerSize.y});
-    int steps = 1;
-    if (const Fix distance = FixVector3::Distance(previous, origin); distance <= largest * 2)
-        steps = std::max(1, static_cast<int>(FixMath::Ceiling(distance / smallest * 4)));
-    for (int i = 0; i <= steps; ++i)
-    {
-        const FixVector3 sample =
-            FixVector3::Lerp(previous, position, Fix(static_cast<float>(i) / static_cast<float>(steps)));
-        const FixVector3 offset = sample - origin;
-        const Fix ellipse = offset.z * offset.z / (width * width) + offset.x * offset.x / (length * length);
-        if (sample.y > origin.y + playerSize.y || ellipse > 1)
-            continue;
-        if (ellipse == 0)
-            return sample;
-        const Fix toEdge = 1 / FixMath::Sqrt(ellipse);
-        return origin + FixVector3(offset.x * toEdge, sample.y, offset.z * toEdge);
-    }
-    return std::nullopt;
-}
-
 TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
 {
     // Steps of every length that start near a player or far off, pass him by a hair or run through him.
@@ -294,7 +269,7 @@ TEST(BallCollisions, APlayerIsMissedOnlyWhereTheWholeTestMissesHim)
         const FixVector3 previous = origin + FixVector3(draw(-reach, reach), draw(-1, 20), draw(-reach, reach));
         const double most = trial % 4 == 0 ? 0.05 : trial % 4 == 1 ? 4 : 40;
         const FixVector3 position = previous + FixVector3(draw(-most, most), draw(-2, 2), draw(-most, most));
-        const auto expected = PlayerContactTheLongWay(origin, previous, position);
+        const auto expected = SampleContactWithPlayer(origin, previous, position);
         ASSERT_EQ(TryGetCollisionPosWithPlayer(origin, previous, position), expected) << trial;
         contacts += expected.has_value();
     }
@@ -321,7 +296,7 @@ TEST(BallCollisions, AStepThatPassesAPlayerByAHairStillMeetsHim)
             position(Fix::FromRaw(toX), 0, Fix::FromRaw(toZ));
         const auto contact = TryGetCollisionPosWithPlayer({}, previous, position);
         EXPECT_TRUE(contact.has_value()) << fromX;
-        EXPECT_EQ(contact, PlayerContactTheLongWay({}, previous, position)) << fromX;
+        EXPECT_EQ(contact, SampleContactWithPlayer({}, previous, position)) << fromX;
     }
 }
 

@@ -220,7 +220,12 @@ std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerO
          (FixMath::Min(previous.y, position.y) > playerOrigin.y + playerHeight ||
           PassesWellClearOfPlayer(playerOrigin, previous, position))))
         return std::nullopt;
+    return SampleContactWithPlayer(playerOrigin, previous, position);
+}
 
+std::optional<FixVector3> SampleContactWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
+                                                  const FixVector3& position)
+{
     // A step that starts far from the player is tested at its two ends only.
     int steps = 1;
     if (const Fix distance = FixVector3::Distance(previous, playerOrigin); distance <= maxPlayerDimension * 2)

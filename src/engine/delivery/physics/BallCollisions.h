@@ -67,6 +67,10 @@ std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsO
                                                        const FixVector3& position);
 std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
                                                        const FixVector3& position);
+/// The player test itself, with none of `TryGetCollisionPosWithPlayer`'s early answers: the step is sampled at points
+/// between its ends, each held against the ellipse of his body below his height.
+std::optional<FixVector3> SampleContactWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
+                                                  const FixVector3& position);
 
 /// The velocity after hitting the stumps. The lowest bits of the speed choose between bouncing off and breaking
 /// through, and how much speed is lost, so that it looks random without a draw.
