@@ -158,8 +158,9 @@ template <int kStep>
 /// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
 /// last sample weighs the first sample again under a later index, which changes nothing: the first lane weighed that
 /// sample before any other, so its lowest key is that one or a lower one, under an earlier index. The keys, the lanes
-/// and the choice among them are those of `WeighInQuads`.
-template <int kStep, int kCount>
+/// and the choice among them are those of `WeighInQuads`. Where every sample of the search is low enough to be taken,
+/// all the lanes' lows are set, and they are not looked up.
+template <int kStep, int kCount, bool kAllLowEnough>
 [[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
                                                double z, double reachSquared)
 {
@@ -184,8 +185,9 @@ template <int kStep, int kCount>
         const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
         const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
                                                _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
-        const __m256i canBeLow = _mm256_setr_epi64x(low[a], low[c], low[b], low[d]);
-        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
+        __m256d canTake = _mm256_cmp_pd(squared, reach, _CMP_LE_OQ);
+        if constexpr (!kAllLowEnough)
+            canTake = _mm256_and_pd(canTake, _mm256_castsi256_pd(_mm256_setr_epi64x(low[a], low[c], low[b], low[d])));
         const __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
         const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
         bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
@@ -254,6 +256,7 @@ struct SpareArrays
 {
     std::vector<double> xz;
     std::vector<int64_t> lowEnough;
+    std::vector<int> tooHighBefore;
 };
 constexpr size_t kMostSpareArrays = 4;
 thread_local std::vector<SpareArrays> spareArrays;
@@ -315,13 +318,14 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
         return;
     mXZ = std::move(spareArrays.back().xz);
     mLowEnough = std::move(spareArrays.back().lowEnough);
+    mTooHighBefore = std::move(spareArrays.back().tooHighBefore);
     spareArrays.pop_back();
 }
 
 PathSampleSearch::~PathSampleSearch()
 {
     if (spareArrays.size() < kMostSpareArrays && !mLowEnough.empty())
-        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough)});
+        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough), std::move(mTooHighBefore)});
 }
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
@@ -334,13 +338,18 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
         const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
         mXZ.resize(2 * room);
         mLowEnough.resize(room);
+        mTooHighBefore.resize(room + 1);
     }
+    // An earlier search's counts past its known samples are never read.
+    if (mCount == 0)
+        mTooHighBefore[0] = 0;
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
         mXZ[2 * index] = static_cast<double>(ball.x.Raw());
         mXZ[2 * index + 1] = static_cast<double>(ball.z.Raw());
         mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
+        mTooHighBefore[index + 1] = mTooHighBefore[index] + (mLowEnough[index] ? 0 : 1);
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
     }
@@ -389,10 +398,14 @@ ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReac
     // The far search that a chase asks, when all its samples are known, weighs four at a time too.
     constexpr PathSearch kFarSearch;
     if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
-        return ClosestOf(WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch>(
-                             mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
-                             static_cast<double>(position.z.Raw()), reach.squaredKey),
+    {
+        const auto weigh = mTooHighBefore[last + 1] == mTooHighBefore[currentIndex + 1]
+                               ? WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch, true>
+                               : WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch, false>;
+        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
+                               static_cast<double>(position.z.Raw()), reach.squaredKey),
                          currentIndex, squaredToCurrent, currentKey);
+    }
 #endif
 
     return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,

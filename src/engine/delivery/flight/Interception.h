@@ -80,6 +80,9 @@ private:
     std::vector<double> mXZ;
     /// All bits set where the ball is low enough to be taken.
     std::vector<int64_t> mLowEnough;
+    /// How many of the samples before each are too high to be taken: a search whose samples are all low enough need
+    /// not look them up.
+    std::vector<int> mTooHighBefore;
     /// The first sample too far out for the short form of the distance, if any.
     size_t mFirstFarOut = SIZE_MAX;
 };
