@@ -19,41 +19,15 @@ namespace
 constexpr Fix kFar = 100;
 constexpr Fix kNear = 25;
 
-constexpr PathSearch kMiddleSearch{.maxSearch = 25, .searchStep = 2};
-constexpr PathSearch kNearSearch{.maxSearch = 50, .searchStep = 1};
-
-PathSearch ChooseSearch(const CatchReach& reach, Fix squaredToCurrent, PathSearch farSearch)
-{
-    return squaredToCurrent > reach.far ? farSearch : squaredToCurrent > reach.near ? kMiddleSearch : kNearSearch;
-}
-
 bool IsLowEnoughToTake(const FixVector3& ball)
 {
     return ball.y <= SimConstants::catchMaxHeight;
 }
 
-// A chase works out the squared ground distances in doubles, two samples at a time. While every coordinate is below
-// 2^40 raw units (256, well beyond the rope) each step is exact, and gives the bits that `Fix` arithmetic gives: a
-// difference of two raw values and its double are exact, its square rounds as `Fix`'s product does, and adding and
-// taking away a large constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact
-// too.
-constexpr int64_t kShortFormLimit = int64_t{1} << 40;
-/// One raw unit of a squared distance, in those doubles.
-constexpr double kSquaredUnit = 0x1p32;
+using namespace SampleWeighing;
+
+/// Added and taken away again, it rounds a square in those doubles to a whole raw unit, as `Fix` rounds a product.
 constexpr double kRounder = 0x1.8p52 * kSquaredUnit;
-/// Added to the key of a sample that cannot be taken: it is above every squared distance, and the sum stays exact.
-constexpr double kOutOfReach = 0x1p84;
-constexpr int64_t kLargestSquare = int64_t{1} << 51;
-
-constexpr bool FitsShortForm(int64_t raw)
-{
-    return static_cast<uint64_t>(raw + kShortFormLimit) < static_cast<uint64_t>(2 * kShortFormLimit);
-}
-
-constexpr bool IsShortSquare(Fix squared)
-{
-    return squared >= 0 && squared.Raw() < kLargestSquare;
-}
 
 using FastFix::Pair;
 using PairMask = FastFix::Mask;
@@ -64,13 +38,6 @@ Pair RoundedSquare(Pair difference)
 {
     return (difference * difference + All(kRounder)) - All(kRounder);
 }
-
-/// The lowest key of a search's samples, and the index of the first sample with it.
-struct Lowest
-{
-    double key = std::numeric_limits<double>::infinity();
-    int64_t index = 0;
-};
 
 #if defined(__x86_64__)
 /// Where the other lane's key is lower, or the same with an earlier sample, it takes the other's key and sample.
@@ -104,8 +71,9 @@ struct Lowest
 /// nothing. Of the lanes' keys the lowest wins, and on a tie the earlier sample. That is the first of the lowest keys
 /// of all, whichever lane weighed which sample. The arrays must have room for eight samples past the last.
 template <int kStep>
-[[gnu::target("avx2")]] Lowest WeighInQuads(const double* xz, const int64_t* lowEnough, int first, int count, double x,
-                                            double z, double reachSquared)
+[[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFourAtATime(const double* xz, const int64_t* lowEnough,
+                                                                           int first, int count, double x, double z,
+                                                                           double reachSquared)
 {
     static_assert(kStep == 1 || kStep == 2);
     const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
@@ -158,11 +126,12 @@ template <int kStep>
 /// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
 /// last sample weighs the first sample again under a later index, which changes nothing: the first lane weighed that
 /// sample before any other, so its lowest key is that one or a lower one, under an earlier index. The keys, the lanes
-/// and the choice among them are those of `WeighInQuads`. Where every sample of the search is low enough to be taken,
-/// all the lanes' lows are set, and they are not looked up.
+/// and the choice among them are those of `WeighFourAtATime`. Where every sample of the search is low enough to be
+/// taken, all the lanes' lows are set, and they are not looked up.
 template <int kStep, int kCount, bool kAllLowEnough>
-[[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
-                                               double z, double reachSquared)
+[[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFarFourAtATime(const double* xz,
+                                                                              const int64_t* lowEnough, int first,
+                                                                              double x, double z, double reachSquared)
 {
     static_assert(kCount > 0);
     const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
@@ -199,12 +168,10 @@ template <int kStep, int kCount, bool kAllLowEnough>
 }
 #endif
 
-/// The samples from the one after `currentIndex` through `end`, every `step`-th, two at a time: every processor has
-/// the registers for that. One key orders the samples as the search does: any that can be taken before any that
-/// cannot, then the nearer. Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie
-/// the earlier sample. With no sample to weigh, the current one with no key.
-[[gnu::noinline]] Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end,
-                                      double fromX, double fromZ, double reachSquared)
+/// `WeighInPairs`, which has a function of its own, so that a search that weighs four at a time does not pay for the
+/// pairs' registers.
+[[gnu::always_inline]] inline Lowest WeighPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step,
+                                                int end, double fromX, double fromZ, double reachSquared)
 {
     const Pair x = All(fromX);
     const Pair z = All(fromZ);
@@ -235,16 +202,6 @@ template <int kStep, int kCount, bool kAllLowEnough>
     const bool secondLane =
         bestKeys[1] < bestKeys[0] || (bestKeys[1] == bestKeys[0] && bestIndexes[1] < bestIndexes[0]);
     return {bestKeys[secondLane], bestIndexes[secondLane]};
-}
-
-/// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
-[[gnu::always_inline]] inline ClosestSample ClosestOf(Lowest lowest, int currentIndex, Fix squaredToCurrent,
-                                                      double currentKey)
-{
-    if (!(lowest.key < currentKey))
-        return {currentIndex, squaredToCurrent};
-    const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
-    return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
 }
 
 /// Room past the last sample, for the searches that weigh four at a time.
@@ -363,55 +320,40 @@ std::span<const double> PathSampleSearch::GroundThrough(int index)
     return std::span(mXZ).first(2 * mCount);
 }
 
-ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach, int currentIndex,
-                                     Fix squaredToCurrent, PathSearch farSearch)
+Lowest SampleWeighing::WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end,
+                                    double fromX, double fromZ, double reachSquared)
 {
-    const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
-    const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
-    if (last >= static_cast<int>(mCount))
-        TakeNewSamples(mPath.SamplesThrough(last));
-
-    const int end = std::min(last, static_cast<int>(mCount) - 1);
-    const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
-                      IsShortSquare(squaredToCurrent) && reach.weighable && currentIndex >= 0 && currentIndex <= end &&
-                      static_cast<size_t>(end) < mFirstFarOut;
-    if (!fits)
-        return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
-
-    const int step = search.searchStep;
-    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
-    const double currentKey =
-        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
-#if defined(__x86_64__)
-    // The near and middle searches weigh samples that lie side by side or every second, four at a time.
-    if (mInQuads && (step == 1 || step == 2))
-    {
-        const int first = currentIndex + 1;
-        if (first > end)
-            return {currentIndex, squaredToCurrent};
-        const int count = (end - first) / step + 1;
-        const auto weigh = step == 1 ? WeighInQuads<1> : WeighInQuads<2>;
-        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
-                               static_cast<double>(position.z.Raw()), reach.squaredKey),
-                         currentIndex, squaredToCurrent, currentKey);
-    }
-    // The far search that a chase asks, when all its samples are known, weighs four at a time too.
-    constexpr PathSearch kFarSearch;
-    if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
-    {
-        const auto weigh = mTooHighBefore[last + 1] == mTooHighBefore[currentIndex + 1]
-                               ? WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch, true>
-                               : WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch, false>;
-        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
-                               static_cast<double>(position.z.Raw()), reach.squaredKey),
-                         currentIndex, squaredToCurrent, currentKey);
-    }
-#endif
-
-    return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
-                                  static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
-                                  reach.squaredKey),
-                     currentIndex, squaredToCurrent, currentKey);
+    return WeighPairs(xz, lowEnough, currentIndex, step, end, fromX, fromZ, reachSquared);
 }
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                int count, double x, double z, double reachSquared)
+{
+    return WeighFourAtATime<1>(xz, lowEnough, first, count, x, z, reachSquared);
+}
+
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                  int count, double x, double z, double reachSquared)
+{
+    return WeighFourAtATime<2>(xz, lowEnough, first, count, x, z, reachSquared);
+}
+
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                               double x, double z, double reachSquared)
+{
+    constexpr PathSearch kFarSearch;
+    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch, false>(xz, lowEnough, first, x, z,
+                                                                                   reachSquared);
+}
+
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighFarLowInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                  double x, double z, double reachSquared)
+{
+    constexpr PathSearch kFarSearch;
+    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch, true>(xz, lowEnough, first, x, z,
+                                                                                  reachSquared);
+}
+#endif
 
 }
