@@ -337,8 +337,10 @@ TEST(Interception, ASearchWeighsNothingThatAnEarlierSearchLeft)
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
 {
     // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds; every third
-    // path goes round the same forty points, so that samples twenty apart tie in every lane. Searches weigh their
-    // samples in pairs and, where the processor can, four at a time.
+    // path goes round the same forty points, so that samples twenty apart tie in every lane. About half the samples
+    // are too high to take, but in every fourth path none is, and in the path after it only every 23rd, so that many
+    // searches weigh only samples low enough. Searches weigh their samples in pairs and, where the processor can, four
+    // at a time.
     std::mt19937 generator(7);
     const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
@@ -347,10 +349,16 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     {
         std::vector<FixVector3> points;
         const int range = kRanges[round % kRanges.size()];
+        const auto height = [&](int index) {
+            const Fix low = FixMath::Abs(coordinate(12));
+            return round % 4 == 1   ? low
+                   : round % 4 == 2 ? (index % 23 ? low : catchMaxHeight + Fix(1) / 4)
+                                    : FixMath::Abs(coordinate(24));
+        };
         for (int index = 0; index < 200; ++index)
             points.push_back(round % 3 == 2 && index >= 40
                                  ? points[index - 40]
-                                 : FixVector3{coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
+                                 : FixVector3{coordinate(range), height(index), coordinate(range)});
         const BallPath path = PathThrough(points);
         PathSampleSearch search(path, round % 2 ? PathSampleSearch::SideBySide::Two
                                                 : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan);
@@ -393,6 +401,34 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     EXPECT_GT(further, 1000);
     EXPECT_GT(withinReachFar, 200);
     EXPECT_GT(furtherFar, 400);
+}
+
+TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
+{
+    // A runner far from the ball stands under a sample of the far search that is too high to take, with one that he
+    // could take a metre away, twenty samples on or back; every other sample is far from him. Wherever the high one
+    // lies among the ten that the search weighs, first, last or between, the search chooses the other.
+    const FixVector3 runner{0, 0, 40};
+    const CatchReach reach(2);
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+        for (const int from : {0, 7})
+            for (int weighed = 0; weighed < 10; ++weighed)
+            {
+                const int over = from + 1 + 20 * weighed, beside = weighed == 0 ? over + 20 : over - 20;
+                std::vector<FixVector3> points;
+                for (int index = 0; index < 200; ++index)
+                    points.push_back({Fix(index) / 4 - 25, 0, -30});
+                points[over] = {runner.x, catchMaxHeight + Fix(1) / 4, runner.z};
+                points[beside] = {runner.x + 1, 0, runner.z};
+                const BallPath path = PathThrough(points);
+                PathSampleSearch search(path, sideBySide);
+                const Fix squared = SimUtility::StraightLineDistanceSquared(runner, points[from]);
+                const ClosestSample found = search.Find(runner, reach, from, squared);
+                EXPECT_EQ(found.index, beside) << from << " " << weighed;
+                EXPECT_EQ(found.squaredDistance, 1) << from << " " << weighed;
+                EXPECT_EQ(FindClosestSample(runner, reach, from, squared, path).index, beside);
+            }
 }
 
 TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
