@@ -585,7 +585,12 @@ TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
 TEST(FastFix, TakesRootsAsFixDoes)
 {
     using namespace FastFix;
-    const auto root = [](int64_t raw) { return ToFix(SqrtOfAtLeastOne(All(FromFix(Fix::FromRaw(raw))))[0]); };
+    // Side by side and alone, which must agree.
+    const auto root = [](int64_t raw) {
+        const double value = FromFix(Fix::FromRaw(raw));
+        const Fix alone = ToFix(SqrtOfAtLeastOne(value));
+        return ToFix(SqrtOfAtLeastOne(All(value))[0]) == alone ? alone : Fix::MinValue;
+    };
     // Every power of two from one to 2^20 and the raw values beside it, where the guess changes; then values of every
     // size between.
     for (int bit = 32; bit < 52; ++bit)
@@ -603,6 +608,70 @@ TEST(FastFix, TakesRootsAsFixDoes)
         const auto raw = std::min(static_cast<int64_t>(std::exp2(exponent(random))), (int64_t{1} << 52) - 1);
         ASSERT_EQ(root(raw), FixMath::Sqrt(Fix::FromRaw(raw))) << raw;
     }
+}
+
+TEST(FastFix, TakesAShareOfAWholeAsFixDoes)
+{
+    using namespace FastFix;
+    const auto inFix = [](Fix share, Fix whole) { return FixMath::Min(share * whole, whole) / whole; };
+    std::mt19937_64 random(43);
+    std::uniform_real_distribution<double> exponent(0, 40);
+    // The pitches' frictions, the ends of the range and shares of every size.
+    std::vector<Fix> shares = {0,
+                               Fix::Epsilon,
+                               Fix(0.15f),
+                               Fix(0.4f),
+                               Fix(0.5f),
+                               Fix(0.7f),
+                               Fix(0.5f) + Fix::Epsilon,
+                               Fix::FromRaw(Fix::FRACTION_RANGE - 1)};
+    for (int extra = 0; extra < 60; ++extra)
+        shares.push_back(
+            Fix::FromRaw(static_cast<int64_t>(std::exp2(std::uniform_real_distribution(1.0, 32.0)(random)))));
+    for (const Fix share : shares)
+    {
+        // Wholes of every size below 2^8, and raw values beside those where the product reaches one and where the
+        // whole itself does.
+        std::vector<int64_t> wholes;
+        for (int trial = 0; trial < 20'000; ++trial)
+            wholes.push_back(static_cast<int64_t>(std::exp2(exponent(random))));
+        for (const double edge : {0x1p64 / std::max<double>(1, share.Raw()), 0x1p32, 0x1p31})
+            for (int64_t by = -4; by <= 4; ++by)
+                wholes.push_back(static_cast<int64_t>(edge) + by);
+        for (const int64_t raw : wholes)
+        {
+            if (raw <= 0 || raw >= int64_t{1} << 40)
+                continue;
+            const Fix whole = Fix::FromRaw(raw);
+            ASSERT_EQ(ToFix(TakenShare(share, FromFix(whole))), inFix(share, whole)) << share.Raw() << " " << raw;
+        }
+    }
+}
+
+TEST(FastFix, AWholeFromItsSquareUpTakesTheShareItself)
+{
+    using namespace FastFix;
+    std::mt19937 random(47);
+    std::vector<Fix> shares = {Fix(0.15f), Fix(0.4f), Fix(0.5f), Fix(0.7f), Fix::FromRaw(Fix::FRACTION_RANGE - 1)};
+    for (int extra = 0; extra < 100; ++extra)
+        shares.push_back(DrawFix(random, 0.01, 1));
+    // The squares a ball's speed has, from the first one on.
+    for (const Fix share : shares)
+    {
+        const double from = SquareTakingTheWholeShare(share);
+        ASSERT_TRUE(from >= 1 && from < 0x1p14) << share.Raw();
+        const auto least = static_cast<int64_t>(std::ceil(from * 0x1p32));
+        for (int trial = 0; trial < 2'000; ++trial)
+        {
+            const int64_t raw = trial < 100 ? least + trial
+                                            : least + static_cast<int64_t>(std::exp2(std::uniform_real_distribution(
+                                                          0.0, std::log2(0x1p46 - least))(random)));
+            const Fix whole = FixMath::Sqrt(Fix::FromRaw(raw));
+            ASSERT_EQ(FixMath::Min(share * whole, whole) / whole, share) << share.Raw() << " " << raw;
+        }
+    }
+    EXPECT_EQ(SquareTakingTheWholeShare(0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(SquareTakingTheWholeShare(1), std::numeric_limits<double>::infinity());
 }
 
 TEST(LengthToCompare, ComparesAsTheLazyRootDoes)

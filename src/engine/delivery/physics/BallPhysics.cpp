@@ -20,6 +20,9 @@ constexpr Fix grassFriction{0.4f};
 constexpr Fix flatFriction{0.15f};
 constexpr Fix dryFriction{0.5f};
 constexpr Fix dustyFriction{0.7f};
+// The doubles step takes the friction's share of the speed for a friction from zero to below one.
+static_assert(std::ranges::all_of(std::array{grassFriction, flatFriction, dryFriction, dustyFriction},
+                                  [](Fix friction) { return friction >= 0 && friction < 1; }));
 
 void ApplyGravity(FixVector3& velocity, Fix deltaTime)
 {
@@ -91,12 +94,15 @@ InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
 /// - a product is below 2^19 in size, where `FastFix::Multiply` rounds it to a raw unit, half to even, from the same
 ///   double product of the two values as `Fix` rounds (the raw values' product is that one times 2^64);
 /// - comparisons, the absolute value and the negation are exact in both;
-/// - the root and the division are taken in `Fix` itself, from values converted exactly, and so is the lazy root's
-///   comparison with the stopping speed, by `LengthToCompare`, which gives the lazy root's own answer;
+/// - the friction's share of the speed is the friction itself for a fast ball (`SquaredSpeedTakingTheWholeFriction`),
+///   and otherwise comes from the root, `FastFix::SqrtOfAtLeastOne` from one up and `FixMath::Sqrt` below, and from
+///   `FrictionShare`;
+/// - the lazy root's comparison with the stopping speed is taken by `LengthToCompare`, which gives its own answer;
 /// A position below 2^10 and a velocity below 2^7 in size keep every square below 2^16 (after gravity, below 2^18),
 /// the friction's share of the speed at most one, and every position below 2^11 after the move. With no spin the spin
 /// on the ground changes nothing.
-[[gnu::always_inline]] inline bool ApplyForcesInDoubles(InDoubles& ball, Fix friction, double time)
+[[gnu::always_inline]] inline bool ApplyForcesInDoubles(InDoubles& ball, Fix friction, double wholeFrictionFrom,
+                                                        double time)
 {
     using FastFix::FromFix;
     using FastFix::Multiply;
@@ -113,12 +119,22 @@ InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
     }
     else
     {
-        // The friction, then the bounce.
-        const Fix speed = FixMath::Sqrt(ToFix(squaredSpeed()));
-        if (speed != 0)
+        // The friction, then the bounce. A fast ball loses the friction's own share of its speed; a slower one what
+        // its root gives.
+        const double squared = squaredSpeed();
+        double share = FromFix(friction);
+        bool moving = true;
+        if (!(squared >= wholeFrictionFrom))
         {
-            const Fix share = FixMath::Min(friction * speed, speed) / speed;
-            const double factor = Multiply(FromFix(share), time);
+            const double speed =
+                squared >= 1 ? FastFix::SqrtOfAtLeastOne(squared) : FromFix(FixMath::Sqrt(ToFix(squared)));
+            moving = speed != 0;
+            if (moving)
+                share = FastFix::TakenShare(friction, speed);
+        }
+        if (moving)
+        {
+            const double factor = Multiply(share, time);
             vx -= Multiply(vx, factor);
             vy -= Multiply(vy, factor);
             vz -= Multiply(vz, factor);
@@ -159,7 +175,8 @@ bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, cons
     if (!(FitsDoubles(fast) && std::abs(time) < 1) || (!(fast.py > 0) && ball.spinStrength != 0))
         return false;
 
-    contacts.bounced = ApplyForcesInDoubles(fast, GetPitchFriction(pitchType), time);
+    const Fix friction = GetPitchFriction(pitchType);
+    contacts.bounced = ApplyForcesInDoubles(fast, friction, FastFix::SquareTakingTheWholeShare(friction), time);
     settled = {ToFix(fast.px), ToFix(fast.py), ToFix(fast.pz)};
     const double settledX = fast.px;
     MoveInDoubles(fast, time);
@@ -221,7 +238,8 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
 }
 
 StretchInDoubles::StretchInDoubles(PitchType pitchType, Fix deltaTime)
-    : mTime(FastFix::FromFix(deltaTime)), mFriction(GetPitchFriction(pitchType)), mTimeFits(std::abs(mTime) < 1)
+    : mTime(FastFix::FromFix(deltaTime)), mFriction(GetPitchFriction(pitchType)),
+      mWholeFrictionFrom(FastFix::SquareTakingTheWholeShare(mFriction)), mTimeFits(std::abs(mTime) < 1)
 {}
 
 void StretchInDoubles::Start(const FixVector3& position, const FixVector3& velocity)
@@ -243,7 +261,7 @@ bool StretchInDoubles::TryStep(const BallCollisionOptions& options, SteppedBall&
         return false;
     if (mClearFor == 0 && (mClearFor = StepsMeetingNothing(options, ball, mTime)) == 0)
         return false;
-    stepped.bounced = ApplyForcesInDoubles(ball, mFriction, mTime);
+    stepped.bounced = ApplyForcesInDoubles(ball, mFriction, mWholeFrictionFrom, mTime);
     MoveInDoubles(ball, mTime);
     --mClearFor;
     std::tie(mPx, mPy, mPz, mVx, mVy, mVz) = std::tie(ball.px, ball.py, ball.pz, ball.vx, ball.vy, ball.vz);

@@ -66,6 +66,8 @@ private:
     double mVx = 0, mVy = 0, mVz = 0;
     double mTime;
     Fix mFriction;
+    /// The squared speed from which the ground takes the friction's own share of the speed.
+    double mWholeFrictionFrom;
     bool mTimeFits;
     /// The steps from the ball on that are sure to meet nothing: a stretch that starts where the last one stopped need
     /// not ask again.

@@ -2,8 +2,11 @@
 
 #include "engine/delivery/physics/SideBySide.h"
 #include "foundation/fixed/Fix.h"
+#include "foundation/fixed/FixMath.h"
 
 #include <bit>
+#include <cstdlib>
+#include <limits>
 
 /// `Fix` arithmetic carried in doubles, for the hottest steps of a chase. A value is held as its exact real value, the
 /// raw value times 2^-32, which a double holds exactly while the raw value has at most 53 bits. Each operation gives
@@ -127,6 +130,56 @@ template <typename Lanes>
     const Lanes better =
         Round(halves(value * PowerOfTwo<Lanes>(-guessExponent - 1)) + (PowerOfTwo<Lanes>(guessExponent - 1) + 0x1p-34));
     return Round(halves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
+}
+
+/// The same for one value, in the processor's own registers.
+[[gnu::always_inline]] inline double SqrtOfAtLeastOne(double value)
+{
+    const auto halves = [](double part) { return (part + kHalvesRounder) - kHalvesRounder; };
+    const auto powerOfTwo = [](int64_t exponent) { return std::bit_cast<double>((exponent + 1023) << 52); };
+    const int64_t exponent = (std::bit_cast<int64_t>(value) >> 52) - 1023;
+    const int64_t guessExponent = ((exponent + 64) >> 1) - 32;
+    const double better =
+        Round(halves(value * powerOfTwo(-guessExponent - 1)) + (powerOfTwo(guessExponent - 1) + 0x1p-34));
+    return Round(halves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
+}
+
+/// `FixMath::Min(share * whole, whole) / whole`, for a share from zero to below one and a whole above zero and below
+/// 2^8. In raw units f, s and p for the share, the whole and their product: the product is that of doubles, rounded
+/// once to 53 bits and once to a raw unit, so r = p 2^32 - f s, that rounding in raw units times 2^32, is below
+/// 2^31 + 2^19 in size, and the integers give it exactly, wrapping, since it fits. The quotient p 2^32 / s is
+/// f + r / s:
+/// - `Fix` divides a product below one exactly and truncates, to f + floor(r / s), which is f for 0 <= r < s and
+///   f - 1 for -s <= r < 0;
+/// - a larger one it divides in doubles, which give the true quotient to 2^-21 of a raw unit (it is at most one), and
+///   rounds, to f while 2 |r| + 2^20 < s.
+/// Both ranges hold only where the product is below the whole: a product above it makes r at least s (2^32 - f),
+/// which is s or more. Anywhere else the division is taken in `Fix`.
+[[gnu::always_inline]] inline double TakenShare(Fix share, double whole)
+{
+    const double product = Multiply(FromFix(share), whole);
+    const int64_t f = share.Raw();
+    const auto s = static_cast<int64_t>(whole * 0x1p32);
+    const auto p = static_cast<int64_t>(product * 0x1p32);
+    const auto r = static_cast<int64_t>((static_cast<uint64_t>(p) << 32) - static_cast<uint64_t>(f) * s);
+    if (p < Fix::FRACTION_RANGE ? -s <= r && r < s : 2 * std::abs(r) + (int64_t{1} << 20) < s)
+        return FromFix(Fix::FromRaw(p < Fix::FRACTION_RANGE && r < 0 ? f - 1 : f));
+    return FromFix(FixMath::Min(ToFix(product), ToFix(whole)) / ToFix(whole));
+}
+
+/// The square of a whole from which `TakenShare` is the share itself, for a whole that is `FixMath::Sqrt` of that
+/// square. From one up that root is never a raw unit below the true one (its last step is the mean of a value and the
+/// square's quotient by it, rounded to a raw unit, which is at least the root less half a unit), so here the whole is
+/// at least 1% above the share's
+/// reciprocal, and above 1.01: the product is above one, and 2 |r| + 2^20 is below 2^32 + 2^21, which is below the
+/// whole's raw value. None for a share that is not above zero and below one.
+constexpr double SquareTakingTheWholeShare(Fix share)
+{
+    const auto value = static_cast<double>(share);
+    if (!(value > 0 && value < 1))
+        return std::numeric_limits<double>::infinity();
+    const double least = 1.01 / value;
+    return least * least;
 }
 
 }
