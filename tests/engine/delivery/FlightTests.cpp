@@ -105,6 +105,88 @@ TEST(BowledFlight, IsCutAtTheBatterAndTheRestStartsItsOwnClock)
     EXPECT_EQ(rest.timeElapsedSec, stepTime * 2);
 }
 
+/// A random bowled ball, with the batter's body or the stumps in its way as the verdicts put them.
+Bowling_BallTrajectoryData RandomBowledBall(FastRandom& random, PitchType pitch)
+{
+    Bowling_BallTrajectoryData bowled{{.startPosition = {-28, 1, random.RangeFix(-1.5f, 1.5f)},
+                                       .endPosition = {batterStrikeLeft.x, 1, random.RangeFix(-2.5f, 2.5f)},
+                                       .bounces = 1,
+                                       .peakHeight = random.RangeFix(0.3f, 1.5f)}};
+    bowled.firstBounceNormalized = random.RangeFix(0.5f, 0.9f);
+    bowled.bye = random.RangeInt(0, 3) == 0 ? ByeType::Bye : ByeType::NoBye;
+    bowled.legBye = random.RangeInt(0, 2) == 0 ? LegByeType::LegBye : LegByeType::NoLegBye;
+    const FixVector3 batter = batterStrikeLeft + FixVector3(0, 0, random.RangeFix(-2.f, 2.f));
+    CalculateBowlerBallData(bowled, pitch, random.RangeInt(0, 3) == 0 ? LBWType::LBW : LBWType::NoLBW, batter);
+    return bowled;
+}
+
+// Of the whole path flown at once: the walk ends at the first sample out of the field or past the batter along the
+// pitch, and the first of its nearest samples is where the bowled path is cut; the rest of the path follows it. The
+// cut and the rest must be those however far ahead the path is flown, and whether it is flown once or twice.
+TEST(BowledFlight, IsCutAndContinuedAsTheWholePathGivesIt)
+{
+    FastRandom random(11);
+    int rolledBack = 0, stoppedShort = 0;
+    for (int ball = 0; ball < 400; ++ball)
+    {
+        const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));
+        const uint64_t seed = random.NextLong();
+        FastRandom first(seed), second(seed), third(seed);
+        Bowling_BallTrajectoryData bowled = RandomBowledBall(first, pitch);
+        // A few run out of time before they reach the batter.
+        if (ball % 50 == 0)
+            bowled.ballPath = BallPath(pitch, bowled.startPosition, bowled.ballPath[0].velocity, {},
+                                       stepTime * random.RangeInt(3, 20));
+        const std::vector<BallPathPositionData> whole(bowled.ballPath.samples().begin(),
+                                                      bowled.ballPath.samples().end());
+
+        const FixVector3 batter = bowled.endPosition;
+        const auto walkEnd = std::ranges::find_if(whole, [&](const BallPathPositionData& sample) {
+            return SimUtility::IsBallOutOfBounds(sample.position) || sample.position.x > batter.x;
+        });
+        const auto distance = [&](const BallPathPositionData& sample) {
+            return SimUtility::StraightLineDistanceSquared(sample.position, batter);
+        };
+        const int nearest = static_cast<int>(
+            std::ranges::min_element(whole.begin(), walkEnd == whole.end() ? walkEnd : walkEnd + 1, {}, distance) -
+            whole.begin());
+        rolledBack += walkEnd - whole.begin() > nearest + 20;
+        SCOPED_TRACE(ball);
+
+        Bowling_BallTrajectoryData trimmed = RandomBowledBall(second, pitch);
+        Bowling_BallTrajectoryData cloned = RandomBowledBall(third, pitch);
+        if (ball % 50 == 0)
+            trimmed.ballPath = cloned.ballPath = BallPath(whole);
+        TrimBowlingBallTrajectory(trimmed);
+        const Batting_BallTrajectoryData rest = CloneBowlingBall(cloned);
+        const std::span<const BallPathPositionData> kept(whole.data(), nearest + 1);
+        for (const Bowling_BallTrajectoryData* cut : {&trimmed, &cloned})
+        {
+            ASSERT_TRUE(std::ranges::equal(cut->ballPath.samples(), kept));
+            EXPECT_EQ(cut->timeElapsedSec, kept.back().elapsedTime);
+        }
+
+        if (nearest + 1 == std::ssize(whole))
+        {
+            ++stoppedShort;
+            EXPECT_TRUE(std::ranges::equal(rest.ballPath.samples(), whole));
+            EXPECT_EQ(rest.bounces, 0);
+            continue;
+        }
+        std::vector<BallPathPositionData> after(whole.begin() + nearest + 1, whole.end());
+        for (BallPathPositionData& sample : after)
+            sample.elapsedTime -= whole[nearest + 1].elapsedTime;
+        ASSERT_TRUE(std::ranges::equal(rest.ballPath.samples(), after));
+        EXPECT_EQ(rest.startPosition, after.front().position);
+        EXPECT_EQ(rest.endPosition, after.back().position);
+        EXPECT_EQ(rest.timeElapsedSec, after.back().elapsedTime);
+        EXPECT_EQ(rest.bounces, std::ranges::count(after, true, &BallPathPositionData::bounced));
+    }
+    // Balls that the batter's body or the stumps send back roll on long after their nearest sample.
+    EXPECT_GT(rolledBack, 5);
+    EXPECT_EQ(stoppedShort, 8);
+}
+
 TEST(BowledFlight, MeetsOnlyWhatItsVerdictsPutInItsWay)
 {
     const struct
@@ -255,8 +337,10 @@ TEST(Interception, ASearchWeighsNothingThatAnEarlierSearchLeft)
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
 {
     // Points on a coarse grid tie often, and some lie beyond where the short form of the distance holds; every third
-    // path goes round the same forty points, so that samples twenty apart tie in every lane. Searches weigh their
-    // samples in pairs and, where the processor can, four at a time.
+    // path goes round the same forty points, so that samples twenty apart tie in every lane. About half the samples
+    // are too high to take, but in every fourth path none is, and in the path after it only every 23rd, so that many
+    // searches weigh only samples low enough. Searches weigh their samples in pairs and, where the processor can, four
+    // at a time.
     std::mt19937 generator(7);
     const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
@@ -265,10 +349,16 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     {
         std::vector<FixVector3> points;
         const int range = kRanges[round % kRanges.size()];
+        const auto height = [&](int index) {
+            const Fix low = FixMath::Abs(coordinate(12));
+            return round % 4 == 1   ? low
+                   : round % 4 == 2 ? (index % 23 ? low : catchMaxHeight + Fix(1) / 4)
+                                    : FixMath::Abs(coordinate(24));
+        };
         for (int index = 0; index < 200; ++index)
             points.push_back(round % 3 == 2 && index >= 40
                                  ? points[index - 40]
-                                 : FixVector3{coordinate(range), FixMath::Abs(coordinate(24)), coordinate(range)});
+                                 : FixVector3{coordinate(range), height(index), coordinate(range)});
         const BallPath path = PathThrough(points);
         PathSampleSearch search(path, round % 2 ? PathSampleSearch::SideBySide::Two
                                                 : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan);
@@ -311,6 +401,34 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     EXPECT_GT(further, 1000);
     EXPECT_GT(withinReachFar, 200);
     EXPECT_GT(furtherFar, 400);
+}
+
+TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
+{
+    // A runner far from the ball stands under a sample of the far search that is too high to take, with one that he
+    // could take a metre away, twenty samples on or back; every other sample is far from him. Wherever the high one
+    // lies among the ten that the search weighs, first, last or between, the search chooses the other.
+    const FixVector3 runner{0, 0, 40};
+    const CatchReach reach(2);
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+        for (const int from : {0, 7})
+            for (int weighed = 0; weighed < 10; ++weighed)
+            {
+                const int over = from + 1 + 20 * weighed, beside = weighed == 0 ? over + 20 : over - 20;
+                std::vector<FixVector3> points;
+                for (int index = 0; index < 200; ++index)
+                    points.push_back({Fix(index) / 4 - 25, 0, -30});
+                points[over] = {runner.x, catchMaxHeight + Fix(1) / 4, runner.z};
+                points[beside] = {runner.x + 1, 0, runner.z};
+                const BallPath path = PathThrough(points);
+                PathSampleSearch search(path, sideBySide);
+                const Fix squared = SimUtility::StraightLineDistanceSquared(runner, points[from]);
+                const ClosestSample found = search.Find(runner, reach, from, squared);
+                EXPECT_EQ(found.index, beside) << from << " " << weighed;
+                EXPECT_EQ(found.squaredDistance, 1) << from << " " << weighed;
+                EXPECT_EQ(FindClosestSample(runner, reach, from, squared, path).index, beside);
+            }
 }
 
 TEST(BattedFlight, GoesToTheFirstWhoCanTakeIt)
@@ -566,6 +684,75 @@ TEST(ThrownFlight, IsTimedOnTheFlightThatIsShownUntilItMeetsTheStumps)
         EXPECT_EQ(std::any_of(shown.samples().begin(), until, std::mem_fn(&BallPathPositionData::collidedStumps)),
                   throughTheStumps);
     }
+}
+
+// Of the whole throw flown at once: the time is that of the first sample within the keeper's reach of the target or,
+// failing that, of the last before the throw starts to move away, and the shown throw is cut at the first sample
+// within reach, or before the first one out of the field. Both must be those however far ahead the throw is flown.
+TEST(ThrownFlight, IsTimedAndCutAsTheWholeThrowGivesIt)
+{
+    FastRandom random(12);
+    auto side = SideAt({{}, {}, {}, {}});
+    int reached = 0, turnedAway = 0;
+    for (int throwIndex = 0; throwIndex < 400; ++throwIndex)
+    {
+        const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));
+        const Fix reach = random.RangeInt(0, 9) == 0 ? Fix(0) : random.RangeFix(0.5f, 3.f);
+        side.rbegin()[1].catchRange = reach;
+        const Fix angle = random.RangeFix(0.f, 6.28f);
+        const Fix away = random.RangeFix(5.f, 150.f);
+        Fielding_BallTrajectoryData thrown{
+            {.startPosition = {away * FixMath::Cos(angle), 1, away * FixMath::Sin(angle)},
+             .endPosition = random.RangeInt(0, 4) == 0 ? GetClosestStumpsPosition({away * FixMath::Cos(angle), 0, 0})
+                                                       : wicketKeeperCloseIn,
+             .bounces = random.RangeInt(0, 2),
+             .peakHeight = random.RangeFix(0.05f, 0.4f)}};
+        SCOPED_TRACE(throwIndex);
+
+        const auto samplesOf = [&](BallCollisionOptions::StumpCollision stumps) {
+            const BallPath path = thrown.CalculateBallPositionData(pitch, {.stumpCollision = stumps});
+            return std::vector<BallPathPositionData>(path.samples().begin(), path.samples().end());
+        };
+        const auto distance = [&](const BallPathPositionData& sample) {
+            return SimUtility::StraightLineDistanceSquared(sample.position, thrown.endPosition);
+        };
+        const Fix reachSquared = reach * reach;
+
+        const std::vector<BallPathPositionData> unstopped = samplesOf(BallCollisionOptions::StumpCollision::Disabled);
+        Fix time = unstopped.back().elapsedTime;
+        for (size_t i = 0; i < unstopped.size(); ++i)
+            if (i > 0 && distance(unstopped[i]) > distance(unstopped[i - 1]))
+            {
+                time = unstopped[i - 1].elapsedTime;
+                ++turnedAway;
+                break;
+            }
+            else if (distance(unstopped[i]) <= reachSquared)
+            {
+                time = unstopped[i].elapsedTime;
+                ++reached;
+                break;
+            }
+        const BallPath shown = ThrowShown(thrown, pitch);
+        EXPECT_EQ(CalculateBallTrajectoryTime(thrown, pitch, side), time);
+        EXPECT_EQ(CalculateBallTrajectoryTime(thrown, pitch, side, &shown), time);
+
+        const std::vector<BallPathPositionData> stopped = samplesOf(BallCollisionOptions::StumpCollision::Enabled);
+        const auto out = std::ranges::find_if(
+            stopped, [](const BallPathPositionData& sample) { return SimUtility::IsBallOutOfBounds(sample.position); });
+        const auto within = std::find_if(
+            stopped.begin(), out, [&](const BallPathPositionData& sample) { return distance(sample) <= reachSquared; });
+        const auto last = within != out ? within : out == stopped.begin() ? out : out - 1;
+        for (const bool fromShown : {false, true})
+        {
+            Fielding_BallTrajectoryData cut = thrown;
+            CalculateFieldingBallData(cut, pitch, side, fromShown ? std::optional(shown) : std::nullopt);
+            ASSERT_TRUE(std::ranges::equal(cut.ballPath.samples(), std::span(stopped.begin(), last + 1)));
+            EXPECT_EQ(cut.timeElapsedSec, last->elapsedTime);
+        }
+    }
+    EXPECT_GT(reached, 200);
+    EXPECT_GT(turnedAway, 20);
 }
 
 TEST(PlayerPlacement, SetsTheFieldAndTheBatters)

@@ -19,41 +19,15 @@ namespace
 constexpr Fix kFar = 100;
 constexpr Fix kNear = 25;
 
-constexpr PathSearch kMiddleSearch{.maxSearch = 25, .searchStep = 2};
-constexpr PathSearch kNearSearch{.maxSearch = 50, .searchStep = 1};
-
-PathSearch ChooseSearch(const CatchReach& reach, Fix squaredToCurrent, PathSearch farSearch)
-{
-    return squaredToCurrent > reach.far ? farSearch : squaredToCurrent > reach.near ? kMiddleSearch : kNearSearch;
-}
-
 bool IsLowEnoughToTake(const FixVector3& ball)
 {
     return ball.y <= SimConstants::catchMaxHeight;
 }
 
-// A chase works out the squared ground distances in doubles, two samples at a time. While every coordinate is below
-// 2^40 raw units (256, well beyond the rope) each step is exact, and gives the bits that `Fix` arithmetic gives: a
-// difference of two raw values and its double are exact, its square rounds as `Fix`'s product does, and adding and
-// taking away a large constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact
-// too.
-constexpr int64_t kShortFormLimit = int64_t{1} << 40;
-/// One raw unit of a squared distance, in those doubles.
-constexpr double kSquaredUnit = 0x1p32;
+using namespace SampleWeighing;
+
+/// Added and taken away again, it rounds a square in those doubles to a whole raw unit, as `Fix` rounds a product.
 constexpr double kRounder = 0x1.8p52 * kSquaredUnit;
-/// Added to the key of a sample that cannot be taken: it is above every squared distance, and the sum stays exact.
-constexpr double kOutOfReach = 0x1p84;
-constexpr int64_t kLargestSquare = int64_t{1} << 51;
-
-constexpr bool FitsShortForm(int64_t raw)
-{
-    return static_cast<uint64_t>(raw + kShortFormLimit) < static_cast<uint64_t>(2 * kShortFormLimit);
-}
-
-constexpr bool IsShortSquare(Fix squared)
-{
-    return squared >= 0 && squared.Raw() < kLargestSquare;
-}
 
 using FastFix::Pair;
 using PairMask = FastFix::Mask;
@@ -64,13 +38,6 @@ Pair RoundedSquare(Pair difference)
 {
     return (difference * difference + All(kRounder)) - All(kRounder);
 }
-
-/// The lowest key of a search's samples, and the index of the first sample with it.
-struct Lowest
-{
-    double key = std::numeric_limits<double>::infinity();
-    int64_t index = 0;
-};
 
 #if defined(__x86_64__)
 /// Where the other lane's key is lower, or the same with an earlier sample, it takes the other's key and sample.
@@ -104,8 +71,9 @@ struct Lowest
 /// nothing. Of the lanes' keys the lowest wins, and on a tie the earlier sample. That is the first of the lowest keys
 /// of all, whichever lane weighed which sample. The arrays must have room for eight samples past the last.
 template <int kStep>
-[[gnu::target("avx2")]] Lowest WeighInQuads(const double* xz, const int64_t* lowEnough, int first, int count, double x,
-                                            double z, double reachSquared)
+[[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFourAtATime(const double* xz, const int64_t* lowEnough,
+                                                                           int first, int count, double x, double z,
+                                                                           double reachSquared)
 {
     static_assert(kStep == 1 || kStep == 2);
     const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
@@ -158,10 +126,12 @@ template <int kStep>
 /// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
 /// last sample weighs the first sample again under a later index, which changes nothing: the first lane weighed that
 /// sample before any other, so its lowest key is that one or a lower one, under an earlier index. The keys, the lanes
-/// and the choice among them are those of `WeighInQuads`.
-template <int kStep, int kCount>
-[[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
-                                               double z, double reachSquared)
+/// and the choice among them are those of `WeighFourAtATime`. Where every sample of the search is low enough to be
+/// taken, all the lanes' lows are set, and they are not looked up.
+template <int kStep, int kCount, bool kAllLowEnough>
+[[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFarFourAtATime(const double* xz,
+                                                                              const int64_t* lowEnough, int first,
+                                                                              double x, double z, double reachSquared)
 {
     static_assert(kCount > 0);
     const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
@@ -184,8 +154,9 @@ template <int kStep, int kCount>
         const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
         const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
                                                _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
-        const __m256i canBeLow = _mm256_setr_epi64x(low[a], low[c], low[b], low[d]);
-        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
+        __m256d canTake = _mm256_cmp_pd(squared, reach, _CMP_LE_OQ);
+        if constexpr (!kAllLowEnough)
+            canTake = _mm256_and_pd(canTake, _mm256_castsi256_pd(_mm256_setr_epi64x(low[a], low[c], low[b], low[d])));
         const __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
         const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
         bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
@@ -197,12 +168,10 @@ template <int kStep, int kCount>
 }
 #endif
 
-/// The samples from the one after `currentIndex` through `end`, every `step`-th, two at a time: every processor has
-/// the registers for that. One key orders the samples as the search does: any that can be taken before any that
-/// cannot, then the nearer. Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie
-/// the earlier sample. With no sample to weigh, the current one with no key.
-[[gnu::noinline]] Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end,
-                                      double fromX, double fromZ, double reachSquared)
+/// `WeighInPairs`, which has a function of its own, so that a search that weighs four at a time does not pay for the
+/// pairs' registers.
+[[gnu::always_inline]] inline Lowest WeighPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step,
+                                                int end, double fromX, double fromZ, double reachSquared)
 {
     const Pair x = All(fromX);
     const Pair z = All(fromZ);
@@ -235,16 +204,6 @@ template <int kStep, int kCount>
     return {bestKeys[secondLane], bestIndexes[secondLane]};
 }
 
-/// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
-[[gnu::always_inline]] inline ClosestSample ClosestOf(Lowest lowest, int currentIndex, Fix squaredToCurrent,
-                                                      double currentKey)
-{
-    if (!(lowest.key < currentKey))
-        return {currentIndex, squaredToCurrent};
-    const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
-    return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
-}
-
 /// Room past the last sample, for the searches that weigh four at a time.
 constexpr size_t kRoomPastTheEnd = 8;
 
@@ -254,6 +213,7 @@ struct SpareArrays
 {
     std::vector<double> xz;
     std::vector<int64_t> lowEnough;
+    std::vector<int> tooHighBefore;
 };
 constexpr size_t kMostSpareArrays = 4;
 thread_local std::vector<SpareArrays> spareArrays;
@@ -315,13 +275,14 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
         return;
     mXZ = std::move(spareArrays.back().xz);
     mLowEnough = std::move(spareArrays.back().lowEnough);
+    mTooHighBefore = std::move(spareArrays.back().tooHighBefore);
     spareArrays.pop_back();
 }
 
 PathSampleSearch::~PathSampleSearch()
 {
     if (spareArrays.size() < kMostSpareArrays && !mLowEnough.empty())
-        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough)});
+        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough), std::move(mTooHighBefore)});
 }
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
@@ -334,13 +295,18 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
         const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
         mXZ.resize(2 * room);
         mLowEnough.resize(room);
+        mTooHighBefore.resize(room + 1);
     }
+    // An earlier search's counts past its known samples are never read.
+    if (mCount == 0)
+        mTooHighBefore[0] = 0;
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
         mXZ[2 * index] = static_cast<double>(ball.x.Raw());
         mXZ[2 * index + 1] = static_cast<double>(ball.z.Raw());
         mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
+        mTooHighBefore[index + 1] = mTooHighBefore[index] + (mLowEnough[index] ? 0 : 1);
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
     }
@@ -354,51 +320,40 @@ std::span<const double> PathSampleSearch::GroundThrough(int index)
     return std::span(mXZ).first(2 * mCount);
 }
 
-ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach, int currentIndex,
-                                     Fix squaredToCurrent, PathSearch farSearch)
+Lowest SampleWeighing::WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end,
+                                    double fromX, double fromZ, double reachSquared)
 {
-    const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
-    const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
-    if (last >= static_cast<int>(mCount))
-        TakeNewSamples(mPath.SamplesThrough(last));
-
-    const int end = std::min(last, static_cast<int>(mCount) - 1);
-    const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
-                      IsShortSquare(squaredToCurrent) && reach.weighable && currentIndex >= 0 && currentIndex <= end &&
-                      static_cast<size_t>(end) < mFirstFarOut;
-    if (!fits)
-        return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
-
-    const int step = search.searchStep;
-    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
-    const double currentKey =
-        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
-#if defined(__x86_64__)
-    // The near and middle searches weigh samples that lie side by side or every second, four at a time.
-    if (mInQuads && (step == 1 || step == 2))
-    {
-        const int first = currentIndex + 1;
-        if (first > end)
-            return {currentIndex, squaredToCurrent};
-        const int count = (end - first) / step + 1;
-        const auto weigh = step == 1 ? WeighInQuads<1> : WeighInQuads<2>;
-        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
-                               static_cast<double>(position.z.Raw()), reach.squaredKey),
-                         currentIndex, squaredToCurrent, currentKey);
-    }
-    // The far search that a chase asks, when all its samples are known, weighs four at a time too.
-    constexpr PathSearch kFarSearch;
-    if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
-        return ClosestOf(WeighFarInQuads<kFarSearch.searchStep, kFarSearch.maxSearch>(
-                             mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
-                             static_cast<double>(position.z.Raw()), reach.squaredKey),
-                         currentIndex, squaredToCurrent, currentKey);
-#endif
-
-    return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
-                                  static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
-                                  reach.squaredKey),
-                     currentIndex, squaredToCurrent, currentKey);
+    return WeighPairs(xz, lowEnough, currentIndex, step, end, fromX, fromZ, reachSquared);
 }
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                int count, double x, double z, double reachSquared)
+{
+    return WeighFourAtATime<1>(xz, lowEnough, first, count, x, z, reachSquared);
+}
+
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                  int count, double x, double z, double reachSquared)
+{
+    return WeighFourAtATime<2>(xz, lowEnough, first, count, x, z, reachSquared);
+}
+
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                               double x, double z, double reachSquared)
+{
+    constexpr PathSearch kFarSearch;
+    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch, false>(xz, lowEnough, first, x, z,
+                                                                                   reachSquared);
+}
+
+[[gnu::target("avx2")]] Lowest SampleWeighing::WeighFarLowInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                  double x, double z, double reachSquared)
+{
+    constexpr PathSearch kFarSearch;
+    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch, true>(xz, lowEnough, first, x, z,
+                                                                                  reachSquared);
+}
+#endif
 
 }

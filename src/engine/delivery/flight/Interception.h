@@ -3,6 +3,8 @@
 #include "engine/delivery/physics/BallPath.h"
 #include "engine/delivery/physics/SideBySide.h"
 
+#include <limits>
+
 namespace engine
 {
 
@@ -48,6 +50,80 @@ struct ClosestSample
 ClosestSample FindClosestSample(const FixVector3& position, const CatchReach& reach, int currentIndex,
                                 Fix squaredToCurrent, const BallPath& path, PathSearch farSearch = {});
 
+/// How the searches of a chase weigh their samples, side by side in doubles.
+namespace SampleWeighing
+{
+
+constexpr PathSearch kMiddleSearch{.maxSearch = 25, .searchStep = 2};
+constexpr PathSearch kNearSearch{.maxSearch = 50, .searchStep = 1};
+
+inline PathSearch ChooseSearch(const CatchReach& reach, Fix squaredToCurrent, PathSearch farSearch)
+{
+    return squaredToCurrent > reach.far ? farSearch : squaredToCurrent > reach.near ? kMiddleSearch : kNearSearch;
+}
+
+// A chase works out the squared ground distances in doubles, two samples at a time. While every coordinate is below
+// 2^40 raw units (256, well beyond the rope) each step is exact, and gives the bits that `Fix` arithmetic gives: a
+// difference of two raw values and its double are exact, its square rounds as `Fix`'s product does, and adding and
+// taking away a large constant rounds that to a whole raw unit, as `Fix` does. The sum of two such squares is exact
+// too.
+constexpr int64_t kShortFormLimit = int64_t{1} << 40;
+/// One raw unit of a squared distance, in those doubles.
+constexpr double kSquaredUnit = 0x1p32;
+/// Added to the key of a sample that cannot be taken: it is above every squared distance, and the sum stays exact.
+constexpr double kOutOfReach = 0x1p84;
+constexpr int64_t kLargestSquare = int64_t{1} << 51;
+
+constexpr bool FitsShortForm(int64_t raw)
+{
+    return static_cast<uint64_t>(raw + kShortFormLimit) < static_cast<uint64_t>(2 * kShortFormLimit);
+}
+
+constexpr bool IsShortSquare(Fix squared)
+{
+    return squared >= 0 && squared.Raw() < kLargestSquare;
+}
+
+/// The lowest key of a search's samples, and the index of the first sample with it.
+struct Lowest
+{
+    double key = std::numeric_limits<double>::infinity();
+    int64_t index = 0;
+};
+
+/// The samples from the one after `currentIndex` through `end`, every `step`-th, two at a time: every processor has
+/// the registers for that. One key orders the samples as the search does: any that can be taken before any that
+/// cannot, then the nearer. Each lane keeps the first of its lowest keys; of the lanes' the lower wins, and on a tie
+/// the earlier sample. With no sample to weigh, the current one with no key.
+Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex, int step, int end, double fromX,
+                    double fromZ, double reachSquared);
+
+#if defined(__x86_64__)
+/// The near and middle searches, `count` samples from `first` on, four at a time, where the processor has the
+/// registers for it. The arrays must have room for eight samples past the last.
+[[gnu::target("avx2")]] Lowest WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
+                                                double x, double z, double reachSquared);
+[[gnu::target("avx2")]] Lowest WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
+                                                  double x, double z, double reachSquared);
+/// The far search that a chase asks, from `first` on, four at a time, when all its samples are known; the second
+/// when every one of them is low enough to take.
+[[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
+                                               double z, double reachSquared);
+[[gnu::target("avx2")]] Lowest WeighFarLowInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
+                                                  double z, double reachSquared);
+#endif
+
+/// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
+inline ClosestSample ClosestOf(Lowest lowest, int currentIndex, Fix squaredToCurrent, double currentKey)
+{
+    if (!(lowest.key < currentKey))
+        return {currentIndex, squaredToCurrent};
+    const double squared = lowest.key >= kOutOfReach ? lowest.key - kOutOfReach : lowest.key;
+    return {static_cast<int>(lowest.index), Fix::FromRaw(static_cast<int64_t>(squared / kSquaredUnit))};
+}
+
+}
+
 /// The same search, asked of one path again and again, as a chase asks it of every runner at every step. It keeps
 /// the ground coordinates of the samples side by side, so that a search costs a few instructions a sample, and gives
 /// exactly what `FindClosestSample` gives.
@@ -80,8 +156,64 @@ private:
     std::vector<double> mXZ;
     /// All bits set where the ball is low enough to be taken.
     std::vector<int64_t> mLowEnough;
+    /// How many of the samples before each are too high to be taken: a search whose samples are all low enough need
+    /// not look them up.
+    std::vector<int> mTooHighBefore;
     /// The first sample too far out for the short form of the distance, if any.
     size_t mFirstFarOut = SIZE_MAX;
 };
+
+/// Inline, so that a chase's steps take their searches' set-up with the rest of their work.
+[[gnu::always_inline]] inline ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach,
+                                                                   int currentIndex, Fix squaredToCurrent,
+                                                                   PathSearch farSearch)
+{
+    using namespace SampleWeighing;
+    const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
+    const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
+    if (last >= static_cast<int>(mCount))
+        TakeNewSamples(mPath.SamplesThrough(last));
+
+    const int end = std::min(last, static_cast<int>(mCount) - 1);
+    const bool fits = FitsShortForm(position.x.Raw()) && FitsShortForm(position.z.Raw()) &&
+                      IsShortSquare(squaredToCurrent) && reach.weighable && currentIndex >= 0 && currentIndex <= end &&
+                      static_cast<size_t>(end) < mFirstFarOut;
+    if (!fits)
+        return FindClosestSample(position, reach, currentIndex, squaredToCurrent, mPath, farSearch);
+
+    const int step = search.searchStep;
+    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
+    const double currentKey =
+        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
+#if defined(__x86_64__)
+    // The near and middle searches weigh samples that lie side by side or every second, four at a time.
+    if (mInQuads && (step == 1 || step == 2))
+    {
+        const int first = currentIndex + 1;
+        if (first > end)
+            return {currentIndex, squaredToCurrent};
+        const int count = (end - first) / step + 1;
+        const auto weigh = step == 1 ? WeighNearInQuads : WeighMiddleInQuads;
+        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
+                               static_cast<double>(position.z.Raw()), reach.squaredKey),
+                         currentIndex, squaredToCurrent, currentKey);
+    }
+    // The far search that a chase asks, when all its samples are known, weighs four at a time too.
+    constexpr PathSearch kFarSearch;
+    if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
+    {
+        const auto weigh =
+            mTooHighBefore[last + 1] == mTooHighBefore[currentIndex + 1] ? WeighFarLowInQuads : WeighFarInQuads;
+        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
+                               static_cast<double>(position.z.Raw()), reach.squaredKey),
+                         currentIndex, squaredToCurrent, currentKey);
+    }
+#endif
+
+    return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
+                                  static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
+                                  reach.squaredKey),
+                     currentIndex, squaredToCurrent, currentKey);
+}
 
 }
