@@ -2,6 +2,7 @@
 #include "engine/delivery/flight/Interception.h"
 #include "engine/match/SimUtility.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
@@ -230,6 +231,36 @@ TEST(ShotGeometry, AFielderCoversTheAnglesRoundHim)
     EXPECT_FALSE(ContainsElement(gapsAsSet, 90));
 
     EXPECT_TRUE(GetAvailableHitAngles(fielder.position, {&fielder, 1}).empty());
+}
+
+TEST(ShotGeometry, AnAngleIsFreeWhereNoSectorCoversIt)
+{
+    // Sectors that start or end on an angle looked at, a raw unit either side of one, or anywhere; some run through 0,
+    // and one may cover the whole circle. Every step is held to the angles one at a time, as each sector covers them.
+    std::mt19937_64 random(31);
+    const Fix steps[] = {
+        10, 8, 7,        Fix::FromRaw((int64_t{360} << 32) / 64), Fix::FromRaw((int64_t{360} << 32) / 64 - 1), 360,
+        5,  1, Fix(0.1f)};
+    for (int look = 0; look < 3'000; ++look)
+    {
+        const Fix step = steps[look % std::size(steps)];
+        const auto end = [&] {
+            const int64_t full = int64_t{360} << 32;
+            const int64_t onAnAngle = static_cast<int64_t>(random() % (full / step.Raw() + 1)) * step.Raw();
+            const int64_t raw = random() % 3 == 0 ? static_cast<int64_t>(random() % (full + 1))
+                                                  : onAnAngle + static_cast<int>(random() % 3) - 1;
+            return Fix::FromRaw(std::clamp<int64_t>(raw, 0, full));
+        };
+        std::vector<ShotSector> sectors(look % 7);
+        for (ShotSector& sector : sectors)
+            sector = random() % 20 == 0 ? ShotSector{0, 360} : ShotSector{end(), end()};
+
+        std::vector<Fix> angleByAngle;
+        for (Fix angle = 0; angle < 360; angle += step)
+            if (std::ranges::none_of(sectors, [angle](const ShotSector& sector) { return sector.Covers(angle); }))
+                angleByAngle.push_back(angle);
+        ASSERT_EQ(GetUncoveredAngles(sectors, step), angleByAngle) << look;
+    }
 }
 
 TEST(ShotGeometry, RemembersNoSectorForAnotherBatterOrAnotherReach)
@@ -605,6 +636,53 @@ TEST(BattedFlight, AFielderRunningFlatOutToTheBackupIsStillFound)
     }
 }
 
+// A fielder may run for a sample that is not flown yet, and the chase tells where such samples can lie from the last
+// one flown: on the ray along its velocity, until a step that may meet the stumps. Flights from all over the field,
+// a third of them at the stumps, hold it at every later sample, up to the first after the stumps.
+TEST(BattedFlight, SamplesNotYetFlownLieWhereTheChaseSaysTheyMay)
+{
+    std::mt19937 generator(11);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto draw = [&](double low, double high) { return Fix(static_cast<float>(uniform(low, high))); };
+    const BallCollisionOptions options{.playerCollisionsEnabled = true};
+    double furthestOff = 0;
+    int stumpsMet = 0, longRays = 0;
+    for (int flight = 0; flight < 1500; ++flight)
+    {
+        const FixVector3 start(draw(-40, 40), draw(0, 2), draw(-40, 40));
+        const FixVector3 aim = flight % 3 == 0 ? stumps[flight % 2] + FixVector3(0, 0, draw(-1, 1))
+                                               : FixVector3(draw(-150, 150), 0, draw(-150, 150));
+        const FixVector3 along = FixVector3::Normalize(FixVector3(aim.x - start.x, 0, aim.z - start.z));
+        const FixVector3 velocity = along * draw(0, 40) + FixVector3(0, draw(-5, 15), 0);
+        const BallPath path(static_cast<PitchType>(flight % 4), start, velocity, options);
+        for (const int known : {1, 2, 76, static_cast<int>(uniform(3, 400))})
+        {
+            if (!path.Has(known))
+                continue;
+            SCOPED_TRACE(testing::Message() << "flight " << flight << ", " << known << " known");
+            const Unflown unflown = UnflownAfter(path[known - 1], known);
+            ASSERT_GE(unflown.rayEnds, known);
+            const int end = std::min(unflown.rayEnds, known + 800);
+            for (int index = known; index < end && path.Has(index); ++index)
+            {
+                const BallPathPositionData sample = path[index];
+                ASSERT_FALSE(sample.collidedStumps) << index;
+                const double off = unflown.DistanceFrom(static_cast<double>(sample.position.x),
+                                                        static_cast<double>(sample.position.z));
+                ASSERT_LE(off, 0) << index;
+                furthestOff = std::max(furthestOff, off + Unflown::kOffTheRay);
+            }
+            stumpsMet += path.Has(unflown.rayEnds) && path.CountCollisions(known, unflown.rayEnds + 20, true) > 0;
+            longRays += unflown.rayEnds > known + FurthestLookedAhead();
+        }
+    }
+    // The rounding leaves the samples far nearer the ray than the margin; balls meet the stumps soon after the ray
+    // ends, and most rays run past all that a runner looks ahead.
+    EXPECT_LT(furthestOff, 1e-6);
+    EXPECT_GT(stumpsMet, 100);
+    EXPECT_GT(longRays, 2000);
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
 // come out as the whole work gives it. Besides a long run of balls, a few short ones each end on a ball whose chase a
@@ -683,6 +761,40 @@ TEST(ThrownFlight, IsTimedOnTheFlightThatIsShownUntilItMeetsTheStumps)
             shown.samples(), [&](const BallPathPositionData& sample) { return sample.elapsedTime > time; });
         EXPECT_EQ(std::any_of(shown.samples().begin(), until, std::mem_fn(&BallPathPositionData::collidedStumps)),
                   throughTheStumps);
+    }
+}
+
+TEST(PlayerPlacement, RemembersNoPlaceForAnotherPoint)
+{
+    // Sides set at points drawn from a column and a row of the chart, so that many share a slot of the table and one
+    // of the two coordinates, with neighbours a float's last bit away and, for 0, its negative: every field must be
+    // placed as a thread which has worked nothing out before places it.
+    std::mt19937_64 random(37);
+    std::vector<Vector2> points = {{0.0f, 0.5f}, {-0.0f, 0.5f}};
+    for (int i = 0; i < 150; ++i)
+    {
+        const float along = static_cast<float>(i) / 150;
+        points.push_back({0.3f, i % 2 == 0 ? along : std::nextafter(points.back().y, 2.0f)});
+        points.push_back({i % 2 == 0 ? along : std::nextafter(points.back().x, 2.0f), 0.7f});
+    }
+
+    const auto place = [](const FieldingSide& side) {
+        Bowling_BallTrajectoryData bowled;
+        FastRandom animation(5);
+        bowled.fieldingPlayersData = GetFieldingTeamPlayersData(side, {}, bowled, animation);
+        std::vector<FixVector3> where = bowled.fielderPositions;
+        for (const BallStatePlayerData& player : bowled.fieldingPlayersData)
+            where.insert(where.end(), {player.startPosition, player.position});
+        return where;
+    };
+    for (int look = 0; look < 400; ++look)
+    {
+        FieldingSide side = PracticeField();
+        for (FieldingSide::Slot& slot : side.slots)
+            slot.point = points[random() % points.size()];
+        std::vector<FixVector3> fresh;
+        std::thread([&] { fresh = place(side); }).join();
+        ASSERT_EQ(place(side), fresh) << look;
     }
 }
 
