@@ -129,6 +129,31 @@ TEST(BallPhysics, StepsInDoublesAsInFix)
     }
 }
 
+TEST(BallPhysics, StopsInDoublesAsInFix)
+{
+    // Balls that end a step right beside the stopping speed: in the air at the top of their rise, and on the ground,
+    // where the friction first slows them, along the pitch, across it and between, a few raw units apart.
+    const Fix stop{0.01f};
+    for (int trial = 0; trial < 4 * 3 * 2 * 401; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const int direction = trial / 4 % 3;
+        const bool inTheAir = trial / 12 % 2 == 1;
+        const int64_t by = trial / 24 - 200;
+        const Fix friction = BallPhysics::GetPitchFriction(pitch);
+        const Fix along = Fix::FromRaw((inTheAir ? stop : stop / (1 - friction * stepTime)).Raw() + by);
+        const Fix part = direction == 2 ? FixMath::Sqrt(along * along / 2) : along;
+        BallMotion ball{{0, inTheAir ? Fix(2) : Fix::zero, 0},
+                        {direction == 1 ? Fix::zero : part, inTheAir ? -(gravity.y * stepTime) : Fix::zero,
+                         direction == 0 ? Fix::zero : part}};
+        BallMotion inFix = ball;
+        BallPhysics::ApplyForces(pitch, inFix, stepTime, {}, BallPhysics::Arithmetic::Fix);
+        BallPhysics::ApplyForces(pitch, ball, stepTime, {});
+        ASSERT_EQ(ball.position, inFix.position) << trial;
+        ASSERT_EQ(ball.velocity, inFix.velocity) << trial;
+    }
+}
+
 TEST(BallPath, FliesInStretchesAsStepByStepInFix)
 {
     // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
@@ -229,6 +254,34 @@ TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
         BallMotion ball{{-24, 1, 0}, {30, 0, 0}};
         EXPECT_EQ(ApplyStumpCollisions({stumpCollision}, {-25, 1, 0}, stepTime, ball), isHit);
     }
+}
+
+TEST(BallCollisions, StumpsAreMissedAcrossThePitchOnlyWhereTheWholeTestMissesThem)
+{
+    // Steps through the stumps' band along the pitch, at every distance across it from through them to well clear,
+    // from a crawl along the ground to eight metres, and a few beyond the sizes of the early answer.
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
+    int contacts = 0, clearAcross = 0;
+    for (int trial = 0; trial < 300'000; ++trial)
+    {
+        const FixVector3 origin = one(50) ? FixVector3(draw(-3000, 3000), 0, draw(-3000, 3000)) : stumps[trial % 2];
+        const double most = trial % 4 == 0 ? 1e-4 : trial % 4 == 1 ? 0.05 : trial % 4 == 2 ? 1 : 7.9;
+        const double across = trial % 3 == 0 ? 1 : trial % 3 == 1 ? 4 : 60;
+        const FixVector3 previous =
+            origin + FixVector3(draw(-1.2 - most, 1.2 + most), draw(0, 5), draw(-across, across));
+        FixVector3 step(draw(-most, most), draw(-1, 1), draw(-most, most));
+        if (one(4))
+            step.z = (origin.z - previous.z) * draw(0, 1.5);
+        const FixVector3 position = previous + step;
+        const auto expected = SolveContactWithStumps(origin, previous, position);
+        ASSERT_EQ(TryGetCollisionPosWithStumps(origin, previous, position), expected) << trial;
+        contacts += expected.has_value();
+        clearAcross += FixMath::Abs(previous.z - origin.z) > FixMath::Abs(step.z) + stumpsAcrossClearance;
+    }
+    EXPECT_GT(contacts, 5'000);
+    EXPECT_GT(clearAcross, 100'000);
 }
 
 TEST(BallCollisions, TheSpeedsLowestBitsDecideWhetherTheStumpsBreak)
