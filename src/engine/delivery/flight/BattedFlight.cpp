@@ -79,8 +79,9 @@ public:
         int lastInPlay = 0;
         for (int index = 0; mPath.Has(index); ++index)
         {
-            const BallPathPositionData ball = mPath[index];
-            if (SimUtility::IsBallOutOfBounds(ball.position))
+            // Only the ball's place is read at every step: the path may grow under a reference to its sample.
+            const FixVector3 ball = mPath[index].position;
+            if (SimUtility::IsBallOutOfBounds(ball))
             {
                 mTrajectory.reachedBoundary = true;
                 break;
@@ -90,7 +91,7 @@ public:
             Step(mInTheChase, ball, index);
             for (const Chaser* chaser : mInTheChase)
                 if (CanTake(*chaser, ball))
-                    Consider(chaser->player, Score(chaser->player, ball, index));
+                    Consider(chaser->player, Score(chaser->player, mPath[index], index));
             mWalked = index + 1;
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
@@ -306,7 +307,7 @@ private:
     void WalkThrough(std::span<Chaser* const> chasers)
     {
         for (int index = 0; index < mWalked; ++index)
-            Step(chasers, mPath[index], index);
+            Step(chasers, mPath[index].position, index);
         for (Chaser* chaser : chasers)
             chaser->walked = true;
     }
@@ -349,19 +350,19 @@ private:
         }
     }
 
-    void Step(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
+    void Step(std::span<Chaser* const> chasers, const FixVector3& ball, int index)
     {
         ChooseRunners(chasers, ball, index);
         MoveRunners(chasers, index);
     }
 
     /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
-    void ChooseRunners(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
+    void ChooseRunners(std::span<Chaser* const> chasers, const FixVector3& ball, int index)
     {
         for (Chaser* chaser : chasers)
         {
             BallStatePlayerData& player = chaser->player;
-            chaser->squaredToBall = StraightLineDistanceSquared(player.position, ball.position);
+            chaser->squaredToBall = StraightLineDistanceSquared(player.position, ball);
             chaser->runs = false;
             const LazyRoot toBall(chaser->squaredToBall);
             player.current_distance = toBall;
@@ -410,15 +411,14 @@ private:
                 chaser.straying.RootOf(StraightLineDistanceSquared(player.position, player.startPosition)) <= 0);
     }
 
-    bool CanTake(const Chaser& chaser, const BallPathPositionData& ball) const
+    bool CanTake(const Chaser& chaser, const FixVector3& ball) const
     {
         const BallStatePlayerData& player = chaser.player;
-        if (ball.position.y > SimConstants::catchMaxHeight ||
+        if (ball.y > SimConstants::catchMaxHeight ||
             (mConditions.isBye && player.playerType == PlayerType::WicketKeeper))
             return false;
         // Only a runner has moved since his distance was taken.
-        const Fix squared =
-            chaser.runs ? StraightLineDistanceSquared(player.position, ball.position) : chaser.squaredToBall;
+        const Fix squared = chaser.runs ? StraightLineDistanceSquared(player.position, ball) : chaser.squaredToBall;
         return chaser.catchLength.RootOf(squared) <= 0 && chaser.inTheChase;
     }
 

@@ -192,7 +192,8 @@ private:
         const int first = currentIndex + 1;
         if (first > end)
             return {currentIndex, squaredToCurrent};
-        const int count = (end - first) / step + 1;
+        // A step of one or two, without a division: end is not before first.
+        const int count = (step == 1 ? end - first : (end - first) >> 1) + 1;
         const auto weigh = step == 1 ? WeighNearInQuads : WeighMiddleInQuads;
         return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
                                static_cast<double>(position.z.Raw()), reach.squaredKey),
