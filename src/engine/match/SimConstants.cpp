@@ -36,6 +36,23 @@ BallFieldDirection StanceSideOf(auto degrees)
     return degrees >= kBehindFrom && degrees <= kBehindTo ? Behind : None;
 }
 
+/// The named positions on a field of the usual radius, as the batter of either hand sees them: the same products and
+/// signs as at every look, made once. A right-hander's are mirrored across the pitch.
+const std::vector<FixVector2>& PointsOnTheField(bool isRightHanded)
+{
+    static const std::array<std::vector<FixVector2>, 2> bothHands = [] {
+        std::array<std::vector<FixVector2>, 2> hands;
+        for (const Vector2& normalized : DesignSimBalanceData::instance().fieldPositionsPointsNormalized)
+        {
+            const FixVector2 point = FixVector2(normalized) * fieldRadius;
+            hands[0].push_back(point);
+            hands[1].push_back({-point.x, point.y});
+        }
+        return hands;
+    }();
+    return bothHands[isRightHanded ? 1 : 0];
+}
+
 }
 
 TimeSpan GetTimePerBall(MatchMode matchMode)
@@ -127,16 +144,32 @@ BallFieldDirection GetFieldStanceFromTactic(BowlLengthTactic tactic)
 FieldingPosition GetNearestFieldingPosition(HandDominance batterHand, FixVector2 position, Fix radius)
 {
     const auto& points = DesignSimBalanceData::instance().fieldPositionsPointsNormalized;
+    const bool isRightHanded = batterHand == HandDominance::R;
+    const std::vector<FixVector2>* onTheField = radius == fieldRadius ? &PointsOnTheField(isRightHanded) : nullptr;
     FieldingPosition nearest = FieldingPosition::Count;
     Fix nearestDistance = Fix::MaxValue;
     for (int index = 0; index < std::ssize(points); ++index)
     {
         const auto candidate = static_cast<FieldingPosition>(index);
-        FixVector2 point = FixVector2(points[candidate]) * radius;
-        if (batterHand == HandDominance::R)
-            point.x = -point.x;
+        FixVector2 point;
+        if (onTheField)
+        {
+            point = (*onTheField)[index];
+        }
+        else
+        {
+            point = FixVector2(points[candidate]) * radius;
+            if (isRightHanded)
+                point.x = -point.x;
+        }
 
-        if (const Fix distance = FixVector2::Distance(point, position); distance < nearestDistance)
+        // The distance's own square. Whose root is sure to be no nearer is passed over.
+        const Fix dx = point.x - position.x;
+        const Fix dy = point.y - position.y;
+        const Fix squared = dx * dx + dy * dy;
+        if (FixMath::SqrtIsSurelyAtLeast(squared, nearestDistance))
+            continue;
+        if (const Fix distance = FixMath::Sqrt(squared); distance < nearestDistance)
         {
             nearestDistance = distance;
             nearest = candidate;

@@ -148,9 +148,25 @@ Fix SimPlayerStats::GetFielding01(int playersOutOfPosition) const
 
 Fix SimPlayerStats::GetRunSpeed(int playersOutOfPosition, PlayerType type) const
 {
+    return RunSpeedWith(type == PlayerType::Fielder ? GetFielding01(playersOutOfPosition) : Fix::zero, type);
+}
+
+Fix SimPlayerStats::GetCatchRange(int playersOutOfPosition, PlayerType type) const
+{
+    return CatchRangeWith(GetFielding01(playersOutOfPosition), type);
+}
+
+std::pair<Fix, Fix> SimPlayerStats::GetRunSpeedAndCatchRange(int playersOutOfPosition, PlayerType type) const
+{
+    const Fix fielding01 = GetFielding01(playersOutOfPosition);
+    return {RunSpeedWith(fielding01, type), CatchRangeWith(fielding01, type)};
+}
+
+Fix SimPlayerStats::RunSpeedWith(Fix fielding01, PlayerType type) const
+{
     Fix pace;
     if (type == PlayerType::Fielder)
-        pace = GetFielding01(playersOutOfPosition);
+        pace = fielding01;
     else if (type == PlayerType::WicketKeeper)
         pace = (GetSimStat01(Stat::Reflexes) + GetSimStat01(Stat::Glovework) + GetSimStat01(Stat::Footwork)) / 3;
     else
@@ -160,11 +176,11 @@ Fix SimPlayerStats::GetRunSpeed(int playersOutOfPosition, PlayerType type) const
     return Between(balance.player_min_run_speed[type], balance.player_max_run_speed[type], pace);
 }
 
-Fix SimPlayerStats::GetCatchRange(int playersOutOfPosition, PlayerType type) const
+Fix SimPlayerStats::CatchRangeWith(Fix fielding01, PlayerType type) const
 {
     const auto& balance = DesignSimBalanceData::instance();
     const auto reach = [&](float minBonus, float maxBonus) {
-        return SimConstants::catchRadiusMin + Between(minBonus, maxBonus, GetFielding01(playersOutOfPosition));
+        return SimConstants::catchRadiusMin + Between(minBonus, maxBonus, fielding01);
     };
     const SimTeamStrategyData& strategy = mPlayer.team.strategy.currentData;
 

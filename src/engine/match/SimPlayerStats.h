@@ -5,6 +5,7 @@
 #include "model/cards/CricketVocabulary.h"
 
 #include <array>
+#include <utility>
 
 namespace engine
 {
@@ -48,11 +49,16 @@ public:
     // Fielders who stand outside their own zones slow the whole side down.
     Fix GetRunSpeed(int playersOutOfPosition, PlayerType type) const;
     Fix GetCatchRange(int playersOutOfPosition, PlayerType type) const;
+    /// The two above, with his fielding worked out once for both.
+    std::pair<Fix, Fix> GetRunSpeedAndCatchRange(int playersOutOfPosition, PlayerType type) const;
 
 private:
     void CalculateCaptaincyBoostStats();
     int CalculateBaseSimStat(Stat stat, int quality, float bonus, FastRandom& random) const;
     Fix GetFielding01(int playersOutOfPosition) const;
+    /// `fielding01` is read for a fielder's run, and for every catch.
+    Fix RunSpeedWith(Fix fielding01, PlayerType type) const;
+    Fix CatchRangeWith(Fix fielding01, PlayerType type) const;
 
     const SimPlayer& mPlayer;
     /// In percent.

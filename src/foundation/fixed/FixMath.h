@@ -96,6 +96,24 @@ constexpr Fix Sqrt(Fix value)
     return mean(better, value / better);
 }
 
+/// Whether `Sqrt(value)` is at least `least`, told without taking the root: true exactly where the true root of the
+/// value is at least `least`, or where `least` is not above zero. A caller who keeps the least of many roots can pass
+/// over the values for which it is true. It is sound because `Sqrt` never comes out half a raw unit or more below the
+/// true root: each of its means of a guess and the value over the guess is at least the root (the mean of two numbers
+/// whose product is the value), the second step's mean is rounded up, and its quotient is rounded down by less than a
+/// raw unit; so the root is a whole number of raw units more than the true root less a half, which is at least
+/// `least` whenever the true root is.
+constexpr bool SqrtIsSurelyAtLeast(Fix value, Fix least)
+{
+    if (value <= 0 || least <= 0)
+        return least <= 0;
+    __extension__ typedef unsigned __int128 Wide;
+    const auto leastRaw = static_cast<uint64_t>(least.Raw());
+    // The true root, in raw units, is that of the raw value times 2^32.
+    return (static_cast<Wide>(static_cast<uint64_t>(value.Raw())) << Fix::FRACTIONAL_BITS) >=
+           static_cast<Wide>(leastRaw) * leastRaw;
+}
+
 Fix Sin(Fix radians);
 Fix Cos(Fix radians);
 

@@ -2,6 +2,7 @@
 #include "engine/delivery/flight/Interception.h"
 #include "engine/match/SimUtility.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
@@ -105,6 +106,88 @@ TEST(BowledFlight, IsCutAtTheBatterAndTheRestStartsItsOwnClock)
     EXPECT_EQ(rest.timeElapsedSec, stepTime * 2);
 }
 
+/// A random bowled ball, with the batter's body or the stumps in its way as the verdicts put them.
+Bowling_BallTrajectoryData RandomBowledBall(FastRandom& random, PitchType pitch)
+{
+    Bowling_BallTrajectoryData bowled{{.startPosition = {-28, 1, random.RangeFix(-1.5f, 1.5f)},
+                                       .endPosition = {batterStrikeLeft.x, 1, random.RangeFix(-2.5f, 2.5f)},
+                                       .bounces = 1,
+                                       .peakHeight = random.RangeFix(0.3f, 1.5f)}};
+    bowled.firstBounceNormalized = random.RangeFix(0.5f, 0.9f);
+    bowled.bye = random.RangeInt(0, 3) == 0 ? ByeType::Bye : ByeType::NoBye;
+    bowled.legBye = random.RangeInt(0, 2) == 0 ? LegByeType::LegBye : LegByeType::NoLegBye;
+    const FixVector3 batter = batterStrikeLeft + FixVector3(0, 0, random.RangeFix(-2.f, 2.f));
+    CalculateBowlerBallData(bowled, pitch, random.RangeInt(0, 3) == 0 ? LBWType::LBW : LBWType::NoLBW, batter);
+    return bowled;
+}
+
+// Of the whole path flown at once: the walk ends at the first sample out of the field or past the batter along the
+// pitch, and the first of its nearest samples is where the bowled path is cut; the rest of the path follows it. The
+// cut and the rest must be those however far ahead the path is flown, and whether it is flown once or twice.
+TEST(BowledFlight, IsCutAndContinuedAsTheWholePathGivesIt)
+{
+    FastRandom random(11);
+    int rolledBack = 0, stoppedShort = 0;
+    for (int ball = 0; ball < 400; ++ball)
+    {
+        const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));
+        const uint64_t seed = random.NextLong();
+        FastRandom first(seed), second(seed), third(seed);
+        Bowling_BallTrajectoryData bowled = RandomBowledBall(first, pitch);
+        // A few run out of time before they reach the batter.
+        if (ball % 50 == 0)
+            bowled.ballPath = BallPath(pitch, bowled.startPosition, bowled.ballPath[0].velocity, {},
+                                       stepTime * random.RangeInt(3, 20));
+        const std::vector<BallPathPositionData> whole(bowled.ballPath.samples().begin(),
+                                                      bowled.ballPath.samples().end());
+
+        const FixVector3 batter = bowled.endPosition;
+        const auto walkEnd = std::ranges::find_if(whole, [&](const BallPathPositionData& sample) {
+            return SimUtility::IsBallOutOfBounds(sample.position) || sample.position.x > batter.x;
+        });
+        const auto distance = [&](const BallPathPositionData& sample) {
+            return SimUtility::StraightLineDistanceSquared(sample.position, batter);
+        };
+        const int nearest = static_cast<int>(
+            std::ranges::min_element(whole.begin(), walkEnd == whole.end() ? walkEnd : walkEnd + 1, {}, distance) -
+            whole.begin());
+        rolledBack += walkEnd - whole.begin() > nearest + 20;
+        SCOPED_TRACE(ball);
+
+        Bowling_BallTrajectoryData trimmed = RandomBowledBall(second, pitch);
+        Bowling_BallTrajectoryData cloned = RandomBowledBall(third, pitch);
+        if (ball % 50 == 0)
+            trimmed.ballPath = cloned.ballPath = BallPath(whole);
+        TrimBowlingBallTrajectory(trimmed);
+        const Batting_BallTrajectoryData rest = CloneBowlingBall(cloned);
+        const std::span<const BallPathPositionData> kept(whole.data(), nearest + 1);
+        for (const Bowling_BallTrajectoryData* cut : {&trimmed, &cloned})
+        {
+            ASSERT_TRUE(std::ranges::equal(cut->ballPath.samples(), kept));
+            EXPECT_EQ(cut->timeElapsedSec, kept.back().elapsedTime);
+        }
+
+        if (nearest + 1 == std::ssize(whole))
+        {
+            ++stoppedShort;
+            EXPECT_TRUE(std::ranges::equal(rest.ballPath.samples(), whole));
+            EXPECT_EQ(rest.bounces, 0);
+            continue;
+        }
+        std::vector<BallPathPositionData> after(whole.begin() + nearest + 1, whole.end());
+        for (BallPathPositionData& sample : after)
+            sample.elapsedTime -= whole[nearest + 1].elapsedTime;
+        ASSERT_TRUE(std::ranges::equal(rest.ballPath.samples(), after));
+        EXPECT_EQ(rest.startPosition, after.front().position);
+        EXPECT_EQ(rest.endPosition, after.back().position);
+        EXPECT_EQ(rest.timeElapsedSec, after.back().elapsedTime);
+        EXPECT_EQ(rest.bounces, std::ranges::count(after, true, &BallPathPositionData::bounced));
+    }
+    // Balls that the batter's body or the stumps send back roll on long after their nearest sample.
+    EXPECT_GT(rolledBack, 5);
+    EXPECT_EQ(stoppedShort, 8);
+}
+
 TEST(BowledFlight, MeetsOnlyWhatItsVerdictsPutInItsWay)
 {
     const struct
@@ -148,6 +231,36 @@ TEST(ShotGeometry, AFielderCoversTheAnglesRoundHim)
     EXPECT_FALSE(ContainsElement(gapsAsSet, 90));
 
     EXPECT_TRUE(GetAvailableHitAngles(fielder.position, {&fielder, 1}).empty());
+}
+
+TEST(ShotGeometry, AnAngleIsFreeWhereNoSectorCoversIt)
+{
+    // Sectors that start or end on an angle looked at, a raw unit either side of one, or anywhere; some run through 0,
+    // and one may cover the whole circle. Every step is held to the angles one at a time, as each sector covers them.
+    std::mt19937_64 random(31);
+    const Fix steps[] = {
+        10, 8, 7,        Fix::FromRaw((int64_t{360} << 32) / 64), Fix::FromRaw((int64_t{360} << 32) / 64 - 1), 360,
+        5,  1, Fix(0.1f)};
+    for (int look = 0; look < 3'000; ++look)
+    {
+        const Fix step = steps[look % std::size(steps)];
+        const auto end = [&] {
+            const int64_t full = int64_t{360} << 32;
+            const int64_t onAnAngle = static_cast<int64_t>(random() % (full / step.Raw() + 1)) * step.Raw();
+            const int64_t raw = random() % 3 == 0 ? static_cast<int64_t>(random() % (full + 1))
+                                                  : onAnAngle + static_cast<int>(random() % 3) - 1;
+            return Fix::FromRaw(std::clamp<int64_t>(raw, 0, full));
+        };
+        std::vector<ShotSector> sectors(look % 7);
+        for (ShotSector& sector : sectors)
+            sector = random() % 20 == 0 ? ShotSector{0, 360} : ShotSector{end(), end()};
+
+        std::vector<Fix> angleByAngle;
+        for (Fix angle = 0; angle < 360; angle += step)
+            if (std::ranges::none_of(sectors, [angle](const ShotSector& sector) { return sector.Covers(angle); }))
+                angleByAngle.push_back(angle);
+        ASSERT_EQ(GetUncoveredAngles(sectors, step), angleByAngle) << look;
+    }
 }
 
 TEST(ShotGeometry, RemembersNoSectorForAnotherBatterOrAnotherReach)
@@ -602,6 +715,109 @@ TEST(ThrownFlight, IsTimedOnTheFlightThatIsShownUntilItMeetsTheStumps)
         EXPECT_EQ(std::any_of(shown.samples().begin(), until, std::mem_fn(&BallPathPositionData::collidedStumps)),
                   throughTheStumps);
     }
+}
+
+TEST(PlayerPlacement, RemembersNoPlaceForAnotherPoint)
+{
+    // Sides set at points drawn from a column and a row of the chart, so that many share a slot of the table and one
+    // of the two coordinates, with neighbours a float's last bit away and, for 0, its negative: every field must be
+    // placed as a thread which has worked nothing out before places it.
+    std::mt19937_64 random(37);
+    std::vector<Vector2> points = {{0.0f, 0.5f}, {-0.0f, 0.5f}};
+    for (int i = 0; i < 150; ++i)
+    {
+        const float along = static_cast<float>(i) / 150;
+        points.push_back({0.3f, i % 2 == 0 ? along : std::nextafter(points.back().y, 2.0f)});
+        points.push_back({i % 2 == 0 ? along : std::nextafter(points.back().x, 2.0f), 0.7f});
+    }
+
+    const auto place = [](const FieldingSide& side) {
+        Bowling_BallTrajectoryData bowled;
+        FastRandom animation(5);
+        bowled.fieldingPlayersData = GetFieldingTeamPlayersData(side, {}, bowled, animation);
+        std::vector<FixVector3> where = bowled.fielderPositions;
+        for (const BallStatePlayerData& player : bowled.fieldingPlayersData)
+            where.insert(where.end(), {player.startPosition, player.position});
+        return where;
+    };
+    for (int look = 0; look < 400; ++look)
+    {
+        FieldingSide side = PracticeField();
+        for (FieldingSide::Slot& slot : side.slots)
+            slot.point = points[random() % points.size()];
+        std::vector<FixVector3> fresh;
+        std::thread([&] { fresh = place(side); }).join();
+        ASSERT_EQ(place(side), fresh) << look;
+    }
+}
+
+// Of the whole throw flown at once: the time is that of the first sample within the keeper's reach of the target or,
+// failing that, of the last before the throw starts to move away, and the shown throw is cut at the first sample
+// within reach, or before the first one out of the field. Both must be those however far ahead the throw is flown.
+TEST(ThrownFlight, IsTimedAndCutAsTheWholeThrowGivesIt)
+{
+    FastRandom random(12);
+    auto side = SideAt({{}, {}, {}, {}});
+    int reached = 0, turnedAway = 0;
+    for (int throwIndex = 0; throwIndex < 400; ++throwIndex)
+    {
+        const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));
+        const Fix reach = random.RangeInt(0, 9) == 0 ? Fix(0) : random.RangeFix(0.5f, 3.f);
+        side.rbegin()[1].catchRange = reach;
+        const Fix angle = random.RangeFix(0.f, 6.28f);
+        const Fix away = random.RangeFix(5.f, 150.f);
+        Fielding_BallTrajectoryData thrown{
+            {.startPosition = {away * FixMath::Cos(angle), 1, away * FixMath::Sin(angle)},
+             .endPosition = random.RangeInt(0, 4) == 0 ? GetClosestStumpsPosition({away * FixMath::Cos(angle), 0, 0})
+                                                       : wicketKeeperCloseIn,
+             .bounces = random.RangeInt(0, 2),
+             .peakHeight = random.RangeFix(0.05f, 0.4f)}};
+        SCOPED_TRACE(throwIndex);
+
+        const auto samplesOf = [&](BallCollisionOptions::StumpCollision stumps) {
+            const BallPath path = thrown.CalculateBallPositionData(pitch, {.stumpCollision = stumps});
+            return std::vector<BallPathPositionData>(path.samples().begin(), path.samples().end());
+        };
+        const auto distance = [&](const BallPathPositionData& sample) {
+            return SimUtility::StraightLineDistanceSquared(sample.position, thrown.endPosition);
+        };
+        const Fix reachSquared = reach * reach;
+
+        const std::vector<BallPathPositionData> unstopped = samplesOf(BallCollisionOptions::StumpCollision::Disabled);
+        Fix time = unstopped.back().elapsedTime;
+        for (size_t i = 0; i < unstopped.size(); ++i)
+            if (i > 0 && distance(unstopped[i]) > distance(unstopped[i - 1]))
+            {
+                time = unstopped[i - 1].elapsedTime;
+                ++turnedAway;
+                break;
+            }
+            else if (distance(unstopped[i]) <= reachSquared)
+            {
+                time = unstopped[i].elapsedTime;
+                ++reached;
+                break;
+            }
+        const BallPath shown = ThrowShown(thrown, pitch);
+        EXPECT_EQ(CalculateBallTrajectoryTime(thrown, pitch, side), time);
+        EXPECT_EQ(CalculateBallTrajectoryTime(thrown, pitch, side, &shown), time);
+
+        const std::vector<BallPathPositionData> stopped = samplesOf(BallCollisionOptions::StumpCollision::Enabled);
+        const auto out = std::ranges::find_if(
+            stopped, [](const BallPathPositionData& sample) { return SimUtility::IsBallOutOfBounds(sample.position); });
+        const auto within = std::find_if(
+            stopped.begin(), out, [&](const BallPathPositionData& sample) { return distance(sample) <= reachSquared; });
+        const auto last = within != out ? within : out == stopped.begin() ? out : out - 1;
+        for (const bool fromShown : {false, true})
+        {
+            Fielding_BallTrajectoryData cut = thrown;
+            CalculateFieldingBallData(cut, pitch, side, fromShown ? std::optional(shown) : std::nullopt);
+            ASSERT_TRUE(std::ranges::equal(cut.ballPath.samples(), std::span(stopped.begin(), last + 1)));
+            EXPECT_EQ(cut.timeElapsedSec, last->elapsedTime);
+        }
+    }
+    EXPECT_GT(reached, 200);
+    EXPECT_GT(turnedAway, 20);
 }
 
 TEST(PlayerPlacement, SetsTheFieldAndTheBatters)

@@ -76,6 +76,58 @@ TEST(SimConstants, PositionsAreMirroredForARightHander)
     EXPECT_EQ(GetNearestFieldingPosition(model::HandDominance::R, {76, 30}), model::FieldingPosition::Point);
 }
 
+/// Every named position measured, as the nearest is defined.
+model::FieldingPosition NearestByMeasuringEach(model::HandDominance hand, FixVector2 position, Fix radius)
+{
+    const auto& points = DesignSimBalanceData::instance().fieldPositionsPointsNormalized;
+    auto nearest = model::FieldingPosition::Count;
+    Fix nearestDistance = Fix::MaxValue;
+    for (int index = 0; index < std::ssize(points); ++index)
+    {
+        const auto candidate = static_cast<model::FieldingPosition>(index);
+        FixVector2 point = FixVector2(points[candidate]) * radius;
+        if (hand == model::HandDominance::R)
+            point.x = -point.x;
+        if (const Fix distance = FixVector2::Distance(point, position); distance < nearestDistance)
+        {
+            nearestDistance = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+TEST(SimConstants, TheNearestPositionIsTheOneThatMeasuringEachFinds)
+{
+    const auto& points = DesignSimBalanceData::instance().fieldPositionsPointsNormalized;
+    const auto size = static_cast<int>(points.size());
+    FastRandom random(17);
+    const auto at = [&](int index, Fix radius) { return FixVector2(points.at(index)) * radius; };
+    for (int i = 0; i < 40'000; ++i)
+    {
+        const auto hand = i % 2 == 0 ? model::HandDominance::L : model::HandDominance::R;
+        const Fix radius = i % 5 == 0 ? Fix(60) : fieldRadius;
+        const int a = random.RangeInt(0, size - 1);
+        const int b = random.RangeInt(0, size - 1);
+        // Half-way between two positions, where the roots of nearly equal squares decide; on or near one; anywhere
+        // on the field; and far beyond it.
+        const Fix share = i % 4 == 0 ? Fix(0.5f) : random.NextFix01();
+        FixVector2 position = {FixMath::Lerp(at(a, radius).x, at(b, radius).x, share),
+                               FixMath::Lerp(at(a, radius).y, at(b, radius).y, share)};
+        if (i % 4 == 1)
+            position = at(a, radius);
+        else if (i % 4 == 2)
+            position = {random.RangeFix(-100, 100), random.RangeFix(-100, 100)};
+        else if (i % 8 == 3)
+            position = {random.RangeFix(-3000, 3000), random.RangeFix(-3000, 3000)};
+        if (hand == model::HandDominance::R)
+            position.x = -position.x;
+        position.x += Fix::FromRaw(random.RangeInt(-3, 3));
+        ASSERT_EQ(GetNearestFieldingPosition(hand, position, radius), NearestByMeasuringEach(hand, position, radius))
+            << i;
+    }
+}
+
 TEST(SimUtility, TheBoundaryIsJudgedOnSquares)
 {
     using namespace SimUtility;

@@ -194,6 +194,21 @@ TEST_F(SimTeamTest, TheUsersPlayersBringTheirTirednessAndTraining)
     EXPECT_EQ(Begin()->GetPlayerTeam().players[0]->fitness.fitnessState, Fitness::Tired);
 }
 
+TEST_F(SimTeamTest, APlayersRunAndReachTogetherAreEachOnItsOwn)
+{
+    const auto match = Begin();
+    for (const SimTeam* team : {&match->GetPlayerTeam(), &match->GetOpponentTeam()})
+        for (const SimPlayer* player : team->players)
+            for (const PlayerType role :
+                 {PlayerType::Fielder, PlayerType::WicketKeeper, PlayerType::Bowler, PlayerType::Batsman})
+                for (int outOfPosition = -1; outOfPosition <= 12; ++outOfPosition)
+                {
+                    const auto [runSpeed, catchRange] = player->stats.GetRunSpeedAndCatchRange(outOfPosition, role);
+                    ASSERT_EQ(runSpeed, player->stats.GetRunSpeed(outOfPosition, role));
+                    ASSERT_EQ(catchRange, player->stats.GetCatchRange(outOfPosition, role));
+                }
+}
+
 TEST_F(SimTeamTest, ARatingOnTheEdgeOfABandBelongsToTheLowerOne)
 {
     const std::pair<float, SimRarity> cases[] = {{0.2f, SimRarity::Common},

@@ -84,6 +84,47 @@ TEST(FixMath, TheShortCutsRoundRootsChangeNoResult)
     }
 }
 
+TEST(FixMath, TellsARootAtLeastAValueOnlyWhereItIs)
+{
+    std::mt19937_64 random(5);
+    int told = 0;
+    for (int i = 0; i < 300'000; ++i)
+    {
+        const int highestBit = i % 63;
+        const Fix value = Fix::FromRaw(static_cast<int64_t>((random() | uint64_t{1} << 63) >> (63 - highestBit)));
+        const Fix root = Sqrt(value);
+        // Around the root itself, and around the true root, where the roots of nearby values cross.
+        const auto trueRoot = static_cast<int64_t>(std::sqrt(static_cast<long double>(value.Raw()) * 0x1p32L));
+        for (const int64_t around : {root.Raw(), trueRoot})
+            for (int64_t offset = -3; offset <= 3; ++offset)
+            {
+                const Fix least = Fix::FromRaw(around + offset);
+                if (SqrtIsSurelyAtLeast(value, least))
+                {
+                    ++told;
+                    ASSERT_GE(root, least) << value.Raw() << " " << least.Raw();
+                }
+            }
+        // The root is never more than 2.5% high, so a tenth below it is sure.
+        ASSERT_TRUE(SqrtIsSurelyAtLeast(value, Fix::FromRaw(root.Raw() / 10 * 9))) << value.Raw();
+    }
+    EXPECT_GT(told, 300'000 * 3);
+
+    const Fix edges[] = {Fix::MinValue, -1, 0, Fix::Epsilon, 1, 4, Fix::FromRaw(int64_t{1} << 62), Fix::MaxValue};
+    for (const Fix value : edges)
+        for (const Fix least : edges)
+        {
+            const bool isTrueRootAtLeast =
+                value > 0 && std::sqrt(static_cast<long double>(value.Raw()) * 0x1p32L) >= least.Raw();
+            ASSERT_EQ(SqrtIsSurelyAtLeast(value, least), least <= 0 || isTrueRootAtLeast)
+                << value.Raw() << " " << least.Raw();
+            if (SqrtIsSurelyAtLeast(value, least))
+            {
+                ASSERT_GE(Sqrt(value), least) << value.Raw() << " " << least.Raw();
+            }
+        }
+}
+
 /// The sine table from its rule: the platform's sine of each quarter degree, truncated to raw units.
 Fix QuarterSine(int index)
 {

@@ -124,7 +124,8 @@ FieldingSide SetField(Delivery& delivery)
     side.abilityOf = [&team, &ball](int playerIndex, PlayerType role) {
         const SimPlayerStats& stats = team.players.at(playerIndex)->stats;
         const int outOfPosition = ball.bowl_ball_trajectory->playersOutOfPosition;
-        return PlayerAbility{stats.GetRunSpeed(outOfPosition, role), stats.GetCatchRange(outOfPosition, role)};
+        const auto [runSpeed, catchRange] = stats.GetRunSpeedAndCatchRange(outOfPosition, role);
+        return PlayerAbility{runSpeed, catchRange};
     };
     return side;
 }

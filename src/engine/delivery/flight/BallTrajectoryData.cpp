@@ -23,6 +23,14 @@ BallPath BallTrajectoryData::CalculateBallPositionData(PitchType pitchType, Ball
     return BallPath(pitchType, startPosition, velocity, std::move(options));
 }
 
+int StepsToCover(double distance, double speed)
+{
+    const double steps = distance / (speed * static_cast<double>(BallPathPositionData::deltaTime));
+    // Beyond any walk's guess, and within an int.
+    constexpr double kMost = 1 << 20;
+    return distance > 0 && speed > 0 ? static_cast<int>(std::min(steps, kMost)) + 1 : 1;
+}
+
 void BallTrajectoryData::EndAt(int index)
 {
     ballPath.CutAfter(index);

@@ -5,6 +5,9 @@
 #include "engine/delivery/physics/BallPath.h"
 #include "model/cards/CricketVocabulary.h"
 
+#include <algorithm>
+#include <span>
+
 // The three flights of a delivery. They are worked out when the ball is decided, and the play-out acts them out.
 
 namespace engine
@@ -94,5 +97,34 @@ struct Batting_BallTrajectoryData : BallTrajectoryData
 /// The throw back to the stumps.
 struct Fielding_BallTrajectoryData : BallTrajectoryData
 {};
+
+/// Walks a path's samples in order, from the first, until `visit(index, sample)` answers false or the path ends.
+/// The ball is flown on in stretches rather than a sample at a time: whenever the walk reaches the last sample flown,
+/// the path is flown on by as many samples as `guessAhead(lastSample)` expects the walk to read (at least one, at most
+/// 64). A guess changes nothing but the work: a path's samples are the same however far ahead it is asked for.
+template <typename GuessAhead, typename Visit>
+void WalkSamples(const BallPath& path, GuessAhead guessAhead, Visit visit)
+{
+    constexpr int kMostAhead = 64;
+    std::span<const BallPathPositionData> samples = path.SamplesThrough(0);
+    for (int index = 0;; ++index)
+    {
+        if (index >= std::ssize(samples))
+        {
+            if (samples.empty())
+                return;
+            const int ahead = std::clamp(guessAhead(samples.back()), 1, kMostAhead);
+            samples = path.SamplesThrough(index - 1 + ahead);
+            if (index >= std::ssize(samples))
+                return;
+        }
+        if (!visit(index, samples[index]))
+            return;
+    }
+}
+
+/// How many steps a ball moving at this speed takes to cover this distance, rounded down, and one more; 1 where
+/// either is not above zero. Only a guess for `WalkSamples`.
+int StepsToCover(double distance, double speed);
 
 }

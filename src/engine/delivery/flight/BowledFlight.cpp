@@ -15,17 +15,19 @@ int FindSampleNearestToBatter(const BallPath& path, const FixVector3& batter)
 {
     int nearest = 0;
     Fix nearestSquared = Fix::MaxValue;
-    for (int index = 0; path.Has(index); ++index)
-    {
-        const FixVector3 position = path[index].position;
+    // The walk goes on to the first sample past the batter along the pitch.
+    const auto untilPast = [&](const BallPathPositionData& last) {
+        return StepsToCover(static_cast<double>(batter.x - last.position.x), static_cast<double>(last.velocity.x));
+    };
+    WalkSamples(path, untilPast, [&](int index, const BallPathPositionData& sample) {
+        const FixVector3& position = sample.position;
         if (const Fix squared = SimUtility::StraightLineDistanceSquared(position, batter); squared < nearestSquared)
         {
             nearestSquared = squared;
             nearest = index;
         }
-        if (SimUtility::IsBallOutOfBounds(position) || position.x > batter.x)
-            break;
-    }
+        return !(SimUtility::IsBallOutOfBounds(position) || position.x > batter.x);
+    });
     return nearest;
 }
 
@@ -56,19 +58,22 @@ void TrimBowlingBallTrajectory(Bowling_BallTrajectoryData& trajectory)
 
 Batting_BallTrajectoryData CloneBowlingBall(Bowling_BallTrajectoryData& bowled, BallEnding ending)
 {
-    BallPath wholePath = bowled.ballPath;
-    TrimBowlingBallTrajectory(bowled);
-
+    // The ball is flown past the batter once: the rest is taken from the bowled path before that is cut at him.
+    const int nearest = FindSampleNearestToBatter(bowled.ballPath, bowled.endPosition);
+    const int firstAfterBatter = nearest + 1;
     Batting_BallTrajectoryData rest;
-    const int firstAfterBatter = bowled.ballPath.size();
-    if (!wholePath.Has(firstAfterBatter))
+    if (!bowled.ballPath.Has(firstAfterBatter))
     {
+        // Once as the bowled path is cut, and once as the rest is missing.
         Debug::Log(kBallStoppedShortOfBatter);
-        rest.ballPath = std::move(wholePath);
+        Debug::Log(kBallStoppedShortOfBatter);
+        rest.ballPath = bowled.ballPath;
+        bowled.EndAt(nearest);
         return rest;
     }
 
-    rest.ballPath = wholePath.From(firstAfterBatter);
+    rest.ballPath = bowled.ballPath.From(firstAfterBatter);
+    bowled.EndAt(nearest);
     rest.startPosition = rest.ballPath[0].position;
     rest.endingLeftOpen = true;
     if (ending == BallEnding::Found)

@@ -4,6 +4,9 @@
 #include "engine/match/SimUtility.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
 
 namespace engine
 {
@@ -18,6 +21,39 @@ FixVector3 GetBowlerRunStartPosition(FastRandom& animationRandom, bool isFastBal
     animationRandom.NextFix01();
     const FixVector3& start = isFastBall ? fastBowlerRunStartMin : slowBowlerRunStartMin;
     return {start.x, start.y, deliveryPosition.z};
+}
+
+/// Where a fielder set at a point of the chart stands, and where he has walked in to when the ball is bowled.
+struct SetPlace
+{
+    FixVector3 set;
+    FixVector3 walkedIn;
+};
+
+/// Both depend on the point alone, and a side's points hold for many balls, so each thread remembers the places that
+/// it has worked out, one for each slot of a small table chosen by the point. An entry is used only where the point
+/// is the same, bit for bit.
+SetPlace PlaceAt(Vector2 point)
+{
+    struct Remembered
+    {
+        uint32_t x, y;
+        SetPlace place;
+    };
+    constexpr int kSlotBits = 7;
+    thread_local std::array<std::optional<Remembered>, size_t{1} << kSlotBits> remembered;
+
+    const auto x = std::bit_cast<uint32_t>(point.x);
+    const auto y = std::bit_cast<uint32_t>(point.y);
+    const uint64_t mixed = ((uint64_t{x} << 32) | y) * 0x9E37'79B9'7F4A'7C15;
+    std::optional<Remembered>& entry = remembered[mixed >> (64 - kSlotBits)];
+    if (entry && entry->x == x && entry->y == y)
+        return entry->place;
+
+    const FixVector3 set = SimUtility::GetFieldPositionFromNormalized(FixVector2(point), fieldRadius);
+    const SetPlace place{set, set + FixVector3::Normalize(pitchCenter - set) * walkinDistance};
+    entry = Remembered{x, y, place};
+    return place;
 }
 
 BallStatePlayerData PlaceBatter(const BatterAtCrease& batter, const FixVector3& stand)
@@ -62,10 +98,9 @@ std::vector<BallStatePlayerData> GetFieldingTeamPlayersData(const FieldingSide& 
     trajectory.fielderPositions.reserve(trajectory.fielderPositions.size() + side.slots.size());
     for (const FieldingSide::Slot& slot : side.slots)
     {
-        const FixVector3 set = SimUtility::GetFieldPositionFromNormalized(FixVector2(slot.point), fieldRadius);
-        const FixVector3 walkedIn = set + FixVector3::Normalize(pitchCenter - set) * walkinDistance;
-        trajectory.fielderPositions.push_back(set);
-        place(slot.playerIndex, PlayerType::Fielder, set, walkedIn, std::nullopt);
+        const SetPlace at = PlaceAt(slot.point);
+        trajectory.fielderPositions.push_back(at.set);
+        place(slot.playerIndex, PlayerType::Fielder, at.set, at.walkedIn, std::nullopt);
     }
     place(side.wicketKeeperIndex, PlayerType::WicketKeeper, setting.wicketKeeperPosition, setting.wicketKeeperPosition,
           maxWicketKeeperFieldingDistance);

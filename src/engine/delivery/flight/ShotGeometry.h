@@ -23,6 +23,18 @@ struct HitAngleSearch
     Fix angleStep = 10;
 };
 
+/// The shot angles from one to the other, both included, that a fielder covers. It runs through 0 when it ends below
+/// its start.
+struct ShotSector
+{
+    Fix from, to;
+
+    bool Covers(Fix angle) const { return to < from ? angle >= from || angle <= to : angle >= from && angle <= to; }
+};
+
+/// The angles 0, one step, two steps and on, below a full circle, that no sector covers, ascending.
+std::vector<Fix> GetUncoveredAngles(std::span<const ShotSector> covered, Fix angleStep);
+
 /// The gaps in the field: the shot angles, ascending, that nobody covers.
 std::vector<Fix> GetAvailableHitAngles(const FixVector3& origin, std::span<const BallStatePlayerData> fielders,
                                        const HitAngleSearch& search = {});

@@ -3,6 +3,7 @@
 #include "engine/match/SimUtility.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -20,22 +21,39 @@ Fix KeepersReachSquared(std::span<const BallStatePlayerData> fieldingPlayers)
     return keeper->catchRange * keeper->catchRange;
 }
 
+/// A guess at how many more samples a walk towards the target reads: those that the ball takes, at its speed over the
+/// ground now, to come within reach of it.
+auto UntilWithin(const FixVector3& target, Fix reachSquared)
+{
+    return [&target, reach = std::sqrt(static_cast<double>(reachSquared))](const BallPathPositionData& last) {
+        const double away = std::hypot(static_cast<double>(target.x - last.position.x),
+                                       static_cast<double>(target.z - last.position.z));
+        return StepsToCover(away - reach,
+                            std::hypot(static_cast<double>(last.velocity.x), static_cast<double>(last.velocity.z)));
+    };
+}
+
 /// The time of a throw along a path, or nothing when it meets the stumps before the time is found.
 std::optional<Fix> TryTimeAlong(const BallPath& path, const FixVector3& target, Fix reachSquared)
 {
     Fix time;
     Fix nearestSquared = Fix::MaxValue;
-    for (int index = 0; nearestSquared > reachSquared && path.Has(index); ++index)
-    {
-        const BallPathPositionData ball = path[index];
+    bool metStumps = false;
+    WalkSamples(path, UntilWithin(target, reachSquared), [&](int, const BallPathPositionData& ball) {
         if (ball.collidedStumps)
-            return std::nullopt;
+        {
+            metStumps = true;
+            return false;
+        }
         const Fix squared = StraightLineDistanceSquared(ball.position, target);
         if (squared > nearestSquared)
-            break;
+            return false;
         nearestSquared = squared;
         time = ball.elapsedTime;
-    }
+        return nearestSquared > reachSquared;
+    });
+    if (metStumps)
+        return std::nullopt;
     return time;
 }
 
@@ -64,15 +82,13 @@ void CalculateFieldingBallData(Fielding_BallTrajectoryData& trajectory, PitchTyp
     trajectory.ballPath = shown ? std::move(*shown) : ThrowShown(trajectory, pitchType);
 
     int last = 0;
-    for (int index = 0; trajectory.ballPath.Has(index); ++index)
-    {
-        const FixVector3 position = trajectory.ballPath[index].position;
-        if (SimUtility::IsBallOutOfBounds(position))
-            break;
-        last = index;
-        if (StraightLineDistanceSquared(position, trajectory.endPosition) <= reachSquared)
-            break;
-    }
+    WalkSamples(trajectory.ballPath, UntilWithin(trajectory.endPosition, reachSquared),
+                [&](int index, const BallPathPositionData& sample) {
+                    if (SimUtility::IsBallOutOfBounds(sample.position))
+                        return false;
+                    last = index;
+                    return StraightLineDistanceSquared(sample.position, trajectory.endPosition) > reachSquared;
+                });
     trajectory.EndAt(last);
 }
 
