@@ -129,6 +129,31 @@ TEST(BallPhysics, StepsInDoublesAsInFix)
     }
 }
 
+TEST(BallPhysics, StopsInDoublesAsInFix)
+{
+    // Balls that end a step right beside the stopping speed: in the air at the top of their rise, and on the ground,
+    // where the friction first slows them, along the pitch, across it and between, a few raw units apart.
+    const Fix stop{0.01f};
+    for (int trial = 0; trial < 4 * 3 * 2 * 401; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const int direction = trial / 4 % 3;
+        const bool inTheAir = trial / 12 % 2 == 1;
+        const int64_t by = trial / 24 - 200;
+        const Fix friction = BallPhysics::GetPitchFriction(pitch);
+        const Fix along = Fix::FromRaw((inTheAir ? stop : stop / (1 - friction * stepTime)).Raw() + by);
+        const Fix part = direction == 2 ? FixMath::Sqrt(along * along / 2) : along;
+        BallMotion ball{{0, inTheAir ? Fix(2) : Fix::zero, 0},
+                        {direction == 1 ? Fix::zero : part, inTheAir ? -(gravity.y * stepTime) : Fix::zero,
+                         direction == 0 ? Fix::zero : part}};
+        BallMotion inFix = ball;
+        BallPhysics::ApplyForces(pitch, inFix, stepTime, {}, BallPhysics::Arithmetic::Fix);
+        BallPhysics::ApplyForces(pitch, ball, stepTime, {});
+        ASSERT_EQ(ball.position, inFix.position) << trial;
+        ASSERT_EQ(ball.velocity, inFix.velocity) << trial;
+    }
+}
+
 TEST(BallPath, FliesInStretchesAsStepByStepInFix)
 {
     // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
