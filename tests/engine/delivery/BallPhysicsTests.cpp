@@ -256,6 +256,34 @@ TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
     }
 }
 
+TEST(BallCollisions, StumpsAreMissedAcrossThePitchOnlyWhereTheWholeTestMissesThem)
+{
+    // Steps through the stumps' band along the pitch, at every distance across it from through them to well clear,
+    // from a crawl along the ground to eight metres, and a few beyond the sizes of the early answer.
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
+    int contacts = 0, clearAcross = 0;
+    for (int trial = 0; trial < 300'000; ++trial)
+    {
+        const FixVector3 origin = one(50) ? FixVector3(draw(-3000, 3000), 0, draw(-3000, 3000)) : stumps[trial % 2];
+        const double most = trial % 4 == 0 ? 1e-4 : trial % 4 == 1 ? 0.05 : trial % 4 == 2 ? 1 : 7.9;
+        const double across = trial % 3 == 0 ? 1 : trial % 3 == 1 ? 4 : 60;
+        const FixVector3 previous =
+            origin + FixVector3(draw(-1.2 - most, 1.2 + most), draw(0, 5), draw(-across, across));
+        FixVector3 step(draw(-most, most), draw(-1, 1), draw(-most, most));
+        if (one(4))
+            step.z = (origin.z - previous.z) * draw(0, 1.5);
+        const FixVector3 position = previous + step;
+        const auto expected = SolveContactWithStumps(origin, previous, position);
+        ASSERT_EQ(TryGetCollisionPosWithStumps(origin, previous, position), expected) << trial;
+        contacts += expected.has_value();
+        clearAcross += FixMath::Abs(previous.z - origin.z) > FixMath::Abs(step.z) + stumpsAcrossClearance;
+    }
+    EXPECT_GT(contacts, 5'000);
+    EXPECT_GT(clearAcross, 100'000);
+}
+
 TEST(BallCollisions, TheSpeedsLowestBitsDecideWhetherTheStumpsBreak)
 {
     // 64 measures exactly 64, so each raw unit more picks the next threshold: 12.5, 87.5, 25, 125 and so on.

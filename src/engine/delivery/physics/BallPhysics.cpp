@@ -233,13 +233,18 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
 
     const double alongX = Multiply(std::abs(ball.vx), time), alongZ = Multiply(std::abs(ball.vz), time);
     size_t clear = SIZE_MAX;
-    const double stumpsClearance = FromFix(BallCollisions::stumpsClearance);
+    // The stumps are missed by a step clear of them along the pitch, or across it (`stumpsAcrossClearance`), where
+    // each step is shorter than 2^3 and ends within 2^11 of the middle.
+    const auto clearOfStumps = [&](const FixVector3& stumps) {
+        return std::max(
+            StepsClearAlong(std::abs(ball.px - FromFix(stumps.x)), alongX, FromFix(BallCollisions::stumpsClearance)),
+            StepsClearAlong(std::abs(ball.pz - FromFix(stumps.z)), alongZ,
+                            FromFix(BallCollisions::stumpsAcrossClearance)));
+    };
     if (options.stumpCollision == Enabled)
-        clear = std::min(clear, StepsClearAlong(std::abs(ball.px - FromFix(SimConstants::bowlerEndStumps.x)), alongX,
-                                                stumpsClearance));
+        clear = std::min(clear, clearOfStumps(SimConstants::bowlerEndStumps));
     if (options.stumpCollision != Disabled)
-        clear = std::min(clear, StepsClearAlong(std::abs(ball.px - FromFix(SimConstants::strikerEndStumps.x)), alongX,
-                                                stumpsClearance));
+        clear = std::min(clear, clearOfStumps(SimConstants::strikerEndStumps));
     const double playerClearance = FromFix(BallCollisions::playerClearance);
     for (const FixVector3& player : options.playerCollisionPositions)
     {
