@@ -129,6 +129,31 @@ TEST(BallPhysics, StepsInDoublesAsInFix)
     }
 }
 
+TEST(BallPhysics, StopsInDoublesAsInFix)
+{
+    // Balls that end a step right beside the stopping speed: in the air at the top of their rise, and on the ground,
+    // where the friction first slows them, along the pitch, across it and between, a few raw units apart.
+    const Fix stop{0.01f};
+    for (int trial = 0; trial < 4 * 3 * 2 * 401; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const int direction = trial / 4 % 3;
+        const bool inTheAir = trial / 12 % 2 == 1;
+        const int64_t by = trial / 24 - 200;
+        const Fix friction = BallPhysics::GetPitchFriction(pitch);
+        const Fix along = Fix::FromRaw((inTheAir ? stop : stop / (1 - friction * stepTime)).Raw() + by);
+        const Fix part = direction == 2 ? FixMath::Sqrt(along * along / 2) : along;
+        BallMotion ball{{0, inTheAir ? Fix(2) : Fix::zero, 0},
+                        {direction == 1 ? Fix::zero : part, inTheAir ? -(gravity.y * stepTime) : Fix::zero,
+                         direction == 0 ? Fix::zero : part}};
+        BallMotion inFix = ball;
+        BallPhysics::ApplyForces(pitch, inFix, stepTime, {}, BallPhysics::Arithmetic::Fix);
+        BallPhysics::ApplyForces(pitch, ball, stepTime, {});
+        ASSERT_EQ(ball.position, inFix.position) << trial;
+        ASSERT_EQ(ball.velocity, inFix.velocity) << trial;
+    }
+}
+
 TEST(BallPath, FliesInStretchesAsStepByStepInFix)
 {
     // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
@@ -229,6 +254,34 @@ TEST(BallCollisions, StumpsAreMetNearTheirAxisAndUpToTheirTop)
         BallMotion ball{{-24, 1, 0}, {30, 0, 0}};
         EXPECT_EQ(ApplyStumpCollisions({stumpCollision}, {-25, 1, 0}, stepTime, ball), isHit);
     }
+}
+
+TEST(BallCollisions, StumpsAreMissedAcrossThePitchOnlyWhereTheWholeTestMissesThem)
+{
+    // Steps through the stumps' band along the pitch, at every distance across it from through them to well clear,
+    // from a crawl along the ground to eight metres, and a few beyond the sizes of the early answer.
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    const auto one = [&](int in) { return std::uniform_int_distribution(0, in - 1)(generator) == 0; };
+    int contacts = 0, clearAcross = 0;
+    for (int trial = 0; trial < 300'000; ++trial)
+    {
+        const FixVector3 origin = one(50) ? FixVector3(draw(-3000, 3000), 0, draw(-3000, 3000)) : stumps[trial % 2];
+        const double most = trial % 4 == 0 ? 1e-4 : trial % 4 == 1 ? 0.05 : trial % 4 == 2 ? 1 : 7.9;
+        const double across = trial % 3 == 0 ? 1 : trial % 3 == 1 ? 4 : 60;
+        const FixVector3 previous =
+            origin + FixVector3(draw(-1.2 - most, 1.2 + most), draw(0, 5), draw(-across, across));
+        FixVector3 step(draw(-most, most), draw(-1, 1), draw(-most, most));
+        if (one(4))
+            step.z = (origin.z - previous.z) * draw(0, 1.5);
+        const FixVector3 position = previous + step;
+        const auto expected = SolveContactWithStumps(origin, previous, position);
+        ASSERT_EQ(TryGetCollisionPosWithStumps(origin, previous, position), expected) << trial;
+        contacts += expected.has_value();
+        clearAcross += FixMath::Abs(previous.z - origin.z) > FixMath::Abs(step.z) + stumpsAcrossClearance;
+    }
+    EXPECT_GT(contacts, 5'000);
+    EXPECT_GT(clearAcross, 100'000);
 }
 
 TEST(BallCollisions, TheSpeedsLowestBitsDecideWhetherTheStumpsBreak)
@@ -364,11 +417,22 @@ TEST(PlayerMovement, NoStepCarriesARunnerFurtherThanItsBound)
     EXPECT_GT(mostOverBound, 0.95);
 }
 
+/// The points' ground coordinates in raw units, x and z side by side, as a chase's search keeps them.
+std::vector<double> RawGroundOf(std::span<const FixVector3> points)
+{
+    std::vector<double> xz;
+    for (const FixVector3& point : points)
+        xz.insert(xz.end(), {static_cast<double>(point.x.Raw()), static_cast<double>(point.z.Raw())});
+    return xz;
+}
+
 // Over many steps a runner who only runs for points of a row, at each step one from the current point to a few on,
-// gets no further than a running step a step until he could first be within the easing radius of one of them, and
-// `MostOfAStep` a step after: whether all of the row is known or only its start, for targets chosen at random, the
-// nearest, the current point or the last that he may choose, on rows that stand, wander, come at him, or flee from
-// him at about the speed at which easing in drags him along, far faster than he runs.
+// gets no further than his running steps, each bounded from the speed that he may have reached by then, until he could
+// first be within the easing radius of one of them, and `MostOfAStep` a step after: whether all of the row is known,
+// or only its start, with a stretch after it that is known to lie at least so far away, for targets chosen at random,
+// the nearest, the current point or the last that he may choose, on rows that stand, wander, come at him, or flee from
+// him at about the speed at which easing in drags him along, far faster than he runs. He sets off at any speed, and
+// his first step may be cut short.
 TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
 {
     std::mt19937 generator(7);
@@ -377,15 +441,21 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
     const auto ground = [](const FixVector3& a, const FixVector3& b) {
         return std::hypot(AsDouble(a.x - b.x), AsDouble(a.z - b.z));
     };
+    const auto speedOf = [](const FixVector3& v) {
+        return std::sqrt(AsDouble(v.x) * AsDouble(v.x) + AsDouble(v.y) * AsDouble(v.y) + AsDouble(v.z) * AsDouble(v.z));
+    };
     constexpr int kSteps = 240;
-    double mostOverBound = 0;
-    int dragged = 0;
-    for (int run = 0; run < 800; ++run)
+    double mostOverBound = 0, mostOverBoundSettingOff = 0;
+    int dragged = 0, takenAsFound = 0;
+    for (int run = 0; run < 1200; ++run)
     {
         const int ahead = std::array{0, 20, 181}[run % 3];
         const Fix maxSpeed = draw(0.5, 12), acceleration = draw(1, 30);
         const FixVector3 start(draw(-60, 60), 0, draw(-60, 60));
-        FixVector3 velocity(draw(-10, 10), 0, draw(-10, 10));
+        FixVector3 velocity = run % 6 < 2 ? FixVector3() : FixVector3(draw(-10, 10), draw(-1, 1), draw(-10, 10));
+        // A chase's first step may take no time, or part of a step.
+        const Fix firstStep = std::array{Fix(0), stepTime, draw(0, 0.0333)}[(run / 3) % 3];
+        const PlayerMovement::RunningReach running(speedOf(velocity), acceleration, maxSpeed, firstStep, stepTime);
         // The row, a point a step.
         const int kind = run % 4;
         FixVector3 point = kind == 0 ? start + FixVector3(1, draw(0, 1), 0)
@@ -405,14 +475,29 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
             point = point + FixVector3(Fix(static_cast<float>(pace * std::cos(heading))), 0,
                                        Fix(static_cast<float>(pace * std::sin(heading))));
         }
-        // Of the row, all is known, or only its start.
-        const int known = run % 7 < 3 ? INT_MAX : static_cast<int>(uniform(0, std::ssize(row)));
-        double nearest = std::numeric_limits<double>::infinity();
-        for (int index = 0; index < std::min<int>(known, std::ssize(row)); ++index)
-            nearest = std::min(nearest, ground(start, row[index]));
-        const double runningStep = PlayerMovement::MostOfARunningStep(maxSpeed, stepTime);
+        // Of the row, all is known, or only its start; and perhaps how near a stretch after it comes.
+        const int size = static_cast<int>(row.size());
+        const int known = run % 7 < 3 ? INT_MAX : static_cast<int>(uniform(0, size));
+        const int unboundFrom = known == INT_MAX || run % 7 == 3 ? known : static_cast<int>(uniform(known, size));
+        // By the known points: point i only at a step from i - ahead to i at which his running could bring him near
+        // enough. A chase takes them in a few goes, a few at a time, as it flies the ball further, and must find no
+        // later step.
+        int byKnown = INT_MAX;
+        for (int index = 0; index < std::min(size, known); ++index)
+            if (const int near = running.FirstStepNear(ground(start, row[index])); near <= index)
+                byKnown = std::min(byKnown, std::max(index - ahead, near));
+        const std::vector<double> xz = RawGroundOf(std::span(row).first(std::min(size, known)));
+        int taken = 0, byTaking = INT_MAX;
+        for (const size_t part : {xz.size() / 6 * 2, xz.size() / 2 * 2, xz.size()})
+            taken = running.TakePoints(std::span(xz).first(part), taken, AsDouble(start.x) * 0x1p32,
+                                       AsDouble(start.z) * 0x1p32, ahead, byTaking);
+        ASSERT_LE(byTaking, byKnown) << "run " << run;
+        takenAsFound += byTaking == byKnown;
+        double beyondKnown = std::numeric_limits<double>::infinity();
+        for (int index = known; index < std::min(size, unboundFrom); ++index)
+            beyondKnown = std::min(beyondKnown, ground(start, row[index]));
         const double anyStep = PlayerMovement::MostOfAStep(maxSpeed, stepTime);
-        const int firstEasing = PlayerMovement::FirstStepThatMayEase(nearest, known, ahead, runningStep);
+        const int firstEasing = running.FirstStepThatMayEase(byKnown, known, ahead, beyondKnown, unboundFrom);
 
         FixVector3 position = start;
         const int choice = (run / 4) % 4;
@@ -425,46 +510,56 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
                 for (int index = step; index <= step + ahead; ++index)
                     if (ground(position, row[index]) < ground(position, row[target]))
                         target = index;
-            // A chase's first step may take no time.
-            const Fix deltaTime = step == 0 && run % 2 ? Fix(0) : stepTime;
-            position = PlayerMovement::Move(position, row[target], velocity, acceleration, maxSpeed, deltaTime);
+            position = PlayerMovement::Move(position, row[target], velocity, acceleration, maxSpeed,
+                                            step == 0 ? firstStep : stepTime);
             const double moved = ground(start, position);
-            const double bound = PlayerMovement::MostOfSteps(step + 1, firstEasing, runningStep, anyStep);
+            const double bound = running.MostOfSteps(step + 1, firstEasing, anyStep);
             ASSERT_LE(moved, bound) << "run " << run << ", step " << step;
             mostOverBound = std::max(mostOverBound, moved / bound);
-            dragged += step + 1 == kSteps && moved > kSteps * runningStep;
+            if (step < 30 && speedOf(velocity) > 0 && run % 6 < 2)
+                mostOverBoundSettingOff = std::max(mostOverBoundSettingOff, moved / bound);
+            dragged += step + 1 == kSteps && moved > kSteps * running.runningStep();
         }
     }
-    // The bound is sound, and not far from how far he does get; and easing in carried some well beyond running.
+    // The bound is sound, and not far from how far he does get, from the start of a run from rest; and easing in
+    // carried some well beyond running.
     EXPECT_GT(mostOverBound, 0.95);
+    EXPECT_GT(mostOverBoundSettingOff, 0.9);
     EXPECT_GT(dragged, 20);
+    EXPECT_GT(takenAsFound, 1190);
 
-    // The first point past those known arrives at his feet and flees, and he runs for the furthest that he may from
-    // the soonest step that he may: the bound holds him to the step that no known point could bring forward.
+    // The first point that may lie anywhere arrives at his feet and flees, and he runs for the furthest that he may
+    // from the soonest step that he may: the bound holds him to the step that no point before it could bring forward.
+    // Before it come points that are not known, but are known to be as far away as the known ones.
     for (const int ahead : {20, 181})
         for (const int known : {ahead, ahead + 40})
-        {
-            SCOPED_TRACE(testing::Message() << ahead << " ahead, " << known << " known");
-            std::vector<FixVector3> row(known, FixVector3(0, 0, 60));
-            for (int index = 0; index < kSteps + ahead; ++index)
-                row.push_back(FixVector3(Fix(0.5f) * index, 0, 0));
-            const Fix maxSpeed = 7;
-            const double runningStep = PlayerMovement::MostOfARunningStep(maxSpeed, stepTime);
-            const int firstEasing = PlayerMovement::FirstStepThatMayEase(60, known, ahead, runningStep);
-            EXPECT_EQ(firstEasing, known - ahead);
-            FixVector3 position, velocity;
-            for (int step = 0; step < known + kSteps - ahead; ++step)
+            for (const int unknown : {0, 10})
             {
-                // He stands until the point reaches his feet.
-                if (step >= known - ahead)
-                    position = PlayerMovement::Move(position, row[step + ahead], velocity, Fix(20), maxSpeed, stepTime);
-                ASSERT_LE(std::hypot(AsDouble(position.x), AsDouble(position.z)),
-                          PlayerMovement::MostOfSteps(step + 1, firstEasing, runningStep,
-                                                      PlayerMovement::MostOfAStep(maxSpeed, stepTime)))
-                    << step;
+                SCOPED_TRACE(testing::Message() << ahead << " ahead, " << known << " known, " << unknown << " more");
+                const int unboundFrom = known + unknown;
+                std::vector<FixVector3> row(unboundFrom, FixVector3(0, 0, 60));
+                for (int index = 0; index < kSteps + ahead; ++index)
+                    row.push_back(FixVector3(Fix(0.5f) * index, 0, 0));
+                const Fix maxSpeed = 7;
+                const PlayerMovement::RunningReach running(0, 20, maxSpeed, stepTime, stepTime);
+                int byKnown = INT_MAX;
+                running.TakePoints(RawGroundOf(std::span(row).first(known)), 0, 0, 0, ahead, byKnown);
+                const int firstEasing = running.FirstStepThatMayEase(byKnown, known, ahead, 60, unboundFrom);
+                EXPECT_EQ(firstEasing, unboundFrom - ahead);
+                FixVector3 position, velocity;
+                for (int step = 0; step < unboundFrom + kSteps - ahead; ++step)
+                {
+                    // He stands until the point reaches his feet.
+                    if (step >= unboundFrom - ahead)
+                        position =
+                            PlayerMovement::Move(position, row[step + ahead], velocity, Fix(20), maxSpeed, stepTime);
+                    ASSERT_LE(
+                        std::hypot(AsDouble(position.x), AsDouble(position.z)),
+                        running.MostOfSteps(step + 1, firstEasing, PlayerMovement::MostOfAStep(maxSpeed, stepTime)))
+                        << step;
+                }
+                EXPECT_GT(AsDouble(position.x), kSteps * running.runningStep());
             }
-            EXPECT_GT(AsDouble(position.x), kSteps * runningStep);
-        }
 }
 
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)

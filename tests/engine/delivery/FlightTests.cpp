@@ -636,6 +636,53 @@ TEST(BattedFlight, AFielderRunningFlatOutToTheBackupIsStillFound)
     }
 }
 
+// A fielder may run for a sample that is not flown yet, and the chase tells where such samples can lie from the last
+// one flown: on the ray along its velocity, until a step that may meet the stumps. Flights from all over the field,
+// a third of them at the stumps, hold it at every later sample, up to the first after the stumps.
+TEST(BattedFlight, SamplesNotYetFlownLieWhereTheChaseSaysTheyMay)
+{
+    std::mt19937 generator(11);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto draw = [&](double low, double high) { return Fix(static_cast<float>(uniform(low, high))); };
+    const BallCollisionOptions options{.playerCollisionsEnabled = true};
+    double furthestOff = 0;
+    int stumpsMet = 0, longRays = 0;
+    for (int flight = 0; flight < 1500; ++flight)
+    {
+        const FixVector3 start(draw(-40, 40), draw(0, 2), draw(-40, 40));
+        const FixVector3 aim = flight % 3 == 0 ? stumps[flight % 2] + FixVector3(0, 0, draw(-1, 1))
+                                               : FixVector3(draw(-150, 150), 0, draw(-150, 150));
+        const FixVector3 along = FixVector3::Normalize(FixVector3(aim.x - start.x, 0, aim.z - start.z));
+        const FixVector3 velocity = along * draw(0, 40) + FixVector3(0, draw(-5, 15), 0);
+        const BallPath path(static_cast<PitchType>(flight % 4), start, velocity, options);
+        for (const int known : {1, 2, 76, static_cast<int>(uniform(3, 400))})
+        {
+            if (!path.Has(known))
+                continue;
+            SCOPED_TRACE(testing::Message() << "flight " << flight << ", " << known << " known");
+            const Unflown unflown = UnflownAfter(path[known - 1], known);
+            ASSERT_GE(unflown.rayEnds, known);
+            const int end = std::min(unflown.rayEnds, known + 800);
+            for (int index = known; index < end && path.Has(index); ++index)
+            {
+                const BallPathPositionData sample = path[index];
+                ASSERT_FALSE(sample.collidedStumps) << index;
+                const double off = unflown.DistanceFrom(static_cast<double>(sample.position.x),
+                                                        static_cast<double>(sample.position.z));
+                ASSERT_LE(off, 0) << index;
+                furthestOff = std::max(furthestOff, off + Unflown::kOffTheRay);
+            }
+            stumpsMet += path.Has(unflown.rayEnds) && path.CountCollisions(known, unflown.rayEnds + 20, true) > 0;
+            longRays += unflown.rayEnds > known + FurthestLookedAhead();
+        }
+    }
+    // The rounding leaves the samples far nearer the ray than the margin; balls meet the stumps soon after the ray
+    // ends, and most rays run past all that a runner looks ahead.
+    EXPECT_LT(furthestOff, 1e-6);
+    EXPECT_GT(stumpsMet, 100);
+    EXPECT_GT(longRays, 2000);
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
 // come out as the whole work gives it. Besides a long run of balls, a few short ones each end on a ball whose chase a

@@ -3,6 +3,7 @@
 #include "engine/delivery/flight/BowledFlight.h"
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
+#include "engine/delivery/physics/BallCollisions.h"
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/LengthToCompare.h"
 #include "engine/delivery/physics/PlayerMovement.h"
@@ -43,8 +44,9 @@ const int kLookedAhead = FurthestLookedAhead();
 /// The fielding side running after the ball, one sample at a time.
 ///
 /// A fielder can take the ball at a sample only if it is within his catch range of him, and after k + 1 steps he is
-/// at most `MostOfSteps` from where the chase found him: a running step for each step before the first at which he
-/// could be near enough to a sample that he runs for to ease in, `MostOfAStep` for each after. So a fielder joins the
+/// at most `MostOfSteps` from where the chase found him: his running steps, each bounded from the speed that he may
+/// have reached by then, until the first at which he could be near enough to a sample that he runs for to ease in,
+/// `MostOfAStep` for each after. So a fielder joins the
 /// chase at the first sample for which that reach holds, and is then walked through the samples before it: the
 /// fielders never meet or wait on each other, so he arrives exactly as he would have. The others cannot take the ball
 /// before it is taken, and the decision needs no more of them than the backup and the nearest do.
@@ -66,9 +68,9 @@ public:
                  .startZ = FastFix::FromFix(player.position.z),
                  .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
                  .mostOfAStep = PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime),
-                 .runningStep = PlayerMovement::MostOfARunningStep(player.runSpeed, BallPathPositionData::deltaTime),
                  .catchLength = LengthToCompare(player.catchRange),
-                 .straying = LengthToCompare(player.maxRadius.value_or(0))});
+                 .straying = LengthToCompare(player.maxRadius.value_or(0)),
+                 .running = RunningOf(player, trajectory.fielderAvgReactionTimeSecs)});
         for (const PlayerType type : kPlayerTypes)
             mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
     }
@@ -160,7 +162,6 @@ private:
         /// In metres, with the margin.
         double catchRange = 0;
         double mostOfAStep = 0;
-        double runningStep = 0;
         /// His catch range, and how far he may stray from his start when there is a limit.
         LengthToCompare catchLength;
         LengthToCompare straying;
@@ -174,48 +175,59 @@ private:
         /// The first sample at which he could take the ball, once it is known, and the samples asked so far.
         int firstChance = INT_MAX;
         int asked = 0;
-        /// The least squared ground distance, in raw units, from where the chase found him to a sample, of the
-        /// samples before `scanned`.
-        double nearestSquared = std::numeric_limits<double>::infinity();
+        /// The first step at which he may ease in, by the samples before `scanned` (`RunningReach::TakePoints`).
+        int easingByKnown = INT_MAX;
         int scanned = 0;
+        /// How far his running steps can carry him, step by step.
+        PlayerMovement::RunningReach running;
     };
 
-    /// No step before this one can ease the chaser in, by the samples known: a runner runs for a sample from the
-    /// current one to `kLookedAhead` on, and the path may go on past them unless it has ended.
-    int FirstEasing(Chaser& chaser, std::span<const double> ground) const
+    /// From his speed where the chase finds him (the root of the squares of his velocity's exact values, with a
+    /// margin far above the rounding of the doubles), his acceleration and his top speed; his first step is cut short
+    /// by the reaction, as `MoveRunners` cuts it.
+    static PlayerMovement::RunningReach RunningOf(const BallStatePlayerData& player, Fix reactionTime)
     {
-        using FastFix::Pair;
+        const double x = FastFix::FromFix(player.velocity.x), y = FastFix::FromFix(player.velocity.y),
+                     z = FastFix::FromFix(player.velocity.z);
+        const double speed = std::sqrt(x * x + y * y + z * z) * (1 + 1e-9) + 1e-9;
+        const Fix firstStep = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
+        return {speed, SimConstants::GetAccceleration(player.playerType), player.runSpeed, firstStep,
+                BallPathPositionData::deltaTime};
+    }
+
+    /// What the samples after the first `known` can be. Only of a flight that this chase made is it known that it
+    /// carries no spin and lists no players; of any other, nothing.
+    const Unflown& UnflownAfter(int known)
+    {
+        if (known != mUnflownKnown)
+        {
+            mUnflownKnown = known;
+            mUnflown = {.rayEnds = known};
+            if (known > 0 && mConditions.calculateTrajectory && !mConditions.playerCollisions)
+                mUnflown = engine::UnflownAfter(mPath[known - 1], known);
+        }
+        return mUnflown;
+    }
+
+    /// No step before this one can ease the chaser in, by the samples known and what can be told of those after them:
+    /// a runner runs for a sample from the current one to `kLookedAhead` on, and the path may go on past them unless
+    /// it has ended.
+    int FirstEasing(Chaser& chaser, std::span<const double> ground)
+    {
         const int known = static_cast<int>(ground.size() / 2);
-        const double* const xz = ground.data();
-        const Pair place{chaser.startX * kRawUnit, chaser.startZ * kRawUnit};
-        // Two samples at a time: each difference squared, then x and z summed. The least of either lane is the least.
-        Pair nearest = FastFix::All<Pair>(chaser.nearestSquared);
-        int index = chaser.scanned;
-        for (; index + 1 < known; index += 2)
-        {
-            Pair first = Pair{xz[2 * index], xz[2 * index + 1]} - place;
-            Pair second = Pair{xz[2 * index + 2], xz[2 * index + 3]} - place;
-            first *= first;
-            second *= second;
-            const Pair squared = Pair{first[0], second[0]} + Pair{first[1], second[1]};
-            nearest = squared < nearest ? squared : nearest;
-        }
-        for (; index < known; ++index)
-        {
-            const Pair difference = Pair{xz[2 * index], xz[2 * index + 1]} - place;
-            const Pair squared = difference * difference;
-            nearest[0] = std::min(nearest[0], squared[0] + squared[1]);
-        }
-        chaser.scanned = index;
-        chaser.nearestSquared = std::min(nearest[0], nearest[1]);
-        return PlayerMovement::FirstStepThatMayEase(std::sqrt(chaser.nearestSquared) / kRawUnit,
-                                                    mPathEnded ? INT_MAX : known, kLookedAhead, chaser.runningStep);
+        chaser.scanned = chaser.running.TakePoints(ground, chaser.scanned, chaser.startX * kRawUnit,
+                                                   chaser.startZ * kRawUnit, kLookedAhead, chaser.easingByKnown);
+        if (mPathEnded)
+            return chaser.running.FirstStepThatMayEase(chaser.easingByKnown, INT_MAX, kLookedAhead, 0, INT_MAX);
+        const Unflown& unflown = UnflownAfter(known);
+        return chaser.running.FirstStepThatMayEase(chaser.easingByKnown, known, kLookedAhead,
+                                                   unflown.DistanceFrom(chaser.startX, chaser.startZ), unflown.rayEnds);
     }
 
     /// The most that this many steps can have carried the chaser from where the chase found him.
-    double MostOfSteps(Chaser& chaser, int steps, std::span<const double> ground) const
+    double MostOfSteps(Chaser& chaser, int steps, std::span<const double> ground)
     {
-        return PlayerMovement::MostOfSteps(steps, FirstEasing(chaser, ground), chaser.runningStep, chaser.mostOfAStep);
+        return chaser.running.MostOfSteps(steps, FirstEasing(chaser, ground), chaser.mostOfAStep);
     }
 
     /// Those who could take the ball at this sample join the chase, walked through the samples before it.
@@ -234,14 +246,22 @@ private:
             const double* const xz = ground.data();
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
             // His reach after n steps, `MostOfSteps`: n running steps until the first that may ease him in, e, and
-            // the most of any step after. Since no step runs further than any step may go, that is the greater of
-            // n running steps and e running steps with n - e of any.
-            const double easing = FirstEasing(chaser, ground);
-            const double running = chaser.runningStep, any = std::max(chaser.runningStep, chaser.mostOfAStep);
-            const double range = chaser.catchRange, rangeEased = chaser.catchRange + easing * (running - any);
-            const auto isWithin = [&](auto asked, auto ballX, auto ballZ) {
-                const auto steps = asked + 1;
-                const auto ran = range + steps * running, eased = rangeEased + steps * any;
+            // the most of any step after. Since no running step goes further than any step may, that is the greater
+            // of n running steps and e running steps with n - e of any.
+            const int easing = FirstEasing(chaser, ground);
+            const PlayerMovement::RunningReach& running = chaser.running;
+            const double any = std::max(running.runningStep(), chaser.mostOfAStep);
+            const double rangeEased = chaser.catchRange + running.Through(easing) - easing * any;
+            // Past the steps listed, each running step is one at his top speed.
+            const int ramp = running.ramp();
+            const double* const listed = running.listed();
+            const double rangeRan = chaser.catchRange + listed[ramp] - ramp * running.runningStep();
+            const auto isWithin = [&](int asked, auto ballX, auto ballZ) {
+                using FastFix::Pair;
+                const Pair steps{asked + 1.0, asked + 2.0};
+                const Pair ran = asked + 2 <= ramp ? chaser.catchRange + Pair{listed[asked + 1], listed[asked + 2]}
+                                                   : rangeRan + steps * running.runningStep();
+                const Pair eased = rangeEased + steps * any;
                 const auto reach = (ran > eased ? ran : eased) * kRawUnit;
                 const auto dx = ballX - x, dz = ballZ - z;
                 return dx * dx + dz * dz <= reach * reach;
@@ -249,8 +269,7 @@ private:
             for (; chaser.firstChance == INT_MAX && chaser.asked < through; chaser.asked += 2)
             {
                 const int asked = chaser.asked;
-                const auto within = isWithin(FastFix::Pair{static_cast<double>(asked), static_cast<double>(asked + 1)},
-                                             FastFix::Pair{xz[2 * asked], xz[2 * asked + 2]},
+                const auto within = isWithin(asked, FastFix::Pair{xz[2 * asked], xz[2 * asked + 2]},
                                              FastFix::Pair{xz[2 * asked + 1], xz[2 * asked + 3]});
                 if (within[0])
                     chaser.firstChance = asked;
@@ -259,7 +278,7 @@ private:
             }
             if (chaser.firstChance == INT_MAX && chaser.asked == through)
             {
-                if (isWithin(FastFix::All<FastFix::Pair>(through), FastFix::All<FastFix::Pair>(xz[2 * through]),
+                if (isWithin(through, FastFix::All<FastFix::Pair>(xz[2 * through]),
                              FastFix::All<FastFix::Pair>(xz[2 * through + 1]))[0])
                     chaser.firstChance = through;
                 ++chaser.asked;
@@ -447,6 +466,9 @@ private:
     int mWalked = 0;
     /// The search knows every sample of the path.
     bool mPathEnded = false;
+    /// What can be told of the samples after the first `mUnflownKnown`.
+    int mUnflownKnown = -1;
+    Unflown mUnflown;
     /// Every fielder who has not run has been asked about every sample through this one, and the earliest of their
     /// first chances is this one, or none.
     int mAskedOfAll = -1;
@@ -465,6 +487,49 @@ FixVector3 CalculateBackupPosition(const FixVector3& start, const FixVector3& en
     return ClampToBoundary(interception + direction * kBackupDistance, SimConstants::fieldRadius);
 }
 
+}
+
+/// A flight that carries no spin and lists no players in its way, as the chase's own flights, steps the ball from
+/// each sample to the next by `BallPhysics::ApplyForces`, for 100 seconds at most (3,000 steps). Along the ground:
+/// gravity adds nothing (its parts along the ground are nothing, and so are their products with the step); the
+/// ground's friction takes one share, k, of every part of the velocity, v - v k, each product rounded by half a raw
+/// unit; the spin of nothing adds nothing; the stop leaves nothing. So after n steps the velocity along the ground is
+/// a share of at most one of the last known one, (vx, vz), off it by at most n half raw units on each axis; each move
+/// adds it times the step, rounded by half a raw unit more. The samples lie off the ray from the last known one along
+/// (vx, vz) by at most the sum of those, under 0.73 raw units times (n² dt / 2 + 1.5 n), 2.6e-5 m for n = 3,000.
+/// That holds until a step meets the stumps. A step meets a set of stumps only where it starts within its own length
+/// along the pitch and `BallCollisions::stumpsClearance` of them, along the pitch. Each step moves the ball along the
+/// pitch by at most |vx| times the step and a millionth (the parts of the velocity do not grow but for the rounding).
+/// A ball that moves away from a set of stumps, or along them, only gets further from them along the pitch (but for
+/// the rounding off the ray), so if it starts further than that, no step meets them; one that comes at them starts
+/// step j of those after the last known one at most j such moves nearer, so the steps j with j × move <
+/// gap - move - clearance pass them. The first sample after a step that may meet them is where the ray ends. A
+/// velocity beyond 2^7 m/s, where the products of `Fix` round by more, leaves nothing known.
+Unflown UnflownAfter(const BallPathPositionData& last, int known)
+{
+    using FastFix::FromFix;
+    Unflown unflown{.x = FromFix(last.position.x),
+                    .z = FromFix(last.position.z),
+                    .vx = FromFix(last.velocity.x),
+                    .vz = FromFix(last.velocity.z),
+                    .rayEnds = known};
+    constexpr double kMostSpeed = 0x1p7;
+    if (!(std::abs(unflown.vx) < kMostSpeed && std::abs(unflown.vz) < kMostSpeed))
+        return unflown;
+    const double move = std::abs(unflown.vx) * FromFix(BallPathPositionData::deltaTime) + 1e-6;
+    const double clearance = FromFix(BallCollisions::stumpsClearance) + Unflown::kOffTheRay;
+    int clear = INT_MAX - known;
+    for (const FixVector3& stumps : SimConstants::stumps)
+    {
+        const double offset = unflown.x - FromFix(stumps.x);
+        const double room = std::abs(offset) - move - clearance;
+        if (!(room > 0))
+            return unflown;
+        if (offset * unflown.vx < 0)
+            clear = static_cast<int>(std::min(std::floor(room / move), static_cast<double>(clear)));
+    }
+    unflown.rayEnds = known + clear;
+    return unflown;
 }
 
 float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span<BallStatePlayerData> fieldingPlayers,

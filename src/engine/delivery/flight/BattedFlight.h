@@ -2,6 +2,8 @@
 
 #include "engine/delivery/flight/BallTrajectoryData.h"
 
+#include <cmath>
+
 namespace engine
 {
 
@@ -22,6 +24,33 @@ struct BattedBallConditions
     /// be the backup: the decision reads nothing else of him, and the chase is done sooner.
     bool settleEveryone = true;
 };
+
+/// What the samples of a flight after the last one flown can be, told from that one alone: the chase asks it of
+/// fielders who may run for samples not yet flown.
+struct Unflown
+{
+    /// The last sample flown: its place and its velocity over the ground, in metres.
+    double x = 0, z = 0, vx = 0, vz = 0;
+    /// The samples from the one after it up to this one lie on the ray from it along its velocity, within
+    /// `kOffTheRay`; the later ones may be anywhere.
+    int rayEnds = 0;
+
+    /// The least distance over the ground from this place to the ray, less the most that a sample may lie off it.
+    double DistanceFrom(double placeX, double placeZ) const
+    {
+        const double wx = placeX - x, wz = placeZ - z;
+        const double along = wx * vx + wz * vz;
+        const double distance = along > 0 ? std::abs(wx * vz - wz * vx) / std::hypot(vx, vz) : std::hypot(wx, wz);
+        return distance - kOffTheRay;
+    }
+
+    /// Far above the rounding of the samples' steps, which leaves them less than 3e-5 off the ray (below).
+    static constexpr double kOffTheRay = 1e-3;
+};
+
+/// Of a flight that carries no spin and lists no players in its way, as the batted flight's own, from its last
+/// sample flown, the first `known`.
+Unflown UnflownAfter(const BallPathPositionData& last, int known);
 
 /// Flies the batted ball and has the fielding side chase it, until someone can take it, it stops, or it leaves the
 /// field. Fills in the record and moves the players, of whom the last two are the keeper and the bowler.

@@ -83,6 +83,31 @@ bool PassesWellClearOfPlayer(const FixVector3& player, const FixVector3& previou
     return offX * offX + offZ * offZ > kClear * kClear;
 }
 
+/// True when the step starts further from the stumps across the pitch than its own length across and
+/// `stumpsAcrossClearance`, with its ends and the stumps within 2^11 of the middle and the step shorter than 2^3 along
+/// each axis of the ground: the whole test then finds no contact. In the scale that makes the stumps a unit circle,
+/// with a, b and c the test's coefficients worked out exactly from the same values, every point of the step lies more
+/// than 2.25 from the axis across the pitch, so c = |offset|^2 - 1 > 4.06. The test meets the stumps only where its
+/// discriminant is not negative and its share lies from 0 to 1: then b^2 >= 4ac and |b| <= 2a, give or take the
+/// roundings of the quotient, the root and the products, so c <= a, and a step whose a is below 4 finds nothing. For
+/// a of 4 or more, the roundings of a, b and c (each below 2^-25) leave the share within 10^-5 of the exact -b / 2a,
+/// so the line's nearest point to the axis lies beside the step, more than 2.2 from the axis, and
+/// b^2 - 4ac = 4a (1 - its squared distance) is below -15a; the roundings of b^2 - 4ac are far less than that, so the
+/// discriminant is negative. Within those sizes nothing in the test comes near the limits of `Fix` (a is 0 or at
+/// least two raw units, since each of its terms is), so it cannot throw either; and doubles hold every difference.
+bool PassesAcrossClearOfStumps(const FixVector3& stumpsOrigin, const FixVector3& previous, const FixVector3& position)
+{
+    constexpr double kMostPlace = 0x1p11, kMostStep = 0x1p3;
+    const auto at = [](Fix value) { return static_cast<double>(value); };
+    const double stepX = at(position.x) - at(previous.x), stepZ = at(position.z) - at(previous.z);
+    if (!(std::max({std::abs(at(previous.x)), std::abs(at(previous.z)), std::abs(at(position.x)),
+                    std::abs(at(position.z)), std::abs(at(stumpsOrigin.x)), std::abs(at(stumpsOrigin.z))}) <
+              kMostPlace &&
+          std::max(std::abs(stepX), std::abs(stepZ)) < kMostStep))
+        return false;
+    return std::abs(at(previous.z) - at(stumpsOrigin.z)) > std::abs(stepZ) + at(stumpsAcrossClearance);
+}
+
 FixVector3 EllipseNormal(const FixVector3& offset, Fix radiusX, Fix radiusZ)
 {
     return FixVector3::Normalize({2 * offset.x / (radiusX * radiusX), 0, 2 * offset.z / (radiusZ * radiusZ)});
@@ -190,9 +215,15 @@ bool ApplyPlayerCollisions(const BallCollisionOptions& options, const FixVector3
 std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
                                                        const FixVector3& position)
 {
-    if (StaysWellClear(stumpsOrigin, stumpsVerticalRadius, previous, position))
+    if (StaysWellClear(stumpsOrigin, stumpsVerticalRadius, previous, position) ||
+        PassesAcrossClearOfStumps(stumpsOrigin, previous, position))
         return std::nullopt;
+    return SolveContactWithStumps(stumpsOrigin, previous, position);
+}
 
+std::optional<FixVector3> SolveContactWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
+                                                 const FixVector3& position)
+{
     // A dot product in the scale that makes the stumps a unit circle.
     const auto scaledDot = [](const FixVector3& u, const FixVector3& v) {
         constexpr Fix kScaleX = 1 / (stumpsVerticalRadius * stumpsVerticalRadius);

@@ -43,6 +43,10 @@ inline constexpr Fix stumpsHorizontalRadius = SimConstants::stumpsSize.x / 2;
 /// A step that starts further from the stumps along the pitch than its own length along it and this misses them: the
 /// first test of `ApplyStumpCollisions` settles it.
 inline constexpr Fix stumpsClearance = SimConstants::stumpsSize.z / 2 + 1;
+/// A step that starts further from the stumps across the pitch than its own length across and this, with its ends and
+/// the stumps within 2^11 of the middle and the step shorter than 2^3 along the ground, misses them:
+/// `TryGetCollisionPosWithStumps` says so at once.
+inline constexpr Fix stumpsAcrossClearance = stumpsHorizontalRadius + 1;
 /// A step that starts further from a player than its own length and this, along the pitch or across it, misses him.
 /// Along the pitch the first test of `TryGetCollisionPosWithPlayer` settles it. Across it, every point that the test
 /// takes between the step's ends lies nearer to its start than the step's length across, since a product with a
@@ -65,6 +69,10 @@ bool PassesWellClearOfStumps(const BallCollisionOptions& options, double previou
 /// The contact lies where the step passes nearest to the stumps' axis, not on their edge.
 std::optional<FixVector3> TryGetCollisionPosWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
                                                        const FixVector3& position);
+/// The stumps test itself, with none of `TryGetCollisionPosWithStumps`'s early answers: where the step's line passes
+/// nearest to the stumps' axis, if it meets them there and within the step.
+std::optional<FixVector3> SolveContactWithStumps(const FixVector3& stumpsOrigin, const FixVector3& previous,
+                                                 const FixVector3& position);
 std::optional<FixVector3> TryGetCollisionPosWithPlayer(const FixVector3& playerOrigin, const FixVector3& previous,
                                                        const FixVector3& position);
 /// The player test itself, with none of `TryGetCollisionPosWithPlayer`'s early answers: the step is sampled at points

@@ -86,6 +86,18 @@ InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
            std::max({std::abs(ball.vx), std::abs(ball.vy), std::abs(ball.vz)}) < kMostSpeed;
 }
 
+Stepping SteppingOn(PitchType pitchType, double time)
+{
+    using FastFix::FromFix;
+    using FastFix::Multiply;
+    static constexpr std::array kWholeFrictionFrom = {
+        FastFix::SquareTakingTheWholeShare(grassFriction), FastFix::SquareTakingTheWholeShare(flatFriction),
+        FastFix::SquareTakingTheWholeShare(dryFriction), FastFix::SquareTakingTheWholeShare(dustyFriction)};
+    const Fix friction = GetPitchFriction(pitchType);
+    return {friction, time, Multiply(FromFix(SimConstants::gravity.y), time),
+            kWholeFrictionFrom[static_cast<size_t>(pitchType)], Multiply(FromFix(friction), time)};
+}
+
 /// The forces of `ApplyForces` in doubles, up to the move: each operation of the steps above in the same order, giving
 /// the same bits, for a ball that fits the doubles, a step shorter than a second and no spin on the ground. Answers
 /// whether the ball bounced, and leaves it where the ground put it. While every size stays within those bounds:
@@ -94,53 +106,61 @@ InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
 /// - a product is below 2^19 in size, where `FastFix::Multiply` rounds it to a raw unit, half to even, from the same
 ///   double product of the two values as `Fix` rounds (the raw values' product is that one times 2^64);
 /// - comparisons, the absolute value and the negation are exact in both;
-/// - the friction's share of the speed is the friction itself for a fast ball (`SquaredSpeedTakingTheWholeFriction`),
+/// - gravity has no part along the ground, so a step in the air adds nothing there: adding a rounded zero would leave
+///   the value (a negative zero turned positive is the same `Fix`), and what it adds downwards is the same each step;
+/// - the friction's share of the speed is the friction itself for a fast ball (`FastFix::SquareTakingTheWholeShare`),
 ///   and otherwise comes from the root, `FastFix::SqrtOfAtLeastOne` from one up and `FixMath::Sqrt` below, and from
-///   `FrictionShare`;
-/// - the lazy root's comparison with the stopping speed is taken by `LengthToCompare`, which gives its own answer;
+///   `FastFix::TakenShare`;
+/// - a ball moving at twice the stopping speed or more along one axis has a squared speed of at least four times the
+///   stopping speed's square, less half a raw unit (the rounding is monotonic, and the other squares are not
+///   negative), which is far above that square and the eighth and four raw units by which `LengthToCompare` compares
+///   the squares alone: neither comparison with the stopping speed can stop it, so neither is asked;
+/// - the lazy root's comparison with the stopping speed is taken by `LengthToCompare`, which gives its own answer.
 /// A position below 2^10 and a velocity below 2^7 in size keep every square below 2^16 (after gravity, below 2^18),
 /// the friction's share of the speed at most one, and every position below 2^11 after the move. With no spin the spin
 /// on the ground changes nothing.
-[[gnu::always_inline]] inline bool ApplyForcesInDoubles(InDoubles& ball, Fix friction, double wholeFrictionFrom,
-                                                        double time)
+[[gnu::always_inline]] inline bool ApplyForcesInDoubles(InDoubles& ball, const Stepping& stepping)
 {
     using FastFix::FromFix;
     using FastFix::Multiply;
     using FastFix::ToFix;
+    static_assert(SimConstants::gravity.x == 0 && SimConstants::gravity.z == 0);
 
     auto& [px, py, pz, vx, vy, vz] = ball;
+    const double clearlyMoving = 2 * FromFix(speedThreshold);
     bool bounced = false;
+    bool stopsNot = false;
     const auto squaredSpeed = [&] { return Multiply(vx, vx) + Multiply(vy, vy) + Multiply(vz, vz); };
     if (py > 0)
     {
-        vx += Multiply(FromFix(SimConstants::gravity.x), time);
-        vy += Multiply(FromFix(SimConstants::gravity.y), time);
-        vz += Multiply(FromFix(SimConstants::gravity.z), time);
+        vy += stepping.fall;
+        stopsNot = std::max({std::abs(vx), std::abs(vy), std::abs(vz)}) >= clearlyMoving;
     }
     else
     {
         // The friction, then the bounce. A fast ball loses the friction's own share of its speed; a slower one what
         // its root gives.
         const double squared = squaredSpeed();
-        double share = FromFix(friction);
+        double factor = stepping.wholeFrictionFactor;
         bool moving = true;
-        if (!(squared >= wholeFrictionFrom))
+        if (!(squared >= stepping.wholeFrictionFrom))
         {
             const double speed =
                 squared >= 1 ? FastFix::SqrtOfAtLeastOne(squared) : FromFix(FixMath::Sqrt(ToFix(squared)));
             moving = speed != 0;
             if (moving)
-                share = FastFix::TakenShare(friction, speed);
+                factor = Multiply(FastFix::TakenShare(stepping.friction, speed), stepping.time);
         }
         if (moving)
         {
-            const double factor = Multiply(share, time);
             vx -= Multiply(vx, factor);
             vy -= Multiply(vy, factor);
             vz -= Multiply(vz, factor);
-            if (squaredSpeed() < FromFix(speedThreshold * speedThreshold))
-                vx = vy = vz = 0;
         }
+        // The bounce leaves the ball's speed along the ground as it is.
+        stopsNot = std::max(std::abs(vx), std::abs(vz)) >= clearlyMoving;
+        if (moving && !stopsNot && squaredSpeed() < FromFix(speedThreshold * speedThreshold))
+            vx = vy = vz = 0;
         bounced = std::abs(vy) > FromFix(speedThreshold);
         if (bounced)
             vy = -Multiply(vy, FromFix(bounceCoefficient));
@@ -148,7 +168,7 @@ InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
             vy = py = 0;
     }
     static constexpr LengthToCompare kStoppingSpeed(speedThreshold);
-    if (kStoppingSpeed.RootOf(ToFix(squaredSpeed())) < 0)
+    if (!stopsNot && kStoppingSpeed.RootOf(ToFix(squaredSpeed())) < 0)
         vx = vy = vz = 0;
     return bounced;
 }
@@ -175,8 +195,7 @@ bool TryMoveInDoubles(PitchType pitchType, BallMotion& ball, Fix deltaTime, cons
     if (!(FitsDoubles(fast) && std::abs(time) < 1) || (!(fast.py > 0) && ball.spinStrength != 0))
         return false;
 
-    const Fix friction = GetPitchFriction(pitchType);
-    contacts.bounced = ApplyForcesInDoubles(fast, friction, FastFix::SquareTakingTheWholeShare(friction), time);
+    contacts.bounced = ApplyForcesInDoubles(fast, SteppingOn(pitchType, time));
     settled = {ToFix(fast.px), ToFix(fast.py), ToFix(fast.pz)};
     const double settledX = fast.px;
     MoveInDoubles(fast, time);
@@ -214,13 +233,18 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
 
     const double alongX = Multiply(std::abs(ball.vx), time), alongZ = Multiply(std::abs(ball.vz), time);
     size_t clear = SIZE_MAX;
-    const double stumpsClearance = FromFix(BallCollisions::stumpsClearance);
+    // The stumps are missed by a step clear of them along the pitch, or across it (`stumpsAcrossClearance`), where
+    // each step is shorter than 2^3 and ends within 2^11 of the middle.
+    const auto clearOfStumps = [&](const FixVector3& stumps) {
+        return std::max(
+            StepsClearAlong(std::abs(ball.px - FromFix(stumps.x)), alongX, FromFix(BallCollisions::stumpsClearance)),
+            StepsClearAlong(std::abs(ball.pz - FromFix(stumps.z)), alongZ,
+                            FromFix(BallCollisions::stumpsAcrossClearance)));
+    };
     if (options.stumpCollision == Enabled)
-        clear = std::min(clear, StepsClearAlong(std::abs(ball.px - FromFix(SimConstants::bowlerEndStumps.x)), alongX,
-                                                stumpsClearance));
+        clear = std::min(clear, clearOfStumps(SimConstants::bowlerEndStumps));
     if (options.stumpCollision != Disabled)
-        clear = std::min(clear, StepsClearAlong(std::abs(ball.px - FromFix(SimConstants::strikerEndStumps.x)), alongX,
-                                                stumpsClearance));
+        clear = std::min(clear, clearOfStumps(SimConstants::strikerEndStumps));
     const double playerClearance = FromFix(BallCollisions::playerClearance);
     for (const FixVector3& player : options.playerCollisionPositions)
     {
@@ -238,8 +262,7 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
 }
 
 StretchInDoubles::StretchInDoubles(PitchType pitchType, Fix deltaTime)
-    : mTime(FastFix::FromFix(deltaTime)), mFriction(GetPitchFriction(pitchType)),
-      mWholeFrictionFrom(FastFix::SquareTakingTheWholeShare(mFriction)), mTimeFits(std::abs(mTime) < 1)
+    : mStepping(SteppingOn(pitchType, FastFix::FromFix(deltaTime))), mTimeFits(std::abs(mStepping.time) < 1)
 {}
 
 void StretchInDoubles::Start(const FixVector3& position, const FixVector3& velocity)
@@ -259,10 +282,10 @@ bool StretchInDoubles::TryStep(const BallCollisionOptions& options, SteppedBall&
     InDoubles ball{mPx, mPy, mPz, mVx, mVy, mVz};
     if (!(mTimeFits && FitsDoubles(ball)))
         return false;
-    if (mClearFor == 0 && (mClearFor = StepsMeetingNothing(options, ball, mTime)) == 0)
+    if (mClearFor == 0 && (mClearFor = StepsMeetingNothing(options, ball, mStepping.time)) == 0)
         return false;
-    stepped.bounced = ApplyForcesInDoubles(ball, mFriction, mWholeFrictionFrom, mTime);
-    MoveInDoubles(ball, mTime);
+    stepped.bounced = ApplyForcesInDoubles(ball, mStepping);
+    MoveInDoubles(ball, mStepping.time);
     --mClearFor;
     std::tie(mPx, mPy, mPz, mVx, mVy, mVz) = std::tie(ball.px, ball.py, ball.pz, ball.vx, ball.vy, ball.vz);
     stepped.position = {ToFix(ball.px), ToFix(ball.py), ToFix(ball.pz)};

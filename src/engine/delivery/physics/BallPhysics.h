@@ -47,6 +47,19 @@ struct SteppedBall
     bool bounced = false;
 };
 
+/// What the steps of a flight in doubles share, worked out once.
+struct Stepping
+{
+    Fix friction;
+    /// The step, in seconds.
+    double time;
+    /// What gravity adds to the velocity in a step.
+    double fall;
+    /// The squared speed from which the ground takes the friction's own share of the speed, and what it takes then.
+    double wholeFrictionFrom;
+    double wholeFrictionFactor;
+};
+
 /// The steps of one flight without spin, one after another, each giving the bits of `ApplyForces`: the ball stays in
 /// doubles from step to step, and what does not change within the flight is worked out once.
 class StretchInDoubles
@@ -64,10 +77,7 @@ private:
     /// The ball, each value the exact value of its `Fix`.
     double mPx = 0, mPy = 0, mPz = 0;
     double mVx = 0, mVy = 0, mVz = 0;
-    double mTime;
-    Fix mFriction;
-    /// The squared speed from which the ground takes the friction's own share of the speed.
-    double mWholeFrictionFrom;
+    Stepping mStepping;
     bool mTimeFits;
     /// The steps from the ball on that are sure to meet nothing: a stretch that starts where the last one stopped need
     /// not ask again.

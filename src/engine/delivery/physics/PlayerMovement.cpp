@@ -8,6 +8,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace engine::PlayerMovement
@@ -20,6 +21,9 @@ using FixMath::Clamp01;
 
 /// Far beyond any real run. Without it, a speed of zero in the balance data would hang the game.
 constexpr int kMaxStepsOfARun = 100'000;
+
+/// Allows, on the easing radius, for the roots and the rounding of the doubles.
+constexpr double kEasingMargin = 1e-3;
 
 FixVector3 EaseIn(const FixVector3& position, const FixVector3& target, Fix distance, FixVector3& velocity,
                   Fix deltaTime)
@@ -268,18 +272,126 @@ double MostOfARunningStep(Fix maxSpeed, Fix deltaTime)
     return FastFix::FromFix(maxSpeed) * FastFix::FromFix(deltaTime) * (1 + 1e-6) + 1e-6;
 }
 
+/// Step i runs for `time`, the first step's or `deltaTime`. His velocity after it is the one before, with at most his
+/// acceleration times the step added (the target's direction is a quotient by its rounded length, never above one by
+/// more than a raw unit, and the two products round by half a raw unit each), then clamped to his top speed: so it is
+/// at most the lesser of his speed before and that share, and his top speed, as `MostOfARunningStep` allows for the
+/// clamp. A step that eases him in takes a share of at most one of his velocity from it, which only slows him but for
+/// a raw unit of rounding, and a step that he stands leaves it as it was. So after i steps of any kind his speed is at
+/// most his speed at the start, his acceleration times the time of those steps and a hundred-millionth of a metre a
+/// second a step; a running step moves him by his velocity after it times the step, which rounds by a raw unit at
+/// most. Once that speed reaches his top speed, every step after is a step at his top speed. The first step is in the
+/// table whatever its time, since the reaction may make it shorter than the others.
+RunningReach::RunningReach(double speed, Fix acceleration, Fix maxSpeed, Fix firstStep, Fix deltaTime)
+    : mRunningStep(MostOfARunningStep(FixMath::Abs(maxSpeed), deltaTime))
+{
+    constexpr double kSpeedMargin = 1e-8;
+    const double top = std::abs(FastFix::FromFix(maxSpeed));
+    const double rise = std::abs(FastFix::FromFix(acceleration)) * (1 + 1e-6);
+    const double first = FastFix::FromFix(firstStep), time = FastFix::FromFix(deltaTime);
+    double speedAfter = speed + rise * first + kSpeedMargin;
+    mThrough[1] = std::min(speedAfter, top) * first * (1 + 1e-6) + 1e-6;
+    const double gain = rise * time + kSpeedMargin, stepped = time * (1 + 1e-6);
+    for (mRamp = 1; mRamp < kListed; ++mRamp)
+    {
+        speedAfter += gain;
+        if (speedAfter >= top)
+            break;
+        mThrough[mRamp + 1] = mThrough[mRamp] + speedAfter * stepped + 1e-6;
+    }
+}
+
 /// He eases in at step j only when his target is nearer than the easing radius R: the root of a square is never below
 /// the true one by more than a raw unit, so the point is then truly within R and a raw unit of him, over the ground as
-/// well. Having only run before, he is at most j running steps from where he stood, so j running steps and R reach a
-/// point at least `nearest` away: j >= (nearest - R) / runningStep. The margin of a millimetre on R allows for the
-/// roots and the rounding of the doubles, and rounding the quotient down only makes the step earlier. A point after
-/// the known ones is a target from the step `ahead` before it at the soonest.
-int FirstStepThatMayEase(double nearest, int known, int ahead, double runningStep)
+/// well. Having only run before, he is at most `Through(j)` from where he stood, so `Through(j)` and R reach a point
+/// at least that far away. The margin of a millimetre on R allows for the roots and the rounding of the doubles. The
+/// count is the first for which `Through` itself reaches the gap, as `TakePoints` compares it.
+int RunningReach::FirstStepNear(double distance) const
 {
-    constexpr double kMargin = 1e-3;
-    const double steps = std::floor((nearest - FastFix::FromFix(player_deceleration_radius) - kMargin) / runningStep);
-    const int byDistance = steps > 0 ? static_cast<int>(std::min(steps, double{INT_MAX})) : 0;
-    return known == INT_MAX ? byDistance : std::clamp(known - ahead, 0, byDistance);
+    const double gap = distance - FastFix::FromFix(player_deceleration_radius) - kEasingMargin;
+    if (!(gap > 0))
+        return 0;
+    // The first count of steps that reaches it: every count before falls short.
+    if (gap <= mThrough[mRamp])
+        return static_cast<int>(std::lower_bound(mThrough.begin(), mThrough.begin() + mRamp + 1, gap) -
+                                mThrough.begin());
+    constexpr double kMostSteps = INT_MAX / 2;
+    const double steps = std::ceil((gap - mThrough[mRamp]) / mRunningStep);
+    if (!(steps < kMostSteps))
+        return static_cast<int>(kMostSteps);
+    // The quotient may be a little out: the count is set by `Through`.
+    int count = mRamp + static_cast<int>(steps);
+    while (count > mRamp && Through(count - 1) >= gap)
+        --count;
+    while (Through(count) < gap)
+        ++count;
+    return count;
+}
+
+/// Point i can be his target only at a step from i - `ahead` to i, and only at one before the answer so far brings it
+/// forward. So it counts only when it lies within `Through(j)`, R and the margin of where he stood for the latest such
+/// step j, compared as squares, and then it gives the latest of i - `ahead` and the first step at which he could be
+/// near enough, or j if sooner. Once i - `ahead` reaches the answer, or the answer is the first step, no later point
+/// can bring it forward.
+int RunningReach::TakePoints(std::span<const double> xz, int first, double placeX, double placeZ, int ahead,
+                             int& easing) const
+{
+    using FastFix::Pair;
+    constexpr double kRawUnit = 0x1p32;
+    const double beyondRunning = FastFix::FromFix(player_deceleration_radius) + kEasingMargin;
+    const int count = static_cast<int>(xz.size() / 2);
+    const auto squaredTo = [&](int index) {
+        const double dx = xz[2 * index] - placeX, dz = xz[2 * index + 1] - placeZ;
+        return dx * dx + dz * dz;
+    };
+    // A few points at a time are held first against the reach of the latest step of any of them: a point beyond it
+    // is beyond the reach of its own latest step, since `Through` only grows. Only a few that come within it are taken
+    // one by one.
+    constexpr int kFew = 8;
+    const Pair place{placeX, placeZ};
+    int index = first;
+    while (index < count && index - ahead < easing && easing > 0)
+    {
+        const int end = std::min(count, index + kFew);
+        const double within = (Through(std::min(easing - 1, end - 1)) + beyondRunning) * kRawUnit;
+        Pair nearest = FastFix::All<Pair>(std::numeric_limits<double>::infinity());
+        int next = index;
+        for (; next + 1 < end; next += 2)
+        {
+            Pair one = Pair{xz[2 * next], xz[2 * next + 1]} - place;
+            Pair other = Pair{xz[2 * next + 2], xz[2 * next + 3]} - place;
+            one *= one;
+            other *= other;
+            const Pair squared = Pair{one[0], other[0]} + Pair{one[1], other[1]};
+            nearest = squared < nearest ? squared : nearest;
+        }
+        if (next < end)
+            nearest[0] = std::min(nearest[0], squaredTo(next));
+        if (!(std::min(nearest[0], nearest[1]) <= within * within))
+        {
+            index = end;
+            continue;
+        }
+        for (; index < end && index - ahead < easing && easing > 0; ++index)
+        {
+            const int latest = std::min(easing - 1, index);
+            const double reach = (Through(latest) + beyondRunning) * kRawUnit;
+            const double squared = squaredTo(index);
+            if (squared <= reach * reach)
+                easing = std::max(index - ahead, std::min(FirstStepNear(std::sqrt(squared) / kRawUnit), latest));
+        }
+    }
+    return index;
+}
+
+/// A point from `known` on is his target from the step `ahead` before it at the soonest, and one from `unboundFrom`
+/// on, which may lie anywhere, from the step `ahead` before that.
+int RunningReach::FirstStepThatMayEase(int byKnown, int known, int ahead, double beyondKnown, int unboundFrom) const
+{
+    if (known == INT_MAX)
+        return byKnown;
+    const int beyond = unboundFrom > known ? std::max(known - ahead, FirstStepNear(beyondKnown)) : INT_MAX;
+    return std::min({byKnown, beyond, std::max(unboundFrom - ahead, 0)});
 }
 
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType)

@@ -5,6 +5,7 @@
 #include "foundation/fixed/FixVector.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 /// How a player runs. The decision of a ball and its play-out both use it, so they agree on who gets where when.
@@ -41,20 +42,68 @@ double MostOfAStep(Fix maxSpeed, Fix deltaTime);
 /// ease in, rounding included: his top speed times the step.
 double MostOfARunningStep(Fix maxSpeed, Fix deltaTime);
 
-/// For a runner who only ever runs for one of a row of points, at step j for one of points j to j + `ahead`, of which
-/// the first `known` (or all, for `INT_MAX`) are at least `nearest` metres over the ground from where he stood: the
-/// earliest step at which he may ease in. Each step before then carries him at most `runningStep`
-/// (`MostOfARunningStep`), so he cannot be within the easing radius of a known point sooner, nor run for another
-/// before the step `ahead` before it.
-int FirstStepThatMayEase(double nearest, int known, int ahead, double runningStep);
-
-/// The most, in metres, that this many steps can carry a runner over the ground when none before `firstEasing` eases
-/// him in: those before it at most `runningStep`, the rest at most `anyStep` (`MostOfAStep`), or `runningStep` if more.
-inline double MostOfSteps(int steps, int firstEasing, double runningStep, double anyStep)
+/// How far running alone can carry a runner, step by step, from where he stands: at each step his speed grows by at
+/// most his acceleration times the step, and a step carries him at most his speed after it, never above his top
+/// speed, times the step. So a runner who sets off slowly is held far closer over his first steps than by his top
+/// speed alone. A step that eases him in is not a running step: it only takes from his speed, and `MostOfSteps`
+/// bounds it by `MostOfAStep`.
+class RunningReach
 {
-    const int running = std::clamp(firstEasing, 0, std::max(steps, 0));
-    return running * runningStep + (steps - running) * std::max(runningStep, anyStep);
-}
+public:
+    /// For a runner who sets off at `speed` (three-dimensional, in metres a second), whose first step takes
+    /// `firstStep` and each after it `deltaTime`.
+    RunningReach(double speed, Fix acceleration, Fix maxSpeed, Fix firstStep, Fix deltaTime);
+
+    /// The most, in metres, that this many running steps can carry him over the ground.
+    double Through(int steps) const
+    {
+        const int listed = std::clamp(steps, 0, mRamp);
+        return mThrough[listed] + (steps - listed) * mRunningStep;
+    }
+
+    /// `Through` for each count of steps up to `ramp`, one after another; every step after those is a step at his
+    /// top speed.
+    const double* listed() const { return mThrough.data(); }
+    int ramp() const { return mRamp; }
+
+    /// The most steps over which his speed is followed.
+    static constexpr int kListed = 64;
+
+    /// The first step at which his running steps, the easing radius and a margin reach this far: before it he cannot
+    /// be within the easing radius of a point so far from where he stood.
+    int FirstStepNear(double distance) const;
+
+    /// For a runner who only ever runs for one of a row of points, at step j for one of points j to j + `ahead`: the
+    /// earliest step at which he may ease in, by the points from `first` on of those given, each a point's x and z
+    /// side by side in raw units (as `PathSampleSearch::GroundThrough` gives them), with `easing` the answer for the
+    /// points before them. Point i is his target from step i - `ahead` to step i, and only where he could be within
+    /// the easing radius of it by then. Points are taken until none after them could bring the answer forward;
+    /// returns the first not taken.
+    int TakePoints(std::span<const double> xz, int first, double placeX, double placeZ, int ahead, int& easing) const;
+
+    /// The earliest step at which he may ease in: `byKnown` by the first `known` points (all, for `INT_MAX`), which
+    /// `TakePoints` gives, while of the points after them those up to `unboundFrom` are at least `beyondKnown` metres
+    /// over the ground from where he stood, and the rest may be anywhere.
+    int FirstStepThatMayEase(int byKnown, int known, int ahead, double beyondKnown, int unboundFrom) const;
+
+    /// The most, in metres, that this many steps can carry him over the ground when none before `firstEasing` eases
+    /// him in: those before it running steps, the rest at most `anyStep` (`MostOfAStep`) each, or a running step at
+    /// his top speed if more.
+    double MostOfSteps(int steps, int firstEasing, double anyStep) const
+    {
+        const int running = std::clamp(firstEasing, 0, std::max(steps, 0));
+        return Through(running) + (steps - running) * std::max(mRunningStep, anyStep);
+    }
+
+    /// A running step at his top speed, `MostOfARunningStep`, which bounds every running step after the first.
+    double runningStep() const { return mRunningStep; }
+
+private:
+    double mRunningStep = 0;
+    /// The steps over which his speed is followed, at most `kListed`: each step after them is a step at his top speed.
+    int mRamp = 0;
+    std::array<double, kListed + 1> mThrough{};
+};
 
 /// The seconds that a run from rest takes: a whole number of steps.
 Fix CalculateMoveDuration(const FixVector3& start, const FixVector3& target, Fix maxSpeed, PlayerType playerType);
