@@ -126,9 +126,8 @@ template <int kStep>
 /// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
 /// last sample weighs the first sample again under a later index, which changes nothing: the first lane weighed that
 /// sample before any other, so its lowest key is that one or a lower one, under an earlier index. The keys, the lanes
-/// and the choice among them are those of `WeighFourAtATime`. Where every sample of the search is low enough to be
-/// taken, all the lanes' lows are set, and they are not looked up.
-template <int kStep, int kCount, bool kAllLowEnough>
+/// and the choice among them are those of `WeighFourAtATime`.
+template <int kStep, int kCount>
 [[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFarFourAtATime(const double* xz,
                                                                               const int64_t* lowEnough, int first,
                                                                               double x, double z, double reachSquared)
@@ -154,9 +153,8 @@ template <int kStep, int kCount, bool kAllLowEnough>
         const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
         const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
                                                _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
-        __m256d canTake = _mm256_cmp_pd(squared, reach, _CMP_LE_OQ);
-        if constexpr (!kAllLowEnough)
-            canTake = _mm256_and_pd(canTake, _mm256_castsi256_pd(_mm256_setr_epi64x(low[a], low[c], low[b], low[d])));
+        const __m256i canBeLow = _mm256_setr_epi64x(low[a], low[c], low[b], low[d]);
+        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
         const __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
         const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
         bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
@@ -213,7 +211,6 @@ struct SpareArrays
 {
     std::vector<double> xz;
     std::vector<int64_t> lowEnough;
-    std::vector<int> tooHighBefore;
 };
 constexpr size_t kMostSpareArrays = 4;
 thread_local std::vector<SpareArrays> spareArrays;
@@ -275,14 +272,13 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
         return;
     mXZ = std::move(spareArrays.back().xz);
     mLowEnough = std::move(spareArrays.back().lowEnough);
-    mTooHighBefore = std::move(spareArrays.back().tooHighBefore);
     spareArrays.pop_back();
 }
 
 PathSampleSearch::~PathSampleSearch()
 {
     if (spareArrays.size() < kMostSpareArrays && !mLowEnough.empty())
-        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough), std::move(mTooHighBefore)});
+        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough)});
 }
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
@@ -295,18 +291,13 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
         const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
         mXZ.resize(2 * room);
         mLowEnough.resize(room);
-        mTooHighBefore.resize(room + 1);
     }
-    // An earlier search's counts past its known samples are never read.
-    if (mCount == 0)
-        mTooHighBefore[0] = 0;
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
         mXZ[2 * index] = static_cast<double>(ball.x.Raw());
         mXZ[2 * index + 1] = static_cast<double>(ball.z.Raw());
         mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
-        mTooHighBefore[index + 1] = mTooHighBefore[index] + (mLowEnough[index] ? 0 : 1);
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
     }
@@ -343,16 +334,7 @@ Lowest SampleWeighing::WeighInPairs(const double* xz, const int64_t* lowEnough, 
                                                                double x, double z, double reachSquared)
 {
     constexpr PathSearch kFarSearch;
-    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch, false>(xz, lowEnough, first, x, z,
-                                                                                   reachSquared);
-}
-
-[[gnu::target("avx2")]] Lowest SampleWeighing::WeighFarLowInQuads(const double* xz, const int64_t* lowEnough, int first,
-                                                                  double x, double z, double reachSquared)
-{
-    constexpr PathSearch kFarSearch;
-    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch, true>(xz, lowEnough, first, x, z,
-                                                                                  reachSquared);
+    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch>(xz, lowEnough, first, x, z, reachSquared);
 }
 #endif
 

@@ -105,12 +105,9 @@ Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex
                                                 double x, double z, double reachSquared);
 [[gnu::target("avx2")]] Lowest WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
                                                   double x, double z, double reachSquared);
-/// The far search that a chase asks, from `first` on, four at a time, when all its samples are known; the second
-/// when every one of them is low enough to take.
+/// The far search that a chase asks, from `first` on, four at a time, when all its samples are known.
 [[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
                                                double z, double reachSquared);
-[[gnu::target("avx2")]] Lowest WeighFarLowInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
-                                                  double z, double reachSquared);
 #endif
 
 /// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
@@ -156,9 +153,6 @@ private:
     std::vector<double> mXZ;
     /// All bits set where the ball is low enough to be taken.
     std::vector<int64_t> mLowEnough;
-    /// How many of the samples before each are too high to be taken: a search whose samples are all low enough need
-    /// not look them up.
-    std::vector<int> mTooHighBefore;
     /// The first sample too far out for the short form of the distance, if any.
     size_t mFirstFarOut = SIZE_MAX;
 };
@@ -202,10 +196,9 @@ private:
     constexpr PathSearch kFarSearch;
     if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
     {
-        const auto weigh =
-            mTooHighBefore[last + 1] == mTooHighBefore[currentIndex + 1] ? WeighFarLowInQuads : WeighFarInQuads;
-        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), currentIndex + 1, static_cast<double>(position.x.Raw()),
-                               static_cast<double>(position.z.Raw()), reach.squaredKey),
+        return ClosestOf(WeighFarInQuads(mXZ.data(), mLowEnough.data(), currentIndex + 1,
+                                         static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
+                                         reach.squaredKey),
                          currentIndex, squaredToCurrent, currentKey);
     }
 #endif

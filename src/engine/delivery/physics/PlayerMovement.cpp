@@ -347,7 +347,7 @@ int RunningReach::TakePoints(std::span<const double> xz, int first, double place
     // A few points at a time are held first against the reach of the latest step of any of them: a point beyond it
     // is beyond the reach of its own latest step, since `Through` only grows. Only a few that come within it are taken
     // one by one.
-    constexpr int kFew = 8;
+    constexpr int kFew = 32;
     const Pair place{placeX, placeZ};
     int index = first;
     while (index < count && index - ahead < easing && easing > 0)
