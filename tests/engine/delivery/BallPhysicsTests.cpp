@@ -618,6 +618,36 @@ TEST(PlayerMovement, NoRunnerEasesInLaterThanItsBoundSays)
     }
 }
 
+// A chase asks of two samples at a time whether a fielder could have reached them: the reach of both side by side is
+// `MostOfSteps` of each, for runners who set off at any speed and reach their top speed soon, late or never within
+// the steps listed, before and after the first step that may ease them in, and at the counts where the listed steps
+// give way to steps at the top speed.
+TEST(PlayerMovement, ReachesTwoCountsOfStepsAtOnceAsOneAtATime)
+{
+    std::mt19937 generator(3);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    for (int run = 0; run < 60; ++run)
+    {
+        const Fix acceleration = run % 3 == 0 ? draw(0.5, 2) : draw(1, 30), maxSpeed = draw(0.5, 12);
+        const double speed = run % 4 == 0 ? 0 : AsDouble(draw(0, 14));
+        const PlayerMovement::RunningReach running(speed, acceleration, maxSpeed, run % 2 ? stepTime : Fix(0),
+                                                   stepTime);
+        const double anyStep = PlayerMovement::MostOfAStep(maxSpeed, stepTime), plus = AsDouble(draw(0, 3));
+        const int ramp = running.ramp();
+        for (const int easing : {0, 1, ramp - 1, ramp, ramp + 1, 100, INT_MAX / 2, INT_MAX})
+        {
+            const PlayerMovement::RunningReach::InPairs inPairs(running, easing, anyStep, plus);
+            for (int steps = 1; steps < 200; ++steps)
+            {
+                const FastFix::Pair both = inPairs.MostOf(steps);
+                for (const int lane : {0, 1})
+                    ASSERT_NEAR(both[lane], plus + running.MostOfSteps(steps + lane, easing, anyStep), 1e-6)
+                        << "run " << run << ", easing " << easing << ", steps " << steps << ", lane " << lane;
+            }
+        }
+    }
+}
+
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
 {
     using namespace FastFix;
