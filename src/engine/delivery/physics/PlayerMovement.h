@@ -116,26 +116,26 @@ class RunningReach::InPairs
 {
 public:
     InPairs(const RunningReach& running, int firstEasing, double anyStep, double plus)
-        : mRunning(running), mAny(std::max(running.mRunningStep, anyStep)),
-          mEased(plus + running.Through(firstEasing) - firstEasing * mAny),
-          mRan(plus + running.mThrough[running.mRamp] - running.mRamp * running.mRunningStep), mPlus(plus)
+        : mListed(running.mThrough.data()), mRamp(running.mRamp), mRunningStep(running.mRunningStep),
+          mAny(std::max(mRunningStep, anyStep)), mEased(plus + running.Through(firstEasing) - firstEasing * mAny),
+          mRan(plus + mListed[mRamp] - mRamp * mRunningStep), mPlus(plus)
     {}
 
     FastFix::Pair MostOf(int steps) const
     {
         using FastFix::Pair;
         const Pair counts{static_cast<double>(steps), steps + 1.0};
-        const RunningReach& running = mRunning;
         // Past the counts listed, each running step is one at his top speed.
-        const Pair ran = steps + 1 <= running.mRamp ? mPlus + Pair{running.mThrough[steps], running.mThrough[steps + 1]}
-                                                    : mRan + counts * running.mRunningStep;
+        const Pair ran =
+            steps + 1 <= mRamp ? mPlus + Pair{mListed[steps], mListed[steps + 1]} : mRan + counts * mRunningStep;
         const Pair eased = mEased + counts * mAny;
         return ran > eased ? ran : eased;
     }
 
 private:
-    const RunningReach& mRunning;
-    double mAny, mEased, mRan, mPlus;
+    const double* mListed;
+    int mRamp;
+    double mRunningStep, mAny, mEased, mRan, mPlus;
 };
 
 /// The seconds that a run from rest takes: a whole number of steps.
