@@ -29,8 +29,11 @@ public:
     constexpr Fix() = default;
     /// A template, so that neither a float nor a raw value can slip in as a whole number.
     constexpr Fix(std::same_as<int> auto whole) : mRaw(whole * FRACTION_RANGE) {}
-    /// From the float's exact value: 0.1f is a little more than a tenth.
-    constexpr explicit Fix(std::same_as<float> auto value) : mRaw(RoundHalfEven(value * 0x1p32f)) {}
+    /// From the float's exact value: 0.1f is a little more than a tenth. That value times 2^32 is rounded half to even,
+    /// as `RoundHalfEven` rounds it: for a float's value neither of that function's odd cases can arise.
+    constexpr explicit Fix(std::same_as<float> auto value)
+        : mRaw(RoundShifted<-FRACTIONAL_BITS>(static_cast<double>(value)))
+    {}
 
     static constexpr Fix FromRaw(int64_t raw)
     {
@@ -120,7 +123,8 @@ private:
     /// `RoundHalfEven(value / 2^Shift)`, for the price of one addition: beside a large enough constant the bits below
     /// 2^Shift have no room, so the processor rounds them off and leaves the result in the sum's low bits. Large
     /// values take the long way. The double just below a half, the other odd case, cannot arise: a product of raw
-    /// values is a whole number, and a quotient that is rounded is at least two raw units.
+    /// values is a whole number, a quotient that is rounded is at least two raw units, and a float's value over 2^-32
+    /// has at most 24 significant bits, so that it is neither the double just below a half nor odd above 2^24.
     template <int Shift>
     static constexpr int64_t RoundShifted(double value)
     {

@@ -703,6 +703,42 @@ TEST(FastFix, TakesRootsAsFixDoes)
     }
 }
 
+TEST(FastFix, TakesRootsBelowOneAsFixDoesOrSaysItIsUnsure)
+{
+    using namespace FastFix;
+    const auto check = [&](int64_t raw) {
+        bool unsure = false;
+        const Fix root = ToFix(SqrtBelowOne(FromFix(Fix::FromRaw(raw)), unsure));
+        if (!unsure)
+        {
+            EXPECT_EQ(root, FixMath::Sqrt(Fix::FromRaw(raw))) << raw;
+        }
+        return unsure;
+    };
+    // Every value up to 2^16 raw units, where the quotients are small and many come out whole; the raw values beside
+    // each power of two, where the guess changes; then values of every size up to one, and the squares of roots of
+    // every size and those beside them, whose quotients lie near a whole raw unit.
+    for (int64_t raw = 1; raw <= 1 << 16; ++raw)
+        check(raw);
+    for (int bit = 16; bit < 32; ++bit)
+        for (int64_t by = -3; by <= 3; ++by)
+            check((int64_t{1} << bit) + by);
+    std::mt19937_64 random(37);
+    constexpr int trials = 300'000;
+    int unsureOnes = 0;
+    for (int trial = 0; trial < trials; ++trial)
+    {
+        unsureOnes += check(static_cast<int64_t>(std::exp2(std::uniform_real_distribution(16.0, 32.0)(random))));
+        const auto root = static_cast<int64_t>(std::exp2(std::uniform_real_distribution(8.0, 31.9)(random)));
+        const auto square = static_cast<int64_t>((static_cast<uint64_t>(root) * static_cast<uint64_t>(root)) >> 32);
+        for (int64_t by = -1; by <= 1; ++by)
+            if (square + by >= 1 && square + by < Fix::FRACTION_RANGE)
+                check(square + by);
+    }
+    // Almost every value of those that a ball's speed has is sure.
+    EXPECT_LT(unsureOnes, trials / 1000);
+}
+
 TEST(FastFix, TakesAShareOfAWholeAsFixDoes)
 {
     using namespace FastFix;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -94,6 +95,44 @@ TEST(Fix, ConvertsFromAFloatsExactValueAndFloorsToAnInt)
     EXPECT_EQ(static_cast<double>(Raw(4294967297)), 1.0000000002328306);
     EXPECT_EQ(static_cast<float>(Raw(4294967297)), 1.0f);
     EXPECT_EQ(Raw(-1).GetHashCode(), 0);
+}
+
+TEST(Fix, AFloatIsItsValueTimes2To32RoundedHalfToEven)
+{
+    // Every kind of float: random bits, which give every size, no numbers and the infinities; and values a raw unit's
+    // half and quarter either side of a raw unit, where the rounding is decided.
+    std::mt19937_64 random(11);
+    const auto asRounded = [](float value) -> std::optional<int64_t> {
+        try
+        {
+            return RoundHalfEven(static_cast<double>(value) * 0x1p32);
+        }
+        catch (const std::overflow_error&)
+        {
+            return std::nullopt;
+        }
+    };
+    const auto converted = [](float value) -> std::optional<int64_t> {
+        try
+        {
+            return Fix(value).Raw();
+        }
+        catch (const std::overflow_error&)
+        {
+            return std::nullopt;
+        }
+    };
+    for (int i = 0; i < 500'000; ++i)
+    {
+        const auto bits = static_cast<uint32_t>(random());
+        const float anyFloat = std::bit_cast<float>(bits);
+        const auto unit = static_cast<float>(random() % (1 << 24)) * (i % 2 == 0 ? 1.0f : -1.0f);
+        const float nearAUnit = std::ldexp(unit + (i % 3 == 0 ? 0.5f : 0.25f), -32 + static_cast<int>(random() % 40));
+        for (const float value : {anyFloat, nearAUnit})
+            ASSERT_EQ(converted(value), asRounded(value)) << bits << " " << value;
+    }
+    static_assert(Fix(0.45f).Raw() == 1932735232 && Fix(-0.45f).Raw() == -1932735232);
+    static_assert(Fix(0x1p-33f).Raw() == 0 && Fix(3 * 0x1p-33f).Raw() == 2 && Fix(-0x1p-33f).Raw() == 0);
 }
 
 TEST(Fix, RefusesOverflowAndZeroDivisors)

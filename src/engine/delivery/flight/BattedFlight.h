@@ -40,7 +40,8 @@ struct Unflown
     {
         const double wx = placeX - x, wz = placeZ - z;
         const double along = wx * vx + wz * vz;
-        const double distance = along > 0 ? std::abs(wx * vz - wz * vx) / std::hypot(vx, vz) : std::hypot(wx, wz);
+        const double distance =
+            along > 0 ? std::abs(wx * vz - wz * vx) / std::sqrt(vx * vx + vz * vz) : std::sqrt(wx * wx + wz * wz);
         return distance - kOffTheRay;
     }
 

@@ -109,8 +109,8 @@ Stepping SteppingOn(PitchType pitchType, double time)
 /// - gravity has no part along the ground, so a step in the air adds nothing there: adding a rounded zero would leave
 ///   the value (a negative zero turned positive is the same `Fix`), and what it adds downwards is the same each step;
 /// - the friction's share of the speed is the friction itself for a fast ball (`FastFix::SquareTakingTheWholeShare`),
-///   and otherwise comes from the root, `FastFix::SqrtOfAtLeastOne` from one up and `FixMath::Sqrt` below, and from
-///   `FastFix::TakenShare`;
+///   and otherwise comes from the root, `FastFix::SqrtOfAtLeastOne` from one up and `FastFix::SqrtBelowOne` below
+///   (`FixMath::Sqrt` where that is unsure; zero has the root zero), and from `FastFix::TakenShare`;
 /// - a ball moving at twice the stopping speed or more along one axis has a squared speed of at least four times the
 ///   stopping speed's square, less half a raw unit (the rounding is monotonic, and the other squares are not
 ///   negative), which is far above that square and the eighth and four raw units by which `LengthToCompare` compares
@@ -145,8 +145,12 @@ Stepping SteppingOn(PitchType pitchType, double time)
         bool moving = true;
         if (!(squared >= stepping.wholeFrictionFrom))
         {
-            const double speed =
-                squared >= 1 ? FastFix::SqrtOfAtLeastOne(squared) : FromFix(FixMath::Sqrt(ToFix(squared)));
+            bool unsure = false;
+            double speed = squared >= 1  ? FastFix::SqrtOfAtLeastOne(squared)
+                           : squared > 0 ? FastFix::SqrtBelowOne(squared, unsure)
+                                         : 0;
+            if (unsure)
+                speed = FromFix(FixMath::Sqrt(ToFix(squared)));
             moving = speed != 0;
             if (moving)
                 factor = Multiply(FastFix::TakenShare(stepping.friction, speed), stepping.time);

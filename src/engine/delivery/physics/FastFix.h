@@ -144,6 +144,32 @@ template <typename Lanes>
     return Round(halves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
 }
 
+/// `Fix` division of a dividend above zero and below one, which `Fix` divides exactly and truncates, by a divisor above
+/// zero, for a quotient of at most one. The double quotient is within 2^-21 of a raw unit of the true one; less half a
+/// raw unit (exactly, but for a quotient below 2^-34, which ends at zero anyway) and rounded, it is the truncated one,
+/// except within 2^-20 of a raw unit of a whole one, where `unsure` is set.
+[[gnu::always_inline]] inline double DivideBelowOne(double a, double b, bool& unsure)
+{
+    const double nearer = a / b - 0x1p-33;
+    const double rounded = Round(nearer);
+    unsure |= std::abs(nearer - rounded) > 0x1p-33 - kTruncationMargin * 0x1p-32;
+    return rounded;
+}
+
+/// `FixMath::Sqrt` of a value above zero and below one. Its steps are those from one up, but for its division, which
+/// `Fix` truncates there, as `DivideBelowOne` does: the guess is at least the root, so the quotient is below one.
+/// `unsure` is set where that division is.
+[[gnu::always_inline]] inline double SqrtBelowOne(double value, bool& unsure)
+{
+    const auto halves = [](double part) { return (part + kHalvesRounder) - kHalvesRounder; };
+    const auto powerOfTwo = [](int64_t exponent) { return std::bit_cast<double>((exponent + 1023) << 52); };
+    const int64_t exponent = (std::bit_cast<int64_t>(value) >> 52) - 1023;
+    const int64_t guessExponent = ((exponent + 64) >> 1) - 32;
+    const double better =
+        Round(halves(value * powerOfTwo(-guessExponent - 1)) + (powerOfTwo(guessExponent - 1) + 0x1p-34));
+    return Round(DivideBelowOne(value, better, unsure) * 0.5 + (better * 0.5 + 0x1p-34));
+}
+
 /// `FixMath::Min(share * whole, whole) / whole`, for a share from zero to below one and a whole above zero and below
 /// 2^8. In raw units f, s and p for the share, the whole and their product: the product is that of doubles, rounded
 /// once to 53 bits and once to a raw unit, so r = p 2^32 - f s, that rounding in raw units times 2^32, is below
@@ -154,7 +180,8 @@ template <typename Lanes>
 /// - a larger one it divides in doubles, which give the true quotient to 2^-21 of a raw unit (it is at most one), and
 ///   rounds, to f while 2 |r| + 2^20 < s.
 /// Both ranges hold only where the product is below the whole: a product above it makes r at least s (2^32 - f),
-/// which is s or more. Anywhere else the division is taken in `Fix`.
+/// which is s or more. Elsewhere a product below one is divided by `DivideBelowOne`, unless it is unsure (the product,
+/// rounded from less than the whole, is not above it), and anything else in `Fix`.
 [[gnu::always_inline]] inline double TakenShare(Fix share, double whole)
 {
     const double product = Multiply(FromFix(share), whole);
@@ -164,6 +191,13 @@ template <typename Lanes>
     const auto r = static_cast<int64_t>((static_cast<uint64_t>(p) << 32) - static_cast<uint64_t>(f) * s);
     if (p < Fix::FRACTION_RANGE ? -s <= r && r < s : 2 * std::abs(r) + (int64_t{1} << 20) < s)
         return FromFix(Fix::FromRaw(p < Fix::FRACTION_RANGE && r < 0 ? f - 1 : f));
+    if (p < Fix::FRACTION_RANGE)
+    {
+        bool unsure = false;
+        const double quotient = DivideBelowOne(product, whole, unsure);
+        if (!unsure)
+            return quotient;
+    }
     return FromFix(FixMath::Min(ToFix(product), ToFix(whole)) / ToFix(whole));
 }
 

@@ -274,14 +274,15 @@ double MostOfARunningStep(Fix maxSpeed, Fix deltaTime)
 
 /// Step i runs for `time`, the first step's or `deltaTime`. His velocity after it is the one before, with at most his
 /// acceleration times the step added (the target's direction is a quotient by its rounded length, never above one by
-/// more than a raw unit, and the two products round by half a raw unit each), then clamped to his top speed: so it is
-/// at most the lesser of his speed before and that share, and his top speed, as `MostOfARunningStep` allows for the
-/// clamp. A step that eases him in takes a share of at most one of his velocity from it, which only slows him but for
-/// a raw unit of rounding, and a step that he stands leaves it as it was. So after i steps of any kind his speed is at
-/// most his speed at the start, his acceleration times the time of those steps and a hundred-millionth of a metre a
-/// second a step; a running step moves him by his velocity after it times the step, which rounds by a raw unit at
-/// most. Once that speed reaches his top speed, every step after is a step at his top speed. The first step is in the
-/// table whatever its time, since the reaction may make it shorter than the others.
+/// more than a raw unit, and the two products round by half a raw unit each), then clamped to his top speed: so its
+/// size is at most the lesser of his speed before with that share added, and his top speed, as `MostOfARunningStep`
+/// allows for the clamp. A step that eases him in takes a share of at most one of his velocity from it, which only
+/// slows him but for a raw unit of rounding, and a step that he stands leaves it as it was. So after i steps of any
+/// kind his speed is at most his speed at the start, his acceleration times the time of those steps and a
+/// hundred-millionth of a metre a second a step; a running step moves him by his velocity after it times the step,
+/// which rounds by a raw unit at most. Once that speed reaches his top speed, every step after is a step at his top
+/// speed. The first step is in the table whatever its time, since the reaction may make it shorter than the others; the
+/// sums of the steps after it are taken whole, which rounds them by far less than their millionths.
 RunningReach::RunningReach(double speed, Fix acceleration, Fix maxSpeed, Fix firstStep, Fix deltaTime)
     : mRunningStep(MostOfARunningStep(FixMath::Abs(maxSpeed), deltaTime))
 {
@@ -289,16 +290,20 @@ RunningReach::RunningReach(double speed, Fix acceleration, Fix maxSpeed, Fix fir
     const double top = std::abs(FastFix::FromFix(maxSpeed));
     const double rise = std::abs(FastFix::FromFix(acceleration)) * (1 + 1e-6);
     const double first = FastFix::FromFix(firstStep), time = FastFix::FromFix(deltaTime);
-    double speedAfter = speed + rise * first + kSpeedMargin;
-    mThrough[1] = std::min(speedAfter, top) * first * (1 + 1e-6) + 1e-6;
+    // His speed after step i > 0 is at most the speed after the first step and i gains; while that is below his top
+    // speed it bounds the step, and after it his top speed does. Either bounds every step, so where the count of steps
+    // that the gains take to reach his top speed rounds makes the bound no less sound.
+    const double afterFirst = speed + rise * first + kSpeedMargin;
     const double gain = rise * time + kSpeedMargin, stepped = time * (1 + 1e-6);
-    for (mRamp = 1; mRamp < kListed; ++mRamp)
-    {
-        speedAfter += gain;
-        if (speedAfter >= top)
-            break;
-        mThrough[mRamp + 1] = mThrough[mRamp] + speedAfter * stepped + 1e-6;
-    }
+    const double toTop = std::ceil((top - afterFirst) / gain);
+    mRamp = !(toTop >= 1) ? 1 : toTop < kListed ? static_cast<int>(toTop) : kListed;
+    // The first step, and steps 1 to n - 1: (n - 1) steps at the speed after the first, the gains 1 to n - 1, and a
+    // millionth each.
+    mThrough[0] = 0;
+    mThrough[1] = std::min(afterFirst, top) * first * (1 + 1e-6) + 1e-6;
+    const double each = afterFirst * stepped + 1e-6, growth = gain * stepped / 2;
+    for (int steps = 2; steps <= mRamp; ++steps)
+        mThrough[steps] = mThrough[1] + (steps - 1) * each + growth * ((steps - 1) * steps);
 }
 
 /// He eases in at step j only when his target is nearer than the easing radius R: the root of a square is never below

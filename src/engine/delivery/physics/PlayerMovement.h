@@ -102,7 +102,8 @@ private:
     double mRunningStep = 0;
     /// The steps over which his speed is followed, at most `kListed`: each step after them is a step at his top speed.
     int mRamp = 0;
-    std::array<double, kListed + 1> mThrough{};
+    /// Only the counts up to `mRamp` are set.
+    std::array<double, kListed + 1> mThrough;
 };
 
 /// The seconds that a run from rest takes: a whole number of steps.
