@@ -262,6 +262,9 @@ TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
     EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
     stretch.Start({-1, 0, 0}, {10, 0, 0});
     EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+    BallPhysics::StretchInDoubles longSteps(PitchType::Grass, Fix(0.1f));
+    longSteps.Start({-60, 0, 0}, {10, 0, 0});
+    EXPECT_FALSE(longSteps.TryStep(options, stepped)) << "steps too long to count";
 }
 
 TEST(BallPath, ABallBeyondTheSizesOfTheDoublesIsFlownInFix)
