@@ -36,18 +36,24 @@ BallFieldDirection StanceSideOf(auto degrees)
     return degrees >= kBehindFrom && degrees <= kBehindTo ? Behind : None;
 }
 
-/// The named positions on a field of the usual radius, as the batter of either hand sees them: the same products and
-/// signs as at every look, made once. A right-hander's are mirrored across the pitch.
+/// A named position's point on a field of the radius, as the batter sees it: a right-hander's is mirrored across the
+/// pitch.
+FixVector2 PointOnTheField(Vector2 normalized, Fix radius, bool isRightHanded)
+{
+    FixVector2 point = FixVector2(normalized) * radius;
+    if (isRightHanded)
+        point.x = -point.x;
+    return point;
+}
+
+/// The named positions on a field of the usual radius, as the batter of either hand sees them, made once.
 const std::vector<FixVector2>& PointsOnTheField(bool isRightHanded)
 {
     static const std::array<std::vector<FixVector2>, 2> bothHands = [] {
         std::array<std::vector<FixVector2>, 2> hands;
         for (const Vector2& normalized : DesignSimBalanceData::instance().fieldPositionsPointsNormalized)
-        {
-            const FixVector2 point = FixVector2(normalized) * fieldRadius;
-            hands[0].push_back(point);
-            hands[1].push_back({-point.x, point.y});
-        }
+            for (const bool rightHanded : {false, true})
+                hands[rightHanded ? 1 : 0].push_back(PointOnTheField(normalized, fieldRadius, rightHanded));
         return hands;
     }();
     return bothHands[isRightHanded ? 1 : 0];
@@ -151,17 +157,8 @@ FieldingPosition GetNearestFieldingPosition(HandDominance batterHand, FixVector2
     for (int index = 0; index < std::ssize(points); ++index)
     {
         const auto candidate = static_cast<FieldingPosition>(index);
-        FixVector2 point;
-        if (onTheField)
-        {
-            point = (*onTheField)[index];
-        }
-        else
-        {
-            point = FixVector2(points[candidate]) * radius;
-            if (isRightHanded)
-                point.x = -point.x;
-        }
+        const FixVector2 point =
+            onTheField ? (*onTheField)[index] : PointOnTheField(points[candidate], radius, isRightHanded);
 
         // The distance's own square. Whose root is sure to be no nearer is passed over.
         const Fix dx = point.x - position.x;

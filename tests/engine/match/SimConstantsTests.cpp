@@ -2,6 +2,7 @@
 #include "engine/delivery/balance/DesignSimBalanceData.h"
 #include "engine/match/SimUtility.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace engine
@@ -126,6 +127,49 @@ TEST(SimConstants, TheNearestPositionIsTheOneThatMeasuringEachFinds)
         ASSERT_EQ(GetNearestFieldingPosition(hand, position, radius), NearestByMeasuringEach(hand, position, radius))
             << i;
     }
+}
+
+TEST(SimConstants, TheNearestOfTwoAsNearAsEachOtherIsTheOneThatMeasuringEachFinds)
+{
+    // Places as far from two positions as each other, at lengths where a root is good to the raw unit: there the
+    // later position's root can come out a unit below the earlier one's while its true root does not, so a root
+    // passed over on a bound a unit too tight names the earlier position.
+    const auto& points = DesignSimBalanceData::instance().fieldPositionsPointsNormalized;
+    const auto hand = model::HandDominance::L;
+    std::vector<FixVector2> at;
+    for (const Vector2& point : points)
+        at.push_back(FixVector2(point) * fieldRadius);
+    int closeCalls = 0;
+    for (int a = 0; a < std::ssize(at); ++a)
+        for (int b = a + 1; b < std::ssize(at); ++b)
+            for (const double length : {8.0, 16.0, 32.0, 64.0, 128.0})
+                for (const double side : {-1.0, 1.0})
+                {
+                    const double ax = static_cast<double>(at[a].x), ay = static_cast<double>(at[a].y);
+                    const double bx = static_cast<double>(at[b].x), by = static_cast<double>(at[b].y);
+                    const double half = std::hypot(bx - ax, by - ay) / 2;
+                    if (half >= length)
+                        continue;
+                    const double out = std::sqrt(length * length - half * half) / (2 * half) * side;
+                    const double cx = (ax + bx) / 2 - (by - ay) * out, cy = (ay + by) / 2 + (bx - ax) * out;
+                    for (int64_t offset = -12; offset <= 12; ++offset)
+                    {
+                        const FixVector2 position = {Fix::FromRaw(static_cast<int64_t>(cx * 0x1p32) + offset),
+                                                     Fix::FromRaw(static_cast<int64_t>(cy * 0x1p32))};
+                        const auto nearest = NearestByMeasuringEach(hand, position, fieldRadius);
+                        ASSERT_EQ(GetNearestFieldingPosition(hand, position, fieldRadius), nearest)
+                            << a << " " << b << " " << offset;
+                        if (ToIndex(nearest) != b)
+                            continue;
+                        Fix least = Fix::MaxValue;
+                        for (int earlier = 0; earlier < b; ++earlier)
+                            least = FixMath::Min(least, FixVector2::Distance(at[earlier], position));
+                        const Fix dx = at[b].x - position.x, dy = at[b].y - position.y;
+                        closeCalls += FixVector2::Distance(at[b], position) == least - Fix::Epsilon &&
+                                      FixMath::SqrtIsSurelyAtLeast(dx * dx + dy * dy, least - Fix::Epsilon);
+                    }
+                }
+    EXPECT_GT(closeCalls, 0);
 }
 
 TEST(SimUtility, TheBoundaryIsJudgedOnSquares)
