@@ -605,6 +605,92 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
             }
 }
 
+// A runner heads straight for a point that stands still, setting off at his speed where the chase found him, while
+// his speed still rises or once it is at his top speed. The point is put two millimetres beyond what the easing radius
+// and all his steps but the last reach, so that he eases in at that step: the bound must name no later one, and names
+// that one. His runs over a short way, or at his top speed, are those for which the bound's steps are sharp: the root
+// that a length is taken with comes out high by up to a fortieth, by an amount that depends on the length.
+TEST(PlayerMovement, NoRunnerEasesInLaterThanItsBoundSays)
+{
+    struct Case
+    {
+        double acceleration, maxSpeed, speed;
+        Fix firstStep;
+        double pointAt;
+    };
+    const std::array cases = {Case{4, 8, 1, stepTime, 2.35}, Case{5, 9, 0, Fix(0), 2.35},
+                              Case{6, 8, 0.5, Fix(0.02f), 2.4}, Case{20, 8, 8, stepTime, 6},
+                              Case{3, 8, 8, Fix(0.02f), 4}};
+    const double radius = AsDouble(player_deceleration_radius);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "setting off at " << c.speed << ", top speed " << c.maxSpeed);
+        const Fix acceleration(static_cast<float>(c.acceleration)), maxSpeed(static_cast<float>(c.maxSpeed));
+        const FixVector3 setOff(Fix(static_cast<float>(c.speed)), 0, 0);
+        // How far his steps carry him towards a point, step by step, until the step at which he eases in.
+        const auto run = [&](const FixVector3& point) {
+            std::vector<double> ran{0};
+            FixVector3 position, velocity = setOff;
+            while ((point - position).magnitude() >= player_deceleration_radius)
+            {
+                position = PlayerMovement::Move(position, point, velocity, acceleration, maxSpeed,
+                                                ran.size() == 1 ? c.firstStep : stepTime);
+                ran.push_back(AsDouble(position.x));
+            }
+            return ran;
+        };
+        const std::vector<double> first = run({Fix(static_cast<float>(c.pointAt)), 0, 0});
+        const int steps = static_cast<int>(first.size()) - 1;
+        ASSERT_GT(steps, 1);
+        const FixVector3 point(Fix(static_cast<float>(radius + first[steps - 1] + 0.002)), 0, 0);
+        ASSERT_EQ(std::ssize(run(point)), steps + 1);
+
+        const PlayerMovement::RunningReach running(c.speed, acceleration, maxSpeed, c.firstStep, stepTime);
+        EXPECT_EQ(steps < running.ramp(), c.speed < c.maxSpeed);
+        // A row of that point, whose each point he runs for at its step; or a row of points far off but one, which
+        // he may run for from the first step, and which comes up in the row later than the step at which he reaches
+        // it: the step is then the bound's own, and not one that the points before it narrow down.
+        for (const int ahead : {0, 181})
+        {
+            std::vector<FixVector3> row(400, ahead > 0 ? FixVector3(60, 0, 60) : point);
+            row[100] = point;
+            int byKnown = INT_MAX;
+            running.TakePoints(RawGroundOf(row), 0, 0, 0, ahead, byKnown);
+            EXPECT_EQ(running.FirstStepThatMayEase(byKnown, INT_MAX, ahead, 0, INT_MAX), steps) << ahead << " ahead";
+        }
+    }
+}
+
+// A chase asks of two samples at a time whether a fielder could have reached them: the reach of both side by side is
+// `MostOfSteps` of each, for runners who set off at any speed and reach their top speed soon, late or never within
+// the steps listed, before and after the first step that may ease them in, and at the counts where the listed steps
+// give way to steps at the top speed.
+TEST(PlayerMovement, ReachesTwoCountsOfStepsAtOnceAsOneAtATime)
+{
+    std::mt19937 generator(3);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    for (int run = 0; run < 60; ++run)
+    {
+        const Fix acceleration = run % 3 == 0 ? draw(0.5, 2) : draw(1, 30), maxSpeed = draw(0.5, 12);
+        const double speed = run % 4 == 0 ? 0 : AsDouble(draw(0, 14));
+        const PlayerMovement::RunningReach running(speed, acceleration, maxSpeed, run % 2 ? stepTime : Fix(0),
+                                                   stepTime);
+        const double anyStep = PlayerMovement::MostOfAStep(maxSpeed, stepTime), plus = AsDouble(draw(0, 3));
+        const int ramp = running.ramp();
+        for (const int easing : {0, 1, ramp - 1, ramp, ramp + 1, 100, INT_MAX / 2, INT_MAX})
+        {
+            const PlayerMovement::RunningReach::InPairs inPairs(running, easing, anyStep, plus);
+            for (int steps = 1; steps < 200; ++steps)
+            {
+                const FastFix::Pair both = inPairs.MostOf(steps);
+                for (const int lane : {0, 1})
+                    ASSERT_NEAR(both[lane], plus + running.MostOfSteps(steps + lane, easing, anyStep), 1e-6)
+                        << "run " << run << ", easing " << easing << ", steps " << steps << ", lane " << lane;
+            }
+        }
+    }
+}
+
 TEST(FastFix, DividesAsFixDoesOrSaysItIsUnsure)
 {
     using namespace FastFix;

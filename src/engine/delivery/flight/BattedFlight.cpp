@@ -245,24 +245,11 @@ private:
             // In raw units, as the search keeps the samples. Two samples at a time, the earlier first.
             const double* const xz = ground.data();
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
-            // His reach after n steps, `MostOfSteps`: n running steps until the first that may ease him in, e, and
-            // the most of any step after. Since no running step goes further than any step may, that is the greater
-            // of n running steps and e running steps with n - e of any.
-            const int easing = FirstEasing(chaser, ground);
-            const PlayerMovement::RunningReach& running = chaser.running;
-            const double any = std::max(running.runningStep(), chaser.mostOfAStep);
-            const double rangeEased = chaser.catchRange + running.Through(easing) - easing * any;
-            // Past the steps listed, each running step is one at his top speed.
-            const int ramp = running.ramp();
-            const double* const listed = running.listed();
-            const double rangeRan = chaser.catchRange + listed[ramp] - ramp * running.runningStep();
+            // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
+            const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
+                                                                   chaser.mostOfAStep, chaser.catchRange);
             const auto isWithin = [&](int asked, auto ballX, auto ballZ) {
-                using FastFix::Pair;
-                const Pair steps{asked + 1.0, asked + 2.0};
-                const Pair ran = asked + 2 <= ramp ? chaser.catchRange + Pair{listed[asked + 1], listed[asked + 2]}
-                                                   : rangeRan + steps * running.runningStep();
-                const Pair eased = rangeEased + steps * any;
-                const auto reach = (ran > eased ? ran : eased) * kRawUnit;
+                const auto reach = reachAfter.MostOf(asked + 1) * kRawUnit;
                 const auto dx = ballX - x, dz = ballZ - z;
                 return dx * dx + dz * dz <= reach * reach;
             };

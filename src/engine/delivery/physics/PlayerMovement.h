@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/SideBySide.h"
 #include "engine/match/MatchVocabulary.h"
 #include "foundation/fixed/FixVector.h"
@@ -61,9 +62,7 @@ public:
         return mThrough[listed] + (steps - listed) * mRunningStep;
     }
 
-    /// `Through` for each count of steps up to `ramp`, one after another; every step after those is a step at his
-    /// top speed.
-    const double* listed() const { return mThrough.data(); }
+    /// Every step after this many is a step at his top speed.
     int ramp() const { return mRamp; }
 
     /// The most steps over which his speed is followed.
@@ -98,12 +97,45 @@ public:
     /// A running step at his top speed, `MostOfARunningStep`, which bounds every running step after the first.
     double runningStep() const { return mRunningStep; }
 
+    /// `MostOfSteps` with `plus` added, for two counts of steps at once, side by side.
+    class InPairs;
+
 private:
     double mRunningStep = 0;
     /// The steps over which his speed is followed, at most `kListed`: each step after them is a step at his top speed.
     int mRamp = 0;
     /// Only the counts up to `mRamp` are set.
     std::array<double, kListed + 1> mThrough;
+};
+
+/// For one first step that may ease him in and one bound on any step: the most that `steps` and `steps` + 1 steps can
+/// carry him, and `plus`. That is the greater of his running steps all the way and his running steps until the first
+/// that may ease him in with the bound on any step after it: no running step goes further than any step may, so the
+/// first is the greater before that step and the second after it, as `MostOfSteps` takes them.
+class RunningReach::InPairs
+{
+public:
+    InPairs(const RunningReach& running, int firstEasing, double anyStep, double plus)
+        : mRunning(running), mAny(std::max(running.mRunningStep, anyStep)),
+          mEased(plus + running.Through(firstEasing) - firstEasing * mAny),
+          mRan(plus + running.mThrough[running.mRamp] - running.mRamp * running.mRunningStep), mPlus(plus)
+    {}
+
+    FastFix::Pair MostOf(int steps) const
+    {
+        using FastFix::Pair;
+        const Pair counts{static_cast<double>(steps), steps + 1.0};
+        const RunningReach& running = mRunning;
+        // Past the counts listed, each running step is one at his top speed.
+        const Pair ran = steps + 1 <= running.mRamp ? mPlus + Pair{running.mThrough[steps], running.mThrough[steps + 1]}
+                                                    : mRan + counts * running.mRunningStep;
+        const Pair eased = mEased + counts * mAny;
+        return ran > eased ? ran : eased;
+    }
+
+private:
+    const RunningReach& mRunning;
+    double mAny, mEased, mRan, mPlus;
 };
 
 /// The seconds that a run from rest takes: a whole number of steps.
