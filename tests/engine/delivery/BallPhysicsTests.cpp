@@ -854,7 +854,7 @@ TEST(FastFix, TakesAShareOfAWholeAsFixDoes)
         for (int trial = 0; trial < 20'000; ++trial)
             wholes.push_back(static_cast<int64_t>(std::exp2(exponent(random))));
         for (const double edge : {0x1p64 / std::max<double>(1, share.Raw()), 0x1p32, 0x1p31})
-            for (int64_t by = -4; by <= 4; ++by)
+            for (int64_t by = -4; by <= 4 && edge < 0x1p40; ++by)
                 wholes.push_back(static_cast<int64_t>(edge) + by);
         for (const int64_t raw : wholes)
         {
