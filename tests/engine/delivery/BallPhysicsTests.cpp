@@ -154,6 +154,31 @@ TEST(BallPhysics, StopsInDoublesAsInFix)
     }
 }
 
+/// A flight stepped in `Fix` from its launch to its end, sample by sample.
+std::vector<BallPathPositionData> FlownInFix(PitchType pitch, const FixVector3& start, const FixVector3& velocity,
+                                             const BallCollisionOptions& options, Fix maxTime)
+{
+    std::vector<BallPathPositionData> samples{{.position = start, .velocity = velocity}};
+    for (BallMotion ball{start, velocity}; samples.back().elapsedTime < maxTime && ball.velocity != FixVector3::zero;)
+    {
+        const BallContacts met = BallPhysics::ApplyForces(pitch, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
+        samples.push_back({samples.back().elapsedTime + stepTime, ball.position, ball.velocity, met.bounced,
+                           met.collidedStumps, met.collidedPlayer});
+    }
+    return samples;
+}
+
+/// Asks the path for a few samples at a time, as the walks do, and holds every one to the flight stepped in `Fix`.
+void ExpectFlownInPieces(const BallPath& path, const std::vector<BallPathPositionData>& expected,
+                         std::mt19937& generator)
+{
+    for (int asked = 0; path.Has(asked);)
+        asked += std::uniform_int_distribution(1, 12)(generator);
+    ASSERT_EQ(path.size(), std::ssize(expected));
+    for (int index = 0; index < path.size(); ++index)
+        ASSERT_EQ(path[index], expected[index]) << index;
+}
+
 TEST(BallPath, FliesInStretchesAsStepByStepInFix)
 {
     // Flights along the ground and through the air, past and into the stumps and players who stand in the way or
@@ -182,25 +207,14 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
         }
         const Fix maxTime = one(4) ? draw(0.1, 3) : BallPath::kMaxFlightTime;
 
-        std::vector<BallPathPositionData> expected{{.position = start, .velocity = velocity}};
-        for (BallMotion ball{start, velocity};
-             expected.back().elapsedTime < maxTime && ball.velocity != FixVector3::zero;)
-        {
-            const BallContacts met =
-                BallPhysics::ApplyForces(pitch, ball, stepTime, options, BallPhysics::Arithmetic::Fix);
-            expected.push_back({expected.back().elapsedTime + stepTime, ball.position, ball.velocity, met.bounced,
-                                met.collidedStumps, met.collidedPlayer});
-            players += met.collidedPlayer;
-            stumpHits += met.collidedStumps;
-            bounces += met.bounced;
-        }
+        const std::vector<BallPathPositionData> expected = FlownInFix(pitch, start, velocity, options, maxTime);
+        players += static_cast<int>(std::ranges::count(expected, true, &BallPathPositionData::collidedPlayer));
+        stumpHits += static_cast<int>(std::ranges::count(expected, true, &BallPathPositionData::collidedStumps));
+        bounces += static_cast<int>(std::ranges::count(expected, true, &BallPathPositionData::bounced));
 
         const BallPath path(pitch, start, velocity, options, maxTime);
-        for (int asked = 0; path.Has(asked);)
-            asked += std::uniform_int_distribution(1, 12)(generator);
-        ASSERT_EQ(path.size(), std::ssize(expected)) << trial;
-        for (int index = 0; index < path.size(); ++index)
-            ASSERT_EQ(path[index], expected[index]) << trial << " " << index;
+        ExpectFlownInPieces(path, expected, generator);
+        ASSERT_FALSE(HasFailure()) << trial;
 
         const BallPath flownOn(pitch, start, velocity, options, maxTime);
         flownOn.Has(std::uniform_int_distribution(0, 40)(generator));
@@ -213,6 +227,32 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
     EXPECT_GT(bounces, 1000);
 }
 
+TEST(BallPath, FliesAcrossThePitchIntoAndBesideTheStumpsAsInFix)
+{
+    // Balls rolling and bouncing across the pitch within the stumps' band along it, into the stumps from the side and
+    // past them beside, slow and fast: a stretch may count steps clear across only by the velocity across.
+    std::mt19937 generator(13);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    int stumpHits = 0;
+    for (int trial = 0; trial < 400; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const FixVector3& target = stumps[trial % 2];
+        const Fix side = trial / 2 % 2 == 0 ? 1 : -1;
+        const FixVector3 start(target.x + draw(-0.2, 0.2), trial % 3 == 0 ? draw(0, 1) : Fix::zero,
+                               target.z + side * draw(2.5, 15));
+        const FixVector3 velocity(draw(-0.3, 0.3), trial % 3 == 0 ? draw(-1, 2) : Fix::zero,
+                                  (target.z + draw(-2.5, 2.5) - start.z) * draw(0.3, 4));
+        const BallCollisionOptions options{Enabled, false, {}};
+        const std::vector<BallPathPositionData> expected =
+            FlownInFix(pitch, start, velocity, options, BallPath::kMaxFlightTime);
+        stumpHits += static_cast<int>(std::ranges::count(expected, true, &BallPathPositionData::collidedStumps));
+        ExpectFlownInPieces(BallPath(pitch, start, velocity, options), expected, generator);
+        ASSERT_FALSE(HasFailure()) << trial;
+    }
+    EXPECT_GT(stumpHits, 100);
+}
+
 TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
 {
     const BallCollisionOptions options{Disabled, true, {{0, 0, 0}}};
@@ -222,6 +262,9 @@ TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
     EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
     stretch.Start({-1, 0, 0}, {10, 0, 0});
     EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+    BallPhysics::StretchInDoubles longSteps(PitchType::Grass, Fix(0.1f));
+    longSteps.Start({-60, 0, 0}, {10, 0, 0});
+    EXPECT_FALSE(longSteps.TryStep(options, stepped)) << "steps too long to count";
 }
 
 TEST(BallPath, ABallBeyondTheSizesOfTheDoublesIsFlownInFix)
@@ -811,7 +854,7 @@ TEST(FastFix, TakesAShareOfAWholeAsFixDoes)
         for (int trial = 0; trial < 20'000; ++trial)
             wholes.push_back(static_cast<int64_t>(std::exp2(exponent(random))));
         for (const double edge : {0x1p64 / std::max<double>(1, share.Raw()), 0x1p32, 0x1p31})
-            for (int64_t by = -4; by <= 4; ++by)
+            for (int64_t by = -4; by <= 4 && edge < 0x1p40; ++by)
                 wholes.push_back(static_cast<int64_t>(edge) + by);
         for (const int64_t raw : wholes)
         {

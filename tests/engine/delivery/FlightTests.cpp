@@ -764,6 +764,26 @@ TEST(ThrownFlight, IsTimedOnTheFlightThatIsShownUntilItMeetsTheStumps)
     }
 }
 
+// A throw ends at the first sample within the keeper's reach, one exactly his reach away included.
+TEST(ThrownFlight, EndsWhereItComesExactlyWithinReach)
+{
+    const auto side = SideAt({{}, {}, {}, {}});
+    const BallPath shown(PitchType::Flat, {-30, 0, 0}, {20, 0, 0},
+                         {.stumpCollision = BallCollisionOptions::StumpCollision::Disabled});
+    const int reachedAt = 10;
+    const BallPathPositionData reached = shown[reachedAt];
+    Fielding_BallTrajectoryData thrown{
+        {.startPosition = shown[0].position,
+         .endPosition = reached.position + FixVector3(side.rbegin()[1].catchRange, 0, 0)}};
+    ASSERT_EQ(SimUtility::StraightLineDistanceSquared(reached.position, thrown.endPosition),
+              side.rbegin()[1].catchRange * side.rbegin()[1].catchRange);
+
+    EXPECT_EQ(CalculateBallTrajectoryTime(thrown, PitchType::Flat, side, &shown), reached.elapsedTime);
+    CalculateFieldingBallData(thrown, PitchType::Flat, side, shown);
+    EXPECT_EQ(thrown.ballPath.size(), reachedAt + 1);
+    EXPECT_EQ(thrown.timeElapsedSec, reached.elapsedTime);
+}
+
 TEST(PlayerPlacement, RemembersNoPlaceForAnotherPoint)
 {
     // Sides set at points drawn from a column and a row of the chart, so that many share a slot of the table and one

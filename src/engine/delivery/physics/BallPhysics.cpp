@@ -72,6 +72,9 @@ struct InDoubles
 
 constexpr double kMostPlace = 0x1p10;
 constexpr double kMostSpeed = 0x1p7;
+/// The longest step of a stretch: one that fits the doubles then moves less than 2^3 along each axis, as the count of
+/// steps that pass the stumps by across the pitch needs.
+constexpr double kMostStretchTime = 0x1p3 / kMostSpeed;
 
 InDoubles ToDoubles(const FixVector3& position, const FixVector3& velocity)
 {
@@ -266,7 +269,8 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
 }
 
 StretchInDoubles::StretchInDoubles(PitchType pitchType, Fix deltaTime)
-    : mStepping(SteppingOn(pitchType, FastFix::FromFix(deltaTime))), mTimeFits(std::abs(mStepping.time) < 1)
+    : mStepping(SteppingOn(pitchType, FastFix::FromFix(deltaTime))),
+      mTimeFits(std::abs(mStepping.time) < kMostStretchTime)
 {}
 
 void StretchInDoubles::Start(const FixVector3& position, const FixVector3& velocity)

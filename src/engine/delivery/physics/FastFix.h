@@ -114,6 +114,12 @@ template <typename Lanes>
 /// of what `Round` gives of twice the value.
 inline constexpr double kHalvesRounder = kRounder / 2;
 
+template <typename Value>
+[[gnu::always_inline]] inline Value RoundToHalves(Value value)
+{
+    return (value + kHalvesRounder) - kHalvesRounder;
+}
+
 /// `FixMath::Sqrt` of values from one to 2^20, which holds a sum of three squares below 2^18.
 ///
 /// Each of its steps takes the mean of two values a and b as the integers do, (a + b + 1) / 2 rounded down, which is
@@ -123,25 +129,29 @@ template <typename Lanes>
 [[gnu::always_inline]] inline Lanes SqrtOfAtLeastOne(Lanes value)
 {
     using Bits = MaskOf<Lanes>;
-    const auto halves = [](Lanes part) { return (part + kHalvesRounder) - kHalvesRounder; };
     // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32.
     const Bits exponent = (reinterpret_cast<Bits>(value) >> 52) - 1023;
     const Bits guessExponent = ((exponent + 64) >> 1) - 32;
-    const Lanes better =
-        Round(halves(value * PowerOfTwo<Lanes>(-guessExponent - 1)) + (PowerOfTwo<Lanes>(guessExponent - 1) + 0x1p-34));
-    return Round(halves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
+    const Lanes better = Round(RoundToHalves(value * PowerOfTwo<Lanes>(-guessExponent - 1)) +
+                               (PowerOfTwo<Lanes>(guessExponent - 1) + 0x1p-34));
+    return Round(RoundToHalves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
+}
+
+/// The first step of `FixMath::Sqrt` for one value, as `SqrtOfAtLeastOne` takes it for lanes: the mean of the power of
+/// two half-way from bit 32 to the raw value's highest bit and the value over that power.
+[[gnu::always_inline]] inline double FirstGuessAtRoot(double value)
+{
+    const auto powerOfTwo = [](int64_t exponent) { return std::bit_cast<double>((exponent + 1023) << 52); };
+    const int64_t exponent = (std::bit_cast<int64_t>(value) >> 52) - 1023;
+    const int64_t guessExponent = ((exponent + 64) >> 1) - 32;
+    return Round(RoundToHalves(value * powerOfTwo(-guessExponent - 1)) + (powerOfTwo(guessExponent - 1) + 0x1p-34));
 }
 
 /// The same for one value, in the processor's own registers.
 [[gnu::always_inline]] inline double SqrtOfAtLeastOne(double value)
 {
-    const auto halves = [](double part) { return (part + kHalvesRounder) - kHalvesRounder; };
-    const auto powerOfTwo = [](int64_t exponent) { return std::bit_cast<double>((exponent + 1023) << 52); };
-    const int64_t exponent = (std::bit_cast<int64_t>(value) >> 52) - 1023;
-    const int64_t guessExponent = ((exponent + 64) >> 1) - 32;
-    const double better =
-        Round(halves(value * powerOfTwo(-guessExponent - 1)) + (powerOfTwo(guessExponent - 1) + 0x1p-34));
-    return Round(halves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
+    const double better = FirstGuessAtRoot(value);
+    return Round(RoundToHalves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));
 }
 
 /// `Fix` division of a dividend above zero and below one, which `Fix` divides exactly and truncates, by a divisor above
@@ -161,12 +171,7 @@ template <typename Lanes>
 /// `unsure` is set where that division is.
 [[gnu::always_inline]] inline double SqrtBelowOne(double value, bool& unsure)
 {
-    const auto halves = [](double part) { return (part + kHalvesRounder) - kHalvesRounder; };
-    const auto powerOfTwo = [](int64_t exponent) { return std::bit_cast<double>((exponent + 1023) << 52); };
-    const int64_t exponent = (std::bit_cast<int64_t>(value) >> 52) - 1023;
-    const int64_t guessExponent = ((exponent + 64) >> 1) - 32;
-    const double better =
-        Round(halves(value * powerOfTwo(-guessExponent - 1)) + (powerOfTwo(guessExponent - 1) + 0x1p-34));
+    const double better = FirstGuessAtRoot(value);
     return Round(DivideBelowOne(value, better, unsure) * 0.5 + (better * 0.5 + 0x1p-34));
 }
 
