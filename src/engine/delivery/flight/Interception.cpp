@@ -134,6 +134,16 @@ template <int kStep>
     return LowestOfTheLanes(_mm256_min_pd(lowest, lowestToo));
 }
 
+/// Four samples' lows, in this order, each loaded on its own: a register built from the four values through memory
+/// would wait for them to be stored there.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LowsOf(const int64_t* low, int a, int b, int c, int d)
+{
+    const auto at = [low](int offset) { return reinterpret_cast<const __m128i*>(low + offset); };
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(_mm_loadl_epi64(at(a)), _mm_loadl_epi64(at(b)))),
+        _mm_unpacklo_epi64(_mm_loadl_epi64(at(c)), _mm_loadl_epi64(at(d))), 1);
+}
+
 /// The far search as a chase asks it, `kCount` samples from `first` on, every `kStep`-th, four at a time, where all
 /// of them are known. Each sample's ground coordinates lie side by side in `xz`, so that one load takes both. A lane
 /// past the last sample weighs the first sample again at a later place, which changes nothing: the first sample's own
@@ -149,6 +159,7 @@ template <int kStep, int kCount>
     const double* const at = xz + 2 * first;
     const int64_t* const low = lowEnough + first;
     __m256d lowest = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
+#pragma GCC unroll 16
     for (int taken = 0; taken < kCount; taken += 4)
     {
         // The offsets of the four samples, the first again for any past the last.
@@ -160,8 +171,7 @@ template <int kStep, int kCount>
             _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * c)), _mm_loadu_pd(at + 2 * d), 1);
         const __m256i places = _mm256_add_epi64(_mm256_setr_epi64x(taken, taken + 2, taken + 1, taken + 3),
                                                 _mm256_set1_epi64x(kPackedFromRounded));
-        lowest = _mm256_min_pd(
-            lowest, NumbersOf(ab, cd, _mm256_setr_epi64x(low[a], low[c], low[b], low[d]), from, reach, places));
+        lowest = _mm256_min_pd(lowest, NumbersOf(ab, cd, LowsOf(low, a, c, b, d), from, reach, places));
     }
     return LowestOfTheLanes(lowest);
 }
