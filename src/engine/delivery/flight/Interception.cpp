@@ -46,28 +46,43 @@ Pair RoundedSquare(Pair difference)
 constexpr int64_t kPackedFromRounded =
     static_cast<int64_t>(static_cast<uint64_t>(kPackedBase) - (std::bit_cast<uint64_t>(kRounder) << kPlaceBits));
 
-/// The numbers of four samples, from their ground coordinates side by side, two samples to a register, and whether
-/// each is low enough to take, in the lanes' order, with `places` their places less the rounded squares' bits.
-///
-/// Each difference is squared and rounded to a whole raw unit by adding the rounder, as the pairs round it; the x's
-/// rounder is taken away again, exactly, and the z's kept, so that adding the two across gives the rounder plus the
-/// squared distance, exactly: it is a whole number of raw units below 2^51, and the rounder's binade holds every
-/// such sum with a unit in the last place of one raw unit. So the sum's bits are the rounder's plus the squared
-/// distance in raw units, and held against the rounder plus the squared catch range (exact in the same way) it says
-/// whether the sample is in reach as the pairs do. Summed across, two samples' x and z give the samples of the four in
-/// the order 0, 2, 1, 3.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256d NumbersOf(__m256d ab, __m256d cd, __m256i canBeLow,
-                                                                     __m256d from, __m256d reachRounded, __m256i places)
+/// The numbers of four samples from the rounder plus their squared distances, exact (see below), whether each is low
+/// enough to take, and their places less the rounded squares' bits, all in the lanes' order. The sum's bits are the
+/// rounder's plus the squared distance in raw units; held against the rounder plus the squared catch range (exact in
+/// the same way) it says whether the sample is in reach as the pairs do.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d NumbersOf(__m256d summed, __m256i canBeLow,
+                                                                     __m256d reachRounded, __m256i places)
 {
-    const __m256d rounder = _mm256_set1_pd(kRounder), xRounder = _mm256_setr_pd(kRounder, 0, kRounder, 0);
-    const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
-    const __m256d summed = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), xRounder),
-                                          _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), xRounder));
     const __m256i canTake =
         _mm256_and_si256(_mm256_castpd_si256(_mm256_cmp_pd(summed, reachRounded, _CMP_LE_OQ)), canBeLow);
     const __m256i numbers = _mm256_add_epi64(_mm256_slli_epi64(_mm256_castpd_si256(summed), kPlaceBits), places);
     return _mm256_castsi256_pd(
         _mm256_add_epi64(numbers, _mm256_andnot_si256(canTake, _mm256_set1_epi64x(kPackedOutOfReach))));
+}
+
+/// The rounder plus four samples' squared distances, from their ground coordinates side by side, two samples to a
+/// register, in the order 0, 2, 1, 3: summed across, two samples' x and z give that order.
+///
+/// Each difference is squared and rounded to a whole raw unit by adding the rounder, as the pairs round it; the x's
+/// rounder is taken away again, exactly, and the z's kept, so that adding the two gives the rounder plus the squared
+/// distance, exactly: it is a whole number of raw units below 2^51, and the rounder's binade holds every such sum with
+/// a unit in the last place of one raw unit.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedAcross(__m256d ab, __m256d cd, __m256d from)
+{
+    const __m256d rounder = _mm256_set1_pd(kRounder), xRounder = _mm256_setr_pd(kRounder, 0, kRounder, 0);
+    const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
+    return _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), xRounder),
+                          _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), xRounder));
+}
+
+/// The same, from four samples' x in one register and their z in another: the same roundings and the same sum.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedApart(__m256d xs, __m256d zs, __m256d fromX,
+                                                                       __m256d fromZ)
+{
+    const __m256d rounder = _mm256_set1_pd(kRounder);
+    const __m256d dx = _mm256_sub_pd(fromX, xs), dz = _mm256_sub_pd(fromZ, zs);
+    return _mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), rounder), rounder),
+                         _mm256_add_pd(_mm256_mul_pd(dz, dz), rounder));
 }
 
 /// Of four lanes' numbers, the lowest. The numbers are the bits of plain positive doubles, which order as the
@@ -78,22 +93,22 @@ constexpr int64_t kPackedFromRounded =
     return _mm_cvtsi128_si64(_mm_castpd_si128(_mm_min_sd(half, _mm_unpackhi_pd(half, half))));
 }
 
-/// The numbers of the four samples from `at` on, every `kStep`-th, for `WeighFourAtATime`: two samples to a load, and
-/// the lows in the lanes' order.
+/// The numbers of the four samples from `at` on, every `kStep`-th, for `WeighFourAtATime`, from the samples' x and z
+/// apart: side by side, in order, or every second, in the order 0, 2, 1, 3, which one shuffle of two loads gives.
 template <int kStep>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256d NumbersAt(const double* xz, const int64_t* lowEnough, int at,
-                                                                     __m256d from, __m256d reach, __m256i places)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d NumbersAt(const double* xs, const double* zs,
+                                                                     const int64_t* lowEnough, int at, __m256d fromX,
+                                                                     __m256d fromZ, __m256d reach, __m256i places)
 {
-    const double* const sample = xz + 2 * at;
     const __m256i* const low = reinterpret_cast<const __m256i*>(lowEnough + at);
     if constexpr (kStep == 1)
-        return NumbersOf(_mm256_loadu_pd(sample), _mm256_loadu_pd(sample + 4),
-                         _mm256_permute4x64_epi64(_mm256_loadu_si256(low), 0b11'01'10'00), from, reach, places);
+        return NumbersOf(SummedApart(_mm256_loadu_pd(xs + at), _mm256_loadu_pd(zs + at), fromX, fromZ),
+                         _mm256_loadu_si256(low), reach, places);
     else
-        return NumbersOf(
-            _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(sample)), _mm_loadu_pd(sample + 4), 1),
-            _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(sample + 8)), _mm_loadu_pd(sample + 12), 1),
-            _mm256_unpacklo_epi64(_mm256_loadu_si256(low), _mm256_loadu_si256(low + 1)), from, reach, places);
+        return NumbersOf(SummedApart(_mm256_unpacklo_pd(_mm256_loadu_pd(xs + at), _mm256_loadu_pd(xs + at + 4)),
+                                     _mm256_unpacklo_pd(_mm256_loadu_pd(zs + at), _mm256_loadu_pd(zs + at + 4)), fromX,
+                                     fromZ),
+                         _mm256_unpacklo_epi64(_mm256_loadu_si256(low), _mm256_loadu_si256(low + 1)), reach, places);
 }
 
 /// `count` samples from `first` on, every `kStep`-th, four at a time, where the processor has the registers for it: a
@@ -103,35 +118,50 @@ template <int kStep>
 /// lanes take turns, so that each waits less for the lowest so far. The arrays must have room for eight samples past
 /// the last.
 template <int kStep>
-[[gnu::target("avx2"), gnu::always_inline]] inline int64_t WeighFourAtATime(const double* xz, const int64_t* lowEnough,
-                                                                            int first, int count, double x, double z,
+[[gnu::target("avx2"), gnu::always_inline]] inline int64_t WeighFourAtATime(const double* xs, const double* zs,
+                                                                            const int64_t* lowEnough, int first,
+                                                                            int count, double x, double z,
                                                                             double reachSquared)
 {
     static_assert(kStep == 1 || kStep == 2);
-    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared + kRounder);
+    const __m256d fromX = _mm256_set1_pd(x), fromZ = _mm256_set1_pd(z);
+    const __m256d reach = _mm256_set1_pd(reachSquared + kRounder);
     const __m256d none = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
-    const __m256i lanes = _mm256_setr_epi64x(0, 2, 1, 3);
+    const __m256i lanes = kStep == 1 ? _mm256_setr_epi64x(0, 1, 2, 3) : _mm256_setr_epi64x(0, 2, 1, 3);
     __m256i places = _mm256_add_epi64(lanes, _mm256_set1_epi64x(kPackedFromRounded));
     const __m256i four = _mm256_set1_epi64x(4);
+    const auto sampleAt = [&](int taken) { return first + kStep * taken; };
     __m256d lowest = none, lowestToo = none;
     int taken = 0;
     for (; taken + 8 <= count; taken += 8)
     {
-        lowest = _mm256_min_pd(lowest, NumbersAt<kStep>(xz, lowEnough, first + kStep * taken, from, reach, places));
+        lowest =
+            _mm256_min_pd(lowest, NumbersAt<kStep>(xs, zs, lowEnough, sampleAt(taken), fromX, fromZ, reach, places));
         places = _mm256_add_epi64(places, four);
-        lowestToo =
-            _mm256_min_pd(lowestToo, NumbersAt<kStep>(xz, lowEnough, first + kStep * (taken + 4), from, reach, places));
+        lowestToo = _mm256_min_pd(
+            lowestToo, NumbersAt<kStep>(xs, zs, lowEnough, sampleAt(taken + 4), fromX, fromZ, reach, places));
         places = _mm256_add_epi64(places, four);
     }
     for (; taken < count; taken += 4)
     {
         const __m256d inSearch = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count - taken), lanes));
         lowest = _mm256_min_pd(
-            lowest, _mm256_blendv_pd(none, NumbersAt<kStep>(xz, lowEnough, first + kStep * taken, from, reach, places),
-                                     inSearch));
+            lowest,
+            _mm256_blendv_pd(none, NumbersAt<kStep>(xs, zs, lowEnough, sampleAt(taken), fromX, fromZ, reach, places),
+                             inSearch));
         places = _mm256_add_epi64(places, four);
     }
     return LowestOfTheLanes(_mm256_min_pd(lowest, lowestToo));
+}
+
+/// Four samples' lows, in this order, each loaded on its own: a register built from the four values through memory
+/// would wait for them to be stored there.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LowsOf(const int64_t* low, int a, int b, int c, int d)
+{
+    const auto at = [low](int offset) { return reinterpret_cast<const __m128i*>(low + offset); };
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(_mm_loadl_epi64(at(a)), _mm_loadl_epi64(at(b)))),
+        _mm_unpacklo_epi64(_mm_loadl_epi64(at(c)), _mm_loadl_epi64(at(d))), 1);
 }
 
 /// The far search as a chase asks it, `kCount` samples from `first` on, every `kStep`-th, four at a time, where all
@@ -149,6 +179,7 @@ template <int kStep, int kCount>
     const double* const at = xz + 2 * first;
     const int64_t* const low = lowEnough + first;
     __m256d lowest = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
+#pragma GCC unroll 16
     for (int taken = 0; taken < kCount; taken += 4)
     {
         // The offsets of the four samples, the first again for any past the last.
@@ -160,8 +191,7 @@ template <int kStep, int kCount>
             _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * c)), _mm_loadu_pd(at + 2 * d), 1);
         const __m256i places = _mm256_add_epi64(_mm256_setr_epi64x(taken, taken + 2, taken + 1, taken + 3),
                                                 _mm256_set1_epi64x(kPackedFromRounded));
-        lowest = _mm256_min_pd(
-            lowest, NumbersOf(ab, cd, _mm256_setr_epi64x(low[a], low[c], low[b], low[d]), from, reach, places));
+        lowest = _mm256_min_pd(lowest, NumbersOf(SummedAcross(ab, cd, from), LowsOf(low, a, c, b, d), reach, places));
     }
     return LowestOfTheLanes(lowest);
 }
@@ -211,6 +241,8 @@ constexpr size_t kRoomPastTheEnd = 8;
 struct SpareArrays
 {
     std::vector<double> xz;
+    std::vector<double> x;
+    std::vector<double> z;
     std::vector<int64_t> lowEnough;
 };
 constexpr size_t kMostSpareArrays = 4;
@@ -272,6 +304,8 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
     if (spareArrays.empty())
         return;
     mXZ = std::move(spareArrays.back().xz);
+    mX = std::move(spareArrays.back().x);
+    mZ = std::move(spareArrays.back().z);
     mLowEnough = std::move(spareArrays.back().lowEnough);
     spareArrays.pop_back();
 }
@@ -279,7 +313,7 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
 PathSampleSearch::~PathSampleSearch()
 {
     if (spareArrays.size() < kMostSpareArrays && !mLowEnough.empty())
-        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough)});
+        spareArrays.push_back({std::move(mXZ), std::move(mX), std::move(mZ), std::move(mLowEnough)});
 }
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
@@ -291,13 +325,18 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
     {
         const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
         mXZ.resize(2 * room);
+        mX.resize(room);
+        mZ.resize(room);
         mLowEnough.resize(room);
     }
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
-        mXZ[2 * index] = static_cast<double>(ball.x.Raw());
-        mXZ[2 * index + 1] = static_cast<double>(ball.z.Raw());
+        const double x = static_cast<double>(ball.x.Raw()), z = static_cast<double>(ball.z.Raw());
+        mXZ[2 * index] = x;
+        mXZ[2 * index + 1] = z;
+        mX[index] = x;
+        mZ[index] = z;
         mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
@@ -319,17 +358,18 @@ Lowest SampleWeighing::WeighInPairs(const double* xz, const int64_t* lowEnough, 
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] int64_t SampleWeighing::WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first,
-                                                                 int count, double x, double z, double reachSquared)
+[[gnu::target("avx2")]] int64_t SampleWeighing::WeighNearInQuads(const double* xs, const double* zs,
+                                                                 const int64_t* lowEnough, int first, int count,
+                                                                 double x, double z, double reachSquared)
 {
-    return WeighFourAtATime<1>(xz, lowEnough, first, count, x, z, reachSquared);
+    return WeighFourAtATime<1>(xs, zs, lowEnough, first, count, x, z, reachSquared);
 }
 
-[[gnu::target("avx2")]] int64_t SampleWeighing::WeighMiddleInQuads(const double* xz, const int64_t* lowEnough,
-                                                                   int first, int count, double x, double z,
-                                                                   double reachSquared)
+[[gnu::target("avx2")]] int64_t SampleWeighing::WeighMiddleInQuads(const double* xs, const double* zs,
+                                                                   const int64_t* lowEnough, int first, int count,
+                                                                   double x, double z, double reachSquared)
 {
-    return WeighFourAtATime<2>(xz, lowEnough, first, count, x, z, reachSquared);
+    return WeighFourAtATime<2>(xs, zs, lowEnough, first, count, x, z, reachSquared);
 }
 
 [[gnu::target("avx2")]] int64_t SampleWeighing::WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first,

@@ -132,12 +132,13 @@ inline ClosestSample ClosestOfPacked(int64_t lowest, int first, int step, int cu
 }
 
 /// The near and middle searches, `count` samples from `first` on (at most `kMostPlaces`), four at a time, where the
-/// processor has the registers for it, with the catch range squared as `CatchReach::squaredKey` gives it. The arrays
-/// must have room for eight samples past the last. The number of the lowest key, as above.
-[[gnu::target("avx2")]] int64_t WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
-                                                 double x, double z, double reachSquared);
-[[gnu::target("avx2")]] int64_t WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
-                                                   double x, double z, double reachSquared);
+/// processor has the registers for it, from the samples' x and z in arrays of their own, with the catch range squared
+/// as `CatchReach::squaredKey` gives it. The arrays must have room for eight samples past the last. The number of the
+/// lowest key, as above.
+[[gnu::target("avx2")]] int64_t WeighNearInQuads(const double* xs, const double* zs, const int64_t* lowEnough,
+                                                 int first, int count, double x, double z, double reachSquared);
+[[gnu::target("avx2")]] int64_t WeighMiddleInQuads(const double* xs, const double* zs, const int64_t* lowEnough,
+                                                   int first, int count, double x, double z, double reachSquared);
 /// The far search that a chase asks, from `first` on, four at a time, when all its samples are known.
 [[gnu::target("avx2")]] int64_t WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
                                                 double z, double reachSquared);
@@ -184,6 +185,10 @@ private:
     size_t mCount = 0;
     /// The raw ground coordinates, as doubles, x and z side by side for each sample, with room past the last sample.
     std::vector<double> mXZ;
+    /// The same coordinates, x and z each in an array of their own, with the same room, for the searches that weigh
+    /// side by side or every second sample four at a time.
+    std::vector<double> mX;
+    std::vector<double> mZ;
     /// All bits set where the ball is low enough to be taken.
     std::vector<int64_t> mLowEnough;
     /// The first sample too far out for the short form of the distance, if any.
@@ -220,10 +225,10 @@ private:
             return {currentIndex, squaredToCurrent};
         const int count = (end - first) / step + 1;
         const auto weigh = step == 1 ? WeighNearInQuads : WeighMiddleInQuads;
-        return ClosestOfPacked(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
-                                     static_cast<double>(position.z.Raw()), reach.squaredKey),
-                               first, step, currentIndex, squaredToCurrent,
-                               PackedKey(squaredToCurrent, canTakeCurrent));
+        return ClosestOfPacked(
+            weigh(mX.data(), mZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
+                  static_cast<double>(position.z.Raw()), reach.squaredKey),
+            first, step, currentIndex, squaredToCurrent, PackedKey(squaredToCurrent, canTakeCurrent));
     }
     // The far search that a chase asks, when all its samples are known, weighs four at a time too.
     constexpr PathSearch kFarSearch;
