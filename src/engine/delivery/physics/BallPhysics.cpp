@@ -98,8 +98,13 @@ Stepping SteppingOn(PitchType pitchType, double time)
         FastFix::SquareTakingTheWholeShare(grassFriction), FastFix::SquareTakingTheWholeShare(flatFriction),
         FastFix::SquareTakingTheWholeShare(dryFriction), FastFix::SquareTakingTheWholeShare(dustyFriction)};
     const Fix friction = GetPitchFriction(pitchType);
-    return {friction, time, Multiply(FromFix(SimConstants::gravity.y), time),
-            kWholeFrictionFrom[static_cast<size_t>(pitchType)], Multiply(FromFix(friction), time)};
+    const double factor = Multiply(FromFix(friction), time);
+    return {friction,
+            time,
+            Multiply(FromFix(SimConstants::gravity.y), time),
+            kWholeFrictionFrom[static_cast<size_t>(pitchType)],
+            factor,
+            Multiply(FromFix(friction - Fix::Epsilon), time) == factor};
 }
 
 /// The forces of `ApplyForces` in doubles, up to the move: each operation of the steps above in the same order, giving
@@ -156,7 +161,10 @@ Stepping SteppingOn(PitchType pitchType, double time)
             if (unsure)
                 speed = FromFix(FixMath::Sqrt(ToFix(squared)));
             moving = speed != 0;
-            if (moving)
+            // Where the share is the friction or a raw unit less, and both take alike, the factor is the fast ball's:
+            // it does not wait on the root.
+            if (moving && !(stepping.aUnitLessTakesAlike &&
+                            FastFix::ShareOfAWhole(stepping.friction, speed).IsTheShareOrAUnitLess())) [[unlikely]]
                 factor = Multiply(FastFix::TakenShare(stepping.friction, speed), stepping.time);
         }
         if (moving)
@@ -330,10 +338,17 @@ StretchEnd StretchInDoubles::StepInto(const BallCollisionOptions& options, Fix m
         return StretchEnd::Enough;
     return Run(options, samples.back().elapsedTime, maxTime, count - samples.size(),
                [&samples](Fix elapsed, const InDoubles& ball, bool bounced) {
-                   samples.push_back({elapsed,
-                                      {ToFix(ball.px), ToFix(ball.py), ToFix(ball.pz)},
-                                      {ToFix(ball.vx), ToFix(ball.vy), ToFix(ball.vz)},
-                                      bounced});
+                   // Each value is written where it is kept: a sample put together first and then copied is read back
+                   // in wider pieces than it was written in, which the processor cannot pass on from its stores.
+                   BallPathPositionData& sample = samples.emplace_back();
+                   sample.elapsedTime = elapsed;
+                   sample.position.x = ToFix(ball.px);
+                   sample.position.y = ToFix(ball.py);
+                   sample.position.z = ToFix(ball.pz);
+                   sample.velocity.x = ToFix(ball.vx);
+                   sample.velocity.y = ToFix(ball.vy);
+                   sample.velocity.z = ToFix(ball.vz);
+                   sample.bounced = bounced;
                });
 }
 

@@ -53,6 +53,8 @@ struct Stepping
     /// The squared speed from which the ground takes the friction's own share of the speed, and what it takes then.
     double wholeFrictionFrom;
     double wholeFrictionFactor;
+    /// Whether a share a raw unit below the friction takes the same from the speed in a step.
+    bool aUnitLessTakesAlike;
 };
 
 /// How a run of steps in doubles stopped.
