@@ -6,6 +6,9 @@ namespace
 {
 
 constexpr size_t defaultBallPathSize = 200;
+/// A path asked for the one sample after its last is walked along, and soon asked for the next: it is flown this many
+/// on at once, which costs far less than a flight a sample.
+constexpr size_t kFlownOnAtOnce = 16;
 
 }
 
@@ -44,7 +47,8 @@ bool BallPath::Flight::EndsWith(const BallPathPositionData& sample) const
 void BallPath::FlyTo(int index) const
 {
     // Stretches in doubles, and a step in `Fix` wherever one cannot go on. Each sample is written where it is kept.
-    const size_t count = static_cast<size_t>(index) + 1;
+    const size_t asked = static_cast<size_t>(index) + 1;
+    const size_t count = asked == mSamples.size() + 1 ? mSamples.size() + kFlownOnAtOnce : asked;
     while (mFlight && mSamples.size() < count)
     {
         Flight& flight = *mFlight;
