@@ -6,6 +6,8 @@
 #include "foundation/util/FloatMath.h"
 #include "model/design/DesignData.h"
 
+#include <bit>
+
 namespace engine
 {
 
@@ -158,8 +160,30 @@ Fix SimPlayerStats::GetCatchRange(int playersOutOfPosition, PlayerType type) con
 
 std::pair<Fix, Fix> SimPlayerStats::GetRunSpeedAndCatchRange(int playersOutOfPosition, PlayerType type) const
 {
-    const Fix fielding01 = GetFielding01(playersOutOfPosition);
-    return {RunSpeedWith(fielding01, type), CatchRangeWith(fielding01, type)};
+    const auto workOut = [&]() -> std::pair<Fix, Fix> {
+        const Fix fielding01 = GetFielding01(playersOutOfPosition);
+        return {RunSpeedWith(fielding01, type), CatchRangeWith(fielding01, type)};
+    };
+    // A keeper's and a bowler's read more of his stats and his side's tactics, and come up twice a ball at most.
+    if (type != PlayerType::Fielder)
+        return workOut();
+
+    const FieldersInputs inputs = FieldersInputsFor(playersOutOfPosition);
+    if (!mFielding || mFielding->inputs != inputs)
+        mFielding = RememberedFielding{inputs, workOut()};
+    return mFielding->runAndReach;
+}
+
+SimPlayerStats::FieldersInputs SimPlayerStats::FieldersInputsFor(int playersOutOfPosition) const
+{
+    return {.playersOutOfPosition = playersOutOfPosition,
+            .fielding = mSimStats[ToIndex(Stat::Fielding)],
+            .statMultiplier = std::bit_cast<uint32_t>(simStatMultiplier),
+            .statBoostMultiplier = std::bit_cast<uint32_t>(simStatBoostMultiplier),
+            .captaincyBoost = std::bit_cast<uint32_t>(mCaptaincyBoostStats[ToIndex(GetStatCategory(Stat::Fielding))]),
+            .fitness = mPlayer.fitness.fitnessStatValue.Raw(),
+            .focus = mPlayer.focus.focusStatValue.Raw(),
+            .statScale = mStatScale.Raw()};
 }
 
 Fix SimPlayerStats::RunSpeedWith(Fix fielding01, PlayerType type) const

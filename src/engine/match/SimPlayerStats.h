@@ -5,6 +5,8 @@
 #include "model/cards/CricketVocabulary.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace engine
@@ -49,7 +51,8 @@ public:
     // Fielders who stand outside their own zones slow the whole side down.
     Fix GetRunSpeed(int playersOutOfPosition, PlayerType type) const;
     Fix GetCatchRange(int playersOutOfPosition, PlayerType type) const;
-    /// The two above, with his fielding worked out once for both.
+    /// The two above, with his fielding worked out once for both. A fielder's pair is remembered until anything that
+    /// it is worked out from changes.
     std::pair<Fix, Fix> GetRunSpeedAndCatchRange(int playersOutOfPosition, PlayerType type) const;
 
 private:
@@ -60,6 +63,23 @@ private:
     Fix RunSpeedWith(Fix fielding01, PlayerType type) const;
     Fix CatchRangeWith(Fix fielding01, PlayerType type) const;
 
+    /// All that a fielder's run and reach are worked out from, besides the balance data, which never changes, each
+    /// kept bit for bit.
+    struct FieldersInputs
+    {
+        int playersOutOfPosition = 0;
+        int fielding = 0;
+        uint32_t statMultiplier = 0;
+        uint32_t statBoostMultiplier = 0;
+        uint32_t captaincyBoost = 0;
+        int64_t fitness = 0;
+        int64_t focus = 0;
+        int64_t statScale = 0;
+
+        bool operator==(const FieldersInputs&) const = default;
+    };
+    FieldersInputs FieldersInputsFor(int playersOutOfPosition) const;
+
     const SimPlayer& mPlayer;
     /// In percent.
     Fix mOutChance;
@@ -67,6 +87,12 @@ private:
     std::array<float, ToIndex(model::StatCategory::Count)> mCaptaincyBoostStats = {};
     /// Kept, so that new title data cannot change a match that has begun.
     Fix mStatScale = 1;
+    struct RememberedFielding
+    {
+        FieldersInputs inputs;
+        std::pair<Fix, Fix> runAndReach;
+    };
+    mutable std::optional<RememberedFielding> mFielding;
 };
 
 }

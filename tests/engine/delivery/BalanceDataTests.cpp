@@ -51,6 +51,16 @@ TEST(BalanceData, AShotIsNamedByItsAngleWithADrawOnlyAmongSeveralNames)
         EXPECT_EQ(seen, c.shots) << c.angle;
         EXPECT_EQ(random == FastRandom(1), c.shots.size() == 1) << c.angle;
     }
+
+    // A table of more names than are usually gathered at once, each of whose entries covers the angle.
+    DesignSimBalanceData many = Balance();
+    many.battingTypeAngles.assign(40, {.minAngle = 0, .maxAngle = 10});
+    FastRandom random(1);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(ToIndex(many.GetBattingShotFromAngle(5, random)));
+    EXPECT_EQ(seen.size(), 40u);
+    EXPECT_EQ(*seen.rbegin(), 39);
 }
 
 TEST(BalanceData, LookupsFindTheirRows)

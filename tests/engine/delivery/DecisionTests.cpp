@@ -1,5 +1,6 @@
 #include "engine/delivery/decision/Delivery.h"
 #include "engine/delivery/decision/Dice.h"
+#include "engine/delivery/physics/PlayerMovement.h"
 #include "engine/match/PracticeMatch.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,32 @@ TEST(Dice, ACautiousTeamHoldsBackLessThanACautiousBatter)
     EXPECT_EQ(GetAverageStance(Mindset::Aggressive, AggressionTactic::Conservative), AverageStance::AggBal);
     EXPECT_EQ(GetAverageStance(Mindset::Defensive, AggressionTactic::Aggressive), AverageStance::Bal);
     EXPECT_EQ(GetAverageStance(Mindset::Defensive, AggressionTactic::Count), AverageStance::Bal);
+}
+
+TEST(Sprint, ARememberedRunIsTheRunAtThatSpeed)
+{
+    // More speeds than the table has slots, so that they push one another out, and neighbours a raw unit apart.
+    FastRandom random(7);
+    std::vector<Fix> speeds;
+    for (int i = 0; i < 300; ++i)
+    {
+        const Fix speed = random.RangeFix(Fix(4), Fix(9));
+        speeds.push_back(speed);
+        if (i % 10 == 0)
+            speeds.push_back(Fix::FromRaw(speed.Raw() + 1));
+    }
+    const std::vector<Fix> once = speeds;
+    speeds.insert(speeds.end(), once.begin(), once.end());
+    for (size_t i = speeds.size() - 1; i > 0; --i)
+        std::swap(speeds[i], speeds[random.RangeInt(0, static_cast<int>(i))]);
+
+    for (const Fix speed : speeds)
+    {
+        const Fix run = PlayerMovement::CalculateMoveDuration(
+            SimConstants::batterBowlerEndRunRight, SimConstants::batterStrikerEndRunRight, FixVector3::zero,
+            SimConstants::GetAccceleration(PlayerType::Batsman), speed, SimConstants::stepTime);
+        ASSERT_EQ(GetSprintTime(speed), run) << speed.Raw();
+    }
 }
 
 TEST(DeliveryResult, FollowsFromTheVerdicts)

@@ -434,6 +434,47 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     EXPECT_GT(furtherFar, 400);
 }
 
+TEST(Interception, TheChaseSearchChoosesAsTheSearchDoesAtTheEdgeOfTheShortForm)
+{
+    // Samples and runners at the corners of the ground that the short form of the distance holds, so that squared
+    // distances and catch ranges come near the largest that the searches weigh four at a time; a few coordinates make
+    // many ties. In every second path the runners stand at one corner and the ball stays at the other, so that even
+    // the nearest sample is as far off as the short form allows. The catch ranges give near, middle and far searches
+    // from the corners across.
+    constexpr int64_t kEdge = int64_t{1} << 40;
+    const Fix coordinates[] = {Fix::FromRaw(kEdge - 1), Fix::FromRaw(kEdge - 4), Fix(255),
+                               Fix::FromRaw(-kEdge),    Fix::FromRaw(3 - kEdge), Fix(-255)};
+    std::mt19937 generator(11);
+    for (int round = 0; round < 12; ++round)
+    {
+        const bool across = round % 4 < 2;
+        const auto pick = [&](bool ball) {
+            return coordinates[across ? generator() % 3 + (ball ? 0 : 3) : generator() % std::size(coordinates)];
+        };
+        std::vector<FixVector3> points;
+        for (int index = 0; index < 240; ++index)
+            points.push_back({pick(true), generator() % 3 ? Fix(0) : catchMaxHeight + 1, pick(true)});
+        const BallPath path = PathThrough(points);
+        PathSampleSearch search(path, round % 2 ? PathSampleSearch::SideBySide::Two
+                                                : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan);
+        for (const int range : {40, 100, 360, 720})
+        {
+            const CatchReach reach(range);
+            ASSERT_TRUE(reach.weighable);
+            for (int trial = 0; trial < 40; ++trial)
+            {
+                const FixVector3 player{pick(false), 0, pick(false)};
+                const int current = std::uniform_int_distribution(0, 210)(generator);
+                const Fix squared = SimUtility::StraightLineDistanceSquared(player, points[current]);
+                const ClosestSample expected = FindClosestSample(player, reach, current, squared, path);
+                const ClosestSample found = search.Find(player, reach, current, squared);
+                ASSERT_EQ(found.index, expected.index) << round << " " << range << " " << trial;
+                ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << round << " " << range << " " << trial;
+            }
+        }
+    }
+}
+
 TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
 {
     // A runner far from the ball stands under a sample of the far search that is too high to take, with one that he

@@ -209,6 +209,39 @@ TEST_F(SimTeamTest, APlayersRunAndReachTogetherAreEachOnItsOwn)
                 }
 }
 
+TEST_F(SimTeamTest, AFieldersRememberedRunAndReachFollowEverythingTheyComeFrom)
+{
+    const auto match = Begin();
+    FastRandom random(3);
+    int changed = 0;
+    for (SimPlayer* player : match->GetOpponentTeam().players)
+    {
+        SimPlayerStats& stats = player->stats;
+        // Each change is kept in turn, so that the remembered pair is always the one that the change before left.
+        const std::function<void()> changes[] = {
+            [&] { stats.simStatMultiplier = random.RangeFloat(0.7f, 1); },
+            [&] { stats.simStatBoostMultiplier = random.RangeFloat(1, 1.2f); },
+            [&] { player->fitness.fitnessStatValue = Fix(random.RangeInt(-12, 3)); },
+            [&] { player->focus.focusStatValue = Fix(random.RangeInt(0, 9)); },
+            [&] { stats.SetupSimStats(random); },
+            [] {},
+        };
+        for (int round = 0; round < 40; ++round)
+        {
+            const int outOfPosition = random.RangeInt(-1, 9);
+            const auto before = stats.GetRunSpeedAndCatchRange(outOfPosition, PlayerType::Fielder);
+            changes[random.RangeInt(0, std::ssize(changes) - 1)]();
+            const int nowOutOfPosition = random.RangeInt(0, 1) == 0 ? outOfPosition : random.RangeInt(-1, 9);
+            const auto after = stats.GetRunSpeedAndCatchRange(nowOutOfPosition, PlayerType::Fielder);
+            ASSERT_EQ(after.first, stats.GetRunSpeed(nowOutOfPosition, PlayerType::Fielder));
+            ASSERT_EQ(after.second, stats.GetCatchRange(nowOutOfPosition, PlayerType::Fielder));
+            changed += after != before;
+        }
+    }
+    // Most changes move a fielder's pair.
+    EXPECT_GT(changed, 200);
+}
+
 TEST_F(SimTeamTest, ARatingOnTheEdgeOfABandBelongsToTheLowerOne)
 {
     const std::pair<float, SimRarity> cases[] = {{0.2f, SimRarity::Common},

@@ -86,13 +86,26 @@ bool DesignSimBalanceData::IsFastBall(BowlingType bowlingType) const
 
 BattingShotType DesignSimBalanceData::GetBattingShotFromAngle(float angleDegrees, FastRandom& random) const
 {
-    std::vector<BattingShotType> shots;
+    // The usual few shots are gathered without taking memory.
+    constexpr size_t kMostShotsAtHand = 32;
+    std::array<BattingShotType, kMostShotsAtHand> atHand;
+    std::vector<BattingShotType> many;
+    const bool fitAtHand = battingTypeAngles.size() <= kMostShotsAtHand;
+    size_t count = 0;
     for (int index = 0; const AngleRange& range : battingTypeAngles)
     {
         if (range.minAngle <= angleDegrees && angleDegrees <= range.maxAngle)
-            shots.push_back(static_cast<BattingShotType>(index));
+        {
+            const auto shot = static_cast<BattingShotType>(index);
+            if (fitAtHand)
+                atHand[count] = shot;
+            else
+                many.push_back(shot);
+            ++count;
+        }
         ++index;
     }
+    const std::span<const BattingShotType> shots = fitAtHand ? std::span(atHand.data(), count) : std::span(many);
     return shots.empty() ? BattingShotType::Edge : GetRandomElement(shots, random);
 }
 

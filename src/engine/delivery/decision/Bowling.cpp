@@ -111,6 +111,7 @@ FieldingSide SetField(Delivery& delivery)
     const SimPlayerList fielders = team.GetFieldersOrdered(isPowerPlay);
 
     FieldingSide side{.wicketKeeperIndex = ball.wicketKeeperIndex, .bowlerIndex = ball.bowlerIndex};
+    side.slots.reserve(std::min(places.size(), fielders.size()));
     for (size_t i = 0; i < std::min(places.size(), fielders.size()); ++i)
     {
         const model::FieldData& place = places[i];

@@ -104,4 +104,8 @@ void PlayShot(Delivery& delivery);
 void FieldBall(Delivery& delivery);
 DeliveryResult GetResult(Verdicts verdicts, bool isFreeHit, HitType hitType);
 
+/// How long a batter takes to run a length from rest, a whole run worked out step by step. It depends on his speed
+/// alone, so each thread remembers the runs that it has worked out, one for each slot of a table chosen by the speed.
+Fix GetSprintTime(Fix runSpeed);
+
 }

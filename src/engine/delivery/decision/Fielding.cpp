@@ -67,8 +67,8 @@ Fielding_BallTrajectoryData AimThrow(Delivery& delivery)
     return thrown;
 }
 
-/// How long a batter takes to run a length from rest: a whole run worked out step by step, and the same for every ball
-/// at the same speed. A batter's speed holds from ball to ball, so each thread remembers the last few runs.
+}
+
 Fix GetSprintTime(Fix runSpeed)
 {
     struct Sprint
@@ -77,21 +77,24 @@ Fix GetSprintTime(Fix runSpeed)
         Fix acceleration;
         Fix time;
     };
-    constexpr size_t kRemembered = 8;
-    thread_local std::array<std::optional<Sprint>, kRemembered> remembered;
-    thread_local size_t oldest = 0;
+    // A few hundred speeds come up over many matches, since the stats behind them are whole numbers.
+    constexpr int kSlotBits = 8;
+    thread_local std::array<std::optional<Sprint>, size_t{1} << kSlotBits> remembered;
 
     const Fix acceleration = GetAccceleration(PlayerType::Batsman);
-    for (const std::optional<Sprint>& sprint : remembered)
-        if (sprint && sprint->runSpeed == runSpeed && sprint->acceleration == acceleration)
-            return sprint->time;
+    const uint64_t mixed = static_cast<uint64_t>(runSpeed.Raw()) * 0x9E37'79B9'7F4A'7C15;
+    std::optional<Sprint>& sprint = remembered[mixed >> (64 - kSlotBits)];
+    if (sprint && sprint->runSpeed == runSpeed && sprint->acceleration == acceleration)
+        return sprint->time;
 
     const Fix time = PlayerMovement::CalculateMoveDuration(batterBowlerEndRunRight, batterStrikerEndRunRight,
                                                            FixVector3::zero, acceleration, runSpeed, stepTime);
-    remembered[oldest] = Sprint{runSpeed, acceleration, time};
-    oldest = (oldest + 1) % kRemembered;
+    sprint = Sprint{runSpeed, acceleration, time};
     return time;
 }
+
+namespace
+{
 
 /// How many lengths of the pitch the slower batter covers before the throw arrives.
 Fix GetLengthsRun(const Delivery& delivery, const BallTrajectoryData& thrown, const BallPath& shown)

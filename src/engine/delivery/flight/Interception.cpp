@@ -4,6 +4,7 @@
 #include "engine/match/SimUtility.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #if defined(__x86_64__)
@@ -40,107 +41,145 @@ Pair RoundedSquare(Pair difference)
 }
 
 #if defined(__x86_64__)
-/// Where the other lane's key is lower, or the same with an earlier sample, it takes the other's key and sample.
-[[gnu::target("avx2"), gnu::always_inline]] inline void KeepTheLower(__m256d& keys, __m256i& indexes, __m256d otherKeys,
-                                                                     __m256i otherIndexes)
+/// Added to a sample's rounded square, shifted up past the places, it leaves the sample's number at place 0: it takes
+/// away the rounder's bits, which are the same for every square, and adds the base. The sum wraps as it must.
+constexpr int64_t kPackedFromRounded =
+    static_cast<int64_t>(static_cast<uint64_t>(kPackedBase) - (std::bit_cast<uint64_t>(kRounder) << kPlaceBits));
+
+/// The numbers of four samples from the rounder plus their squared distances, exact (see below), whether each is low
+/// enough to take, and their places less the rounded squares' bits, all in the lanes' order. The sum's bits are the
+/// rounder's plus the squared distance in raw units; held against the rounder plus the squared catch range (exact in
+/// the same way) it says whether the sample is in reach as the pairs do.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d NumbersOf(__m256d summed, __m256i canBeLow,
+                                                                     __m256d reachRounded, __m256i places)
 {
-    const __m256d tie = _mm256_and_pd(_mm256_cmp_pd(otherKeys, keys, _CMP_EQ_OQ),
-                                      _mm256_castsi256_pd(_mm256_cmpgt_epi64(indexes, otherIndexes)));
-    const __m256d other = _mm256_or_pd(_mm256_cmp_pd(otherKeys, keys, _CMP_LT_OQ), tie);
-    keys = _mm256_blendv_pd(keys, otherKeys, other);
-    indexes =
-        _mm256_castpd_si256(_mm256_blendv_pd(_mm256_castsi256_pd(indexes), _mm256_castsi256_pd(otherIndexes), other));
+    const __m256i canTake =
+        _mm256_and_si256(_mm256_castpd_si256(_mm256_cmp_pd(summed, reachRounded, _CMP_LE_OQ)), canBeLow);
+    const __m256i numbers = _mm256_add_epi64(_mm256_slli_epi64(_mm256_castpd_si256(summed), kPlaceBits), places);
+    return _mm256_castsi256_pd(
+        _mm256_add_epi64(numbers, _mm256_andnot_si256(canTake, _mm256_set1_epi64x(kPackedOutOfReach))));
 }
 
-/// Of four lanes' lowest keys, the lowest, and on a tie the earlier sample. Each lane is held against the lane across
-/// the halves and then against its neighbour, keeping the lower key, or on a tie the earlier sample: that is the least
-/// of the four by key and then by sample, however they are paired.
-[[gnu::target("avx2"), gnu::always_inline]] inline Lowest LowestOfTheLanes(__m256d keys, __m256i indexes)
+/// The rounder plus four samples' squared distances, from their ground coordinates side by side, two samples to a
+/// register, in the order 0, 2, 1, 3: summed across, two samples' x and z give that order.
+///
+/// Each difference is squared and rounded to a whole raw unit by adding the rounder, as the pairs round it; the x's
+/// rounder is taken away again, exactly, and the z's kept, so that adding the two gives the rounder plus the squared
+/// distance, exactly: it is a whole number of raw units below 2^51, and the rounder's binade holds every such sum with
+/// a unit in the last place of one raw unit.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedAcross(__m256d ab, __m256d cd, __m256d from)
 {
-    KeepTheLower(keys, indexes, _mm256_permute2f128_pd(keys, keys, 1), _mm256_permute2x128_si256(indexes, indexes, 1));
-    KeepTheLower(keys, indexes, _mm256_permute_pd(keys, 0b0101),
-                 _mm256_castpd_si256(_mm256_permute_pd(_mm256_castsi256_pd(indexes), 0b0101)));
-    return {_mm256_cvtsd_f64(keys), _mm_cvtsi128_si64(_mm256_castsi256_si128(indexes))};
+    const __m256d rounder = _mm256_set1_pd(kRounder), xRounder = _mm256_setr_pd(kRounder, 0, kRounder, 0);
+    const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
+    return _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), xRounder),
+                          _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), xRounder));
+}
+
+/// The same, from four samples' x in one register and their z in another: the same roundings and the same sum.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedApart(__m256d xs, __m256d zs, __m256d fromX,
+                                                                       __m256d fromZ)
+{
+    const __m256d rounder = _mm256_set1_pd(kRounder);
+    const __m256d dx = _mm256_sub_pd(fromX, xs), dz = _mm256_sub_pd(fromZ, zs);
+    return _mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), rounder), rounder),
+                         _mm256_add_pd(_mm256_mul_pd(dz, dz), rounder));
+}
+
+/// Of four lanes' numbers, the lowest. The numbers are the bits of plain positive doubles, which order as the
+/// numbers do, so the doubles' least is the numbers' least.
+[[gnu::target("avx2"), gnu::always_inline]] inline int64_t LowestOfTheLanes(__m256d numbers)
+{
+    const __m128d half = _mm_min_pd(_mm256_castpd256_pd128(numbers), _mm256_extractf128_pd(numbers, 1));
+    return _mm_cvtsi128_si64(_mm_castpd_si128(_mm_min_sd(half, _mm_unpackhi_pd(half, half))));
+}
+
+/// The numbers of the four samples from `at` on, every `kStep`-th, for `WeighFourAtATime`, from the samples' x and z
+/// apart: side by side, in order, or every second, in the order 0, 2, 1, 3, which one shuffle of two loads gives.
+template <int kStep>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d NumbersAt(const double* xs, const double* zs,
+                                                                     const int64_t* lowEnough, int at, __m256d fromX,
+                                                                     __m256d fromZ, __m256d reach, __m256i places)
+{
+    const __m256i* const low = reinterpret_cast<const __m256i*>(lowEnough + at);
+    if constexpr (kStep == 1)
+        return NumbersOf(SummedApart(_mm256_loadu_pd(xs + at), _mm256_loadu_pd(zs + at), fromX, fromZ),
+                         _mm256_loadu_si256(low), reach, places);
+    else
+        return NumbersOf(SummedApart(_mm256_unpacklo_pd(_mm256_loadu_pd(xs + at), _mm256_loadu_pd(xs + at + 4)),
+                                     _mm256_unpacklo_pd(_mm256_loadu_pd(zs + at), _mm256_loadu_pd(zs + at + 4)), fromX,
+                                     fromZ),
+                         _mm256_unpacklo_epi64(_mm256_loadu_si256(low), _mm256_loadu_si256(low + 1)), reach, places);
 }
 
 /// `count` samples from `first` on, every `kStep`-th, four at a time, where the processor has the registers for it: a
 /// search with a step of one or two, whose samples lie side by side or every second. Each sample's ground coordinates
-/// lie side by side in `xz`, and the squares of two samples' differences are summed across, which gives the samples of
-/// each four in the order 0, 2, 1, 3; each lane's index counts along in that order, so that every lane weighs its
-/// samples as the pairs do, in order, keeping the first of its lowest keys, and a lane past the last sample weighs
-/// nothing. Of the lanes' keys the lowest wins, and on a tie the earlier sample. That is the first of the lowest keys
-/// of all, whichever lane weighed which sample. The arrays must have room for eight samples past the last.
+/// lie side by side in `xz`; each lane's number carries its sample's place, so the lowest of all the lanes' numbers is
+/// the search's, whichever lane weighed which sample, and a lane past the last sample weighs nothing. Two sets of
+/// lanes take turns, so that each waits less for the lowest so far. The arrays must have room for eight samples past
+/// the last.
 template <int kStep>
-[[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFourAtATime(const double* xz, const int64_t* lowEnough,
-                                                                           int first, int count, double x, double z,
-                                                                           double reachSquared)
+[[gnu::target("avx2"), gnu::always_inline]] inline int64_t WeighFourAtATime(const double* xs, const double* zs,
+                                                                            const int64_t* lowEnough, int first,
+                                                                            int count, double x, double z,
+                                                                            double reachSquared)
 {
     static_assert(kStep == 1 || kStep == 2);
-    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
-    const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
-    const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
-    const __m256i lanes = _mm256_setr_epi64x(0, 2, 1, 3);
-    __m256i indexes = _mm256_setr_epi64x(first, first + 2 * kStep, first + kStep, first + 3 * kStep);
-    const __m256i along = _mm256_set1_epi64x(4 * kStep);
-    __m256d bestKeys = none;
-    __m256i bestIndexes = indexes;
-    for (int taken = 0; taken < count; taken += 4)
+    const __m256d fromX = _mm256_set1_pd(x), fromZ = _mm256_set1_pd(z);
+    const __m256d reach = _mm256_set1_pd(reachSquared + kRounder);
+    const __m256d none = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
+    const __m256i lanes = kStep == 1 ? _mm256_setr_epi64x(0, 1, 2, 3) : _mm256_setr_epi64x(0, 2, 1, 3);
+    __m256i places = _mm256_add_epi64(lanes, _mm256_set1_epi64x(kPackedFromRounded));
+    const __m256i four = _mm256_set1_epi64x(4);
+    const auto sampleAt = [&](int taken) { return first + kStep * taken; };
+    __m256d lowest = none, lowestToo = none;
+    int taken = 0;
+    for (; taken + 8 <= count; taken += 8)
     {
-        const int at = first + kStep * taken;
-        const double* const sample = xz + 2 * at;
-        const __m256i* const low = reinterpret_cast<const __m256i*>(lowEnough + at);
-        // Two samples to a load, and the lows in the lanes' order.
-        __m256d ab, cd;
-        __m256i canBeLow;
-        if constexpr (kStep == 1)
-        {
-            ab = _mm256_loadu_pd(sample);
-            cd = _mm256_loadu_pd(sample + 4);
-            canBeLow = _mm256_permute4x64_epi64(_mm256_loadu_si256(low), 0b11'01'10'00);
-        }
-        else
-        {
-            ab = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(sample)), _mm_loadu_pd(sample + 4), 1);
-            cd = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(sample + 8)), _mm_loadu_pd(sample + 12), 1);
-            canBeLow = _mm256_unpacklo_epi64(_mm256_loadu_si256(low), _mm256_loadu_si256(low + 1));
-        }
-        const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
-        const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
-                                               _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
-        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
-        const __m256d inSearch = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count - taken), lanes));
-        const __m256d keys =
-            _mm256_blendv_pd(none, _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach)), inSearch);
-        const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
-        bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
-        bestIndexes = _mm256_castpd_si256(
-            _mm256_blendv_pd(_mm256_castsi256_pd(bestIndexes), _mm256_castsi256_pd(indexes), better));
-        indexes = _mm256_add_epi64(indexes, along);
+        lowest =
+            _mm256_min_pd(lowest, NumbersAt<kStep>(xs, zs, lowEnough, sampleAt(taken), fromX, fromZ, reach, places));
+        places = _mm256_add_epi64(places, four);
+        lowestToo = _mm256_min_pd(
+            lowestToo, NumbersAt<kStep>(xs, zs, lowEnough, sampleAt(taken + 4), fromX, fromZ, reach, places));
+        places = _mm256_add_epi64(places, four);
     }
-    return LowestOfTheLanes(bestKeys, bestIndexes);
+    for (; taken < count; taken += 4)
+    {
+        const __m256d inSearch = _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count - taken), lanes));
+        lowest = _mm256_min_pd(
+            lowest,
+            _mm256_blendv_pd(none, NumbersAt<kStep>(xs, zs, lowEnough, sampleAt(taken), fromX, fromZ, reach, places),
+                             inSearch));
+        places = _mm256_add_epi64(places, four);
+    }
+    return LowestOfTheLanes(_mm256_min_pd(lowest, lowestToo));
+}
+
+/// Four samples' lows, in this order, each loaded on its own: a register built from the four values through memory
+/// would wait for them to be stored there.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LowsOf(const int64_t* low, int a, int b, int c, int d)
+{
+    const auto at = [low](int offset) { return reinterpret_cast<const __m128i*>(low + offset); };
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(_mm_loadl_epi64(at(a)), _mm_loadl_epi64(at(b)))),
+        _mm_unpacklo_epi64(_mm_loadl_epi64(at(c)), _mm_loadl_epi64(at(d))), 1);
 }
 
 /// The far search as a chase asks it, `kCount` samples from `first` on, every `kStep`-th, four at a time, where all
-/// of them are known. Each sample's ground coordinates lie side by side in `xz`, so that one load takes both, and the
-/// squares of two samples' differences are summed across: that gives the samples of each four in the order 0, 2, 1,
-/// 3, and each lane's index counts along in that order, so that every lane takes its samples in order. A lane past the
-/// last sample weighs the first sample again under a later index, which changes nothing: the first lane weighed that
-/// sample before any other, so its lowest key is that one or a lower one, under an earlier index. The keys, the lanes
-/// and the choice among them are those of `WeighFourAtATime`.
+/// of them are known. Each sample's ground coordinates lie side by side in `xz`, so that one load takes both. A lane
+/// past the last sample weighs the first sample again at a later place, which changes nothing: the first sample's own
+/// number is the same but for its place, and lower. The numbers, and the choice among them, are those of
+/// `WeighFourAtATime`.
 template <int kStep, int kCount>
-[[gnu::target("avx2"), gnu::always_inline]] inline Lowest WeighFarFourAtATime(const double* xz,
-                                                                              const int64_t* lowEnough, int first,
-                                                                              double x, double z, double reachSquared)
+[[gnu::target("avx2"), gnu::always_inline]] inline int64_t WeighFarFourAtATime(const double* xz,
+                                                                               const int64_t* lowEnough, int first,
+                                                                               double x, double z, double reachSquared)
 {
-    static_assert(kCount > 0);
-    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared);
-    const __m256d rounder = _mm256_set1_pd(kRounder), outOfReach = _mm256_set1_pd(kOutOfReach);
-    const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::infinity());
-    __m256i indexes = _mm256_add_epi64(_mm256_set1_epi64x(first), _mm256_setr_epi64x(0, 2 * kStep, kStep, 3 * kStep));
-    __m256d bestKeys = none;
-    __m256i bestIndexes = indexes;
+    static_assert(kCount > 0 && kCount + 3 <= kMostPlaces);
+    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared + kRounder);
     const double* const at = xz + 2 * first;
     const int64_t* const low = lowEnough + first;
+    __m256d lowest = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
+#pragma GCC unroll 16
     for (int taken = 0; taken < kCount; taken += 4)
     {
         // The offsets of the four samples, the first again for any past the last.
@@ -150,19 +189,11 @@ template <int kStep, int kCount>
             _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * a)), _mm_loadu_pd(at + 2 * b), 1);
         const __m256d cd =
             _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * c)), _mm_loadu_pd(at + 2 * d), 1);
-        const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
-        const __m256d squared = _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), rounder),
-                                               _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), rounder));
-        const __m256i canBeLow = _mm256_setr_epi64x(low[a], low[c], low[b], low[d]);
-        const __m256d canTake = _mm256_and_pd(_mm256_cmp_pd(squared, reach, _CMP_LE_OQ), _mm256_castsi256_pd(canBeLow));
-        const __m256d keys = _mm256_add_pd(squared, _mm256_andnot_pd(canTake, outOfReach));
-        const __m256d better = _mm256_cmp_pd(keys, bestKeys, _CMP_LT_OQ);
-        bestKeys = _mm256_blendv_pd(bestKeys, keys, better);
-        bestIndexes = _mm256_castpd_si256(
-            _mm256_blendv_pd(_mm256_castsi256_pd(bestIndexes), _mm256_castsi256_pd(indexes), better));
-        indexes = _mm256_add_epi64(indexes, _mm256_set1_epi64x(4 * kStep));
+        const __m256i places = _mm256_add_epi64(_mm256_setr_epi64x(taken, taken + 2, taken + 1, taken + 3),
+                                                _mm256_set1_epi64x(kPackedFromRounded));
+        lowest = _mm256_min_pd(lowest, NumbersOf(SummedAcross(ab, cd, from), LowsOf(low, a, c, b, d), reach, places));
     }
-    return LowestOfTheLanes(bestKeys, bestIndexes);
+    return LowestOfTheLanes(lowest);
 }
 #endif
 
@@ -210,6 +241,8 @@ constexpr size_t kRoomPastTheEnd = 8;
 struct SpareArrays
 {
     std::vector<double> xz;
+    std::vector<double> x;
+    std::vector<double> z;
     std::vector<int64_t> lowEnough;
 };
 constexpr size_t kMostSpareArrays = 4;
@@ -271,6 +304,8 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
     if (spareArrays.empty())
         return;
     mXZ = std::move(spareArrays.back().xz);
+    mX = std::move(spareArrays.back().x);
+    mZ = std::move(spareArrays.back().z);
     mLowEnough = std::move(spareArrays.back().lowEnough);
     spareArrays.pop_back();
 }
@@ -278,7 +313,7 @@ PathSampleSearch::PathSampleSearch(const BallPath& path, SideBySide sideBySide)
 PathSampleSearch::~PathSampleSearch()
 {
     if (spareArrays.size() < kMostSpareArrays && !mLowEnough.empty())
-        spareArrays.push_back({std::move(mXZ), std::move(mLowEnough)});
+        spareArrays.push_back({std::move(mXZ), std::move(mX), std::move(mZ), std::move(mLowEnough)});
 }
 
 void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samples)
@@ -290,13 +325,18 @@ void PathSampleSearch::TakeNewSamples(std::span<const BallPathPositionData> samp
     {
         const size_t room = std::max(samples.size() + kRoomPastTheEnd, mLowEnough.size() * 3 / 2);
         mXZ.resize(2 * room);
+        mX.resize(room);
+        mZ.resize(room);
         mLowEnough.resize(room);
     }
     for (size_t index = mCount; index < samples.size(); ++index)
     {
         const FixVector3& ball = samples[index].position;
-        mXZ[2 * index] = static_cast<double>(ball.x.Raw());
-        mXZ[2 * index + 1] = static_cast<double>(ball.z.Raw());
+        const double x = static_cast<double>(ball.x.Raw()), z = static_cast<double>(ball.z.Raw());
+        mXZ[2 * index] = x;
+        mXZ[2 * index + 1] = z;
+        mX[index] = x;
+        mZ[index] = z;
         mLowEnough[index] = IsLowEnoughToTake(ball) ? -1 : 0;
         if (mFirstFarOut == SIZE_MAX && !(FitsShortForm(ball.x.Raw()) && FitsShortForm(ball.z.Raw())))
             mFirstFarOut = index;
@@ -318,20 +358,22 @@ Lowest SampleWeighing::WeighInPairs(const double* xz, const int64_t* lowEnough, 
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] Lowest SampleWeighing::WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first,
-                                                                int count, double x, double z, double reachSquared)
+[[gnu::target("avx2")]] int64_t SampleWeighing::WeighNearInQuads(const double* xs, const double* zs,
+                                                                 const int64_t* lowEnough, int first, int count,
+                                                                 double x, double z, double reachSquared)
 {
-    return WeighFourAtATime<1>(xz, lowEnough, first, count, x, z, reachSquared);
+    return WeighFourAtATime<1>(xs, zs, lowEnough, first, count, x, z, reachSquared);
 }
 
-[[gnu::target("avx2")]] Lowest SampleWeighing::WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first,
-                                                                  int count, double x, double z, double reachSquared)
+[[gnu::target("avx2")]] int64_t SampleWeighing::WeighMiddleInQuads(const double* xs, const double* zs,
+                                                                   const int64_t* lowEnough, int first, int count,
+                                                                   double x, double z, double reachSquared)
 {
-    return WeighFourAtATime<2>(xz, lowEnough, first, count, x, z, reachSquared);
+    return WeighFourAtATime<2>(xs, zs, lowEnough, first, count, x, z, reachSquared);
 }
 
-[[gnu::target("avx2")]] Lowest SampleWeighing::WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first,
-                                                               double x, double z, double reachSquared)
+[[gnu::target("avx2")]] int64_t SampleWeighing::WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first,
+                                                                double x, double z, double reachSquared)
 {
     constexpr PathSearch kFarSearch;
     return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch>(xz, lowEnough, first, x, z, reachSquared);

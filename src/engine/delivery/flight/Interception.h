@@ -99,15 +99,49 @@ Lowest WeighInPairs(const double* xz, const int64_t* lowEnough, int currentIndex
                     double fromZ, double reachSquared);
 
 #if defined(__x86_64__)
-/// The near and middle searches, `count` samples from `first` on, four at a time, where the processor has the
-/// registers for it. The arrays must have room for eight samples past the last.
-[[gnu::target("avx2")]] Lowest WeighNearInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
-                                                double x, double z, double reachSquared);
-[[gnu::target("avx2")]] Lowest WeighMiddleInQuads(const double* xz, const int64_t* lowEnough, int first, int count,
-                                                  double x, double z, double reachSquared);
+/// The searches that weigh four at a time give one number for their lowest key and its sample: the key's squared
+/// distance in raw units, shifted up past the sample's place among those weighed (its count from the first), with a
+/// bit above them where the sample cannot be taken and a bit above that to keep the number's bits those of a plain
+/// positive double. As integers, and as those doubles, these numbers order as the pairs of key and place do: any
+/// sample that can be taken before any that cannot, then the nearer, then the earlier. So the lowest of them is the
+/// first of the lowest keys, and the lanes need keep no index of their own. A squared distance in the short form is
+/// below 2^51 raw units, so every number lies below 2^62 + 2^59.
+constexpr int kPlaceBits = 6;
+constexpr int64_t kPackedBase = int64_t{1} << 62;
+constexpr int64_t kPackedOutOfReach = int64_t{1} << (52 + kPlaceBits);
+/// Above every key: what a search that weighs nothing gives.
+constexpr int64_t kPackedNone = kPackedBase | int64_t{1} << 61;
+/// The most samples that one such search weighs.
+constexpr int kMostPlaces = 1 << kPlaceBits;
+
+/// The number of a sample with this squared distance, short, at place 0.
+constexpr int64_t PackedKey(Fix squared, bool canTake)
+{
+    return kPackedBase + (squared.Raw() << kPlaceBits) + (canTake ? 0 : kPackedOutOfReach);
+}
+
+/// The sample that a search chooses, from the number of its lowest key: that sample, if it is below the current
+/// sample's number, whose place is 0 and which therefore wins any tie.
+inline ClosestSample ClosestOfPacked(int64_t lowest, int first, int step, int currentIndex, Fix squaredToCurrent,
+                                     int64_t currentKey)
+{
+    if (!(lowest < currentKey))
+        return {currentIndex, squaredToCurrent};
+    const int64_t squared = ((lowest - kPackedBase) >> kPlaceBits) & ((int64_t{1} << 52) - 1);
+    return {first + static_cast<int>(lowest & (kMostPlaces - 1)) * step, Fix::FromRaw(squared)};
+}
+
+/// The near and middle searches, `count` samples from `first` on (at most `kMostPlaces`), four at a time, where the
+/// processor has the registers for it, from the samples' x and z in arrays of their own, with the catch range squared
+/// as `CatchReach::squaredKey` gives it. The arrays must have room for eight samples past the last. The number of the
+/// lowest key, as above.
+[[gnu::target("avx2")]] int64_t WeighNearInQuads(const double* xs, const double* zs, const int64_t* lowEnough,
+                                                 int first, int count, double x, double z, double reachSquared);
+[[gnu::target("avx2")]] int64_t WeighMiddleInQuads(const double* xs, const double* zs, const int64_t* lowEnough,
+                                                   int first, int count, double x, double z, double reachSquared);
 /// The far search that a chase asks, from `first` on, four at a time, when all its samples are known.
-[[gnu::target("avx2")]] Lowest WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
-                                               double z, double reachSquared);
+[[gnu::target("avx2")]] int64_t WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
+                                                double z, double reachSquared);
 #endif
 
 /// The sample that a search chooses: the lowest of those weighed, if its key is below the current sample's.
@@ -151,6 +185,10 @@ private:
     size_t mCount = 0;
     /// The raw ground coordinates, as doubles, x and z side by side for each sample, with room past the last sample.
     std::vector<double> mXZ;
+    /// The same coordinates, x and z each in an array of their own, with the same room, for the searches that weigh
+    /// side by side or every second sample four at a time.
+    std::vector<double> mX;
+    std::vector<double> mZ;
     /// All bits set where the ball is low enough to be taken.
     std::vector<int64_t> mLowEnough;
     /// The first sample too far out for the short form of the distance, if any.
@@ -177,9 +215,8 @@ private:
 
     const int step = search.searchStep;
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
-    const double currentKey =
-        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
 #if defined(__x86_64__)
+    static_assert(kNearSearch.maxSearch <= kMostPlaces && kMiddleSearch.maxSearch <= kMostPlaces);
     // The near and middle searches weigh samples that lie side by side or every second, four at a time.
     if (mInQuads && (step == 1 || step == 2))
     {
@@ -188,21 +225,26 @@ private:
             return {currentIndex, squaredToCurrent};
         const int count = (end - first) / step + 1;
         const auto weigh = step == 1 ? WeighNearInQuads : WeighMiddleInQuads;
-        return ClosestOf(weigh(mXZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
-                               static_cast<double>(position.z.Raw()), reach.squaredKey),
-                         currentIndex, squaredToCurrent, currentKey);
+        return ClosestOfPacked(
+            weigh(mX.data(), mZ.data(), mLowEnough.data(), first, count, static_cast<double>(position.x.Raw()),
+                  static_cast<double>(position.z.Raw()), reach.squaredKey),
+            first, step, currentIndex, squaredToCurrent, PackedKey(squaredToCurrent, canTakeCurrent));
     }
     // The far search that a chase asks, when all its samples are known, weighs four at a time too.
     constexpr PathSearch kFarSearch;
+    static_assert(kFarSearch.maxSearch <= kMostPlaces);
     if (mInQuads && step == kFarSearch.searchStep && search.maxSearch == kFarSearch.maxSearch && last == end)
     {
-        return ClosestOf(WeighFarInQuads(mXZ.data(), mLowEnough.data(), currentIndex + 1,
-                                         static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
-                                         reach.squaredKey),
-                         currentIndex, squaredToCurrent, currentKey);
+        const int first = currentIndex + 1;
+        return ClosestOfPacked(
+            WeighFarInQuads(mXZ.data(), mLowEnough.data(), first, static_cast<double>(position.x.Raw()),
+                            static_cast<double>(position.z.Raw()), reach.squaredKey),
+            first, step, currentIndex, squaredToCurrent, PackedKey(squaredToCurrent, canTakeCurrent));
     }
 #endif
 
+    const double currentKey =
+        static_cast<double>(squaredToCurrent.Raw()) * kSquaredUnit + (canTakeCurrent ? 0 : kOutOfReach);
     return ClosestOf(WeighInPairs(mXZ.data(), mLowEnough.data(), currentIndex, step, end,
                                   static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
                                   reach.squaredKey),
