@@ -218,8 +218,9 @@ private:
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
 #if defined(__x86_64__)
     static_assert(kNearSearch.maxSearch <= kMostPlaces && kMiddleSearch.maxSearch <= kMostPlaces);
-    // The near and middle searches weigh samples that lie side by side or every second, four at a time.
-    if (mInQuads && (step == 1 || step == 2))
+    // The near and middle searches weigh samples that lie side by side or every second, four at a time, and so does
+    // a far search of the caller's own with those steps, if its samples have places enough.
+    if (mInQuads && (step == 1 || step == 2) && search.maxSearch <= kMostPlaces)
     {
         const int first = currentIndex + 1;
         if (first > end)
