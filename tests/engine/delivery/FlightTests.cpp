@@ -479,6 +479,43 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoesAtTheEdgeOfTheShortForm)
     }
 }
 
+TEST(Interception, ASampleOneRawUnitBeyondReachIsNotWithinIt)
+{
+    // A runner with a catch range of 2 stands under a sample too high to take and near one low enough whose squared
+    // distance is his squared catch range, or one raw unit more (2 along x and 2^-16 across, whose square rounds to
+    // one raw unit): he runs for the low one only when it is within reach. The current sample is near enough for the
+    // near search, the middle one or the far one, and the two samples lie in several lanes of each.
+    const CatchReach reach(2);
+    const Fix across = Fix::FromRaw(int64_t{1} << 16);
+    const struct
+    {
+        Fix current;
+        int step;
+    } searches[] = {{8, 1}, {15, 2}, {30, 20}};
+    for (const auto& search : searches)
+        for (const bool beyond : {false, true})
+            for (int place = 0; place < 6; ++place)
+            {
+                const int high = 1 + search.step * place, low = 1 + search.step * ((place + 3) % 7);
+                std::vector<FixVector3> points(200, FixVector3{100, 0, 100});
+                points[0] = {search.current, 0, 0};
+                points[high] = {0, catchMaxHeight + 1, 0};
+                points[low] = {2, 0, beyond ? across : Fix(0)};
+                const BallPath path = PathThrough(points);
+                const Fix squared = SimUtility::StraightLineDistanceSquared({}, points[0]);
+                const int expected = beyond ? high : low;
+                ASSERT_EQ(FindClosestSample({}, reach, 0, squared, path).index, expected);
+                for (const auto sideBySide :
+                     {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+                {
+                    PathSampleSearch sampleSearch(path, sideBySide);
+                    const ClosestSample found = sampleSearch.Find({}, reach, 0, squared);
+                    EXPECT_EQ(found.index, expected) << search.step << " " << beyond << " " << place;
+                    EXPECT_EQ(found.squaredDistance, beyond ? Fix(0) : reach.squared);
+                }
+            }
+}
+
 TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
 {
     // A runner far from the ball stands under a sample of the far search that is too high to take, with one that he
