@@ -255,16 +255,18 @@ TEST(BallPath, FliesAcrossThePitchIntoAndBesideTheStumpsAsInFix)
 
 TEST(BallPath, AStretchStartedElsewhereAsksAgainWhatItMightMeet)
 {
+    using enum BallPhysics::StretchEnd;
     const BallCollisionOptions options{Disabled, true, {{0, 0, 0}}};
+    const auto stepFrom = [&](BallPhysics::StretchInDoubles& stretch, const FixVector3& position) {
+        std::vector<BallPathPositionData> samples{{.position = position, .velocity = {10, 0, 0}}};
+        stretch.Start(position, samples.back().velocity);
+        return stretch.StepInto(options, BallPath::kMaxFlightTime, 2, samples);
+    };
     BallPhysics::StretchInDoubles stretch(PitchType::Grass, stepTime);
-    BallPhysics::SteppedBall stepped;
-    stretch.Start({-60, 0, 0}, {10, 0, 0});
-    EXPECT_TRUE(stretch.TryStep(options, stepped)) << "far from the player";
-    stretch.Start({-1, 0, 0}, {10, 0, 0});
-    EXPECT_FALSE(stretch.TryStep(options, stepped)) << "running into him";
+    EXPECT_EQ(stepFrom(stretch, {-60, 0, 0}), Enough) << "far from the player";
+    EXPECT_EQ(stepFrom(stretch, {-1, 0, 0}), Cannot) << "running into him";
     BallPhysics::StretchInDoubles longSteps(PitchType::Grass, Fix(0.1f));
-    longSteps.Start({-60, 0, 0}, {10, 0, 0});
-    EXPECT_FALSE(longSteps.TryStep(options, stepped)) << "steps too long to count";
+    EXPECT_EQ(stepFrom(longSteps, {-60, 0, 0}), Cannot) << "steps too long to count";
 }
 
 TEST(BallPath, ABallBeyondTheSizesOfTheDoublesIsFlownInFix)

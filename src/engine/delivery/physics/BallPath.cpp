@@ -6,6 +6,9 @@ namespace
 {
 
 constexpr size_t defaultBallPathSize = 200;
+/// A path asked for the one sample after its last is walked along, and soon asked for the next: it is flown this many
+/// on at once, which costs far less than a flight a sample.
+constexpr size_t kFlownOnAtOnce = 16;
 
 }
 
@@ -44,27 +47,25 @@ bool BallPath::Flight::EndsWith(const BallPathPositionData& sample) const
 void BallPath::FlyTo(int index) const
 {
     // Stretches in doubles, and a step in `Fix` wherever one cannot go on. Each sample is written where it is kept.
-    BallPhysics::SteppedBall stepped;
-    while (mFlight && index >= std::ssize(mSamples))
+    const size_t asked = static_cast<size_t>(index) + 1;
+    const size_t count = asked == mSamples.size() + 1 ? mSamples.size() + kFlownOnAtOnce : asked;
+    while (mFlight && mSamples.size() < count)
     {
         Flight& flight = *mFlight;
-        Fix elapsed = mSamples.back().elapsedTime;
         flight.inDoubles.Start(mSamples.back().position, mSamples.back().velocity);
-        while (index >= std::ssize(mSamples) && flight.inDoubles.TryStep(flight.options, stepped))
+        switch (flight.inDoubles.StepInto(flight.options, flight.maxTime, count, mSamples))
         {
-            elapsed += SimConstants::stepTime;
-            mSamples.emplace_back(elapsed, stepped.position, stepped.velocity, stepped.bounced);
-            if (flight.EndsWith(mSamples.back()))
-            {
-                mFlight.reset();
-                return;
-            }
-        }
-        if (index < std::ssize(mSamples))
+        case BallPhysics::StretchEnd::Enough:
             return;
-        mSamples.push_back(flight.Step(mSamples.back()));
-        if (flight.EndsWith(mSamples.back()))
+        case BallPhysics::StretchEnd::FlightOver:
             mFlight.reset();
+            return;
+        case BallPhysics::StretchEnd::Cannot:
+            mSamples.push_back(flight.Step(mSamples.back()));
+            if (flight.EndsWith(mSamples.back()))
+                mFlight.reset();
+            break;
+        }
     }
 }
 
@@ -89,26 +90,15 @@ BallPath::Ending BallPath::FindEnding() const
         return ending;
     Flight& flight = *mFlight;
     BallPathPositionData& last = ending.lastSample;
-    BallPhysics::SteppedBall stepped;
-    for (bool isFlying = true; isFlying;)
+    for (;;)
     {
         flight.inDoubles.Start(last.position, last.velocity);
-        while (isFlying && flight.inDoubles.TryStep(flight.options, stepped))
-        {
-            last.elapsedTime += SimConstants::stepTime;
-            last.position = stepped.position;
-            last.velocity = stepped.velocity;
-            last.bounced = stepped.bounced;
-            last.collidedStumps = last.collidedPlayer = false;
-            ending.bounces += stepped.bounced;
-            isFlying = !flight.EndsWith(last);
-        }
-        if (isFlying)
-        {
-            last = flight.Step(last);
-            ending.bounces += last.bounced;
-            isFlying = !flight.EndsWith(last);
-        }
+        if (flight.inDoubles.RollOn(flight.options, flight.maxTime, last, ending.bounces))
+            break;
+        last = flight.Step(last);
+        ending.bounces += last.bounced;
+        if (flight.EndsWith(last))
+            break;
     }
     return ending;
 }

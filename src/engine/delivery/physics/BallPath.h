@@ -27,8 +27,8 @@ struct BallPathPositionData
 /// A flight, as one sample a step from the launch until the ball stops or its time is up.
 ///
 /// A ball left alone rolls for most of a minute, but somebody nearly always picks it up in the first few seconds. So a
-/// sample is worked out only when it is first asked for. Walk a path with `Has`: `size`, `back` and `samples` fly the
-/// ball to the very end, unless the path has been cut.
+/// sample is worked out only when it, or one a little before it, is first asked for. Walk a path with `Has`: `size`,
+/// `back` and `samples` fly the ball to the very end, unless the path has been cut.
 class BallPath
 {
 public:

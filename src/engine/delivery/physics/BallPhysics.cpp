@@ -1,5 +1,6 @@
 #include "engine/delivery/physics/BallPhysics.h"
 
+#include "engine/delivery/physics/BallPath.h"
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/LengthToCompare.h"
 #include "foundation/fixed/LazyRoot.h"
@@ -97,8 +98,13 @@ Stepping SteppingOn(PitchType pitchType, double time)
         FastFix::SquareTakingTheWholeShare(grassFriction), FastFix::SquareTakingTheWholeShare(flatFriction),
         FastFix::SquareTakingTheWholeShare(dryFriction), FastFix::SquareTakingTheWholeShare(dustyFriction)};
     const Fix friction = GetPitchFriction(pitchType);
-    return {friction, time, Multiply(FromFix(SimConstants::gravity.y), time),
-            kWholeFrictionFrom[static_cast<size_t>(pitchType)], Multiply(FromFix(friction), time)};
+    const double factor = Multiply(FromFix(friction), time);
+    return {friction,
+            time,
+            Multiply(FromFix(SimConstants::gravity.y), time),
+            kWholeFrictionFrom[static_cast<size_t>(pitchType)],
+            factor,
+            Multiply(FromFix(friction - Fix::Epsilon), time) == factor};
 }
 
 /// The forces of `ApplyForces` in doubles, up to the move: each operation of the steps above in the same order, giving
@@ -155,7 +161,10 @@ Stepping SteppingOn(PitchType pitchType, double time)
             if (unsure)
                 speed = FromFix(FixMath::Sqrt(ToFix(squared)));
             moving = speed != 0;
-            if (moving)
+            // Where the share is the friction or a raw unit less, and both take alike, the factor is the fast ball's:
+            // it does not wait on the root.
+            if (moving && !(stepping.aUnitLessTakesAlike &&
+                            FastFix::ShareOfAWhole(stepping.friction, speed).IsTheShareOrAUnitLess())) [[unlikely]]
                 factor = Multiply(FastFix::TakenShare(stepping.friction, speed), stepping.time);
         }
         if (moving)
@@ -269,7 +278,7 @@ size_t StepsMeetingNothing(const BallCollisionOptions& options, const InDoubles&
 }
 
 StretchInDoubles::StretchInDoubles(PitchType pitchType, Fix deltaTime)
-    : mStepping(SteppingOn(pitchType, FastFix::FromFix(deltaTime))),
+    : mStepping(SteppingOn(pitchType, FastFix::FromFix(deltaTime))), mDeltaTime(deltaTime),
       mTimeFits(std::abs(mStepping.time) < kMostStretchTime)
 {}
 
@@ -283,22 +292,86 @@ void StretchInDoubles::Start(const FixVector3& position, const FixVector3& veloc
     }
 }
 
-bool StretchInDoubles::TryStep(const BallCollisionOptions& options, SteppedBall& stepped)
+/// At most `steps` steps, while each is one that a stretch can take: in the sizes, and one of those that the count of
+/// `StepsMeetingNothing` has found sure to meet nothing. The ball and the count are kept at hand from one step to the
+/// next. Each step's sample goes to `sink` with its time and whether the ball bounced. A flight ends as `BallPath` ends
+/// it: when its time is up or the velocity is zero, which in doubles is each part being zero, the only value whose
+/// `Fix` is zero.
+template <typename Sink>
+StretchEnd StretchInDoubles::Run(const BallCollisionOptions& options, Fix elapsed, Fix maxTime, size_t steps,
+                                 Sink&& sink)
+{
+    if (!mTimeFits)
+        return StretchEnd::Cannot;
+    InDoubles ball{mPx, mPy, mPz, mVx, mVy, mVz};
+    size_t clearFor = mClearFor;
+    StretchEnd end = StretchEnd::Enough;
+    for (size_t step = 0; step < steps; ++step)
+    {
+        if (!FitsDoubles(ball) ||
+            (clearFor == 0 && (clearFor = StepsMeetingNothing(options, ball, mStepping.time)) == 0))
+        {
+            end = StretchEnd::Cannot;
+            break;
+        }
+        const bool bounced = ApplyForcesInDoubles(ball, mStepping);
+        MoveInDoubles(ball, mStepping.time);
+        --clearFor;
+        elapsed += mDeltaTime;
+        sink(elapsed, ball, bounced);
+        if (elapsed >= maxTime || (ball.vx == 0 && ball.vy == 0 && ball.vz == 0))
+        {
+            end = StretchEnd::FlightOver;
+            break;
+        }
+    }
+    std::tie(mPx, mPy, mPz, mVx, mVy, mVz) = std::tie(ball.px, ball.py, ball.pz, ball.vx, ball.vy, ball.vz);
+    mClearFor = clearFor;
+    return end;
+}
+
+StretchEnd StretchInDoubles::StepInto(const BallCollisionOptions& options, Fix maxTime, size_t count,
+                                      std::vector<BallPathPositionData>& samples)
 {
     using FastFix::ToFix;
+    if (samples.size() >= count)
+        return StretchEnd::Enough;
+    return Run(options, samples.back().elapsedTime, maxTime, count - samples.size(),
+               [&samples](Fix elapsed, const InDoubles& ball, bool bounced) {
+                   // Each value is written where it is kept: a sample put together first and then copied is read back
+                   // in wider pieces than it was written in, which the processor cannot pass on from its stores.
+                   BallPathPositionData& sample = samples.emplace_back();
+                   sample.elapsedTime = elapsed;
+                   sample.position.x = ToFix(ball.px);
+                   sample.position.y = ToFix(ball.py);
+                   sample.position.z = ToFix(ball.pz);
+                   sample.velocity.x = ToFix(ball.vx);
+                   sample.velocity.y = ToFix(ball.vy);
+                   sample.velocity.z = ToFix(ball.vz);
+                   sample.bounced = bounced;
+               });
+}
 
-    InDoubles ball{mPx, mPy, mPz, mVx, mVy, mVz};
-    if (!(mTimeFits && FitsDoubles(ball)))
-        return false;
-    if (mClearFor == 0 && (mClearFor = StepsMeetingNothing(options, ball, mStepping.time)) == 0)
-        return false;
-    stepped.bounced = ApplyForcesInDoubles(ball, mStepping);
-    MoveInDoubles(ball, mStepping.time);
-    --mClearFor;
-    std::tie(mPx, mPy, mPz, mVx, mVy, mVz) = std::tie(ball.px, ball.py, ball.pz, ball.vx, ball.vy, ball.vz);
-    stepped.position = {ToFix(ball.px), ToFix(ball.py), ToFix(ball.pz)};
-    stepped.velocity = {ToFix(ball.vx), ToFix(ball.vy), ToFix(ball.vz)};
-    return true;
+bool StretchInDoubles::RollOn(const BallCollisionOptions& options, Fix maxTime, BallPathPositionData& last,
+                              int& bounces)
+{
+    using FastFix::ToFix;
+    // Only the last sample is kept, so the ball, where the stretch leaves it, is turned into `Fix` once at the end.
+    bool stepped = false;
+    const StretchEnd end =
+        Run(options, last.elapsedTime, maxTime, SIZE_MAX, [&](Fix elapsed, const InDoubles&, bool bounced) {
+            stepped = true;
+            last.elapsedTime = elapsed;
+            last.bounced = bounced;
+            bounces += bounced;
+        });
+    if (stepped)
+    {
+        last.position = {ToFix(mPx), ToFix(mPy), ToFix(mPz)};
+        last.velocity = {ToFix(mVx), ToFix(mVy), ToFix(mVz)};
+        last.collidedStumps = last.collidedPlayer = false;
+    }
+    return end == StretchEnd::FlightOver;
 }
 
 Fix GetPitchFriction(PitchType pitchType)

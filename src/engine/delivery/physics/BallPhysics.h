@@ -3,9 +3,12 @@
 #include "engine/delivery/physics/BallCollisions.h"
 
 #include <span>
+#include <vector>
 
 namespace engine
 {
+
+struct BallPathPositionData;
 
 /// What a ball met during one step. Packed into bits, it comes back from a step in a register.
 struct BallContacts
@@ -39,14 +42,6 @@ enum class Arithmetic
 BallContacts ApplyForces(PitchType pitchType, BallMotion& ball, Fix deltaTime, const BallCollisionOptions& options,
                          Arithmetic arithmetic = Arithmetic::Fastest);
 
-/// A ball after one step that met neither the stumps nor a player.
-struct SteppedBall
-{
-    FixVector3 position;
-    FixVector3 velocity;
-    bool bounced = false;
-};
-
 /// What the steps of a flight in doubles share, worked out once.
 struct Stepping
 {
@@ -58,6 +53,20 @@ struct Stepping
     /// The squared speed from which the ground takes the friction's own share of the speed, and what it takes then.
     double wholeFrictionFrom;
     double wholeFrictionFactor;
+    /// Whether a share a raw unit below the friction takes the same from the speed in a step.
+    bool aUnitLessTakesAlike;
+};
+
+/// How a run of steps in doubles stopped.
+enum class StretchEnd
+{
+    /// As many samples as were asked for are there.
+    Enough,
+    /// The last step ended the flight: its time is up, or the ball has stopped.
+    FlightOver,
+    /// The next step is one that a stretch cannot take: one out of the sizes, or one that could meet the stumps or a
+    /// player. `ApplyForces` takes that one, and a new stretch may start after it.
+    Cannot,
 };
 
 /// The steps of one flight without spin, one after another, each giving the bits of `ApplyForces`: the ball stays in
@@ -69,21 +78,30 @@ public:
 
     /// Begins a stretch at this ball.
     void Start(const FixVector3& position, const FixVector3& velocity);
-    /// Takes the next step, unless it is one that this cannot take: one out of the sizes, or one that could meet the
-    /// stumps or a player. `ApplyForces` takes that one, and a new stretch may start after it.
-    bool TryStep(const BallCollisionOptions& options, SteppedBall& stepped);
+    /// Takes steps from the last sample on, which must be where the stretch started or stopped, each a sample after
+    /// the one before it, until there are `count` samples, the flight ends (at `maxTime`, or with the ball at rest) or
+    /// a step is one that this cannot take.
+    StretchEnd StepInto(const BallCollisionOptions& options, Fix maxTime, size_t count,
+                        std::vector<BallPathPositionData>& samples);
+    /// Takes steps on from this sample, which must be where the stretch started or stopped, keeping only the last
+    /// and counting the bounces, until the flight ends or a step is one that this cannot take. Answers whether the
+    /// flight ended.
+    bool RollOn(const BallCollisionOptions& options, Fix maxTime, BallPathPositionData& last, int& bounces);
 
 private:
+    template <typename Sink>
+    StretchEnd Run(const BallCollisionOptions& options, Fix elapsed, Fix maxTime, size_t steps, Sink&& sink);
+
     /// The ball, each value the exact value of its `Fix`.
     double mPx = 0, mPy = 0, mPz = 0;
     double mVx = 0, mVy = 0, mVz = 0;
     Stepping mStepping;
+    Fix mDeltaTime;
     bool mTimeFits;
     /// The steps from the ball on that are sure to meet nothing: a stretch that starts where the last one stopped need
     /// not ask again.
     size_t mClearFor = 0;
 };
-
 }
 
 }

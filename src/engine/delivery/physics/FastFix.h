@@ -175,6 +175,25 @@ template <typename Lanes>
     return Round(DivideBelowOne(value, better, unsure) * 0.5 + (better * 0.5 + 0x1p-34));
 }
 
+/// The share's product with the whole, in doubles, and the raw values s, p and r that `TakenShare` tells its share by.
+struct ShareOfAWhole
+{
+    double product;
+    int64_t s, p, r;
+
+    [[gnu::always_inline]] ShareOfAWhole(Fix share, double whole)
+        : product(Multiply(FromFix(share), whole)), s(static_cast<int64_t>(whole * 0x1p32)),
+          p(static_cast<int64_t>(product * 0x1p32)),
+          r(static_cast<int64_t>((static_cast<uint64_t>(p) << 32) - static_cast<uint64_t>(share.Raw()) * s))
+    {}
+
+    /// Whether the share that `TakenShare` takes is the share itself or a raw unit less.
+    [[gnu::always_inline]] bool IsTheShareOrAUnitLess() const
+    {
+        return p < Fix::FRACTION_RANGE ? -s <= r && r < s : 2 * std::abs(r) + (int64_t{1} << 20) < s;
+    }
+};
+
 /// `FixMath::Min(share * whole, whole) / whole`, for a share from zero to below one and a whole above zero and below
 /// 2^8. In raw units f, s and p for the share, the whole and their product: the product is that of doubles, rounded
 /// once to 53 bits and once to a raw unit, so r = p 2^32 - f s, that rounding in raw units times 2^32, is below
@@ -189,12 +208,10 @@ template <typename Lanes>
 /// rounded from less than the whole, is not above it), and anything else in `Fix`.
 [[gnu::always_inline]] inline double TakenShare(Fix share, double whole)
 {
-    const double product = Multiply(FromFix(share), whole);
+    const ShareOfAWhole taken(share, whole);
+    const auto [product, s, p, r] = taken;
     const int64_t f = share.Raw();
-    const auto s = static_cast<int64_t>(whole * 0x1p32);
-    const auto p = static_cast<int64_t>(product * 0x1p32);
-    const auto r = static_cast<int64_t>((static_cast<uint64_t>(p) << 32) - static_cast<uint64_t>(f) * s);
-    if (p < Fix::FRACTION_RANGE ? -s <= r && r < s : 2 * std::abs(r) + (int64_t{1} << 20) < s)
+    if (taken.IsTheShareOrAUnitLess())
         return FromFix(Fix::FromRaw(p < Fix::FRACTION_RANGE && r < 0 ? f - 1 : f));
     if (p < Fix::FRACTION_RANGE)
     {
