@@ -176,6 +176,8 @@ public:
     /// The raw ground coordinates of the samples through this one, or to the path's end, as doubles: x and z side by
     /// side for each sample. Valid until the search is next asked.
     std::span<const double> GroundThrough(int index);
+    /// For each sample that `GroundThrough` gave, all bits set where the ball is low enough to be taken.
+    std::span<const int64_t> LowEnough() const { return std::span(mLowEnough).first(mCount); }
 
 private:
     void TakeNewSamples(std::span<const BallPathPositionData> samples);
