@@ -402,9 +402,9 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
             const Fix squaredToCurrent = SimUtility::StraightLineDistanceSquared(player, points[current]);
             // Now and then a far search of a caller's own that looks further, sample by sample or every second,
             // than the near and middle searches do.
-            const PathSearch farSearch = trial % 13 == 12
-                                             ? PathSearch{.maxSearch = 90 - 20 * (round % 2), .searchStep = 1 + round % 2}
-                                             : PathSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
+            const PathSearch farSearch =
+                trial % 13 == 12 ? PathSearch{.maxSearch = 90 - 20 * (round % 2), .searchStep = 1 + round % 2}
+                                 : PathSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
 
             const ClosestSample expected = FindClosestSample(player, reach, current, squaredToCurrent, path, farSearch);
             const ClosestSample found = search.Find(player, reach, current, squaredToCurrent, farSearch);
