@@ -221,8 +221,10 @@ private:
 #if defined(__x86_64__)
     static_assert(kNearSearch.maxSearch <= kMostPlaces && kMiddleSearch.maxSearch <= kMostPlaces);
     // The near and middle searches weigh samples that lie side by side or every second, four at a time, and so does
-    // a far search of the caller's own with those steps, if its samples have places enough.
-    if (mInQuads && (step == 1 || step == 2) && search.maxSearch <= kMostPlaces)
+    // a far search of the caller's own with those steps, if its samples have places enough (asked of the caller's
+    // search first, which a chase gives as a constant that has them).
+    const bool placesEnough = farSearch.maxSearch <= kMostPlaces || search.maxSearch <= kMostPlaces;
+    if (mInQuads && (step == 1 || step == 2) && placesEnough)
     {
         const int first = currentIndex + 1;
         if (first > end)
