@@ -597,6 +597,77 @@ TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
     }
 }
 
+// A player joins the chase only for a sample that he could take, and that leaves out more than his running: a ball
+// too high to take, and for one whose straying is limited, a ball further from his start position than his limit, a
+// step beyond it and his catch range. Each case puts the one sample that somebody can take at the edge of that.
+TEST(BattedFlight, APlayerJoinsForTheOneSampleThatHeCanTake)
+{
+    const FixVector3 far(60, 0, 0), atBowler(0, 0, -40);
+    // The keeper starts his limit less a centimetre from his start position, running flat out away from it.
+    const FixVector3 nearHisLimit(Fix(9.99f), 0, 0);
+    const auto sideOf = [&](const FixVector3& keeper) {
+        // Nobody else comes within the chase of the ball.
+        auto side = SideAt({{-140, 0, 60}, {-140, 0, -60}, keeper, atBowler});
+        side[2].startPosition = {};
+        side[2].maxRadius = 10;
+        if (keeper == nearHisLimit)
+        {
+            side[2].runSpeed = 20;
+            side[2].velocity = {20, 0, 0};
+        }
+        // The bowler ends his run-up beyond his limit, and may not move at all.
+        side[3].startPosition = atBowler - FixVector3(0, 0, 30);
+        side[3].maxRadius = 5;
+        return side;
+    };
+    const auto chase = [](std::vector<BallStatePlayerData>& side, const std::vector<FixVector3>& points,
+                          bool settleEveryone) {
+        Batting_BallTrajectoryData batted;
+        batted.fielderAvgReactionTimeSecs = 0;
+        batted.ballPath = PathThrough(points);
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+        return batted;
+    };
+
+    // He takes one step, for a ball out of everyone's reach, and stops beyond his limit: where he stops is where the
+    // whole chase leaves him. A ball a little within his catch range of there is further from his start position than
+    // his limit and his catch range, by most of that step.
+    auto alone = sideOf(nearHisLimit);
+    const FixVector3 stopped = chase(alone, std::vector(300, far), true).endFielderPositions[2];
+    const FixVector3 beyondHisLimit = stopped + FixVector3(Fix(1.9f), 0, 0);
+    ASSERT_EQ(stopped.z, 0);
+    ASSERT_GT(SimUtility::StraightLineDistance(beyondHisLimit, {}), 12 + Fix(1) / 2);
+    struct Case
+    {
+        const char* claim;
+        FixVector3 keeper, taken;
+        int at;
+        FixVector3 before;
+        int interceptor;
+    };
+    std::vector<Case> cases = {
+        {"the keeper, a step beyond his limit", nearHisLimit, beyondHisLimit, 300, far, 22},
+        {"the bowler who may not move, at his catch range", {}, atBowler + FixVector3(2, 0, 0), 40, far, 23},
+    };
+    // The ball is over the keeper's head, too high to take, but at one sample: either of a pair, about the last that
+    // the chase first looks ahead to, and after a second look.
+    for (const int at : {1, 2, 3, 74, 75, 76, 77, 151, 152, 153, 154})
+        cases.push_back({"under a ball too high but once", {}, {0, 1, 0}, at, {0, catchMaxHeight + Fix(1) / 4, 0}, 22});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.claim << " " << c.at);
+        std::vector<FixVector3> points(c.at, c.before);
+        points.push_back(c.taken);
+        points.resize(c.at + 40, c.before);
+        auto side = sideOf(c.keeper);
+        const Batting_BallTrajectoryData batted = chase(side, points, false);
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, c.interceptor);
+        EXPECT_EQ(batted.ballPath.size(), c.at + 1);
+    }
+}
+
 // A fielder exactly his catch range from the ball neither runs for it nor lets it pass: he takes it where he stands.
 // The ball comes to him from beyond anyone's chase.
 TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)

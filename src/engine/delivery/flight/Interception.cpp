@@ -60,22 +60,12 @@ constexpr int64_t kPackedFromRounded =
         _mm256_add_epi64(numbers, _mm256_andnot_si256(canTake, _mm256_set1_epi64x(kPackedOutOfReach))));
 }
 
-/// The rounder plus four samples' squared distances, from their ground coordinates side by side, two samples to a
-/// register, in the order 0, 2, 1, 3: summed across, two samples' x and z give that order.
+/// The rounder plus four samples' squared distances, from their x in one register and their z in another.
 ///
 /// Each difference is squared and rounded to a whole raw unit by adding the rounder, as the pairs round it; the x's
 /// rounder is taken away again, exactly, and the z's kept, so that adding the two gives the rounder plus the squared
 /// distance, exactly: it is a whole number of raw units below 2^51, and the rounder's binade holds every such sum with
 /// a unit in the last place of one raw unit.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedAcross(__m256d ab, __m256d cd, __m256d from)
-{
-    const __m256d rounder = _mm256_set1_pd(kRounder), xRounder = _mm256_setr_pd(kRounder, 0, kRounder, 0);
-    const __m256d dab = _mm256_sub_pd(from, ab), dcd = _mm256_sub_pd(from, cd);
-    return _mm256_hadd_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dab, dab), rounder), xRounder),
-                          _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dcd, dcd), rounder), xRounder));
-}
-
-/// The same, from four samples' x in one register and their z in another: the same roundings and the same sum.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedApart(__m256d xs, __m256d zs, __m256d fromX,
                                                                        __m256d fromZ)
 {
@@ -154,46 +144,41 @@ template <int kStep>
     return LowestOfTheLanes(_mm256_min_pd(lowest, lowestToo));
 }
 
-/// Four samples' lows, in this order, each loaded on its own: a register built from the four values through memory
-/// would wait for them to be stored there.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LowsOf(const int64_t* low, int a, int b, int c, int d)
-{
-    const auto at = [low](int offset) { return reinterpret_cast<const __m128i*>(low + offset); };
-    return _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_unpacklo_epi64(_mm_loadl_epi64(at(a)), _mm_loadl_epi64(at(b)))),
-        _mm_unpacklo_epi64(_mm_loadl_epi64(at(c)), _mm_loadl_epi64(at(d))), 1);
-}
-
-/// The far search as a chase asks it, `kCount` samples from `first` on, every `kStep`-th, four at a time, where all
-/// of them are known. Each sample's ground coordinates lie side by side in `xz`, so that one load takes both. A lane
-/// past the last sample weighs the first sample again at a later place, which changes nothing: the first sample's own
-/// number is the same but for its place, and lower. The numbers, and the choice among them, are those of
-/// `WeighFourAtATime`.
+/// The far search as a chase asks it, `kCount` samples from `first` on, every `kStep`-th, where all of them are
+/// known: two at a time, in the short registers, which weigh its ten samples with no lane to spare and, where the
+/// processor takes the wide registers in halves anyway, in fewer steps. Each sample's x and z, side by side in `xz`,
+/// come in one load; two samples' loads give their x in one register and their z in another, and the numbers, and the
+/// choice among them, are those of `WeighFourAtATime`: the rounder plus each squared distance, exact, its bits shifted
+/// up past the places with the place and the out-of-reach bit added, and the least of the numbers.
 template <int kStep, int kCount>
-[[gnu::target("avx2"), gnu::always_inline]] inline int64_t WeighFarFourAtATime(const double* xz,
-                                                                               const int64_t* lowEnough, int first,
-                                                                               double x, double z, double reachSquared)
+[[gnu::target("avx2"), gnu::always_inline]] inline int64_t WeighFarTwoAtATime(const double* xz,
+                                                                              const int64_t* lowEnough, int first,
+                                                                              double x, double z, double reachSquared)
 {
-    static_assert(kCount > 0 && kCount + 3 <= kMostPlaces);
-    const __m256d from = _mm256_setr_pd(x, z, x, z), reach = _mm256_set1_pd(reachSquared + kRounder);
+    static_assert(kCount > 0 && kCount % 2 == 0 && kCount <= kMostPlaces);
+    const __m128d fromX = _mm_set1_pd(x), fromZ = _mm_set1_pd(z), reach = _mm_set1_pd(reachSquared + kRounder);
+    const __m128d rounder = _mm_set1_pd(kRounder);
     const double* const at = xz + 2 * first;
     const int64_t* const low = lowEnough + first;
-    __m256d lowest = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
+    __m128d lowest = _mm_castsi128_pd(_mm_set1_epi64x(kPackedNone));
 #pragma GCC unroll 16
-    for (int taken = 0; taken < kCount; taken += 4)
+    for (int taken = 0; taken < kCount; taken += 2)
     {
-        // The offsets of the four samples, the first again for any past the last.
-        const auto offset = [taken](int lane) { return taken + lane < kCount ? (taken + lane) * kStep : 0; };
-        const int a = offset(0), b = offset(1), c = offset(2), d = offset(3);
-        const __m256d ab =
-            _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * a)), _mm_loadu_pd(at + 2 * b), 1);
-        const __m256d cd =
-            _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(at + 2 * c)), _mm_loadu_pd(at + 2 * d), 1);
-        const __m256i places = _mm256_add_epi64(_mm256_setr_epi64x(taken, taken + 2, taken + 1, taken + 3),
-                                                _mm256_set1_epi64x(kPackedFromRounded));
-        lowest = _mm256_min_pd(lowest, NumbersOf(SummedAcross(ab, cd, from), LowsOf(low, a, c, b, d), reach, places));
+        const int a = taken * kStep, b = (taken + 1) * kStep;
+        const __m128d sampleA = _mm_loadu_pd(at + 2 * a), sampleB = _mm_loadu_pd(at + 2 * b);
+        const __m128d dx = _mm_sub_pd(fromX, _mm_unpacklo_pd(sampleA, sampleB));
+        const __m128d dz = _mm_sub_pd(fromZ, _mm_unpackhi_pd(sampleA, sampleB));
+        const __m128d summed = _mm_add_pd(_mm_sub_pd(_mm_add_pd(_mm_mul_pd(dx, dx), rounder), rounder),
+                                          _mm_add_pd(_mm_mul_pd(dz, dz), rounder));
+        const __m128i lows = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(low + a)),
+                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(low + b)));
+        const __m128i canTake = _mm_and_si128(_mm_castpd_si128(_mm_cmple_pd(summed, reach)), lows);
+        const __m128i places = _mm_add_epi64(_mm_set_epi64x(taken + 1, taken), _mm_set1_epi64x(kPackedFromRounded));
+        const __m128i numbers = _mm_add_epi64(_mm_slli_epi64(_mm_castpd_si128(summed), kPlaceBits), places);
+        lowest = _mm_min_pd(lowest, _mm_castsi128_pd(_mm_add_epi64(
+                                        numbers, _mm_andnot_si128(canTake, _mm_set1_epi64x(kPackedOutOfReach)))));
     }
-    return LowestOfTheLanes(lowest);
+    return _mm_cvtsi128_si64(_mm_castpd_si128(_mm_min_sd(lowest, _mm_unpackhi_pd(lowest, lowest))));
 }
 #endif
 
@@ -376,7 +361,7 @@ Lowest SampleWeighing::WeighInPairs(const double* xz, const int64_t* lowEnough, 
                                                                 double x, double z, double reachSquared)
 {
     constexpr PathSearch kFarSearch;
-    return WeighFarFourAtATime<kFarSearch.searchStep, kFarSearch.maxSearch>(xz, lowEnough, first, x, z, reachSquared);
+    return WeighFarTwoAtATime<kFarSearch.searchStep, kFarSearch.maxSearch>(xz, lowEnough, first, x, z, reachSquared);
 }
 #endif
 

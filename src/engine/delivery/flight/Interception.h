@@ -139,7 +139,8 @@ inline ClosestSample ClosestOfPacked(int64_t lowest, int first, int step, int cu
                                                  int first, int count, double x, double z, double reachSquared);
 [[gnu::target("avx2")]] int64_t WeighMiddleInQuads(const double* xs, const double* zs, const int64_t* lowEnough,
                                                    int first, int count, double x, double z, double reachSquared);
-/// The far search that a chase asks, from `first` on, four at a time, when all its samples are known.
+/// The far search that a chase asks, from `first` on, when all its samples are known, two at a time in the short
+/// registers of the same processors.
 [[gnu::target("avx2")]] int64_t WeighFarInQuads(const double* xz, const int64_t* lowEnough, int first, double x,
                                                 double z, double reachSquared);
 #endif
@@ -175,6 +176,8 @@ public:
     /// The raw ground coordinates of the samples through this one, or to the path's end, as doubles: x and z side by
     /// side for each sample. Valid until the search is next asked.
     std::span<const double> GroundThrough(int index);
+    /// For each sample that `GroundThrough` gave, all bits set where the ball is low enough to be taken.
+    std::span<const int64_t> LowEnough() const { return std::span(mLowEnough).first(mCount); }
 
 private:
     void TakeNewSamples(std::span<const BallPathPositionData> samples);

@@ -129,12 +129,9 @@ template <typename Lanes>
 [[gnu::always_inline]] inline Lanes SqrtOfAtLeastOne(Lanes value)
 {
     using Bits = MaskOf<Lanes>;
-    // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32. The value
-    // is above nothing, so its bits shifted as unsigned are its biased exponent, and so is the exponent plus 64 halved:
-    // the shifts need not keep a sign, which the processor's shifts of four lanes cannot.
-    typedef uint64_t Units __attribute__((vector_size(sizeof(Lanes))));
-    const Units biased = reinterpret_cast<Units>(value) >> 52;
-    const auto guessExponent = reinterpret_cast<Bits>((biased - (1023 - 64)) >> 1) - 32;
+    // The highest bit of the raw value is the exponent plus 32, and the guess is half-way to it from bit 32.
+    const Bits exponent = (reinterpret_cast<Bits>(value) >> 52) - 1023;
+    const Bits guessExponent = ((exponent + 64) >> 1) - 32;
     const Lanes better = Round(RoundToHalves(value * PowerOfTwo<Lanes>(-guessExponent - 1)) +
                                (PowerOfTwo<Lanes>(guessExponent - 1) + 0x1p-34));
     return Round(RoundToHalves((value * 0.5) / better) + (better * 0.5 + 0x1p-34));

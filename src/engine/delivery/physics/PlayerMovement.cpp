@@ -73,25 +73,6 @@ template <typename Lanes>
                                                     kBitsOfRounder);
 }
 
-/// The value where it is above one, else one. Every lane whose root is used has a value of at least one, so the root
-/// can start from the value alone, without waiting for the lane's other tests.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes AtLeastOne(Lanes value)
-{
-    return value > 1 ? value : FastFix::All<Lanes>(1);
-}
-
-/// `ToRaws(value + Multiply(a, b))`, an addition sooner: `a * b + kRounder` is the rounded product on the rounder's
-/// grid, and the value, a whole number of raw units, added to it stays on that grid exactly while their sum is below
-/// 2^19 in size. That is the double that `ToRaws` makes of the sum.
-template <typename Lanes>
-[[gnu::always_inline]] inline FastFix::MaskOf<Lanes> RawsOfSum(Lanes value, Lanes a, Lanes b)
-{
-    constexpr uint64_t kBitsOfRounder = std::bit_cast<uint64_t>(FastFix::kRounder);
-    return reinterpret_cast<FastFix::MaskOf<Lanes>>(
-        reinterpret_cast<UnitsOf<Lanes>>(value + (a * b + FastFix::kRounder)) - kBitsOfRounder);
-}
-
 /// Whether the mask is set in any lane.
 template <typename Bits>
 [[gnu::always_inline]] inline bool AnyOf(Bits mask)
@@ -158,7 +139,7 @@ template <typename Lanes, size_t Groups>
         const Lanes squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
         // Below one the root is below the easing radius, and at least one is what the root needs.
         fast[k] &= squaredDistance >= 1;
-        distance[k] = SqrtOfAtLeastOne(AtLeastOne(squaredDistance));
+        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, All<Lanes>(1)));
     }
     for (size_t k = 0; k < Groups; ++k)
     {
@@ -176,20 +157,22 @@ template <typename Lanes, size_t Groups>
         // A runner still speeding up keeps his velocity, and the root is left out where nobody needs it.
         if (AnyOf(tooFast & fast[k]))
         {
-            // A lane that is too fast has a square above the most's, which is at least one, so its root is the
-            // square's.
-            const Lanes share = Round(most[k] / SqrtOfAtLeastOne(AtLeastOne(squaredSpeed)));
+            // The most is at least one, so the root is taken of at least one.
+            const Lanes share =
+                Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, All<Lanes>(1))));
             vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
             vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
             vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
         }
+        px[k] += Multiply(vx[k], time);
+        pz[k] += Multiply(vz[k], time);
     }
 
     unsigned slow = 0;
     for (size_t k = 0; k < Groups; ++k)
     {
         // In a lane that is fast every value is a whole number of raw units below 2^19 in size.
-        const Bits newX = RawsOfSum(px[k], vx[k], time), newZ = RawsOfSum(pz[k], vz[k], time);
+        const Bits newX = ToRaws(px[k]), newZ = ToRaws(pz[k]);
         const Bits speedX = ToRaws(vx[k]), speedY = ToRaws(vy[k]), speedZ = ToRaws(vz[k]);
         for (size_t lane = 0; lane < kWidth && k * kWidth + lane < runs.size(); ++lane)
         {
