@@ -646,11 +646,12 @@ TEST(BattedFlight, APlayerJoinsForTheOneSampleThatHeCanTake)
     const FixVector3 far(60, 0, 0), atBowler(0, 0, -40);
     // The keeper starts his limit less a centimetre from his start position, running flat out away from it.
     const FixVector3 nearHisLimit(Fix(9.99f), 0, 0);
-    const auto sideOf = [&](const FixVector3& keeper) {
+    const auto sideOf = [&](const FixVector3& keeper, bool limited) {
         // Nobody else comes within the chase of the ball.
         auto side = SideAt({{-140, 0, 60}, {-140, 0, -60}, keeper, atBowler});
         side[2].startPosition = {};
-        side[2].maxRadius = 10;
+        if (limited)
+            side[2].maxRadius = 10;
         if (keeper == nearHisLimit)
         {
             side[2].runSpeed = 20;
@@ -673,7 +674,7 @@ TEST(BattedFlight, APlayerJoinsForTheOneSampleThatHeCanTake)
     // He takes one step, for a ball out of everyone's reach, and stops beyond his limit: where he stops is where the
     // whole chase leaves him. A ball a little within his catch range of there is further from his start position than
     // his limit and his catch range, by most of that step.
-    auto alone = sideOf(nearHisLimit);
+    auto alone = sideOf(nearHisLimit, true);
     const FixVector3 stopped = chase(alone, std::vector(300, far), true).endFielderPositions[2];
     const FixVector3 beyondHisLimit = stopped + FixVector3(Fix(1.9f), 0, 0);
     ASSERT_EQ(stopped.z, 0);
@@ -685,22 +686,30 @@ TEST(BattedFlight, APlayerJoinsForTheOneSampleThatHeCanTake)
         int at;
         FixVector3 before;
         int interceptor;
+        bool limited = true;
     };
     std::vector<Case> cases = {
         {"the keeper, a step beyond his limit", nearHisLimit, beyondHisLimit, 300, far, 22},
         {"the bowler who may not move, at his catch range", {}, atBowler + FixVector3(2, 0, 0), 40, far, 23},
     };
     // The ball is over the keeper's head, too high to take, but at one sample: either of a pair, about the last that
-    // the chase first looks ahead to, and after a second look.
-    for (const int at : {1, 2, 3, 74, 75, 76, 77, 151, 152, 153, 154})
-        cases.push_back({"under a ball too high but once", {}, {0, 1, 0}, at, {0, catchMaxHeight + Fix(1) / 4, 0}, 22});
+    // the chase first looks ahead to, and after a second look; with a limit on his straying and without.
+    for (const bool limited : {true, false})
+        for (const int at : {1, 2, 3, 74, 75, 76, 77, 151, 152, 153, 154})
+            cases.push_back({"under a ball too high but once",
+                             {},
+                             {0, 1, 0},
+                             at,
+                             {0, catchMaxHeight + Fix(1) / 4, 0},
+                             22,
+                             limited});
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.claim << " " << c.at);
+        SCOPED_TRACE(testing::Message() << c.claim << " " << c.at << (c.limited ? "" : ", without a limit"));
         std::vector<FixVector3> points(c.at, c.before);
         points.push_back(c.taken);
         points.resize(c.at + 40, c.before);
-        auto side = sideOf(c.keeper);
+        auto side = sideOf(c.keeper, c.limited);
         const Batting_BallTrajectoryData batted = chase(side, points, false);
 
         EXPECT_TRUE(batted.canInterceptBall);

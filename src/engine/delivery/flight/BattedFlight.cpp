@@ -276,8 +276,8 @@ private:
         const auto firstChance = [&](Chaser& chaser, int through) {
             if (chaser.firstChance != INT_MAX || chaser.asked > through)
                 return chaser.firstChance;
-            // In raw units, as the search keeps the samples. Two samples at a time, the earlier first; the last alone
-            // in both lanes.
+            // In raw units, as the search keeps the samples. Two samples at a time, the earlier first, and the last
+            // alone.
             using FastFix::Mask;
             using FastFix::Pair;
             const double* const xz = ground.data();
@@ -288,20 +288,46 @@ private:
             const double strayX = chaser.strayX * kRawUnit, strayZ = chaser.strayZ * kRawUnit;
             const double strayReach = (chaser.strayReach + chaser.catchRange) * kRawUnit;
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
+            int asked = chaser.asked;
+            if (!limited)
+            {
+                // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
+                const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
+                                                                       chaser.mostOfAStep, chaser.catchRange);
+                const auto isWithin = [&](int asked, Pair ballX, Pair ballZ, Mask lowEnough) {
+                    const Pair reach = reachAfter.MostOf(asked + 1) * kRawUnit;
+                    const Pair dx = ballX - x, dz = ballZ - z;
+                    return lowEnough & (dx * dx + dz * dz <= reach * reach);
+                };
+                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
+                {
+                    const Mask within =
+                        isWithin(asked, Pair{xz[2 * asked], xz[2 * asked + 2]},
+                                 Pair{xz[2 * asked + 1], xz[2 * asked + 3]}, Mask{low[asked], low[asked + 1]});
+                    if (within[0])
+                        chaser.firstChance = asked;
+                    else if (within[1])
+                        chaser.firstChance = asked + 1;
+                }
+                if (chaser.firstChance == INT_MAX && asked == through)
+                {
+                    if (isWithin(through, FastFix::All<Pair>(xz[2 * through]), FastFix::All<Pair>(xz[2 * through + 1]),
+                                 Mask{low[through], low[through]})[0])
+                        chaser.firstChance = through;
+                    ++asked;
+                }
+                chaser.asked = asked;
+                return chaser.firstChance;
+            }
             // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a sample asks it.
             std::optional<PlayerMovement::RunningReach::InPairs> reachAfter;
-            int asked = chaser.asked;
             while (asked <= through)
             {
                 const int other = asked < through ? asked + 1 : asked;
                 const Pair ballX{xz[2 * asked], xz[2 * other]}, ballZ{xz[2 * asked + 1], xz[2 * other + 1]};
                 // The ball low enough to be taken, within his straying, and within his reach.
-                Mask within{low[asked], low[other]};
-                if (limited)
-                {
-                    const Pair sx = ballX - strayX, sz = ballZ - strayZ;
-                    within &= sx * sx + sz * sz <= strayReach * strayReach;
-                }
+                const Pair sx = ballX - strayX, sz = ballZ - strayZ;
+                Mask within = Mask{low[asked], low[other]} & (sx * sx + sz * sz <= strayReach * strayReach);
                 if (!stays && (within[0] | within[1]))
                 {
                     if (!reachAfter)
