@@ -724,6 +724,49 @@ TEST(BattedFlight, SamplesNotYetFlownLieWhereTheChaseSaysTheyMay)
     EXPECT_GT(longRays, 2000);
 }
 
+// A path is flown further ahead than it is asked for when that costs less, so the chase must decide the same however
+// far ahead its path has been flown: each search weighs only the samples that it asks for, and a fielder's reach
+// bounds the samples not flown as well as those flown. Random balls over a random side, each chased on a path flown
+// only as the chase asks for it and on the same path flown to its end first.
+TEST(BattedFlight, DecidesTheSameHoweverFarAheadThePathIsFlown)
+{
+    std::mt19937 generator(17);
+    const auto draw = [&](double low, double high) {
+        return Fix(static_cast<float>(std::uniform_real_distribution(low, high)(generator)));
+    };
+    int intercepted = 0;
+    for (int ball = 0; ball < 400; ++ball)
+    {
+        std::vector<FixVector3> places;
+        for (int player = 0; player < 11; ++player)
+            places.push_back({draw(-60, 60), 0, draw(-60, 60)});
+        const FixVector3 velocity(draw(-30, 30), draw(-3, 15), draw(-30, 30));
+        const BallPath path(static_cast<PitchType>(ball % 4), {draw(-2, 2), 1, draw(-2, 2)}, velocity,
+                            {.playerCollisionsEnabled = true});
+        std::array<uint64_t, 2> prints{};
+        for (const bool flownFirst : {false, true})
+        {
+            Batting_BallTrajectoryData batted;
+            batted.ballPath = path;
+            if (flownFirst)
+                batted.ballPath.size();
+            auto side = SideAt(places);
+            CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
+
+            Fingerprint print;
+            print.AddAll(batted.canInterceptBall, batted.reachedBoundary, batted.activeFieldersIndexes,
+                         batted.interceptPosition, batted.backupPosition, batted.ballPath.size(),
+                         batted.timeElapsedSec, batted.bouncesCompleted, batted.collisionsCompleted);
+            for (const int chosen : batted.activeFieldersIndexes)
+                print.Add(side[chosen - 20]);
+            prints[flownFirst] = print.value();
+            intercepted += flownFirst && batted.canInterceptBall;
+        }
+        ASSERT_EQ(prints[0], prints[1]) << ball;
+    }
+    EXPECT_GT(intercepted, 200);
+}
+
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
 // backup or, when nobody takes it, the nearest. What the decision, the play-out and the match's criteria read must
 // come out as the whole work gives it. Besides a long run of balls, a few short ones each end on a ball whose chase a
