@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace engine
@@ -514,6 +515,23 @@ TEST(Interception, ASampleOneRawUnitBeyondReachIsNotWithinIt)
                     EXPECT_EQ(found.squaredDistance, beyond ? Fix(0) : reach.squared);
                 }
             }
+}
+
+TEST(Interception, ASampleTooFarOutForTheDoublesIsWeighedInFix)
+{
+    // A sample a million metres out, among those that a near search weighs, is too far for a squared distance: the
+    // search in `Fix` fails on it, and so must the search in doubles, rather than choose a sample.
+    std::vector<FixVector3> points(60, FixVector3{1, 0, 0});
+    points[5] = {Fix(1 << 20), 0, 0};
+    const BallPath path = PathThrough(points);
+    const CatchReach reach(2);
+    EXPECT_THROW(FindClosestSample({}, reach, 0, 1, path), std::overflow_error);
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+    {
+        PathSampleSearch search(path, sideBySide);
+        EXPECT_THROW(search.Find({}, reach, 0, 1), std::overflow_error);
+    }
 }
 
 TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
