@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace engine
@@ -400,7 +401,11 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
             const CatchReach reach(Fix(1 + trial % 12) / 2);
             const int current = std::uniform_int_distribution(0, 149)(generator);
             const Fix squaredToCurrent = SimUtility::StraightLineDistanceSquared(player, points[current]);
-            const PathSearch farSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
+            // Now and then a far search of a caller's own that looks further, sample by sample or every second,
+            // than the near and middle searches do.
+            const PathSearch farSearch =
+                trial % 13 == 12 ? PathSearch{.maxSearch = 90 - 20 * (round % 2), .searchStep = 1 + round % 2}
+                                 : PathSearch{.maxSearch = 1 + trial % 10, .searchStep = 1 + trial % 7};
 
             const ClosestSample expected = FindClosestSample(player, reach, current, squaredToCurrent, path, farSearch);
             const ClosestSample found = search.Find(player, reach, current, squaredToCurrent, farSearch);
@@ -472,6 +477,60 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoesAtTheEdgeOfTheShortForm)
                 ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << round << " " << range << " " << trial;
             }
         }
+    }
+}
+
+TEST(Interception, ASampleOneRawUnitBeyondReachIsNotWithinIt)
+{
+    // A runner with a catch range of 2 stands under a sample too high to take and near one low enough whose squared
+    // distance is his squared catch range, or one raw unit more (2 along x and 2^-16 across, whose square rounds to
+    // one raw unit): he runs for the low one only when it is within reach. The current sample is near enough for the
+    // near search, the middle one or the far one, and the two samples lie in several lanes of each.
+    const CatchReach reach(2);
+    const Fix across = Fix::FromRaw(int64_t{1} << 16);
+    const struct
+    {
+        Fix current;
+        int step;
+    } searches[] = {{8, 1}, {15, 2}, {30, 20}};
+    for (const auto& search : searches)
+        for (const bool beyond : {false, true})
+            for (int place = 0; place < 6; ++place)
+            {
+                const int high = 1 + search.step * place, low = 1 + search.step * ((place + 3) % 7);
+                std::vector<FixVector3> points(200, FixVector3{100, 0, 100});
+                points[0] = {search.current, 0, 0};
+                points[high] = {0, catchMaxHeight + 1, 0};
+                points[low] = {2, 0, beyond ? across : Fix(0)};
+                const BallPath path = PathThrough(points);
+                const Fix squared = SimUtility::StraightLineDistanceSquared({}, points[0]);
+                const int expected = beyond ? high : low;
+                ASSERT_EQ(FindClosestSample({}, reach, 0, squared, path).index, expected);
+                for (const auto sideBySide :
+                     {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+                {
+                    PathSampleSearch sampleSearch(path, sideBySide);
+                    const ClosestSample found = sampleSearch.Find({}, reach, 0, squared);
+                    EXPECT_EQ(found.index, expected) << search.step << " " << beyond << " " << place;
+                    EXPECT_EQ(found.squaredDistance, beyond ? Fix(0) : reach.squared);
+                }
+            }
+}
+
+TEST(Interception, ASampleTooFarOutForTheDoublesIsWeighedInFix)
+{
+    // A sample a million metres out, among those that a near search weighs, is too far for a squared distance: the
+    // search in `Fix` fails on it, and so must the search in doubles, rather than choose a sample.
+    std::vector<FixVector3> points(60, FixVector3{1, 0, 0});
+    points[5] = {Fix(1 << 20), 0, 0};
+    const BallPath path = PathThrough(points);
+    const CatchReach reach(2);
+    EXPECT_THROW(FindClosestSample({}, reach, 0, 1, path), std::overflow_error);
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+    {
+        PathSampleSearch search(path, sideBySide);
+        EXPECT_THROW(search.Find({}, reach, 0, 1), std::overflow_error);
     }
 }
 
@@ -594,6 +653,86 @@ TEST(BattedFlight, AFielderJoinsAtTheFirstSampleHeCouldReach)
         EXPECT_EQ(batted.interceptPlayerIndex, 20);
         EXPECT_EQ(batted.ballPath.size(), drop + 1);
         EXPECT_EQ(batted.timeElapsedSec, stepTime * drop);
+    }
+}
+
+// A player joins the chase only for a sample that he could take, and that leaves out more than his running: a ball
+// too high to take, and for one whose straying is limited, a ball further from his start position than his limit, a
+// step beyond it and his catch range. Each case puts the one sample that somebody can take at the edge of that.
+TEST(BattedFlight, APlayerJoinsForTheOneSampleThatHeCanTake)
+{
+    const FixVector3 far(60, 0, 0), atBowler(0, 0, -40);
+    // The keeper starts his limit less a centimetre from his start position, running flat out away from it.
+    const FixVector3 nearHisLimit(Fix(9.99f), 0, 0);
+    const auto sideOf = [&](const FixVector3& keeper, bool limited) {
+        // Nobody else comes within the chase of the ball.
+        auto side = SideAt({{-140, 0, 60}, {-140, 0, -60}, keeper, atBowler});
+        side[2].startPosition = {};
+        if (limited)
+            side[2].maxRadius = 10;
+        if (keeper == nearHisLimit)
+        {
+            side[2].runSpeed = 20;
+            side[2].velocity = {20, 0, 0};
+        }
+        // The bowler ends his run-up beyond his limit, and may not move at all.
+        side[3].startPosition = atBowler - FixVector3(0, 0, 30);
+        side[3].maxRadius = 5;
+        return side;
+    };
+    const auto chase = [](std::vector<BallStatePlayerData>& side, const std::vector<FixVector3>& points,
+                          bool settleEveryone) {
+        Batting_BallTrajectoryData batted;
+        batted.fielderAvgReactionTimeSecs = 0;
+        batted.ballPath = PathThrough(points);
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+        return batted;
+    };
+
+    // He takes one step, for a ball out of everyone's reach, and stops beyond his limit: where he stops is where the
+    // whole chase leaves him. A ball a little within his catch range of there is further from his start position than
+    // his limit and his catch range, by most of that step.
+    auto alone = sideOf(nearHisLimit, true);
+    const FixVector3 stopped = chase(alone, std::vector(300, far), true).endFielderPositions[2];
+    const FixVector3 beyondHisLimit = stopped + FixVector3(Fix(1.9f), 0, 0);
+    ASSERT_EQ(stopped.z, 0);
+    ASSERT_GT(SimUtility::StraightLineDistance(beyondHisLimit, {}), 12 + Fix(1) / 2);
+    struct Case
+    {
+        const char* claim;
+        FixVector3 keeper, taken;
+        int at;
+        FixVector3 before;
+        int interceptor;
+        bool limited = true;
+    };
+    std::vector<Case> cases = {
+        {"the keeper, a step beyond his limit", nearHisLimit, beyondHisLimit, 300, far, 22},
+        {"the bowler who may not move, at his catch range", {}, atBowler + FixVector3(2, 0, 0), 40, far, 23},
+    };
+    // The ball is over the keeper's head, too high to take, but at one sample: either of a pair, about the last that
+    // the chase first looks ahead to, and after a second look; with a limit on his straying and without.
+    for (const bool limited : {true, false})
+        for (const int at : {1, 2, 3, 74, 75, 76, 77, 151, 152, 153, 154})
+            cases.push_back({"under a ball too high but once",
+                             {},
+                             {0, 1, 0},
+                             at,
+                             {0, catchMaxHeight + Fix(1) / 4, 0},
+                             22,
+                             limited});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.claim << " " << c.at << (c.limited ? "" : ", without a limit"));
+        std::vector<FixVector3> points(c.at, c.before);
+        points.push_back(c.taken);
+        points.resize(c.at + 40, c.before);
+        auto side = sideOf(c.keeper, c.limited);
+        const Batting_BallTrajectoryData batted = chase(side, points, false);
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, c.interceptor);
+        EXPECT_EQ(batted.ballPath.size(), c.at + 1);
     }
 }
 

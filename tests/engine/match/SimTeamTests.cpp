@@ -199,9 +199,10 @@ TEST_F(SimTeamTest, APlayersRunAndReachTogetherAreEachOnItsOwn)
     const auto match = Begin();
     for (const SimTeam* team : {&match->GetPlayerTeam(), &match->GetOpponentTeam()})
         for (const SimPlayer* player : team->players)
-            for (const PlayerType role :
-                 {PlayerType::Fielder, PlayerType::WicketKeeper, PlayerType::Bowler, PlayerType::Batsman})
-                for (int outOfPosition = -1; outOfPosition <= 12; ++outOfPosition)
+            // Each role in turn with the same count, so that a fielder's remembered pair is asked for by the others.
+            for (int outOfPosition = -1; outOfPosition <= 12; ++outOfPosition)
+                for (const PlayerType role :
+                     {PlayerType::Fielder, PlayerType::WicketKeeper, PlayerType::Bowler, PlayerType::Batsman})
                 {
                     const auto [runSpeed, catchRange] = player->stats.GetRunSpeedAndCatchRange(outOfPosition, role);
                     ASSERT_EQ(runSpeed, player->stats.GetRunSpeed(outOfPosition, role));

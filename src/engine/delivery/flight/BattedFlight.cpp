@@ -11,6 +11,7 @@
 #include "foundation/util/Collections.h"
 
 #include <climits>
+#include <optional>
 
 namespace engine
 {
@@ -71,6 +72,8 @@ public:
                  .catchLength = LengthToCompare(player.catchRange),
                  .straying = LengthToCompare(player.maxRadius.value_or(0)),
                  .running = RunningOf(player, trajectory.fielderAvgReactionTimeSecs)});
+        for (Chaser& chaser : mChasers)
+            BoundStraying(chaser);
         for (const PlayerType type : kPlayerTypes)
             mAccelerations[ToIndex(type)] = SimConstants::GetAccceleration(type);
     }
@@ -180,7 +183,38 @@ private:
         int scanned = 0;
         /// How far his running steps can carry him, step by step.
         PlayerMovement::RunningReach running;
+        /// He is never more than `strayReach` metres over the ground from here: none, 0, when he never moves, and
+        /// without a limit on his straying, infinity.
+        double strayX = 0;
+        double strayZ = 0;
+        double strayReach = std::numeric_limits<double>::infinity();
     };
+
+    /// A player moves at a step only when `MayMove`: the players may move, and one with a limit on his straying is
+    /// within it of his start position. So one who may not move at the first step never moves, and stays where the
+    /// chase found him. One who may is within his limit and a raw unit of it (the lazy root of the square is never
+    /// below the true one by more than a raw unit) before each step that he moves, so over the ground too, and a step
+    /// carries him at most `MostOfAStep`, or a running step at his top speed if more. He may also never take the ball:
+    /// the keeper, off a bye.
+    void BoundStraying(Chaser& chaser) const
+    {
+        const BallStatePlayerData& player = chaser.player;
+        if (mConditions.isBye && player.playerType == PlayerType::WicketKeeper)
+            chaser.asked = INT_MAX;
+        if (!MayMove(chaser))
+        {
+            chaser.strayX = chaser.startX;
+            chaser.strayZ = chaser.startZ;
+            chaser.strayReach = 0;
+        }
+        else if (player.maxRadius)
+        {
+            chaser.strayX = FastFix::FromFix(player.startPosition.x);
+            chaser.strayZ = FastFix::FromFix(player.startPosition.z);
+            chaser.strayReach = std::abs(FastFix::FromFix(*player.maxRadius)) +
+                                std::max(chaser.mostOfAStep, chaser.running.runningStep()) + kReachMargin;
+        }
+    }
 
     /// From his speed where the chase finds him (the root of the squares of his velocity's exact values, with a
     /// margin far above the rounding of the doubles), his acceleration and his top speed; his first step is cut short
@@ -242,34 +276,75 @@ private:
         const auto firstChance = [&](Chaser& chaser, int through) {
             if (chaser.firstChance != INT_MAX || chaser.asked > through)
                 return chaser.firstChance;
-            // In raw units, as the search keeps the samples. Two samples at a time, the earlier first.
+            // In raw units, as the search keeps the samples. Two samples at a time, the earlier first, and the last
+            // alone.
+            using FastFix::Mask;
+            using FastFix::Pair;
             const double* const xz = ground.data();
+            const int64_t* const low = mSearch.LowEnough().data();
+            // Where his straying is limited, within it and his catch range: for one who never moves, that is all.
+            const bool limited = chaser.strayReach != std::numeric_limits<double>::infinity();
+            const bool stays = chaser.strayReach == 0;
+            const double strayX = chaser.strayX * kRawUnit, strayZ = chaser.strayZ * kRawUnit;
+            const double strayReach = (chaser.strayReach + chaser.catchRange) * kRawUnit;
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
-            // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
-            const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
-                                                                   chaser.mostOfAStep, chaser.catchRange);
-            const auto isWithin = [&](int asked, auto ballX, auto ballZ) {
-                const auto reach = reachAfter.MostOf(asked + 1) * kRawUnit;
-                const auto dx = ballX - x, dz = ballZ - z;
-                return dx * dx + dz * dz <= reach * reach;
-            };
-            for (; chaser.firstChance == INT_MAX && chaser.asked < through; chaser.asked += 2)
+            int asked = chaser.asked;
+            if (!limited)
             {
-                const int asked = chaser.asked;
-                const auto within = isWithin(asked, FastFix::Pair{xz[2 * asked], xz[2 * asked + 2]},
-                                             FastFix::Pair{xz[2 * asked + 1], xz[2 * asked + 3]});
-                if (within[0])
-                    chaser.firstChance = asked;
-                else if (within[1])
-                    chaser.firstChance = asked + 1;
+                // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
+                const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
+                                                                       chaser.mostOfAStep, chaser.catchRange);
+                const auto isWithin = [&](int asked, Pair ballX, Pair ballZ, Mask lowEnough) {
+                    const Pair reach = reachAfter.MostOf(asked + 1) * kRawUnit;
+                    const Pair dx = ballX - x, dz = ballZ - z;
+                    return lowEnough & (dx * dx + dz * dz <= reach * reach);
+                };
+                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
+                {
+                    const Mask within =
+                        isWithin(asked, Pair{xz[2 * asked], xz[2 * asked + 2]},
+                                 Pair{xz[2 * asked + 1], xz[2 * asked + 3]}, Mask{low[asked], low[asked + 1]});
+                    if (within[0])
+                        chaser.firstChance = asked;
+                    else if (within[1])
+                        chaser.firstChance = asked + 1;
+                }
+                if (chaser.firstChance == INT_MAX && asked == through)
+                {
+                    if (isWithin(through, FastFix::All<Pair>(xz[2 * through]), FastFix::All<Pair>(xz[2 * through + 1]),
+                                 Mask{low[through], low[through]})[0])
+                        chaser.firstChance = through;
+                    ++asked;
+                }
+                chaser.asked = asked;
+                return chaser.firstChance;
             }
-            if (chaser.firstChance == INT_MAX && chaser.asked == through)
+            // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a sample asks it.
+            std::optional<PlayerMovement::RunningReach::InPairs> reachAfter;
+            while (asked <= through)
             {
-                if (isWithin(through, FastFix::All<FastFix::Pair>(xz[2 * through]),
-                             FastFix::All<FastFix::Pair>(xz[2 * through + 1]))[0])
-                    chaser.firstChance = through;
-                ++chaser.asked;
+                const int other = asked < through ? asked + 1 : asked;
+                const Pair ballX{xz[2 * asked], xz[2 * other]}, ballZ{xz[2 * asked + 1], xz[2 * other + 1]};
+                // The ball low enough to be taken, within his straying, and within his reach.
+                const Pair sx = ballX - strayX, sz = ballZ - strayZ;
+                Mask within = Mask{low[asked], low[other]} & (sx * sx + sz * sz <= strayReach * strayReach);
+                if (!stays && (within[0] | within[1]))
+                {
+                    if (!reachAfter)
+                        reachAfter.emplace(chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
+                                           chaser.catchRange);
+                    const Pair reach = reachAfter->MostOf(asked + 1) * kRawUnit;
+                    const Pair dx = ballX - x, dz = ballZ - z;
+                    within &= dx * dx + dz * dz <= reach * reach;
+                }
+                if (within[0] || within[1])
+                {
+                    chaser.firstChance = within[0] ? asked : other;
+                    break;
+                }
+                asked = other + 1;
             }
+            chaser.asked = asked;
             return chaser.firstChance;
         };
         // Nobody who has not run had a chance before this sample, or he would have joined then. Their first chances

@@ -176,6 +176,8 @@ public:
     /// The raw ground coordinates of the samples through this one, or to the path's end, as doubles: x and z side by
     /// side for each sample. Valid until the search is next asked.
     std::span<const double> GroundThrough(int index);
+    /// For each sample that `GroundThrough` gave, all bits set where the ball is low enough to be taken.
+    std::span<const int64_t> LowEnough() const { return std::span(mLowEnough).first(mCount); }
 
 private:
     void TakeNewSamples(std::span<const BallPathPositionData> samples);
@@ -218,8 +220,11 @@ private:
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
 #if defined(__x86_64__)
     static_assert(kNearSearch.maxSearch <= kMostPlaces && kMiddleSearch.maxSearch <= kMostPlaces);
-    // The near and middle searches weigh samples that lie side by side or every second, four at a time.
-    if (mInQuads && (step == 1 || step == 2))
+    // The near and middle searches weigh samples that lie side by side or every second, four at a time, and so does
+    // a far search of the caller's own with those steps, if its samples have places enough (asked of the caller's
+    // search first, which a chase gives as a constant that has them).
+    const bool placesEnough = farSearch.maxSearch <= kMostPlaces || search.maxSearch <= kMostPlaces;
+    if (mInQuads && (step == 1 || step == 2) && placesEnough)
     {
         const int first = currentIndex + 1;
         if (first > end)
