@@ -894,8 +894,8 @@ TEST(BattedFlight, DecidesTheSameHoweverFarAheadThePathIsFlown)
 
             Fingerprint print;
             print.AddAll(batted.canInterceptBall, batted.reachedBoundary, batted.activeFieldersIndexes,
-                         batted.interceptPosition, batted.backupPosition, batted.ballPath.size(),
-                         batted.timeElapsedSec, batted.bouncesCompleted, batted.collisionsCompleted);
+                         batted.interceptPosition, batted.backupPosition, batted.ballPath.size(), batted.timeElapsedSec,
+                         batted.bouncesCompleted, batted.collisionsCompleted);
             for (const int chosen : batted.activeFieldersIndexes)
                 print.Add(side[chosen - 20]);
             prints[flownFirst] = print.value();
