@@ -62,6 +62,10 @@ TEST(BallPath, EndsWhenItsTimeIsUp)
 {
     EXPECT_EQ(BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, 0).size(), 1);
     EXPECT_EQ(BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, 1).size(), 31);
+    // A time that is up exactly at a step ends the flight with that step, flown sample by sample or rolled to its end.
+    EXPECT_EQ(BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, stepTime * 10).size(), 11);
+    EXPECT_EQ(BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, stepTime * 10).FindEnding().lastSample.elapsedTime,
+              stepTime * 10);
 
     const BallPath lastThird = BallPath(PitchType::Grass, {0, 50, 0}, {}, {}, 1).From(20);
     EXPECT_EQ(lastThird.FindEnding().lastSample.elapsedTime, stepTime * 10);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace engine
@@ -516,6 +517,23 @@ TEST(Interception, ASampleOneRawUnitBeyondReachIsNotWithinIt)
             }
 }
 
+TEST(Interception, ASampleTooFarOutForTheDoublesIsWeighedInFix)
+{
+    // A sample a million metres out, among those that a near search weighs, is too far for a squared distance: the
+    // search in `Fix` fails on it, and so must the search in doubles, rather than choose a sample.
+    std::vector<FixVector3> points(60, FixVector3{1, 0, 0});
+    points[5] = {Fix(1 << 20), 0, 0};
+    const BallPath path = PathThrough(points);
+    const CatchReach reach(2);
+    EXPECT_THROW(FindClosestSample({}, reach, 0, 1, path), std::overflow_error);
+    for (const auto sideBySide :
+         {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+    {
+        PathSampleSearch search(path, sideBySide);
+        EXPECT_THROW(search.Find({}, reach, 0, 1), std::overflow_error);
+    }
+}
+
 TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
 {
     // A runner far from the ball stands under a sample of the far search that is too high to take, with one that he
@@ -843,6 +861,49 @@ TEST(BattedFlight, SamplesNotYetFlownLieWhereTheChaseSaysTheyMay)
     EXPECT_LT(furthestOff, 1e-6);
     EXPECT_GT(stumpsMet, 100);
     EXPECT_GT(longRays, 2000);
+}
+
+// A path is flown further ahead than it is asked for when that costs less, so the chase must decide the same however
+// far ahead its path has been flown: each search weighs only the samples that it asks for, and a fielder's reach
+// bounds the samples not flown as well as those flown. Random balls over a random side, each chased on a path flown
+// only as the chase asks for it and on the same path flown to its end first.
+TEST(BattedFlight, DecidesTheSameHoweverFarAheadThePathIsFlown)
+{
+    std::mt19937 generator(17);
+    const auto draw = [&](double low, double high) {
+        return Fix(static_cast<float>(std::uniform_real_distribution(low, high)(generator)));
+    };
+    int intercepted = 0;
+    for (int ball = 0; ball < 400; ++ball)
+    {
+        std::vector<FixVector3> places;
+        for (int player = 0; player < 11; ++player)
+            places.push_back({draw(-60, 60), 0, draw(-60, 60)});
+        const FixVector3 velocity(draw(-30, 30), draw(-3, 15), draw(-30, 30));
+        const BallPath path(static_cast<PitchType>(ball % 4), {draw(-2, 2), 1, draw(-2, 2)}, velocity,
+                            {.playerCollisionsEnabled = true});
+        std::array<uint64_t, 2> prints{};
+        for (const bool flownFirst : {false, true})
+        {
+            Batting_BallTrajectoryData batted;
+            batted.ballPath = path;
+            if (flownFirst)
+                batted.ballPath.size();
+            auto side = SideAt(places);
+            CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
+
+            Fingerprint print;
+            print.AddAll(batted.canInterceptBall, batted.reachedBoundary, batted.activeFieldersIndexes,
+                         batted.interceptPosition, batted.backupPosition, batted.ballPath.size(), batted.timeElapsedSec,
+                         batted.bouncesCompleted, batted.collisionsCompleted);
+            for (const int chosen : batted.activeFieldersIndexes)
+                print.Add(side[chosen - 20]);
+            prints[flownFirst] = print.value();
+            intercepted += flownFirst && batted.canInterceptBall;
+        }
+        ASSERT_EQ(prints[0], prints[1]) << ball;
+    }
+    EXPECT_GT(intercepted, 200);
 }
 
 // A match's chase runs only the fielders who could take the ball, and of the others only those who may be the
