@@ -736,6 +736,67 @@ TEST(BattedFlight, APlayerJoinsForTheOneSampleThatHeCanTake)
     }
 }
 
+// A fielder without a limit on his straying is asked of a block of samples at once, which is passed over when all of
+// it lies beyond his reach; one with a limit far beyond the ball is asked sample by sample, and the two take the ball
+// alike. The ball waits on the ground from a little beyond his catch range to far out, for one setting off and one at
+// his top speed, or lies within his catch range at one sample alone: so the first sample that he can take comes at
+// every place in a block.
+TEST(BattedFlight, AFielderAskedOfSamplesInBlocksTakesTheBallAsOneAskedOfEach)
+{
+    const FixVector3 far(-60, 0, 0), near(1, 0, 0);
+    struct Path
+    {
+        std::vector<FixVector3> points;
+        bool running = false;
+        int at = -1;
+    };
+    std::vector<Path> paths;
+    for (int cm = 210; cm <= 3000; cm += 9)
+        for (const bool running : {false, true})
+            paths.push_back({std::vector(200, FixVector3(Fix(cm) / 100, 0, 0)), running});
+    for (int at = 0; at < 50; ++at)
+    {
+        paths.push_back({std::vector(120, far), false, at});
+        paths.back().points[at] = near;
+    }
+    int furthest = 0, taken = 0;
+    for (const Path& path : paths)
+    {
+        SCOPED_TRACE(testing::Message() << path.points.back().x.ToString() << (path.running ? " running" : "") << " "
+                                        << path.at);
+        std::vector<Batting_BallTrajectoryData> chased;
+        for (const bool limited : {false, true})
+        {
+            auto side = SideAt({{0, 0, 0}, {-140, 0, 60}, {140, 0, -60}, {-140, 0, -60}});
+            if (limited)
+                side[0].maxRadius = 1000;
+            if (path.running)
+                side[0].velocity = {10, 0, 0};
+            // Slow enough to stay within his catch range of the one near sample however he runs before it.
+            if (path.at >= 0)
+                side[0].runSpeed = Fix(1) / 2;
+            Batting_BallTrajectoryData batted;
+            batted.fielderAvgReactionTimeSecs = 0;
+            batted.ballPath = PathThrough(path.points);
+            CalculateBattingBallData(batted, side,
+                                     {.calculateTrajectory = false, .movePlayers = true, .settleEveryone = false});
+            chased.push_back(batted);
+        }
+        ASSERT_EQ(chased[0].canInterceptBall, chased[1].canInterceptBall);
+        EXPECT_EQ(chased[0].interceptPlayerIndex, chased[1].interceptPlayerIndex);
+        EXPECT_EQ(chased[0].interceptPosition, chased[1].interceptPosition);
+        EXPECT_EQ(chased[0].ballPath.size(), chased[1].ballPath.size());
+        EXPECT_EQ(chased[0].endFielderPositions, chased[1].endFielderPositions);
+        taken += chased[0].canInterceptBall && chased[0].interceptPlayerIndex == 20 &&
+                 std::ssize(chased[0].ballPath) == (path.at >= 0 ? path.at + 1 : std::ssize(chased[0].ballPath));
+        furthest = std::max(furthest, static_cast<int>(chased[0].ballPath.size()));
+    }
+    // He takes every ball, at the one sample where it is near, and the furthest waiting one well beyond the first
+    // blocks.
+    EXPECT_EQ(taken, std::ssize(paths));
+    EXPECT_GT(furthest, 60);
+}
+
 // A fielder exactly his catch range from the ball neither runs for it nor lets it pass: he takes it where he stands.
 // The ball comes to him from beyond anyone's chase.
 TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)

@@ -299,8 +299,7 @@ private:
                     const Pair dx = ballX - x, dz = ballZ - z;
                     return lowEnough & (dx * dx + dz * dz <= reach * reach);
                 };
-                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
-                {
+                const auto askPair = [&](int asked) {
                     const Mask within =
                         isWithin(asked, Pair{xz[2 * asked], xz[2 * asked + 2]},
                                  Pair{xz[2 * asked + 1], xz[2 * asked + 3]}, Mask{low[asked], low[asked + 1]});
@@ -308,7 +307,36 @@ private:
                         chaser.firstChance = asked;
                     else if (within[1])
                         chaser.firstChance = asked + 1;
+                };
+                // A block of samples is passed over whole when the nearest of them lies beyond the reach of its last
+                // pair, with a micrometre to spare: his reach grows with the steps, so each sample of the block lies
+                // beyond its own. The squares are the ones that the pairs compare.
+                constexpr int kBlock = 16;
+                const Pair place{x, z};
+                while (chaser.firstChance == INT_MAX && asked + kBlock <= through)
+                {
+                    const Pair reachEnd = reachAfter.MostOf(asked + kBlock - 1);
+                    const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
+                    Pair nearest = FastFix::All<Pair>(std::numeric_limits<double>::infinity());
+                    for (int next = asked; next < asked + kBlock; next += 2)
+                    {
+                        Pair one = Pair{xz[2 * next], xz[2 * next + 1]} - place;
+                        Pair other = Pair{xz[2 * next + 2], xz[2 * next + 3]} - place;
+                        one *= one;
+                        other *= other;
+                        const Pair squared = Pair{one[0], other[0]} + Pair{one[1], other[1]};
+                        nearest = squared < nearest ? squared : nearest;
+                    }
+                    if (std::min(nearest[0], nearest[1]) > most * most)
+                    {
+                        asked += kBlock;
+                        continue;
+                    }
+                    for (const int end = asked + kBlock; chaser.firstChance == INT_MAX && asked < end; asked += 2)
+                        askPair(asked);
                 }
+                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
+                    askPair(asked);
                 if (chaser.firstChance == INT_MAX && asked == through)
                 {
                     if (isWithin(through, FastFix::All<Pair>(xz[2 * through]), FastFix::All<Pair>(xz[2 * through + 1]),
