@@ -60,18 +60,10 @@ public:
           mConditions(conditions)
     {
         // A player's reach and the balance data stay as they are for the whole chase.
+        // Each is made where the list keeps him: his running table is too long to copy there.
         mChasers.reserve(mPlayers.size());
         for (BallStatePlayerData& player : mPlayers)
-            mChasers.push_back(
-                {.player = player,
-                 .reach = CatchReach(player.catchRange),
-                 .startX = FastFix::FromFix(player.position.x),
-                 .startZ = FastFix::FromFix(player.position.z),
-                 .catchRange = FastFix::FromFix(player.catchRange) + kReachMargin,
-                 .mostOfAStep = PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime),
-                 .catchLength = LengthToCompare(player.catchRange),
-                 .straying = LengthToCompare(player.maxRadius.value_or(0)),
-                 .running = RunningOf(player, trajectory.fielderAvgReactionTimeSecs)});
+            mChasers.emplace_back(player, trajectory.fielderAvgReactionTimeSecs);
         for (Chaser& chaser : mChasers)
             BoundStraying(chaser);
         for (const PlayerType type : kPlayerTypes)
@@ -157,6 +149,15 @@ private:
     /// A player in the chase, with what the chase works out for him once.
     struct Chaser
     {
+        Chaser(BallStatePlayerData& player, Fix reactionTime)
+            : player(player), reach(player.catchRange), startX(FastFix::FromFix(player.position.x)),
+              startZ(FastFix::FromFix(player.position.z)),
+              catchRange(FastFix::FromFix(player.catchRange) + kReachMargin),
+              mostOfAStep(PlayerMovement::MostOfAStep(player.runSpeed, BallPathPositionData::deltaTime)),
+              catchLength(player.catchRange), straying(player.maxRadius.value_or(0)),
+              running(RunningOf(player, reactionTime))
+        {}
+
         BallStatePlayerData& player;
         CatchReach reach;
         /// Where the chase found him, in metres.
