@@ -318,16 +318,7 @@ private:
                 {
                     const Pair reachEnd = reachAfter.MostOf(asked + kBlock - 1);
                     const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
-                    Pair nearest = FastFix::All<Pair>(std::numeric_limits<double>::infinity());
-                    for (int next = asked; next < asked + kBlock; next += 2)
-                    {
-                        Pair one = Pair{xz[2 * next], xz[2 * next + 1]} - place;
-                        Pair other = Pair{xz[2 * next + 2], xz[2 * next + 3]} - place;
-                        one *= one;
-                        other *= other;
-                        const Pair squared = Pair{one[0], other[0]} + Pair{one[1], other[1]};
-                        nearest = squared < nearest ? squared : nearest;
-                    }
+                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, asked + kBlock, place);
                     if (std::min(nearest[0], nearest[1]) > most * most)
                     {
                         asked += kBlock;

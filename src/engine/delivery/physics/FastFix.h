@@ -48,6 +48,24 @@ template <typename Lanes = Pair>
     return Lanes{} + value;
 }
 
+/// The least squared distance from `place` of the points from `first` while two remain before `end`, each point's x
+/// and z side by side in `xz`, in each of the two lanes: the lanes take the points two at a time, the earlier in the
+/// first. A point left over at the end is the caller's.
+[[gnu::always_inline]] inline Pair LeastSquaredInPairs(const double* xz, int first, int end, Pair place)
+{
+    Pair nearest = All<Pair>(std::numeric_limits<double>::infinity());
+    for (int next = first; next + 1 < end; next += 2)
+    {
+        Pair one = Pair{xz[2 * next], xz[2 * next + 1]} - place;
+        Pair other = Pair{xz[2 * next + 2], xz[2 * next + 3]} - place;
+        one *= one;
+        other *= other;
+        const Pair squared = Pair{one[0], other[0]} + Pair{one[1], other[1]};
+        nearest = squared < nearest ? squared : nearest;
+    }
+    return nearest;
+}
+
 inline double FromFix(Fix value)
 {
     return static_cast<double>(value.Raw()) * 0x1p-32;

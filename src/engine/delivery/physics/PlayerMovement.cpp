@@ -359,19 +359,9 @@ int RunningReach::TakePoints(std::span<const double> xz, int first, double place
     {
         const int end = std::min(count, index + kFew);
         const double within = (Through(std::min(easing - 1, end - 1)) + beyondRunning) * kRawUnit;
-        Pair nearest = FastFix::All<Pair>(std::numeric_limits<double>::infinity());
-        int next = index;
-        for (; next + 1 < end; next += 2)
-        {
-            Pair one = Pair{xz[2 * next], xz[2 * next + 1]} - place;
-            Pair other = Pair{xz[2 * next + 2], xz[2 * next + 3]} - place;
-            one *= one;
-            other *= other;
-            const Pair squared = Pair{one[0], other[0]} + Pair{one[1], other[1]};
-            nearest = squared < nearest ? squared : nearest;
-        }
-        if (next < end)
-            nearest[0] = std::min(nearest[0], squaredTo(next));
+        Pair nearest = FastFix::LeastSquaredInPairs(xz.data(), index, end, place);
+        if ((end - index) % 2 != 0)
+            nearest[0] = std::min(nearest[0], squaredTo(end - 1));
         if (!(std::min(nearest[0], nearest[1]) <= within * within))
         {
             index = end;
