@@ -3,6 +3,7 @@
 #include "engine/delivery/flight/BowledFlight.h"
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
+#include "engine/delivery/flight/WalkInDoubles.h"
 #include "engine/delivery/physics/BallCollisions.h"
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/LengthToCompare.h"
@@ -406,8 +407,27 @@ private:
     /// Takes these chasers through every sample that the chase has walked, and marks them walked.
     void WalkThrough(std::span<Chaser* const> chasers)
     {
-        for (int index = 0; index < mWalked; ++index)
-            Step(chasers, mPath[index], index);
+        if (chasers.size() == 1 && mWalked > 1)
+        {
+            // The first step, cut short by the reaction, is the chase's own; the rest, in doubles, until they cannot
+            // be held exactly.
+            Chaser& chaser = *chasers.front();
+            Step(chasers, mPath[0], 0);
+            const WalkedStep last = WalkInDoubles({chaser.player, chaser.reach, chaser.catchLength, chaser.straying,
+                                                   mAccelerations[ToIndex(chaser.player.playerType)]},
+                                                  {kChaseRadius, mConditions.movePlayers}, mSearch, mPath, 1, mWalked);
+            if (last.walkedTo > 1)
+            {
+                chaser.squaredToBall = last.squaredToBall;
+                chaser.inTheChase = last.inTheChase;
+                chaser.runs = last.runs;
+            }
+            for (int index = last.walkedTo; index < mWalked; ++index)
+                Step(chasers, mPath[index], index);
+        }
+        else
+            for (int index = 0; index < mWalked; ++index)
+                Step(chasers, mPath[index], index);
         for (Chaser* chaser : chasers)
             chaser->walked = true;
     }
