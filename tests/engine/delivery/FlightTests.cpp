@@ -1057,7 +1057,7 @@ WalkedStep StepAsAChase(const WalkedFielder& fielder, const WalkRules& rules, Pa
                         const BallPath& path, int index)
 {
     BallStatePlayerData& player = fielder.player;
-    WalkedStep step{.walkedTo = index + 1};
+    WalkedStep step;
     step.squaredToBall = SimUtility::StraightLineDistanceSquared(player.position, path[index].position);
     player.current_distance = LazyRoot(step.squaredToBall);
     step.inTheChase = rules.chaseRadius.RootOf(step.squaredToBall) <= 0;
@@ -1086,69 +1086,100 @@ struct WalksMet
     int far = 0, middle = 0, near = 0, runs = 0, easing = 0, leashed = 0, outOfTheChase = 0, closeCalls = 0;
 };
 
-/// Walks the fielder through the samples from 1 to `to` - 1 of the path both ways, each step from the same record and
-/// the whole walk at once, after a first step of the chase's, and expects every step to leave what the chase's step
-/// leaves: his place, velocity, target and distance, and whether he is in the chase and runs.
-void ExpectToWalkAsTheChaseSteps(const BallStatePlayerData& start, Fix acceleration, const BallPath& path, int to,
-                                 bool movePlayers, PathSampleSearch::SideBySide sideBySide, WalksMet& met)
+/// A fielder to walk, as he comes to the walk, and his acceleration.
+struct ToWalk
+{
+    BallStatePlayerData start;
+    Fix acceleration;
+};
+
+/// Walks the fielders together through the samples from 1 to `to` - 1 of the path both ways, each step from the same
+/// records and the whole walk at once, after a first step of the chase's, and expects every step to leave each of
+/// them as the chase's step leaves him alone: his place, velocity, target and distance, and whether he is in the chase
+/// and runs.
+void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const BallPath& path, int to, bool movePlayers,
+                                 PathSampleSearch::SideBySide sideBySide, WalksMet& met)
 {
     const LengthToCompare chaseRadius(chaseBallRadius);
     const WalkRules rules{chaseRadius, movePlayers};
-    const CatchReach reach(start.catchRange);
-    const LengthToCompare catchLength(start.catchRange), straying(start.maxRadius.value_or(0));
+    const size_t count = fielders.size();
+    std::vector<CatchReach> reaches;
+    std::vector<LengthToCompare> catchLengths, strayings;
+    for (const ToWalk& fielder : fielders)
+    {
+        reaches.emplace_back(fielder.start.catchRange);
+        catchLengths.emplace_back(fielder.start.catchRange);
+        strayings.emplace_back(fielder.start.maxRadius.value_or(0));
+    }
+    std::vector<BallStatePlayerData> chased, walked(count), whole;
+    for (const ToWalk& fielder : fielders)
+        chased.push_back(fielder.start);
+    const auto walkedAs = [&](std::vector<BallStatePlayerData>& players) {
+        std::vector<WalkedFielder> walkers;
+        for (size_t k = 0; k < count; ++k)
+            walkers.push_back({players[k], reaches[k], catchLengths[k], strayings[k], fielders[k].acceleration});
+        return walkers;
+    };
+    const std::vector<WalkedFielder> inTheChase = walkedAs(chased), inTheWalk = walkedAs(walked);
     PathSampleSearch chaseSearch(path, sideBySide), walkSearch(path, sideBySide), wholeSearch(path, sideBySide);
-    BallStatePlayerData chased = start;
-    const WalkedFielder inTheChase{chased, reach, catchLength, straying, acceleration};
-    StepAsAChase(inTheChase, rules, chaseSearch, path, 0);
-    BallStatePlayerData whole = chased;
-    const auto expectSame = [](const BallStatePlayerData& walked, const WalkedStep& walkedStep,
-                               const BallStatePlayerData& stepped, const WalkedStep& step) {
-        EXPECT_EQ(walked.position, stepped.position);
-        EXPECT_EQ(walked.velocity, stepped.velocity);
-        EXPECT_EQ(walked.closest_position, stepped.closest_position);
-        EXPECT_EQ(walked.current_distance->value(), stepped.current_distance->value());
-        EXPECT_EQ(walkedStep.walkedTo, step.walkedTo);
-        EXPECT_EQ(walkedStep.squaredToBall, step.squaredToBall);
-        EXPECT_EQ(walkedStep.inTheChase, step.inTheChase);
-        EXPECT_EQ(walkedStep.runs, step.runs);
+    for (const WalkedFielder& fielder : inTheChase)
+        StepAsAChase(fielder, rules, chaseSearch, path, 0);
+    whole = chased;
+    const auto expectSame = [&](const std::vector<BallStatePlayerData>& players, const std::vector<WalkedStep>& last,
+                                const std::vector<WalkedStep>& steps) {
+        for (size_t k = 0; k < count; ++k)
+        {
+            SCOPED_TRACE(testing::Message() << "fielder " << k);
+            EXPECT_EQ(players[k].position, chased[k].position);
+            EXPECT_EQ(players[k].velocity, chased[k].velocity);
+            EXPECT_EQ(players[k].closest_position, chased[k].closest_position);
+            EXPECT_EQ(players[k].current_distance->value(), chased[k].current_distance->value());
+            EXPECT_EQ(last[k].squaredToBall, steps[k].squaredToBall);
+            EXPECT_EQ(last[k].inTheChase, steps[k].inTheChase);
+            EXPECT_EQ(last[k].runs, steps[k].runs);
+        }
     };
     const bool failedBefore = testing::Test::HasFailure();
-    WalkedStep step;
+    std::vector<WalkedStep> steps(count), last(count);
     for (int index = 1; index < to; ++index)
     {
         SCOPED_TRACE(testing::Message() << "sample " << index);
-        BallStatePlayerData walked = chased;
-        const FixVector3 before = chased.position, target = chased.closest_position;
-        step = StepAsAChase(inTheChase, rules, chaseSearch, path, index);
-        const WalkedStep walkedStep = WalkInDoubles({walked, reach, catchLength, straying, acceleration}, rules,
-                                                    walkSearch, path, index, index + 1);
-        expectSame(walked, walkedStep, chased, step);
+        walked = chased;
+        for (size_t k = 0; k < count; ++k)
+        {
+            const FixVector3 before = chased[k].position, target = chased[k].closest_position;
+            const WalkedStep step = steps[k] = StepAsAChase(inTheChase[k], rules, chaseSearch, path, index);
+            const auto kind = SampleWeighing::ChooseSearch(reaches[k], step.squaredToBall, {});
+            if (!step.inTheChase)
+                ++met.outOfTheChase;
+            else if (chased[k].maxRadius && chased[k].position == before && chased[k].closest_position == target &&
+                     strayings[k].RootOf(SimUtility::StraightLineDistanceSquared(before, chased[k].startPosition)) > 0)
+                ++met.leashed;
+            else
+                (kind.searchStep == 1 ? met.near : kind.searchStep == 2 ? met.middle : met.far)++;
+            met.runs += step.runs;
+            met.easing += step.runs && SimUtility::StraightLineDistance(before, chased[k].closest_position) <
+                                           SimConstants::player_deceleration_radius;
+            const int64_t square = step.squaredToBall.Raw(), chase = (chaseBallRadius * chaseBallRadius).Raw(),
+                          catchSquare = reaches[k].squared.Raw();
+            met.closeCalls += std::abs(square - chase) < chase / 8 || std::abs(square - catchSquare) < catchSquare / 8;
+        }
+        EXPECT_EQ(WalkInDoubles(inTheWalk, last, rules, walkSearch, path, index, index + 1), index + 1);
+        expectSame(walked, last, steps);
         if (!failedBefore && testing::Test::HasFailure())
             return;
-        const auto kind = SampleWeighing::ChooseSearch(reach, step.squaredToBall, {});
-        if (!step.inTheChase)
-            ++met.outOfTheChase;
-        else if (chased.maxRadius && chased.position == before && chased.closest_position == target &&
-                 straying.RootOf(SimUtility::StraightLineDistanceSquared(before, chased.startPosition)) > 0)
-            ++met.leashed;
-        else
-            (kind.searchStep == 1 ? met.near : kind.searchStep == 2 ? met.middle : met.far)++;
-        met.runs += step.runs;
-        met.easing += step.runs && SimUtility::StraightLineDistance(before, chased.closest_position) <
-                                       SimConstants::player_deceleration_radius;
-        const int64_t square = step.squaredToBall.Raw(), chase = (chaseBallRadius * chaseBallRadius).Raw(),
-                      catchSquare = reach.squared.Raw();
-        met.closeCalls += std::abs(square - chase) < chase / 8 || std::abs(square - catchSquare) < catchSquare / 8;
     }
-    const WalkedStep wholeStep = WalkInDoubles({whole, reach, catchLength, straying, acceleration}, rules, wholeSearch,
-                                               path, 1, std::max(to, 1));
     if (to > 1)
-        expectSame(whole, wholeStep, chased, step);
+    {
+        EXPECT_EQ(WalkInDoubles(walkedAs(whole), last, rules, wholeSearch, path, 1, to), to);
+        expectSame(whole, last, steps);
+    }
 }
 
-// A walked fielder's steps are worked out in doubles, his place and velocity kept in them from sample to sample: each
-// step, and each whole walk, must leave him as the chase's own steps do. Random flights and fielders, near and far,
-// fast and slow, some on a leash, a few who may not move; and both widths of the search.
+// Walked fielders' steps are worked out in doubles, side by side, their places and velocities kept in them from sample
+// to sample: each step, and each whole walk, must leave each of them as the chase's own steps leave him. Random
+// flights and fielders, one to four together, near and far, fast and slow, some on a leash, a few who may not move;
+// and both widths of the search.
 TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseSteps)
 {
     std::mt19937 generator(23);
@@ -1162,29 +1193,36 @@ TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseSteps)
         const FixVector3 velocity(draw(-30, 30), draw(-3, 15), draw(-30, 30));
         const BallPath path(static_cast<PitchType>(walk % 4), {draw(-2, 2), 1, draw(-2, 2)}, velocity,
                             {.playerCollisionsEnabled = true});
-        const FixVector3 place{draw(-70, 70), 0, draw(-70, 70)};
-        const BallStatePlayerData fielder{.startPosition =
-                                              walk % 7 == 3 ? place + FixVector3{draw(-4, 4), 0, 0} : place,
-                                          .position = place,
-                                          .velocity = {draw(-6, 6), walk % 9 ? Fix(0) : draw(-1, 1), draw(-6, 6)},
-                                          .maxRadius = walk % 5 == 4 ? std::optional(draw(2, 12)) : std::nullopt,
-                                          .runSpeed = draw(4, 11),
-                                          .catchRange = walk % 6 == 5 ? draw(4, 12) : draw(0.5, 3)};
+        // One to four fielders, as many as the processor walks together.
+        std::vector<ToWalk> fielders;
+        const size_t count = std::min<size_t>(1 + walk % 4, MostWalkedTogether());
+        for (size_t k = 0; k < count; ++k)
+        {
+            const int kind = walk + static_cast<int>(k);
+            const FixVector3 place{draw(-70, 70), 0, draw(-70, 70)};
+            fielders.push_back({{.startPosition = kind % 7 == 3 ? place + FixVector3{draw(-4, 4), 0, 0} : place,
+                                 .position = place,
+                                 .velocity = {draw(-6, 6), kind % 9 ? Fix(0) : draw(-1, 1), draw(-6, 6)},
+                                 .maxRadius = kind % 5 == 4 ? std::optional(draw(2, 12)) : std::nullopt,
+                                 .runSpeed = draw(4, 11),
+                                 .catchRange = kind % 6 == 5 ? draw(4, 12) : draw(0.5, 3)},
+                                draw(4, 14)});
+        }
         const int to = std::uniform_int_distribution(walk % 10 ? 40 : 1, 200)(generator);
         ExpectToWalkAsTheChaseSteps(
-            fielder, draw(4, 14), path, to, walk % 17 != 16,
+            fielders, path, to, walk % 17 != 16,
             walk % 2 ? PathSampleSearch::SideBySide::Two : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan, met);
         if (HasFailure())
             return;
     }
-    EXPECT_GT(met.far, 10000);
-    EXPECT_GT(met.middle, 1000);
-    EXPECT_GT(met.near, 500);
-    EXPECT_GT(met.runs, 10000);
-    EXPECT_GT(met.easing, 100);
-    EXPECT_GT(met.leashed, 1000);
-    EXPECT_GT(met.outOfTheChase, 100);
-    EXPECT_GT(met.closeCalls, 100);
+    EXPECT_GT(met.far, 25000);
+    EXPECT_GT(met.middle, 3000);
+    EXPECT_GT(met.near, 2000);
+    EXPECT_GT(met.runs, 25000);
+    EXPECT_GT(met.easing, 400);
+    EXPECT_GT(met.leashed, 4000);
+    EXPECT_GT(met.outOfTheChase, 200);
+    EXPECT_GT(met.closeCalls, 400);
 }
 
 // Walks at the edges of what the doubles hold: a ball that comes into the chase radius, where its lazy root is asked;
@@ -1263,7 +1301,7 @@ TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseStepsAtTheEdges)
                                               .runSpeed = 8,
                                               .catchRange = row.catchRange};
             WalksMet met;
-            ExpectToWalkAsTheChaseSteps(fielder, 6, PathThrough(row.ball), 220, true, sideBySide, met);
+            ExpectToWalkAsTheChaseSteps({{fielder, 6}}, PathThrough(row.ball), 220, true, sideBySide, met);
             EXPECT_TRUE(row.met(met)) << met.far << " " << met.middle << " " << met.near << " " << met.runs << " "
                                       << met.easing << " " << met.leashed << " " << met.outOfTheChase << " "
                                       << met.closeCalls;

@@ -407,22 +407,27 @@ private:
     /// Takes these chasers through every sample that the chase has walked, and marks them walked.
     void WalkThrough(std::span<Chaser* const> chasers)
     {
-        if (chasers.size() == 1 && mWalked > 1)
+        if (mWalked > 1 && chasers.size() <= MostWalkedTogether())
         {
-            // The first step, cut short by the reaction, is the chase's own; the rest, in doubles, until they cannot
-            // be held exactly.
-            Chaser& chaser = *chasers.front();
+            // The first step, cut short by the reaction, is the chase's own; the rest in doubles, side by side, until
+            // they cannot be held exactly. More fielders than that are sooner walked all at once, step by step.
             Step(chasers, mPath[0], 0);
-            const WalkedStep last = WalkInDoubles({chaser.player, chaser.reach, chaser.catchLength, chaser.straying,
-                                                   mAccelerations[ToIndex(chaser.player.playerType)]},
-                                                  {kChaseRadius, mConditions.movePlayers}, mSearch, mPath, 1, mWalked);
-            if (last.walkedTo > 1)
-            {
-                chaser.squaredToBall = last.squaredToBall;
-                chaser.inTheChase = last.inTheChase;
-                chaser.runs = last.runs;
-            }
-            for (int index = last.walkedTo; index < mWalked; ++index)
+            std::vector<WalkedFielder> walked;
+            walked.reserve(chasers.size());
+            for (const Chaser* chaser : chasers)
+                walked.push_back({chaser->player, chaser->reach, chaser->catchLength, chaser->straying,
+                                  mAccelerations[ToIndex(chaser->player.playerType)]});
+            std::array<WalkedStep, kMostWalkedTogether> last;
+            const int walkedTo = WalkInDoubles(walked, std::span(last).first(chasers.size()),
+                                               {kChaseRadius, mConditions.movePlayers}, mSearch, mPath, 1, mWalked);
+            if (walkedTo > 1)
+                for (size_t k = 0; k < chasers.size(); ++k)
+                {
+                    chasers[k]->squaredToBall = last[k].squaredToBall;
+                    chasers[k]->inTheChase = last[k].inTheChase;
+                    chasers[k]->runs = last[k].runs;
+                }
+            for (int index = walkedTo; index < mWalked; ++index)
                 Step(chasers, mPath[index], index);
         }
         else
