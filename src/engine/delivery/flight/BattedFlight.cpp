@@ -88,12 +88,15 @@ public:
             }
 
             Admit(index);
-            Step(mInTheChase, ball, index);
-            // Nobody can take a ball above the catching height.
-            if (ball.position.y <= SimConstants::catchMaxHeight)
-                for (const Chaser* chaser : mInTheChase)
-                    if (CanTake(*chaser, ball))
-                        Consider(chaser->player, Score(chaser->player, ball, index));
+            // A step with nobody in the chase moves nobody, and nobody can take a ball above the catching height.
+            if (!mInTheChase.empty())
+            {
+                Step(mInTheChase, ball, index);
+                if (ball.position.y <= SimConstants::catchMaxHeight)
+                    for (const Chaser* chaser : mInTheChase)
+                        if (CanTake(*chaser, ball))
+                            Consider(chaser->player, Score(chaser->player, ball, index));
+            }
             mWalked = index + 1;
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
