@@ -23,6 +23,21 @@ BallPath::BallPath(PitchType pitchType, const FixVector3& start, const FixVector
         mFlight = Flight{pitchType, std::move(options), maxTime};
 }
 
+BallPath BallPath::FlownOn(std::span<const BallPathPositionData> samples, PitchType pitchType,
+                           BallCollisionOptions options, Fix maxTime)
+{
+    if (samples.empty())
+        ThrowNoSample(0);
+    BallPath path;
+    path.mSamples.reserve(std::max(samples.size(), kSamplesRoom));
+    path.mSamples.assign(samples.begin(), samples.end());
+    Flight flight{pitchType, std::move(options), maxTime};
+    // As `FlyTo` would have left it: a flight that has ended is flown no further.
+    if (samples.size() == 1 ? maxTime > 0 : !flight.EndsWith(samples.back()))
+        path.mFlight = std::move(flight);
+    return path;
+}
+
 void BallPath::ThrowNoSample(int index)
 {
     throw std::out_of_range("The ball's path has no sample " + std::to_string(index));
