@@ -81,8 +81,8 @@ Fix CalculateBallTrajectoryTime(const BallTrajectoryData& trajectory, PitchType 
         return *along.time;
     // Up to the step that met the stumps, the throw without them is the one shown: each step before it met nothing,
     // and a step that meets nothing is the same whatever else it might have met. Only the rest is flown again.
-    return *TryTimeAlong(BallPath::FlownOn(shown->SamplesThrough(along.metStumpsAt).first(along.metStumpsAt),
-                                           pitchType, pastTheStumps),
+    return *TryTimeAlong(BallPath::FlownOn(shown->SamplesThrough(along.metStumpsAt).first(along.metStumpsAt), pitchType,
+                                           pastTheStumps),
                          trajectory.endPosition, reachSquared)
                 .time;
 }
