@@ -74,9 +74,13 @@ public:
     int Run()
     {
         int lastInPlay = 0;
-        for (int index = 0; mPath.Has(index); ++index)
+        for (int index = 0;; ++index)
         {
-            const BallPathPositionData ball = mPath[index];
+            // A copy: the searches may fly the ball on, and the path's samples move as it grows.
+            const auto flown = mPath.SamplesThrough(index);
+            if (index >= std::ssize(flown))
+                break;
+            const BallPathPositionData ball = flown[index];
             if (SimUtility::IsBallOutOfBounds(ball.position))
             {
                 mTrajectory.reachedBoundary = true;
@@ -85,9 +89,11 @@ public:
 
             Admit(index);
             Step(mInTheChase, ball, index);
-            for (const Chaser* chaser : mInTheChase)
-                if (CanTake(*chaser, ball))
-                    Consider(chaser->player, Score(chaser->player, ball, index));
+            // Nobody can take a ball above the catching height.
+            if (ball.position.y <= SimConstants::catchMaxHeight)
+                for (const Chaser* chaser : mInTheChase)
+                    if (CanTake(*chaser, ball))
+                        Consider(chaser->player, Score(chaser->player, ball, index));
             mWalked = index + 1;
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
@@ -189,6 +195,9 @@ private:
         double strayX = 0;
         double strayZ = 0;
         double strayReach = std::numeric_limits<double>::infinity();
+        /// `MayMove` has said no while he was in the chase. He moves only as a runner, and one who may not move does
+        /// not run, so he stays where he is and it says no at every step after.
+        bool held = false;
     };
 
     /// A player moves at a step only when `MayMove`: the players may move, and one with a limit on his straying is
@@ -453,12 +462,14 @@ private:
     void Step(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
     {
         ChooseRunners(chasers, ball, index);
-        MoveRunners(chasers, index);
+        MoveRunners(index);
     }
 
     /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
+    /// The runners are this step's runs, in the order of the chasers.
     void ChooseRunners(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
     {
+        mRuns.clear();
         for (Chaser* chaser : chasers)
         {
             BallStatePlayerData& player = chaser->player;
@@ -467,30 +478,31 @@ private:
             const LazyRoot toBall(chaser->squaredToBall);
             player.current_distance = toBall;
             chaser->inTheChase = kChaseRadius.RootOf(chaser->squaredToBall) <= 0;
-            if (!chaser->inTheChase || !MayMove(*chaser))
+            if (!chaser->inTheChase || chaser->held)
                 continue;
+            if (!MayMove(*chaser))
+            {
+                chaser->held = true;
+                continue;
+            }
 
             const ClosestSample closest = mSearch.Find(player.position, chaser->reach, index, chaser->squaredToBall);
             // The search has flown the ball through the sample that it chose.
             player.closest_position = mPath.SamplesThrough(closest.index)[closest.index].position;
             chaser->runs =
                 chaser->catchLength.RootOf(chaser->squaredToBall) > 0 && toBall >= LazyRoot(closest.squaredDistance);
-        }
-    }
-
-    void MoveRunners(std::span<Chaser* const> chasers, int index)
-    {
-        // However long the reaction time is, it costs one step at most.
-        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
-        const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        mRuns.clear();
-        for (Chaser* chaser : chasers)
-        {
-            BallStatePlayerData& player = chaser->player;
             if (chaser->runs)
                 mRuns.push_back({player.position, player.closest_position, player.velocity,
                                  mAccelerations[ToIndex(player.playerType)], player.runSpeed});
         }
+    }
+
+    /// The runners that `ChooseRunners` chose take their step.
+    void MoveRunners(int index)
+    {
+        // However long the reaction time is, it costs one step at most.
+        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
+        const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
         PlayerMovement::Move(mRuns, time);
     }
 
@@ -511,11 +523,11 @@ private:
                 chaser.straying.RootOf(StraightLineDistanceSquared(player.position, player.startPosition)) <= 0);
     }
 
+    /// Of a ball no higher than the catching height.
     bool CanTake(const Chaser& chaser, const BallPathPositionData& ball) const
     {
         const BallStatePlayerData& player = chaser.player;
-        if (ball.position.y > SimConstants::catchMaxHeight ||
-            (mConditions.isBye && player.playerType == PlayerType::WicketKeeper))
+        if (mConditions.isBye && player.playerType == PlayerType::WicketKeeper)
             return false;
         // Only a runner has moved since his distance was taken.
         const Fix squared =
