@@ -231,6 +231,53 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
     EXPECT_GT(bounces, 1000);
 }
 
+// A flight flown on from any of its first samples is the whole flight, and one that met the stumps, flown on without
+// them from the sample before, is the flight that never met them.
+TEST(BallPath, FlownOnFromItsFirstSamplesIsTheSameFlight)
+{
+    struct Flight
+    {
+        PitchType pitch;
+        FixVector3 start, velocity;
+        BallCollisionOptions::StumpCollision stumps;
+        Fix maxTime;
+    };
+    const std::array flights = {
+        Flight{PitchType::Flat, {-30, 1, 0}, {20, 2, 0}, Enabled, BallPath::kMaxFlightTime},
+        Flight{PitchType::Dusty, {10, 0, 3}, {-6, 0, 4}, Disabled, BallPath::kMaxFlightTime},
+        Flight{PitchType::Grass, {0, 50, 0}, {1, 0, 0}, Enabled, stepTime * 10},
+        Flight{PitchType::Dry, {strikerEndStumps.x - 20, 0, 0}, {15, 0, 0}, OnlyBattingSide, Fix(3)},
+    };
+    int metStumps = 0;
+    for (const Flight& flight : flights)
+    {
+        SCOPED_TRACE(flight.start.x.Raw());
+        const std::vector<BallPathPositionData> expected =
+            FlownInFix(flight.pitch, flight.start, flight.velocity, {flight.stumps}, flight.maxTime);
+        const auto size = std::ssize(expected);
+        for (const auto known : {1L, 2L, size / 2, size - 1, size})
+        {
+            const BallPath path =
+                BallPath::FlownOn(std::span(expected).first(known), flight.pitch, {flight.stumps}, flight.maxTime);
+            ASSERT_TRUE(std::ranges::equal(path.samples(), expected)) << known;
+        }
+
+        const auto met = std::ranges::find(expected, true, &BallPathPositionData::collidedStumps);
+        if (met == expected.end())
+            continue;
+        ++metStumps;
+        const std::vector<BallPathPositionData> past =
+            FlownInFix(flight.pitch, flight.start, flight.velocity, {Disabled}, flight.maxTime);
+        const BallPath flownOn =
+            BallPath::FlownOn(std::span(expected.begin(), met), flight.pitch, {Disabled}, flight.maxTime);
+        ASSERT_TRUE(std::ranges::equal(flownOn.samples(), past));
+    }
+    EXPECT_EQ(metStumps, 2);
+    const BallPathPositionData launch{.position = {0, 1, 0}, .velocity = {1, 0, 0}};
+    EXPECT_EQ(BallPath::FlownOn(std::span(&launch, 1), PitchType::Flat, {}, 0).size(), 1);
+    EXPECT_THROW(BallPath::FlownOn({}, PitchType::Flat, {}), std::out_of_range);
+}
+
 TEST(BallPath, FliesAcrossThePitchIntoAndBesideTheStumpsAsInFix)
 {
     // Balls rolling and bouncing across the pitch within the stumps' band along it, into the stumps from the side and
