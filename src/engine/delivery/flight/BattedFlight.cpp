@@ -238,8 +238,8 @@ private:
                      z = FastFix::FromFix(player.velocity.z);
         const double speed = std::sqrt(x * x + y * y + z * z) * (1 + 1e-9) + 1e-9;
         const Fix firstStep = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        return {speed, SimConstants::GetAccceleration(player.playerType), player.runSpeed, firstStep,
-                BallPathPositionData::deltaTime};
+        return PlayerMovement::RunningReach::Kept(speed, SimConstants::GetAccceleration(player.playerType),
+                                                  player.runSpeed, firstStep, BallPathPositionData::deltaTime);
     }
 
     /// What the samples after the first `known` can be. Only of a flight that this chase made is it known that it
@@ -304,9 +304,12 @@ private:
             int asked = chaser.asked;
             if (!limited)
             {
-                // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
-                const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
-                                                                       chaser.mostOfAStep, chaser.catchRange);
+                // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a block of
+                // samples comes within his reach without an easing bound.
+                PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, 0, chaser.mostOfAStep,
+                                                                 chaser.catchRange);
+                const PlayerMovement::RunningReach::InPairs loosely = reachAfter;
+                bool eased = false;
                 const auto isWithin = [&](int asked, Pair ballX, Pair ballZ, Mask lowEnough) {
                     const Pair reach = reachAfter.MostOf(asked + 1) * kRawUnit;
                     const Pair dx = ballX - x, dz = ballZ - z;
@@ -321,32 +324,60 @@ private:
                     else if (within[1])
                         chaser.firstChance = asked + 1;
                 };
+                const auto nearestOf = [&](int end) {
+                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, end, Pair{x, z});
+                    double least = std::min(nearest[0], nearest[1]);
+                    if ((end - asked) % 2 != 0)
+                    {
+                        const double dx = xz[2 * end - 2] - x, dz = xz[2 * end - 1] - z;
+                        least = std::min(least, dx * dx + dz * dz);
+                    }
+                    return least;
+                };
                 // A block of samples is passed over whole when the nearest of them lies beyond the reach of its last
                 // pair, with a micrometre to spare: his reach grows with the steps, so each sample of the block lies
-                // beyond its own. The squares are the ones that the pairs compare.
+                // beyond its own. The squares are the ones that the pairs compare. It is held first against his reach
+                // with the first step that may ease him in taken as the first of all, which is never less than with
+                // any other, but for a rounding that `EasingSlack` bounds; only a block within that is asked with the
+                // step that `FirstEasing` gives.
                 constexpr int kBlock = 16;
-                const Pair place{x, z};
-                while (chaser.firstChance == INT_MAX && asked + kBlock <= through)
+                const double slack = chaser.running.EasingSlack(chaser.mostOfAStep, chaser.catchRange) + 1e-6;
+                while (chaser.firstChance == INT_MAX && asked <= through)
                 {
-                    const Pair reachEnd = reachAfter.MostOf(asked + kBlock - 1);
-                    const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
-                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, asked + kBlock, place);
-                    if (std::min(nearest[0], nearest[1]) > most * most)
+                    const int end = std::min(asked + kBlock, through + 1);
+                    const double least = nearestOf(end);
+                    const Pair looseEnd = loosely.MostOf(end - 1);
+                    const double loose = (std::max(looseEnd[0], looseEnd[1]) + slack) * kRawUnit;
+                    if (least > loose * loose)
                     {
-                        asked += kBlock;
+                        asked = end;
                         continue;
                     }
-                    for (const int end = asked + kBlock; chaser.firstChance == INT_MAX && asked < end; asked += 2)
+                    if (!eased)
+                    {
+                        reachAfter = {chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
+                                      chaser.catchRange};
+                        eased = true;
+                    }
+                    if (end - asked == kBlock)
+                    {
+                        const Pair reachEnd = reachAfter.MostOf(end - 1);
+                        const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
+                        if (least > most * most)
+                        {
+                            asked = end;
+                            continue;
+                        }
+                    }
+                    for (; chaser.firstChance == INT_MAX && asked + 1 < end; asked += 2)
                         askPair(asked);
-                }
-                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
-                    askPair(asked);
-                if (chaser.firstChance == INT_MAX && asked == through)
-                {
-                    if (isWithin(through, FastFix::All<Pair>(xz[2 * through]), FastFix::All<Pair>(xz[2 * through + 1]),
-                                 Mask{low[through], low[through]})[0])
-                        chaser.firstChance = through;
-                    ++asked;
+                    if (chaser.firstChance == INT_MAX && asked == through)
+                    {
+                        if (isWithin(through, FastFix::All<Pair>(xz[2 * through]),
+                                     FastFix::All<Pair>(xz[2 * through + 1]), Mask{low[through], low[through]})[0])
+                            chaser.firstChance = through;
+                        ++asked;
+                    }
                 }
                 chaser.asked = asked;
                 return chaser.firstChance;
