@@ -1065,6 +1065,7 @@ WalkedStep StepAsAChase(const WalkedFielder& fielder, const WalkRules& rules, Pa
         rules.movePlayers &&
         (!player.maxRadius ||
          fielder.straying.RootOf(SimUtility::StraightLineDistanceSquared(player.position, player.startPosition)) <= 0);
+    step.held = step.inTheChase && !mayMove;
     if (!step.inTheChase || !mayMove)
         return step;
     const ClosestSample closest = search.Find(player.position, fielder.reach, index, step.squaredToBall);
@@ -1137,23 +1138,27 @@ void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const Ball
             EXPECT_EQ(last[k].squaredToBall, steps[k].squaredToBall);
             EXPECT_EQ(last[k].inTheChase, steps[k].inTheChase);
             EXPECT_EQ(last[k].runs, steps[k].runs);
+            EXPECT_EQ(last[k].held, steps[k].held);
         }
     };
     const bool failedBefore = testing::Test::HasFailure();
     std::vector<WalkedStep> steps(count), last(count);
+    // Whether any step of the whole walk holds each of them.
+    std::vector<bool> held(count);
     for (int index = 1; index < to; ++index)
     {
         SCOPED_TRACE(testing::Message() << "sample " << index);
         walked = chased;
+        last.assign(count, {});
         for (size_t k = 0; k < count; ++k)
         {
-            const FixVector3 before = chased[k].position, target = chased[k].closest_position;
+            const FixVector3 before = chased[k].position;
             const WalkedStep step = steps[k] = StepAsAChase(inTheChase[k], rules, chaseSearch, path, index);
+            held[k] = held[k] || step.held;
             const auto kind = SampleWeighing::ChooseSearch(reaches[k], step.squaredToBall, {});
             if (!step.inTheChase)
                 ++met.outOfTheChase;
-            else if (chased[k].maxRadius && chased[k].position == before && chased[k].closest_position == target &&
-                     strayings[k].RootOf(SimUtility::StraightLineDistanceSquared(before, chased[k].startPosition)) > 0)
+            else if (step.held)
                 ++met.leashed;
             else
                 (kind.searchStep == 1 ? met.near : kind.searchStep == 2 ? met.middle : met.far)++;
@@ -1171,7 +1176,10 @@ void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const Ball
     }
     if (to > 1)
     {
+        last.assign(count, {});
         EXPECT_EQ(WalkInDoubles(walkedAs(whole), last, rules, wholeSearch, path, 1, to), to);
+        for (size_t k = 0; k < count; ++k)
+            steps[k].held = held[k];
         expectSame(whole, last, steps);
     }
 }

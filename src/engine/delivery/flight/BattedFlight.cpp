@@ -469,6 +469,7 @@ private:
                     chasers[k]->squaredToBall = last[k].squaredToBall;
                     chasers[k]->inTheChase = last[k].inTheChase;
                     chasers[k]->runs = last[k].runs;
+                    chasers[k]->held = chasers[k]->held || last[k].held;
                 }
             for (int index = walkedTo; index < mWalked; ++index)
                 Step(chasers, mPath[index], index);

@@ -117,11 +117,15 @@ template <typename Lanes, size_t kCount>
                 step.squaredToBall = SimUtility::StraightLineDistanceSquared(position(lane), path[index].position);
             step.runs = false;
             step.inTheChase = rules.chaseRadius.RootOf(step.squaredToBall) <= 0;
-            if (!step.inTheChase || !rules.movePlayers)
+            if (!step.inTheChase)
                 continue;
-            if (player.maxRadius && !(fielder.straying.RootOf(SimUtility::StraightLineDistanceSquared(
-                                          position(lane), player.startPosition)) <= 0))
+            if (!rules.movePlayers ||
+                (player.maxRadius && !(fielder.straying.RootOf(SimUtility::StraightLineDistanceSquared(
+                                           position(lane), player.startPosition)) <= 0)))
+            {
+                step.held = true;
                 continue;
+            }
 
             ClosestSample closest;
             if (!search.TryFindFar(x, z, fielder.reach, index, step.squaredToBall, closest))

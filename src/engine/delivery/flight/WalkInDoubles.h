@@ -22,12 +22,14 @@ struct WalkedFielder
 };
 
 /// What a fielder's last step leaves besides his record: the squared ground distance to the ball at the last sample,
-/// whether it was near enough for him to chase it, and whether he ran.
+/// whether it was near enough for him to chase it, and whether he ran; and whether any step of the walk found him in
+/// the chase but not free to move.
 struct WalkedStep
 {
     Fix squaredToBall;
     bool inTheChase = false;
     bool runs = false;
+    bool held = false;
 };
 
 /// The rules of the chase that the steps follow.
