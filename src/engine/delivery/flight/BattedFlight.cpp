@@ -75,9 +75,13 @@ public:
     int Run()
     {
         int lastInPlay = 0;
-        for (int index = 0; mPath.Has(index); ++index)
+        for (int index = 0;; ++index)
         {
-            const BallPathPositionData ball = mPath[index];
+            // A copy: the searches may fly the ball on, and the path's samples move as it grows.
+            const auto flown = mPath.SamplesThrough(index);
+            if (index >= std::ssize(flown))
+                break;
+            const BallPathPositionData ball = flown[index];
             if (SimUtility::IsBallOutOfBounds(ball.position))
             {
                 mTrajectory.reachedBoundary = true;
@@ -85,10 +89,15 @@ public:
             }
 
             Admit(index);
-            Step(mInTheChase, ball, index);
-            for (const Chaser* chaser : mInTheChase)
-                if (CanTake(*chaser, ball))
-                    Consider(chaser->player, Score(chaser->player, ball, index));
+            // A step with nobody in the chase moves nobody, and nobody can take a ball above the catching height.
+            if (!mInTheChase.empty())
+            {
+                Step(mInTheChase, ball, index);
+                if (ball.position.y <= SimConstants::catchMaxHeight)
+                    for (const Chaser* chaser : mInTheChase)
+                        if (CanTake(*chaser, ball))
+                            Consider(chaser->player, Score(chaser->player, ball, index));
+            }
             mWalked = index + 1;
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
@@ -183,6 +192,9 @@ private:
         double strayX = 0;
         double strayZ = 0;
         double strayReach = std::numeric_limits<double>::infinity();
+        /// `MayMove` has said no while he was in the chase. He moves only as a runner, and one who may not move does
+        /// not run, so he stays where he is and it says no at every step after.
+        bool held = false;
     };
 
     /// A player moves at a step only when `MayMove`: the players may move, and one with a limit on his straying is
@@ -220,8 +232,8 @@ private:
                      z = FastFix::FromFix(player.velocity.z);
         const double speed = std::sqrt(x * x + y * y + z * z) * (1 + 1e-9) + 1e-9;
         const Fix firstStep = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        return {speed, SimConstants::GetAccceleration(player.playerType), player.runSpeed, firstStep,
-                BallPathPositionData::deltaTime};
+        return PlayerMovement::RunningReach::Kept(speed, SimConstants::GetAccceleration(player.playerType),
+                                                  player.runSpeed, firstStep, BallPathPositionData::deltaTime);
     }
 
     /// What the samples after the first `known` can be. Only of a flight that this chase made is it known that it
@@ -286,9 +298,12 @@ private:
             int asked = chaser.asked;
             if (!limited)
             {
-                // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
-                const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
-                                                                       chaser.mostOfAStep, chaser.catchRange);
+                // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a block of
+                // samples comes within his reach without an easing bound.
+                PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, 0, chaser.mostOfAStep,
+                                                                 chaser.catchRange);
+                const PlayerMovement::RunningReach::InPairs loosely = reachAfter;
+                bool eased = false;
                 const auto isWithin = [&](int asked, Pair ballX, Pair ballZ, Mask lowEnough) {
                     const Pair reach = reachAfter.MostOf(asked + 1) * kRawUnit;
                     const Pair dx = ballX - x, dz = ballZ - z;
@@ -303,32 +318,60 @@ private:
                     else if (within[1])
                         chaser.firstChance = asked + 1;
                 };
+                const auto nearestOf = [&](int end) {
+                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, end, Pair{x, z});
+                    double least = std::min(nearest[0], nearest[1]);
+                    if ((end - asked) % 2 != 0)
+                    {
+                        const double dx = xz[2 * end - 2] - x, dz = xz[2 * end - 1] - z;
+                        least = std::min(least, dx * dx + dz * dz);
+                    }
+                    return least;
+                };
                 // A block of samples is passed over whole when the nearest of them lies beyond the reach of its last
                 // pair, with a micrometre to spare: his reach grows with the steps, so each sample of the block lies
-                // beyond its own. The squares are the ones that the pairs compare.
+                // beyond its own. The squares are the ones that the pairs compare. It is held first against his reach
+                // with the first step that may ease him in taken as the first of all, which is never less than with
+                // any other, but for a rounding that `EasingSlack` bounds; only a block within that is asked with the
+                // step that `FirstEasing` gives.
                 constexpr int kBlock = 16;
-                const Pair place{x, z};
-                while (chaser.firstChance == INT_MAX && asked + kBlock <= through)
+                const double slack = chaser.running.EasingSlack(chaser.mostOfAStep, chaser.catchRange) + 1e-6;
+                while (chaser.firstChance == INT_MAX && asked <= through)
                 {
-                    const Pair reachEnd = reachAfter.MostOf(asked + kBlock - 1);
-                    const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
-                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, asked + kBlock, place);
-                    if (std::min(nearest[0], nearest[1]) > most * most)
+                    const int end = std::min(asked + kBlock, through + 1);
+                    const double least = nearestOf(end);
+                    const Pair looseEnd = loosely.MostOf(end - 1);
+                    const double loose = (std::max(looseEnd[0], looseEnd[1]) + slack) * kRawUnit;
+                    if (least > loose * loose)
                     {
-                        asked += kBlock;
+                        asked = end;
                         continue;
                     }
-                    for (const int end = asked + kBlock; chaser.firstChance == INT_MAX && asked < end; asked += 2)
+                    if (!eased)
+                    {
+                        reachAfter = {chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
+                                      chaser.catchRange};
+                        eased = true;
+                    }
+                    if (end - asked == kBlock)
+                    {
+                        const Pair reachEnd = reachAfter.MostOf(end - 1);
+                        const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
+                        if (least > most * most)
+                        {
+                            asked = end;
+                            continue;
+                        }
+                    }
+                    for (; chaser.firstChance == INT_MAX && asked + 1 < end; asked += 2)
                         askPair(asked);
-                }
-                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
-                    askPair(asked);
-                if (chaser.firstChance == INT_MAX && asked == through)
-                {
-                    if (isWithin(through, FastFix::All<Pair>(xz[2 * through]), FastFix::All<Pair>(xz[2 * through + 1]),
-                                 Mask{low[through], low[through]})[0])
-                        chaser.firstChance = through;
-                    ++asked;
+                    if (chaser.firstChance == INT_MAX && asked == through)
+                    {
+                        if (isWithin(through, FastFix::All<Pair>(xz[2 * through]),
+                                     FastFix::All<Pair>(xz[2 * through + 1]), Mask{low[through], low[through]})[0])
+                            chaser.firstChance = through;
+                        ++asked;
+                    }
                 }
                 chaser.asked = asked;
                 return chaser.firstChance;
@@ -547,12 +590,14 @@ private:
     void Step(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
     {
         ChooseRunners(chasers, ball, index);
-        MoveRunners(chasers, index);
+        MoveRunners(index);
     }
 
     /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
+    /// The runners are this step's runs, in the order of the chasers.
     void ChooseRunners(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
     {
+        mRuns.clear();
         for (Chaser* chaser : chasers)
         {
             BallStatePlayerData& player = chaser->player;
@@ -561,30 +606,31 @@ private:
             const LazyRoot toBall(chaser->squaredToBall);
             player.current_distance = toBall;
             chaser->inTheChase = kChaseRadius.RootOf(chaser->squaredToBall) <= 0;
-            if (!chaser->inTheChase || !MayMove(*chaser))
+            if (!chaser->inTheChase || chaser->held)
                 continue;
+            if (!MayMove(*chaser))
+            {
+                chaser->held = true;
+                continue;
+            }
 
             const ClosestSample closest = mSearch.Find(player.position, chaser->reach, index, chaser->squaredToBall);
             // The search has flown the ball through the sample that it chose.
             player.closest_position = mPath.SamplesThrough(closest.index)[closest.index].position;
             chaser->runs =
                 chaser->catchLength.RootOf(chaser->squaredToBall) > 0 && toBall >= LazyRoot(closest.squaredDistance);
-        }
-    }
-
-    void MoveRunners(std::span<Chaser* const> chasers, int index)
-    {
-        // However long the reaction time is, it costs one step at most.
-        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
-        const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        mRuns.clear();
-        for (Chaser* chaser : chasers)
-        {
-            BallStatePlayerData& player = chaser->player;
             if (chaser->runs)
                 mRuns.push_back({player.position, player.closest_position, player.velocity,
                                  mAccelerations[ToIndex(player.playerType)], player.runSpeed});
         }
+    }
+
+    /// The runners that `ChooseRunners` chose take their step.
+    void MoveRunners(int index)
+    {
+        // However long the reaction time is, it costs one step at most.
+        const Fix reactionTime = index == 0 ? mTrajectory.fielderAvgReactionTimeSecs : 0;
+        const Fix time = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
         PlayerMovement::Move(mRuns, time);
     }
 
@@ -605,11 +651,11 @@ private:
                 chaser.straying.RootOf(StraightLineDistanceSquared(player.position, player.startPosition)) <= 0);
     }
 
+    /// Of a ball no higher than the catching height.
     bool CanTake(const Chaser& chaser, const BallPathPositionData& ball) const
     {
         const BallStatePlayerData& player = chaser.player;
-        if (ball.position.y > SimConstants::catchMaxHeight ||
-            (mConditions.isBye && player.playerType == PlayerType::WicketKeeper))
+        if (mConditions.isBye && player.playerType == PlayerType::WicketKeeper)
             return false;
         // Only a runner has moved since his distance was taken.
         const Fix squared =

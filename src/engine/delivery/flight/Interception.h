@@ -180,6 +180,9 @@ public:
     std::span<const int64_t> LowEnough() const { return std::span(mLowEnough).first(mCount); }
 
 private:
+    /// `Find` with the search that it chose.
+    ClosestSample FindWith(PathSearch search, const FixVector3& position, const CatchReach& reach, int currentIndex,
+                           Fix squaredToCurrent, PathSearch farSearch);
     void TakeNewSamples(std::span<const BallPathPositionData> samples);
 
     const BallPath& mPath;
@@ -198,13 +201,25 @@ private:
     size_t mFirstFarOut = SIZE_MAX;
 };
 
-/// Inline, so that a chase's steps take their searches' set-up with the rest of their work.
+/// Inline, so that a chase's steps take their searches' set-up with the rest of their work. Each search is set up
+/// apart, so that its steps and its count of samples are constants there, as `ChooseSearch` would choose it.
 [[gnu::always_inline]] inline ClosestSample PathSampleSearch::Find(const FixVector3& position, const CatchReach& reach,
                                                                    int currentIndex, Fix squaredToCurrent,
                                                                    PathSearch farSearch)
 {
     using namespace SampleWeighing;
-    const PathSearch search = ChooseSearch(reach, squaredToCurrent, farSearch);
+    if (squaredToCurrent > reach.far)
+        return FindWith(farSearch, position, reach, currentIndex, squaredToCurrent, farSearch);
+    if (squaredToCurrent > reach.near)
+        return FindWith(kMiddleSearch, position, reach, currentIndex, squaredToCurrent, farSearch);
+    return FindWith(kNearSearch, position, reach, currentIndex, squaredToCurrent, farSearch);
+}
+
+[[gnu::always_inline]] inline ClosestSample PathSampleSearch::FindWith(PathSearch search, const FixVector3& position,
+                                                                       const CatchReach& reach, int currentIndex,
+                                                                       Fix squaredToCurrent, PathSearch farSearch)
+{
+    using namespace SampleWeighing;
     const int last = currentIndex + 1 + (search.maxSearch - 1) * search.searchStep;
     if (last >= static_cast<int>(mCount))
         TakeNewSamples(mPath.SamplesThrough(last));

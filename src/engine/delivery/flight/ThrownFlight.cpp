@@ -33,16 +33,23 @@ auto UntilWithin(const FixVector3& target, Fix reachSquared)
     };
 }
 
-/// The time of a throw along a path, or nothing when it meets the stumps before the time is found.
-std::optional<Fix> TryTimeAlong(const BallPath& path, const FixVector3& target, Fix reachSquared)
+/// The time of a throw along a path or, when it meets the stumps before the time is found, the sample at which it
+/// meets them.
+struct TimeAlong
+{
+    std::optional<Fix> time;
+    int metStumpsAt = 0;
+};
+
+TimeAlong TryTimeAlong(const BallPath& path, const FixVector3& target, Fix reachSquared)
 {
     Fix time;
     Fix nearestSquared = Fix::MaxValue;
-    bool metStumps = false;
-    WalkSamples(path, UntilWithin(target, reachSquared), [&](int, const BallPathPositionData& ball) {
+    std::optional<int> metStumpsAt;
+    WalkSamples(path, UntilWithin(target, reachSquared), [&](int index, const BallPathPositionData& ball) {
         if (ball.collidedStumps)
         {
-            metStumps = true;
+            metStumpsAt = index;
             return false;
         }
         const Fix squared = StraightLineDistanceSquared(ball.position, target);
@@ -52,9 +59,9 @@ std::optional<Fix> TryTimeAlong(const BallPath& path, const FixVector3& target, 
         time = ball.elapsedTime;
         return nearestSquared > reachSquared;
     });
-    if (metStumps)
-        return std::nullopt;
-    return time;
+    if (metStumpsAt)
+        return {.metStumpsAt = *metStumpsAt};
+    return {.time = time};
 }
 
 }
@@ -63,11 +70,21 @@ Fix CalculateBallTrajectoryTime(const BallTrajectoryData& trajectory, PitchType 
                                 std::span<const BallStatePlayerData> fieldingPlayers, const BallPath* shown)
 {
     const Fix reachSquared = KeepersReachSquared(fieldingPlayers);
-    if (shown)
-        if (const std::optional<Fix> time = TryTimeAlong(*shown, trajectory.endPosition, reachSquared))
-            return *time;
-    return *TryTimeAlong(trajectory.CalculateBallPositionData(pitchType, {.stumpCollision = Disabled}),
-                         trajectory.endPosition, reachSquared);
+    const BallCollisionOptions pastTheStumps{.stumpCollision = Disabled};
+    if (!shown)
+        return *TryTimeAlong(trajectory.CalculateBallPositionData(pitchType, pastTheStumps), trajectory.endPosition,
+                             reachSquared)
+                    .time;
+
+    const TimeAlong along = TryTimeAlong(*shown, trajectory.endPosition, reachSquared);
+    if (along.time)
+        return *along.time;
+    // Up to the step that met the stumps, the throw without them is the one shown: each step before it met nothing,
+    // and a step that meets nothing is the same whatever else it might have met. Only the rest is flown again.
+    return *TryTimeAlong(BallPath::FlownOn(shown->SamplesThrough(along.metStumpsAt).first(along.metStumpsAt), pitchType,
+                                           pastTheStumps),
+                         trajectory.endPosition, reachSquared)
+                .time;
 }
 
 BallPath ThrowShown(const BallTrajectoryData& trajectory, PitchType pitchType)

@@ -5,7 +5,9 @@ namespace engine
 namespace
 {
 
-constexpr size_t defaultBallPathSize = 200;
+/// Room for the samples that most paths come to, so that few are moved as the path grows: a chase reads far ahead of
+/// where the ball is taken.
+constexpr size_t kSamplesRoom = 512;
 /// A path asked for the one sample after its last is walked along, and soon asked for the next: it is flown this many
 /// on at once, which costs far less than a flight a sample.
 constexpr size_t kFlownOnAtOnce = 16;
@@ -15,10 +17,25 @@ constexpr size_t kFlownOnAtOnce = 16;
 BallPath::BallPath(PitchType pitchType, const FixVector3& start, const FixVector3& velocity,
                    BallCollisionOptions options, Fix maxTime)
 {
-    mSamples.reserve(defaultBallPathSize);
+    mSamples.reserve(kSamplesRoom);
     mSamples.push_back({.position = start, .velocity = velocity});
     if (maxTime > 0)
         mFlight = Flight{pitchType, std::move(options), maxTime};
+}
+
+BallPath BallPath::FlownOn(std::span<const BallPathPositionData> samples, PitchType pitchType,
+                           BallCollisionOptions options, Fix maxTime)
+{
+    if (samples.empty())
+        ThrowNoSample(0);
+    BallPath path;
+    path.mSamples.reserve(std::max(samples.size(), kSamplesRoom));
+    path.mSamples.assign(samples.begin(), samples.end());
+    Flight flight{pitchType, std::move(options), maxTime};
+    // As `FlyTo` would have left it: a flight that has ended is flown no further.
+    if (samples.size() == 1 ? maxTime > 0 : !flight.EndsWith(samples.back()))
+        path.mFlight = std::move(flight);
+    return path;
 }
 
 void BallPath::ThrowNoSample(int index)
@@ -72,7 +89,10 @@ void BallPath::FlyTo(int index) const
 BallPath BallPath::From(int index) const
 {
     const Fix startTime = (*this)[index].elapsedTime;
-    BallPath rest({mSamples.begin() + index, mSamples.end()});
+    std::vector<BallPathPositionData> samples;
+    samples.reserve(std::max(mSamples.size() - index, kSamplesRoom));
+    samples.assign(mSamples.begin() + index, mSamples.end());
+    BallPath rest(std::move(samples));
     for (BallPathPositionData& sample : rest.mSamples)
         sample.elapsedTime -= startTime;
 

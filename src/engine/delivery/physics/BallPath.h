@@ -38,6 +38,11 @@ public:
     explicit BallPath(std::vector<BallPathPositionData> samples) : mSamples(std::move(samples)) {}
     BallPath(PitchType pitchType, const FixVector3& start, const FixVector3& velocity, BallCollisionOptions options,
              Fix maxTime = kMaxFlightTime);
+    /// A flight that has come to these samples, which must not be empty, flown on from the last of them with these
+    /// options. A path of the same start whose steps so far met nothing that the options would have had them meet is
+    /// the same as this one.
+    static BallPath FlownOn(std::span<const BallPathPositionData> samples, PitchType pitchType,
+                            BallCollisionOptions options, Fix maxTime = kMaxFlightTime);
 
     bool empty() const { return mSamples.empty(); }
     bool Has(int index) const { return index >= 0 && index < std::ssize(SamplesThrough(index)); }
