@@ -11,6 +11,7 @@
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -119,22 +120,15 @@ public:
         WalkThrough(late);
     }
 
-    /// The fielder nearest to the ball at the last sample walked, when nobody could take it.
-    const BallStatePlayerData* FindNearestToBall(size_t fielders)
+    /// The fielder nearest to the ball at the last sample walked, when nobody could take it. Those who may be the
+    /// nearest to the backup position are walked beside them, as far as that can be told before the nearest is known.
+    const BallStatePlayerData* FindNearestToBall(size_t fielders, const FixVector3& backup)
     {
         if (mWalked == 0)
             WalkEveryone();
         else
-            WalkThoseWhoMayBeNearest(fielders, nullptr, mPath[mWalked - 1].position, [](const Chaser& chaser) {
-                // The root that his comparison sees: one whose true distance is further cannot come before him.
-                return FastFix::FromFix(chaser.player.current_distance->value());
-            });
-        // The first of the nearest, as the side lists them. Nobody unwalked is as near.
-        const BallStatePlayerData* nearest = nullptr;
-        for (const Chaser& chaser : std::span(mChasers).first(fielders))
-            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
-                nearest = &chaser.player;
-        return nearest;
+            WalkThoseWhoMayBeNearestToBall(fielders, backup);
+        return NearestWalkedToBall(fielders);
     }
 
     /// The fielder nearest to the backup position, other than the interceptor, by the squared distances of where every
@@ -145,7 +139,7 @@ public:
             return StraightLineDistanceSquared(chaser.player.position, backup);
         };
         WalkThoseWhoMayBeNearest(fielders, interceptor, backup,
-                                 [&](const Chaser& chaser) { return std::sqrt(FastFix::FromFix(squaredOf(chaser))); });
+                                 [&](const Chaser& chaser) { return LengthTo(chaser, backup); });
         // The first of the nearest, as the positions list them. Nobody unwalked is as near.
         const Chaser* backupChaser = nullptr;
         for (const Chaser& chaser : std::span(mChasers).first(fielders))
@@ -481,6 +475,106 @@ private:
             chaser->walked = true;
     }
 
+    /// The first of the walked chasers nearest to the ball at the last sample walked, as the side lists them; none
+    /// when nobody has been walked.
+    const BallStatePlayerData* NearestWalkedToBall(size_t count) const
+    {
+        const BallStatePlayerData* nearest = nullptr;
+        for (const Chaser& chaser : std::span(mChasers).first(count))
+            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
+                nearest = &chaser.player;
+        return nearest;
+    }
+
+    /// The root that a chaser's comparison with the others' distances to the ball sees: one whose true distance is
+    /// further cannot come before him.
+    static double LengthToBall(const Chaser& chaser)
+    {
+        return FastFix::FromFix(chaser.player.current_distance->value());
+    }
+
+    /// The root of the squared distance that a chaser's comparison with the others' distances to a point sees.
+    static double LengthTo(const Chaser& chaser, const FixVector3& point)
+    {
+        return std::sqrt(FastFix::FromFix(StraightLineDistanceSquared(chaser.player.position, point)));
+    }
+
+    /// Walks, of the first `count` chasers, every one who may be the nearest to the ball at the last sample walked,
+    /// as `WalkThoseWhoMayBeNearest` does. Each round also takes along, in the same walk, those whom the backup's walk
+    /// would walk next if the one taken to be the nearest to the ball so far is the one it leaves out: all whose bound
+    /// is within the nearest of the others walked, or with nobody else walked, the one with the best chance. Walking
+    /// more chasers leaves each answer as it is, since each is the first of the nearest of those walked and nobody
+    /// unwalked can be as near; the backup's own walk then walks whoever is still wanted, once the nearest is known.
+    void WalkThoseWhoMayBeNearestToBall(size_t count, const FixVector3& backup)
+    {
+        const FixVector3 ball = mPath[mWalked - 1].position;
+        const auto chasers = std::span(mChasers).first(count);
+        struct Unwalked
+        {
+            double toBall, toBackup;
+            Chaser* chaser;
+        };
+        double nearest = std::numeric_limits<double>::infinity();
+        std::vector<Unwalked> unwalked;
+        for (Chaser& chaser : chasers)
+        {
+            if (chaser.walked)
+            {
+                nearest = std::min(nearest, LengthToBall(chaser));
+                continue;
+            }
+            const double most = MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0)));
+            const auto awayFrom = [&](const FixVector3& point) {
+                return std::hypot(FastFix::FromFix(point.x) - chaser.startX,
+                                  FastFix::FromFix(point.z) - chaser.startZ) -
+                       most - kReachMargin;
+            };
+            unwalked.push_back({awayFrom(ball), awayFrom(backup), &chaser});
+        }
+        std::ranges::sort(unwalked, {}, &Unwalked::toBall);
+        std::vector<Chaser*> walking;
+        for (auto next = unwalked.begin();;)
+        {
+            // Some may have been walked already, beside the others, for the backup.
+            while (next != unwalked.end() && next->chaser->walked)
+                ++next;
+            if (next == unwalked.end() || next->toBall > nearest)
+                break;
+            walking.clear();
+            const bool anyWalked = nearest != std::numeric_limits<double>::infinity();
+            for (; next != unwalked.end() && next->toBall <= nearest && (anyWalked || walking.empty()); ++next)
+                if (!next->chaser->walked)
+                    walking.push_back(next->chaser);
+            // The one taken to be the nearest to the ball: of those walked so far, or with nobody walked, this
+            // round's. The backup's question leaves him out, and asks about the others as its own walk would.
+            const BallStatePlayerData* leftOut = anyWalked ? NearestWalkedToBall(count) : &walking.front()->player;
+            double nearestToBackup = std::numeric_limits<double>::infinity();
+            for (const Chaser& chaser : chasers)
+                if (chaser.walked && &chaser.player != leftOut)
+                    nearestToBackup = std::min(nearestToBackup, LengthTo(chaser, backup));
+            const bool anyToBackup = nearestToBackup != std::numeric_limits<double>::infinity();
+            const Unwalked* best = nullptr;
+            for (const Unwalked& other : unwalked)
+            {
+                if (other.chaser->walked || &other.chaser->player == leftOut)
+                    continue;
+                if (!anyToBackup)
+                {
+                    if (!best || other.toBackup < best->toBackup)
+                        best = &other;
+                }
+                else if (other.toBackup <= nearestToBackup && std::ranges::find(walking, other.chaser) == walking.end())
+                    walking.push_back(other.chaser);
+            }
+            // With nobody else walked, the one with the best chance, unless he walks already.
+            if (best && std::ranges::find(walking, best->chaser) == walking.end())
+                walking.push_back(best->chaser);
+            WalkThrough(walking);
+            for (const Chaser* chaser : walking)
+                nearest = std::min(nearest, LengthToBall(*chaser));
+        }
+    }
+
     /// Walks, of the first `count` chasers but one left out, every one who may be the nearest to a point at the end
     /// of the chase. One who has not run is at least his distance from it at the start less the most that he could
     /// have run, and he is left out only when that is beyond the least `lengthOf` of a walked chaser: the length that
@@ -711,12 +805,11 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
         chase.WalkEveryone();
     trajectory.canInterceptBall = interceptor != nullptr;
     if (!interceptor)
-    {
-        interceptor = chase.FindNearestToBall(fielders.size());
         trajectory.interceptPosition = end;
-    }
-    trajectory.interceptPlayerIndex = interceptor->playerIndex;
     trajectory.backupPosition = CalculateBackupPosition(path[0].position, end, trajectory.interceptPosition);
+    if (!interceptor)
+        interceptor = chase.FindNearestToBall(fielders.size(), trajectory.backupPosition);
+    trajectory.interceptPlayerIndex = interceptor->playerIndex;
     trajectory.backupPlayerIndex = chase.FindBackup(trajectory.backupPosition, fielders.size(), interceptor);
     trajectory.activeFieldersIndexes = {trajectory.interceptPlayerIndex, trajectory.backupPlayerIndex};
     if (conditions.settleEveryone)
