@@ -1184,10 +1184,10 @@ struct ToWalk
     Fix acceleration;
 };
 
-/// Walks the fielders together through the samples from 1 to `to` - 1 of the path both ways, each step from the same
-/// records and the whole walk at once, after a first step of the chase's, and expects every step to leave each of
-/// them as the chase's step leaves him alone: his place, velocity, target and distance, and whether he is in the chase
-/// and runs.
+/// Walks the fielders, one after another through one search, through the samples from 1 to `to` - 1 of the path both
+/// ways, each step from the same records and the whole walk at once, after a first step of the chase's, and expects
+/// every step to leave each of them as the chase's step leaves him: his place, velocity, target and distance, and
+/// whether he is in the chase, runs and is held.
 void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const BallPath& path, int to, bool movePlayers,
                                  PathSampleSearch::SideBySide sideBySide, WalksMet& met)
 {
@@ -1259,7 +1259,8 @@ void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const Ball
                           catchSquare = reaches[k].squared.Raw();
             met.closeCalls += std::abs(square - chase) < chase / 8 || std::abs(square - catchSquare) < catchSquare / 8;
         }
-        EXPECT_EQ(WalkInDoubles(inTheWalk, last, rules, walkSearch, path, index, index + 1), index + 1);
+        for (size_t k = 0; k < count; ++k)
+            EXPECT_EQ(WalkInDoubles(inTheWalk[k], last[k], rules, walkSearch, path, index, index + 1), index + 1);
         expectSame(walked, last, steps);
         if (!failedBefore && testing::Test::HasFailure())
             return;
@@ -1267,17 +1268,19 @@ void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const Ball
     if (to > 1)
     {
         last.assign(count, {});
-        EXPECT_EQ(WalkInDoubles(walkedAs(whole), last, rules, wholeSearch, path, 1, to), to);
+        const std::vector<WalkedFielder> walkers = walkedAs(whole);
+        for (size_t k = 0; k < count; ++k)
+            EXPECT_EQ(WalkInDoubles(walkers[k], last[k], rules, wholeSearch, path, 1, to), to);
         for (size_t k = 0; k < count; ++k)
             steps[k].held = held[k];
         expectSame(whole, last, steps);
     }
 }
 
-// Walked fielders' steps are worked out in doubles, side by side, their places and velocities kept in them from sample
-// to sample: each step, and each whole walk, must leave each of them as the chase's own steps leave him. Random
-// flights and fielders, one to four together, near and far, fast and slow, some on a leash, a few who may not move;
-// and both widths of the search.
+// A walked fielder's steps are worked out in doubles, his place and velocity kept in them from sample to sample: each
+// step, and each whole walk, must leave him as the chase's own steps do. Random flights and fielders, one to four
+// walked through the same search, near and far, fast and slow, some on a leash, a few who may not move; and both
+// widths of the search.
 TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseSteps)
 {
     std::mt19937 generator(23);
@@ -1291,9 +1294,9 @@ TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseSteps)
         const FixVector3 velocity(draw(-30, 30), draw(-3, 15), draw(-30, 30));
         const BallPath path(static_cast<PitchType>(walk % 4), {draw(-2, 2), 1, draw(-2, 2)}, velocity,
                             {.playerCollisionsEnabled = true});
-        // One to four fielders, as many as the processor walks together.
+        // One to four fielders, walked one after another through the same search.
         std::vector<ToWalk> fielders;
-        const size_t count = std::min<size_t>(1 + walk % 4, MostWalkedTogether());
+        const size_t count = 1 + walk % 4;
         for (size_t k = 0; k < count; ++k)
         {
             const int kind = walk + static_cast<int>(k);

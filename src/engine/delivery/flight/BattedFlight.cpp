@@ -444,27 +444,24 @@ private:
     /// Takes these chasers through every sample that the chase has walked, and marks them walked.
     void WalkThrough(std::span<Chaser* const> chasers)
     {
-        if (mWalked > 1 && chasers.size() <= MostWalkedTogether())
+        if (mWalked > 1 && chasers.size() == 1)
         {
-            // The first step, cut short by the reaction, is the chase's own; the rest in doubles, side by side, until
-            // they cannot be held exactly. More fielders than that are sooner walked all at once, step by step.
+            // The first step, cut short by the reaction, is the chase's own; the rest in doubles, until he cannot be
+            // held exactly. Several fielders are sooner walked side by side, step by step.
             Step(chasers, mPath[0], 0);
-            std::vector<WalkedFielder> walked;
-            walked.reserve(chasers.size());
-            for (const Chaser* chaser : chasers)
-                walked.push_back({chaser->player, chaser->reach, chaser->catchLength, chaser->straying,
-                                  mAccelerations[ToIndex(chaser->player.playerType)]});
-            std::array<WalkedStep, kMostWalkedTogether> last;
-            const int walkedTo = WalkInDoubles(walked, std::span(last).first(chasers.size()),
-                                               {kChaseRadius, mConditions.movePlayers}, mSearch, mPath, 1, mWalked);
+            Chaser& chaser = *chasers.front();
+            WalkedStep last;
+            const int walkedTo =
+                WalkInDoubles({chaser.player, chaser.reach, chaser.catchLength, chaser.straying,
+                               mAccelerations[ToIndex(chaser.player.playerType)]},
+                              last, {kChaseRadius, mConditions.movePlayers}, mSearch, mPath, 1, mWalked);
             if (walkedTo > 1)
-                for (size_t k = 0; k < chasers.size(); ++k)
-                {
-                    chasers[k]->squaredToBall = last[k].squaredToBall;
-                    chasers[k]->inTheChase = last[k].inTheChase;
-                    chasers[k]->runs = last[k].runs;
-                    chasers[k]->held = chasers[k]->held || last[k].held;
-                }
+            {
+                chaser.squaredToBall = last.squaredToBall;
+                chaser.inTheChase = last.inTheChase;
+                chaser.runs = last.runs;
+                chaser.held = chaser.held || last.held;
+            }
             for (int index = walkedTo; index < mWalked; ++index)
                 Step(chasers, mPath[index], index);
         }

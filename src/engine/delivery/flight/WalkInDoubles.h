@@ -4,8 +4,6 @@
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/physics/LengthToCompare.h"
 
-#include <span>
-
 namespace engine
 {
 
@@ -39,23 +37,14 @@ struct WalkRules
     bool movePlayers = true;
 };
 
-/// The most fielders that any walk takes side by side.
-constexpr size_t kMostWalkedTogether = 4;
-
-/// The most fielders that one walk takes side by side here: four where the processor has the registers for them, else
-/// two.
-size_t MostWalkedTogether();
-
-/// Takes the fielders (at most `MostWalkedTogether`) through the samples from `from` (at least 1: every step takes the
-/// whole step time) to `to` - 1 of the path, as a chase's step takes each of them through each: his squared distance
-/// to the ball, the chase radius, whether he may move, the search, his target, whether he runs, and his run. Their
-/// places and velocities stay in doubles, side by side, from one sample to the next, and their records are written
-/// once, at the end, as those steps leave them; `last` gets what each one's last step leaves. Returns the sample
-/// before which they have been walked: `to`, or an earlier one from which one of them would not be held exactly (a
-/// raw value of 2^52 or more in size, far off the field), where the chase's own step takes them on. The path must have
-/// every sample before `to`; the search must be the chase's own, of the same path. Too many fielders, or none, are
-/// not walked at all.
-int WalkInDoubles(std::span<const WalkedFielder> fielders, std::span<WalkedStep> last, const WalkRules& rules,
-                  PathSampleSearch& search, const BallPath& path, int from, int to);
+/// Takes the fielder through the samples from `from` (at least 1: every step takes the whole step time) to `to` - 1 of
+/// the path, as a chase's step takes him through each: his squared distance to the ball, the chase radius, whether he
+/// may move, the search, his target, whether he runs, and his run. His place and velocity stay in doubles from one
+/// sample to the next, and his record is written once, at the end, as those steps leave it; `last` gets what his last
+/// step leaves. Returns the sample before which he has been walked: `to`, or an earlier one from which he would not be
+/// held exactly (a raw value of 2^52 or more in size, far off the field), where the chase's own step takes him on. The
+/// path must have every sample before `to`; the search must be the chase's own, of the same path.
+int WalkInDoubles(const WalkedFielder& fielder, WalkedStep& last, const WalkRules& rules, PathSampleSearch& search,
+                  const BallPath& path, int from, int to);
 
 }
