@@ -225,6 +225,15 @@ TEST(BallPath, FliesInStretchesAsStepByStepInFix)
         const BallPath::Ending ending = flownOn.FindEnding();
         ASSERT_EQ(ending.lastSample, expected.back()) << trial;
         ASSERT_EQ(ending.bounces, std::ranges::count(expected, true, &BallPathPositionData::bounced)) << trial;
+
+        // Its ending left open where it bounced, or anywhere, and found later, is the same.
+        const auto bounce = std::ranges::find(expected, true, &BallPathPositionData::bounced);
+        const BallPath leftOpen(pitch, start, velocity, options, maxTime);
+        leftOpen.Has(trial % 2 == 0 && bounce != expected.end() ? static_cast<int>(bounce - expected.begin())
+                                                                : std::uniform_int_distribution(0, 40)(generator));
+        const OpenBallEnding open = leftOpen.LeaveEndingOpen();
+        ASSERT_EQ(open.Find().lastSample, ending.lastSample) << trial;
+        ASSERT_EQ(open.Find().bounces, ending.bounces) << trial;
     }
     EXPECT_GT(players, 300);
     EXPECT_GT(stumpHits, 30);

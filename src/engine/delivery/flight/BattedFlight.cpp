@@ -1,6 +1,5 @@
 #include "engine/delivery/flight/BattedFlight.h"
 
-#include "engine/delivery/flight/BowledFlight.h"
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
 #include "engine/delivery/physics/BallCollisions.h"
@@ -662,9 +661,13 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
     if (conditions.settleEveryone)
         trajectory.endFielderPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
 
-    // The time and the bounces of the part kept are set below.
+    // The time and the bounces of the part kept are set below. How an unhit ball ends is read by nothing in a match
+    // but the criteria, so it is found only when they read it.
     if (trajectory.endingLeftOpen)
-        FindBallEnding(trajectory);
+    {
+        trajectory.openEnding = trajectory.ballPath.LeaveEndingOpen();
+        trajectory.endingLeftOpen = false;
+    }
     trajectory.EndAt(last);
     trajectory.bouncesCompleted = trajectory.ballPath.CountBounces(0, last);
     trajectory.collisionsCompleted = trajectory.ballPath.CountCollisions(0, last, true);
