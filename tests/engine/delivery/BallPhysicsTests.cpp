@@ -667,6 +667,51 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
             }
 }
 
+// The chase asks a block of samples first against his reach with no bound on when he may ease in, and works that bound
+// out only for a block within it: that reach, with its slack, must never be less than the reach with any first step
+// that may ease him in, however many steps, and however far off that step (a bound that no sample sets stays at its
+// greatest). Rounding alone may put the second above the first.
+TEST(PlayerMovement, AReachWithoutAnEasingBoundIsNeverLessThanWithOne)
+{
+    std::mt19937 generator(11);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto draw = [&](double low, double high) { return Fix(static_cast<float>(uniform(low, high))); };
+    int above = 0;
+    for (int run = 0; run < 3000; ++run)
+    {
+        // Half of them faster than any player, so that a step at his top speed goes further than easing in can carry
+        // him, and often setting off at it: rounding alone then orders the two reaches.
+        const bool fast = run % 2 == 0;
+        const Fix maxSpeed = fast ? draw(16, 40) : draw(0.5, 12), acceleration = draw(1, 30);
+        // A first step of none, a part, a whole one, or longer than the others.
+        const Fix firstStep = std::array{Fix(0), draw(0, 0.0333), stepTime, stepTime * 2}[run / 2 % 4];
+        const PlayerMovement::RunningReach running(uniform(0, fast ? 45 : 14), acceleration, maxSpeed, firstStep,
+                                                   stepTime);
+        const double anyStep = PlayerMovement::MostOfAStep(maxSpeed, stepTime), plus = uniform(0.5, 3);
+        const double slack = running.EasingSlack(anyStep, plus);
+        const PlayerMovement::RunningReach::InPairs loosely(running, 0, anyStep, plus);
+        const int ramp = running.ramp();
+        for (const int firstEasing : {1, ramp, ramp + 1, static_cast<int>(uniform(0, 400)), INT_MAX / 2, INT_MAX})
+        {
+            const PlayerMovement::RunningReach::InPairs eased(running, firstEasing, anyStep, plus);
+            for (const int steps : {0, ramp - 1, ramp, firstEasing == INT_MAX ? 7 : std::min(firstEasing, 1 << 29),
+                                    static_cast<int>(uniform(0, 3000)), static_cast<int>(uniform(0, 1 << 30))})
+            {
+                const FastFix::Pair reach = eased.MostOf(std::max(steps, 0)),
+                                    loose = loosely.MostOf(std::max(steps, 0));
+                for (const int lane : {0, 1})
+                {
+                    ASSERT_LE(reach[lane], loose[lane] + slack)
+                        << "run " << run << ", first easing " << firstEasing << ", steps " << steps;
+                    above += reach[lane] > loose[lane];
+                }
+            }
+        }
+    }
+    // The slack is not for nothing.
+    EXPECT_GT(above, 0);
+}
+
 // A runner heads straight for a point that stands still, setting off at his speed where the chase found him, while
 // his speed still rises or once it is at his top speed. The point is put two millimetres beyond what the easing radius
 // and all his steps but the last reach, so that he eases in at that step: the bound must name no later one, and names

@@ -9,6 +9,7 @@
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -87,12 +88,15 @@ public:
             }
 
             Admit(index);
-            Step(mInTheChase, ball, index);
-            // Nobody can take a ball above the catching height.
-            if (ball.position.y <= SimConstants::catchMaxHeight)
-                for (const Chaser* chaser : mInTheChase)
-                    if (CanTake(*chaser, ball))
-                        Consider(chaser->player, Score(chaser->player, ball, index));
+            // A step with nobody in the chase moves nobody, and nobody can take a ball above the catching height.
+            if (!mInTheChase.empty())
+            {
+                Step(mInTheChase, ball, index);
+                if (ball.position.y <= SimConstants::catchMaxHeight)
+                    for (const Chaser* chaser : mInTheChase)
+                        if (CanTake(*chaser, ball))
+                            Consider(chaser->player, Score(chaser->player, ball, index));
+            }
             mWalked = index + 1;
             lastInPlay = index;
             if (mInterceptor && !mConditions.playerCollisions)
@@ -114,22 +118,15 @@ public:
         WalkThrough(late);
     }
 
-    /// The fielder nearest to the ball at the last sample walked, when nobody could take it.
-    const BallStatePlayerData* FindNearestToBall(size_t fielders)
+    /// The fielder nearest to the ball at the last sample walked, when nobody could take it. Those who may be the
+    /// nearest to the backup position are walked beside them, as far as that can be told before the nearest is known.
+    const BallStatePlayerData* FindNearestToBall(size_t fielders, const FixVector3& backup)
     {
         if (mWalked == 0)
             WalkEveryone();
         else
-            WalkThoseWhoMayBeNearest(fielders, nullptr, mPath[mWalked - 1].position, [](const Chaser& chaser) {
-                // The root that his comparison sees: one whose true distance is further cannot come before him.
-                return FastFix::FromFix(chaser.player.current_distance->value());
-            });
-        // The first of the nearest, as the side lists them. Nobody unwalked is as near.
-        const BallStatePlayerData* nearest = nullptr;
-        for (const Chaser& chaser : std::span(mChasers).first(fielders))
-            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
-                nearest = &chaser.player;
-        return nearest;
+            WalkThoseWhoMayBeNearestToBall(fielders, backup);
+        return NearestWalkedToBall(fielders);
     }
 
     /// The fielder nearest to the backup position, other than the interceptor, by the squared distances of where every
@@ -140,7 +137,7 @@ public:
             return StraightLineDistanceSquared(chaser.player.position, backup);
         };
         WalkThoseWhoMayBeNearest(fielders, interceptor, backup,
-                                 [&](const Chaser& chaser) { return std::sqrt(FastFix::FromFix(squaredOf(chaser))); });
+                                 [&](const Chaser& chaser) { return LengthTo(chaser, backup); });
         // The first of the nearest, as the positions list them. Nobody unwalked is as near.
         const Chaser* backupChaser = nullptr;
         for (const Chaser& chaser : std::span(mChasers).first(fielders))
@@ -234,8 +231,8 @@ private:
                      z = FastFix::FromFix(player.velocity.z);
         const double speed = std::sqrt(x * x + y * y + z * z) * (1 + 1e-9) + 1e-9;
         const Fix firstStep = FixMath::Max(BallPathPositionData::deltaTime - reactionTime, 0);
-        return {speed, SimConstants::GetAccceleration(player.playerType), player.runSpeed, firstStep,
-                BallPathPositionData::deltaTime};
+        return PlayerMovement::RunningReach::Kept(speed, SimConstants::GetAccceleration(player.playerType),
+                                                  player.runSpeed, firstStep, BallPathPositionData::deltaTime);
     }
 
     /// What the samples after the first `known` can be. Only of a flight that this chase made is it known that it
@@ -300,9 +297,12 @@ private:
             int asked = chaser.asked;
             if (!limited)
             {
-                // His reach after the steps through a sample, `MostOfSteps`, and his catch range.
-                const PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, FirstEasing(chaser, ground),
-                                                                       chaser.mostOfAStep, chaser.catchRange);
+                // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a block of
+                // samples comes within his reach without an easing bound.
+                PlayerMovement::RunningReach::InPairs reachAfter(chaser.running, 0, chaser.mostOfAStep,
+                                                                 chaser.catchRange);
+                const PlayerMovement::RunningReach::InPairs loosely = reachAfter;
+                bool eased = false;
                 const auto isWithin = [&](int asked, Pair ballX, Pair ballZ, Mask lowEnough) {
                     const Pair reach = reachAfter.MostOf(asked + 1) * kRawUnit;
                     const Pair dx = ballX - x, dz = ballZ - z;
@@ -317,32 +317,60 @@ private:
                     else if (within[1])
                         chaser.firstChance = asked + 1;
                 };
+                const auto nearestOf = [&](int end) {
+                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, end, Pair{x, z});
+                    double least = std::min(nearest[0], nearest[1]);
+                    if ((end - asked) % 2 != 0)
+                    {
+                        const double dx = xz[2 * end - 2] - x, dz = xz[2 * end - 1] - z;
+                        least = std::min(least, dx * dx + dz * dz);
+                    }
+                    return least;
+                };
                 // A block of samples is passed over whole when the nearest of them lies beyond the reach of its last
                 // pair, with a micrometre to spare: his reach grows with the steps, so each sample of the block lies
-                // beyond its own. The squares are the ones that the pairs compare.
+                // beyond its own. The squares are the ones that the pairs compare. It is held first against his reach
+                // with the first step that may ease him in taken as the first of all, which is never less than with
+                // any other, but for a rounding that `EasingSlack` bounds; only a block within that is asked with the
+                // step that `FirstEasing` gives.
                 constexpr int kBlock = 16;
-                const Pair place{x, z};
-                while (chaser.firstChance == INT_MAX && asked + kBlock <= through)
+                const double slack = chaser.running.EasingSlack(chaser.mostOfAStep, chaser.catchRange) + 1e-6;
+                while (chaser.firstChance == INT_MAX && asked <= through)
                 {
-                    const Pair reachEnd = reachAfter.MostOf(asked + kBlock - 1);
-                    const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
-                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, asked + kBlock, place);
-                    if (std::min(nearest[0], nearest[1]) > most * most)
+                    const int end = std::min(asked + kBlock, through + 1);
+                    const double least = nearestOf(end);
+                    const Pair looseEnd = loosely.MostOf(end - 1);
+                    const double loose = (std::max(looseEnd[0], looseEnd[1]) + slack) * kRawUnit;
+                    if (least > loose * loose)
                     {
-                        asked += kBlock;
+                        asked = end;
                         continue;
                     }
-                    for (const int end = asked + kBlock; chaser.firstChance == INT_MAX && asked < end; asked += 2)
+                    if (!eased)
+                    {
+                        reachAfter = {chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
+                                      chaser.catchRange};
+                        eased = true;
+                    }
+                    if (end - asked == kBlock)
+                    {
+                        const Pair reachEnd = reachAfter.MostOf(end - 1);
+                        const double most = (std::max(reachEnd[0], reachEnd[1]) + 1e-6) * kRawUnit;
+                        if (least > most * most)
+                        {
+                            asked = end;
+                            continue;
+                        }
+                    }
+                    for (; chaser.firstChance == INT_MAX && asked + 1 < end; asked += 2)
                         askPair(asked);
-                }
-                for (; chaser.firstChance == INT_MAX && asked < through; asked += 2)
-                    askPair(asked);
-                if (chaser.firstChance == INT_MAX && asked == through)
-                {
-                    if (isWithin(through, FastFix::All<Pair>(xz[2 * through]), FastFix::All<Pair>(xz[2 * through + 1]),
-                                 Mask{low[through], low[through]})[0])
-                        chaser.firstChance = through;
-                    ++asked;
+                    if (chaser.firstChance == INT_MAX && asked == through)
+                    {
+                        if (isWithin(through, FastFix::All<Pair>(xz[2 * through]),
+                                     FastFix::All<Pair>(xz[2 * through + 1]), Mask{low[through], low[through]})[0])
+                            chaser.firstChance = through;
+                        ++asked;
+                    }
                 }
                 chaser.asked = asked;
                 return chaser.firstChance;
@@ -418,6 +446,106 @@ private:
             Step(chasers, mPath[index], index);
         for (Chaser* chaser : chasers)
             chaser->walked = true;
+    }
+
+    /// The first of the walked chasers nearest to the ball at the last sample walked, as the side lists them; none
+    /// when nobody has been walked.
+    const BallStatePlayerData* NearestWalkedToBall(size_t count) const
+    {
+        const BallStatePlayerData* nearest = nullptr;
+        for (const Chaser& chaser : std::span(mChasers).first(count))
+            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
+                nearest = &chaser.player;
+        return nearest;
+    }
+
+    /// The root that a chaser's comparison with the others' distances to the ball sees: one whose true distance is
+    /// further cannot come before him.
+    static double LengthToBall(const Chaser& chaser)
+    {
+        return FastFix::FromFix(chaser.player.current_distance->value());
+    }
+
+    /// The root of the squared distance that a chaser's comparison with the others' distances to a point sees.
+    static double LengthTo(const Chaser& chaser, const FixVector3& point)
+    {
+        return std::sqrt(FastFix::FromFix(StraightLineDistanceSquared(chaser.player.position, point)));
+    }
+
+    /// Walks, of the first `count` chasers, every one who may be the nearest to the ball at the last sample walked,
+    /// as `WalkThoseWhoMayBeNearest` does. Each round also takes along, in the same walk, those whom the backup's walk
+    /// would walk next if the one taken to be the nearest to the ball so far is the one it leaves out: all whose bound
+    /// is within the nearest of the others walked, or with nobody else walked, the one with the best chance. Walking
+    /// more chasers leaves each answer as it is, since each is the first of the nearest of those walked and nobody
+    /// unwalked can be as near; the backup's own walk then walks whoever is still wanted, once the nearest is known.
+    void WalkThoseWhoMayBeNearestToBall(size_t count, const FixVector3& backup)
+    {
+        const FixVector3 ball = mPath[mWalked - 1].position;
+        const auto chasers = std::span(mChasers).first(count);
+        struct Unwalked
+        {
+            double toBall, toBackup;
+            Chaser* chaser;
+        };
+        double nearest = std::numeric_limits<double>::infinity();
+        std::vector<Unwalked> unwalked;
+        for (Chaser& chaser : chasers)
+        {
+            if (chaser.walked)
+            {
+                nearest = std::min(nearest, LengthToBall(chaser));
+                continue;
+            }
+            const double most = MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0)));
+            const auto awayFrom = [&](const FixVector3& point) {
+                return std::hypot(FastFix::FromFix(point.x) - chaser.startX,
+                                  FastFix::FromFix(point.z) - chaser.startZ) -
+                       most - kReachMargin;
+            };
+            unwalked.push_back({awayFrom(ball), awayFrom(backup), &chaser});
+        }
+        std::ranges::sort(unwalked, {}, &Unwalked::toBall);
+        std::vector<Chaser*> walking;
+        for (auto next = unwalked.begin();;)
+        {
+            // Some may have been walked already, beside the others, for the backup.
+            while (next != unwalked.end() && next->chaser->walked)
+                ++next;
+            if (next == unwalked.end() || next->toBall > nearest)
+                break;
+            walking.clear();
+            const bool anyWalked = nearest != std::numeric_limits<double>::infinity();
+            for (; next != unwalked.end() && next->toBall <= nearest && (anyWalked || walking.empty()); ++next)
+                if (!next->chaser->walked)
+                    walking.push_back(next->chaser);
+            // The one taken to be the nearest to the ball: of those walked so far, or with nobody walked, this
+            // round's. The backup's question leaves him out, and asks about the others as its own walk would.
+            const BallStatePlayerData* leftOut = anyWalked ? NearestWalkedToBall(count) : &walking.front()->player;
+            double nearestToBackup = std::numeric_limits<double>::infinity();
+            for (const Chaser& chaser : chasers)
+                if (chaser.walked && &chaser.player != leftOut)
+                    nearestToBackup = std::min(nearestToBackup, LengthTo(chaser, backup));
+            const bool anyToBackup = nearestToBackup != std::numeric_limits<double>::infinity();
+            const Unwalked* best = nullptr;
+            for (const Unwalked& other : unwalked)
+            {
+                if (other.chaser->walked || &other.chaser->player == leftOut)
+                    continue;
+                if (!anyToBackup)
+                {
+                    if (!best || other.toBackup < best->toBackup)
+                        best = &other;
+                }
+                else if (other.toBackup <= nearestToBackup && std::ranges::find(walking, other.chaser) == walking.end())
+                    walking.push_back(other.chaser);
+            }
+            // With nobody else walked, the one with the best chance, unless he walks already.
+            if (best && std::ranges::find(walking, best->chaser) == walking.end())
+                walking.push_back(best->chaser);
+            WalkThrough(walking);
+            for (const Chaser* chaser : walking)
+                nearest = std::min(nearest, LengthToBall(*chaser));
+        }
     }
 
     /// Walks, of the first `count` chasers but one left out, every one who may be the nearest to a point at the end
@@ -650,12 +778,11 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
         chase.WalkEveryone();
     trajectory.canInterceptBall = interceptor != nullptr;
     if (!interceptor)
-    {
-        interceptor = chase.FindNearestToBall(fielders.size());
         trajectory.interceptPosition = end;
-    }
-    trajectory.interceptPlayerIndex = interceptor->playerIndex;
     trajectory.backupPosition = CalculateBackupPosition(path[0].position, end, trajectory.interceptPosition);
+    if (!interceptor)
+        interceptor = chase.FindNearestToBall(fielders.size(), trajectory.backupPosition);
+    trajectory.interceptPlayerIndex = interceptor->playerIndex;
     trajectory.backupPlayerIndex = chase.FindBackup(trajectory.backupPosition, fielders.size(), interceptor);
     trajectory.activeFieldersIndexes = {trajectory.interceptPlayerIndex, trajectory.backupPlayerIndex};
     if (conditions.settleEveryone)

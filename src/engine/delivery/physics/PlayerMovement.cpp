@@ -306,6 +306,32 @@ RunningReach::RunningReach(double speed, Fix acceleration, Fix maxSpeed, Fix fir
         mThrough[steps] = mThrough[1] + (steps - 1) * each + growth * ((steps - 1) * steps);
 }
 
+/// A few are kept for each thread, each in the place that its inputs' bits give: equal bits give an equal reach.
+RunningReach RunningReach::Kept(double speed, Fix acceleration, Fix maxSpeed, Fix firstStep, Fix deltaTime)
+{
+    struct Entry
+    {
+        std::array<uint64_t, 5> inputs{};
+        bool set = false;
+        RunningReach reach;
+    };
+    constexpr int kPlaceBits = 6;
+    thread_local std::array<Entry, 1 << kPlaceBits> kept;
+    const std::array inputs = {std::bit_cast<uint64_t>(speed), static_cast<uint64_t>(acceleration.Raw()),
+                               static_cast<uint64_t>(maxSpeed.Raw()), static_cast<uint64_t>(firstStep.Raw()),
+                               static_cast<uint64_t>(deltaTime.Raw())};
+    const uint64_t mixed =
+        (inputs[0] ^ (inputs[1] << 7) ^ inputs[2] ^ (inputs[3] << 13) ^ inputs[4]) * 0x9E3779B97F4A7C15ull;
+    Entry& entry = kept[mixed >> (64 - kPlaceBits)];
+    if (!entry.set || entry.inputs != inputs)
+    {
+        entry.reach = RunningReach(speed, acceleration, maxSpeed, firstStep, deltaTime);
+        entry.inputs = inputs;
+        entry.set = true;
+    }
+    return {entry.reach, CopyOfWhatIsSet{}};
+}
+
 /// He eases in at step j only when his target is nearer than the easing radius R: the root of a square is never below
 /// the true one by more than a raw unit, so the point is then truly within R and a raw unit of him, over the ground as
 /// well. Having only run before, he is at most `Through(j)` from where he stood, so `Through(j)` and R reach a point

@@ -55,6 +55,10 @@ public:
     /// `firstStep` and each after it `deltaTime`.
     RunningReach(double speed, Fix acceleration, Fix maxSpeed, Fix firstStep, Fix deltaTime);
 
+    /// The same, worked out once for the same inputs, bit for bit, and kept: a side's players set off from rest with
+    /// the same first step ball after ball.
+    static RunningReach Kept(double speed, Fix acceleration, Fix maxSpeed, Fix firstStep, Fix deltaTime);
+
     /// The most, in metres, that this many running steps can carry him over the ground.
     double Through(int steps) const
     {
@@ -100,7 +104,29 @@ public:
     /// `MostOfSteps` with `plus` added, for two counts of steps at once, side by side.
     class InPairs;
 
+    /// How far `InPairs` with `firstEasing` 0 may fall short of `InPairs` with any other, for any count of steps up to
+    /// `INT_MAX`, by rounding alone. In reals the first is never less: only the eased part depends on the first step
+    /// that may ease him in, e, and it is `plus`, `Through(e)` and (k - e) bounds on any step, the greatest at e = 0,
+    /// since each running step but the first is at most `runningStep()`: the table's steps are taken at a speed still
+    /// below his top speed, and the steps past it are `runningStep()` each. The first may go further only when it is
+    /// longer than the others, by the part of it beyond a running step. In doubles, every sum and product that makes
+    /// the eased part is of terms at most `INT_MAX` bounds on any step and `plus`, and rounds by half a unit in the
+    /// last place of that at most: the few of them stay far within 2^-18 of it.
+    double EasingSlack(double anyStep, double plus) const
+    {
+        return std::max(0.0, mThrough[1] - mRunningStep) + (std::max(mRunningStep, anyStep) + std::abs(plus)) * 0x1p-18;
+    }
+
 private:
+    RunningReach() = default;
+    /// A copy of the counts that are set.
+    struct CopyOfWhatIsSet
+    {};
+    RunningReach(const RunningReach& kept, CopyOfWhatIsSet) : mRunningStep(kept.mRunningStep), mRamp(kept.mRamp)
+    {
+        std::copy_n(kept.mThrough.begin(), mRamp + 1, mThrough.begin());
+    }
+
     double mRunningStep = 0;
     /// The steps over which his speed is followed, at most `kListed`: each step after them is a step at his top speed.
     int mRamp = 0;
