@@ -1118,8 +1118,9 @@ TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
             for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
             {
                 const Batting_BallTrajectoryData& batted = delivery->batted;
-                // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read.
-                print->AddAll(batted.startPosition, batted.endPosition, batted.bounces, batted.timeElapsedSec,
+                // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read;
+                // in a match they are found only then.
+                print->AddAll(batted.startPosition, batted.EndPosition(), batted.Bounces(), batted.timeElapsedSec,
                               batted.ballPath.size());
                 for (const BallPathPositionData& s : batted.ballPath.samples())
                     print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);
