@@ -877,6 +877,96 @@ TEST(BattedFlight, AFielderRunningFlatOutToTheBackupIsStillFound)
     }
 }
 
+// When nobody can take the ball, the nearest fielder to where it ends fetches it and the nearest other fielder to a
+// little beyond there backs up; those who may be either are walked through the chase together. Each ball here goes
+// over everybody's head and out of the field, where it may come down within a fielder's reach, which makes him join
+// the chase. The two must come out, and end the chase, as when the whole side is walked. With the players held, those
+// tied stay tied however they are walked, and one who is already running has the better chance however far he is.
+TEST(BattedFlight, TheNearestAndTheBackupOfABallNobodyTakesAreThoseOfTheWholeSide)
+{
+    // Five metres a sample.
+    std::vector<FixVector3> over;
+    for (int x = 0; x <= 150; x += 5)
+        over.push_back({x, 5, 0});
+    over.push_back({});
+    const FixVector3 out(160, 5, 0), downBeyond(Fix(153.5f), 0, 0);
+    const FixVector3 far(-100, 0, -100), farther(-100, 0, 100);
+    const struct
+    {
+        const char* claim;
+        std::vector<FixVector3> side;
+        int nearest, backup;
+        FixVector3 beyond;
+        bool movePlayers = true;
+        std::vector<FixVector3> velocities = {};
+    } cases[] = {
+        // The next best chance of the backup's is one running away, and the backup is the one behind him.
+        {"the backup's best is the nearest",
+         {{136, 0, 0}, {130, 0, -3}, {145, 0, 3}, far, farther},
+         22,
+         21,
+         out,
+         true,
+         {{-10, 0, 0}}},
+        {"the backup's best walks for the nearest",
+         {{0, 0, 100}, {130, 0, 0}, {145, 0, 3}, far, farther},
+         22,
+         21,
+         downBeyond},
+        {"a tie goes to the earlier",
+         {far, {140, 0, 8}, {140, 0, -8}, farther, far},
+         21,
+         22,
+         out,
+         false,
+         {{}, {}, {0, 0, -1}}},
+        {"a tie for the backup goes to the earlier",
+         {{148, 0, 0}, {130, 0, -8}, {130, 0, 8}, farther, far},
+         20,
+         21,
+         out,
+         false,
+         {{}, {}, {0, 0, 1}}},
+        // The first has the best chance but runs away; the second, walked for the backup, ends nearer the ball than
+        // him; the third stands nearest of all but has the worst chance.
+        {"a backup's candidate between the nearest's",
+         {{138, 0, 0}, {141, 0, -9}, {146, 0, 7}, far, farther},
+         22,
+         21,
+         out,
+         true,
+         {{-10, 0, 0}, {0, 0, -10}}},
+        {"the nearest walks nobody", {{0, 0, 100}, {140, 0, -5}, {151, 0, 1}, far, farther}, 22, 21, downBeyond},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.claim);
+        std::array<uint64_t, 2> prints{};
+        for (const bool settleEveryone : {true, false})
+        {
+            auto side = SideAt(c.side);
+            for (size_t slot = 0; slot < c.velocities.size(); ++slot)
+                side[slot].velocity = c.velocities[slot];
+            Batting_BallTrajectoryData batted;
+            over.back() = c.beyond;
+            batted.ballPath = PathThrough(over);
+            CalculateBattingBallData(
+                batted, side,
+                {.calculateTrajectory = false, .movePlayers = c.movePlayers, .settleEveryone = settleEveryone});
+
+            EXPECT_FALSE(batted.canInterceptBall);
+            EXPECT_EQ(batted.activeFieldersIndexes, (std::vector{c.nearest, c.backup})) << settleEveryone;
+            EXPECT_EQ(batted.ballPath.size(), 31);
+            Fingerprint print;
+            print.AddAll(batted.interceptPosition, batted.backupPosition);
+            for (const int chosen : batted.activeFieldersIndexes)
+                print.Add(side[chosen - 20]);
+            prints[settleEveryone] = print.value();
+        }
+        EXPECT_EQ(prints[0], prints[1]);
+    }
+}
+
 // A fielder may run for a sample that is not flown yet, and the chase tells where such samples can lie from the last
 // one flown: on the ray along its velocity, until a step that may meet the stumps. Flights from all over the field,
 // a third of them at the stumps, hold it at every later sample, up to the first after the stumps.
@@ -990,8 +1080,9 @@ TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
             for (const auto& [delivery, print] : {std::pair{&whole, &wholePrint}, std::pair{&match, &matchPrint}})
             {
                 const Batting_BallTrajectoryData& batted = delivery->batted;
-                // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read.
-                print->AddAll(batted.startPosition, batted.endPosition, batted.bounces, batted.timeElapsedSec,
+                // Of an unhit ball, the bounces are all that it makes when nobody stops it, which the criteria read;
+                // in a match they are found only then.
+                print->AddAll(batted.startPosition, batted.EndPosition(), batted.Bounces(), batted.timeElapsedSec,
                               batted.ballPath.size());
                 for (const BallPathPositionData& s : batted.ballPath.samples())
                     print->AddAll(s.elapsedTime, s.position, s.velocity, s.bounced + 2 * s.collidedStumps);

@@ -92,6 +92,14 @@ struct Batting_BallTrajectoryData : BallTrajectoryData
     Fix umpireDecisionTimeSec;
     /// An unhit ball whose end position and bounces are still to be found, when the chase has flown its start.
     bool endingLeftOpen = false;
+    /// Of an unhit ball that the chase left open, how its flight ends, found only when it is read: `bounces` and
+    /// `endPosition` are not yet those of the flight while this is set, and `Bounces` and `EndPosition` are.
+    std::optional<OpenBallEnding> openEnding;
+
+    /// The bounces that it was aimed with or, for a ball that was not hit, all that it makes when nobody stops it.
+    int Bounces() const { return openEnding ? openEnding->Find().bounces : bounces; }
+    /// Where it was aimed or, for a ball that was not hit, where it comes to rest when nobody stops it.
+    FixVector3 EndPosition() const { return openEnding ? openEnding->Find().lastSample.position : endPosition; }
 };
 
 /// The throw back to the stumps.

@@ -1,6 +1,5 @@
 #include "engine/delivery/flight/BattedFlight.h"
 
-#include "engine/delivery/flight/BowledFlight.h"
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
 #include "engine/delivery/physics/BallCollisions.h"
@@ -10,6 +9,7 @@
 #include "engine/match/SimUtility.h"
 #include "foundation/util/Collections.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -118,22 +118,15 @@ public:
         WalkThrough(late);
     }
 
-    /// The fielder nearest to the ball at the last sample walked, when nobody could take it.
-    const BallStatePlayerData* FindNearestToBall(size_t fielders)
+    /// The fielder nearest to the ball at the last sample walked, when nobody could take it. Those who may be the
+    /// nearest to the backup position are walked beside them, as far as that can be told before the nearest is known.
+    const BallStatePlayerData* FindNearestToBall(size_t fielders, const FixVector3& backup)
     {
         if (mWalked == 0)
             WalkEveryone();
         else
-            WalkThoseWhoMayBeNearest(fielders, nullptr, mPath[mWalked - 1].position, [](const Chaser& chaser) {
-                // The root that his comparison sees: one whose true distance is further cannot come before him.
-                return FastFix::FromFix(chaser.player.current_distance->value());
-            });
-        // The first of the nearest, as the side lists them. Nobody unwalked is as near.
-        const BallStatePlayerData* nearest = nullptr;
-        for (const Chaser& chaser : std::span(mChasers).first(fielders))
-            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
-                nearest = &chaser.player;
-        return nearest;
+            WalkThoseWhoMayBeNearestToBall(fielders, backup);
+        return NearestWalkedToBall(fielders);
     }
 
     /// The fielder nearest to the backup position, other than the interceptor, by the squared distances of where every
@@ -144,7 +137,7 @@ public:
             return StraightLineDistanceSquared(chaser.player.position, backup);
         };
         WalkThoseWhoMayBeNearest(fielders, interceptor, backup,
-                                 [&](const Chaser& chaser) { return std::sqrt(FastFix::FromFix(squaredOf(chaser))); });
+                                 [&](const Chaser& chaser) { return LengthTo(chaser, backup); });
         // The first of the nearest, as the positions list them. Nobody unwalked is as near.
         const Chaser* backupChaser = nullptr;
         for (const Chaser& chaser : std::span(mChasers).first(fielders))
@@ -262,13 +255,26 @@ private:
     int FirstEasing(Chaser& chaser, std::span<const double> ground)
     {
         const int known = static_cast<int>(ground.size() / 2);
-        chaser.scanned = chaser.running.TakePoints(ground, chaser.scanned, chaser.startX * kRawUnit,
-                                                   chaser.startZ * kRawUnit, kLookedAhead, chaser.easingByKnown);
+        chaser.scanned =
+            chaser.running.TakePoints(ground, chaser.scanned, chaser.startX * kRawUnit, chaser.startZ * kRawUnit,
+                                      kLookedAhead, chaser.easingByKnown, BoxesOf(ground));
         if (mPathEnded)
             return chaser.running.FirstStepThatMayEase(chaser.easingByKnown, INT_MAX, kLookedAhead, 0, INT_MAX);
         const Unflown& unflown = UnflownAfter(known);
         return chaser.running.FirstStepThatMayEase(chaser.easingByKnown, known, kLookedAhead,
                                                    unflown.DistanceFrom(chaser.startX, chaser.startZ), unflown.rayEnds);
+    }
+
+    /// The boxes of `FastFix::BoxPoints` for the samples known, kept as they are flown.
+    const double* BoxesOf(std::span<const double> ground)
+    {
+        const int known = static_cast<int>(ground.size() / 2);
+        if (known > mBoxed)
+        {
+            FastFix::BoxPoints(mBoxes, ground.data(), mBoxed, known);
+            mBoxed = known;
+        }
+        return mBoxes.data();
     }
 
     /// The most that this many steps can have carried the chaser from where the chase found him.
@@ -302,6 +308,7 @@ private:
             const double strayReach = (chaser.strayReach + chaser.catchRange) * kRawUnit;
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
             int asked = chaser.asked;
+            constexpr int kBlock = 16;
             if (!limited)
             {
                 // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a block of
@@ -340,14 +347,20 @@ private:
                 // with the first step that may ease him in taken as the first of all, which is never less than with
                 // any other, but for a rounding that `EasingSlack` bounds; only a block within that is asked with the
                 // step that `FirstEasing` gives.
-                constexpr int kBlock = 16;
+                const double* const boxes = BoxesOf(ground);
                 const double slack = chaser.running.EasingSlack(chaser.mostOfAStep, chaser.catchRange) + 1e-6;
                 while (chaser.firstChance == INT_MAX && asked <= through)
                 {
                     const int end = std::min(asked + kBlock, through + 1);
-                    const double least = nearestOf(end);
                     const Pair looseEnd = loosely.MostOf(end - 1);
                     const double loose = (std::max(looseEnd[0], looseEnd[1]) + slack) * kRawUnit;
+                    // The boxes that hold the block are no nearer than its samples.
+                    if (FastFix::LeastSquaredByBoxes(boxes, asked, end, Pair{x, z}) > loose * loose)
+                    {
+                        asked = end;
+                        continue;
+                    }
+                    const double least = nearestOf(end);
                     if (least > loose * loose)
                     {
                         asked = end;
@@ -384,28 +397,41 @@ private:
             }
             // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a sample asks it.
             std::optional<PlayerMovement::RunningReach::InPairs> reachAfter;
-            while (asked <= through)
+            // A block of samples whose boxes lie beyond his straying is passed over whole, in the pairs' own steps:
+            // none of its samples is within it.
+            const double* const boxes = BoxesOf(ground);
+            const Pair stray{strayX, strayZ};
+            while (asked <= through && chaser.firstChance == INT_MAX)
             {
-                const int other = asked < through ? asked + 1 : asked;
-                const Pair ballX{xz[2 * asked], xz[2 * other]}, ballZ{xz[2 * asked + 1], xz[2 * other + 1]};
-                // The ball low enough to be taken, within his straying, and within his reach.
-                const Pair sx = ballX - strayX, sz = ballZ - strayZ;
-                Mask within = Mask{low[asked], low[other]} & (sx * sx + sz * sz <= strayReach * strayReach);
-                if (!stays && (within[0] | within[1]))
+                const int end = std::min(asked + kBlock, through + 1);
+                if (FastFix::LeastSquaredByBoxes(boxes, asked, end, stray) > strayReach * strayReach)
                 {
-                    if (!reachAfter)
-                        reachAfter.emplace(chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
-                                           chaser.catchRange);
-                    const Pair reach = reachAfter->MostOf(asked + 1) * kRawUnit;
-                    const Pair dx = ballX - x, dz = ballZ - z;
-                    within &= dx * dx + dz * dz <= reach * reach;
+                    asked = end;
+                    continue;
                 }
-                if (within[0] || within[1])
+                while (asked < end)
                 {
-                    chaser.firstChance = within[0] ? asked : other;
-                    break;
+                    const int other = asked < through ? asked + 1 : asked;
+                    const Pair ballX{xz[2 * asked], xz[2 * other]}, ballZ{xz[2 * asked + 1], xz[2 * other + 1]};
+                    // The ball low enough to be taken, within his straying, and within his reach.
+                    const Pair sx = ballX - strayX, sz = ballZ - strayZ;
+                    Mask within = Mask{low[asked], low[other]} & (sx * sx + sz * sz <= strayReach * strayReach);
+                    if (!stays && (within[0] | within[1]))
+                    {
+                        if (!reachAfter)
+                            reachAfter.emplace(chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
+                                               chaser.catchRange);
+                        const Pair reach = reachAfter->MostOf(asked + 1) * kRawUnit;
+                        const Pair dx = ballX - x, dz = ballZ - z;
+                        within &= dx * dx + dz * dz <= reach * reach;
+                    }
+                    if (within[0] || within[1])
+                    {
+                        chaser.firstChance = within[0] ? asked : other;
+                        break;
+                    }
+                    asked = other + 1;
                 }
-                asked = other + 1;
             }
             chaser.asked = asked;
             return chaser.firstChance;
@@ -453,6 +479,106 @@ private:
             Step(chasers, mPath[index], index);
         for (Chaser* chaser : chasers)
             chaser->walked = true;
+    }
+
+    /// The first of the walked chasers nearest to the ball at the last sample walked, as the side lists them; none
+    /// when nobody has been walked.
+    const BallStatePlayerData* NearestWalkedToBall(size_t count) const
+    {
+        const BallStatePlayerData* nearest = nullptr;
+        for (const Chaser& chaser : std::span(mChasers).first(count))
+            if (chaser.walked && (!nearest || chaser.player.current_distance < nearest->current_distance))
+                nearest = &chaser.player;
+        return nearest;
+    }
+
+    /// The root that a chaser's comparison with the others' distances to the ball sees: one whose true distance is
+    /// further cannot come before him.
+    static double LengthToBall(const Chaser& chaser)
+    {
+        return FastFix::FromFix(chaser.player.current_distance->value());
+    }
+
+    /// The root of the squared distance that a chaser's comparison with the others' distances to a point sees.
+    static double LengthTo(const Chaser& chaser, const FixVector3& point)
+    {
+        return std::sqrt(FastFix::FromFix(StraightLineDistanceSquared(chaser.player.position, point)));
+    }
+
+    /// Walks, of the first `count` chasers, every one who may be the nearest to the ball at the last sample walked,
+    /// as `WalkThoseWhoMayBeNearest` does. Each round also takes along, in the same walk, those whom the backup's walk
+    /// would walk next if the one taken to be the nearest to the ball so far is the one it leaves out: all whose bound
+    /// is within the nearest of the others walked, or with nobody else walked, the one with the best chance. Walking
+    /// more chasers leaves each answer as it is, since each is the first of the nearest of those walked and nobody
+    /// unwalked can be as near; the backup's own walk then walks whoever is still wanted, once the nearest is known.
+    void WalkThoseWhoMayBeNearestToBall(size_t count, const FixVector3& backup)
+    {
+        const FixVector3 ball = mPath[mWalked - 1].position;
+        const auto chasers = std::span(mChasers).first(count);
+        struct Unwalked
+        {
+            double toBall, toBackup;
+            Chaser* chaser;
+        };
+        double nearest = std::numeric_limits<double>::infinity();
+        std::vector<Unwalked> unwalked;
+        for (Chaser& chaser : chasers)
+        {
+            if (chaser.walked)
+            {
+                nearest = std::min(nearest, LengthToBall(chaser));
+                continue;
+            }
+            const double most = MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0)));
+            const auto awayFrom = [&](const FixVector3& point) {
+                return std::hypot(FastFix::FromFix(point.x) - chaser.startX,
+                                  FastFix::FromFix(point.z) - chaser.startZ) -
+                       most - kReachMargin;
+            };
+            unwalked.push_back({awayFrom(ball), awayFrom(backup), &chaser});
+        }
+        std::ranges::sort(unwalked, {}, &Unwalked::toBall);
+        std::vector<Chaser*> walking;
+        for (auto next = unwalked.begin();;)
+        {
+            // Some may have been walked already, beside the others, for the backup.
+            while (next != unwalked.end() && next->chaser->walked)
+                ++next;
+            if (next == unwalked.end() || next->toBall > nearest)
+                break;
+            walking.clear();
+            const bool anyWalked = nearest != std::numeric_limits<double>::infinity();
+            for (; next != unwalked.end() && next->toBall <= nearest && (anyWalked || walking.empty()); ++next)
+                if (!next->chaser->walked)
+                    walking.push_back(next->chaser);
+            // The one taken to be the nearest to the ball: of those walked so far, or with nobody walked, this
+            // round's. The backup's question leaves him out, and asks about the others as its own walk would.
+            const BallStatePlayerData* leftOut = anyWalked ? NearestWalkedToBall(count) : &walking.front()->player;
+            double nearestToBackup = std::numeric_limits<double>::infinity();
+            for (const Chaser& chaser : chasers)
+                if (chaser.walked && &chaser.player != leftOut)
+                    nearestToBackup = std::min(nearestToBackup, LengthTo(chaser, backup));
+            const bool anyToBackup = nearestToBackup != std::numeric_limits<double>::infinity();
+            const Unwalked* best = nullptr;
+            for (const Unwalked& other : unwalked)
+            {
+                if (other.chaser->walked || &other.chaser->player == leftOut)
+                    continue;
+                if (!anyToBackup)
+                {
+                    if (!best || other.toBackup < best->toBackup)
+                        best = &other;
+                }
+                else if (other.toBackup <= nearestToBackup && std::ranges::find(walking, other.chaser) == walking.end())
+                    walking.push_back(other.chaser);
+            }
+            // With nobody else walked, the one with the best chance, unless he walks already.
+            if (best && std::ranges::find(walking, best->chaser) == walking.end())
+                walking.push_back(best->chaser);
+            WalkThrough(walking);
+            for (const Chaser* chaser : walking)
+                nearest = std::min(nearest, LengthToBall(*chaser));
+        }
     }
 
     /// Walks, of the first `count` chasers but one left out, every one who may be the nearest to a point at the end
@@ -604,6 +730,9 @@ private:
     int mWalked = 0;
     /// The search knows every sample of the path.
     bool mPathEnded = false;
+    /// The boxes of the first `mBoxed` samples (`BoxesOf`).
+    std::vector<double> mBoxes;
+    int mBoxed = 0;
     /// What can be told of the samples after the first `mUnflownKnown`.
     int mUnflownKnown = -1;
     Unflown mUnflown;
@@ -695,20 +824,23 @@ float CalculateBattingBallData(Batting_BallTrajectoryData& trajectory, std::span
         chase.WalkEveryone();
     trajectory.canInterceptBall = interceptor != nullptr;
     if (!interceptor)
-    {
-        interceptor = chase.FindNearestToBall(fielders.size());
         trajectory.interceptPosition = end;
-    }
-    trajectory.interceptPlayerIndex = interceptor->playerIndex;
     trajectory.backupPosition = CalculateBackupPosition(path[0].position, end, trajectory.interceptPosition);
+    if (!interceptor)
+        interceptor = chase.FindNearestToBall(fielders.size(), trajectory.backupPosition);
+    trajectory.interceptPlayerIndex = interceptor->playerIndex;
     trajectory.backupPlayerIndex = chase.FindBackup(trajectory.backupPosition, fielders.size(), interceptor);
     trajectory.activeFieldersIndexes = {trajectory.interceptPlayerIndex, trajectory.backupPlayerIndex};
     if (conditions.settleEveryone)
         trajectory.endFielderPositions = Select(fieldingPlayers, &BallStatePlayerData::position);
 
-    // The time and the bounces of the part kept are set below.
+    // The time and the bounces of the part kept are set below. How an unhit ball ends is read by nothing in a match
+    // but the criteria, so it is found only when they read it.
     if (trajectory.endingLeftOpen)
-        FindBallEnding(trajectory);
+    {
+        trajectory.openEnding = trajectory.ballPath.LeaveEndingOpen();
+        trajectory.endingLeftOpen = false;
+    }
     trajectory.EndAt(last);
     trajectory.bouncesCompleted = trajectory.ballPath.CountBounces(0, last);
     trajectory.collisionsCompleted = trajectory.ballPath.CountCollisions(0, last, true);

@@ -123,6 +123,23 @@ BallPath::Ending BallPath::FindEnding() const
     return ending;
 }
 
+OpenBallEnding BallPath::LeaveEndingOpen() const
+{
+    // `FindEnding` starts from the last sample flown and counts the bounces up to it: the rest starts there too, with
+    // its clock as it is.
+    const int lastKnown = static_cast<int>(mSamples.size()) - 1;
+    BallPath rest({(*this)[lastKnown]});
+    rest.mFlight = mFlight;
+    return {std::move(rest), CountBounces(0, lastKnown - 1)};
+}
+
+BallPath::Ending OpenBallEnding::Find() const
+{
+    BallPath::Ending ending = mRest.FindEnding();
+    ending.bounces += mBouncesBefore;
+    return ending;
+}
+
 void BallPath::CutAfter(int index)
 {
     if (!Has(index))

@@ -29,6 +29,8 @@ struct BallPathPositionData
 /// A ball left alone rolls for most of a minute, but somebody nearly always picks it up in the first few seconds. So a
 /// sample is worked out only when it, or one a little before it, is first asked for. Walk a path with `Has`: `size`,
 /// `back` and `samples` fly the ball to the very end, unless the path has been cut.
+class OpenBallEnding;
+
 class BallPath
 {
 public:
@@ -80,6 +82,9 @@ public:
     /// How a path that is not empty ends, without keeping the samples on the way.
     Ending FindEnding() const;
 
+    /// What finding the ending needs, kept for later: see `OpenBallEnding`. For a path that is not empty.
+    class OpenBallEnding LeaveEndingOpen() const;
+
     // Each counts from one index to the other, both included.
     int CountBounces(int startIndex, int endIndex) const;
     int CountCollisions(int startIndex, int endIndex, bool stumps) const;
@@ -105,6 +110,21 @@ private:
     mutable std::vector<BallPathPositionData> mSamples;
     /// Empty once the last sample is known.
     mutable std::optional<Flight> mFlight;
+};
+
+/// What finding a path's ending needs, kept for later: the last sample flown so far, the flight on from it and the
+/// bounces before it. It finds the ending that the path finds, however long after.
+class OpenBallEnding
+{
+public:
+    BallPath::Ending Find() const;
+
+private:
+    friend class BallPath;
+    OpenBallEnding(BallPath rest, int bouncesBefore) : mRest(std::move(rest)), mBouncesBefore(bouncesBefore) {}
+
+    BallPath mRest;
+    int mBouncesBefore;
 };
 
 }

@@ -249,7 +249,7 @@ void AddBall(CriteriaResolvers& resolvers)
     add(Criteria::FieldPositionName, [](Ball ball) {
         return ball.ball_trajectory ? Localisation::Localise(ball.ball_trajectory->endFieldPosition) : std::string();
     });
-    add(Criteria::Bounces, [](Ball ball) { return ball.ball_trajectory ? ball.ball_trajectory->bounces : 0; });
+    add(Criteria::Bounces, [](Ball ball) { return ball.ball_trajectory ? ball.ball_trajectory->Bounces() : 0; });
 
     add(Criteria::FastBall, [](Ball ball) { return DesignSimBalanceData::instance().IsFastBall(ball.bowlingType); });
     add(Criteria::IsWicket, [](Ball ball) { return ball.wickets > 0; });
