@@ -615,10 +615,20 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
             if (const int near = running.FirstStepNear(ground(start, row[index])); near <= index)
                 byKnown = std::min(byKnown, std::max(index - ahead, near));
         const std::vector<double> xz = RawGroundOf(std::span(row).first(std::min(size, known)));
-        int taken = 0, byTaking = INT_MAX;
+        int taken = 0, byTaking = INT_MAX, takenByBoxes = 0, byBoxes = INT_MAX, boxed = 0;
+        std::vector<double> boxes;
         for (const size_t part : {xz.size() / 6 * 2, xz.size() / 2 * 2, xz.size()})
+        {
             taken = running.TakePoints(std::span(xz).first(part), taken, AsDouble(start.x) * 0x1p32,
                                        AsDouble(start.z) * 0x1p32, ahead, byTaking);
+            // The same, passing over the points whose boxes are beyond reach, with the boxes kept as they grow.
+            FastFix::BoxPoints(boxes, xz.data(), boxed, static_cast<int>(part / 2));
+            boxed = static_cast<int>(part / 2);
+            takenByBoxes = running.TakePoints(std::span(xz).first(part), takenByBoxes, AsDouble(start.x) * 0x1p32,
+                                              AsDouble(start.z) * 0x1p32, ahead, byBoxes, boxes.data());
+            ASSERT_EQ(byBoxes, byTaking) << "run " << run;
+            ASSERT_EQ(takenByBoxes, taken) << "run " << run;
+        }
         ASSERT_LE(byTaking, byKnown) << "run " << run;
         takenAsFound += byTaking == byKnown;
         double beyondKnown = std::numeric_limits<double>::infinity();
@@ -688,6 +698,54 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
                 }
                 EXPECT_GT(AsDouble(position.x), kSteps * running.runningStep());
             }
+}
+
+// Boxes kept as points arrive, a few at a time, are never nearer than the points that they hold, over any stretch of
+// them, and from far off not much nearer.
+TEST(FastFix, BoxesOfPointsAreNoNearerThanThePoints)
+{
+    std::mt19937 generator(5);
+    const auto raw = [&](double low, double high) {
+        return std::round(std::uniform_real_distribution(low, high)(generator) * 0x1p32);
+    };
+    int farOff = 0, tight = 0;
+    for (int run = 0; run < 300; ++run)
+    {
+        std::vector<double> xz, boxes;
+        const int count = 1 + run % 97;
+        int boxed = 0;
+        double x = raw(-80, 80), z = raw(-80, 80);
+        for (int point = 0; point < count; ++point)
+        {
+            x += raw(-2, 2);
+            z += raw(-2, 2);
+            xz.insert(xz.end(), {x, z});
+            // Added one, two or three points at a time.
+            if (point % (1 + run % 3) == 0 || point + 1 == count)
+            {
+                FastFix::BoxPoints(boxes, xz.data(), boxed, point + 1);
+                boxed = point + 1;
+            }
+        }
+        for (int ask = 0; ask < 20; ++ask)
+        {
+            const int first = static_cast<int>(raw(0, count) * 0x1p-32) % count;
+            const int end = first + 1 + static_cast<int>(raw(0, count - first) * 0x1p-32) % (count - first);
+            const FastFix::Pair place{raw(-120, 120), raw(-120, 120)};
+            double least = std::numeric_limits<double>::infinity();
+            for (int point = first; point < end; ++point)
+            {
+                const double dx = xz[2 * point] - place[0], dz = xz[2 * point + 1] - place[1];
+                least = std::min(least, dx * dx + dz * dz);
+            }
+            const double bound = FastFix::LeastSquaredByBoxes(boxes.data(), first, end, place);
+            ASSERT_LE(bound, least) << "run " << run << ", points " << first << " to " << end;
+            farOff += least > 0x1p64 * 900;
+            tight += least > 0x1p64 * 900 && bound > least / 2;
+        }
+    }
+    EXPECT_GT(farOff, 1000);
+    EXPECT_GT(tight, farOff * 9 / 10);
 }
 
 // The chase asks a block of samples first against his reach with no bound on when he may ease in, and works that bound

@@ -255,13 +255,26 @@ private:
     int FirstEasing(Chaser& chaser, std::span<const double> ground)
     {
         const int known = static_cast<int>(ground.size() / 2);
-        chaser.scanned = chaser.running.TakePoints(ground, chaser.scanned, chaser.startX * kRawUnit,
-                                                   chaser.startZ * kRawUnit, kLookedAhead, chaser.easingByKnown);
+        chaser.scanned =
+            chaser.running.TakePoints(ground, chaser.scanned, chaser.startX * kRawUnit, chaser.startZ * kRawUnit,
+                                      kLookedAhead, chaser.easingByKnown, BoxesOf(ground));
         if (mPathEnded)
             return chaser.running.FirstStepThatMayEase(chaser.easingByKnown, INT_MAX, kLookedAhead, 0, INT_MAX);
         const Unflown& unflown = UnflownAfter(known);
         return chaser.running.FirstStepThatMayEase(chaser.easingByKnown, known, kLookedAhead,
                                                    unflown.DistanceFrom(chaser.startX, chaser.startZ), unflown.rayEnds);
+    }
+
+    /// The boxes of `FastFix::BoxPoints` for the samples known, kept as they are flown.
+    const double* BoxesOf(std::span<const double> ground)
+    {
+        const int known = static_cast<int>(ground.size() / 2);
+        if (known > mBoxed)
+        {
+            FastFix::BoxPoints(mBoxes, ground.data(), mBoxed, known);
+            mBoxed = known;
+        }
+        return mBoxes.data();
     }
 
     /// The most that this many steps can have carried the chaser from where the chase found him.
@@ -295,6 +308,7 @@ private:
             const double strayReach = (chaser.strayReach + chaser.catchRange) * kRawUnit;
             const double x = chaser.startX * kRawUnit, z = chaser.startZ * kRawUnit;
             int asked = chaser.asked;
+            constexpr int kBlock = 16;
             if (!limited)
             {
                 // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a block of
@@ -333,14 +347,20 @@ private:
                 // with the first step that may ease him in taken as the first of all, which is never less than with
                 // any other, but for a rounding that `EasingSlack` bounds; only a block within that is asked with the
                 // step that `FirstEasing` gives.
-                constexpr int kBlock = 16;
+                const double* const boxes = BoxesOf(ground);
                 const double slack = chaser.running.EasingSlack(chaser.mostOfAStep, chaser.catchRange) + 1e-6;
                 while (chaser.firstChance == INT_MAX && asked <= through)
                 {
                     const int end = std::min(asked + kBlock, through + 1);
-                    const double least = nearestOf(end);
                     const Pair looseEnd = loosely.MostOf(end - 1);
                     const double loose = (std::max(looseEnd[0], looseEnd[1]) + slack) * kRawUnit;
+                    // The boxes that hold the block are no nearer than its samples.
+                    if (FastFix::LeastSquaredByBoxes(boxes, asked, end, Pair{x, z}) > loose * loose)
+                    {
+                        asked = end;
+                        continue;
+                    }
+                    const double least = nearestOf(end);
                     if (least > loose * loose)
                     {
                         asked = end;
@@ -377,28 +397,41 @@ private:
             }
             // His reach after the steps through a sample, `MostOfSteps`, and his catch range, once a sample asks it.
             std::optional<PlayerMovement::RunningReach::InPairs> reachAfter;
-            while (asked <= through)
+            // A block of samples whose boxes lie beyond his straying is passed over whole, in the pairs' own steps:
+            // none of its samples is within it.
+            const double* const boxes = BoxesOf(ground);
+            const Pair stray{strayX, strayZ};
+            while (asked <= through && chaser.firstChance == INT_MAX)
             {
-                const int other = asked < through ? asked + 1 : asked;
-                const Pair ballX{xz[2 * asked], xz[2 * other]}, ballZ{xz[2 * asked + 1], xz[2 * other + 1]};
-                // The ball low enough to be taken, within his straying, and within his reach.
-                const Pair sx = ballX - strayX, sz = ballZ - strayZ;
-                Mask within = Mask{low[asked], low[other]} & (sx * sx + sz * sz <= strayReach * strayReach);
-                if (!stays && (within[0] | within[1]))
+                const int end = std::min(asked + kBlock, through + 1);
+                if (FastFix::LeastSquaredByBoxes(boxes, asked, end, stray) > strayReach * strayReach)
                 {
-                    if (!reachAfter)
-                        reachAfter.emplace(chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
-                                           chaser.catchRange);
-                    const Pair reach = reachAfter->MostOf(asked + 1) * kRawUnit;
-                    const Pair dx = ballX - x, dz = ballZ - z;
-                    within &= dx * dx + dz * dz <= reach * reach;
+                    asked = end;
+                    continue;
                 }
-                if (within[0] || within[1])
+                while (asked < end)
                 {
-                    chaser.firstChance = within[0] ? asked : other;
-                    break;
+                    const int other = asked < through ? asked + 1 : asked;
+                    const Pair ballX{xz[2 * asked], xz[2 * other]}, ballZ{xz[2 * asked + 1], xz[2 * other + 1]};
+                    // The ball low enough to be taken, within his straying, and within his reach.
+                    const Pair sx = ballX - strayX, sz = ballZ - strayZ;
+                    Mask within = Mask{low[asked], low[other]} & (sx * sx + sz * sz <= strayReach * strayReach);
+                    if (!stays && (within[0] | within[1]))
+                    {
+                        if (!reachAfter)
+                            reachAfter.emplace(chaser.running, FirstEasing(chaser, ground), chaser.mostOfAStep,
+                                               chaser.catchRange);
+                        const Pair reach = reachAfter->MostOf(asked + 1) * kRawUnit;
+                        const Pair dx = ballX - x, dz = ballZ - z;
+                        within &= dx * dx + dz * dz <= reach * reach;
+                    }
+                    if (within[0] || within[1])
+                    {
+                        chaser.firstChance = within[0] ? asked : other;
+                        break;
+                    }
+                    asked = other + 1;
                 }
-                asked = other + 1;
             }
             chaser.asked = asked;
             return chaser.firstChance;
@@ -687,6 +720,9 @@ private:
     int mWalked = 0;
     /// The search knows every sample of the path.
     bool mPathEnded = false;
+    /// The boxes of the first `mBoxed` samples (`BoxesOf`).
+    std::vector<double> mBoxes;
+    int mBoxed = 0;
     /// What can be told of the samples after the first `mUnflownKnown`.
     int mUnflownKnown = -1;
     Unflown mUnflown;

@@ -4,9 +4,11 @@
 #include "foundation/fixed/Fix.h"
 #include "foundation/fixed/FixMath.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 /// `Fix` arithmetic carried in doubles, for the hottest steps of a chase. A value is held as its exact real value, the
 /// raw value times 2^-32, which a double holds exactly while the raw value has at most 53 bits. Each operation gives
@@ -64,6 +66,51 @@ template <typename Lanes = Pair>
         nearest = squared < nearest ? squared : nearest;
     }
     return nearest;
+}
+
+/// How many points a box of `BoxPoints` holds: those from a multiple of it on.
+inline constexpr int kBoxedPoints = 16;
+
+/// Keeps, for each `kBoxedPoints` points of `xz` from the first (x and z side by side), the least and the greatest of
+/// their x and z: least x, least z, greatest x, greatest z. `boxes` holds the boxes of the points before `from`, the
+/// last perhaps with only some of its points; the points from `from` to before `to` are added.
+inline void BoxPoints(std::vector<double>& boxes, const double* xz, int from, int to)
+{
+    boxes.resize(4 * static_cast<size_t>((to + kBoxedPoints - 1) / kBoxedPoints));
+    for (int point = from; point < to; ++point)
+    {
+        double* const box = &boxes[4 * static_cast<size_t>(point / kBoxedPoints)];
+        const double x = xz[2 * point], z = xz[2 * point + 1];
+        if (point % kBoxedPoints == 0)
+        {
+            box[0] = box[2] = x;
+            box[1] = box[3] = z;
+            continue;
+        }
+        box[0] = std::min(box[0], x);
+        box[1] = std::min(box[1], z);
+        box[2] = std::max(box[2], x);
+        box[3] = std::max(box[3], z);
+    }
+}
+
+/// At most the least squared distance from `place` of the points from `first` to before `end`, as
+/// `LeastSquaredInPairs` works each out, by the boxes of `BoxPoints` that hold them. A point's difference from the
+/// place is at least its box's nearest side's in size, since a rounded difference grows with what it is taken from,
+/// and the squares and their sum keep that order.
+[[gnu::always_inline]] inline double LeastSquaredByBoxes(const double* boxes, int first, int end, Pair place)
+{
+    double least = std::numeric_limits<double>::infinity();
+    for (int box = first / kBoxedPoints; box * kBoxedPoints < end; ++box)
+    {
+        const Pair low{boxes[4 * box], boxes[4 * box + 1]}, high{boxes[4 * box + 2], boxes[4 * box + 3]};
+        const Pair below = low - place, above = place - high;
+        Pair gap = below > above ? below : above;
+        gap = gap > 0 ? gap : Pair{};
+        gap *= gap;
+        least = std::min(least, gap[0] + gap[1]);
+    }
+    return least;
 }
 
 inline double FromFix(Fix value)

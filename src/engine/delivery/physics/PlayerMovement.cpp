@@ -365,7 +365,7 @@ int RunningReach::FirstStepNear(double distance) const
 /// near enough, or j if sooner. Once i - `ahead` reaches the answer, or the answer is the first step, no later point
 /// can bring it forward.
 int RunningReach::TakePoints(std::span<const double> xz, int first, double placeX, double placeZ, int ahead,
-                             int& easing) const
+                             int& easing, const double* boxes) const
 {
     using FastFix::Pair;
     constexpr double kRawUnit = 0x1p32;
@@ -385,6 +385,12 @@ int RunningReach::TakePoints(std::span<const double> xz, int first, double place
     {
         const int end = std::min(count, index + kFew);
         const double within = (Through(std::min(easing - 1, end - 1)) + beyondRunning) * kRawUnit;
+        // Their boxes are no nearer than they are.
+        if (boxes && !(FastFix::LeastSquaredByBoxes(boxes, index, end, place) <= within * within))
+        {
+            index = end;
+            continue;
+        }
         Pair nearest = FastFix::LeastSquaredInPairs(xz.data(), index, end, place);
         if ((end - index) % 2 != 0)
             nearest[0] = std::min(nearest[0], squaredTo(end - 1));

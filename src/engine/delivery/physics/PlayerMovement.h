@@ -81,8 +81,10 @@ public:
     /// side by side in raw units (as `PathSampleSearch::GroundThrough` gives them), with `easing` the answer for the
     /// points before them. Point i is his target from step i - `ahead` to step i, and only where he could be within
     /// the easing radius of it by then. Points are taken until none after them could bring the answer forward;
-    /// returns the first not taken.
-    int TakePoints(std::span<const double> xz, int first, double placeX, double placeZ, int ahead, int& easing) const;
+    /// returns the first not taken. With `boxes`, those of `FastFix::BoxPoints` for the points, a few points whose
+    /// boxes lie beyond their reach are passed over without being looked at: only the work changes.
+    int TakePoints(std::span<const double> xz, int first, double placeX, double placeZ, int ahead, int& easing,
+                   const double* boxes = nullptr) const;
 
     /// The earliest step at which he may ease in: `byKnown` by the first `known` points (all, for `INT_MAX`), which
     /// `TakePoints` gives, while of the points after them those up to `unboundFrom` are at least `beyondKnown` metres
