@@ -646,11 +646,21 @@ private:
                 continue;
             }
 
+            const bool outOfReach = chaser->catchLength.RootOf(chaser->squaredToBall) > 0;
             const ClosestSample closest = mSearch.Find(player.position, chaser->reach, index, chaser->squaredToBall);
-            // The search has flown the ball through the sample that it chose.
-            player.closest_position = mPath.SamplesThrough(closest.index)[closest.index].position;
-            chaser->runs =
-                chaser->catchLength.RootOf(chaser->squaredToBall) > 0 && toBall >= LazyRoot(closest.squaredDistance);
+            if (closest.index == index)
+            {
+                // The ball's sample, at the distance taken above, which is no nearer than itself: so the step need
+                // not wait for the search's numbers, only for its choice.
+                player.closest_position = ball.position;
+                chaser->runs = outOfReach;
+            }
+            else
+            {
+                // The search has flown the ball through the sample that it chose.
+                player.closest_position = mPath.SamplesThrough(closest.index)[closest.index].position;
+                chaser->runs = outOfReach && toBall >= LazyRoot(closest.squaredDistance);
+            }
             if (chaser->runs)
                 mRuns.push_back({player.position, player.closest_position, player.velocity,
                                  mAccelerations[ToIndex(player.playerType)], player.runSpeed});
