@@ -102,12 +102,15 @@ double RoundedSquare(double difference)
             continue;
         }
 
+        const bool outOfReach = fielder.catchLength.RootOf(step.squaredToBall) > 0;
         ClosestSample closest;
         if (!search.TryFindFar(x, z, fielder.reach, index, step.squaredToBall, closest))
             closest = search.Find(position(), fielder.reach, index, step.squaredToBall);
         target = closest.index;
-        step.runs = fielder.catchLength.RootOf(step.squaredToBall) > 0 &&
-                    LazyRoot(step.squaredToBall) >= LazyRoot(closest.squaredDistance);
+        // The ball's own sample is at the distance taken above, which is no nearer than itself: so the step need not
+        // wait for the search's numbers, only for its choice.
+        step.runs =
+            outOfReach && (target == index || LazyRoot(step.squaredToBall) >= LazyRoot(closest.squaredDistance));
         if (!step.runs)
             continue;
         // The search has flown the ball through the sample that it chose.
