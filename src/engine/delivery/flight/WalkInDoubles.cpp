@@ -115,9 +115,10 @@ double RoundedSquare(double difference)
             continue;
         // The search has flown the ball through the sample that it chose.
         const FixVector3& goal = path.SamplesThrough(target)[target].position;
-        const auto ran =
-            PlayerMovement::TryRunInLanes(runner, FastFix::All(FromFix(goal.x)), FastFix::All(FromFix(goal.y)),
-                                          FastFix::All(FromFix(goal.z)), rate, most, time, timeFits);
+        const auto ran = PlayerMovement::TryRunInLanes(
+            runner,
+            {FastFix::All(FromFix(goal.x)), FastFix::All(FromFix(goal.y)), FastFix::All(FromFix(goal.z)), rate, most},
+            time, timeFits);
         if (ran[0])
             continue;
         FixVector3 v = velocity();

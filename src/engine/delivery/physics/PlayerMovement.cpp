@@ -36,11 +36,6 @@ FixVector3 EaseIn(const FixVector3& position, const FixVector3& target, Fix dist
     return FixVector3::Lerp(position, target, share);
 }
 
-/// Within these sizes every step of a run at speed stays below the size that `FastFix` can carry: places on and near
-/// the field, and the speeds and accelerations of people.
-constexpr double kMostFastPlace = 256;
-constexpr double kMostFastSpeed = 64;
-
 /// The most groups of runners that one pass steps side by side: each stage is taken for every group before the next,
 /// so that the processor works on them together, and every value stays in the registers.
 constexpr size_t kMostGroups = 2;
@@ -73,16 +68,6 @@ template <typename Lanes>
                                                     kBitsOfRounder);
 }
 
-/// Whether the mask is set in any lane.
-template <typename Bits>
-[[gnu::always_inline]] inline bool AnyOf(Bits mask)
-{
-    int64_t any = 0;
-    for (size_t lane = 0; lane < sizeof(Bits) / sizeof(int64_t); ++lane)
-        any |= mask[lane];
-    return any != 0;
-}
-
 /// Every lane of `Lanes` from the runners, the last runner again in lanes past the end: each lane's raw value, loaded
 /// straight into its lane.
 template <typename Lanes, typename Field>
@@ -103,77 +88,35 @@ template <typename Lanes, size_t Groups>
     using namespace FastFix;
     using Bits = MaskOf<Lanes>;
     constexpr size_t kWidth = sizeof(Lanes) / sizeof(double);
-    static_assert(player_deceleration_radius >= 1);
 
     const bool timeFits = deltaTime < 1 && deltaTime > -1;
     const Lanes time = All<Lanes>(FromFix(deltaTime));
 
-    std::array<Lanes, Groups> px, pz, tx, ty, tz, vx, vy, vz, rate, most, distance;
-    std::array<Bits, Groups> fast;
+    std::array<RunnersInLanes<Lanes>, Groups> runners;
+    std::array<RunsInLanes<Lanes>, Groups> goals;
     for (size_t k = 0; k < Groups; ++k)
     {
         const size_t first = k * kWidth;
-        px[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.x; });
-        const Lanes py = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.y; });
-        pz[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.z; });
-        const Lanes gx = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.x; });
-        const Lanes gy = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.y; });
-        const Lanes gz = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.z; });
-        vx[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.x; });
-        vy[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.y; });
-        vz[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.z; });
-        rate[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.acceleration; });
-        most[k] = Gather<Lanes>(runs, first, [](const Run& run) { return run.maxSpeed; });
-        // Each value is tested on its own, so that one that is not a number fails.
-        const auto isPlace = [](Lanes value) { return Abs(value) < kMostFastPlace; };
-        const auto isSpeed = [](Lanes value) { return Abs(value) < kMostFastSpeed; };
-        fast[k] = isPlace(px[k]) & isPlace(py) & isPlace(pz[k]) & isPlace(gx) & isPlace(gy) & isPlace(gz) &
-                  isSpeed(vx[k]) & isSpeed(vy[k]) & isSpeed(vz[k]) & isSpeed(rate[k]) & (most[k] >= 1) &
-                  (most[k] < kMostFastSpeed) & (timeFits ? -1 : 0);
-        tx[k] = gx - px[k];
-        ty[k] = gy - py;
-        tz[k] = gz - pz[k];
+        runners[k] = {.px = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.x; }),
+                      .py = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.y; }),
+                      .pz = Gather<Lanes>(runs, first, [](const Run& run) { return run.position.z; }),
+                      .vx = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.x; }),
+                      .vy = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.y; }),
+                      .vz = Gather<Lanes>(runs, first, [](const Run& run) { return run.velocity.z; })};
+        goals[k] = {.gx = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.x; }),
+                    .gy = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.y; }),
+                    .gz = Gather<Lanes>(runs, first, [](const Run& run) { return run.target.z; }),
+                    .rate = Gather<Lanes>(runs, first, [](const Run& run) { return run.acceleration; }),
+                    .most = Gather<Lanes>(runs, first, [](const Run& run) { return run.maxSpeed; })};
     }
-    for (size_t k = 0; k < Groups; ++k)
-    {
-        const Lanes squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
-        // Below one the root is below the easing radius, and at least one is what the root needs.
-        fast[k] &= squaredDistance >= 1;
-        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, All<Lanes>(1)));
-    }
-    for (size_t k = 0; k < Groups; ++k)
-    {
-        fast[k] &= distance[k] >= FromFix(player_deceleration_radius);
-        Bits unsure{};
-        vx[k] += Multiply(Multiply(Divide(tx[k], distance[k], unsure), rate[k]), time);
-        vy[k] += Multiply(Multiply(Divide(ty[k], distance[k], unsure), rate[k]), time);
-        vz[k] += Multiply(Multiply(Divide(tz[k], distance[k], unsure), rate[k]), time);
-        fast[k] &= ~unsure;
-    }
-    for (size_t k = 0; k < Groups; ++k)
-    {
-        const Lanes squaredSpeed = Multiply(vx[k], vx[k]) + Multiply(vy[k], vy[k]) + Multiply(vz[k], vz[k]);
-        const Bits tooFast = squaredSpeed > Multiply(most[k], most[k]);
-        // A runner still speeding up keeps his velocity, and the root is left out where nobody needs it.
-        if (AnyOf(tooFast & fast[k]))
-        {
-            // The most is at least one, so the root is taken of at least one.
-            const Lanes share =
-                Round(most[k] / SqrtOfAtLeastOne(Choose(tooFast & fast[k], squaredSpeed, All<Lanes>(1))));
-            vx[k] = Choose(tooFast, Multiply(vx[k], share), vx[k]);
-            vy[k] = Choose(tooFast, Multiply(vy[k], share), vy[k]);
-            vz[k] = Choose(tooFast, Multiply(vz[k], share), vz[k]);
-        }
-        px[k] += Multiply(vx[k], time);
-        pz[k] += Multiply(vz[k], time);
-    }
+    const std::array<Bits, Groups> fast = RunAtSpeed(runners, goals, time, timeFits);
 
     unsigned slow = 0;
     for (size_t k = 0; k < Groups; ++k)
     {
         // In a lane that is fast every value is a whole number of raw units below 2^19 in size.
-        const Bits newX = ToRaws(px[k]), newZ = ToRaws(pz[k]);
-        const Bits speedX = ToRaws(vx[k]), speedY = ToRaws(vy[k]), speedZ = ToRaws(vz[k]);
+        const Bits newX = ToRaws(runners[k].px), newZ = ToRaws(runners[k].pz);
+        const Bits speedX = ToRaws(runners[k].vx), speedY = ToRaws(runners[k].vy), speedZ = ToRaws(runners[k].vz);
         for (size_t lane = 0; lane < kWidth && k * kWidth + lane < runs.size(); ++lane)
         {
             const size_t index = k * kWidth + lane;

@@ -36,59 +36,113 @@ using SideBySide = FastFix::SideBySide;
 /// in doubles, and gives the same bits, sooner.
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
 
-/// Runners held from step to step in doubles, one to a lane: the exact values of their `Fix` places and velocities.
+/// Runners in doubles, one to a lane: the exact values of their `Fix` places and velocities.
 template <typename Lanes>
 struct RunnersInLanes
 {
     Lanes px, py, pz, vx, vy, vz;
 };
 
-/// A step of `Move` for runners held in lanes, towards targets in lanes, without the records that `Move` reads them
-/// from: the operations of the step that `Move` takes for runners side by side, in the same order, on the same
-/// values. Returns the lanes that it stepped, all bits set; every other lane it leaves as it was, for `Move` in
-/// `Fix`: not a run at speed, values too large, or a truncation unsure.
+/// What the runners in those lanes run by: their targets, accelerations and top speeds.
 template <typename Lanes>
-[[gnu::always_inline]] inline FastFix::MaskOf<Lanes> TryRunInLanes(RunnersInLanes<Lanes>& runners, Lanes gx, Lanes gy,
-                                                                   Lanes gz, Lanes rate, Lanes most, Lanes time,
-                                                                   bool timeFits)
+struct RunsInLanes
+{
+    Lanes gx, gy, gz, rate, most;
+};
+
+/// Within these sizes every step of a run at speed stays below the size that `FastFix` can carry: places on and near
+/// the field, and the speeds and accelerations of people.
+inline constexpr double kMostFastPlace = 256;
+inline constexpr double kMostFastSpeed = 64;
+
+/// The step of `Move` at speed for `Groups` groups of runners in lanes, in doubles: each stage is taken for every group
+/// before the next, so that the processor works on them together. It leaves each lane's place and velocity after the
+/// step, and gives all bits set in the lanes where that is `Move`'s step, bit for bit; any other lane is for `Move` in
+/// `Fix` (not a run at speed, values too large, or a truncation unsure), and what the step left in it means nothing.
+/// The runners' step and a lone walk in doubles both take it.
+template <typename Lanes, size_t Groups>
+[[gnu::always_inline]] inline std::array<FastFix::MaskOf<Lanes>, Groups> RunAtSpeed(
+    std::array<RunnersInLanes<Lanes>, Groups>& runners, const std::array<RunsInLanes<Lanes>, Groups>& runs, Lanes time,
+    bool timeFits)
 {
     using namespace FastFix;
     using Bits = MaskOf<Lanes>;
-    constexpr double kMostPlace = 256, kMostSpeed = 64;
-    const auto isPlace = [](Lanes value) { return Abs(value) < kMostPlace; };
-    const auto isSpeed = [](Lanes value) { return Abs(value) < kMostSpeed; };
-    const Lanes px = runners.px, py = runners.py, pz = runners.pz;
-    Bits fast = isPlace(px) & isPlace(py) & isPlace(pz) & isPlace(gx) & isPlace(gy) & isPlace(gz) &
-                isSpeed(runners.vx) & isSpeed(runners.vy) & isSpeed(runners.vz) & isSpeed(rate) & (most >= 1) &
-                (most < kMostSpeed) & (timeFits ? -1 : 0);
-    const Lanes tx = gx - px, ty = gy - py, tz = gz - pz;
-    const Lanes squaredDistance = Multiply(tx, tx) + Multiply(ty, ty) + Multiply(tz, tz);
-    fast &= squaredDistance >= 1;
-    const Lanes distance = SqrtOfAtLeastOne(Choose(fast, squaredDistance, All<Lanes>(1)));
-    fast &= distance >= FromFix(SimConstants::player_deceleration_radius);
-    Bits unsure{};
-    Lanes vx = runners.vx + Multiply(Multiply(Divide(tx, distance, unsure), rate), time);
-    Lanes vy = runners.vy + Multiply(Multiply(Divide(ty, distance, unsure), rate), time);
-    Lanes vz = runners.vz + Multiply(Multiply(Divide(tz, distance, unsure), rate), time);
-    fast &= ~unsure;
-    const Lanes squaredSpeed = Multiply(vx, vx) + Multiply(vy, vy) + Multiply(vz, vz);
-    const Bits tooFast = squaredSpeed > Multiply(most, most);
-    Bits anyTooFast = tooFast & fast;
-    int64_t any = 0;
-    for (size_t lane = 0; lane < sizeof(Lanes) / sizeof(double); ++lane)
-        any |= anyTooFast[lane];
-    if (any != 0)
+    static_assert(SimConstants::player_deceleration_radius >= 1);
+
+    std::array<Lanes, Groups> tx, ty, tz, distance;
+    std::array<Bits, Groups> fast;
+    for (size_t k = 0; k < Groups; ++k)
     {
-        const Lanes share = Round(most / SqrtOfAtLeastOne(Choose(anyTooFast, squaredSpeed, All<Lanes>(1))));
-        vx = Choose(tooFast, Multiply(vx, share), vx);
-        vy = Choose(tooFast, Multiply(vy, share), vy);
-        vz = Choose(tooFast, Multiply(vz, share), vz);
+        RunnersInLanes<Lanes>& r = runners[k];
+        const RunsInLanes<Lanes>& run = runs[k];
+        // Each value is tested on its own, so that one that is not a number fails.
+        const auto isPlace = [](Lanes value) { return Abs(value) < kMostFastPlace; };
+        const auto isSpeed = [](Lanes value) { return Abs(value) < kMostFastSpeed; };
+        fast[k] = isPlace(r.px) & isPlace(r.py) & isPlace(r.pz) & isPlace(run.gx) & isPlace(run.gy) & isPlace(run.gz) &
+                  isSpeed(r.vx) & isSpeed(r.vy) & isSpeed(r.vz) & isSpeed(run.rate) & (run.most >= 1) &
+                  (run.most < kMostFastSpeed) & (timeFits ? -1 : 0);
+        tx[k] = run.gx - r.px;
+        ty[k] = run.gy - r.py;
+        tz[k] = run.gz - r.pz;
     }
-    runners.px = Choose(fast, px + Multiply(vx, time), px);
-    runners.pz = Choose(fast, pz + Multiply(vz, time), pz);
-    runners.vx = Choose(fast, vx, runners.vx);
-    runners.vy = Choose(fast, vy, runners.vy);
-    runners.vz = Choose(fast, vz, runners.vz);
+    for (size_t k = 0; k < Groups; ++k)
+    {
+        const Lanes squaredDistance = Multiply(tx[k], tx[k]) + Multiply(ty[k], ty[k]) + Multiply(tz[k], tz[k]);
+        // Below one the root is below the easing radius, and at least one is what the root needs.
+        fast[k] &= squaredDistance >= 1;
+        distance[k] = SqrtOfAtLeastOne(Choose(fast[k], squaredDistance, All<Lanes>(1)));
+    }
+    for (size_t k = 0; k < Groups; ++k)
+    {
+        RunnersInLanes<Lanes>& r = runners[k];
+        const Lanes rate = runs[k].rate;
+        fast[k] &= distance[k] >= FromFix(SimConstants::player_deceleration_radius);
+        Bits unsure{};
+        r.vx += Multiply(Multiply(Divide(tx[k], distance[k], unsure), rate), time);
+        r.vy += Multiply(Multiply(Divide(ty[k], distance[k], unsure), rate), time);
+        r.vz += Multiply(Multiply(Divide(tz[k], distance[k], unsure), rate), time);
+        fast[k] &= ~unsure;
+    }
+    for (size_t k = 0; k < Groups; ++k)
+    {
+        RunnersInLanes<Lanes>& r = runners[k];
+        const Lanes most = runs[k].most;
+        const Lanes squaredSpeed = Multiply(r.vx, r.vx) + Multiply(r.vy, r.vy) + Multiply(r.vz, r.vz);
+        const Bits tooFast = squaredSpeed > Multiply(most, most);
+        // A runner still speeding up keeps his velocity, and the root is left out where nobody needs it.
+        const Bits anyTooFast = tooFast & fast[k];
+        int64_t any = 0;
+        for (size_t lane = 0; lane < sizeof(Lanes) / sizeof(double); ++lane)
+            any |= anyTooFast[lane];
+        if (any != 0)
+        {
+            // The most is at least one, so the root is taken of at least one.
+            const Lanes share = Round(most / SqrtOfAtLeastOne(Choose(anyTooFast, squaredSpeed, All<Lanes>(1))));
+            r.vx = Choose(tooFast, Multiply(r.vx, share), r.vx);
+            r.vy = Choose(tooFast, Multiply(r.vy, share), r.vy);
+            r.vz = Choose(tooFast, Multiply(r.vz, share), r.vz);
+        }
+        r.px += Multiply(r.vx, time);
+        r.pz += Multiply(r.vz, time);
+    }
+    return fast;
+}
+
+/// `RunAtSpeed` for one group of runners kept in lanes from step to step: every lane that it leaves for `Move` in
+/// `Fix` keeps his place and velocity from before the step.
+template <typename Lanes>
+[[gnu::always_inline]] inline FastFix::MaskOf<Lanes> TryRunInLanes(RunnersInLanes<Lanes>& runners,
+                                                                   const RunsInLanes<Lanes>& runs, Lanes time,
+                                                                   bool timeFits)
+{
+    using FastFix::Choose;
+    std::array<RunnersInLanes<Lanes>, 1> stepped{runners};
+    const FastFix::MaskOf<Lanes> fast = RunAtSpeed<Lanes, 1>(stepped, {runs}, time, timeFits)[0];
+    runners.px = Choose(fast, stepped[0].px, runners.px);
+    runners.pz = Choose(fast, stepped[0].pz, runners.pz);
+    runners.vx = Choose(fast, stepped[0].vx, runners.vx);
+    runners.vy = Choose(fast, stepped[0].vy, runners.vy);
+    runners.vz = Choose(fast, stepped[0].vz, runners.vz);
     return fast;
 }
 
