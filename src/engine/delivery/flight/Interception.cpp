@@ -27,24 +27,16 @@ bool IsLowEnoughToTake(const FixVector3& ball)
 
 using namespace SampleWeighing;
 
-/// Added and taken away again, it rounds a square in those doubles to a whole raw unit, as `Fix` rounds a product.
-constexpr double kRounder = 0x1.8p52 * kSquaredUnit;
-
 using FastFix::Pair;
 using PairMask = FastFix::Mask;
 using FastFix::All;
 using FastFix::Choose;
 
-Pair RoundedSquare(Pair difference)
-{
-    return (difference * difference + All(kRounder)) - All(kRounder);
-}
-
 #if defined(__x86_64__)
 /// Added to a sample's rounded square, shifted up past the places, it leaves the sample's number at place 0: it takes
 /// away the rounder's bits, which are the same for every square, and adds the base. The sum wraps as it must.
 constexpr int64_t kPackedFromRounded =
-    static_cast<int64_t>(static_cast<uint64_t>(kPackedBase) - (std::bit_cast<uint64_t>(kRounder) << kPlaceBits));
+    static_cast<int64_t>(static_cast<uint64_t>(kPackedBase) - (std::bit_cast<uint64_t>(kSquareRounder) << kPlaceBits));
 
 /// The numbers of four samples from the rounder plus their squared distances, exact (see below), whether each is low
 /// enough to take, and their places less the rounded squares' bits, all in the lanes' order. The sum's bits are the
@@ -69,7 +61,7 @@ constexpr int64_t kPackedFromRounded =
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256d SummedApart(__m256d xs, __m256d zs, __m256d fromX,
                                                                        __m256d fromZ)
 {
-    const __m256d rounder = _mm256_set1_pd(kRounder);
+    const __m256d rounder = _mm256_set1_pd(kSquareRounder);
     const __m256d dx = _mm256_sub_pd(fromX, xs), dz = _mm256_sub_pd(fromZ, zs);
     return _mm256_add_pd(_mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), rounder), rounder),
                          _mm256_add_pd(_mm256_mul_pd(dz, dz), rounder));
@@ -115,7 +107,7 @@ template <int kStep>
 {
     static_assert(kStep == 1 || kStep == 2);
     const __m256d fromX = _mm256_set1_pd(x), fromZ = _mm256_set1_pd(z);
-    const __m256d reach = _mm256_set1_pd(reachSquared + kRounder);
+    const __m256d reach = _mm256_set1_pd(reachSquared + kSquareRounder);
     const __m256d none = _mm256_castsi256_pd(_mm256_set1_epi64x(kPackedNone));
     const __m256i lanes = kStep == 1 ? _mm256_setr_epi64x(0, 1, 2, 3) : _mm256_setr_epi64x(0, 2, 1, 3);
     __m256i places = _mm256_add_epi64(lanes, _mm256_set1_epi64x(kPackedFromRounded));
@@ -156,8 +148,8 @@ template <int kStep, int kCount>
                                                                               double x, double z, double reachSquared)
 {
     static_assert(kCount > 0 && kCount % 2 == 0 && kCount <= kMostPlaces);
-    const __m128d fromX = _mm_set1_pd(x), fromZ = _mm_set1_pd(z), reach = _mm_set1_pd(reachSquared + kRounder);
-    const __m128d rounder = _mm_set1_pd(kRounder);
+    const __m128d fromX = _mm_set1_pd(x), fromZ = _mm_set1_pd(z), reach = _mm_set1_pd(reachSquared + kSquareRounder);
+    const __m128d rounder = _mm_set1_pd(kSquareRounder);
     const double* const at = xz + 2 * first;
     const int64_t* const low = lowEnough + first;
     __m128d lowest = _mm_castsi128_pd(_mm_set1_epi64x(kPackedNone));

@@ -79,6 +79,24 @@ constexpr bool FitsShortForm(int64_t raw)
     return static_cast<uint64_t>(raw + kShortFormLimit) < static_cast<uint64_t>(2 * kShortFormLimit);
 }
 
+/// The same of a raw value held as a double: exact where the value fits, and outside it as a double where it does not.
+constexpr bool FitsShortForm(double raw)
+{
+    constexpr auto kLimit = static_cast<double>(kShortFormLimit);
+    return raw >= -kLimit && raw < kLimit;
+}
+
+/// Added and taken away again, it rounds a square in those doubles to a whole raw unit, as `Fix` rounds a product.
+constexpr double kSquareRounder = 0x1.8p52 * kSquaredUnit;
+
+/// The square of a difference of two raw values that fit the short form, as `Fix`'s product gives it: of one
+/// difference, or of several side by side.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes RoundedSquare(Lanes difference)
+{
+    return (difference * difference + kSquareRounder) - kSquareRounder;
+}
+
 constexpr bool IsShortSquare(Fix squared)
 {
     return squared >= 0 && squared.Raw() < kLargestSquare;
@@ -296,10 +314,8 @@ private:
     const int last = currentIndex + 1 + (kFarSearch.maxSearch - 1) * kFarSearch.searchStep;
     if (last >= static_cast<int>(mCount))
         TakeNewSamples(mPath.SamplesThrough(last));
-    constexpr auto kLimit = static_cast<double>(kShortFormLimit);
-    const auto fits = [](double raw) { return raw >= -kLimit && raw < kLimit; };
-    if (!(mInQuads && fits(x) && fits(z) && IsShortSquare(squaredToCurrent) && reach.weighable && currentIndex >= 0 &&
-          last < static_cast<int>(mCount) && static_cast<size_t>(last) < mFirstFarOut))
+    if (!(mInQuads && FitsShortForm(x) && FitsShortForm(z) && IsShortSquare(squaredToCurrent) && reach.weighable &&
+          currentIndex >= 0 && last < static_cast<int>(mCount) && static_cast<size_t>(last) < mFirstFarOut))
         return false;
     const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
     const int first = currentIndex + 1;

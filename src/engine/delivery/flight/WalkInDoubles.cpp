@@ -14,20 +14,11 @@ namespace
 using FastFix::FromFix;
 using FastFix::Pair;
 using FastFix::ToFix;
-using SampleWeighing::kShortFormLimit;
+using SampleWeighing::FitsShortForm;
+using SampleWeighing::RoundedSquare;
 
 /// A metre in raw units: a scale by a power of two, exact.
 constexpr double kRawUnit = 0x1p32;
-
-/// Added and taken away again, it rounds a square of raw differences to a whole raw unit of a square, as the search
-/// rounds it.
-constexpr double kSquareRounder = 0x1.8p52 * SampleWeighing::kSquaredUnit;
-
-bool FitsShortForm(double raw)
-{
-    constexpr auto kLimit = static_cast<double>(kShortFormLimit);
-    return raw >= -kLimit && raw < kLimit;
-}
 
 /// A raw value that a double holds exactly, with room to spare.
 bool IsHeld(Fix value)
@@ -39,11 +30,6 @@ bool IsHeld(Fix value)
 bool IsHeld(const FixVector3& v)
 {
     return IsHeld(v.x) && IsHeld(v.y) && IsHeld(v.z);
-}
-
-double RoundedSquare(double difference)
-{
-    return (difference * difference + kSquareRounder) - kSquareRounder;
 }
 
 /// He is held in both lanes of a pair, as the runners' step holds a lone runner (its last runner again in the lane past
