@@ -557,19 +557,23 @@ TEST(Interception, ASampleTooFarOutForTheDoublesIsWeighedInFix)
         EXPECT_THROW(search.Find({}, reach, 0, 1), std::overflow_error);
     }
 
-    // And one among those of a far search, which a caller with the place in doubles asks first: it leaves the sample to
-    // `Find`.
-    std::vector<FixVector3> far(240, FixVector3{1, 0, 0});
-    far[41] = {Fix(1 << 20), 0, 0};
-    const BallPath farPath = PathThrough(far);
-    const FixVector3 runner{30, 0, 0};
-    const Fix squared = SimUtility::StraightLineDistanceSquared(runner, far[0]);
-    ASSERT_GT(squared, reach.far);
-    EXPECT_THROW(FindClosestSample(runner, reach, 0, squared, farPath), std::overflow_error);
-    PathSampleSearch search(farPath);
-    ClosestSample closest;
-    EXPECT_FALSE(search.TryFindFar(static_cast<double>(runner.x.Raw()), 0, reach, 0, squared, closest));
-    EXPECT_THROW(search.Find(runner, reach, 0, squared), std::overflow_error);
+    // And one among those of a far search, which a caller with the place in doubles asks first, between its first and
+    // last or the last it weighs: it leaves the sample to `Find`.
+    for (const int out : {41, 181})
+    {
+        SCOPED_TRACE(out);
+        std::vector<FixVector3> far(240, FixVector3{1, 0, 0});
+        far[out] = {Fix(1 << 20), 0, 0};
+        const BallPath farPath = PathThrough(far);
+        const FixVector3 runner{30, 0, 0};
+        const Fix squared = SimUtility::StraightLineDistanceSquared(runner, far[0]);
+        ASSERT_GT(squared, reach.far);
+        EXPECT_THROW(FindClosestSample(runner, reach, 0, squared, farPath), std::overflow_error);
+        PathSampleSearch search(farPath);
+        ClosestSample closest;
+        EXPECT_FALSE(search.TryFindFar(static_cast<double>(runner.x.Raw()), 0, reach, 0, squared, closest));
+        EXPECT_THROW(search.Find(runner, reach, 0, squared), std::overflow_error);
+    }
 }
 
 TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
@@ -1176,6 +1180,8 @@ WalkedStep StepAsAChase(const WalkedFielder& fielder, const WalkRules& rules, Pa
 struct WalksMet
 {
     int far = 0, middle = 0, near = 0, runs = 0, easing = 0, leashed = 0, outOfTheChase = 0, closeCalls = 0;
+    /// Steps whose distance's root is the chase radius exactly.
+    int onTheRadius = 0;
 };
 
 /// A fielder to walk, as he comes to the walk, and his acceleration.
@@ -1259,6 +1265,7 @@ void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const Ball
             const int64_t square = step.squaredToBall.Raw(), chase = (chaseBallRadius * chaseBallRadius).Raw(),
                           catchSquare = reaches[k].squared.Raw();
             met.closeCalls += std::abs(square - chase) < chase / 8 || std::abs(square - catchSquare) < catchSquare / 8;
+            met.onTheRadius += rules.chaseRadius.RootOf(step.squaredToBall) == 0;
         }
         for (size_t k = 0; k < count; ++k)
             EXPECT_EQ(WalkInDoubles(inTheWalk[k], last[k], rules, walkSearch, path, index, index + 1), index + 1);
@@ -1327,7 +1334,8 @@ TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseSteps)
     EXPECT_GT(met.closeCalls, 400);
 }
 
-// Walks at the edges of what the doubles hold: a ball that comes into the chase radius, where its lazy root is asked;
+// Walks at the edges of what the doubles hold: a ball that comes into the chase radius, where its lazy root is asked,
+// and one that creeps onto it, so that a step's root is the radius exactly;
 // one that stops, so that the fielder eases in and stands, which the runners' lanes leave to `Fix`; a fielder who
 // starts far off and comes through the near, middle and far searches; one on a leash; and places and samples at and
 // beyond the corners of the short form, where the distance is taken in `Fix` and the search weighs in `Fix`.
@@ -1355,6 +1363,13 @@ TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseStepsAtTheEdges)
          2,
          {},
          [](const WalksMet& met) { return met.closeCalls > 10 && met.outOfTheChase > 10 && met.runs > 10; }},
+        {"onto the chase radius, a raw unit a sample",
+         // The root of the squared distance is the radius at sample 100: it is not the true root.
+         line({0, 1, Fix(2) + Fix::FromRaw(50'433'686)}, {0, 0, Fix::FromRaw(1)}, 220),
+         {0, 0, 152},
+         2,
+         {},
+         [](const WalksMet& met) { return met.onTheRadius > 0 && met.outOfTheChase > 10 && met.runs > 10; }},
         {"a ball that stops",
          line({0, 0, 0}, {Fix(1) / 8, 0, 0}, 40),
          {30, 0, 20},
@@ -1406,7 +1421,7 @@ TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseStepsAtTheEdges)
             ExpectToWalkAsTheChaseSteps({{fielder, 6}}, PathThrough(row.ball), 220, true, sideBySide, met);
             EXPECT_TRUE(row.met(met)) << met.far << " " << met.middle << " " << met.near << " " << met.runs << " "
                                       << met.easing << " " << met.leashed << " " << met.outOfTheChase << " "
-                                      << met.closeCalls;
+                                      << met.closeCalls << " " << met.onTheRadius;
         }
 }
 
