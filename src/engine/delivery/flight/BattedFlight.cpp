@@ -649,7 +649,8 @@ private:
     }
 
     /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
-    /// The runners are this step's runs, in the order of the chasers.
+    /// The runners are this step's runs, in the order of the chasers. `ball` must be sample `index` of the path: one
+    /// who runs for the ball where it is runs for `ball`'s position.
     void ChooseRunners(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
     {
         mRuns.clear();
