@@ -967,6 +967,63 @@ TEST(BattedFlight, TheNearestAndTheBackupOfABallNobodyTakesAreThoseOfTheWholeSid
     }
 }
 
+// Random crowds of fielders where a ball that nobody can take ends: out of the field, where some run for where it
+// comes down beyond the boundary and ease in there, or short of the boundary, where the backup's place lies ten
+// metres on. Some are already running, some are held by their leash. The nearest and the backup, and all that is read
+// of them, must be those of the whole side, however many rounds their walks take and whichever walk took each.
+TEST(BattedFlight, TheNearestAndTheBackupOfRandomCrowdsAreThoseOfTheWholeSide)
+{
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) {
+        return Fix(static_cast<float>(std::uniform_real_distribution(low, high)(generator)));
+    };
+    for (int ball = 0; ball < 300; ++ball)
+    {
+        const Fix angle = draw(0, 6.28), cosine = FixMath::Cos(angle), sine = FixMath::Sin(angle);
+        // Every other ball ends short of the boundary.
+        const bool out = ball % 2 == 0;
+        const int length = out ? 150 : 60 + ball % 80;
+        std::vector<FixVector3> over;
+        for (int x = 0; x <= length; x += 5)
+            over.push_back({cosine * x, 5, sine * x});
+        if (out)
+            for (const Fix beyond : {Fix(153), Fix(155)})
+                over.push_back({cosine * beyond, 0, sine * beyond});
+        const Fix spread = draw(3, 20), crowd = out ? 140 : length + 5;
+        std::vector<FixVector3> places;
+        for (int player = 0; player < 9; ++player)
+            places.push_back({cosine * crowd + draw(-1, 1) * spread, 0, sine * crowd + draw(-1, 1) * spread});
+        places.push_back({-100, 0, 0});
+        places.push_back({0, 0, -100});
+        std::vector<FixVector3> velocities;
+        for (int player = 0; player < 9; ++player)
+            velocities.push_back(ball % 3 == 0 ? FixVector3() : FixVector3(draw(-8, 8), 0, draw(-8, 8)));
+        std::array<uint64_t, 2> prints{};
+        for (const bool settleEveryone : {true, false})
+        {
+            auto side = SideAt(places);
+            for (size_t slot = 0; slot < velocities.size(); ++slot)
+            {
+                side[slot].velocity = velocities[slot];
+                side[slot].runSpeed = 6 + Fix(static_cast<int>(slot % 4));
+                if (slot % 5 == 4)
+                    side[slot].maxRadius = Fix(static_cast<int>(slot));
+            }
+            Batting_BallTrajectoryData batted;
+            batted.ballPath = PathThrough(over);
+            CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+            EXPECT_FALSE(batted.canInterceptBall);
+            Fingerprint print;
+            print.AddAll(batted.activeFieldersIndexes, batted.interceptPosition, batted.backupPosition,
+                         batted.ballPath.size());
+            for (const int chosen : batted.activeFieldersIndexes)
+                print.Add(side[chosen - 20]);
+            prints[settleEveryone] = print.value();
+        }
+        ASSERT_EQ(prints[0], prints[1]) << ball;
+    }
+}
+
 // A fielder may run for a sample that is not flown yet, and the chase tells where such samples can lie from the last
 // one flown: on the ray along its velocity, until a step that may meet the stumps. Flights from all over the field,
 // a third of them at the stumps, hold it at every later sample, up to the first after the stumps.
