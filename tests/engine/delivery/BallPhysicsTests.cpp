@@ -93,6 +93,29 @@ TEST(BallPhysics, SpinPushesSidewaysAndWearsOff)
     EXPECT_EQ(ball.spinStrength, Fix(1.5f));
 }
 
+// A rolling ball from a third of a metre a second to the speed from which the friction's own share is taken, on every
+// pitch, at the match step and at others: where the share may be the friction or a raw unit less, and beside it.
+TEST(BallPhysics, RollsBetweenTheSharesAsInFix)
+{
+    std::mt19937 generator(29);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    for (int trial = 0; trial < 100'000; ++trial)
+    {
+        const PitchType pitch = static_cast<PitchType>(trial % 4);
+        const double speed = AsDouble(draw(0.3, 7)), angle = AsDouble(draw(0, 6.3));
+        const auto part = [](double value) { return Fix::FromRaw(static_cast<int64_t>(value * 0x1p32)); };
+        BallMotion ball{{draw(-60, 60), trial % 3 == 0 ? -draw(0, 0.01) : Fix::zero, draw(-60, 60)},
+                        {part(speed * std::cos(angle)), trial % 5 == 0 ? draw(-0.02, 0.02) : Fix::zero,
+                         part(speed * std::sin(angle))}};
+        const Fix time = trial % 7 == 0 ? draw(0.001, 0.1) : stepTime;
+        BallMotion inFix = ball;
+        BallPhysics::ApplyForces(pitch, inFix, time, {}, BallPhysics::Arithmetic::Fix);
+        BallPhysics::ApplyForces(pitch, ball, time, {});
+        ASSERT_EQ(ball.position, inFix.position) << trial;
+        ASSERT_EQ(ball.velocity, inFix.velocity) << trial;
+    }
+}
+
 TEST(BallPhysics, StepsInDoublesAsInFix)
 {
     // Balls in the air, on the ground and just below it, a hair's breadth from rest or from bouncing, beside the stumps

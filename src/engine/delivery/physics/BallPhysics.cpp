@@ -99,12 +99,19 @@ Stepping SteppingOn(PitchType pitchType, double time)
         FastFix::SquareTakingTheWholeShare(dryFriction), FastFix::SquareTakingTheWholeShare(dustyFriction)};
     const Fix friction = GetPitchFriction(pitchType);
     const double factor = Multiply(FromFix(friction), time);
-    return {friction,
-            time,
-            Multiply(FromFix(SimConstants::gravity.y), time),
-            kWholeFrictionFrom[static_cast<size_t>(pitchType)],
-            factor,
-            Multiply(FromFix(friction - Fix::Epsilon), time) == factor};
+    const bool aUnitLessTakesAlike = Multiply(FromFix(friction - Fix::Epsilon), time) == factor;
+    // From a squared speed of one, the share that `FastFix::TakenShare` takes is the friction or a raw unit less
+    // (`FastFix::ShareOfAWhole::IsTheShareOrAUnitLess`), for a friction up to 0.99. In raw units s for the speed, p
+    // for its product with the friction and r for that product's rounding, |r| is below 2^31 + 2^19. The root is
+    // never a raw unit below the true one from one up, so s is at least 2^32: for a product below one, -s <= r < s;
+    // for one of at least one, the speed is at least (1 - 2^-33) / 0.99, above 1.0099, so s is above 2^32 + 2^21, and
+    // 2 |r| + 2^20 < s. Where both take alike, the speed's root then decides nothing.
+    constexpr Fix kMostFrictionTakingAlikeFromOne{0.99f};
+    const double wholeFrictionFrom = aUnitLessTakesAlike && friction <= kMostFrictionTakingAlikeFromOne
+                                         ? 1.0
+                                         : kWholeFrictionFrom[static_cast<size_t>(pitchType)];
+    return {friction,          time,   Multiply(FromFix(SimConstants::gravity.y), time),
+            wholeFrictionFrom, factor, aUnitLessTakesAlike};
 }
 
 /// The forces of `ApplyForces` in doubles, up to the move: each operation of the steps above in the same order, giving

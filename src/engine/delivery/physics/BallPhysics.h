@@ -50,7 +50,9 @@ struct Stepping
     double time;
     /// What gravity adds to the velocity in a step.
     double fall;
-    /// The squared speed from which the ground takes the friction's own share of the speed, and what it takes then.
+    /// The squared speed from which the ground takes what the friction's own share of the speed takes, without the
+    /// speed's root (`FastFix::SquareTakingTheWholeShare`, or one where a share a raw unit less takes alike), and what
+    /// it takes then.
     double wholeFrictionFrom;
     double wholeFrictionFactor;
     /// Whether a share a raw unit below the friction takes the same from the speed in a step.

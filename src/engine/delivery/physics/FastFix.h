@@ -77,20 +77,26 @@ inline constexpr int kBoxedPoints = 16;
 inline void BoxPoints(std::vector<double>& boxes, const double* xz, int from, int to)
 {
     boxes.resize(4 * static_cast<size_t>((to + kBoxedPoints - 1) / kBoxedPoints));
-    for (int point = from; point < to; ++point)
+    for (int point = from; point < to;)
     {
         double* const box = &boxes[4 * static_cast<size_t>(point / kBoxedPoints)];
-        const double x = xz[2 * point], z = xz[2 * point + 1];
-        if (point % kBoxedPoints == 0)
+        const int end = std::min(to, (point / kBoxedPoints + 1) * kBoxedPoints);
+        Pair low = Pair{xz[2 * point], xz[2 * point + 1]}, high = low;
+        if (point % kBoxedPoints != 0)
         {
-            box[0] = box[2] = x;
-            box[1] = box[3] = z;
-            continue;
+            low = low < Pair{box[0], box[1]} ? low : Pair{box[0], box[1]};
+            high = high > Pair{box[2], box[3]} ? high : Pair{box[2], box[3]};
         }
-        box[0] = std::min(box[0], x);
-        box[1] = std::min(box[1], z);
-        box[2] = std::max(box[2], x);
-        box[3] = std::max(box[3], z);
+        for (++point; point < end; ++point)
+        {
+            const Pair at{xz[2 * point], xz[2 * point + 1]};
+            low = at < low ? at : low;
+            high = at > high ? at : high;
+        }
+        box[0] = low[0];
+        box[1] = low[1];
+        box[2] = high[0];
+        box[3] = high[1];
     }
 }
 
