@@ -1,5 +1,6 @@
 #include "engine/delivery/PracticeDelivery.h"
 #include "engine/delivery/flight/Interception.h"
+#include "engine/delivery/flight/WalkInDoubles.h"
 #include "engine/delivery/physics/PlayerMovement.h"
 #include "engine/match/SimUtility.h"
 
@@ -377,7 +378,7 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     std::mt19937 generator(7);
     const auto coordinate = [&](int range) { return Fix(std::uniform_int_distribution(-range, range)(generator)) / 4; };
     constexpr std::array kRanges = {12, 40, 120, 400, 1400};
-    int withinReach = 0, further = 0, withinReachFar = 0, furtherFar = 0;
+    int withinReach = 0, further = 0, withinReachFar = 0, furtherFar = 0, triedFar = 0;
     for (int round = 0; round < 40; ++round)
     {
         std::vector<FixVector3> points;
@@ -428,6 +429,15 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
                     const ClosestSample foundFar = search.Find(runner, reach, from, squaredToFrom);
                     ASSERT_EQ(foundFar.index, expectedFar.index) << round << " " << trial << " " << from;
                     ASSERT_EQ(foundFar.squaredDistance, expectedFar.squaredDistance) << round << " " << trial;
+                    // And as a caller with the raw coordinates at hand asks it.
+                    ClosestSample tried;
+                    if (search.TryFindFar(static_cast<double>(runner.x.Raw()), static_cast<double>(runner.z.Raw()),
+                                          reach, from, squaredToFrom, tried))
+                    {
+                        ASSERT_EQ(tried.index, expectedFar.index) << round << " " << trial << " " << from;
+                        ASSERT_EQ(tried.squaredDistance, expectedFar.squaredDistance) << round << " " << trial;
+                        ++triedFar;
+                    }
                     if (squaredToFrom > reach.far && expectedFar.index != from)
                         (expectedFar.squaredDistance <= reach.squared ? withinReachFar : furtherFar)++;
                 }
@@ -438,6 +448,8 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoes)
     EXPECT_GT(further, 1000);
     EXPECT_GT(withinReachFar, 200);
     EXPECT_GT(furtherFar, 400);
+    // Where the processor weighs four at a time, in every other path.
+    EXPECT_TRUE(!FastFix::HasQuads() || triedFar > 500);
 }
 
 TEST(Interception, TheChaseSearchChoosesAsTheSearchDoesAtTheEdgeOfTheShortForm)
@@ -448,6 +460,7 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoesAtTheEdgeOfTheShortForm)
     // the nearest sample is as far off as the short form allows. The catch ranges give near, middle and far searches
     // from the corners across.
     constexpr int64_t kEdge = int64_t{1} << 40;
+    int triedFar = 0;
     const Fix coordinates[] = {Fix::FromRaw(kEdge - 1), Fix::FromRaw(kEdge - 4), Fix(255),
                                Fix::FromRaw(-kEdge),    Fix::FromRaw(3 - kEdge), Fix(-255)};
     std::mt19937 generator(11);
@@ -476,9 +489,19 @@ TEST(Interception, TheChaseSearchChoosesAsTheSearchDoesAtTheEdgeOfTheShortForm)
                 const ClosestSample found = search.Find(player, reach, current, squared);
                 ASSERT_EQ(found.index, expected.index) << round << " " << range << " " << trial;
                 ASSERT_EQ(found.squaredDistance, expected.squaredDistance) << round << " " << range << " " << trial;
+                ClosestSample tried;
+                if (search.TryFindFar(static_cast<double>(player.x.Raw()), static_cast<double>(player.z.Raw()), reach,
+                                      current, squared, tried))
+                {
+                    ASSERT_EQ(tried.index, expected.index) << round << " " << range << " " << trial;
+                    ASSERT_EQ(tried.squaredDistance, expected.squaredDistance) << round << " " << range << " " << trial;
+                    ++triedFar;
+                }
             }
         }
     }
+    // Where the processor weighs four at a time, the far search in every other path.
+    EXPECT_TRUE(!FastFix::HasQuads() || triedFar > 40);
 }
 
 TEST(Interception, ASampleOneRawUnitBeyondReachIsNotWithinIt)
@@ -533,6 +556,20 @@ TEST(Interception, ASampleTooFarOutForTheDoublesIsWeighedInFix)
         PathSampleSearch search(path, sideBySide);
         EXPECT_THROW(search.Find({}, reach, 0, 1), std::overflow_error);
     }
+
+    // And one among those of a far search, which a caller with the place in doubles asks first: it leaves the sample to
+    // `Find`.
+    std::vector<FixVector3> far(240, FixVector3{1, 0, 0});
+    far[41] = {Fix(1 << 20), 0, 0};
+    const BallPath farPath = PathThrough(far);
+    const FixVector3 runner{30, 0, 0};
+    const Fix squared = SimUtility::StraightLineDistanceSquared(runner, far[0]);
+    ASSERT_GT(squared, reach.far);
+    EXPECT_THROW(FindClosestSample(runner, reach, 0, squared, farPath), std::overflow_error);
+    PathSampleSearch search(farPath);
+    ClosestSample closest;
+    EXPECT_FALSE(search.TryFindFar(static_cast<double>(runner.x.Raw()), 0, reach, 0, squared, closest));
+    EXPECT_THROW(search.Find(runner, reach, 0, squared), std::overflow_error);
 }
 
 TEST(Interception, TheFarSearchTakesNoSampleTooHighToTake)
@@ -1137,6 +1174,274 @@ TEST(BattedFlight, RunningOnlyThoseWhoCouldReachTheBallDecidesTheSame)
     }
     // Most fielders are far from most balls.
     EXPECT_GT(fieldersLeftStanding, 500);
+}
+
+/// What a walk of a fielder through the samples is held to: each step as a chase's step takes him, in `Fix`, with the
+/// search's `Find` and the runners' `Move`.
+WalkedStep StepAsAChase(const WalkedFielder& fielder, const WalkRules& rules, PathSampleSearch& search,
+                        const BallPath& path, int index)
+{
+    BallStatePlayerData& player = fielder.player;
+    WalkedStep step;
+    step.squaredToBall = SimUtility::StraightLineDistanceSquared(player.position, path[index].position);
+    player.current_distance = LazyRoot(step.squaredToBall);
+    step.inTheChase = rules.chaseRadius.RootOf(step.squaredToBall) <= 0;
+    const bool mayMove =
+        rules.movePlayers &&
+        (!player.maxRadius ||
+         fielder.straying.RootOf(SimUtility::StraightLineDistanceSquared(player.position, player.startPosition)) <= 0);
+    step.held = step.inTheChase && !mayMove;
+    if (!step.inTheChase || !mayMove)
+        return step;
+    const ClosestSample closest = search.Find(player.position, fielder.reach, index, step.squaredToBall);
+    player.closest_position = path.SamplesThrough(closest.index)[closest.index].position;
+    step.runs = fielder.catchLength.RootOf(step.squaredToBall) > 0 &&
+                LazyRoot(step.squaredToBall) >= LazyRoot(closest.squaredDistance);
+    if (step.runs)
+    {
+        PlayerMovement::Run run{player.position, player.closest_position, player.velocity, fielder.acceleration,
+                                player.runSpeed};
+        PlayerMovement::Move(std::span(&run, 1), BallPathPositionData::deltaTime);
+    }
+    return step;
+}
+
+/// What the walks met, so that a test can tell that it took each kind of step.
+struct WalksMet
+{
+    int far = 0, middle = 0, near = 0, runs = 0, easing = 0, leashed = 0, outOfTheChase = 0, closeCalls = 0;
+};
+
+/// A fielder to walk, as he comes to the walk, and his acceleration.
+struct ToWalk
+{
+    BallStatePlayerData start;
+    Fix acceleration;
+};
+
+/// Walks the fielders, one after another through one search, through the samples from 1 to `to` - 1 of the path both
+/// ways, each step from the same records and the whole walk at once, after a first step of the chase's, and expects
+/// every step to leave each of them as the chase's step leaves him: his place, velocity, target and distance, and
+/// whether he is in the chase, runs and is held.
+void ExpectToWalkAsTheChaseSteps(const std::vector<ToWalk>& fielders, const BallPath& path, int to, bool movePlayers,
+                                 PathSampleSearch::SideBySide sideBySide, WalksMet& met)
+{
+    const LengthToCompare chaseRadius(chaseBallRadius);
+    const WalkRules rules{chaseRadius, movePlayers};
+    const size_t count = fielders.size();
+    std::vector<CatchReach> reaches;
+    std::vector<LengthToCompare> catchLengths, strayings;
+    for (const ToWalk& fielder : fielders)
+    {
+        reaches.emplace_back(fielder.start.catchRange);
+        catchLengths.emplace_back(fielder.start.catchRange);
+        strayings.emplace_back(fielder.start.maxRadius.value_or(0));
+    }
+    std::vector<BallStatePlayerData> chased, walked(count), whole;
+    for (const ToWalk& fielder : fielders)
+        chased.push_back(fielder.start);
+    const auto walkedAs = [&](std::vector<BallStatePlayerData>& players) {
+        std::vector<WalkedFielder> walkers;
+        for (size_t k = 0; k < count; ++k)
+            walkers.push_back({players[k], reaches[k], catchLengths[k], strayings[k], fielders[k].acceleration});
+        return walkers;
+    };
+    const std::vector<WalkedFielder> inTheChase = walkedAs(chased), inTheWalk = walkedAs(walked);
+    PathSampleSearch chaseSearch(path, sideBySide), walkSearch(path, sideBySide), wholeSearch(path, sideBySide);
+    for (const WalkedFielder& fielder : inTheChase)
+        StepAsAChase(fielder, rules, chaseSearch, path, 0);
+    whole = chased;
+    const auto expectSame = [&](const std::vector<BallStatePlayerData>& players, const std::vector<WalkedStep>& last,
+                                const std::vector<WalkedStep>& steps) {
+        for (size_t k = 0; k < count; ++k)
+        {
+            SCOPED_TRACE(testing::Message() << "fielder " << k);
+            EXPECT_EQ(players[k].position, chased[k].position);
+            EXPECT_EQ(players[k].velocity, chased[k].velocity);
+            EXPECT_EQ(players[k].closest_position, chased[k].closest_position);
+            EXPECT_EQ(players[k].current_distance->value(), chased[k].current_distance->value());
+            EXPECT_EQ(last[k].squaredToBall, steps[k].squaredToBall);
+            EXPECT_EQ(last[k].inTheChase, steps[k].inTheChase);
+            EXPECT_EQ(last[k].runs, steps[k].runs);
+            EXPECT_EQ(last[k].held, steps[k].held);
+        }
+    };
+    const bool failedBefore = testing::Test::HasFailure();
+    std::vector<WalkedStep> steps(count), last(count);
+    // Whether any step of the whole walk holds each of them.
+    std::vector<bool> held(count);
+    for (int index = 1; index < to; ++index)
+    {
+        SCOPED_TRACE(testing::Message() << "sample " << index);
+        walked = chased;
+        last.assign(count, {});
+        for (size_t k = 0; k < count; ++k)
+        {
+            const FixVector3 before = chased[k].position;
+            const WalkedStep step = steps[k] = StepAsAChase(inTheChase[k], rules, chaseSearch, path, index);
+            held[k] = held[k] || step.held;
+            const auto kind = SampleWeighing::ChooseSearch(reaches[k], step.squaredToBall, {});
+            if (!step.inTheChase)
+                ++met.outOfTheChase;
+            else if (step.held)
+                ++met.leashed;
+            else
+                (kind.searchStep == 1 ? met.near : kind.searchStep == 2 ? met.middle : met.far)++;
+            met.runs += step.runs;
+            met.easing += step.runs && SimUtility::StraightLineDistance(before, chased[k].closest_position) <
+                                           SimConstants::player_deceleration_radius;
+            const int64_t square = step.squaredToBall.Raw(), chase = (chaseBallRadius * chaseBallRadius).Raw(),
+                          catchSquare = reaches[k].squared.Raw();
+            met.closeCalls += std::abs(square - chase) < chase / 8 || std::abs(square - catchSquare) < catchSquare / 8;
+        }
+        for (size_t k = 0; k < count; ++k)
+            EXPECT_EQ(WalkInDoubles(inTheWalk[k], last[k], rules, walkSearch, path, index, index + 1), index + 1);
+        expectSame(walked, last, steps);
+        if (!failedBefore && testing::Test::HasFailure())
+            return;
+    }
+    if (to > 1)
+    {
+        last.assign(count, {});
+        const std::vector<WalkedFielder> walkers = walkedAs(whole);
+        for (size_t k = 0; k < count; ++k)
+            EXPECT_EQ(WalkInDoubles(walkers[k], last[k], rules, wholeSearch, path, 1, to), to);
+        for (size_t k = 0; k < count; ++k)
+            steps[k].held = held[k];
+        expectSame(whole, last, steps);
+    }
+}
+
+// A walked fielder's steps are worked out in doubles, his place and velocity kept in them from sample to sample: each
+// step, and each whole walk, must leave him as the chase's own steps do. Random flights and fielders, one to four
+// walked through the same search, near and far, fast and slow, some on a leash, a few who may not move; and both
+// widths of the search.
+TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseSteps)
+{
+    std::mt19937 generator(23);
+    const auto draw = [&](double low, double high) {
+        return Fix(static_cast<float>(std::uniform_real_distribution(low, high)(generator)));
+    };
+    WalksMet met;
+    for (int walk = 0; walk < 240; ++walk)
+    {
+        SCOPED_TRACE(testing::Message() << "walk " << walk);
+        const FixVector3 velocity(draw(-30, 30), draw(-3, 15), draw(-30, 30));
+        const BallPath path(static_cast<PitchType>(walk % 4), {draw(-2, 2), 1, draw(-2, 2)}, velocity,
+                            {.playerCollisionsEnabled = true});
+        // One to four fielders, walked one after another through the same search.
+        std::vector<ToWalk> fielders;
+        const size_t count = 1 + walk % 4;
+        for (size_t k = 0; k < count; ++k)
+        {
+            const int kind = walk + static_cast<int>(k);
+            const FixVector3 place{draw(-70, 70), 0, draw(-70, 70)};
+            fielders.push_back({{.startPosition = kind % 7 == 3 ? place + FixVector3{draw(-4, 4), 0, 0} : place,
+                                 .position = place,
+                                 .velocity = {draw(-6, 6), kind % 9 ? Fix(0) : draw(-1, 1), draw(-6, 6)},
+                                 .maxRadius = kind % 5 == 4 ? std::optional(draw(2, 12)) : std::nullopt,
+                                 .runSpeed = draw(4, 11),
+                                 .catchRange = kind % 6 == 5 ? draw(4, 12) : draw(0.5, 3)},
+                                draw(4, 14)});
+        }
+        const int to = std::uniform_int_distribution(walk % 10 ? 40 : 1, 200)(generator);
+        ExpectToWalkAsTheChaseSteps(
+            fielders, path, to, walk % 17 != 16,
+            walk % 2 ? PathSampleSearch::SideBySide::Two : PathSampleSearch::SideBySide::AsManyAsTheProcessorCan, met);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(met.far, 25000);
+    EXPECT_GT(met.middle, 3000);
+    EXPECT_GT(met.near, 2000);
+    EXPECT_GT(met.runs, 25000);
+    EXPECT_GT(met.easing, 400);
+    EXPECT_GT(met.leashed, 4000);
+    EXPECT_GT(met.outOfTheChase, 200);
+    EXPECT_GT(met.closeCalls, 400);
+}
+
+// Walks at the edges of what the doubles hold: a ball that comes into the chase radius, where its lazy root is asked;
+// one that stops, so that the fielder eases in and stands, which the runners' lanes leave to `Fix`; a fielder who
+// starts far off and comes through the near, middle and far searches; one on a leash; and places and samples at and
+// beyond the corners of the short form, where the distance is taken in `Fix` and the search weighs in `Fix`.
+TEST(BattedFlight, AWalkInDoublesStepsAsTheChaseStepsAtTheEdges)
+{
+    constexpr Fix kCorner = Fix::FromRaw((int64_t{1} << 40) - 1);
+    const auto line = [](FixVector3 from, FixVector3 step, int moving) {
+        std::vector<FixVector3> points;
+        for (int index = 0; index < 220; ++index)
+            points.push_back(from + step * Fix(std::min(index, moving)));
+        return points;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<FixVector3> ball;
+        FixVector3 place;
+        Fix catchRange;
+        std::optional<Fix> leash;
+        bool (*met)(const WalksMet&);
+    } rows[] = {
+        {"into the chase radius",
+         line({0, 1, 0}, {0, 0, Fix(1) / 16}, 220),
+         {0, 0, 152},
+         2,
+         {},
+         [](const WalksMet& met) { return met.closeCalls > 10 && met.outOfTheChase > 10 && met.runs > 10; }},
+        {"a ball that stops",
+         line({0, 0, 0}, {Fix(1) / 8, 0, 0}, 40),
+         {30, 0, 20},
+         1,
+         {},
+         [](const WalksMet& met) { return met.easing > 2 && met.runs > 20; }},
+        {"from far to near",
+         line({0, 0, 0}, {Fix(1) / 32, 0, 0}, 220),
+         {60, 0, 0},
+         3,
+         {},
+         [](const WalksMet& met) { return met.far > 5 && met.middle > 5 && met.near > 5; }},
+        {"on a leash",
+         line({0, 0, 0}, {Fix(1) / 32, 0, 0}, 220),
+         {0, 0, 30},
+         2,
+         Fix(3),
+         [](const WalksMet& met) { return met.leashed > 100 && met.runs > 5; }},
+        {"at the corner",
+         line({kCorner - 40, 0, -kCorner + 30}, {Fix(1) / 4, 0, -Fix(1) / 4}, 220),
+         {kCorner - 5, 0, -kCorner + 5},
+         2,
+         {},
+         [](const WalksMet& met) { return met.runs > 20; }},
+        {"samples beyond the corner",
+         line({kCorner - 10, 0, 0}, {Fix(1) / 8, 0, 0}, 220),
+         {kCorner - 40, 0, 10},
+         2,
+         {},
+         [](const WalksMet& met) { return met.runs > 20; }},
+        {"a fielder beyond the corner",
+         line({kCorner - 30, 0, 0}, {-Fix(1) / 8, 0, 0}, 220),
+         {kCorner + 8, 0, 6},
+         2,
+         {},
+         [](const WalksMet& met) { return met.runs > 20; }},
+    };
+    for (const auto& row : rows)
+        for (const auto sideBySide :
+             {PathSampleSearch::SideBySide::Two, PathSampleSearch::SideBySide::AsManyAsTheProcessorCan})
+        {
+            SCOPED_TRACE(row.name);
+            const BallStatePlayerData fielder{.startPosition = row.place,
+                                              .position = row.place,
+                                              .maxRadius = row.leash,
+                                              .runSpeed = 8,
+                                              .catchRange = row.catchRange};
+            WalksMet met;
+            ExpectToWalkAsTheChaseSteps({{fielder, 6}}, PathThrough(row.ball), 220, true, sideBySide, met);
+            EXPECT_TRUE(row.met(met)) << met.far << " " << met.middle << " " << met.near << " " << met.runs << " "
+                                      << met.easing << " " << met.leashed << " " << met.outOfTheChase << " "
+                                      << met.closeCalls;
+        }
 }
 
 TEST(ThrownFlight, EndsWithinTheKeepersReach)

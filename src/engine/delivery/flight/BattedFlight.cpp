@@ -2,6 +2,7 @@
 
 #include "engine/delivery/flight/Interception.h"
 #include "engine/delivery/flight/ShotGeometry.h"
+#include "engine/delivery/flight/WalkInDoubles.h"
 #include "engine/delivery/physics/BallCollisions.h"
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/LengthToCompare.h"
@@ -475,8 +476,30 @@ private:
     /// Takes these chasers through every sample that the chase has walked, and marks them walked.
     void WalkThrough(std::span<Chaser* const> chasers)
     {
-        for (int index = 0; index < mWalked; ++index)
-            Step(chasers, mPath[index], index);
+        if (mWalked > 1 && chasers.size() == 1)
+        {
+            // The first step, cut short by the reaction, is the chase's own; the rest in doubles, until he cannot be
+            // held exactly. Several fielders are sooner walked side by side, step by step.
+            Step(chasers, mPath[0], 0);
+            Chaser& chaser = *chasers.front();
+            WalkedStep last;
+            const int walkedTo =
+                WalkInDoubles({chaser.player, chaser.reach, chaser.catchLength, chaser.straying,
+                               mAccelerations[ToIndex(chaser.player.playerType)]},
+                              last, {kChaseRadius, mConditions.movePlayers}, mSearch, mPath, 1, mWalked);
+            if (walkedTo > 1)
+            {
+                chaser.squaredToBall = last.squaredToBall;
+                chaser.inTheChase = last.inTheChase;
+                chaser.runs = last.runs;
+                chaser.held = chaser.held || last.held;
+            }
+            for (int index = walkedTo; index < mWalked; ++index)
+                Step(chasers, mPath[index], index);
+        }
+        else
+            for (int index = 0; index < mWalked; ++index)
+                Step(chasers, mPath[index], index);
         for (Chaser* chaser : chasers)
             chaser->walked = true;
     }

@@ -173,9 +173,18 @@ public:
     ClosestSample Find(const FixVector3& position, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
                        PathSearch farSearch = {});
 
+    /// `Find` with the chase's own far search, `PathSearch{}`, for a caller that has the place's raw ground
+    /// coordinates at hand as doubles: the same weighing, without the choice of search and the set-up. Gives false,
+    /// having flown the ball no further than `Find` would, where `Find` would not take the far search or not weigh it
+    /// that way; `Find` then gives the sample.
+    bool TryFindFar(double x, double z, const CatchReach& reach, int currentIndex, Fix squaredToCurrent,
+                    ClosestSample& closest);
+
     /// The raw ground coordinates of the samples through this one, or to the path's end, as doubles: x and z side by
     /// side for each sample. Valid until the search is next asked.
     std::span<const double> GroundThrough(int index);
+    /// What `GroundThrough` gives of the samples already known, for a caller that has asked for those it reads.
+    std::span<const double> KnownGround() const { return std::span(mXZ).first(2 * mCount); }
     /// For each sample that `GroundThrough` gave, all bits set where the ball is low enough to be taken.
     std::span<const int64_t> LowEnough() const { return std::span(mLowEnough).first(mCount); }
 
@@ -270,6 +279,38 @@ private:
                                   static_cast<double>(position.x.Raw()), static_cast<double>(position.z.Raw()),
                                   reach.squaredKey),
                      currentIndex, squaredToCurrent, currentKey);
+}
+
+/// The tests are `Find`'s for its far search weighed two at a time: a double holds a raw value that fits the short
+/// form exactly, and one that does not as a double outside it too; the far search's samples are all known where its
+/// last is.
+[[gnu::always_inline]] inline bool PathSampleSearch::TryFindFar(double x, double z, const CatchReach& reach,
+                                                                int currentIndex, Fix squaredToCurrent,
+                                                                ClosestSample& closest)
+{
+#if defined(__x86_64__)
+    using namespace SampleWeighing;
+    constexpr PathSearch kFarSearch;
+    if (!(squaredToCurrent > reach.far))
+        return false;
+    const int last = currentIndex + 1 + (kFarSearch.maxSearch - 1) * kFarSearch.searchStep;
+    if (last >= static_cast<int>(mCount))
+        TakeNewSamples(mPath.SamplesThrough(last));
+    constexpr auto kLimit = static_cast<double>(kShortFormLimit);
+    const auto fits = [](double raw) { return raw >= -kLimit && raw < kLimit; };
+    if (!(mInQuads && fits(x) && fits(z) && IsShortSquare(squaredToCurrent) && reach.weighable && currentIndex >= 0 &&
+          last < static_cast<int>(mCount) && static_cast<size_t>(last) < mFirstFarOut))
+        return false;
+    const bool canTakeCurrent = squaredToCurrent <= reach.squared && mLowEnough[currentIndex];
+    const int first = currentIndex + 1;
+    closest = ClosestOfPacked(WeighFarInQuads(mXZ.data(), mLowEnough.data(), first, x, z, reach.squaredKey), first,
+                              kFarSearch.searchStep, currentIndex, squaredToCurrent,
+                              PackedKey(squaredToCurrent, canTakeCurrent));
+    return true;
+#else
+    (void)x, (void)z, (void)reach, (void)currentIndex, (void)squaredToCurrent, (void)closest;
+    return false;
+#endif
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/delivery/physics/FastFix.h"
 #include "engine/delivery/physics/SideBySide.h"
 #include "engine/match/MatchVocabulary.h"
+#include "engine/match/SimConstants.h"
 #include "foundation/fixed/FixVector.h"
 
 #include <algorithm>
@@ -34,6 +35,62 @@ using SideBySide = FastFix::SideBySide;
 /// A step of `Move` for each runner, which a chase takes for all its runners at once. It works them out side by side
 /// in doubles, and gives the same bits, sooner.
 void Move(std::span<Run> runs, Fix deltaTime, SideBySide sideBySide = SideBySide::AsManyAsTheProcessorCan);
+
+/// Runners held from step to step in doubles, one to a lane: the exact values of their `Fix` places and velocities.
+template <typename Lanes>
+struct RunnersInLanes
+{
+    Lanes px, py, pz, vx, vy, vz;
+};
+
+/// A step of `Move` for runners held in lanes, towards targets in lanes, without the records that `Move` reads them
+/// from: the operations of the step that `Move` takes for runners side by side, in the same order, on the same
+/// values. Returns the lanes that it stepped, all bits set; every other lane it leaves as it was, for `Move` in
+/// `Fix`: not a run at speed, values too large, or a truncation unsure.
+template <typename Lanes>
+[[gnu::always_inline]] inline FastFix::MaskOf<Lanes> TryRunInLanes(RunnersInLanes<Lanes>& runners, Lanes gx, Lanes gy,
+                                                                   Lanes gz, Lanes rate, Lanes most, Lanes time,
+                                                                   bool timeFits)
+{
+    using namespace FastFix;
+    using Bits = MaskOf<Lanes>;
+    constexpr double kMostPlace = 256, kMostSpeed = 64;
+    const auto isPlace = [](Lanes value) { return Abs(value) < kMostPlace; };
+    const auto isSpeed = [](Lanes value) { return Abs(value) < kMostSpeed; };
+    const Lanes px = runners.px, py = runners.py, pz = runners.pz;
+    Bits fast = isPlace(px) & isPlace(py) & isPlace(pz) & isPlace(gx) & isPlace(gy) & isPlace(gz) &
+                isSpeed(runners.vx) & isSpeed(runners.vy) & isSpeed(runners.vz) & isSpeed(rate) & (most >= 1) &
+                (most < kMostSpeed) & (timeFits ? -1 : 0);
+    const Lanes tx = gx - px, ty = gy - py, tz = gz - pz;
+    const Lanes squaredDistance = Multiply(tx, tx) + Multiply(ty, ty) + Multiply(tz, tz);
+    fast &= squaredDistance >= 1;
+    const Lanes distance = SqrtOfAtLeastOne(Choose(fast, squaredDistance, All<Lanes>(1)));
+    fast &= distance >= FromFix(SimConstants::player_deceleration_radius);
+    Bits unsure{};
+    Lanes vx = runners.vx + Multiply(Multiply(Divide(tx, distance, unsure), rate), time);
+    Lanes vy = runners.vy + Multiply(Multiply(Divide(ty, distance, unsure), rate), time);
+    Lanes vz = runners.vz + Multiply(Multiply(Divide(tz, distance, unsure), rate), time);
+    fast &= ~unsure;
+    const Lanes squaredSpeed = Multiply(vx, vx) + Multiply(vy, vy) + Multiply(vz, vz);
+    const Bits tooFast = squaredSpeed > Multiply(most, most);
+    Bits anyTooFast = tooFast & fast;
+    int64_t any = 0;
+    for (size_t lane = 0; lane < sizeof(Lanes) / sizeof(double); ++lane)
+        any |= anyTooFast[lane];
+    if (any != 0)
+    {
+        const Lanes share = Round(most / SqrtOfAtLeastOne(Choose(anyTooFast, squaredSpeed, All<Lanes>(1))));
+        vx = Choose(tooFast, Multiply(vx, share), vx);
+        vy = Choose(tooFast, Multiply(vy, share), vy);
+        vz = Choose(tooFast, Multiply(vz, share), vz);
+    }
+    runners.px = Choose(fast, px + Multiply(vx, time), px);
+    runners.pz = Choose(fast, pz + Multiply(vz, time), pz);
+    runners.vx = Choose(fast, vx, runners.vx);
+    runners.vy = Choose(fast, vy, runners.vy);
+    runners.vz = Choose(fast, vz, runners.vz);
+    return fast;
+}
 
 /// The most, in metres, that one step of `Move` can carry a runner of this top speed over the ground, rounding
 /// included: a bound that a chase uses to leave out whoever could not reach the ball.
