@@ -835,6 +835,40 @@ TEST(BattedFlight, AFielderAskedOfSamplesInBlocksTakesTheBallAsOneAskedOfEach)
     EXPECT_GT(furthest, 60);
 }
 
+// A fielder whose running step at his top speed goes further than easing in can carry him is held by his reach with no
+// easing bound as closely as by his true reach: running flat out along the ball's line, he can take it at one sample
+// alone, a little within his catch range of where he gets to, at every place of a block and of a question after the
+// first. A block is passed over by that reach only when all of it lies beyond the reach of its last sample.
+TEST(BattedFlight, AFielderFasterThanEasingInJoinsAtTheOneSampleHeCanTake)
+{
+    const FixVector3 start(-60, 0, 0), waiting(88, 0, 0);
+    const Fix topSpeed = 20;
+    for (const int at : {77, 84, 91, 99, 107, 130, 145, 150, 151, 153, 170, 200})
+    {
+        SCOPED_TRACE(at);
+        // Where his run along the line has brought him after the step of that sample.
+        FixVector3 position = start, velocity(topSpeed, 0, 0);
+        for (int step = 0; step <= at; ++step)
+            position = PlayerMovement::Move(position, waiting, velocity, GetAccceleration(PlayerType::Fielder),
+                                            topSpeed, stepTime);
+        std::vector<FixVector3> points(at, waiting);
+        points.push_back(position + FixVector3(Fix(1.9f), 0, 0));
+        points.resize(at + 40, waiting);
+        auto side = SideAt({start, {-100, 0, 100}, {-100, 0, -100}, {-120, 0, 0}});
+        side[0].runSpeed = topSpeed;
+        side[0].velocity = {topSpeed, 0, 0};
+        Batting_BallTrajectoryData batted;
+        batted.fielderAvgReactionTimeSecs = 0;
+        batted.ballPath = PathThrough(points);
+
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, 20);
+        EXPECT_EQ(batted.ballPath.size(), at + 1);
+    }
+}
+
 // A fielder exactly his catch range from the ball neither runs for it nor lets it pass: he takes it where he stands.
 // The ball comes to him from beyond anyone's chase.
 TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)
