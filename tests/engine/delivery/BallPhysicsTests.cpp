@@ -853,6 +853,68 @@ TEST(PlayerMovement, NoRunnerEasesInLaterThanItsBoundSays)
 // `MostOfSteps` of each, for runners who set off at any speed and reach their top speed soon, late or never within
 // the steps listed, before and after the first step that may ease them in, and at the counts where the listed steps
 // give way to steps at the top speed.
+// A reach kept is the reach worked out, bit for bit, whichever of its inputs alone tells it from another, asked again
+// and again among others that may take its place.
+TEST(PlayerMovement, AReachKeptIsTheReachWorkedOut)
+{
+    std::mt19937 generator(13);
+    const auto draw = [&](double low, double high) { return DrawFix(generator, low, high); };
+    struct Inputs
+    {
+        double speed;
+        Fix acceleration, maxSpeed, firstStep, deltaTime;
+    };
+    std::vector<Inputs> asked;
+    for (int base = 0; base < 12; ++base)
+    {
+        const Inputs inputs{base % 3 == 0 ? 0 : AsDouble(draw(0, 14)), draw(1, 30), draw(0.5, 12),
+                            base % 2 ? stepTime : draw(0, 0.0333), stepTime};
+        // The same, and others with one input other: more of them than there are places, so that some share one.
+        asked.insert(asked.end(), {inputs, inputs});
+        for (int other = 0; other < 5 * 20; ++other)
+        {
+            Inputs changed = inputs;
+            if (other % 5 == 0)
+                changed.speed = inputs.speed + other * 0.01;
+            else if (other % 5 == 1)
+                changed.acceleration = inputs.acceleration + Fix::FromRaw(other);
+            else if (other % 5 == 2)
+                changed.maxSpeed = inputs.maxSpeed + Fix::FromRaw(other);
+            else if (other % 5 == 3)
+                changed.firstStep = inputs.firstStep + Fix::FromRaw(other);
+            else
+                changed.deltaTime = stepTime + Fix::FromRaw(other);
+            asked.push_back(changed);
+        }
+    }
+    // Asked in turn, most of them more than once, so that some are kept and some are put out by others.
+    std::shuffle(asked.begin(), asked.end(), generator);
+    asked.insert(asked.end(), asked.begin(), asked.begin() + std::ssize(asked) / 2);
+    int index = 0;
+    for (const Inputs& inputs : asked)
+    {
+        SCOPED_TRACE(testing::Message() << "asked " << index++);
+        const auto reachOf = [&](bool kept) {
+            return kept ? PlayerMovement::RunningReach::Kept(inputs.speed, inputs.acceleration, inputs.maxSpeed,
+                                                             inputs.firstStep, inputs.deltaTime)
+                        : PlayerMovement::RunningReach(inputs.speed, inputs.acceleration, inputs.maxSpeed,
+                                                       inputs.firstStep, inputs.deltaTime);
+        };
+        const PlayerMovement::RunningReach kept = reachOf(true), worked = reachOf(false);
+        ASSERT_EQ(kept.ramp(), worked.ramp());
+        ASSERT_EQ(kept.runningStep(), worked.runningStep());
+        for (int steps = 0; steps <= worked.ramp() + 2; ++steps)
+            ASSERT_EQ(kept.Through(steps), worked.Through(steps)) << steps << " steps";
+        for (const double distance : {3.0, 10.0, 25.0, 80.0})
+            ASSERT_EQ(kept.FirstStepNear(distance), worked.FirstStepNear(distance)) << distance << " m";
+        const double anyStep = PlayerMovement::MostOfAStep(inputs.maxSpeed, inputs.deltaTime);
+        const PlayerMovement::RunningReach::InPairs keptPairs(kept, 5, anyStep, 1), workedPairs(worked, 5, anyStep, 1);
+        for (int steps = 0; steps <= worked.ramp() + 1; ++steps)
+            for (const int lane : {0, 1})
+                ASSERT_EQ(keptPairs.MostOf(steps)[lane], workedPairs.MostOf(steps)[lane]) << steps << " steps";
+    }
+}
+
 TEST(PlayerMovement, ReachesTwoCountsOfStepsAtOnceAsOneAtATime)
 {
     std::mt19937 generator(3);

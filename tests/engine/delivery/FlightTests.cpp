@@ -839,6 +839,40 @@ TEST(BattedFlight, AFielderAskedOfSamplesInBlocksTakesTheBallAsOneAskedOfEach)
     EXPECT_GT(furthest, 60);
 }
 
+// A fielder whose running step at his top speed goes further than easing in can carry him is held by his reach with no
+// easing bound as closely as by his true reach: running flat out along the ball's line, he can take it at one sample
+// alone, a little within his catch range of where he gets to, at every place of a block and of a question after the
+// first. A block is passed over by that reach only when all of it lies beyond the reach of its last sample.
+TEST(BattedFlight, AFielderFasterThanEasingInJoinsAtTheOneSampleHeCanTake)
+{
+    const FixVector3 start(-60, 0, 0), waiting(88, 0, 0);
+    const Fix topSpeed = 20;
+    for (const int at : {77, 84, 91, 99, 107, 130, 145, 150, 151, 153, 170, 200})
+    {
+        SCOPED_TRACE(at);
+        // Where his run along the line has brought him after the step of that sample.
+        FixVector3 position = start, velocity(topSpeed, 0, 0);
+        for (int step = 0; step <= at; ++step)
+            position = PlayerMovement::Move(position, waiting, velocity, GetAccceleration(PlayerType::Fielder),
+                                            topSpeed, stepTime);
+        std::vector<FixVector3> points(at, waiting);
+        points.push_back(position + FixVector3(Fix(1.9f), 0, 0));
+        points.resize(at + 40, waiting);
+        auto side = SideAt({start, {-100, 0, 100}, {-100, 0, -100}, {-120, 0, 0}});
+        side[0].runSpeed = topSpeed;
+        side[0].velocity = {topSpeed, 0, 0};
+        Batting_BallTrajectoryData batted;
+        batted.fielderAvgReactionTimeSecs = 0;
+        batted.ballPath = PathThrough(points);
+
+        CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = false});
+
+        EXPECT_TRUE(batted.canInterceptBall);
+        EXPECT_EQ(batted.interceptPlayerIndex, 20);
+        EXPECT_EQ(batted.ballPath.size(), at + 1);
+    }
+}
+
 // A fielder exactly his catch range from the ball neither runs for it nor lets it pass: he takes it where he stands.
 // The ball comes to him from beyond anyone's chase.
 TEST(BattedFlight, AFielderHisCatchRangeAwayTakesTheBallWhereHeStands)
@@ -1006,6 +1040,63 @@ TEST(BattedFlight, TheNearestAndTheBackupOfABallNobodyTakesAreThoseOfTheWholeSid
             prints[settleEveryone] = print.value();
         }
         EXPECT_EQ(prints[0], prints[1]);
+    }
+}
+
+// Random crowds of fielders where a ball that nobody can take ends: out of the field, where some run for where it
+// comes down beyond the boundary and ease in there, or short of the boundary, where the backup's place lies ten
+// metres on. Some are already running, some are held by their leash. The nearest and the backup, and all that is read
+// of them, must be those of the whole side, however many rounds their walks take and whichever walk took each.
+TEST(BattedFlight, TheNearestAndTheBackupOfRandomCrowdsAreThoseOfTheWholeSide)
+{
+    std::mt19937 generator(5);
+    const auto draw = [&](double low, double high) {
+        return Fix(static_cast<float>(std::uniform_real_distribution(low, high)(generator)));
+    };
+    for (int ball = 0; ball < 300; ++ball)
+    {
+        const Fix angle = draw(0, 6.28), cosine = FixMath::Cos(angle), sine = FixMath::Sin(angle);
+        // Every other ball ends short of the boundary.
+        const bool out = ball % 2 == 0;
+        const int length = out ? 150 : 60 + ball % 80;
+        std::vector<FixVector3> over;
+        for (int x = 0; x <= length; x += 5)
+            over.push_back({cosine * x, 5, sine * x});
+        if (out)
+            for (const Fix beyond : {Fix(153), Fix(155)})
+                over.push_back({cosine * beyond, 0, sine * beyond});
+        const Fix spread = draw(3, 20), crowd = out ? 140 : length + 5;
+        std::vector<FixVector3> places;
+        for (int player = 0; player < 9; ++player)
+            places.push_back({cosine * crowd + draw(-1, 1) * spread, 0, sine * crowd + draw(-1, 1) * spread});
+        places.push_back({-100, 0, 0});
+        places.push_back({0, 0, -100});
+        std::vector<FixVector3> velocities;
+        for (int player = 0; player < 9; ++player)
+            velocities.push_back(ball % 3 == 0 ? FixVector3() : FixVector3(draw(-8, 8), 0, draw(-8, 8)));
+        std::array<uint64_t, 2> prints{};
+        for (const bool settleEveryone : {true, false})
+        {
+            auto side = SideAt(places);
+            for (size_t slot = 0; slot < velocities.size(); ++slot)
+            {
+                side[slot].velocity = velocities[slot];
+                side[slot].runSpeed = 6 + Fix(static_cast<int>(slot % 4));
+                if (slot % 5 == 4)
+                    side[slot].maxRadius = Fix(static_cast<int>(slot));
+            }
+            Batting_BallTrajectoryData batted;
+            batted.ballPath = PathThrough(over);
+            CalculateBattingBallData(batted, side, {.calculateTrajectory = false, .settleEveryone = settleEveryone});
+            EXPECT_FALSE(batted.canInterceptBall);
+            Fingerprint print;
+            print.AddAll(batted.activeFieldersIndexes, batted.interceptPosition, batted.backupPosition,
+                         batted.ballPath.size());
+            for (const int chosen : batted.activeFieldersIndexes)
+                print.Add(side[chosen - 20]);
+            prints[settleEveryone] = print.value();
+        }
+        ASSERT_EQ(prints[0], prints[1]) << ball;
     }
 }
 

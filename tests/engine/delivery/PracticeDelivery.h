@@ -37,7 +37,7 @@ struct PracticeDelivery
     Fix runTimes;
 
     /// `asInAMatch` works out only what a match's decision reads: the chase settles only the fielders that it needs,
-    /// and flies an unhit ball on to rest from where it leaves it.
+    /// and leaves an unhit ball's ending open from where it leaves it, to be found when it is read.
     explicit PracticeDelivery(FastRandom& random, bool asInAMatch = false)
     {
         const auto pitch = static_cast<PitchType>(random.RangeInt(0, 3));

@@ -110,6 +110,36 @@ TEST_F(MatchCriteria, TheResultIsToldFromTheUsersSide)
     EXPECT_EQ(Read("SimData_PlayerDomination"), "False");
 }
 
+// A ball that was not hit is rolled to rest only when its bounces are read: the criterion reads all that it makes when
+// nobody stops it, after the ball has been shown and its flight let go, and not the bounces it was aimed with.
+TEST_F(MatchCriteria, TheBouncesOfABallNotHitAreThoseOfItsWholeFlight)
+{
+    const auto onShow = [&] {
+        const BallState* ball = match->GetCurrentBall();
+        return ball && ball->outcome != None && !ball->visualsShown;
+    };
+    int unhit = 0;
+    for (int ball = 0; ball < 60 && match->state() != MatchState::Finished; ++ball)
+    {
+        while (match->state() != MatchState::Finished && !onShow())
+        {
+            if (match->state() == MatchState::InningFirstHalfFinished)
+                match->SetState(MatchState::InningSecondHalf);
+            match->OnUpdate();
+        }
+        if (!onShow())
+            break;
+        const BallState& shown = *match->GetCurrentBall();
+        FinishShowing(*match);
+        if (shown.battingHitType != HitType::NoHit || !shown.ball_trajectory)
+            continue;
+        const Batting_BallTrajectoryData& flight = *shown.ball_trajectory;
+        EXPECT_EQ(Read("Delivery_Bounces", &shown), std::to_string(flight.Bounces())) << ball;
+        unhit += flight.Bounces() != flight.bounces;
+    }
+    EXPECT_GT(unhit, 3);
+}
+
 TEST_F(MatchCriteria, ANameFailsWithoutWhatItReads)
 {
     EXPECT_THROW(Read("SimData_TopBatter_IsBatting"), model::CriteriaError);

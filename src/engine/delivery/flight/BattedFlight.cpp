@@ -515,6 +515,20 @@ private:
         return nearest;
     }
 
+    /// The most that the steps walked so far can have carried a chaser who has not run.
+    double MostOfTheWalk(Chaser& chaser)
+    {
+        return MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0)));
+    }
+
+    /// Short of how near a chaser who has not run can be to a point over the ground, by the margin, once the walk's
+    /// steps have carried him at most `most`: his distance from it where the chase found him, less that and the margin.
+    static double LeastLengthTo(const Chaser& chaser, double most, const FixVector3& point)
+    {
+        return std::hypot(FastFix::FromFix(point.x) - chaser.startX, FastFix::FromFix(point.z) - chaser.startZ) - most -
+               kReachMargin;
+    }
+
     /// The root that a chaser's comparison with the others' distances to the ball sees: one whose true distance is
     /// further cannot come before him.
     static double LengthToBall(const Chaser& chaser)
@@ -552,13 +566,8 @@ private:
                 nearest = std::min(nearest, LengthToBall(chaser));
                 continue;
             }
-            const double most = MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0)));
-            const auto awayFrom = [&](const FixVector3& point) {
-                return std::hypot(FastFix::FromFix(point.x) - chaser.startX,
-                                  FastFix::FromFix(point.z) - chaser.startZ) -
-                       most - kReachMargin;
-            };
-            unwalked.push_back({awayFrom(ball), awayFrom(backup), &chaser});
+            const double most = MostOfTheWalk(chaser);
+            unwalked.push_back({LeastLengthTo(chaser, most, ball), LeastLengthTo(chaser, most, backup), &chaser});
         }
         std::ranges::sort(unwalked, {}, &Unwalked::toBall);
         std::vector<Chaser*> walking;
@@ -621,10 +630,7 @@ private:
             if (chaser.walked)
                 nearest = std::min(nearest, lengthOf(chaser));
             else
-                unwalked.emplace_back(
-                    std::hypot(FastFix::FromFix(point.x) - chaser.startX, FastFix::FromFix(point.z) - chaser.startZ) -
-                        MostOfSteps(chaser, mWalked, mSearch.GroundThrough(std::max(mWalked - 1, 0))) - kReachMargin,
-                    &chaser);
+                unwalked.emplace_back(LeastLengthTo(chaser, MostOfTheWalk(chaser), point), &chaser);
         }
         std::ranges::sort(unwalked, {}, &std::pair<double, Chaser*>::first);
         auto next = unwalked.begin();
@@ -649,7 +655,8 @@ private:
     }
 
     /// Everybody in the chase picks a point of the path. He runs for it unless the ball is within reach, or nearer.
-    /// The runners are this step's runs, in the order of the chasers.
+    /// The runners are this step's runs, in the order of the chasers. `ball` must be sample `index` of the path: one
+    /// who runs for the ball where it is runs for `ball`'s position.
     void ChooseRunners(std::span<Chaser* const> chasers, const BallPathPositionData& ball, int index)
     {
         mRuns.clear();

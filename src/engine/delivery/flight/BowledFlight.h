@@ -18,8 +18,8 @@ enum class BallEnding
 {
     /// The ball is flown on to rest, for the flight's end position, time and bounces.
     Found,
-    /// The end position and the bounces are left to the chase, which flies the ball on to rest from as far as it
-    /// chased it, and so does not fly that stretch twice.
+    /// The end position and the bounces are left to the chase, which keeps what flying the ball on to rest from as far
+    /// as it chased it needs, and so does not fly that stretch twice: they are found only when they are read.
     LeftOpen,
 };
 
