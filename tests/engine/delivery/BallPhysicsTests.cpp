@@ -701,7 +701,8 @@ TEST(PlayerMovement, NoRunCarriesARunnerFurtherThanItsBoundOverItsSteps)
 }
 
 // Boxes kept as points arrive, a few at a time, are never nearer than the points that they hold, over any stretch of
-// them, and from far off not much nearer.
+// them, and from far off not much nearer. The points taken two at a time give, lane by lane, the squares worked out one
+// by one.
 TEST(FastFix, BoxesOfPointsAreNoNearerThanThePoints)
 {
     std::mt19937 generator(5);
@@ -733,11 +734,18 @@ TEST(FastFix, BoxesOfPointsAreNoNearerThanThePoints)
             const int end = first + 1 + static_cast<int>(raw(0, count - first) * 0x1p-32) % (count - first);
             const FastFix::Pair place{raw(-120, 120), raw(-120, 120)};
             double least = std::numeric_limits<double>::infinity();
+            double lanes[2] = {least, least};
             for (int point = first; point < end; ++point)
             {
                 const double dx = xz[2 * point] - place[0], dz = xz[2 * point + 1] - place[1];
                 least = std::min(least, dx * dx + dz * dz);
+                if (point + 1 < end || (point - first) % 2 != 0)
+                    lanes[(point - first) % 2] = std::min(lanes[(point - first) % 2], dx * dx + dz * dz);
             }
+            const FastFix::Pair inPairs = FastFix::LeastSquaredInPairs(xz.data(), first, end, place);
+            ASSERT_EQ(inPairs[0], lanes[0]) << "run " << run << ", points " << first << " to " << end;
+            ASSERT_EQ(inPairs[1], lanes[1]) << "run " << run << ", points " << first << " to " << end;
+            ASSERT_EQ(FastFix::LeastSquared(xz.data(), first, end, place), least);
             const double bound = FastFix::LeastSquaredByBoxes(boxes.data(), first, end, place);
             ASSERT_LE(bound, least) << "run " << run << ", points " << first << " to " << end;
             farOff += least > 0x1p64 * 900;

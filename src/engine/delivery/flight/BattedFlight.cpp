@@ -332,16 +332,6 @@ private:
                     else if (within[1])
                         chaser.firstChance = asked + 1;
                 };
-                const auto nearestOf = [&](int end) {
-                    const Pair nearest = FastFix::LeastSquaredInPairs(xz, asked, end, Pair{x, z});
-                    double least = std::min(nearest[0], nearest[1]);
-                    if ((end - asked) % 2 != 0)
-                    {
-                        const double dx = xz[2 * end - 2] - x, dz = xz[2 * end - 1] - z;
-                        least = std::min(least, dx * dx + dz * dz);
-                    }
-                    return least;
-                };
                 // A block of samples is passed over whole when the nearest of them lies beyond the reach of its last
                 // pair, with a micrometre to spare: his reach grows with the steps, so each sample of the block lies
                 // beyond its own. The squares are the ones that the pairs compare. It is held first against his reach
@@ -361,7 +351,7 @@ private:
                         asked = end;
                         continue;
                     }
-                    const double least = nearestOf(end);
+                    const double least = FastFix::LeastSquared(xz, asked, end, Pair{x, z});
                     if (least > loose * loose)
                     {
                         asked = end;

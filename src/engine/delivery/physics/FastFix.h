@@ -68,6 +68,20 @@ template <typename Lanes = Pair>
     return nearest;
 }
 
+/// The least squared distance from `place` of the points from `first` to before `end`: the least of the two lanes of
+/// `LeastSquaredInPairs`, and of the point left over at the end, if any, on its own.
+[[gnu::always_inline]] inline double LeastSquared(const double* xz, int first, int end, Pair place)
+{
+    const Pair nearest = LeastSquaredInPairs(xz, first, end, place);
+    double least = std::min(nearest[0], nearest[1]);
+    if ((end - first) % 2 != 0)
+    {
+        const double dx = xz[2 * end - 2] - place[0], dz = xz[2 * end - 1] - place[1];
+        least = std::min(least, dx * dx + dz * dz);
+    }
+    return least;
+}
+
 /// How many points a box of `BoxPoints` holds: those from a multiple of it on.
 inline constexpr int kBoxedPoints = 16;
 

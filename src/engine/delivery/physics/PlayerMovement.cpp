@@ -334,10 +334,7 @@ int RunningReach::TakePoints(std::span<const double> xz, int first, double place
             index = end;
             continue;
         }
-        Pair nearest = FastFix::LeastSquaredInPairs(xz.data(), index, end, place);
-        if ((end - index) % 2 != 0)
-            nearest[0] = std::min(nearest[0], squaredTo(end - 1));
-        if (!(std::min(nearest[0], nearest[1]) <= within * within))
+        if (!(FastFix::LeastSquared(xz.data(), index, end, place) <= within * within))
         {
             index = end;
             continue;
