@@ -5,9 +5,8 @@ namespace engine
 namespace
 {
 
-/// Room for the samples that most paths come to, so that few are moved as the path grows: a chase reads far ahead of
-/// where the ball is taken.
-constexpr size_t kSamplesRoom = 512;
+/// The room that a path's samples have from the start.
+constexpr size_t defaultBallPathSize = 200;
 /// A path asked for the one sample after its last is walked along, and soon asked for the next: it is flown this many
 /// on at once, which costs far less than a flight a sample.
 constexpr size_t kFlownOnAtOnce = 16;
@@ -17,7 +16,7 @@ constexpr size_t kFlownOnAtOnce = 16;
 BallPath::BallPath(PitchType pitchType, const FixVector3& start, const FixVector3& velocity,
                    BallCollisionOptions options, Fix maxTime)
 {
-    mSamples.reserve(kSamplesRoom);
+    mSamples.reserve(defaultBallPathSize);
     mSamples.push_back({.position = start, .velocity = velocity});
     if (maxTime > 0)
         mFlight = Flight{pitchType, std::move(options), maxTime};
@@ -29,7 +28,7 @@ BallPath BallPath::FlownOn(std::span<const BallPathPositionData> samples, PitchT
     if (samples.empty())
         ThrowNoSample(0);
     BallPath path;
-    path.mSamples.reserve(std::max(samples.size(), kSamplesRoom));
+    path.mSamples.reserve(std::max(samples.size(), defaultBallPathSize));
     path.mSamples.assign(samples.begin(), samples.end());
     Flight flight{pitchType, std::move(options), maxTime};
     // As `FlyTo` would have left it: a flight that has ended is flown no further.
@@ -90,7 +89,7 @@ BallPath BallPath::From(int index) const
 {
     const Fix startTime = (*this)[index].elapsedTime;
     std::vector<BallPathPositionData> samples;
-    samples.reserve(std::max(mSamples.size() - index, kSamplesRoom));
+    samples.reserve(std::max(mSamples.size() - index, defaultBallPathSize));
     samples.assign(mSamples.begin() + index, mSamples.end());
     BallPath rest(std::move(samples));
     for (BallPathPositionData& sample : rest.mSamples)
