@@ -154,7 +154,7 @@ std::string CheckedCareerFile(const Folder& folder, Store::Founding founding)
         if (const auto trace = TraceOfCareer(folder))
             throw StoreError(StoreError::Kind::Damaged, path, fmt::format("it is missing, and {} is left", *trace));
         if (founding == Store::Founding::Refused)
-            throw StoreError(StoreError::Kind::Damaged, path, "it is missing, and its backups are kept");
+            throw StoreError(StoreError::Kind::Damaged, path, "it is missing from a folder that has held a career");
     }
     CheckNotCutShort(path);
     if (folder.Exists(Store::kRestoringName))
@@ -254,7 +254,7 @@ Store::Store(const Folder& folder, Founding founding)
     try
     {
         if (isNew && founding == Founding::Refused)
-            throw StoreError(StoreError::Kind::Damaged, path(), "it holds no career, and its backups are kept");
+            throw StoreError(StoreError::Kind::Damaged, path(), "it holds no career, in a folder that has held one");
         if (!isNew)
             CheckIntegrity();
         // SQLite opens a file, or a log's index, that it may not write for reading alone, and the first call would
