@@ -19,20 +19,20 @@ Send Forged(Json request)
     return [request = std::move(request)](TestBackend& backend) { return backend.ErrorOfJson<Name>(request); };
 }
 
-Json TutorialRecord(int entries)
-{
-    Json::Array data;
-    for (int id = 0; id < entries; ++id)
-        data.push_back(Json::Object{{"tutorialID", id}, {"lastStepId", 0}, {"complete", false}});
-    return Json::Object{{"data", Json::Object{{"data", std::move(data)}}}};
-}
-
-Json TutorialRecordWith(std::vector<std::pair<int, int>> tutorialsAndSteps)
+Json TutorialRecord(const std::vector<std::pair<int, int>>& tutorialsAndSteps)
 {
     Json::Array data;
     for (const auto& [id, step] : tutorialsAndSteps)
         data.push_back(Json::Object{{"tutorialID", id}, {"lastStepId", step}, {"complete", false}});
     return Json::Object{{"data", Json::Object{{"data", std::move(data)}}}};
+}
+
+Json TutorialRecordOf(int tutorials)
+{
+    std::vector<std::pair<int, int>> tutorialsAndSteps;
+    for (int id = 0; id < tutorials; ++id)
+        tutorialsAndSteps.emplace_back(id, 0);
+    return TutorialRecord(tutorialsAndSteps);
 }
 
 std::string SellableCard(TestBackend& backend)
@@ -50,9 +50,10 @@ TEST(ForgedRequests, AreRefusedWithTheCareerUnchanged)
         std::string_view what;
         Send send;
     } cases[] = {
-        {"a tutorial record of 200,000 tutorials", Forged<AzureFunction::UpdateTutorialData>(TutorialRecord(200'000))},
-        {"a tutorial twice", Forged<AzureFunction::UpdateTutorialData>(TutorialRecordWith({{1, 2}, {1, 3}}))},
-        {"a tutorial before its first step", Forged<AzureFunction::UpdateTutorialData>(TutorialRecordWith({{1, -5}}))},
+        {"a tutorial record of 200,000 tutorials",
+         Forged<AzureFunction::UpdateTutorialData>(TutorialRecordOf(200'000))},
+        {"a tutorial twice", Forged<AzureFunction::UpdateTutorialData>(TutorialRecord({{1, 2}, {1, 3}}))},
+        {"a tutorial before its first step", Forged<AzureFunction::UpdateTutorialData>(TutorialRecord({{1, -5}}))},
         {"an address with a control character",
          Forged<ClientCall::AddOrUpdateContactEmail>(Json::Object{{"EmailAddress", "some\x01one@example.org"}})},
         {"an address with a direction mark",
@@ -95,7 +96,7 @@ TEST(ForgedRequests, APriceWrittenAsTextListsNothing)
 TEST(ForgedRequests, WhatTheGameSendsIsStillTaken)
 {
     TestBackend backend;
-    EXPECT_EQ(backend.ErrorOfJson<AzureFunction::UpdateTutorialData>(TutorialRecordWith({{1, 7}, {21, -1}})),
+    EXPECT_EQ(backend.ErrorOfJson<AzureFunction::UpdateTutorialData>(TutorialRecord({{1, 7}, {21, -1}})),
               BackendErrorCode::Success);
     for (const std::string_view address : {"someone@example.org", "first.last+tag@mail.example.co.uk"})
         EXPECT_EQ(backend.ErrorOfJson<ClientCall::AddOrUpdateContactEmail>(Json::Object{{"EmailAddress", address}}),
