@@ -161,12 +161,14 @@ class CareerTool(unittest.TestCase):
 
     def test_a_damaged_clock_is_named_with_what_is_wrong_and_nothing_is_played(self):
         self.play("--days", 1)
-        (self.folder / "career-clock.json").write_text('{"now": 6390')
-        before = self.tree()
-        result = run("--data-dir", self.folder, "--days", 1)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(f"{self.folder / 'career-clock.json'} is damaged", result.stderr)
-        self.assertEqual(self.tree(), before)
+        for text in ('{"now": 6390', 'null', '[]', '{"days": 1}', '{"now": 0, "days": 1}', '{"now": "x", "days": 1}'):
+            with self.subTest(text):
+                (self.folder / "career-clock.json").write_text(text)
+                before = self.tree()
+                result = run("--data-dir", self.folder, "--days", 1)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{self.folder / 'career-clock.json'} is damaged", result.stderr)
+                self.assertEqual(self.tree(), before)
 
     def test_an_option_that_is_not_a_number_as_written_is_refused(self):
         for option, value in (("--fault-rate", "nan"), ("--fault-rate", "inf"), ("--fault-rate", "0x0.1"),
