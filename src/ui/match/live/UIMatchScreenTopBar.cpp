@@ -249,6 +249,18 @@ void BeforeSkip()
         playback->StopCurrentPlay();
 }
 
+/// The overs that a skip passes say nothing, so the line on show would still speak of the score before it: the
+/// commentator says the line of where the skip ended instead.
+void SayWhereTheSkipEnded(model::CommentaryGroupType moment)
+{
+    if (!game::Game::isActive() || !game::Game::instance().currentMatch)
+        return;
+    engine::SimData& match = *game::Game::instance().currentMatch;
+    match.TriggerCommentary(moment);
+    if (moment == model::CommentaryGroupType::MatchEnd)
+        match.TriggerCommentary(model::CommentaryGroupType::PlayerOfTheMatch);
+}
+
 }
 
 void UIMatchScreenTopBar::OnSkipMatchButton()
@@ -260,7 +272,10 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
-        [] { MatchScreen::OnMatchComplete(); });
+        [] {
+            SayWhereTheSkipEnded(model::CommentaryGroupType::MatchEnd);
+            MatchScreen::OnMatchComplete();
+        });
 }
 
 void UIMatchScreenTopBar::OnSkipMidMatchButton()
@@ -273,6 +288,7 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true, [] { BeforeSkip(); },
         [] {
+            SayWhereTheSkipEnded(model::CommentaryGroupType::InningEnd);
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();
         });
