@@ -1462,3 +1462,44 @@ TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)
         EXPECT_FLOAT_EQ(container.GetFloat("opacity"), 1.f) << TextOf("topBar/commentary/commentaryLabel");
     }
 }
+
+namespace
+{
+
+TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelLeaveItsScoreClear)
+{
+    SetLanguage(GameLanguage::German);
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 8; }, 60s));
+    playback().timeManager.Pause(PauseSource::PlayerInput);
+    const std::vector<scene::Node> banners = Find("matchNotification").FindDeep("notification").Each();
+    ASSERT_GT(banners.size(), 12u);
+    const scene::Node overComplete = banners[5], four = banners[12];
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}})
+    {
+        window->Resize(width, height);
+        screen().GoToPanel(Panel::Match, true);
+        Wait();
+        EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1) << width << "x" << height;
+
+        screen().GoToPanel(Panel::Scorecard, true);
+        Wait(1s);
+        for (const scene::Node& banner : {overComplete, four})
+        {
+            banner.SetActive(true);
+            run->RunFrames(3);
+            for (const char* figure : {"scoresLabels", "runRateLabel", "overLabels", "teamToggles"})
+                for (const scene::Node& shown : Find("scorecardPanel").FindDeep(figure).Each())
+                    EXPECT_FALSE(shown.IsSeen() && Overlaps(banner.canvasRect(), shown.canvasRect()))
+                        << figure << " at " << width << "x" << height;
+            Shoot("live-scorecard-banner");
+            banner.SetActive(false);
+        }
+    }
+    window->Resize(1280, 720);
+    playback().timeManager.UnPause(PauseSource::PlayerInput);
+    SetLanguage(GameLanguage::English);
+}
+
+}
