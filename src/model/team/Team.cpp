@@ -105,8 +105,11 @@ void Team::SetReady()
 
 void Team::ParseResult(std::shared_ptr<TeamUserData> record)
 {
-    if (record)
-        data->teamUserData = std::move(record);
+    if (!record)
+        return;
+    data->teamUserData = std::move(record);
+    // The short name is made from the name, which the record may have changed.
+    mShortName.clear();
 }
 
 void Team::ParseCricketerHistoryResult(std::shared_ptr<CricketerHistoryUserData> record)
