@@ -166,8 +166,8 @@ SimDataPtr MatchManager::CreateAgainst(Team& opponent, const MatchRequest& reque
 
 void MatchManager::NameAsTheClubIsNow(Team& side) const
 {
-    // A match keeps its sides as it began, in memory and in its file. A club renamed since is shown under its new name:
-    // in the bar, the commentary, the result and home's card alike. The name plays no part in the play.
+    // A match keeps its sides as they began, but for the user's club's name: a club renamed since is shown under its
+    // new name, in the bar, the commentary, the result and home's card alike. The name plays no part in the play.
     const auto& club = team().teamUserData();
     const auto& saved = side.teamUserData();
     if (side.playfabID != team().playfabID || !club || !saved || saved->name == club->name)

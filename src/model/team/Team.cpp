@@ -105,11 +105,8 @@ void Team::SetReady()
 
 void Team::ParseResult(std::shared_ptr<TeamUserData> record)
 {
-    if (!record)
-        return;
-    data->teamUserData = std::move(record);
-    // The short name is made from the name, which the record may have changed.
-    mShortName.clear();
+    if (record)
+        data->teamUserData = std::move(record);
 }
 
 void Team::ParseCricketerHistoryResult(std::shared_ptr<CricketerHistoryUserData> record)

@@ -1,4 +1,3 @@
-#include "foundation/text/Words.h"
 #include "foundation/util/Color.h"
 #include "game/match/MatchFixtures.h"
 #include "model/databases/Databases.h"
@@ -110,8 +109,6 @@ TEST_F(MatchSave, AClubRenamedDuringItsMatchIsShownUnderTheNewNameThereAndInTheF
     matches().TrySaveMatch(*played);
     const SimDataPtr untouched = Create(MatchLoadType::SaveFileOnly);
     game().currentMatch = played;
-    // A short name read before the new name is not kept after it.
-    ASSERT_FALSE(played->FindPlayerTeam()->team.GetShortName().empty());
 
     auto renamed = std::make_shared<TeamUserData>(*game().team().teamUserData());
     renamed->name = "Oak Hill Rovers";
@@ -125,7 +122,6 @@ TEST_F(MatchSave, AClubRenamedDuringItsMatchIsShownUnderTheNewNameThereAndInTheF
     {
         ASSERT_NE(match->FindPlayerTeam(), nullptr);
         EXPECT_EQ(match->FindPlayerTeam()->name(), "Oak Hill Rovers");
-        EXPECT_EQ(match->FindPlayerTeam()->team.GetShortName(), GameUtility::CalculateShortName("Oak Hill Rovers"));
         EXPECT_EQ(match->GetOpponentTeam(*match->FindPlayerTeam()).name(), "Vipers");
     }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
+#include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/widgets/MatchResultText.h"
 #include "ui/widgets/MatchScoreText.h"
 
@@ -251,14 +252,10 @@ void BeforeSkip()
 
 /// The overs that a skip passes say nothing, so the line on show would still speak of the score before it: the
 /// commentator says the line of where the skip ended instead.
-void SayWhereTheSkipEnded(model::CommentaryGroupType moment)
+void SayWhereTheSkipEnded(bool wholeMatch)
 {
-    if (!game::Game::isActive() || !game::Game::instance().currentMatch)
-        return;
-    engine::SimData& match = *game::Game::instance().currentMatch;
-    match.TriggerCommentary(moment);
-    if (moment == model::CommentaryGroupType::MatchEnd)
-        match.TriggerCommentary(model::CommentaryGroupType::PlayerOfTheMatch);
+    if (game::Game::isActive() && game::Game::instance().currentMatch)
+        UIMatchScreenLiveWidget::SayTheEndOf(*game::Game::instance().currentMatch, wholeMatch);
 }
 
 }
@@ -273,7 +270,7 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
         [] {
-            SayWhereTheSkipEnded(model::CommentaryGroupType::MatchEnd);
+            SayWhereTheSkipEnded(true);
             MatchScreen::OnMatchComplete();
         });
 }
@@ -288,7 +285,7 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true, [] { BeforeSkip(); },
         [] {
-            SayWhereTheSkipEnded(model::CommentaryGroupType::InningEnd);
+            SayWhereTheSkipEnded(false);
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();
         });
