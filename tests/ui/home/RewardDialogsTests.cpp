@@ -112,9 +112,11 @@ TEST_F(RewardDialogsTest, TheHeadingNamesTheLevelThatHomeShowsAndAWaitingRewardS
         model::WeeklyQuickMatchRewardState state;
         int heading;
     } cases[] = {
-        // The first step's reward was claimed: the second is being played for, as home says.
+        // The first step is reached as the week goes on, and the record names it: the second is being played for,
+        // as home says, and nothing waits until the week ends.
+        {0, model::WeeklyQuickMatchRewardState::InProgress, 2},
         {-1, model::WeeklyQuickMatchRewardState::InProgress, 2},
-        // The first step's reward waits to be claimed: home shows that one.
+        // The week has ended on the first step, whose reward waits to be claimed: home shows that one.
         {0, model::WeeklyQuickMatchRewardState::Collect, 1},
     };
     model::MissionUserData& missions = *game().save().missionUserData;
@@ -126,6 +128,8 @@ TEST_F(RewardDialogsTest, TheHeadingNamesTheLevelThatHomeShowsAndAWaitingRewardS
         dialog.Show();
         Wait();
         EXPECT_EQ(dialog.node.FindDeep("latestRank").GetString("value"), level(c.heading)) << c.waiting;
+        const bool collect = c.state == model::WeeklyQuickMatchRewardState::Collect;
+        EXPECT_EQ(dialog.node.FindDeep("showIfHasRewardContainer").activeSelf(), collect) << c.waiting;
         int cards = 0;
         for (const scene::Node& rank : dialog.node.FindDeep("rank").Each())
             cards += rank.activeInHierarchy() && rank.GetString("value") == level(1);
