@@ -6,6 +6,7 @@
 #include "foundation/text/Formatting.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/economy/FinancesManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/competitions/LeagueUserData.h"
 #include "ui/UiTest.h"
@@ -413,4 +414,64 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
     EXPECT_EQ(card.FindDeep("knockedOutRoundLabel").GetString("value"), "Semi-Final");
     // A card that had shown no panel yet says that the club is out.
     EXPECT_EQ(card.GetBehaviour<ui::UILeagueWidgetBase>()->state(), ui::UILeagueWidgetBase::State::KnockedOut);
+}
+
+TEST_F(SeasonScreens, TheCupsPrizesToClaimAreWhereTheMoneyAndInfluenceTheyPayFlyFrom)
+{
+    // The club lost the final of a cup of two rounds and has not claimed its prizes.
+    const std::string player = Player();
+    model::CupUserData cup;
+    model::CareerCupData& data = cup.careerCupData.emplace();
+    const auto played = [](std::string home, std::string away, int round) {
+        return MatchData{.x = std::move(home),
+                         .y = std::move(away),
+                         .h = MatchHistory{160, 120, true, 20, 20, 2, -2, 8, 4},
+                         .r = round};
+    };
+    data.knockoutData.matchData = {played(player, "Bay", 0), played("Cove", "Dale", 0), played("Cove", player, 1)};
+    for (const MatchData& fixture : data.knockoutData.matchData)
+    {
+        model::PlayoffRoundData round;
+        round.round = fixture.r;
+        round.loserIndex = -1;
+        data.knockoutData.roundData.push_back(round);
+    }
+    data.revealedKnockoutRound = 2;
+    game().save().cupUserData = std::make_shared<model::CupUserData>(cup);
+
+    Open<ui::CompetitionScreen>(game::Screen::CompetitionScreen);
+    const Node card = Node(manager->currentScreen(), "leagueWidgets");
+    ASSERT_EQ(card.GetBehaviour<ui::UILeagueWidgetBase>()->state(), ui::UILeagueWidgetBase::State::ClaimRewards);
+    Shoot("competitions-claim");
+    // The runners-up win money, career XP, influence and a pack, in that order.
+    std::vector<Vector2> rows;
+    for (const Node& row : Shown(card.FindDeep("rewardsGrid")))
+    {
+        const scene::Point centre = row.canvasRect().center();
+        rows.push_back(Vector2{centre.x, centre.y});
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(scene::Label(Shown(card.FindDeep("rewardsGrid"))[0].FindDeep("headerLabel")).text(), "Money");
+    EXPECT_EQ(scene::Label(Shown(card.FindDeep("rewardsGrid"))[2].FindDeep("headerLabel")).text(), "Influence");
+
+    game::FinancesManager& wallet = game().financesManager;
+    std::map<model::Currency, std::optional<Vector2>> from;
+    const Lifetime listening;
+    wallet.OnGain.Connect(listening,
+                          [&](model::Currency currency, int, std::optional<Vector2> point) { from[currency] = point; });
+    wallet.ParseResult({.moneyAmount = wallet.money() + 6000,
+                        .influenceAmount = wallet.influence() + 20,
+                        .fansAmount = wallet.fans(),
+                        .energyAmount = wallet.energy(),
+                        .teabreakAmount = wallet.teabreak(),
+                        .seasonalCurrencyAmount = wallet.GetCurrency(model::Currency::SeasonalCurrency),
+                        .eventStoreTokenAmount = wallet.eventStoreToken(),
+                        .success = true});
+    ASSERT_TRUE(from[model::Currency::Money].has_value());
+    ASSERT_TRUE(from[model::Currency::Influence].has_value());
+    for (const auto& [currency, row] : {std::pair(model::Currency::Money, 0), std::pair(model::Currency::Influence, 2)})
+    {
+        EXPECT_NEAR(from[currency]->x, rows[row].x, 0.5f) << EnumName(currency);
+        EXPECT_NEAR(from[currency]->y, rows[row].y, 0.5f) << EnumName(currency);
+    }
 }
