@@ -542,7 +542,7 @@ GameScreen {
                                     Layout.rightMargin: Theme.gap
 
                                     component Head: Label {
-                                        property real share: 48
+                                        property real share: 36
                                         size: 14
                                         color: Theme.quiet
                                         horizontalAlignment: Text.AlignHCenter
@@ -554,12 +554,12 @@ GameScreen {
                                     Head { textId: "KVO_Home_91" }
                                     Head { textId: "KVO_Home_92" }
                                     Head { textId: "KVO_Home_93" }
-                                    Head { textId: "KVO_Home_94"; share: 72 }
+                                    Head { textId: "KVO_Home_94"; share: 54 }
                                     Head { textId: "KVO_Home_95" }
                                 }
                                 Repeater {
                                     model: 5
-                                    UILeagueTeamEntry { objectName: "teamEntries"; Layout.fillWidth: true
+                                    UILeagueTeamEntry { objectName: "teamEntries"; figureWidth: 36; Layout.fillWidth: true
                                                         Layout.preferredHeight: 52 }
                                 }
                                 Item { Layout.fillHeight: true }

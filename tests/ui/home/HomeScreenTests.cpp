@@ -756,9 +756,22 @@ TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers
         EXPECT_EQ(places[i], places[0] + static_cast<int>(i));
     EXPECT_EQ(own, 1);
     Wait(std::chrono::seconds(1));
-    // Every row names its club once the club has loaded.
-    for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
-        EXPECT_FALSE(row.FindDeep("teamName").GetString("value").empty());
+    // Every row names its club once the club has loaded, and a name of up to 19 letters reads whole in the narrowest
+    // window: the figures leave it the room.
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720)})
+    {
+        window->Resize(width, height);
+        Wait();
+        for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
+        {
+            const scene::Node name = row.FindDeep("teamName");
+            EXPECT_FALSE(name.GetString("value").empty());
+            if (name.GetString("value").size() <= 19)
+            {
+                EXPECT_FALSE(name.GetBool("truncated")) << name.GetString("value") << " " << width;
+            }
+        }
+    }
 
     // The club's ranks carry the flag that it chose, which need not be its country's.
     const std::string chosen =
