@@ -68,6 +68,30 @@ protected:
         return dynamic_cast<T&>(*manager->currentScreen());
     }
 
+    /// A match whose home side won.
+    static MatchData Won(std::string home, std::string away, int round)
+    {
+        return MatchData{.x = std::move(home),
+                         .y = std::move(away),
+                         .h = MatchHistory{160, 120, true, 20, 20, 2, -2, 8, 4},
+                         .r = round};
+    }
+    /// A cup of these matches, whose losers are out.
+    static model::CupUserData Cup(std::vector<MatchData> matches)
+    {
+        model::CupUserData cup;
+        model::CareerCupData& data = cup.careerCupData.emplace();
+        data.knockoutData.matchData = std::move(matches);
+        for (const MatchData& fixture : data.knockoutData.matchData)
+        {
+            model::PlayoffRoundData round;
+            round.round = fixture.r;
+            round.loserIndex = -1;
+            data.knockoutData.roundData.push_back(round);
+        }
+        return cup;
+    }
+
     static std::vector<Node> Shown(const Node& list)
     {
         std::vector<Node> shown;
@@ -380,28 +404,14 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
 
     // A cup of three rounds: the player won its first match and lost the semi-final; the final is still to come.
     const std::string player = Player();
-    model::CupUserData cup;
-    model::CareerCupData& data = cup.careerCupData.emplace();
-    const auto won = [](std::string home, std::string away, int round) {
-        return MatchData{.x = std::move(home),
-                         .y = std::move(away),
-                         .h = MatchHistory{160, 120, true, 20, 20, 2, -2, 8, 4},
-                         .r = round};
-    };
-    data.knockoutData.matchData = {won(player, "B", 0),
-                                   won("C", "D", 0),
-                                   won("E", "F", 0),
-                                   won("G", "H", 0),
-                                   won("C", player, 1),
-                                   won("E", "G", 1),
-                                   {.x = "C", .y = "E", .r = 2}};
-    for (size_t slot = 0; slot < data.knockoutData.matchData.size(); ++slot)
-    {
-        model::PlayoffRoundData round;
-        round.round = data.knockoutData.matchData[slot].r;
-        round.loserIndex = -1;
-        data.knockoutData.roundData.push_back(round);
-    }
+    model::CupUserData cup = Cup({Won(player, "B", 0),
+                                  Won("C", "D", 0),
+                                  Won("E", "F", 0),
+                                  Won("G", "H", 0),
+                                  Won("C", player, 1),
+                                  Won("E", "G", 1),
+                                  {.x = "C", .y = "E", .r = 2}});
+    model::CareerCupData& data = *cup.careerCupData;
     data.hasClaimedRewards = true;
     data.revealedKnockoutRound = 2;
     game().save().cupUserData = std::make_shared<model::CupUserData>(cup);
@@ -420,23 +430,8 @@ TEST_F(SeasonScreens, TheCupsPrizesToClaimAreWhereTheMoneyAndInfluenceTheyPayFly
 {
     // The club lost the final of a cup of two rounds and has not claimed its prizes.
     const std::string player = Player();
-    model::CupUserData cup;
-    model::CareerCupData& data = cup.careerCupData.emplace();
-    const auto played = [](std::string home, std::string away, int round) {
-        return MatchData{.x = std::move(home),
-                         .y = std::move(away),
-                         .h = MatchHistory{160, 120, true, 20, 20, 2, -2, 8, 4},
-                         .r = round};
-    };
-    data.knockoutData.matchData = {played(player, "Bay", 0), played("Cove", "Dale", 0), played("Cove", player, 1)};
-    for (const MatchData& fixture : data.knockoutData.matchData)
-    {
-        model::PlayoffRoundData round;
-        round.round = fixture.r;
-        round.loserIndex = -1;
-        data.knockoutData.roundData.push_back(round);
-    }
-    data.revealedKnockoutRound = 2;
+    model::CupUserData cup = Cup({Won(player, "Bay", 0), Won("Cove", "Dale", 0), Won("Cove", player, 1)});
+    cup.careerCupData->revealedKnockoutRound = 2;
     game().save().cupUserData = std::make_shared<model::CupUserData>(cup);
 
     Open<ui::CompetitionScreen>(game::Screen::CompetitionScreen);
