@@ -1,6 +1,9 @@
 #include "model/design/StoreEventDesignData.h"
 
+#include "foundation/json/Json.h"
+
 #include <array>
+#include <charconv>
 
 namespace model
 {
@@ -74,6 +77,16 @@ StoreBundleEvent WeekendEvent(const std::string& id, int64_t start, int64_t end)
 
 }
 
+std::optional<int> EventStoreItem::NumberedID() const
+{
+    int number = 0;
+    const char* end = itemID.data() + itemID.size();
+    const auto [stop, error] = std::from_chars(itemID.data(), end, number);
+    if (itemID.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
 bool EventStore::CanEarnTokens(DateTime now) const
 {
     return earningWindowStartUTC <= ToTicks(now) && ToTicks(now) <= earningWindowEndUTC;
@@ -117,6 +130,16 @@ StoreEventDesignData::StoreEventDesignData()
         WeekendEvent("super_sloggers", TicksAt(2025, 12, 19, 11), TicksAt(2025, 12, 22, 11)),
         WeekendEvent("bowling_titans", TicksAt(2026, 1, 2, 11), TicksAt(2026, 1, 5, 11)),
     };
+}
+
+void StoreEventDesignData::CheckRead() const
+{
+    for (const EventStore& store : timedStoreEvents)
+        for (const EventStoreItem& item : store.items)
+            if ((item.itemType == RewardItemType::Emblem || item.itemType == RewardItemType::Player) &&
+                !item.NumberedID())
+                throw JsonError("The event store " + store.eventID + " sells the " + EnumName(item.itemType) +
+                                " \"" + item.itemID + "\", whose id is no whole number");
 }
 
 std::optional<EventStore> StoreEventDesignData::GetActiveEventStore(DateTime now) const
