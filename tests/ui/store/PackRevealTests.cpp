@@ -153,7 +153,13 @@ TEST_F(PackReveal, TheBonusAdvertBringsOneMoreCardIntoTheSquad)
     Grant("silver", 1);
     PackRevealScreen& screen = Open([](PackRevealScreen& reveal) { reveal.AddPackReveal("silver", nullptr, 1); });
     RevealAll(screen);
-    const int squadSize = static_cast<int>(game().team().squadManager.cricketers().size());
+    const model::SquadManager& squad = game().team().squadManager;
+    const int squadSize = static_cast<int>(squad.cricketers().size());
+    const scene::Node heading(&screen, "m_AddPlayersToSquadText");
+    EXPECT_EQ(heading.GetString("value"), "3 cricketers join your squad");
+    std::set<std::string> before;
+    for (const model::CricketerPtr& card : squad.cricketers())
+        before.insert(card->uid);
 
     scene::Node bonus(&screen, "m_BonusPlayerWidget");
     ASSERT_TRUE(bonus.activeInHierarchy());
@@ -161,10 +167,23 @@ TEST_F(PackReveal, TheBonusAdvertBringsOneMoreCardIntoTheSquad)
     screen.OnWatchAdClicked();
     ASSERT_TRUE(run->RunUntil([&] { return run->device.ads.SecondsLeft().has_value(); }));
     run->RunFor(std::chrono::seconds(static_cast<int>(*run->device.ads.SecondsLeft()) + 2));
-    ASSERT_TRUE(run->RunUntil(
-        [&] { return static_cast<int>(game().team().squadManager.cricketers().size()) == squadSize + 1; }));
+    ASSERT_TRUE(run->RunUntil([&] { return static_cast<int>(squad.cricketers().size()) == squadSize + 1; }));
     Wait();
     EXPECT_TRUE(bonus.Find("m_PostAdState").activeInHierarchy());
+    EXPECT_EQ(heading.GetString("value"), "4 cricketers join your squad");
+
+    // The card is marked new exactly when the club had no card of that player before.
+    model::CricketerPtr joined;
+    for (const model::CricketerPtr& card : squad.cricketers())
+        if (!before.contains(card->uid))
+            joined = card;
+    ASSERT_NE(joined, nullptr);
+    const bool hadThePlayer = std::ranges::any_of(squad.cricketers(), [&](const model::CricketerPtr& card) {
+        return card != joined && card->databaseId == joined->databaseId && card->variant == joined->variant;
+    });
+    const scene::Node card = bonus.Find("m_Card");
+    EXPECT_EQ(card.FindDeep("showIfNewContainers").activeSelf(), !hadThePlayer);
+    EXPECT_EQ(card.FindDeep("hideIfNewContainers").activeSelf(), hadThePlayer);
     Shoot("pack-reveal-bonus");
 }
 
@@ -233,6 +252,18 @@ TEST_F(PackReveal, TheOverviewFitsEveryWindowAndLanguage)
             EXPECT_LE(button.y + button.height, canvas.height) << width;
             EXPECT_LE(offer.x + offer.width, canvas.width) << width;
             EXPECT_LE(offer.y + offer.height, button.y) << width;
+            // Every card's information button is whole within the list that shows it.
+            const scene::Rect list = scene::Node(&screen, "m_Scroll").canvasRect();
+            const std::vector<scene::Node> details = ShownNodesNamed(screen.node, "m_OpenPlayerDialogButton");
+            EXPECT_FALSE(details.empty()) << width;
+            for (const scene::Node& info : details)
+            {
+                const scene::Rect shown = info.canvasRect();
+                EXPECT_GE(shown.x, list.x) << width;
+                EXPECT_GE(shown.y, list.y) << width;
+                EXPECT_LE(shown.x + shown.width, list.x + list.width) << width;
+                EXPECT_LE(shown.y + shown.height, list.y + list.height) << width;
+            }
             Shoot("pack-reveal-" + std::to_string(width) + std::string(EnumName(language)));
         }
     }
