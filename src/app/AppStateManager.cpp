@@ -19,7 +19,8 @@ using game::NavigationResult;
 using game::Screen;
 using Localisation::Localise;
 
-constexpr TextId kContinue = MainText(200);
+// The confirmation quits, so its button says so; "Continue" would read as going on with the game.
+constexpr std::string_view kQuit = "KVO_Dialog_126";
 constexpr TextId kCancel = MainText(458);
 constexpr TextId kQuitContent = MainText(737);
 constexpr TextId kCannotLeaveMatch = MainText(738);
@@ -99,7 +100,7 @@ void AppStateManager::ConfirmQuit()
                                    .content = Localise(kQuitContent),
                                    .onConfirm = App::ApplicationQuit,
                                    .cancelLabel = Localise(kCancel),
-                                   .confirmLabel = Localise(kContinue)});
+                                   .confirmLabel = Localise(kQuit)});
 }
 
 }
