@@ -138,8 +138,8 @@ void StoreEventDesignData::CheckRead() const
         for (const EventStoreItem& item : store.items)
             if ((item.itemType == RewardItemType::Emblem || item.itemType == RewardItemType::Player) &&
                 !item.NumberedID())
-                throw JsonError("The event store " + store.eventID + " sells the " + EnumName(item.itemType) +
-                                " \"" + item.itemID + "\", whose id is no whole number");
+                throw JsonError("The event store " + store.eventID + " sells the " + EnumName(item.itemType) + " \"" +
+                                item.itemID + "\", whose id is no whole number");
 }
 
 std::optional<EventStore> StoreEventDesignData::GetActiveEventStore(DateTime now) const

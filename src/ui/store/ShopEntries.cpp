@@ -133,8 +133,9 @@ void UIBaseShopEntry::Setup(std::shared_ptr<StoreProduct> product)
                                                              Currency::SeasonalCurrency, false, true);
         // A tile that says the squad is full does not offer it more cards.
         const bool bringsCards = !shown.GetPacks().empty();
-        financesButton->Setup({}, shown.GetMoneyCost(), shown.GetInfluenceCost(), price,
-                              [this] { OnPurchaseButton(); }, {}, !(isSquadFull && bringsCards && squadFullContainers));
+        financesButton->Setup(
+            {}, shown.GetMoneyCost(), shown.GetInfluenceCost(), price, [this] { OnPurchaseButton(); }, {},
+            !(isSquadFull && bringsCards && squadFullContainers));
     }
 
     const bool hasCurrencies = shown.HasCurrencyReward();

@@ -104,8 +104,8 @@ TEST_F(StandIns, APaidPurchaseIsDeliveredAtEveryStartUntilItIsConfirmed)
 TEST_F(StandIns, TheStoreNamesItsProductsAndWritesTheirPricesAsTheDevicesLanguageDoes)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "$4.99"},           {"en_GB.UTF-8", "$4.99"}, {"de_DE.UTF-8", "4,99 $"},
-        {"fr_FR", "4,99 $US"},   {"it", "4,99 USD"},       {"es_ES.UTF-8", "4,99 US$"},
+        {"", "$4.99"},         {"en_GB.UTF-8", "$4.99"}, {"de_DE.UTF-8", "4,99 $"},
+        {"fr_FR", "4,99 $US"}, {"it", "4,99 USD"},       {"es_ES.UTF-8", "4,99 US$"},
     };
     for (const auto& [locale, price] : cases)
     {

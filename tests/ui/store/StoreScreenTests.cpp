@@ -1,6 +1,6 @@
 #include "backend/Server.h"
-#include "backend/career/Career.h"
 #include "backend/career/Cards.h"
+#include "backend/career/Career.h"
 #include "backend/career/Rewards.h"
 #include "client/Client.h"
 #include "contract/functions/SharedResults.h"
