@@ -19,8 +19,7 @@ using game::NavigationResult;
 using game::Screen;
 using Localisation::Localise;
 
-// The confirmation quits, so its button says so; "Continue" would read as going on with the game.
-constexpr std::string_view kQuit = "KVO_Dialog_126";
+constexpr TextId kContinue = MainText(200);
 constexpr TextId kCancel = MainText(458);
 constexpr TextId kQuitContent = MainText(737);
 constexpr TextId kCannotLeaveMatch = MainText(738);
@@ -100,7 +99,7 @@ void AppStateManager::ConfirmQuit()
                                    .content = Localise(kQuitContent),
                                    .onConfirm = App::ApplicationQuit,
                                    .cancelLabel = Localise(kCancel),
-                                   .confirmLabel = Localise(kQuit)});
+                                   .confirmLabel = Localise(kContinue)});
 }
 
 }

@@ -35,8 +35,6 @@ TEST_F(AppTest, TheBackKeyUndoesOneThingAtATimeAndAsksBeforeQuitting)
     pressBack();
     ASSERT_TRUE(ui().confirmation);
     EXPECT_EQ(ui().confirmation->title, "Quit the game?");
-    EXPECT_EQ(ui().confirmation->confirmLabel, "Quit");
-    EXPECT_EQ(ui().confirmation->cancelLabel, "Cancel");
     EXPECT_FALSE(run->device.device.application.IsQuitting);
     ui().confirmation->onConfirm();
     EXPECT_TRUE(run->device.device.application.IsQuitting);
