@@ -1,9 +1,9 @@
 #include "model/design/StoreEventDesignData.h"
 
 #include "foundation/json/Json.h"
+#include "foundation/text/Parsing.h"
 
 #include <array>
-#include <charconv>
 
 namespace model
 {
@@ -79,12 +79,8 @@ StoreBundleEvent WeekendEvent(const std::string& id, int64_t start, int64_t end)
 
 std::optional<int> EventStoreItem::NumberedID() const
 {
-    int number = 0;
-    const char* end = itemID.data() + itemID.size();
-    const auto [stop, error] = std::from_chars(itemID.data(), end, number);
-    if (itemID.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return number;
+    // Read as the backend reads it when it grants the item.
+    return TryParseInt(itemID);
 }
 
 bool EventStore::CanEarnTokens(DateTime now) const

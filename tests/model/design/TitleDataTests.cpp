@@ -119,14 +119,14 @@ TEST(TitleData, AnEventStoreThatNamesAnEmblemOrACardByAnythingButANumberIsRefuse
         return std::string(R"({"timedStoreEvents":[{"eventID":"winter","items":[{"itemType":")") + type +
                R"(","itemID":")" + id + R"("}]}]})";
     };
-    for (const char* id : {"72", "0"})
+    for (const char* id : {"72", "0", " 7"})
         EXPECT_NO_THROW(Read(TitleBlock::StoreEventDesignData, scheduleSelling("Emblem", id))) << id;
     // A pack and tea breaks are named by their names.
     EXPECT_NO_THROW(Read(TitleBlock::StoreEventDesignData, scheduleSelling("Pack", "premiumgold")));
     EXPECT_NO_THROW(Read(TitleBlock::StoreEventDesignData, scheduleSelling("Fitness", "fitness")));
 
     for (const char* type : {"Emblem", "Player"})
-        for (const char* id : {"", "gold", "7a", " 7", "99999999999"})
+        for (const char* id : {"", "gold", "7a", "7.5", "99999999999"})
         {
             try
             {
