@@ -493,7 +493,8 @@ void PackRevealScreen::OnRevealBonusAdPlayer(const std::string& uid)
     m_IsAdRevealInProgress = false;
     services::Services::instance().analytics.firebase.SendBasicEvent(
         services::FirebaseAnalyticsEvents::PACK_AD_WATCHED);
-    // The answer says nothing of whether the club had the player before: it had not when this is its only card of him.
+    // The answer carries no new mark for the bonus card. The backend calls a card new when the squad held no other card
+    // of that player, and the squad that it sends with the answer shows that.
     if (model::SquadManager* squad = Squad())
         if (const model::CricketerPtr bonus = squad->GetCricketer(uid))
         {
