@@ -1,5 +1,6 @@
 #include "backend/bots/Bots.h"
 #include "backend/functions/league/Fixtures.h"
+#include "backend/functions/league/Scoring.h"
 #include "backend/league/PostedMatch.h"
 #include "foundation/util/Collections.h"
 #include "model/cards/Cricketer.h"
@@ -169,6 +170,38 @@ TEST_F(League, ScoresGoToTheirOwnersWhenThePlayerIsAwayAndATieIsADraw)
               std::tuple(101, 100, false, 18.5f, 10.f));
     EXPECT_EQ(backend.Stat(PlayerStatsEnum::NoWinningStreak), 2);
     EXPECT_EQ(backend.Stat(PlayerStatsEnum::UnbeatenStreak), 0);
+}
+
+TEST_F(League, ASideBowledOutIsChargedItsFullOversForTheNetRunRate)
+{
+    backend.clock.Advance(std::max(season().GetNextMatchStartTimeUTC(backend.playerID) - backend.now(), TimeSpan()));
+    // 105 all out in 12.5 overs loses to 149-5 in 20: by the overs faced, the loser's rate would be +0.732.
+    RequestOnMatchEnd request = PostOf(backend, next(), 105, 149);
+    MatchHistoryEntry& entry = *request.matchHistoryEntry;
+    std::tie(entry.homeOvers, entry.homeWickets, entry.awayOvers, entry.awayWickets) = std::tuple(12 + 5 / 6.f, 10, 20.f, 5);
+    entry.homeNetRunRate = 105 / entry.homeOvers - 149 / 20.f;
+    entry.awayNetRunRate = -entry.homeNetRunRate;
+    backend.Call<AzureFunction::OnMatchEnd>(request);
+
+    const MatchData played = season().GetPreviousMatch(backend.playerID).value();
+    const bool isHome = played.x == backend.playerID;
+    EXPECT_FLOAT_EQ(played.h->GetNetRunRate(isHome), (105 - 149) / 20.f);
+    EXPECT_FLOAT_EQ(played.h->GetNetRunRate(!isHome), (149 - 105) / 20.f);
+    EXPECT_FLOAT_EQ(played.h->GetOvers(isHome), entry.homeOvers) << "the overs faced are kept as they were";
+
+    const auto table = season().leagueData->BuildStandingsData(backend.playerID);
+    const auto lineOf = [&](const std::string& club) {
+        return *std::ranges::find(table, club, &LeagueStandingsEntry::playfabID);
+    };
+    EXPECT_FLOAT_EQ(lineOf(backend.playerID).netRunRate, -2.2f);
+    EXPECT_FLOAT_EQ(lineOf(played.GetOpponentID(backend.playerID)).netRunRate, 2.2f);
+
+    // A chase that is won with wickets in hand is rated by the overs faced, as the match gives it.
+    const MatchHistoryEntry won{.homeTeamPlayfabID = "A", .awayTeamPlayfabID = "B", .homeOvers = 20, .homeRuns = 150,
+                                .homeNetRunRate = -0.4f, .awayOvers = 16.f, .awayRuns = 152, .awayNetRunRate = 0.4f,
+                                .homeWickets = 6, .awayWickets = 3};
+    const MatchHistory kept = FixtureResult({.x = "A", .y = "B"}, won);
+    EXPECT_EQ(std::tuple(kept.xNRR, kept.yNRR), std::tuple(-0.4f, 0.4f));
 }
 
 TEST_F(League, NothingIsTakenEarlyOutOfTurnOrWithImpossibleFigures)
