@@ -178,7 +178,8 @@ TEST_F(League, ASideBowledOutIsChargedItsFullOversForTheNetRunRate)
     // 105 all out in 12.5 overs loses to 149-5 in 20: by the overs faced, the loser's rate would be +0.732.
     RequestOnMatchEnd request = PostOf(backend, next(), 105, 149);
     MatchHistoryEntry& entry = *request.matchHistoryEntry;
-    std::tie(entry.homeOvers, entry.homeWickets, entry.awayOvers, entry.awayWickets) = std::tuple(12 + 5 / 6.f, 10, 20.f, 5);
+    std::tie(entry.homeOvers, entry.homeWickets, entry.awayOvers, entry.awayWickets) =
+        std::tuple(12 + 5 / 6.f, 10, 20.f, 5);
     entry.homeNetRunRate = 105 / entry.homeOvers - 149 / 20.f;
     entry.awayNetRunRate = -entry.homeNetRunRate;
     backend.Call<AzureFunction::OnMatchEnd>(request);
@@ -197,9 +198,16 @@ TEST_F(League, ASideBowledOutIsChargedItsFullOversForTheNetRunRate)
     EXPECT_FLOAT_EQ(lineOf(played.GetOpponentID(backend.playerID)).netRunRate, 2.2f);
 
     // A chase that is won with wickets in hand is rated by the overs faced, as the match gives it.
-    const MatchHistoryEntry won{.homeTeamPlayfabID = "A", .awayTeamPlayfabID = "B", .homeOvers = 20, .homeRuns = 150,
-                                .homeNetRunRate = -0.4f, .awayOvers = 16.f, .awayRuns = 152, .awayNetRunRate = 0.4f,
-                                .homeWickets = 6, .awayWickets = 3};
+    const MatchHistoryEntry won{.homeTeamPlayfabID = "A",
+                                .awayTeamPlayfabID = "B",
+                                .homeOvers = 20,
+                                .homeRuns = 150,
+                                .homeNetRunRate = -0.4f,
+                                .awayOvers = 16.f,
+                                .awayRuns = 152,
+                                .awayNetRunRate = 0.4f,
+                                .homeWickets = 6,
+                                .awayWickets = 3};
     const MatchHistory kept = FixtureResult({.x = "A", .y = "B"}, won);
     EXPECT_EQ(std::tuple(kept.xNRR, kept.yNRR), std::tuple(-0.4f, 0.4f));
 }

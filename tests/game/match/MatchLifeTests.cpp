@@ -167,8 +167,7 @@ struct Departure
 /// However long the absence, a match that was watched and given orders is counted as the device plays it on from its
 /// file, and what the device shows is what the league stores.
 class WatchedLeagueMatch : public LeagueMatch, public testing::WithParamInterface<Departure>
-{
-};
+{};
 
 TEST_P(WatchedLeagueMatch, LeftWithOrdersIsCountedAsTheDevicePlaysItOn)
 {
