@@ -4,6 +4,8 @@
 #include "client/calls/Calls.h"
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
+#include "game/Game.h"
+#include "model/save/SaveData.h"
 
 namespace game
 {
@@ -31,6 +33,16 @@ const std::string& UserID()
 
 }
 
+LeaderboardManager::LeaderboardManager(Game& game) : BaseGameManager(game)
+{
+    // A ranked value changes with its record, whichever call brought it: a mission's XP as well as a match's. Its board
+    // is read again before the user's row is next shown.
+    Watch<CareerXPUserData>([this](const CareerXPUserData*) { AddRefreshLeaderboardType({XP}); });
+    Watch<SquadUserData>([this](const SquadUserData*) { AddRefreshLeaderboardType({OVR}); });
+    Watch<LeagueUserData>([this](const LeagueUserData*) { AddRefreshLeaderboardType({ChampionshipWins}); });
+    Watch<PlayerUserData>([this](const PlayerUserData*) { AddRefreshLeaderboardType({QuickmatchWins}); });
+}
+
 void LeaderboardManager::OnStart()
 {
     BaseGameManager::OnStart();
@@ -51,7 +63,7 @@ const LeaderboardTableEntry* LeaderboardManager::GetPlayerLeaderboardEntry(Leade
 void LeaderboardManager::GetPlayerLeaderboardEntryAsync(LeaderboardType type,
                                                         std::function<void(const LeaderboardTableEntry*)> callback)
 {
-    if (const LeaderboardTableEntry* own = GetPlayerLeaderboardEntry(type))
+    if (const LeaderboardTableEntry* own = GetPlayerLeaderboardEntry(type); own && !mRefreshTypes.contains(type))
         return callback(own);
     if (!mRefresh)
         AddRefreshLeaderboardType({type});
