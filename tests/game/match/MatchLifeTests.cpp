@@ -3,6 +3,7 @@
 #include "contract/functions/MatchRecords.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/QuickMatchManager.h"
+#include "game/career/SquadService.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchFixtures.h"
@@ -208,6 +209,28 @@ TEST_P(WatchedLeagueMatch, LeftWithOrdersIsCountedAsTheDevicePlaysItOn)
 // Within the match's day, and past the start of the next round, when the round is overdue.
 INSTANTIATE_TEST_SUITE_P(Absences, WatchedLeagueMatch,
                          testing::Values(Departure{false, 2h}, Departure{false, 40h}, Departure{true, 40h}));
+
+TEST_F(LeagueMatch, AMissedMatchIsSettledWithTheSideThatItBeganWith)
+{
+    // The orders change on the squad screen while the match runs unwatched: the match goes on as it began.
+    run->RunFor(2min, 10s);
+    std::vector<std::string> batting = game().save().squadUserData->battingOrder;
+    std::vector<std::string> bowling = game().save().squadUserData->bowlingOrder;
+    std::ranges::reverse(batting);
+    std::ranges::reverse(bowling);
+    bool isSaved = false;
+    game().squadService.RequestSetPlayerOrder(batting, bowling, {}, [&] { isSaved = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return isSaved; }));
+    const auto onDevice = liveMatch()->Clone();
+    Exit();
+    onDevice->CompleteMatch();
+
+    clock.Advance(40h);
+    calls.clear();
+    Launch().EnterGame();
+    EXPECT_EQ(CallsOf("ResolveLeagueMatches"), 1);
+    ExpectStoredResultOf(*onDevice);
+}
 
 TEST_F(LeagueMatch, AFailedPostKeepsTheFileAndTheMatchIsReplayedAndPostedAgain)
 {
