@@ -3,7 +3,6 @@
 #include "contract/functions/MatchRecords.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/QuickMatchManager.h"
-#include "game/career/SquadService.h"
 #include "game/economy/FinancesManager.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchFixtures.h"
@@ -214,13 +213,7 @@ TEST_F(LeagueMatch, AMissedMatchIsSettledWithTheSideThatItBeganWith)
 {
     // The orders change on the squad screen while the match runs unwatched: the match goes on as it began.
     run->RunFor(2min, 10s);
-    std::vector<std::string> batting = game().save().squadUserData->battingOrder;
-    std::vector<std::string> bowling = game().save().squadUserData->bowlingOrder;
-    std::ranges::reverse(batting);
-    std::ranges::reverse(bowling);
-    bool isSaved = false;
-    game().squadService.RequestSetPlayerOrder(batting, bowling, {}, [&] { isSaved = true; });
-    ASSERT_TRUE(run->RunUntil([&] { return isSaved; }));
+    TurnOrdersRound();
     const auto onDevice = liveMatch()->Clone();
     Exit();
     onDevice->CompleteMatch();
