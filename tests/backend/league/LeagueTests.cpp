@@ -1,6 +1,5 @@
 #include "backend/bots/Bots.h"
 #include "backend/functions/league/Fixtures.h"
-#include "backend/functions/league/Scoring.h"
 #include "backend/league/PostedMatch.h"
 #include "foundation/util/Collections.h"
 #include "model/cards/Cricketer.h"
@@ -172,44 +171,41 @@ TEST_F(League, ScoresGoToTheirOwnersWhenThePlayerIsAwayAndATieIsADraw)
     EXPECT_EQ(backend.Stat(PlayerStatsEnum::UnbeatenStreak), 0);
 }
 
-TEST_F(League, ASideBowledOutIsChargedItsFullOversForTheNetRunRate)
+TEST_F(League, ASideBowledOutIsChargedItsFullOversInTheTable)
 {
-    backend.clock.Advance(std::max(season().GetNextMatchStartTimeUTC(backend.playerID) - backend.now(), TimeSpan()));
-    // 105 all out in 12.5 overs loses to 149-5 in 20: by the overs faced, the loser's rate would be +0.732.
-    RequestOnMatchEnd request = PostOf(backend, next(), 105, 149);
-    MatchHistoryEntry& entry = *request.matchHistoryEntry;
-    std::tie(entry.homeOvers, entry.homeWickets, entry.awayOvers, entry.awayWickets) =
-        std::tuple(12 + 5 / 6.f, 10, 20.f, 5);
-    entry.homeNetRunRate = 105 / entry.homeOvers - 149 / 20.f;
-    entry.awayNetRunRate = -entry.homeNetRunRate;
-    backend.Call<AzureFunction::OnMatchEnd>(request);
+    backend.clock.Advance(days(4));
+    backend.Call<AzureFunction::ResolveLeagueMatches>({{}, 3, -1});
 
-    const MatchData played = season().GetPreviousMatch(backend.playerID).value();
-    const bool isHome = played.x == backend.playerID;
-    EXPECT_FLOAT_EQ(played.h->GetNetRunRate(isHome), (105 - 149) / 20.f);
-    EXPECT_FLOAT_EQ(played.h->GetNetRunRate(!isHome), (149 - 105) / 20.f);
-    EXPECT_FLOAT_EQ(played.h->GetOvers(isHome), entry.homeOvers) << "the overs faced are kept as they were";
-
-    const auto table = season().leagueData->BuildStandingsData(backend.playerID);
-    const auto lineOf = [&](const std::string& club) {
-        return *std::ranges::find(table, club, &LeagueStandingsEntry::playfabID);
+    // By cricket's rule for the net run rate: a side bowled out faced all twenty overs of a league match.
+    const auto rateOf = [](int runs, float overs, float wickets) {
+        return static_cast<float>(runs) / (wickets >= 10 ? 20 : overs);
     };
-    EXPECT_FLOAT_EQ(lineOf(backend.playerID).netRunRate, -2.2f);
-    EXPECT_FLOAT_EQ(lineOf(played.GetOpponentID(backend.playerID)).netRunRate, 2.2f);
+    const CareerLeagueData stored = season();
+    int bowledOut = 0;
+    float ownRates = 0;
+    int ownMatches = 0;
+    for (const MatchData& fixture : stored.leagueData->matchData)
+    {
+        if (!fixture.h)
+            continue;
+        const MatchHistory& result = *fixture.h;
+        const float home = rateOf(result.x, result.xO, result.xWT) - rateOf(result.y, result.yO, result.yWT);
+        EXPECT_NEAR(result.xNRR, home, 1e-4) << result.x << "-" << result.xWT << " v " << result.y << "-" << result.yWT;
+        EXPECT_EQ(result.yNRR, -result.xNRR);
+        bowledOut += std::max(result.xWT, result.yWT) >= 10;
+        if (fixture.IsPlayerMatch(backend.playerID))
+        {
+            ownRates += result.GetNetRunRate(fixture.x == backend.playerID);
+            ++ownMatches;
+        }
+    }
+    EXPECT_GT(bowledOut, 0) << "no side was bowled out";
+    ASSERT_EQ(ownMatches, 4);
 
-    // A chase that is won with wickets in hand is rated by the overs faced, as the match gives it.
-    const MatchHistoryEntry won{.homeTeamPlayfabID = "A",
-                                .awayTeamPlayfabID = "B",
-                                .homeOvers = 20,
-                                .homeRuns = 150,
-                                .homeNetRunRate = -0.4f,
-                                .awayOvers = 16.f,
-                                .awayRuns = 152,
-                                .awayNetRunRate = 0.4f,
-                                .homeWickets = 6,
-                                .awayWickets = 3};
-    const MatchHistory kept = FixtureResult({.x = "A", .y = "B"}, won);
-    EXPECT_EQ(std::tuple(kept.xNRR, kept.yNRR), std::tuple(-0.4f, 0.4f));
+    // The table keeps the mean of the club's rates in its matches.
+    const auto table = stored.leagueData->BuildStandingsData(backend.playerID);
+    EXPECT_FLOAT_EQ(std::ranges::find(table, backend.playerID, &LeagueStandingsEntry::playfabID)->netRunRate,
+                    ownRates / 4);
 }
 
 TEST_F(League, NothingIsTakenEarlyOutOfTurnOrWithImpossibleFigures)

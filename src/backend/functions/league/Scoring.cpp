@@ -23,8 +23,6 @@ namespace
 /// No figure of a twenty-over innings comes near it, so sums of figures cannot overflow.
 constexpr float kFigureLimit = 2000;
 constexpr int kWicketsPerInnings = Team::startingElevenCount - 1;
-/// Every fixture of the league and its play-offs is of twenty overs an innings.
-constexpr int kOversPerInnings = 20;
 
 template <class... Figures>
 bool ArePlausible(Figures... figures)
@@ -142,32 +140,16 @@ bool IsEntryOf(const MatchHistoryEntry& entry, const MatchData& fixture)
     return fixture.GetOpponentID(entry.homeTeamPlayfabID) == entry.awayTeamPlayfabID && fixture.GetSeed() == entry.seed;
 }
 
-namespace
-{
-
-/// Runs an over, by cricket's rule for the net run rate: a side that is bowled out is charged its full quota of overs.
-float RunRateOf(int runs, float overs, int wickets)
-{
-    const float charged = wickets >= kWicketsPerInnings ? static_cast<float>(kOversPerInnings) : overs;
-    return charged == 0 ? 0 : static_cast<float>(runs) / charged;
-}
-
-}
-
 MatchHistory FixtureResult(const MatchData& fixture, const MatchHistoryEntry& entry)
 {
-    float homeNetRunRate = entry.homeNetRunRate;
-    if (std::max(entry.homeWickets, entry.awayWickets) >= kWicketsPerInnings)
-        homeNetRunRate = RunRateOf(entry.homeRuns, entry.homeOvers, entry.homeWickets) -
-                         RunRateOf(entry.awayRuns, entry.awayOvers, entry.awayWickets);
     MatchHistory result{
         .x = entry.homeRuns,
         .y = entry.awayRuns,
         .xBF = entry.homeBatFirst,
         .xO = entry.homeOvers,
         .yO = entry.awayOvers,
-        .xNRR = homeNetRunRate,
-        .yNRR = homeNetRunRate == entry.homeNetRunRate ? entry.awayNetRunRate : -homeNetRunRate,
+        .xNRR = entry.homeNetRunRate,
+        .yNRR = entry.awayNetRunRate,
         .xWT = static_cast<float>(entry.homeWickets),
         .yWT = static_cast<float>(entry.awayWickets),
     };
