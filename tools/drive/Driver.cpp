@@ -315,13 +315,19 @@ void Driver::Do(const Step& step)
     }
     else if (step.word == "map")
     {
-        expect(1, 3, "map FILE [SHARE SHARES | made]");
-        const bool inMadeCareer = given.size() == 2 && given[1] == "made";
-        const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
-        const int share = given.size() > 1 && !inMadeCareer ? std::stoi(given[1]) : 1;
+        expect(1, 4, "map FILE [SHARE SHARES | made] [away]");
+        std::vector<std::string> words = given;
+        const bool leavesEach = words.size() > 1 && words.back() == "away";
+        if (leavesEach)
+            words.pop_back();
+        if (words.size() > 3)
+            Fail("map FILE [SHARE SHARES | made] [away]");
+        const bool inMadeCareer = words.size() == 2 && words[1] == "made";
+        const int shares = words.size() > 2 ? std::stoi(words[2]) : 1;
+        const int share = words.size() > 1 && !inMadeCareer ? std::stoi(words[1]) : 1;
         if (shares < 1 || share < 1 || share > shares)
             Fail("give the share as a number from 1 to the number of shares");
-        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares, inMadeCareer);
+        WalkMap(mOptions.scriptFolder / words[0], share - 1, shares, inMadeCareer, leavesEach);
     }
     else if (step.word == "resize")
     {
@@ -682,13 +688,14 @@ void Driver::DragAt(scene::Point from, scene::Point to)
 void Driver::RandomTaps(int count, uint32_t seed)
 {
     std::mt19937 random(seed);
-    int pressed = 0, drags = 0, backs = 0, restarts = 0;
+    int pressed = 0, drags = 0, backs = 0, restarts = 0, absences = 0;
     for (int i = 0; i < count; ++i)
     {
         mGame->RunFrame();
         const scene::Rect canvas = mGame->window.canvas().rect();
-        // Of each twenty moves, two are the back key, three are drags and the rest are taps.
-        const uint32_t kind = random() % 20;
+        // Of each three hundred moves, two leave the game for longer than it waits, as a player puts the phone down,
+        // thirty are the back key, forty-five are drags and the rest are taps.
+        const uint32_t kind = random() % 300;
         float x = static_cast<float>(random() % 10'000) / 10'000 * canvas.width;
         float y = static_cast<float>(random() % 10'000) / 10'000 * canvas.height;
         // Every other tap or drag begins on a control, somewhere within it, which may well be covered.
@@ -708,11 +715,17 @@ void Driver::RandomTaps(int count, uint32_t seed)
             const Connection counting = mGame->window.OnControlPressed.Connect([&](const scene::Node&) { ++pressed; });
             if (kind < 2)
             {
+                ++absences;
+                move = "departure for two minutes";
+                GoAway(kLongAbsence);
+            }
+            else if (kind < 32)
+            {
                 ++backs;
                 move = "back press";
                 mGame->window.PressBackKey();
             }
-            else if (kind < 5)
+            else if (kind < 77)
             {
                 ++drags;
                 const float dx = static_cast<float>(static_cast<int>(random() % 801) - 400);
@@ -740,8 +753,8 @@ void Driver::RandomTaps(int count, uint32_t seed)
         }
     }
     std::cout << fmt::format("line {}: {} random moves: {} taps and drags on controls, {} drags, {} back presses, {} "
-                             "restarts after quitting; the screen is {}\n",
-                             mStep->line, count, pressed, drags, backs, restarts,
+                             "absences, {} restarts after quitting; the screen is {}\n",
+                             mStep->line, count, pressed, drags, backs, absences, restarts,
                              EnumName(mGame->interface.currentScreen()));
 }
 
