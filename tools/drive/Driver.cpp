@@ -688,14 +688,15 @@ void Driver::DragAt(scene::Point from, scene::Point to)
 void Driver::RandomTaps(int count, uint32_t seed)
 {
     std::mt19937 random(seed);
+    // Whether a move leaves the game is drawn apart, so that the other moves come as they would without it.
+    std::mt19937 leaving(seed + 1);
     int pressed = 0, drags = 0, backs = 0, restarts = 0, absences = 0;
     for (int i = 0; i < count; ++i)
     {
         mGame->RunFrame();
         const scene::Rect canvas = mGame->window.canvas().rect();
-        // Of each three hundred moves, two leave the game for longer than it waits, as a player puts the phone down,
-        // thirty are the back key, forty-five are drags and the rest are taps.
-        const uint32_t kind = random() % 300;
+        // Of each twenty moves, two are the back key, three are drags and the rest are taps.
+        const uint32_t kind = random() % 20;
         float x = static_cast<float>(random() % 10'000) / 10'000 * canvas.width;
         float y = static_cast<float>(random() % 10'000) / 10'000 * canvas.height;
         // Every other tap or drag begins on a control, somewhere within it, which may well be covered.
@@ -710,26 +711,29 @@ void Driver::RandomTaps(int count, uint32_t seed)
             x = area.x + static_cast<float>(random() % 1'000) / 1'000 * area.width;
             y = area.y + static_cast<float>(random() % 1'000) / 1'000 * area.height;
         }
+        const bool isBack = kind < 2, isDrag = !isBack && kind < 5;
+        const float dx = isDrag ? static_cast<float>(static_cast<int>(random() % 801) - 400) : 0;
+        const float dy = isDrag ? static_cast<float>(static_cast<int>(random() % 801) - 400) : 0;
+        // One move in 150 leaves the game for longer than it waits instead, as a player puts the phone down.
+        const bool leaves = leaving() % 150 == 0;
         std::string move;
         {
             const Connection counting = mGame->window.OnControlPressed.Connect([&](const scene::Node&) { ++pressed; });
-            if (kind < 2)
+            if (leaves)
             {
                 ++absences;
                 move = "departure for two minutes";
                 GoAway(kLongAbsence);
             }
-            else if (kind < 32)
+            else if (isBack)
             {
                 ++backs;
                 move = "back press";
                 mGame->window.PressBackKey();
             }
-            else if (kind < 77)
+            else if (isDrag)
             {
                 ++drags;
-                const float dx = static_cast<float>(static_cast<int>(random() % 801) - 400);
-                const float dy = static_cast<float>(static_cast<int>(random() % 801) - 400);
                 move = fmt::format("drag from {:.0f},{:.0f} by {:.0f},{:.0f}", x, y, dx, dy);
                 DragAt({x, y}, {x + dx, y + dy});
             }
