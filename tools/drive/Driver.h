@@ -33,6 +33,9 @@ public:
         std::filesystem::path scriptFolder;
     };
 
+    /// Longer than the game waits in the background before it loads again: a player has put the phone down.
+    static constexpr TimeSpan kLongAbsence = std::chrono::minutes(2);
+
     explicit Driver(Options options);
     ~Driver();
 
@@ -90,8 +93,10 @@ private:
     void ReachHome(TimeSpan limit);
     void GoAway(TimeSpan span);
     /// Walks the rows of the map in the file, those whose place in it leaves `share` over when divided by `shares`:
-    /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed.
-    void WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer);
+    /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed. With
+    /// `leavesEach` each is only opened, and there the game is left for longer than it waits before it loads again:
+    /// it must load again, and find its way back home.
+    void WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer, bool leavesEach);
     /// Taps through the tutorial that is shown, if any.
     void PassTutorials();
     /// Runs until the interface has no change of screen or loading under way.

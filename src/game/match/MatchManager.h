@@ -124,6 +124,8 @@ public:
     SimSaveFileManager saveFileManager;
 
 private:
+    /// The user's side of a saved match under the club's name as it is now.
+    void NameAsTheClubIsNow(model::Team& side) const;
     void SetFinished(bool isFinished);
     SimDataPtr CreateAgainst(model::Team& opponent, const MatchRequest& request) const;
     void GoToCareerMatch(const SimDataPtr& match, model::MatchData fixture);
