@@ -215,6 +215,16 @@ SimDataPtr MatchManager::TryLoadSimDataFromSaveFile(MatchMode mode, std::optiona
     }
 }
 
+bool MatchManager::HasOrdersInSaveFile(const MatchData& fixture, MatchMode mode)
+{
+    const auto header = saveFileManager.TryReadHeader(fixture.id);
+    if (!header || !header->IsValid(fixture.id, mode))
+        return false;
+    const auto file = saveFileManager.TryLoadSaveFile(fixture.id);
+    return file && file->data.IsValid(fixture.id) && file->data.simData->matchData.EqualsBaseData(fixture) &&
+           !file->data.simData->orders.orders.empty();
+}
+
 SimDataPtr MatchManager::CreateReplay(const SimData& source, const MatchData& fixture)
 {
     return WithCommentator(source.Clone(fixture, MatchMode::Live_Replay));

@@ -50,6 +50,9 @@ public:
     /// Null when there is no file that can be used. Without a start time the saved one holds.
     SimDataPtr TryLoadSimDataFromSaveFile(model::MatchMode mode, std::optional<DateTime> startTime, int64_t matchID,
                                           bool simulate);
+    /// The fixture was begun on this device, orders were given in it, and its file can be played on. Nobody else has
+    /// those orders.
+    bool HasOrdersInSaveFile(const model::MatchData& fixture, model::MatchMode mode);
     /// The same match with the same orders, back before the toss.
     static SimDataPtr CreateReplay(const engine::SimData& source, const model::MatchData& fixture);
 
