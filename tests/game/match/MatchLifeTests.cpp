@@ -12,6 +12,7 @@
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/team/FieldingSetupDatabase.h"
+#include "model/team/TeamUserData.h"
 
 using namespace std::chrono_literals;
 using namespace model;
@@ -155,6 +156,17 @@ TEST_F(LeagueMatch, OrdersSurviveTheFrontEndAndClosingTheGame)
     watched->CompleteMatch();
     live().matchSchedule.TryUpdateLiveMatch(false);
     EXPECT_EQ(ScorecardOf(*liveMatch()), ScorecardOf(*watched));
+}
+
+TEST_F(LeagueMatch, AClubRenamedWhileItsLeagueMatchRunsUnwatchedIsShownUnderTheNewName)
+{
+    // Home shows the league's match, which runs by the clock without being watched.
+    ASSERT_EQ(game().currentMatch, nullptr);
+    run->RunFor(2min, 30s);
+    auto renamed = std::make_shared<TeamUserData>(*game().team().teamUserData());
+    renamed->name = "Oak Hill Rovers";
+    game().Apply(renamed);
+    EXPECT_EQ(liveMatch()->GetPlayerTeam().name(), "Oak Hill Rovers");
 }
 
 struct Departure
