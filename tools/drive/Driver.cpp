@@ -11,11 +11,13 @@
 #include "game/Game.h"
 #include "game/ports/Screen.h"
 #include "model/cards/Cricketer.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/databases/Databases.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/save/TradeChallengeUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/SquadUserData.h"
+#include "model/team/Team.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -267,6 +269,11 @@ void Driver::Do(const Step& step)
     {
         expect(2, 30, step.word == "order" ? "order batting|bowling NAME..." : "played batting|bowling NAME...");
         ExpectOrder(step.word == "played", given[0], std::vector<std::string>(given.begin() + 1, given.end()));
+    }
+    else if (step.word == "stored")
+    {
+        expect(1, 1, "stored score|rate");
+        ExpectStoredResult(given[0]);
     }
     else if (step.word == "screenshot")
     {
@@ -613,6 +620,39 @@ void Driver::ExpectOrder(bool isPlayed, const std::string& side, const std::vect
             return;
     }
     Fail(fmt::format("the {} {} order is \"{}\"", isPlayed ? "played" : "stored", side, fmt::join(order, "\", \"")));
+}
+
+void Driver::ExpectStoredResult(const std::string& figure)
+{
+    if (figure != "score" && figure != "rate")
+        Fail(fmt::format("\"{}\" is neither score nor rate", figure));
+    // The league record that the backend has written, not the one that the game holds.
+    mGame->backend.WaitUntilIdle();
+    const app::App* app = mGame->runner.app();
+    if (!app || app->GetPlayerID().empty())
+        Fail("no one is logged in");
+    const std::string playerID = app->GetPlayerID();
+    std::optional<model::CareerLeagueData> season;
+    mGame->backend.server().WithCareer(
+        playerID, [&](backend::Career& career) { season = career.Read<model::LeagueUserData>().careerLeagueData; });
+    const std::optional<model::MatchData> last =
+        season ? season->GetPreviousMatch(playerID) : std::optional<model::MatchData>();
+    if (!last || !last->h)
+        Fail("the backend has stored no result of the club's");
+    mGame->RunFrame();
+    if (figure == "rate")
+    {
+        const auto table = season->leagueData->BuildStandingsData(playerID);
+        const auto line = std::ranges::find(table, playerID, &model::LeagueStandingsEntry::playfabID);
+        if (line == table.end())
+            Fail("the stored table has no line of the club's");
+        return Expect(fmt::format("{:.3f}", line->netRunRate));
+    }
+    // Each side's runs and wickets, however the screen words a side that is all out.
+    const model::MatchHistory& result = *last->h;
+    for (const auto& [runs, wickets] : {std::pair(result.x, result.xWT), std::pair(result.y, result.yWT)})
+        Expect(wickets >= model::Team::startingElevenCount - 1 ? std::to_string(runs)
+                                                               : fmt::format("{}-{}", runs, wickets));
 }
 
 int Driver::ShownNumber(const std::string& name)

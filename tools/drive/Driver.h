@@ -78,6 +78,7 @@ private:
     void ExpectStoredCaptain(const std::string& name);
     /// The stored batting or bowling order, or that of the club's last match as far as it went, by initial names.
     void ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names);
+    void ExpectStoredResult(const std::string& figure);
     /// Signs so many of the best base cards, as reserves. The game sees them once it starts again.
     void SignStoredReserves(int count);
     /// The stored trade challenges: how often one has been claimed, and how many cards its stored slots hold.
