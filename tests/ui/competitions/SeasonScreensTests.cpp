@@ -355,6 +355,8 @@ TEST(SeasonSummary, CountsThePlayoffsWinsAndPaysTheirPlace)
     EXPECT_EQ(summary.wins, standings[static_cast<size_t>(at)].wins);
     EXPECT_EQ(summary.losses, standings[static_cast<size_t>(at)].losses + 1);
     EXPECT_EQ(summary.playoffState, model::PlayoffState::LeagueChampionship);
+    // The mean over the season's four matches: -1, +2.5 and -2.5 in the league, -2 in the eliminator.
+    EXPECT_FLOAT_EQ(summary.netRunRate, (-1 + 2.5f - 2.5f - 2) / 4);
     // The reward is paid by the place in the play-offs once there is one, as the backend pays it.
     const model::LeagueEndPositions positions = league.GetLeagueEndPositions("P");
     EXPECT_EQ(summary.rewardPosition,
