@@ -56,7 +56,7 @@ int Play(const Options& options)
     // A career file that cannot be used is explained in the window, which offers its backup.
     backendOptions.startsOnUnusableFile = true;
     backend::EmbeddedBackend backend(platform, std::move(backendOptions));
-    backend.RecoverGuest(device.system.UniqueIdentifier());
+    backend.RecoverGuest([&device] { return device.system.UniqueIdentifier(); });
 
     scene::Window window({.mode = scene::Window::Mode::Live,
                           .width = options.width,

@@ -1,6 +1,6 @@
-// A career's folder damaged as a power cut, a full disk, a bad sector or a curious player would leave it. For each
-// fault the game goes on with nothing lost, or says that the career is damaged within ten seconds, without a change
-// to the file and without founding a new club over it.
+// A career's folder damaged as a power cut, a full disk, a bad sector, a second copy of the game or a curious player
+// would leave it. For each fault the game goes on with nothing lost, or says within ten seconds why the career cannot
+// be played, without a change to the file and without founding a new club over it. Only damage offers a backup.
 
 #include "backend/store/Database.h"
 #include "backend/store/Store.h"
@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,13 +53,14 @@ void WriteTree(const Folder& folder, const Tree& tree)
         folder.Write(name, bytes);
 }
 
-/// The career file and its log, which a damaged career must leave as they were.
+/// The career file and its log, which a damaged career must leave as they were. An empty log is as good as none.
 Tree CareerFiles(const Folder& folder)
 {
     Tree files;
     for (const char* name : {"career.db", "career.db-wal"})
         if (const auto bytes = folder.Exists(name) ? folder.Read(name) : std::nullopt)
-            files.emplace(name, *bytes);
+            if (name == std::string_view("career.db") || !bytes->empty())
+                files.emplace(name, *bytes);
     return files;
 }
 
@@ -124,12 +126,41 @@ Json Mistyped(const Json& json)
     return changed;
 }
 
+/// What the player must see, where only one answer is sound: the career going on, or the dialog with its reason.
+enum class Seen
+{
+    Either,
+    Home,
+    Damaged,
+    InUse,
+    Newer,
+    Inaccessible,
+};
+
+Seen SeenOf(contract::CareerFault fault)
+{
+    switch (fault)
+    {
+        using enum contract::CareerFault;
+    case Damaged:
+        return Seen::Damaged;
+    case InUse:
+        return Seen::InUse;
+    case Newer:
+        return Seen::Newer;
+    case Inaccessible:
+        return Seen::Inaccessible;
+    case DiskFull:
+        break;
+    }
+    return Seen::Either;
+}
+
 struct Fault
 {
     std::string name;
     std::function<void(const Folder&)> damage;
-    /// Whether the career must be shown as damaged, where only one answer is sound.
-    std::optional<bool> isDamage;
+    Seen seen = Seen::Either;
 };
 
 void EditEntry(const Folder& folder, const std::string& entry,
@@ -205,6 +236,48 @@ void MakeUnwritable(const Folder& folder, bool isUnwritable)
     }
 }
 
+/// Runs a statement on the career file as a tool would, with no checks of its references.
+void RunOnFile(const Folder& folder, backend::Sql statement)
+{
+    backend::Database database(folder.PathOf(backend::Store::kFileName).string());
+    database.AllowWriting();
+    database.Run(statement);
+}
+
+/// The lock of a second copy of the game, which holds the folder until it is let go of.
+class SecondCopy
+{
+public:
+    static void Hold(const Folder& folder)
+    {
+        const int descriptor = open(folder.PathOf("career.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0);
+        held().push_back(descriptor);
+    }
+
+    static void LetGo()
+    {
+        for (const int descriptor : held())
+            close(descriptor);
+        held().clear();
+    }
+
+private:
+    static std::vector<int>& held()
+    {
+        static std::vector<int> descriptors;
+        return descriptors;
+    }
+};
+
+/// Puts a folder in the place of a file of the folder.
+void MakeFolderOf(const Folder& folder, const std::string& name)
+{
+    folder.Remove(name);
+    fs::create_directories(folder.PathOf(name));
+}
+
 void Truncate(const Folder& folder, const std::string& name, double share)
 {
     const std::string bytes = folder.Read(name).value();
@@ -215,25 +288,38 @@ std::vector<Fault> FaultsOfFiles()
 {
     const std::string career(backend::Store::kFileName);
     return {
-        {"nothing", [](const Folder&) {}, false},
+        {"nothing", [](const Folder&) {}, Seen::Home},
         {"the file emptied",
          [=](const Folder& folder) {
              folder.Write(career, "");
              folder.Remove(career + "-wal");
          },
-         true},
-        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, true},
-        {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
-        {"the log's index a folder",
+         Seen::Damaged},
+        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, Seen::Damaged},
+        // The backup of the morning knows the device by the id that it has lost since.
+        {"the file truncated and the device id gone",
          [=](const Folder& folder) {
-             folder.Remove(career + "-shm");
-             fs::create_directory(folder.PathOf(career + "-shm"));
+             Truncate(folder, career, 0.5);
+             folder.Remove("device/device-id.json");
          },
-         true},
-        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, true},
+         Seen::Damaged},
+        {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
+        {"the log's index a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-shm"); },
+         Seen::Inaccessible},
+        {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Seen::Inaccessible},
+        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Seen::Inaccessible},
+        {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, Seen::InUse},
+        {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, "PRAGMA user_version = 2"); },
+         Seen::Newer},
+        {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, "DELETE FROM credentials"); },
+         Seen::Home},
+        {"the accounts emptied", [](const Folder& folder) { RunOnFile(folder, "DELETE FROM accounts"); },
+         Seen::Damaged},
         {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); },
-         false},
-        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, false},
+         Seen::Home},
+        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, Seen::Home},
+        {"the device id a folder", [](const Folder& folder) { MakeFolderOf(folder, "device/device-id.json"); },
+         Seen::Inaccessible},
     };
 }
 
@@ -268,6 +354,7 @@ protected:
     void TearDown() override
     {
         Exit();
+        SecondCopy::LetGo();
         MakeUnwritable(folder, false);
         LaunchTest::TearDown();
     }
@@ -277,6 +364,7 @@ protected:
     {
         SCOPED_TRACE(fault.name);
         Exit();
+        SecondCopy::LetGo();
         MakeUnwritable(folder, false);
         WriteTree(folder, pristine);
         fault.damage(folder);
@@ -289,7 +377,11 @@ protected:
         ASSERT_TRUE(isAnswered) << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
                                 << fmt::format("{}", fmt::join(LastLines(), "\n"));
         EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
-        EXPECT_EQ(ui().damagedCareer.has_value(), fault.isDamage.value_or(ui().damagedCareer.has_value()));
+        const Seen seen = ui().damagedCareer ? SeenOf(ui().damagedCareer->fault) : Seen::Home;
+        if (fault.seen != Seen::Either)
+        {
+            EXPECT_EQ(seen, fault.seen) << fmt::format("{}", fmt::join(LastLines(), "\n"));
+        }
 
         if (!ui().damagedCareer)
         {
@@ -297,6 +389,9 @@ protected:
             EXPECT_EQ(ClubOf(game()), club) << "The career went on with something lost";
             return Exit();
         }
+        if (seen != Seen::Damaged)
+            return JudgeSound(damaged);
+
         ++damagedCount;
         const std::string backupDay = ui().damagedCareer->backupDay;
         ASSERT_THAT(backupDay, Not(IsEmpty())) << "The day's backup was not offered\n"
@@ -315,6 +410,30 @@ protected:
         EXPECT_EQ(ClubOf(game()), club);
         Exit();
         EXPECT_THAT(career::Verify(folder.root()), IsEmpty());
+    }
+
+    /// A sound file that the game cannot use now is offered no backup, and a restore asked for all the same leaves it
+    /// where it is, as it was.
+    void JudgeSound(const Tree& files)
+    {
+        EXPECT_THAT(ui().damagedCareer->backupDay, IsEmpty());
+        if (ui().damagedCareer->fault == contract::CareerFault::Inaccessible)
+        {
+            EXPECT_THAT(ui().damagedCareer->file, Not(IsEmpty()));
+        }
+        std::optional<contract::BackendAnswer> answer;
+        run->backend.Send({.operation = std::string(contract::kRestoreBackup), .body = "{}"},
+                          [&](contract::BackendAnswer given) { answer = std::move(given); });
+        ASSERT_TRUE(run->RunUntil([&] { return answer.has_value(); }, 10s));
+        EXPECT_TRUE(std::holds_alternative<contract::BackendError>(*answer)) << "A sound career was restored over";
+        const std::string file = ui().damagedCareer->file;
+        Exit();
+        // A file that the backend refused is left as it was; one that it opened may have had its log taken in.
+        if (file == folder.PathOf(backend::Store::kFileName).string())
+        {
+            EXPECT_TRUE(CareerFiles(folder) == files) << "The sound career was written to";
+        }
+        EXPECT_FALSE(folder.Exists("career.db.damaged")) << "The sound career was set aside";
     }
 
     std::vector<std::string> LastLines()

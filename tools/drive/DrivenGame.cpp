@@ -35,7 +35,7 @@ DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
     ui::StandInOverlays& overlays = ui::StandInOverlays::Open(device.ads, device.purchasing);
     interface.takesBackKey = [&overlays] { return overlays.TakeBackKey(); };
     device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
-    backend.RecoverGuest(device.system.UniqueIdentifier());
+    backend.RecoverGuest([this] { return device.system.UniqueIdentifier(); });
 }
 
 void DrivenGame::RunFrame()

@@ -27,7 +27,7 @@ HeadlessGame::HeadlessGame(VirtualClock& virtualClock, const std::filesystem::pa
     : clock(virtualClock), platform(clock, dataFolder, std::move(options.settings)),
       backend(platform, AskingStore(options.backend, device.purchasing)), runner(backend, ui.ports())
 {
-    backend.RecoverGuest(device.system.UniqueIdentifier());
+    backend.RecoverGuest([this] { return device.system.UniqueIdentifier(); });
 }
 
 void HeadlessGame::RunFrames(int count, TimeSpan frame)
