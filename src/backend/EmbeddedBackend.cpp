@@ -89,8 +89,10 @@ struct EmbeddedBackend::State
 {
     State(Platform& platform, const BackendOptions& options)
         : clock(platform.clock),
-          folder(platform.dataFolder), circumstances{options.seed, CountryOfLocale(platform.settings.Get("LOCALE")),
-                                                     options.isPaid},
+          folder(platform.dataFolder), circumstances{.seed = options.seed,
+                                                     .country = CountryOfLocale(platform.settings.Get("LOCALE")),
+                                                     .isPaid = options.isPaid,
+                                                     .hasPlayedBefore = options.hasPlayedBefore},
           inbox(platform.loop)
     {
         Open(options.startsOnUnusableFile);
@@ -133,7 +135,6 @@ struct EmbeddedBackend::State
         BackendError error = ErrorOfStore(*startFailure, Backups(folder), request.operation);
         if (startFailure->kind != StoreError::Kind::Damaged)
             error.code = BackendErrorCode::CareerUnusable;
-        error.careerFile = folder.PathOf(Store::kFileName).string();
         return error;
     }
 

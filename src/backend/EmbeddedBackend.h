@@ -31,6 +31,8 @@ struct BackendOptions
     /// A career file that cannot be used throws from the constructor, unless this is set: the backend then answers
     /// every call with the reason, so that the game can show it, and can still restore a backup.
     bool startsOnUnusableFile = false;
+    /// The device has logged in before, so that a career file that is missing has been lost.
+    bool hasPlayedBefore = false;
 };
 
 /// The backend, running inside the game's process on the career file in the platform's data folder. Calls take effect

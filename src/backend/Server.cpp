@@ -4,6 +4,7 @@
 #include "backend/Tuning.h"
 #include "backend/career/Account.h"
 #include "backend/career/Career.h"
+#include "backend/career/Soundness.h"
 #include "backend/functions/Families.h"
 #include "backend/store/StoreError.h"
 #include "contract/ExecuteFunction.h"
@@ -72,6 +73,7 @@ BackendError ErrorOfStore(const StoreError& failure, const Backups& backups, con
 {
     BackendError error{.code = BackendErrorCode::StorageFailure, .message = failure.what(), .operation = operation};
     error.careerFault = FaultOf(failure.kind);
+    error.careerFile = failure.file.string();
     if (failure.kind == StoreError::Kind::Damaged)
     {
         error.code = BackendErrorCode::CareerDamaged;
@@ -101,8 +103,12 @@ BackendAnswer Breakdown(const BackendRequest& request, const std::exception& fai
 }
 
 Server::Server(Folder folder, const Clock& clock, Circumstances circumstances)
-    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances), mStore(mFolder), mBackups(mFolder)
+    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances),
+      mStore(mFolder, circumstances.hasPlayedBefore || Backups(mFolder).HoldAny() ? Store::Founding::Refused
+                                                                                  : Store::Founding::Allowed),
+      mBackups(mFolder)
 {
+    CheckSound(mStore);
     RegisterAllFamilies(mHandlers);
 }
 

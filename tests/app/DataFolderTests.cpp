@@ -2,6 +2,7 @@
 // would leave it. For each fault the game goes on with nothing lost, or says within ten seconds why the career cannot
 // be played, without a change to the file and without founding a new club over it. Only damage offers a backup.
 
+#include "backend/career/Backups.h"
 #include "backend/store/Database.h"
 #include "backend/store/Store.h"
 #include "career/Verify.h"
@@ -19,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -58,7 +60,7 @@ Tree CareerFiles(const Folder& folder)
 {
     Tree files;
     for (const char* name : {"career.db", "career.db-wal"})
-        if (const auto bytes = folder.Exists(name) ? folder.Read(name) : std::nullopt)
+        if (const auto bytes = fs::is_regular_file(folder.PathOf(name)) ? folder.Read(name) : std::nullopt)
             if (name == std::string_view("career.db") || !bytes->empty())
                 files.emplace(name, *bytes);
     return files;
@@ -236,12 +238,39 @@ void MakeUnwritable(const Folder& folder, bool isUnwritable)
     }
 }
 
-/// Runs a statement on the career file as a tool would, with no checks of its references.
-void RunOnFile(const Folder& folder, backend::Sql statement)
+/// Runs statements on the career file as a tool would, with no checks of its references.
+void RunOnFile(const Folder& folder, std::initializer_list<backend::Sql> statements)
 {
     backend::Database database(folder.PathOf(backend::Store::kFileName).string());
     database.AllowWriting();
-    database.Run(statement);
+    for (const backend::Sql statement : statements)
+        database.Run(statement);
+}
+
+/// Restores the newest backup in a process of its own, which ends as a kill would after the named step.
+void KillRestoreAfter(const Folder& folder, const std::string& step)
+{
+    static std::string stepToStopAt;
+    stepToStopAt = step;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        backend::Backups::betweenSteps = [](std::string_view reached) {
+            if (reached == stepToStopAt)
+                _exit(0);
+        };
+        try
+        {
+            const backend::Backups backups(folder);
+            backups.Restore(backups.NewestSound().value());
+        }
+        catch (...)
+        {}
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The restore did not reach " << step;
 }
 
 /// The lock of a second copy of the game, which holds the folder until it is let go of.
@@ -303,17 +332,61 @@ std::vector<Fault> FaultsOfFiles()
              folder.Remove("device/device-id.json");
          },
          Seen::Damaged},
+        {"the file missing beside its backups",
+         [=](const Folder& folder) {
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 folder.Remove(career + suffix);
+         },
+         Seen::Damaged},
+        {"the file cut to a byte",
+         [=](const Folder& folder) {
+             folder.Write(career, "S");
+             folder.Remove(career + "-wal");
+         },
+         Seen::Damaged},
+        {"a restore killed between its steps",
+         [=](const Folder& folder) {
+             Truncate(folder, career, 0.5);
+             KillRestoreAfter(folder, "kept aside");
+         },
+         Seen::Damaged},
+        {"a balance raised",
+         [](const Folder& folder) {
+             EditEntry(folder, "Balances", [](const std::string& text) {
+                 const Json balances = Json::Parse(text);
+                 Json money = balances["holdings"]["Money"];
+                 money.Set("balance", money["balance"].AsInteger() + 5000);
+                 Json holdings = balances["holdings"];
+                 holdings.Set("Money", money);
+                 Json raised = balances;
+                 raised.Set("holdings", holdings);
+                 return std::optional(raised.Dump());
+             });
+         },
+         Seen::Damaged},
+        {"the records' table without its key",
+         [](const Folder& folder) {
+             RunOnFile(folder, {"CREATE TABLE loose AS SELECT * FROM entries", "DROP TABLE entries",
+                                "ALTER TABLE loose RENAME TO entries"});
+         },
+         Seen::Damaged},
+        {"a foreign trigger",
+         [](const Folder& folder) {
+             RunOnFile(folder, {"CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END"});
+         },
+         Seen::Damaged},
+        {"the log a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-wal"); }, Seen::Inaccessible},
         {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
         {"the log's index a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-shm"); },
          Seen::Inaccessible},
         {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Seen::Inaccessible},
         {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Seen::Inaccessible},
         {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, Seen::InUse},
-        {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, "PRAGMA user_version = 2"); },
+        {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, {"PRAGMA user_version = 2"}); },
          Seen::Newer},
-        {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, "DELETE FROM credentials"); },
+        {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM credentials"}); },
          Seen::Home},
-        {"the accounts emptied", [](const Folder& folder) { RunOnFile(folder, "DELETE FROM accounts"); },
+        {"the accounts emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM accounts"}); },
          Seen::Damaged},
         {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); },
          Seen::Home},
@@ -428,8 +501,8 @@ protected:
         EXPECT_TRUE(std::holds_alternative<contract::BackendError>(*answer)) << "A sound career was restored over";
         const std::string file = ui().damagedCareer->file;
         Exit();
-        // A file that the backend refused is left as it was; one that it opened may have had its log taken in.
-        if (file == folder.PathOf(backend::Store::kFileName).string())
+        // A career's file that the backend refused is left as it was; one that it opened may have had its log taken in.
+        if (fs::path(file).filename().string().starts_with("career"))
         {
             EXPECT_TRUE(CareerFiles(folder) == files) << "The sound career was written to";
         }
