@@ -539,3 +539,20 @@ TEST_F(DataFolderFaults, EveryDamagedRecordGoesOnWithNothingLostOrIsShownAndKept
         Judge(fault);
     EXPECT_GT(damagedCount, 0);
 }
+
+TEST_F(DataFolderFaults, ACareerLostWithItsBackupsOnADeviceThatHasPlayedIsDamageAndNeverANewClub)
+{
+    for (const char* name : {"career.db", "career.db-wal", "career.db-shm", "backups"})
+        folder.Remove(name);
+    ASSERT_TRUE(folder.Exists("device/device-id.json"));
+    calls.clear();
+
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s))
+        << "The start went on to " << EnumName(ui().currentScreen());
+    EXPECT_EQ(ui().damagedCareer->fault, contract::CareerFault::Damaged);
+    EXPECT_THAT(ui().damagedCareer->backupDay, IsEmpty());
+    EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+    Exit();
+    EXPECT_FALSE(folder.Exists("career.db"));
+}
