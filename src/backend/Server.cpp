@@ -104,11 +104,12 @@ BackendAnswer Breakdown(const BackendRequest& request, const std::exception& fai
 
 Server::Server(Folder folder, const Clock& clock, Circumstances circumstances)
     : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances),
-      mStore(mFolder, circumstances.hasPlayedBefore || Backups(mFolder).HoldAny() ? Store::Founding::Refused
-                                                                                  : Store::Founding::Allowed),
+      mStore(mFolder,
+             circumstances.hasPlayedBefore || Backups(mFolder).HoldAny() ? Store::Founding::Refused
+                                                                         : Store::Founding::Allowed,
+             CheckSound),
       mBackups(mFolder)
 {
-    CheckSound(mStore);
     RegisterAllFamilies(mHandlers);
 }
 

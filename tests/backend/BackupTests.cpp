@@ -42,27 +42,21 @@ std::optional<StoreError> StartFailure(TestBackend& backend)
     }
 }
 
-/// Every file of the folder and below it, with a hash of its bytes. SQLite may make an empty log and its index beside a
-/// file that it opens, which hold nothing of the career.
+/// Every file of the folder and below it, with a hash of its bytes. The log's index is shared memory, which any
+/// connection rewrites, and only its presence counts.
 std::map<std::string, size_t> FilesIn(const Folder& folder)
 {
     std::map<std::string, size_t> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root()))
-    {
-        const std::string name = std::filesystem::relative(entry.path(), folder.root());
-        if (!entry.is_regular_file() || name.ends_with("-shm"))
-            continue;
-        if (const std::string bytes = ReadFile(entry.path()).value(); !name.ends_with("-wal") || !bytes.empty())
-            files[name] = std::hash<std::string>()(bytes);
-    }
+        if (const std::string name = std::filesystem::relative(entry.path(), folder.root()); entry.is_regular_file())
+            files[name] = name.ends_with("-shm") ? 0 : std::hash<std::string>()(ReadFile(entry.path()).value());
     return files;
 }
 
-/// Changes the closed career file as another program could.
+/// Changes the closed career file as another program could, which leaves what it wrote in the log as a kill would.
 void Edit(const Folder& folder, const std::vector<Sql>& statements)
 {
     Database database(folder.PathOf(Store::kFileName));
-    database.AllowWriting();
     for (const Sql statement : statements)
         database.Run(statement);
 }

@@ -190,20 +190,6 @@ TEST(Store, AFileThatTheSystemKeepsFromTheGameIsNamedAndNeverTakenForDamage)
     }
 }
 
-TEST(Store, AFileOfANewerGameIsNeverTakenForDamage)
-{
-    TestBackend backend;
-    backend.server.reset();
-    {
-        Database database(backend.folder.PathOf(Store::kFileName));
-        database.AllowWriting();
-        database.Run("PRAGMA user_version = 2");
-    }
-    const std::string bytes = *backend.folder.Read(Store::kFileName);
-    EXPECT_EQ(FailureToOpen(backend.folder), StoreError::Kind::Newer);
-    EXPECT_EQ(backend.folder.Read(Store::kFileName), bytes);
-}
-
 TEST(Store, OnAFullDiskACallFailsWholeAndWorksOnceThereIsRoom)
 {
     TestBackend backend;

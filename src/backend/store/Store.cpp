@@ -246,17 +246,26 @@ Store::Store(const std::filesystem::path& file, ReadOnly) : mDatabase(OpenForRea
     CheckIntegrity();
 }
 
-Store::Store(const Folder& folder, Founding founding)
+Store::Store(const Folder& folder, Founding founding, const Check& check)
     : mLock(std::in_place, folder), mDatabase(CheckedCareerFile(folder, founding))
 {
     KeepFilesPrivate(path());
-    const bool isNew = CheckVersionAndIsNew();
+    // SQLite makes a log and its index beside the file as it reads it. A start that fails takes those away again, so
+    // that the folder is left as it was found.
+    std::vector<std::string> made;
+    for (const char* suffix : {"-wal", "-shm"})
+        if (std::error_code missing; !std::filesystem::exists(path() + suffix, missing))
+            made.push_back(path() + suffix);
+    bool isNew = false;
     try
     {
+        isNew = CheckVersionAndIsNew();
         if (isNew && founding == Founding::Refused)
             throw StoreError(StoreError::Kind::Damaged, path(), "it holds no career, in a folder that has held one");
         if (!isNew)
             CheckIntegrity();
+        if (!isNew && check)
+            check(*this);
         // SQLite opens a file, or a log's index, that it may not write for reading alone, and the first call would
         // fail. Taking the lock for writing writes nothing.
         if (sqlite3_db_readonly(mDatabase.connection(), "main") == 1)
@@ -272,8 +281,12 @@ Store::Store(const Folder& folder, Founding founding)
     }
     catch (const StoreError&)
     {
-        // A file that was only just made, and that a full disk kept empty, must not pass for a damaged career later.
         std::error_code ignored;
+        // Until writing is allowed, nothing has gone into the log.
+        if (!mIsWritable)
+            for (const std::string& file : made)
+                std::filesystem::remove(file, ignored);
+        // A file that was only just made, and that a full disk kept empty, must not pass for a damaged career later.
         if (isNew && std::filesystem::file_size(path(), ignored) == 0)
             std::filesystem::remove(path(), ignored);
         throw;

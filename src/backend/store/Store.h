@@ -4,6 +4,7 @@
 #include "foundation/util/Enum.h"
 #include "platform/core/Files.h"
 
+#include <functional>
 #include <map>
 
 namespace backend
@@ -37,10 +38,14 @@ public:
         Refused,
     };
 
+    /// Checks what the file holds, and throws `StoreError` when it is not sound.
+    using Check = std::function<void(Store&)>;
+
     /// Makes the file where there is none and `founding` allows it, and holds the folder against other copies of the
     /// game. A career file that is missing while what goes with it is left (its log, a damaged file set aside, a
-    /// restore under way) has been lost, whatever `founding` says. Checks the whole file first.
-    explicit Store(const Folder& folder, Founding founding = Founding::Allowed);
+    /// restore under way) has been lost, whatever `founding` says. Checks the whole file first, and then runs `check`,
+    /// before anything can write to the file or its log.
+    explicit Store(const Folder& folder, Founding founding = Founding::Allowed, const Check& check = {});
     ~Store();
     Store(const Store&) = delete;
 
