@@ -128,41 +128,16 @@ Json Mistyped(const Json& json)
     return changed;
 }
 
-/// What the player must see, where only one answer is sound: the career going on, or the dialog with its reason.
-enum class Seen
-{
-    Either,
-    Home,
-    Damaged,
-    InUse,
-    Newer,
-    Inaccessible,
-};
-
-Seen SeenOf(contract::CareerFault fault)
-{
-    switch (fault)
-    {
-        using enum contract::CareerFault;
-    case Damaged:
-        return Seen::Damaged;
-    case InUse:
-        return Seen::InUse;
-    case Newer:
-        return Seen::Newer;
-    case Inaccessible:
-        return Seen::Inaccessible;
-    case DiskFull:
-        break;
-    }
-    return Seen::Either;
-}
+/// What the player must see: the career going on, or the dialog with its reason.
+using Seen = std::optional<contract::CareerFault>;
+constexpr Seen kHome = std::nullopt;
 
 struct Fault
 {
     std::string name;
     std::function<void(const Folder&)> damage;
-    Seen seen = Seen::Either;
+    /// Where only one answer is sound.
+    std::optional<Seen> seen;
 };
 
 void EditEntry(const Folder& folder, const std::string& entry,
@@ -315,41 +290,42 @@ void Truncate(const Folder& folder, const std::string& name, double share)
 
 std::vector<Fault> FaultsOfFiles()
 {
+    using enum contract::CareerFault;
     const std::string career(backend::Store::kFileName);
     return {
-        {"nothing", [](const Folder&) {}, Seen::Home},
+        {"nothing", [](const Folder&) {}, kHome},
         {"the file emptied",
          [=](const Folder& folder) {
              folder.Write(career, "");
              folder.Remove(career + "-wal");
          },
-         Seen::Damaged},
-        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, Seen::Damaged},
+         Damaged},
+        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, Damaged},
         // The backup of the morning knows the device by the id that it has lost since.
         {"the file truncated and the device id gone",
          [=](const Folder& folder) {
              Truncate(folder, career, 0.5);
              folder.Remove("device/device-id.json");
          },
-         Seen::Damaged},
+         Damaged},
         {"the file missing beside its backups",
          [=](const Folder& folder) {
              for (const char* suffix : {"", "-wal", "-shm"})
                  folder.Remove(career + suffix);
          },
-         Seen::Damaged},
+         Damaged},
         {"the file cut to a byte",
          [=](const Folder& folder) {
              folder.Write(career, "S");
              folder.Remove(career + "-wal");
          },
-         Seen::Damaged},
+         Damaged},
         {"a restore killed between its steps",
          [=](const Folder& folder) {
              Truncate(folder, career, 0.5);
              KillRestoreAfter(folder, "kept aside");
          },
-         Seen::Damaged},
+         Damaged},
         {"a balance raised",
          [](const Folder& folder) {
              EditEntry(folder, "Balances", [](const std::string& text) {
@@ -363,36 +339,35 @@ std::vector<Fault> FaultsOfFiles()
                  return std::optional(raised.Dump());
              });
          },
-         Seen::Damaged},
+         Damaged},
         {"the records' table without its key",
          [](const Folder& folder) {
              RunOnFile(folder, {"CREATE TABLE loose AS SELECT * FROM entries", "DROP TABLE entries",
                                 "ALTER TABLE loose RENAME TO entries"});
          },
-         Seen::Damaged},
+         Damaged},
         {"a foreign trigger",
          [](const Folder& folder) {
              RunOnFile(folder, {"CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END"});
          },
-         Seen::Damaged},
-        {"the log a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-wal"); }, Seen::Inaccessible},
+         Damaged},
+        {"the log a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-wal"); }, Inaccessible},
         {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
         {"the log's index a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-shm"); },
-         Seen::Inaccessible},
-        {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Seen::Inaccessible},
-        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Seen::Inaccessible},
-        {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, Seen::InUse},
+         Inaccessible},
+        {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Inaccessible},
+        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Inaccessible},
+        {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, InUse},
         {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, {"PRAGMA user_version = 2"}); },
-         Seen::Newer},
+         Newer},
         {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM credentials"}); },
-         Seen::Home},
-        {"the accounts emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM accounts"}); },
-         Seen::Damaged},
+         kHome},
+        {"the accounts emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM accounts"}); }, Damaged},
         {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); },
-         Seen::Home},
-        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, Seen::Home},
+         kHome},
+        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, kHome},
         {"the device id a folder", [](const Folder& folder) { MakeFolderOf(folder, "device/device-id.json"); },
-         Seen::Inaccessible},
+         Inaccessible},
     };
 }
 
@@ -450,10 +425,11 @@ protected:
         ASSERT_TRUE(isAnswered) << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
                                 << fmt::format("{}", fmt::join(LastLines(), "\n"));
         EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
-        const Seen seen = ui().damagedCareer ? SeenOf(ui().damagedCareer->fault) : Seen::Home;
-        if (fault.seen != Seen::Either)
+        const Seen seen = ui().damagedCareer ? Seen(ui().damagedCareer->fault) : kHome;
+        if (fault.seen)
         {
-            EXPECT_EQ(seen, fault.seen) << fmt::format("{}", fmt::join(LastLines(), "\n"));
+            EXPECT_EQ(seen, *fault.seen) << "Shown: " << (seen ? EnumName(*seen) : "home") << "\n"
+                                         << fmt::format("{}", fmt::join(LastLines(), "\n"));
         }
 
         if (!ui().damagedCareer)
@@ -462,7 +438,7 @@ protected:
             EXPECT_EQ(ClubOf(game()), club) << "The career went on with something lost";
             return Exit();
         }
-        if (seen != Seen::Damaged)
+        if (seen != contract::CareerFault::Damaged)
             return JudgeSound(damaged);
 
         ++damagedCount;
