@@ -151,17 +151,24 @@ void Server::RecoverGuest(std::string_view deviceID)
         InTransaction(mClock.UtcNow(), [&](World& world) {
             if (deviceID.empty() || world.store.AccountOf(credential))
                 return;
-            // A career that nothing logs in to any more, as when its credentials were lost, is the device's as well:
-            // a login with the new id would otherwise found a second club beside it.
-            const auto isTheDevices = [&](const std::string& account) {
-                return world.store.IsLinked(CredentialKind::CustomID, account) ||
-                       std::ranges::none_of(EnumValues<CredentialKind>(),
-                                            [&](CredentialKind kind) { return world.store.IsLinked(kind, account); });
+            // The device's career is the one its old id logs in to. Only where no career has a device link, as when
+            // the credentials were lost, is a career that nothing logs in to any more the device's: a guest career
+            // left behind when the device followed another account never takes the device from that account.
+            const auto careersWhere = [&](const auto& isTheDevices) {
+                std::vector<std::string> careers;
+                for (const std::string& account : world.store.Accounts())
+                    if (world.store.ReadEntry(account, CareerDays::kRecordName) && isTheDevices(account))
+                        careers.push_back(account);
+                return careers;
             };
-            std::vector<std::string> careers;
-            for (const std::string& account : world.store.Accounts())
-                if (world.store.ReadEntry(account, CareerDays::kRecordName) && isTheDevices(account))
-                    careers.push_back(account);
+            std::vector<std::string> careers = careersWhere(
+                [&](const std::string& account) { return world.store.IsLinked(CredentialKind::CustomID, account); });
+            if (careers.empty())
+                careers = careersWhere([&](const std::string& account) {
+                    return std::ranges::none_of(EnumValues<CredentialKind>(), [&](CredentialKind kind) {
+                        return world.store.IsLinked(kind, account);
+                    });
+                });
             if (careers.size() != 1)
                 return;
             Debug::LogWarningFormat("The device has a new id, which now logs in to the career of {}", careers.front());

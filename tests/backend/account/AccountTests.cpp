@@ -41,6 +41,24 @@ TEST(Login, ALinkedCredentialReachesTheAccountAndIsTakenOnlyByForce)
     EXPECT_EQ(backend.LogIn("device").PlayFabId, second);
 }
 
+TEST(Login, ADeviceThatLostItsIdGetsBackTheCareerItFollowedAndNotTheGuestCareerLeftBehind)
+{
+    TestBackend backend;
+    const std::string guest = backend.playerID;
+    const auto apple = backend.Call<ClientCall::LoginWithApple>({{true}, "code"});
+    ASSERT_NE(apple.PlayFabId, guest);
+    backend.playerID = apple.PlayFabId;
+    backend.sessionTicket = apple.SessionTicket;
+    backend.Call<AzureFunction::RequestNewGameUserDataSetup>();
+    // The device follows the account logged in last, and the guest career keeps no credential.
+    backend.Call<ClientCall::LinkCustomID>({{.ForceLink = true}, "device"});
+
+    backend.server->RecoverGuest("new device");
+    const auto login = backend.LogIn("new device");
+    EXPECT_FALSE(login.NewlyCreated);
+    EXPECT_EQ(login.PlayFabId, apple.PlayFabId);
+}
+
 TEST(Login, OthersSeeOnlyThePublicPartOfAnAccountAndNobodySeesTheBackendsOwnRecords)
 {
     TestBackend backend;
