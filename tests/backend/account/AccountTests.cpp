@@ -1,5 +1,7 @@
 #include "backend/TestBackend.h"
 #include "backend/Tuning.h"
+#include "backend/store/Database.h"
+#include "backend/store/Store.h"
 #include "model/design/FreeRewardDesignData.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +59,23 @@ TEST(Login, ADeviceThatLostItsIdGetsBackTheCareerItFollowedAndNotTheGuestCareerL
     const auto login = backend.LogIn("new device");
     EXPECT_FALSE(login.NewlyCreated);
     EXPECT_EQ(login.PlayFabId, apple.PlayFabId);
+}
+
+TEST(Login, AFileThatHasLostEveryCredentialIsDamageAndNeverGetsAClubBesideItsCareers)
+{
+    TestBackend backend;
+    backend.LogIn("second device");
+    backend.Call<AzureFunction::RequestNewGameUserDataSetup>();
+    backend.server.reset();
+    backend::Database(backend.folder.PathOf(Store::kFileName).string()).Run("DELETE FROM credentials");
+    backend.Restart();
+
+    // Two careers, and nothing says which one was the device's.
+    backend.server->RecoverGuest("new device");
+    EXPECT_EQ(backend.ErrorOf<ClientCall::LoginWithCustomID>({{true}, "", "new device"}),
+              BackendErrorCode::CareerDamaged);
+    backend.Restart();
+    EXPECT_EQ(backend.server->store().Accounts().size(), 2u);
 }
 
 TEST(Login, OthersSeeOnlyThePublicPartOfAnAccountAndNobodySeesTheBackendsOwnRecords)

@@ -57,6 +57,23 @@ LoginPayload PayloadFor(Career& career, const LoginParameters& wanted)
     };
 }
 
+namespace
+{
+
+bool IsEveryCredentialLost(Store& store)
+{
+    const std::vector<std::string> accounts = store.Accounts();
+    const bool holdsCareer = std::ranges::any_of(accounts, [&](const std::string& account) {
+        return store.ReadEntry(account, CareerDays::kRecordName).has_value();
+    });
+    return holdsCareer && std::ranges::none_of(accounts, [&](const std::string& account) {
+               return std::ranges::any_of(EnumValues<CredentialKind>(),
+                                          [&](CredentialKind kind) { return store.IsLinked(kind, account); });
+           });
+}
+
+}
+
 LoginResult LogIn(World& world, const Credential& credential, const LoginRequest& request)
 {
     RequireSecret(credential);
@@ -67,6 +84,12 @@ LoginResult LogIn(World& world, const Credential& credential, const LoginRequest
     // The file's list of accounts has lost the one that the credential names, and nothing of it could be written.
     if (known && !world.store.HasAccount(*known))
         throw StoreError(StoreError::Kind::Damaged, world.store.path(), "a credential names an account that it lacks");
+    // Every account is founded with a credential, and a credential is only ever moved, so a file whose accounts have
+    // none at all has lost them: a club founded now would stand beside careers that nothing could reach. A career that
+    // the device's id could be given back to has been given it before the first login.
+    if (!known && IsEveryCredentialLost(world.store))
+        throw StoreError(StoreError::Kind::Damaged, world.store.path(),
+                         "its accounts have lost every credential that logs in to them");
 
     Career career(world, known ? *known : OpenAccount(world, credential));
     career.CheckWhole();
