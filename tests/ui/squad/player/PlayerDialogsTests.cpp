@@ -234,6 +234,12 @@ TEST_F(PlayerDialogsTest, TheSaleComparesTheCardWithSixToElevenListings)
     EXPECT_LE(costs.size(), 11u);
     EXPECT_TRUE(std::ranges::is_sorted(costs, std::greater<>()));
     Shoot("sell-player");
+
+    // Once the career is closed, the dialog still opens on a card without asking the market for listings.
+    const CricketerPtr card = Reserve();
+    app().EndGame();
+    EXPECT_NO_THROW(sell.Show(card, {}, {}, {}));
+    EXPECT_TRUE(sell.IsShown());
 }
 
 TEST_F(PlayerDialogsTest, AReserveSoldFromItsInfoDialogLeavesTheSquadForItsPrice)
