@@ -142,12 +142,22 @@ UIScreen::NavigationResult EditClubScreen::OnContinueButton()
 
 UIScreen::NavigationResult EditClubScreen::OnBackButton()
 {
-    if (m_NewCountry != m_OriginalCountry)
-    {
-        UpdateFlag(m_OriginalCountry);
-        Localisation::UpdateCountryTag(m_OriginalCountry);
-    }
+    PutCountryBack();
     return UIScreen::OnBackButton();
+}
+
+bool EditClubScreen::AllowScreenChange(std::function<void()>)
+{
+    PutCountryBack();
+    return true;
+}
+
+void EditClubScreen::PutCountryBack()
+{
+    if (m_NewCountry == m_OriginalCountry)
+        return;
+    UpdateFlag(m_OriginalCountry);
+    Localisation::UpdateCountryTag(m_OriginalCountry);
 }
 
 }

@@ -26,6 +26,8 @@ public:
     void OnEnter() override;
     NavigationResult OnContinueButton() override;
     NavigationResult OnBackButton() override;
+    /// Leaving by any other way drops the edits as the back button does, and puts the country back.
+    bool AllowScreenChange(std::function<void()> resume) override;
 
     void SelectEmblem(int id);
     void OnNationalityButton();
@@ -33,6 +35,7 @@ public:
     void UpdateFlag(Country country);
     /// Checks the field's text as it stands, unless it is the text last checked.
     void CheckName(Mode mode);
+    void PutCountryBack();
 
     int selectedEmblemID() const { return mSelectedEmblemID; }
     Country newCountry() const { return m_NewCountry; }

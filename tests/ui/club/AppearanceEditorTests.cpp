@@ -204,6 +204,24 @@ TEST_F(AppearanceEditorTest, BackWithTheAwayKitChangedSendsBothKitsAndGoesToTheC
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::ClubScreen);
 }
 
+TEST_F(AppearanceEditorTest, LeftByTheTopBarTheEditsAreSavedAsByTheBackButtonBeforeTheScreenChanges)
+{
+    PickFirstOtherEmblem();
+    const int emblem = screen->selectedEmblemID();
+    Tab(Mode::Kits);
+    Side(KitsMode::Away);
+    PickKit(kits[2]);
+    calls.clear();
+    manager->ChangeScreen(Screen::StoreScreen);
+    run->RunFrames(2);
+    EXPECT_EQ(manager->currentScreen(), screen);
+    Wait(std::chrono::seconds(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RequestSetNewEmblemSelection", "RequestSetNewKitSelection"}));
+    EXPECT_EQ(record().selectedEmblemID, emblem);
+    EXPECT_EQ(record().selectedAwayKitStyleID, kits[2]);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);
+}
+
 TEST_F(AppearanceEditorTest, TheEmblemIsSentFirstAndAFailureKeepsThePlayerAndHisChoices)
 {
     const int emblemBefore = record().selectedEmblemID;
