@@ -255,25 +255,14 @@ Widget {
         }
     }
 
-    // Made only on a card that offers it: the cards of a long list carry no button, which would cost each of them
-    // its making and its bindings while they scroll.
-    Loader {
-        id: info
-
+    Button {
         objectName: "infoButtons"
-        signal clicked()
-        function click() { if (item) item.click() }
-
-        active: card.showsInfo
-        visible: active
+        visible: card.showsInfo
         // Over the corner beside the markers, where the art leaves room.
         anchors { right: parent.right; top: parent.top; margins: -8 }
         width: Theme.touch; height: Theme.touch
-        sourceComponent: Button {
-            kind: "secondary"
-            iconSize: 22
-            icon: "info"
-            onClicked: info.clicked()
-        }
+        kind: "secondary"
+        iconSize: 22
+        icon: "info"
     }
 }

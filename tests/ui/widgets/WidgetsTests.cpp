@@ -193,10 +193,10 @@ TEST_F(WidgetsTest, TheFiguresCaptionsKeepAGapBetweenThemOnCardsOfEverySize)
     }
 }
 
-TEST_F(WidgetsTest, OnlyACardThatOffersItsInformationCarriesTheButtonAndItOpensTheDialog)
+TEST_F(WidgetsTest, OnlyACardThatOffersItsInformationShowsTheButtonAndItOpensTheDialog)
 {
     for (UIPlayerData* card : bench->cards)
-        EXPECT_EQ(Find(*card, "infoButtons").GetBool("active"), card->node.GetBool("showsInfo"));
+        EXPECT_EQ(Find(*card, "infoButtons").activeSelf(), card->node.GetBool("showsInfo"));
     UIPlayerData& offering = *bench->cards[5];
     ASSERT_TRUE(offering.node.GetBool("showsInfo"));
     offering.Setup(Own(1), model::KitMode::Count);
