@@ -19,7 +19,7 @@ RequestOf<Call> Wire<Call>::ReadRequest(const Json& json)
 {
     if (!json.IsObject())
         throw JsonError("A request is an object");
-    return FromJson<RequestOf<Call>>(json);
+    return FromJson<RequestOf<Call>>(json, JsonRules::Request);
 }
 
 template <auto Call>

@@ -64,6 +64,21 @@ public:
         }
     }
 
+    /// The answer to a request written by hand, as a forged one would be: `Success` when it is taken.
+    template <auto Name>
+    contract::BackendErrorCode ErrorOfJson(const Json& request)
+    {
+        try
+        {
+            Send(Name, request);
+            return contract::BackendErrorCode::Success;
+        }
+        catch (const Failure& failure)
+        {
+            return failure.code;
+        }
+    }
+
     /// Arranges or inspects the player's career. What the action edits is stored, and what it returns is returned.
     template <class Action>
     auto With(Action action)

@@ -144,6 +144,8 @@ public:
         }
         PlayLeagueRounds();
         Mark(day);
+        // Nothing looks back at earlier days' screens, and a long career would keep every one of them.
+        mRun->ui.ForgetHistory();
 
         // On to the next morning: some nights with the game open, others closed.
         const DateTime next = StartOfDay(mClock.UtcNow()) + 24h + kMorning;

@@ -12,6 +12,16 @@ int RecordingInterface::Count(std::string_view operation) const
     return static_cast<int>(std::ranges::count(calls, operation));
 }
 
+void RecordingInterface::ForgetHistory()
+{
+    for (auto* history : {&calls, &smallInfos, &blocks})
+        history->clear();
+    requests.clear();
+    shownScreens.clear();
+    hiddenDialogs.clear();
+    xpBursts.clear();
+}
+
 void RecordingInterface::Load(Action onComplete)
 {
     ++mLoadsUnderWay;

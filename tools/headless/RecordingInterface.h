@@ -53,6 +53,9 @@ public:
     }
     /// Ends the running tutorial as its last step would.
     void EndTutorial();
+    /// Lets go of what has been asked for so far, for a run that plays for longer than anyone looks back. What is
+    /// shown now stays.
+    void ForgetHistory();
 
     /// Those operations, in order.
     std::vector<std::string> calls;

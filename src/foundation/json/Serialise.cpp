@@ -26,6 +26,12 @@ void RefuseTextOrFlag(const Json& json)
         throw JsonError("Expected a list or an object");
 }
 
+void RefuseNumberAsText(const Json& json, JsonRules rules)
+{
+    if (rules == JsonRules::Request && json.IsString())
+        throw JsonError("Expected a number, not the text " + json.Dump());
+}
+
 int32_t EnumAtPosition(const EnumTable& table, int32_t position)
 {
     if (position >= 0 && position < std::ssize(table.members()))
@@ -43,8 +49,9 @@ bool codec::ReadBool(const Json& json)
     return json.IsString() ? Converted(json, TryParseBool) : json.AsBool();
 }
 
-int64_t codec::ReadInteger(const Json& json, int64_t lowest, int64_t highest)
+int64_t codec::ReadInteger(const Json& json, int64_t lowest, int64_t highest, JsonRules rules)
 {
+    RefuseNumberAsText(json, rules);
     std::optional<int64_t> value;
     if (json.IsInteger())
         value = json.AsInteger();
@@ -58,8 +65,9 @@ int64_t codec::ReadInteger(const Json& json, int64_t lowest, int64_t highest)
     return *value;
 }
 
-double codec::ReadReal(const Json& json, double largest)
+double codec::ReadReal(const Json& json, double largest, JsonRules rules)
 {
+    RefuseNumberAsText(json, rules);
     const double value = json.IsString() ? Converted(json, TryParseDouble) : json.AsDouble();
     if (std::isnan(value))
         throw JsonError("Not a number: " + json.Dump());
@@ -85,9 +93,10 @@ int32_t codec::ReadEnum(const Json& json, const EnumTable& table, JsonRules rule
     const std::string text = KeyText(json);
     if (const auto named = table.Find(text))
         return *named;
+    const bool isKvo = rules == JsonRules::KVOSerializationStrategy;
     if (const auto number = TryParseInt(text))
-        return rules == JsonRules::Plain ? *number : EnumAtPosition(table, *number);
-    if (rules == JsonRules::Plain)
+        return isKvo ? EnumAtPosition(table, *number) : *number;
+    if (!isKvo)
         throw JsonError(fmt::format("{} is no member of {}", text, table.typeName()));
 
     const EnumTable::Member& lowest = table.members().front();

@@ -23,6 +23,8 @@ enum class JsonRules
     /// For title data, user records and match saves. An enumeration's number is a position among its members, an
     /// unknown name gives the first member, and a text gives a 64-bit integer zero.
     KVOSerializationStrategy,
+    /// For the requests that the backend takes: as `Plain`, but a number must be written as one, never as text.
+    Request,
 };
 
 /// How one type is read and written. A type with a JSON form of its own specialises it, in its own header.
@@ -71,8 +73,8 @@ namespace codec
 {
 
 bool ReadBool(const Json& json);
-int64_t ReadInteger(const Json& json, int64_t lowest, int64_t highest);
-double ReadReal(const Json& json, double largest);
+int64_t ReadInteger(const Json& json, int64_t lowest, int64_t highest, JsonRules rules);
+double ReadReal(const Json& json, double largest, JsonRules rules);
 std::string ReadString(const Json& json);
 DateTime ReadDateTime(const Json& json);
 int32_t ReadEnum(const Json& json, const EnumTable& table, JsonRules rules);
@@ -182,7 +184,7 @@ struct JsonCodec<T>
                                    json.IsString() && !json.AsString().empty();
         if (!isIgnoredText)
             value = static_cast<T>(
-                codec::ReadInteger(json, std::numeric_limits<Range>::min(), std::numeric_limits<Range>::max()));
+                codec::ReadInteger(json, std::numeric_limits<Range>::min(), std::numeric_limits<Range>::max(), rules));
     }
     static Json Write(T value) { return value; }
 };
@@ -190,9 +192,9 @@ struct JsonCodec<T>
 template <std::floating_point T>
 struct JsonCodec<T>
 {
-    static void Read(const Json& json, T& value, JsonRules)
+    static void Read(const Json& json, T& value, JsonRules rules)
     {
-        value = static_cast<T>(codec::ReadReal(json, std::numeric_limits<T>::max()));
+        value = static_cast<T>(codec::ReadReal(json, std::numeric_limits<T>::max(), rules));
     }
     static Json Write(T value) { return value; }
 };
@@ -290,9 +292,11 @@ struct JsonCodec<Map>
 {
     static void Read(const Json& json, Map& map, JsonRules rules)
     {
+        // A key is always text, whatever it stands for.
+        const JsonRules keyRules = rules == JsonRules::Request ? JsonRules::Plain : rules;
         if (const Json::Object* members = codec::MembersOf(json))
             for (const auto& [key, member] : *members)
-                if (!map.try_emplace(FromJson<typename Map::key_type>(key, rules),
+                if (!map.try_emplace(FromJson<typename Map::key_type>(key, keyRules),
                                      FromJson<typename Map::mapped_type>(member, rules))
                          .second)
                     throw JsonError("Repeated key: " + key);

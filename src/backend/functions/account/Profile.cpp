@@ -3,6 +3,7 @@
 #include "backend/functions/Family.h"
 #include "backend/functions/account/Accounts.h"
 #include "backend/store/Store.h"
+#include "foundation/text/GameLanguage.h"
 #include "model/databases/ProfaneUtility.h"
 #include "model/text/ProfileCountry.h"
 #include "platform/core/Hashing.h"
@@ -15,8 +16,6 @@ using namespace model;
 
 namespace
 {
-
-constexpr size_t kLongestTag = 64;
 
 PlayerProfile WholeProfile(Career& owner)
 {
@@ -104,7 +103,9 @@ void RequireKnownAccount(World& world, std::string_view accountID)
 
 void SetLanguageTag(Career& career, const std::string& tag)
 {
-    Require(tag.starts_with("Language_") && tag.size() <= kLongestTag, "The tag names no language");
+    const auto isItsTag = [&](GameLanguage language) { return "Language_" + EnumName(language) == tag; };
+    Require(std::ranges::any_of(Localisation::supportedLanguages, isItsTag),
+            "The tag names none of the game's languages");
     career.Edit<Account>().languageTag = tag;
 }
 

@@ -5,6 +5,8 @@
 #include "backend/functions/Family.h"
 #include "model/design/FreeRewardDesignData.h"
 
+#include <set>
+
 namespace backend
 {
 
@@ -30,9 +32,24 @@ Nothing UpdateGameState(Career& career, const RequestSetGameStateUserData& reque
     return {};
 }
 
+/// Far more than the game has, so that only a forged record meets it.
+constexpr size_t kMostTutorials = 256;
+
+/// One entry a tutorial, none twice, each at a step that it can be at.
+bool IsSoundTutorialRecord(const TutorialPlayerData& record)
+{
+    if (record.data.size() > kMostTutorials)
+        return false;
+    std::set<int> seen;
+    return std::ranges::all_of(record.data, [&](const TutorialSaveData& tutorial) {
+        return tutorial.tutorialID >= 0 && tutorial.lastStepId >= -1 && seen.insert(tutorial.tutorialID).second;
+    });
+}
+
 Nothing UpdateTutorialData(Career& career, const RequestUpdateTutorialPlayerData& request)
 {
     Require(request.data != nullptr, "The request holds no tutorial record");
+    Require(IsSoundTutorialRecord(*request.data), "The tutorial record holds a tutorial twice, too many, or none");
     career.Edit<TutorialPlayerData>() = *request.data;
     return {};
 }
