@@ -4,6 +4,7 @@
 #include "backend/Tuning.h"
 #include "backend/career/Account.h"
 #include "backend/career/Career.h"
+#include "backend/career/Soundness.h"
 #include "backend/functions/Families.h"
 #include "backend/store/StoreError.h"
 #include "contract/ExecuteFunction.h"
@@ -76,7 +77,12 @@ BackendAnswer Breakdown(const BackendRequest& request, const std::exception& fai
 }
 
 Server::Server(Folder folder, const Clock& clock, Circumstances circumstances)
-    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances), mStore(mFolder), mBackups(mFolder)
+    : mFolder(std::move(folder)), mClock(clock), mCircumstances(circumstances),
+      mStore(mFolder,
+             circumstances.hasPlayedBefore || Backups(mFolder).HoldAny() ? Store::Founding::Refused
+                                                                         : Store::Founding::Allowed,
+             CheckSound),
+      mBackups(mFolder)
 {
     RegisterAllFamilies(mHandlers);
 }

@@ -23,7 +23,8 @@ contract::BackendError ErrorOfStore(const StoreError& failure, const Backups& ba
 class Server
 {
 public:
-    /// Throws `StoreError`.
+    /// Throws `StoreError`, also for a career that breaks the rules that every stored career keeps, before anything
+    /// is played or written. Never makes a new career file where the folder has held one.
     Server(Folder folder, const Clock& clock, Circumstances circumstances = {});
 
     /// Never throws: a call that fails in any way has changed nothing.

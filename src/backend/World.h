@@ -31,6 +31,9 @@ struct Circumstances
     /// A posted match is paid only when the engine plays it out as posted. Tests of the rules that pay for a result
     /// turn this off, to post results that no seed gives.
     bool replaysPostedMatches = true;
+    /// The device has logged in to a career in this folder before, so that a career file that is missing has been
+    /// lost, and no new one is made in its place.
+    bool hasPlayedBefore = false;
 };
 
 /// What one call can reach beyond its own player's career. The time stands still during the call.

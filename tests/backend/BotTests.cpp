@@ -1,5 +1,6 @@
 #include "backend/TestBackend.h"
 #include "backend/bots/Bots.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/databases/ProfaneUtility.h"
 #include "model/save/SaveData.h"
 #include "model/team/Team.h"
@@ -49,4 +50,16 @@ TEST(Bots, AreReadLikeAnyOtherAccountAndAlwaysTheSame)
               Deserialise<TeamUserData>(entries.at("TeamUserData")).name);
     EXPECT_TRUE(IsAccountGone(backend.ErrorOf<ClientCall::GetUserReadOnlyData>({"nobody"})));
     EXPECT_TRUE(IsAccountGone(backend.ErrorOf<ClientCall::GetPlayerProfile>({"nobody"})));
+}
+
+TEST(Bots, ShowOnTheirRecordsTheTitlesThatTheBoardRanksThemBy)
+{
+    TestBackend backend;
+    const auto board = backend.Call<ClientCall::GetLeaderboard>({"CHAMPIONSHIP_WINS", 0, 100, {}}).Leaderboard;
+    const auto titled =
+        std::ranges::find_if(board, [](const auto& row) { return Bots::Find(row.PlayFabId) && row.StatValue > 0; });
+    ASSERT_NE(titled, board.end());
+    const auto entries = backend.Call<ClientCall::GetUserReadOnlyData>({titled->PlayFabId, {"LeagueUserData"}}).Data;
+    ASSERT_TRUE(entries.contains("LeagueUserData"));
+    EXPECT_EQ(Deserialise<LeagueUserData>(entries.at("LeagueUserData")).championshipWins, titled->StatValue);
 }

@@ -57,6 +57,56 @@ private:
     void (*mFormerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// Opens the folder in a process of its own, as the user, and gives the kind of the failure and the file that it names;
+/// -1 when the file opened.
+std::pair<int, std::string> OpenedBy(const Folder& folder, uid_t user)
+{
+    if (user != geteuid())
+    {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root()))
+            lchown(entry.path().c_str(), user, user);
+        lchown(folder.root().c_str(), user, user);
+    }
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {-2, ""};
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(channel[0]);
+        std::string answer = "-1 ";
+        if (user == geteuid() || (setresgid(user, user, user) == 0 && setresuid(user, user, user) == 0))
+        {
+            try
+            {
+                const Store store(folder);
+            }
+            catch (const StoreError& error)
+            {
+                answer = std::to_string(static_cast<int>(error.kind)) + " " + error.file.string();
+            }
+        }
+        else
+            answer = "-3 ";
+        [[maybe_unused]] const ssize_t written = write(channel[1], answer.data(), answer.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string answer;
+    char block[4096];
+    for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;)
+        answer.append(block, static_cast<size_t>(count));
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    const size_t space = answer.find(' ');
+    if (space == answer.npos)
+        return {-2, answer};
+    return {std::stoi(answer.substr(0, space)), answer.substr(space + 1)};
+}
+
+/// Who plays the other user of a file, where the tests run as the system's administrator.
+const uid_t kNobody = geteuid() == 0 ? 65534 : geteuid();
+
 }
 
 TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAsItIs)
@@ -72,6 +122,10 @@ TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAsItIs)
     using enum StoreError::Kind;
     const std::pair<std::string, StoreError::Kind> cases[] = {
         {std::string(), Damaged},
+        // SQLite would take a file of a few bytes for a new database, and write over it.
+        {"x", Damaged},
+        {good.substr(0, 100), Damaged},
+        {good.substr(0, kPage - 1), Damaged},
         {std::string(kPage, 'x'), Damaged},
         {good.substr(0, good.size() / 2), Damaged},
         {changed(good.size() - 2 * kPage, std::string(kPage, '\xff')), Damaged},
@@ -93,6 +147,47 @@ TEST(Store, ASecondCopyIsTurnedAwayUntilTheFirstHasGone)
     EXPECT_EQ(FailureToOpen(backend.folder), StoreError::Kind::InUse);
     backend.server.reset();
     EXPECT_EQ(FailureToOpen(backend.folder), std::nullopt);
+}
+
+TEST(Store, AFileThatTheSystemKeepsFromTheGameIsNamedAndNeverTakenForDamage)
+{
+    const auto makeFolder = [](const Folder& folder, const std::string& name) {
+        std::filesystem::remove(folder.PathOf(name));
+        std::filesystem::create_directory(folder.PathOf(name));
+    };
+    const auto makeMode = [](mode_t mode) {
+        return [mode](const Folder& folder, const std::string& name) {
+            std::filesystem::permissions(folder.PathOf(name), static_cast<std::filesystem::perms>(mode));
+        };
+    };
+    const std::tuple<std::string, std::function<void(const Folder&, const std::string&)>, bool> cases[] = {
+        {"career.db-shm", makeFolder, false},
+        {"career.db-wal", makeFolder, false},
+        {"career.lock", makeFolder, false},
+        // The system's administrator may write whatever the mode says, so these are tried as another user.
+        {"career.db", makeMode(0400), true},
+        {"career.db", makeMode(0000), true},
+        {"career.db-wal", makeMode(0400), true},
+        {"career.db-shm", makeMode(0000), true},
+    };
+    for (const auto& [name, damage, isForAnotherUser] : cases)
+    {
+        SCOPED_TRACE(name);
+        TestBackend backend;
+        backend.Call<AzureFunction::RequestSoftUpdateVersion>();
+        // As a kill leaves the folder: the file, its log and the log's index.
+        const TemporaryFolder folder;
+        for (const std::string file : {"career.db", "career.db-wal", "career.db-shm", "career.lock"})
+            folder.Write(file, *backend.folder.Read(file));
+        backend.server.reset();
+        damage(folder, name);
+        const std::vector<std::string> files = folder.List();
+
+        const auto [kind, file] = OpenedBy(folder, isForAnotherUser ? kNobody : geteuid());
+        EXPECT_EQ(kind, static_cast<int>(StoreError::Kind::Inaccessible));
+        EXPECT_EQ(file, folder.PathOf(name).string());
+        EXPECT_EQ(folder.List(), files) << "nothing is set aside";
+    }
 }
 
 TEST(Store, OnAFullDiskACallFailsWholeAndWorksOnceThereIsRoom)

@@ -290,6 +290,28 @@ TEST(AllContent, GermanNamesABatterAndBowlingOneWayEverywhere)
             EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
 }
 
+TEST(AllContent, TheCommentarysWordsAreTranslatedWhereTheOtherLanguagesTranslateThem)
+{
+    // Cricket's loanwords (yorker, googly) stay English in every language. A word that one language leaves in English
+    // while another translates it is an English word left in that language's commentary.
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return std::string(Trim(text));
+    };
+    for (const auto& [id, row] : Sheet())
+    {
+        if (!id.starts_with("KVO_Commentary_") && !id.starts_with("KVO_BowlingType_") &&
+            !id.starts_with("KVO_ShotType_"))
+            continue;
+        const std::string english = lower(row.at(1));
+        const bool translatedSomewhere =
+            std::any_of(row.begin() + 2, row.end(), [&](const std::string& text) { return lower(text) != english; });
+        for (size_t column = 2; column < row.size(); ++column)
+            EXPECT_FALSE(translatedSomewhere && lower(row[column]) == english)
+                << id << " in column " << column << ": " << row[column];
+    }
+}
+
 bool NamesSomething(const RewardItemData& reward)
 {
     const Databases& tables = Databases::instance();

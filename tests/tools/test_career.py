@@ -1,6 +1,8 @@
 """Runs zembrolt-career, whose path is the first argument, as a developer would."""
 
+import hashlib
 import json
+import os
 import sqlite3
 import subprocess
 import sys
@@ -9,6 +11,16 @@ import unittest
 from pathlib import Path
 
 PROGRAM = sys.argv.pop(1)
+
+# Writes to a career as the game does, and is killed before the log is emptied into the file.
+KILLED_WRITER = """
+import os, sqlite3, sys
+database = sqlite3.connect(sys.argv[1])
+database.execute("PRAGMA wal_autocheckpoint = 0")
+database.execute("INSERT INTO accounts VALUES ('an account that has not begun')")
+database.commit()
+os._exit(0)
+"""
 
 
 def run(*arguments):
@@ -100,6 +112,43 @@ class CareerTool(unittest.TestCase):
                 self.assertEqual((self.folder / name).read_bytes(), before[name], name)
         finally:
             database.close()
+
+    def tree(self):
+        return {path.relative_to(self.folder): hashlib.sha256(path.read_bytes()).hexdigest()
+                for path in self.folder.rglob("*") if path.is_file()}
+
+    def test_verify_changes_no_byte_and_makes_no_file_however_the_game_left_the_folder(self):
+        self.play("--days", 1)
+        closed = self.tree()
+        self.assertNotIn(Path("career.db-wal"), closed)
+        result = self.verify()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(self.tree(), closed)
+
+        subprocess.run([sys.executable, "-c", KILLED_WRITER, self.folder / "career.db"], check=True)
+        killed = self.tree()
+        self.assertIn(Path("career.db-wal"), killed)
+        # A folder that may not be written is checked all the same.
+        unwritable = ["chattr", "+i", self.folder] if os.geteuid() == 0 else ["chmod", "0500", self.folder]
+        locked = subprocess.run(unwritable, capture_output=True).returncode == 0
+        try:
+            result = self.verify()
+        finally:
+            subprocess.run(["chattr", "-i", self.folder] if os.geteuid() == 0 else ["chmod", "0700", self.folder],
+                           capture_output=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(self.tree(), killed)
+        if not locked:
+            self.skipTest("the folder could not be made unwritable here")
+
+    def test_a_damaged_clock_is_named_with_what_is_wrong_and_nothing_is_played(self):
+        self.play("--days", 1)
+        (self.folder / "career-clock.json").write_text('{"now": 6390')
+        before = self.tree()
+        result = run("--data-dir", self.folder, "--days", 1)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{self.folder / 'career-clock.json'} is damaged", result.stderr)
+        self.assertEqual(self.tree(), before)
 
     def test_an_option_that_is_not_a_number_as_written_is_refused(self):
         for option, value in (("--fault-rate", "nan"), ("--fault-rate", "inf"), ("--fault-rate", "0x0.1"),

@@ -773,9 +773,18 @@ private:
 
 CareerClock ReadClock(const Folder& folder)
 {
-    if (const auto text = folder.Read(kClockFile))
+    const auto text = folder.Read(kClockFile);
+    if (!text)
+        return {ToTicks(kFirstMorning), 0};
+    try
+    {
         return Deserialise<CareerClock>(*text);
-    return {ToTicks(kFirstMorning), 0};
+    }
+    catch (const JsonError& error)
+    {
+        throw std::runtime_error(fmt::format("{} is damaged, and the career's clock cannot be read from it: {}",
+                                             folder.PathOf(kClockFile).string(), error.what()));
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #include "career/Verify.h"
 
 #include "backend/career/Career.h"
+#include "backend/career/Soundness.h"
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
 #include "foundation/json/Serialise.h"
@@ -38,7 +39,6 @@ public:
 
     void Run()
     {
-        CheckWallet();
         CheckCards();
         if (const auto league = Read<LeagueUserData>())
             CheckSeason(*league);
@@ -68,53 +68,21 @@ private:
         }
     }
 
-    void CheckWallet()
-    {
-        const auto balances = Read<backend::Balances>();
-        if (!balances)
-            return;
-        for (const auto& [currency, holding] : balances->holdings)
-        {
-            if (holding.balance < 0)
-                Broken("{} is negative: {}", EnumName(currency), holding.balance);
-            if (holding.balance != holding.granted - holding.charged)
-                Broken("{} is {}, but {} was granted and {} charged", EnumName(currency), holding.balance,
-                       holding.granted, holding.charged);
-        }
-    }
-
+    /// That each card stands once in the squad and the collections is the backend's own rule.
     void CheckCards()
     {
         const auto squad = Read<SquadUserData>();
         if (!squad)
             return;
 
-        // Every copy stands once in the squad record, and once in the collections.
         std::map<std::string, const CricketerUserData*> cards;
         for (const CricketerUserData& entry : squad->players)
         {
             for (const std::string& uid : entry.uids)
-                if (!cards.emplace(uid, &entry).second)
-                    Broken("card {} is in the squad twice", uid);
+                cards.emplace(uid, &entry);
             for (const std::string& uid : entry.unsellableUids)
                 if (!entry.Holds(uid))
                     Broken("card {} is unsellable without being held", uid);
-        }
-        std::set<std::string> collected;
-        for (int bucket = 0; bucket <= squad->maxBucket; ++bucket)
-            if (const auto collection = Read<CricketerCollection>(CricketerCollection::KeyOf(bucket)))
-                for (const CricketerUserData& entry : collection->players)
-                    for (const std::string& uid : entry.uids)
-                        if (!collected.insert(uid).second)
-                            Broken("card {} is in the collections twice", uid);
-        if (!collected.empty() || squad->maxBucket > 0)
-        {
-            for (const auto& [uid, entry] : cards)
-                if (!collected.contains(uid))
-                    Broken("card {} is missing from the collections", uid);
-            for (const std::string& uid : collected)
-                if (!cards.contains(uid))
-                    Broken("card {} is collected but not in the squad", uid);
         }
 
         CheckSide(*squad, cards);
@@ -316,6 +284,7 @@ std::vector<std::string> Verify(backend::Store& store)
         }
         AccountCheck(account, store.ReadEntries(account), problems).Run();
     }
+    std::ranges::move(backend::BrokenRules(store), std::back_inserter(problems));
     return problems;
 }
 

@@ -11,11 +11,13 @@
 #include "game/Game.h"
 #include "game/ports/Screen.h"
 #include "model/cards/Cricketer.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/databases/Databases.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/save/TradeChallengeUserData.h"
 #include "model/save/TrainingUserData.h"
 #include "model/team/SquadUserData.h"
+#include "model/team/Team.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -268,6 +270,11 @@ void Driver::Do(const Step& step)
         expect(2, 30, step.word == "order" ? "order batting|bowling NAME..." : "played batting|bowling NAME...");
         ExpectOrder(step.word == "played", given[0], std::vector<std::string>(given.begin() + 1, given.end()));
     }
+    else if (step.word == "stored")
+    {
+        expect(1, 1, "stored score|rate");
+        ExpectStoredResult(given[0]);
+    }
     else if (step.word == "screenshot")
     {
         expect(1, 1, "screenshot NAME");
@@ -315,13 +322,19 @@ void Driver::Do(const Step& step)
     }
     else if (step.word == "map")
     {
-        expect(1, 3, "map FILE [SHARE SHARES | made]");
-        const bool inMadeCareer = given.size() == 2 && given[1] == "made";
-        const int shares = given.size() > 2 ? std::stoi(given[2]) : 1;
-        const int share = given.size() > 1 && !inMadeCareer ? std::stoi(given[1]) : 1;
+        expect(1, 4, "map FILE [SHARE SHARES | made] [away]");
+        std::vector<std::string> words = given;
+        const bool leavesEach = words.size() > 1 && words.back() == "away";
+        if (leavesEach)
+            words.pop_back();
+        if (words.size() > 3)
+            Fail("map FILE [SHARE SHARES | made] [away]");
+        const bool inMadeCareer = words.size() == 2 && words[1] == "made";
+        const int shares = words.size() > 2 ? std::stoi(words[2]) : 1;
+        const int share = words.size() > 1 && !inMadeCareer ? std::stoi(words[1]) : 1;
         if (shares < 1 || share < 1 || share > shares)
             Fail("give the share as a number from 1 to the number of shares");
-        WalkMap(mOptions.scriptFolder / given[0], share - 1, shares, inMadeCareer);
+        WalkMap(mOptions.scriptFolder / words[0], share - 1, shares, inMadeCareer, leavesEach);
     }
     else if (step.word == "resize")
     {
@@ -609,6 +622,39 @@ void Driver::ExpectOrder(bool isPlayed, const std::string& side, const std::vect
     Fail(fmt::format("the {} {} order is \"{}\"", isPlayed ? "played" : "stored", side, fmt::join(order, "\", \"")));
 }
 
+void Driver::ExpectStoredResult(const std::string& figure)
+{
+    if (figure != "score" && figure != "rate")
+        Fail(fmt::format("\"{}\" is neither score nor rate", figure));
+    // The league record that the backend has written, not the one that the game holds.
+    mGame->backend.WaitUntilIdle();
+    const app::App* app = mGame->runner.app();
+    if (!app || app->GetPlayerID().empty())
+        Fail("no one is logged in");
+    const std::string playerID = app->GetPlayerID();
+    std::optional<model::CareerLeagueData> season;
+    mGame->backend.server().WithCareer(
+        playerID, [&](backend::Career& career) { season = career.Read<model::LeagueUserData>().careerLeagueData; });
+    const std::optional<model::MatchData> last =
+        season ? season->GetPreviousMatch(playerID) : std::optional<model::MatchData>();
+    if (!last || !last->h)
+        Fail("the backend has stored no result of the club's");
+    mGame->RunFrame();
+    if (figure == "rate")
+    {
+        const auto table = season->leagueData->BuildStandingsData(playerID);
+        const auto line = std::ranges::find(table, playerID, &model::LeagueStandingsEntry::playfabID);
+        if (line == table.end())
+            Fail("the stored table has no line of the club's");
+        return Expect(fmt::format("{:.3f}", line->netRunRate));
+    }
+    // Each side's runs and wickets, however the screen words a side that is all out.
+    const model::MatchHistory& result = *last->h;
+    for (const auto& [runs, wickets] : {std::pair(result.x, result.xWT), std::pair(result.y, result.yWT)})
+        Expect(wickets >= model::Team::startingElevenCount - 1 ? std::to_string(runs)
+                                                               : fmt::format("{}-{}", runs, wickets));
+}
+
 int Driver::ShownNumber(const std::string& name)
 {
     std::string digits;
@@ -682,7 +728,9 @@ void Driver::DragAt(scene::Point from, scene::Point to)
 void Driver::RandomTaps(int count, uint32_t seed)
 {
     std::mt19937 random(seed);
-    int pressed = 0, drags = 0, backs = 0, restarts = 0;
+    // Whether a move leaves the game is drawn apart, so that the other moves come as they would without it.
+    std::mt19937 leaving(seed + 1);
+    int pressed = 0, drags = 0, backs = 0, restarts = 0, absences = 0;
     for (int i = 0; i < count; ++i)
     {
         mGame->RunFrame();
@@ -703,20 +751,29 @@ void Driver::RandomTaps(int count, uint32_t seed)
             x = area.x + static_cast<float>(random() % 1'000) / 1'000 * area.width;
             y = area.y + static_cast<float>(random() % 1'000) / 1'000 * area.height;
         }
+        const bool isBack = kind < 2, isDrag = !isBack && kind < 5;
+        const float dx = isDrag ? static_cast<float>(static_cast<int>(random() % 801) - 400) : 0;
+        const float dy = isDrag ? static_cast<float>(static_cast<int>(random() % 801) - 400) : 0;
+        // One move in 150 leaves the game for longer than it waits instead, as a player puts the phone down.
+        const bool leaves = leaving() % 150 == 0;
         std::string move;
         {
             const Connection counting = mGame->window.OnControlPressed.Connect([&](const scene::Node&) { ++pressed; });
-            if (kind < 2)
+            if (leaves)
+            {
+                ++absences;
+                move = "departure for two minutes";
+                GoAway(kLongAbsence);
+            }
+            else if (isBack)
             {
                 ++backs;
                 move = "back press";
                 mGame->window.PressBackKey();
             }
-            else if (kind < 5)
+            else if (isDrag)
             {
                 ++drags;
-                const float dx = static_cast<float>(static_cast<int>(random() % 801) - 400);
-                const float dy = static_cast<float>(static_cast<int>(random() % 801) - 400);
                 move = fmt::format("drag from {:.0f},{:.0f} by {:.0f},{:.0f}", x, y, dx, dy);
                 DragAt({x, y}, {x + dx, y + dy});
             }
@@ -740,8 +797,8 @@ void Driver::RandomTaps(int count, uint32_t seed)
         }
     }
     std::cout << fmt::format("line {}: {} random moves: {} taps and drags on controls, {} drags, {} back presses, {} "
-                             "restarts after quitting; the screen is {}\n",
-                             mStep->line, count, pressed, drags, backs, restarts,
+                             "absences, {} restarts after quitting; the screen is {}\n",
+                             mStep->line, count, pressed, drags, backs, absences, restarts,
                              EnumName(mGame->interface.currentScreen()));
 }
 

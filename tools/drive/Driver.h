@@ -33,6 +33,9 @@ public:
         std::filesystem::path scriptFolder;
     };
 
+    /// Longer than the game waits in the background before it loads again: a player has put the phone down.
+    static constexpr TimeSpan kLongAbsence = std::chrono::minutes(2);
+
     explicit Driver(Options options);
     ~Driver();
 
@@ -75,6 +78,7 @@ private:
     void ExpectStoredCaptain(const std::string& name);
     /// The stored batting or bowling order, or that of the club's last match as far as it went, by initial names.
     void ExpectOrder(bool isPlayed, const std::string& side, const std::vector<std::string>& names);
+    void ExpectStoredResult(const std::string& figure);
     /// Signs so many of the best base cards, as reserves. The game sees them once it starts again.
     void SignStoredReserves(int count);
     /// The stored trade challenges: how often one has been claimed, and how many cards its stored slots hold.
@@ -89,8 +93,10 @@ private:
     void ReachHome(TimeSpan limit);
     void GoAway(TimeSpan span);
     /// Walks the rows of the map in the file, those whose place in it leaves `share` over when divided by `shares`:
-    /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed.
-    void WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer);
+    /// each is opened from home by its taps, each of its buttons is tapped in turn, and its back key is pressed. With
+    /// `leavesEach` each is only opened, and there the game is left for longer than it waits before it loads again:
+    /// it must load again, and find its way back home.
+    void WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer, bool leavesEach);
     /// Taps through the tutorial that is shown, if any.
     void PassTutorials();
     /// Runs until the interface has no change of screen or loading under way.

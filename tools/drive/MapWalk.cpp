@@ -215,7 +215,7 @@ void Driver::PassTutorials()
     }
 }
 
-void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer)
+void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, bool inMadeCareer, bool leavesEach)
 {
     std::vector<Quiet> quiet;
     const std::vector<Place> places = ReadMap(file, quiet);
@@ -253,7 +253,8 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, b
     };
 
     int walked = 0, tapped = 0, changedScreen = 0, changedDialogs = 0, changedShown = 0, covered = 0, gone = 0,
-        chosen = 0, outOfView = 0, quietTaps = 0, untriedTaps = 0;
+        chosen = 0, outOfView = 0, quietTaps = 0, untriedTaps = 0, reloads = 0;
+    std::vector<std::string> passedBy;
     std::set<std::string> walkedPlaces;
     for (size_t row = 0; row < places.size(); ++row)
     {
@@ -313,6 +314,33 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, b
                 passes.push_back({page});
         ++walked;
         walkedPlaces.insert(place.name);
+
+        if (leavesEach)
+        {
+            // A player puts the game down here: it loads again on the way back, and the way home is open.
+            for (const std::vector<std::string>& taps : passes)
+            {
+                // The walk takes hours by the clock, and a live match's way in ends with the match: the watched
+                // match is left in journeys of its own.
+                ReachHome(60s);
+                const auto isWayInShown = [&] { return Find(taps.front()).IsSeen(); };
+                if (!taps.empty() && !mGame->RunUntil(isWayInShown, 5s))
+                {
+                    passedBy.push_back(place.name);
+                    continue;
+                }
+                open(taps);
+                const int sessions = mGame->runner.sessionCount();
+                GoAway(kLongAbsence);
+                if (!mGame->RunUntil([&] { return mGame->runner.sessionCount() > sessions; }, 30s))
+                    fail("the game did not load again after it was left");
+                ReachHome(90s);
+                if (!mFailures.empty())
+                    fail(fmt::format("after it was left: {}", mFailures.front()));
+                ++reloads;
+            }
+            continue;
+        }
 
         std::set<std::string> untriedMet;
         for (const std::vector<std::string>& taps : passes)
@@ -475,6 +503,13 @@ void Driver::WalkMap(const std::filesystem::path& file, int share, int shares, b
             fail(fmt::format("the back key did not lead to {}", place.back));
     }
 
+    if (leavesEach)
+    {
+        std::cout << fmt::format("line {}: {} places of the map, and the game left and loaded again on each: {} "
+                                 "reloads; passed by, their way in gone by then: \"{}\"\n",
+                                 mStep->line, walked, reloads, fmt::join(passedBy, "\", \""));
+        return;
+    }
     // A button that the table excuses and the walk no longer finds quiet leaves it.
     for (const Quiet& each : quiet)
         if (walkedPlaces.contains(each.place) && !each.isMet)

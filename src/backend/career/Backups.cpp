@@ -2,15 +2,18 @@
 
 #include "backend/career/Account.h"
 #include "backend/career/Career.h"
+#include "backend/career/Soundness.h"
 #include "backend/store/Database.h"
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
 #include "foundation/util/Debug.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ranges>
 
 namespace backend
@@ -37,20 +40,79 @@ void Check(int status, const std::filesystem::path& copy)
         throw StoreError(StoreError::Kind::Inaccessible, copy, sqlite3_errstr(status));
 }
 
+void Step(std::string_view name)
+{
+    if (Backups::betweenSteps)
+        Backups::betweenSteps(name);
+}
+
+/// SQLite gives the logs that it makes beside a file the file's own mode, so a copy that is made the player's alone
+/// before SQLite opens it keeps its logs private as well, for as long as they live.
+void MakePrivateFile(const std::filesystem::path& path)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw FileError(fmt::format("Could not make {}: {}", path.string(), std::strerror(errno)));
+    close(descriptor);
+}
+
 /// Copies page by page from the open career, and leaves the copy as a plain file with no log of its own.
 void Copy(Database& career, const std::filesystem::path& copy)
 {
+    MakePrivateFile(copy);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int status = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     const Connection destination(opened, sqlite3_close);
     Check(status, copy);
 
     sqlite3_backup* backup = sqlite3_backup_init(destination.get(), "main", career.connection(), "main");
     if (!backup)
         Check(sqlite3_errcode(destination.get()), copy);
-    sqlite3_backup_step(backup, -1);
+    constexpr int kPagesPerStep = 8;
+    while (sqlite3_backup_step(backup, kPagesPerStep) == SQLITE_OK)
+        Step("copying");
     Check(sqlite3_backup_finish(backup), copy);
     Check(sqlite3_exec(destination.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), copy);
+}
+
+/// Writes the bytes to the file, and returns once they are on the disk.
+void WriteSynced(const std::filesystem::path& path, std::string_view bytes)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    bool isWritten = descriptor >= 0;
+    while (isWritten && !bytes.empty())
+    {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        isWritten = written > 0;
+        bytes.remove_prefix(isWritten ? static_cast<size_t>(written) : 0);
+    }
+    isWritten = isWritten && fsync(descriptor) == 0;
+    const int code = errno;
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!isWritten)
+        throw FileError(fmt::format("Could not write {}: {}", path.string(), std::strerror(code)));
+}
+
+/// A rename is on the disk once the folder that holds the names is.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0)
+    {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+/// Keeps the file under a free name that ends in ".damaged" as well as its own, so that it stays whatever later takes
+/// its name. Where the file system has no second names for a file, the file is set aside.
+void KeepAside(const Folder& folder, const std::string& name)
+{
+    std::string target = fmt::format("{}.damaged", name);
+    for (int copy = 2; folder.Exists(target); ++copy)
+        target = fmt::format("{}.{}.damaged", name, copy);
+    if (link(folder.PathOf(name).c_str(), folder.PathOf(target).c_str()) != 0)
+        folder.SetAside(name);
 }
 
 bool HoldsCareer(Store& store)
@@ -79,14 +141,15 @@ void Backups::KeepDay(Store& career, DateTime day)
         try
         {
             Copy(career.database(), mFolder.PathOf(draft));
-            KeepPrivate(mFolder.PathOf(draft));
             Verify(mFolder.PathOf(draft));
+            Step("copied");
             std::filesystem::rename(mFolder.PathOf(draft), mFolder.PathOf(name));
         }
         catch (const std::exception& failure)
         {
             std::error_code ignored;
-            std::filesystem::remove(mFolder.PathOf(draft), ignored);
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+                std::filesystem::remove(mFolder.PathOf(draft + suffix), ignored);
             throw StoreError(StoreError::Kind::Inaccessible, mFolder.PathOf(name), failure.what());
         }
     }
@@ -94,6 +157,13 @@ void Backups::KeepDay(Store& career, DateTime day)
     const std::vector<std::string> copies = mFolder.List(kPrefix);
     for (const std::string& old : copies | std::views::reverse | std::views::drop(kDaysKept))
         mFolder.Remove(old);
+    // A log that is damaged later can then cost no more than the day's writes.
+    career.Checkpoint();
+}
+
+bool Backups::HoldAny() const
+{
+    return std::ranges::any_of(mFolder.List(kPrefix), [](const std::string& copy) { return copy.ends_with(kSuffix); });
 }
 
 std::optional<std::string> Backups::NewestSound() const
@@ -127,13 +197,22 @@ void Backups::Restore(const std::string& copy) const
     if (!bytes)
         throw FileError("The backup " + copy + " is gone");
 
+    // Until the copy has taken the career file's place, the file that it is written to says that a restore is under
+    // way, and the career is not played.
+    WriteSynced(mDataFolder.PathOf(Store::kRestoringName), *bytes);
+    Step("written");
     const std::string career(Store::kFileName);
     for (const std::string_view companion : kCompanions)
         if (const std::string name = career + std::string(companion); mDataFolder.Exists(name))
             mDataFolder.SetAside(name);
+    Step("log set aside");
     if (mDataFolder.Exists(career))
-        mDataFolder.SetAside(career);
-    mDataFolder.Write(career, *bytes);
+        KeepAside(mDataFolder, career);
+    Step("kept aside");
+    if (std::rename(mDataFolder.PathOf(Store::kRestoringName).c_str(), mDataFolder.PathOf(career).c_str()) != 0)
+        throw FileError(
+            fmt::format("Could not put the backup {} in the career's place: {}", copy, std::strerror(errno)));
+    SyncFolder(mDataFolder.root());
 }
 
 void Backups::Verify(const std::filesystem::path& copy)
@@ -148,6 +227,7 @@ void Backups::Verify(const std::filesystem::path& copy)
             throw StoreError(StoreError::Kind::Damaged, copy, "a career has lost " + lost.front());
         Career::CheckReadable(store, account);
     }
+    CheckSound(store);
 }
 
 }

@@ -26,14 +26,23 @@ public:
     /// does not open and verify is dropped, so that it never takes the place of a sound one. Throws `StoreError`.
     void KeepDay(Store& career, DateTime day);
 
+    /// Whether any copy is kept, sound or not: then the folder has held a career.
+    bool HoldAny() const;
     /// The newest copy that opens and whose careers are whole; nothing when there is none.
     std::optional<std::string> NewestSound() const;
     /// The day of a copy, as its name gives it ("2026-03-02").
     static std::string DayOf(const std::string& copy);
 
     /// Sets the career file and its log aside, under names that end in ".damaged", and puts the copy in their place.
-    /// Throws `StoreError` or `FileError`; the career file is then as it was, or set aside and kept.
+    /// The copy is written whole beside the career file first, and takes its place in one step, so that there is a
+    /// career file at every moment: a restore that is cut short leaves the damaged one, with what it had written,
+    /// and the start that follows finds the career damaged and offers the copy again. Throws `StoreError` or
+    /// `FileError`; the career file is then as it was, or set aside and kept.
     void Restore(const std::string& copy) const;
+
+    /// For tests: called between the steps of a copy and of a restore, with the step's name, so that a test can end
+    /// the process there.
+    static inline void (*betweenSteps)(std::string_view step) = nullptr;
 
 private:
     /// Throws `StoreError` for a copy that does not open, that holds no career, or whose careers are not whole.

@@ -212,10 +212,15 @@ std::shared_ptr<SaveData> Career::Save()
 
 std::unique_ptr<Team> Career::BuildTeam()
 {
+    return BuildTeam(Save());
+}
+
+std::unique_ptr<Team> Career::BuildTeam(std::shared_ptr<SaveData> records)
+{
     auto team = std::make_unique<Team>();
     team->playfabID = mID;
     team->isPlayerTeam = team->isOwnedByPlayer = true;
-    team->OnSaveData(Save());
+    team->OnSaveData(std::move(records));
     team->squadManager.GenerateCricketers();
     return team;
 }

@@ -101,6 +101,8 @@ public:
     std::shared_ptr<model::SaveData> Save();
     /// The club as the player sees it now, with fitness, focus and auctions. A match takes a copy.
     std::unique_ptr<model::Team> BuildTeam();
+    /// The same club with other records, such as those that a match began with.
+    std::unique_ptr<model::Team> BuildTeam(std::shared_ptr<model::SaveData> records);
 
     /// Forgets the career, and keeps the account. References to the career's records end here.
     void Erase();

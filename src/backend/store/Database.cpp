@@ -2,7 +2,10 @@
 
 #include "backend/store/StoreError.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cctype>
 
 namespace backend
 {
@@ -44,14 +47,32 @@ Database::Row ReadRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// SQLite's name for the file read as one that does not change, with every character that could end the path escaped.
+std::string UnchangingUri(std::string_view path)
+{
+    std::string uri = "file:";
+    for (const char c : path)
+    {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/-._~").find(c) != std::string_view::npos)
+            uri += c;
+        else
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return uri + "?immutable=1";
 }
 
-Database::Database(std::string path, Access access) : mPath(std::move(path)), mConnection(nullptr, sqlite3_close)
+}
+
+Database::Database(std::string path, Access access, std::string shownAs)
+    : mPath(std::move(path)), mShownAs(shownAs.empty() ? mPath : std::move(shownAs)),
+      mConnection(nullptr, sqlite3_close)
 {
     sqlite3* connection = nullptr;
-    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_EXRESCODE;
-    const int status = sqlite3_open_v2(mPath.c_str(), &connection, flags, nullptr);
+    const int flags =
+        (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+        (access == Access::Unchanging ? SQLITE_OPEN_URI : 0) | SQLITE_OPEN_EXRESCODE;
+    const std::string name = access == Access::Unchanging ? UnchangingUri(mPath) : mPath;
+    const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     mConnection.reset(connection);
     Check(status);
     Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
@@ -98,7 +119,7 @@ void Database::RollBack() noexcept
 void Database::Check(int status) const
 {
     if (status != SQLITE_OK)
-        throw StoreError(KindOf(status), mPath, sqlite3_errstr(status));
+        throw StoreError(KindOf(status), mShownAs, sqlite3_errstr(status));
 }
 
 }

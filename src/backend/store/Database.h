@@ -32,10 +32,14 @@ public:
         ReadWrite,
         /// Neither the file nor its log is ever written, however the connection ends.
         ReadOnly,
+        /// Read as a file that nothing changes while it is open: no lock is taken, no log is read, and not a file is
+        /// made or written beside it.
+        Unchanging,
     };
 
-    /// Until `AllowWriting`, not even closing the connection writes to the file.
-    explicit Database(std::string path, Access access = Access::ReadWrite);
+    /// Until `AllowWriting`, not even closing the connection writes to the file. Failures name the file as `shownAs`,
+    /// where it is given.
+    explicit Database(std::string path, Access access = Access::ReadWrite, std::string shownAs = {});
 
     void AllowWriting();
 
@@ -45,7 +49,8 @@ public:
     /// Undoes the open transaction, unless a failure has already done so.
     void RollBack() noexcept;
 
-    const std::string& path() const { return mPath; }
+    /// As failures name it.
+    const std::string& path() const { return mShownAs; }
     /// For SQLite's own functions, such as its online backup.
     sqlite3* connection() const { return mConnection.get(); }
 
@@ -53,6 +58,7 @@ private:
     void Check(int status) const;
 
     std::string mPath;
+    std::string mShownAs;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
 };
 

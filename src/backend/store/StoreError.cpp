@@ -14,8 +14,7 @@ std::string Explain(StoreError::Kind kind, const std::string& file)
         using enum StoreError::Kind;
     case Damaged:
         return fmt::format("The career file {} is damaged, and has been left as it is. Your progress is kept in this "
-                           "file alone. Restore a backup from the folder \"backups\" beside it, or move the file away "
-                           "to start a new career.",
+                           "file and its backups alone. Restore a backup from the folder \"backups\" beside it.",
                            file);
     case Newer:
         return fmt::format("The career file {} was saved by a newer version of the game. Update the game.", file);
@@ -26,13 +25,14 @@ std::string Explain(StoreError::Kind kind, const std::string& file)
     case Inaccessible:
         break;
     }
-    return fmt::format("The career file {} cannot be read or written. Check the folder's permissions.", file);
+    return fmt::format("The game cannot read or write {}. Check its permissions.", file);
 }
 
 }
 
-StoreError::StoreError(Kind errorKind, const std::string& file, const std::string& detail)
-    : runtime_error(Explain(errorKind, file) + (detail.empty() ? "" : " (" + detail + ")")), kind(errorKind)
+StoreError::StoreError(Kind errorKind, const std::filesystem::path& faulty, const std::string& detail)
+    : runtime_error(Explain(errorKind, faulty.string()) + (detail.empty() ? "" : " (" + detail + ")")), kind(errorKind),
+      file(faulty)
 {}
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -22,9 +23,11 @@ public:
         Inaccessible,
     };
 
-    StoreError(Kind errorKind, const std::string& file, const std::string& detail = {});
+    /// `faulty` is the file at fault: the career file, its log, its log's index, its lock or the folder.
+    StoreError(Kind errorKind, const std::filesystem::path& faulty, const std::string& detail = {});
 
     const Kind kind;
+    const std::filesystem::path file;
 };
 
 }

@@ -2,8 +2,11 @@
 
 #include "client/Client.h"
 #include "client/calls/Calls.h"
+#include "foundation/json/Serialise.h"
 #include "foundation/util/Collections.h"
 #include "foundation/util/Debug.h"
+#include "game/Game.h"
+#include "model/save/SaveData.h"
 
 namespace game
 {
@@ -31,6 +34,27 @@ const std::string& UserID()
 
 }
 
+LeaderboardManager::LeaderboardManager(Game& game) : BaseGameManager(game)
+{
+    // A ranked value changes with its record, whichever call brought it: a mission's XP as well as a match's. Its board
+    // is read again before the user's row is next shown.
+    const auto markWhenChanged = [this](LeaderboardType type, auto valueOf) {
+        return [this, type, valueOf](const auto* former) {
+            using Record = std::remove_cvref_t<decltype(*former)>;
+            const auto& arrived = save().template Field<Record>();
+            if (!former || !arrived || valueOf(*former) != valueOf(*arrived))
+                AddRefreshLeaderboardType({type});
+        };
+    };
+    Watch<CareerXPUserData>(markWhenChanged(XP, [](const CareerXPUserData& road) { return road.totalXP; }));
+    Watch<SquadUserData>(markWhenChanged(OVR, [](const SquadUserData& squad) { return Serialise(squad); }));
+    Watch<LeagueUserData>(
+        markWhenChanged(ChampionshipWins, [](const LeagueUserData& league) { return league.championshipWins; }));
+    Watch<PlayerUserData>(markWhenChanged(QuickmatchWins, [](const PlayerUserData& player) {
+        return player.GetStat(StatType::WeeklyStats, PlayerStatsEnum::QuickMatchWins);
+    }));
+}
+
 void LeaderboardManager::OnStart()
 {
     BaseGameManager::OnStart();
@@ -51,7 +75,7 @@ const LeaderboardTableEntry* LeaderboardManager::GetPlayerLeaderboardEntry(Leade
 void LeaderboardManager::GetPlayerLeaderboardEntryAsync(LeaderboardType type,
                                                         std::function<void(const LeaderboardTableEntry*)> callback)
 {
-    if (const LeaderboardTableEntry* own = GetPlayerLeaderboardEntry(type))
+    if (const LeaderboardTableEntry* own = GetPlayerLeaderboardEntry(type); own && !mRefreshTypes.contains(type))
         return callback(own);
     if (!mRefresh)
         AddRefreshLeaderboardType({type});

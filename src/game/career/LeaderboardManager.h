@@ -16,7 +16,7 @@ public:
     using LeaderboardType = game::LeaderboardType;
     using ResultHandler = std::function<void(bool success)>;
 
-    using BaseGameManager::BaseGameManager;
+    explicit LeaderboardManager(Game& game);
     /// Ready at once: the reads go on in the background.
     void OnStart() override;
 
@@ -31,7 +31,8 @@ public:
     // Each is null until it has been read. The next read replaces it.
     const LeaderboardTables::Rows* GetLeaderboard(LeaderboardType type) const { return tables.GetLeaderboard(type); }
     const LeaderboardTableEntry* GetPlayerLeaderboardEntry(LeaderboardType type) const;
-    /// Reads the board first if it has to. The callback is given null when that brings no row.
+    /// Reads the board first if it has to: when the user has no row on it yet, or it is marked. The callback is given
+    /// null when that brings no row.
     void GetPlayerLeaderboardEntryAsync(LeaderboardType type,
                                         std::function<void(const LeaderboardTableEntry*)> callback);
 

@@ -124,6 +124,12 @@ void LeagueManager::CheckResolveMatches()
 
     if (request.leagueRound == kNoRound && request.playoffRound == kNoRound)
         return CheckMatchReplay();
+    // A match in which orders were given goes on from its file here, and is posted from here. The backend, which has
+    // not seen those orders, would play another match, and the fixture would have two results: the one that was
+    // stored and the one that the player saw.
+    if (const std::optional<MatchData> next = current->GetNextMatchData(userID());
+        next && mGame.matchManager.HasOrdersInSaveFile(*next, MatchMode::Live))
+        return CheckMatchReplay();
     Execute<AzureFunction::ResolveLeagueMatches>(request, mLifetime, [this, progress](const OnMatchEndResult& result) {
         OnResolveMatchResults(result, progress);
     });

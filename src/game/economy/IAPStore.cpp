@@ -37,7 +37,7 @@ void IAPStore::Initialise(const std::vector<std::shared_ptr<StoreProduct>>& prod
     Debug::Log("-----IAP STORE INTIALISE BGEIN-----");
     for (const auto& product : products)
         if (product->IsIAP())
-            mInitializationProducts.push_back({product->id(), product->GetUsCents()});
+            mInitializationProducts.push_back({product->id(), product->GetUsCents(), product->name()});
     if (mInitializationProducts.empty())
         return;
 

@@ -17,6 +17,7 @@
 #include "game/states/MatchSimulationState.h"
 #include "game/states/QuickMatchState.h"
 #include "model/databases/club/TeamKitDatabase.h"
+#include "model/team/TeamUserData.h"
 #include "platform/core/Platform.h"
 #include "services/Services.h"
 
@@ -114,6 +115,12 @@ void PlayWithCommentary(SimData& match, std::optional<DateTime> until)
 void MatchManager::OnStart()
 {
     BaseGameManager::OnStart();
+    // A club renamed while its match runs is shown under the new name from then on.
+    Watch<model::TeamUserData>([this](const model::TeamUserData*) {
+        if (mGame.currentMatch)
+            for (const auto& side : mGame.currentMatch->teams())
+                NameAsTheClubIsNow(side->team);
+    });
     reconnectManager.CheckReconnect([this] { SetReady(); });
 }
 
@@ -157,6 +164,19 @@ SimDataPtr MatchManager::CreateAgainst(Team& opponent, const MatchRequest& reque
     return match;
 }
 
+void MatchManager::NameAsTheClubIsNow(Team& side) const
+{
+    // A match keeps its sides as they began, but for the user's club's name: a club renamed since is shown under its
+    // new name, in the bar, the commentary, the result and home's card alike. The name plays no part in the play.
+    const auto& club = team().teamUserData();
+    const auto& saved = side.teamUserData();
+    if (side.playfabID != team().playfabID || !club || !saved || saved->name == club->name)
+        return;
+    auto renamed = std::make_shared<model::TeamUserData>(*saved);
+    renamed->name = club->name;
+    side.ParseResult(std::move(renamed));
+}
+
 SimDataPtr MatchManager::TryLoadSimDataFromSaveFile(MatchMode mode, std::optional<DateTime> startTime, int64_t matchID,
                                                     bool simulate)
 {
@@ -171,7 +191,10 @@ SimDataPtr MatchManager::TryLoadSimDataFromSaveFile(MatchMode mode, std::optiona
     setup.startTime = startTime.value_or(setup.startTime);
     try
     {
-        SimDataPtr match = Build(setup, file->data.teams[0], file->data.teams[1]);
+        Team home = file->data.teams[0], away = file->data.teams[1];
+        NameAsTheClubIsNow(home);
+        NameAsTheClubIsNow(away);
+        SimDataPtr match = Build(setup, home, away);
         ChooseKits(*match);
         if (simulate && setup.state == engine::MatchState::Finished)
             match->CompleteMatch();
@@ -187,6 +210,16 @@ SimDataPtr MatchManager::TryLoadSimDataFromSaveFile(MatchMode mode, std::optiona
         Debug::LogWarningFormat("Could not rebuild match {} from its save file: {}", matchID, error.what());
         return nullptr;
     }
+}
+
+bool MatchManager::HasOrdersInSaveFile(const MatchData& fixture, MatchMode mode)
+{
+    const auto header = saveFileManager.TryReadHeader(fixture.id);
+    if (!header || !header->IsValid(fixture.id, mode))
+        return false;
+    const auto file = saveFileManager.TryLoadSaveFile(fixture.id);
+    return file && file->data.IsValid(fixture.id) && file->data.simData->matchData.EqualsBaseData(fixture) &&
+           !file->data.simData->orders.orders.empty();
 }
 
 SimDataPtr MatchManager::CreateReplay(const SimData& source, const MatchData& fixture)

@@ -50,6 +50,9 @@ public:
     /// Null when there is no file that can be used. Without a start time the saved one holds.
     SimDataPtr TryLoadSimDataFromSaveFile(model::MatchMode mode, std::optional<DateTime> startTime, int64_t matchID,
                                           bool simulate);
+    /// The fixture was begun on this device, orders were given in it, and its file can be played on. Nobody else has
+    /// those orders.
+    bool HasOrdersInSaveFile(const model::MatchData& fixture, model::MatchMode mode);
     /// The same match with the same orders, back before the toss.
     static SimDataPtr CreateReplay(const engine::SimData& source, const model::MatchData& fixture);
 
@@ -121,6 +124,8 @@ public:
     SimSaveFileManager saveFileManager;
 
 private:
+    /// The user's side of a saved match under the club's name as it is now.
+    void NameAsTheClubIsNow(model::Team& side) const;
     void SetFinished(bool isFinished);
     SimDataPtr CreateAgainst(model::Team& opponent, const MatchRequest& request) const;
     void GoToCareerMatch(const SimDataPtr& match, model::MatchData fixture);

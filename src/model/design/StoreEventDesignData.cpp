@@ -1,5 +1,8 @@
 #include "model/design/StoreEventDesignData.h"
 
+#include "foundation/json/Json.h"
+#include "foundation/text/Parsing.h"
+
 #include <array>
 
 namespace model
@@ -74,6 +77,12 @@ StoreBundleEvent WeekendEvent(const std::string& id, int64_t start, int64_t end)
 
 }
 
+std::optional<int> EventStoreItem::NumberedID() const
+{
+    // Read as the backend reads it when it grants the item.
+    return TryParseInt(itemID);
+}
+
 bool EventStore::CanEarnTokens(DateTime now) const
 {
     return earningWindowStartUTC <= ToTicks(now) && ToTicks(now) <= earningWindowEndUTC;
@@ -117,6 +126,16 @@ StoreEventDesignData::StoreEventDesignData()
         WeekendEvent("super_sloggers", TicksAt(2025, 12, 19, 11), TicksAt(2025, 12, 22, 11)),
         WeekendEvent("bowling_titans", TicksAt(2026, 1, 2, 11), TicksAt(2026, 1, 5, 11)),
     };
+}
+
+void StoreEventDesignData::CheckRead() const
+{
+    for (const EventStore& store : timedStoreEvents)
+        for (const EventStoreItem& item : store.items)
+            if ((item.itemType == RewardItemType::Emblem || item.itemType == RewardItemType::Player) &&
+                !item.NumberedID())
+                throw JsonError("The event store " + store.eventID + " sells the " + EnumName(item.itemType) + " \"" +
+                                item.itemID + "\", whose id is no whole number");
 }
 
 std::optional<EventStore> StoreEventDesignData::GetActiveEventStore(DateTime now) const

@@ -17,6 +17,8 @@ struct EventStoreItem : RewardItemData
 
     /// Names the item in a purchase and in the user's purchase records: "Pack_premiumgold".
     std::string uid() const { return EnumName(itemType) + "_" + itemID; }
+    /// An emblem's or a player card's id, which names its entry by number. Null for an id that is no whole number.
+    std::optional<int> NumberedID() const;
 
     DERIVED_RECORD(EventStoreItem, RewardItemData, maxPurchases, price);
 };
@@ -85,6 +87,8 @@ struct StoreEventDesignData : TitleData
     std::optional<StoreBundleEvent> TryGetBundleEventForItemID(std::string_view itemID) const;
     std::optional<StoreBundleEvent> GetNextUpsellBundleToShow(DateTime now,
                                                               std::span<const std::string> upsellsSeen) const;
+    /// Refuses a delivered schedule whose emblems or player cards are not named by number. Throws `JsonError`.
+    void CheckRead() const;
 
     RECORD(StoreEventDesignData, timedStoreEvents, storeBundleEvents);
 };

@@ -46,7 +46,12 @@ const BlockPointer& BuiltInBlock()
 template <class Block>
 BlockPointer ReadBlock(std::string_view json)
 {
-    return Deserialise<std::shared_ptr<const Block>>(json, JsonRules::KVOSerializationStrategy);
+    auto block = Deserialise<std::shared_ptr<const Block>>(json, JsonRules::KVOSerializationStrategy);
+    // A block that reads but breaks its own rules is refused whole, as an unreadable one is.
+    if constexpr (requires { block->CheckRead(); })
+        if (block)
+            block->CheckRead();
+    return block;
 }
 
 template <class Block>

@@ -52,6 +52,10 @@ std::optional<pid_t> WriterOfDraft(std::string_view name)
     if (!name.starts_with(kDraftPrefix))
         return std::nullopt;
     name.remove_prefix(kDraftPrefix.size());
+    // A draft that is a database has its logs beside it while it is written.
+    for (const std::string_view log : {"-journal", "-wal", "-shm"})
+        if (name.ends_with(log))
+            name.remove_suffix(log.size());
     const size_t dash = name.find('-');
     if (dash == 0 || dash == name.npos || dash + 1 == name.size())
         return std::nullopt;

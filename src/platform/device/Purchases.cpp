@@ -1,6 +1,7 @@
 #include "platform/device/Purchases.h"
 
 #include "platform/core/Guid.h"
+#include "platform/core/Platform.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -8,9 +9,32 @@
 namespace device
 {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Product, id, isoCurrencyCode, localizedPrice, localizedPriceString, receipt)
+// Purchases kept before products had titles read without one.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Product, id, localizedTitle, isoCurrencyCode, localizedPrice,
+                                                localizedPriceString, receipt)
 
 constexpr std::string_view kStateName = "purchases";
+
+namespace
+{
+
+/// A price in US dollars as a store writes it for the device's language, which the locale begins with.
+std::string DollarsFor(std::string_view locale, int usCents)
+{
+    const std::string whole = std::to_string(usCents / 100), cents = fmt::format("{:02}", usCents % 100);
+    const std::string_view language = locale.substr(0, 2);
+    if (language == "de")
+        return whole + "," + cents + " $";
+    if (language == "fr")
+        return whole + "," + cents + " $US";
+    if (language == "it")
+        return whole + "," + cents + " USD";
+    if (language == "es")
+        return whole + "," + cents + " US$";
+    return "$" + whole + "." + cents;
+}
+
+}
 
 LocalPurchasingService::LocalPurchasingService()
 {
@@ -27,8 +51,9 @@ void LocalPurchasingService::Initialize(std::vector<ProductDefinition> definitio
     }
 
     mProducts.clear();
-    for (const auto& [id, usCents] : definitions)
-        mProducts.push_back({id, "USD", usCents / 100.0, fmt::format("${:.2f}", usCents / 100.0)});
+    const std::string locale = Platform::exists() ? Platform::instance().settings.Get("LOCALE") : std::string();
+    for (auto& [id, usCents, title] : definitions)
+        mProducts.push_back({id, title.empty() ? id : title, "USD", usCents / 100.0, DollarsFor(locale, usCents)});
     Later([onStarted] { onStarted(std::nullopt); });
     for (const Product& product : mUnconfirmed)
         Complete(product);

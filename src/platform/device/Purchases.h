@@ -14,8 +14,11 @@ namespace device
 struct Product
 {
     std::string id;
+    /// The name that the store's sheet gives the product.
+    std::string localizedTitle;
     std::string isoCurrencyCode;
     double localizedPrice = 0;
+    /// As the device's language writes it: "$4.99", "4,99 $".
     std::string localizedPriceString;
     /// Set in a product that has been paid for.
     std::string receipt;
@@ -30,6 +33,8 @@ public:
         std::string id;
         /// The catalogue's price, for a store that has no prices of its own.
         int usCents = 0;
+        /// The catalogue's name, for a store that has no names of its own.
+        std::string title;
     };
 
     enum class StartFailure
@@ -62,7 +67,8 @@ public:
     Signal<const std::string&, PurchaseFailure> OnPurchaseFailed;
 };
 
-/// Charges nothing. A purchase waits as an offer until whoever shows it accepts or cancels.
+/// Charges nothing. A purchase waits as an offer until whoever shows it accepts or cancels. Prices are in US dollars,
+/// written as the device's language writes them.
 class LocalPurchasingService final : public PurchasingService, StandIn
 {
 public:

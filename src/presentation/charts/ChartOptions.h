@@ -9,6 +9,8 @@ struct ChartOptions
     /// Fractions of the value range added above the highest value and below the lowest.
     float valuePaddingTopPerc = 0.1f;
     float valuePaddingBotPerc = 0;
+    /// The value axis reaches down to 0 at least, as a count of runs does.
+    bool valueAxisFromZero = false;
     /// Below 1 the axis labels are whole numbers.
     int valueDecimals = 0;
     int seriesDecimals = 0;

@@ -24,14 +24,46 @@ float Extreme(std::span<const DataGraph> graphs, Pick pick, Better better)
 constexpr auto kValue = [](const DataPoint& p) { return p.y_value; };
 constexpr auto kSeries = [](const DataPoint& p) { return p.x_series; };
 
-ChartBounds BoundsOf(std::span<const DataGraph> graphs, const ChartOptions& options)
+/// The step between two labels of an axis, made a whole number of the labels' last decimal and rounded up to a
+/// readable size (a whole number below 10, a multiple of 5 below 100, of 50 below 1,000), so that each label reads
+/// the value that its line stands at.
+float LabelledStep(float rawStep, int decimals)
+{
+    const float unit = decimals < 1 ? 1.0f : std::pow(10.0f, static_cast<float>(-decimals));
+    const float grain = std::max(unit, std::pow(10.0f, std::floor(std::log10(rawStep))) / 2);
+    // A step that is already whole is not pushed up by the float's rounding.
+    return std::ceil(rawStep / grain - 1e-4f) * grain;
+}
+
+/// Stretches the far end of an axis so that its labels, evenly spaced from the near end, stand on whole steps.
+void FitToLabels(float& low, float& high, int labels, int decimals)
+{
+    if (labels < 2 || !(high > low))
+        return;
+    const float unit = decimals < 1 ? 1.0f : std::pow(10.0f, static_cast<float>(-decimals));
+    low = std::floor(low / unit + 1e-4f) * unit;
+    high = low + LabelledStep((high - low) / static_cast<float>(labels - 1), decimals) * static_cast<float>(labels - 1);
+}
+
+ChartBounds BoundsOf(std::span<const DataGraph> graphs, const ChartOptions& options, LabelCounts counts)
 {
     const float low = GetLowestValue(graphs), high = GetHighestValue(graphs);
     const float lowSeries = GetLowestSeries(graphs), highSeries = GetHighestSeries(graphs);
-    return {.xMin = lowSeries - (highSeries - lowSeries) * options.seriesPaddingLeftPerc,
-            .yMin = low - (high - low) * options.valuePaddingBotPerc,
-            .xMax = highSeries + (highSeries - lowSeries) * options.seriesPaddingRightPerc,
-            .yMax = high + (high - low) * options.valuePaddingTopPerc};
+    ChartBounds bounds{.xMin = lowSeries - (highSeries - lowSeries) * options.seriesPaddingLeftPerc,
+                       .yMin = low - (high - low) * options.valuePaddingBotPerc,
+                       .xMax = highSeries + (highSeries - lowSeries) * options.seriesPaddingRightPerc,
+                       .yMax = high + (high - low) * options.valuePaddingTopPerc};
+    const bool hasPoints = std::ranges::any_of(graphs, [](const DataGraph& graph) { return !graph.points.empty(); });
+    if (!hasPoints)
+        return bounds;
+    if (options.valueAxisFromZero && bounds.yMin > 0)
+    {
+        bounds.yMin = 0;
+        bounds.yMax = high + high * options.valuePaddingTopPerc;
+    }
+    FitToLabels(bounds.yMin, bounds.yMax, counts.values, options.valueDecimals);
+    FitToLabels(bounds.xMin, bounds.xMax, counts.series, options.seriesDecimals);
+    return bounds;
 }
 
 Labels LabelsFor(const ChartBounds& bounds, size_t maxPoints, LabelCounts counts, const ChartOptions& options)
@@ -146,7 +178,7 @@ float GetHighestSeries(std::span<const DataGraph> graphs)
 Drawing Draw(std::span<const DataGraph> graphs, const Style& style, const ChartOptions& options, ChartArea area,
              LabelCounts labelCounts)
 {
-    Drawing drawing{.bounds = BoundsOf(graphs, options)};
+    Drawing drawing{.bounds = BoundsOf(graphs, options, labelCounts)};
     const ChartBounds& bounds = drawing.bounds;
     size_t maxPoints = 0;
     for (const DataGraph& graph : graphs)

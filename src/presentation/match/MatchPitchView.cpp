@@ -188,7 +188,8 @@ MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimM
         camera->SetClipPlanes(5, 2000);
     SetUpCameraRigs(playback.cameraManager);
 
-    mLateUpdate = Platform::instance().loop.lateUpdate.Connect([this] { Update(); });
+    // Through the view, which may go first: a reload unloads the stadium while the match's screen is still up.
+    mLateUpdate = mView.EveryLateFrame([this] { Update(); });
 }
 
 MatchPitchView::~MatchPitchView()

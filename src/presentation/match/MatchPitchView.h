@@ -25,8 +25,9 @@ class SimManager;
 class MatchPitchView
 {
 public:
-    /// Both must outlive the view, which is made before the playback starts: it gives the cameras their scene values.
-    /// Everything is drawn below `parent`, which is placed on the pitch's centre.
+    /// The playback must outlive the view, which is made before the playback starts: it gives the cameras their scene
+    /// values. Everything is drawn below `parent`, which is placed on the pitch's centre. The 3D view may go first, as
+    /// a reload unloads the stadium under the match's screen: the view then draws no more.
     MatchPitchView(scene::View3D& view, const scene::Object3D& parent, SimManager& playback);
     ~MatchPitchView();
     MatchPitchView(const MatchPitchView&) = delete;

@@ -27,12 +27,14 @@ SeasonSummary SeasonSummary::Of(const model::LeagueUserData& league, const std::
     summary.leaguePosition = positions.leaguePosition;
 
     const std::vector<model::LeagueStandingsEntry> table = season.leagueData->BuildStandingsData(playerID);
+    int leagueMatches = 0;
     if (positions.leaguePosition >= 0 && positions.leaguePosition < std::ssize(table))
     {
         const model::LeagueStandingsEntry& entry = table[static_cast<size_t>(positions.leaguePosition)];
         summary.wins = entry.wins;
         summary.losses = entry.losses;
         summary.netRunRate = entry.netRunRate;
+        leagueMatches = entry.matchesPlayed;
     }
 
     // A club of the play-offs is paid for its place in them, once it has one.
@@ -57,8 +59,10 @@ SeasonSummary SeasonSummary::Of(const model::LeagueUserData& league, const std::
         rates += match.h->GetNetRunRate(match.x == playerID);
         ++played;
     }
+    // The season's rate is the mean over all its matches, the league's and the play-offs' alike.
     if (played > 0)
-        summary.netRunRate += rates / static_cast<float>(played);
+        summary.netRunRate = (summary.netRunRate * static_cast<float>(leagueMatches) + rates) /
+                             static_cast<float>(leagueMatches + played);
     return summary;
 }
 

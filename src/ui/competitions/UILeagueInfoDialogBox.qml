@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The player's league tier, with its badge.
+// The player's league tier, with its badge, and how a season in it goes.
 PanelDialog {
     childIndex: 30
     titleId: "KVO_Dialog_1105"
@@ -15,6 +15,7 @@ PanelDialog {
                              Layout.bottomMargin: Theme.gap }
         UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
     }
+    Paragraph { textId: "KVO_Dialog_1117"; color: Theme.quiet; Layout.fillWidth: true }
     Button {
         objectName: "allTiersButton"
         Layout.alignment: Qt.AlignHCenter

@@ -7,6 +7,7 @@
 #include "foundation/util/Debug.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/economy/FinancesManager.h"
 #include "game/states/FrontendState.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/PostCompetitionMatchState.h"
@@ -276,6 +277,21 @@ void UILeagueWidgetBase::ShowClaimRewards()
     rewardsGrid.Show(count, [&](UICompetitionsRewardsEntry& row, int i) {
         row.Setup(reward.rewardType[static_cast<size_t>(i)], reward.rewardString[static_cast<size_t>(i)]);
     });
+    // The money and influence that the claim pays fly from their rows.
+    node.ForceLayout();
+    game::SpawnPoints points;
+    for (int i = 0; i < count; ++i)
+    {
+        const model::CompetitionItemType type = reward.rewardType[static_cast<size_t>(i)];
+        std::optional<Vector2>* point = type == model::CompetitionItemType::Money       ? &points.cash
+                                        : type == model::CompetitionItemType::Influence ? &points.token
+                                                                                        : nullptr;
+        if (!point)
+            continue;
+        const scene::Point centre = rewardsGrid.Get(i)->node.canvasRect().center();
+        *point = Vector2{centre.x, centre.y};
+    }
+    game::Game::instance().financesManager.SetParticleTranforms(points);
     if (const std::optional<TextId> text = ClassificationText(c))
         knockedOutText.SetText(Localisation::Localise(*text));
     else if (const auto previous = mCompetitionData->GetPreviousPlayerMatch(PlayerID()))

@@ -43,6 +43,22 @@ constexpr TextId kCancelDeletion = MainText(752);
 constexpr TextId kDeletionCancelledTitle = MainText(750);
 constexpr TextId kDeletionCancelledBody = MainText(751);
 
+/// The warnings that the card before a match lists, most pressing first.
+const std::vector<model::Notification> kPreparationWarnings = {
+    model::Notification::FootballerMatchSelectableCritical,
+    model::Notification::LowFitness,
+    model::Notification::StrategyReminder,
+    model::Notification::CaptainReminder,
+    model::Notification::LowCohesion,
+    model::Notification::NormalPlayUpgradeAvailable,
+    model::Notification::PowerPlayUpgradeAvailable,
+    model::Notification::FormationUpgradeAvailable,
+    model::Notification::WickedKeeperUpgradeAvailable,
+    model::Notification::BatterUpgradeAvailable,
+    model::Notification::BowlerUpgradeAvailable,
+    model::Notification::AllRounderUpgradeAvailable,
+};
+
 constexpr std::string_view kHomeEnterEvent = "Tutorial_HomeScreen_Enter";
 
 game::Game& TheGame()
@@ -85,6 +101,8 @@ void HomeScreen::OnStart()
             scene::Button(button).OnClick(lifetime, [this] { OnLeagueTableButton(); });
     if (leagueWidget)
         leagueWidget->OnStart();
+    if (competitionsButton)
+        competitionsButton->OnStart();
 }
 
 void HomeScreen::OnEnter()
@@ -190,6 +208,9 @@ void HomeScreen::SetupCards()
     SetupQuickmatch();
     SetupRanks();
     SetupXP();
+    SetupCup();
+    if (matchPreparationWidget)
+        matchPreparationWidget->Setup(kPreparationWarnings);
     if (m_BattingTacticSaveInfoWidget)
         m_BattingTacticSaveInfoWidget->Setup(model::PlayerOrder::Batting);
     if (m_BowlingTacticSaveInfoWidget)
@@ -266,6 +287,14 @@ void HomeScreen::SetupXP()
         game::CareerXPManager& career = TheGame().careerXPManager;
         career.RequestClaimTierRewards(career.careerXPUserData().tierID, lifetime.Guard([this] { SetupXP(); }));
     }));
+}
+
+void HomeScreen::SetupCup()
+{
+    if (!competitionsButton)
+        return;
+    competitionsButton->OnEnter();
+    competitionsButton->SetupLeagues();
 }
 
 void HomeScreen::SetBlocksInteractable()

@@ -68,6 +68,7 @@ private:
     void SetupCards();
     void SetupRanks();
     void SetupXP();
+    void SetupCup();
     void SetBlocksInteractable();
     /// Home on its first entry, the requested page when one was asked for, else the page it showed last.
     void TurnToPage();
@@ -99,6 +100,8 @@ private:
     scene::One<UIHomeScreenAuctionWidget> auctionWidget{this, "auctionWidget"};
     scene::One<UIHomeScreenTradeChallengeWidget> m_TradeChallengeWidget{this, "m_TradeChallengeWidget"};
     scene::One<UIHomeScreenXPWidget> xpWidget{this, "xpWidget"};
+    scene::One<UIHomeScreenCompetitionsButton> competitionsButton{this, "competitionsButton"};
+    scene::One<UIHomeScreenMatchPreparationWidget> matchPreparationWidget{this, "matchPreparationWidget"};
     scene::One<UILeaderBoardEntry> xpRank{this, "xpRank"};
     scene::One<UILeaderBoardEntry> ovrRank{this, "ovrRank"};
     std::optional<UINavSectionType> mRequestedSection;

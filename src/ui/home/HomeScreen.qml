@@ -7,6 +7,7 @@ GameScreen {
 
     component Page: SectionPage {
         default property alias cards: grid.data
+        property alias columns: grid.columns
 
         GridLayout {
             id: grid
@@ -19,11 +20,13 @@ GameScreen {
     }
     component Cell: HomeCard {
         property int across: 1
+        property int down: 1
         property real share: 1
         // Its share of the page's height, beside the cards of the other rows.
         property real tall: 1
 
         Layout.columnSpan: across
+        Layout.rowSpan: down
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: share * 1000
@@ -337,10 +340,14 @@ GameScreen {
             Page {
                 view: pager
                 section: "Training"
+                // The training takes the page's height for its card; the fitness sits over what to put right before
+                // the next match and the cup.
+                columns: 3
 
                 Cell {
                     titleId: "KVO_Home_29"
                     share: 1.3
+                    down: 2
 
                     Widget {
                         objectName: "trainingWidget"
@@ -393,6 +400,7 @@ GameScreen {
 
                 Cell {
                     titleId: "KVO_Home_34"
+                    across: 2
 
                     Widget {
                         objectName: "fitnessWidget"
@@ -400,7 +408,7 @@ GameScreen {
 
                         GridLayout {
                             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: fitnessButton.top; bottomMargin: 8 }
-                            columns: 2
+                            columns: 4
                             Count { name: "fitLabel"; textId: "KVO_Home_35"; color: Theme.good }
                             Count { name: "normalLabel"; textId: "KVO_Home_36" }
                             Count { name: "tiredLabel"; textId: "KVO_Home_37"; color: Theme.gold }
@@ -417,6 +425,18 @@ GameScreen {
                             Figure { objectName: "unfitPlayersLabel"; size: 18; color: Theme.bad }
                         }
                     }
+                }
+
+                Cell {
+                    titleId: "KVO_Home_64"
+
+                    HomePreparationCard { objectName: "matchPreparationWidget"; anchors.fill: parent }
+                }
+
+                Cell {
+                    titleId: "KVO_F_Frontend_10000468"
+
+                    HomeCupCard { objectName: "competitionsButton"; anchors.fill: parent }
                 }
             }
 
@@ -522,7 +542,7 @@ GameScreen {
                                     Layout.rightMargin: Theme.gap
 
                                     component Head: Label {
-                                        property real share: 48
+                                        property real share: 36
                                         size: 14
                                         color: Theme.quiet
                                         horizontalAlignment: Text.AlignHCenter
@@ -534,12 +554,12 @@ GameScreen {
                                     Head { textId: "KVO_Home_91" }
                                     Head { textId: "KVO_Home_92" }
                                     Head { textId: "KVO_Home_93" }
-                                    Head { textId: "KVO_Home_94"; share: 72 }
+                                    Head { textId: "KVO_Home_94"; share: 54 }
                                     Head { textId: "KVO_Home_95" }
                                 }
                                 Repeater {
                                     model: 5
-                                    UILeagueTeamEntry { objectName: "teamEntries"; Layout.fillWidth: true
+                                    UILeagueTeamEntry { objectName: "teamEntries"; figureWidth: 36; Layout.fillWidth: true
                                                         Layout.preferredHeight: 52 }
                                 }
                                 Item { Layout.fillHeight: true }

@@ -5,6 +5,7 @@
 #include "game/career/CareerXPManager.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/NotificationsManager.h"
+#include "game/ports/ScreenRequests.h"
 #include "model/competitions/CupUserData.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
@@ -14,6 +15,7 @@
 #include "model/text/Icons.h"
 #include "platform/core/FrameLoop.h"
 #include "ui/controls/Timers.h"
+#include "ui/framework/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -65,7 +67,10 @@ void UIHomeScreenCompetitionsButton::OnCreate()
     });
 }
 
-void UIHomeScreenCompetitionsButton::OnStart() {}
+void UIHomeScreenCompetitionsButton::OnStart()
+{
+    tournamentsButton.OnClick(lifetime, [this] { OnTournamentsButton(); });
+}
 
 void UIHomeScreenCompetitionsButton::OnEnter()
 {
@@ -82,6 +87,8 @@ void UIHomeScreenCompetitionsButton::OnEnter()
             claim = false;
         }
     }
+    if (competitionsData)
+        competitionsData->Setup(competition);
     mCompetitionData = CupOf(competition);
     const DateTime now = TheGame().now();
     const bool unseen = mCompetitionData && mCompetitionData->GetUnseenMatchResults(UserID()).has_value();
@@ -90,6 +97,8 @@ void UIHomeScreenCompetitionsButton::OnEnter()
     playNowContainer.SetActive(today && !claim && !unseen);
     upcomingContainer.SetActive(!today && !unseen && !claim);
     viewResultsContainer.SetActive(unseen && !claim);
+    nextMatchContainer.SetActive(mCompetitionData != nullptr);
+    noCompetitionContainer.SetActive(!mCompetitionData);
     if (!today)
         UpdateTime();
 }
@@ -112,6 +121,30 @@ void UIHomeScreenCompetitionsButton::UpdateTime()
     mTimer = GameUtility::AutoUpdateTimer(
         span, {}, [](TimeSpan remaining) { return GameUtility::GetSimpleTimeSpanString(remaining, false); },
         nextMatchTimerLabel);
+}
+
+void UIHomeScreenCompetitionsButton::OnTournamentsButton()
+{
+    if (!mCompetitionData)
+    {
+        const game::LeagueManager& league = TheGame().leagueManager;
+        Competition competition = league.GetUnseenResultsCompetition();
+        if (competition == Competition::Count)
+            competition = league.GetNextMatchCompetition();
+        mCompetitionData = CupOf(competition);
+    }
+    // Without a record the card still stands for the cup, and the strip opens at its page.
+    const Competition target = mCompetitionData ? mCompetitionData->GetCompetition() : Competition::Cup;
+    UIManager::instance().Open(game::ScrollToCompetition{target});
+}
+
+void UIHomeScreenCompetitionsButton::SetupLeagues()
+{
+    const model::LeagueUserData* league = TheGame().leagueManager.leagueUserData();
+    if (!league || !league->careerLeagueData)
+        return;
+    for (UILeagueData* card : leagueData)
+        card->Setup(league->careerLeagueData->leagueID);
 }
 
 // Career XP
@@ -147,11 +180,58 @@ void UIHomeScreenXPWidget::Setup(std::function<void()> onClaim)
 
 // Warnings before a match
 
+void UIHomeScreenMatchPreparationEntry::OnCreate()
+{
+    button.OnClick(lifetime, [this] { OnButtonClick(); });
+}
+
 void UIHomeScreenMatchPreparationEntry::Setup(model::Notification warning)
 {
     mWarning = warning;
     SetActive(true);
     warningText.SetText("• " + EnumName(warning));
+    // A warning that no screen mends has no way to go.
+    button.SetActive(PageOf(warning).has_value());
+}
+
+std::optional<game::Screen> UIHomeScreenMatchPreparationEntry::PageOf(model::Notification warning)
+{
+    using enum model::Notification;
+    using game::Screen;
+    switch (warning)
+    {
+    case LowFitness:
+        return Screen::FitnessScreen;
+    case StrategyReminder:
+        return Screen::TacticsSelectionScreen;
+    case LowCohesion:
+    case NormalPlayUpgradeAvailable:
+    case PowerPlayUpgradeAvailable:
+    case FormationUpgradeAvailable:
+        return Screen::FieldingSelectionScreen;
+    case CaptainReminder:
+        return Screen::SetCaptainScreen;
+    case FootballerMatchSelectableCritical:
+    case WickedKeeperUpgradeAvailable:
+    case BatterUpgradeAvailable:
+    case BowlerUpgradeAvailable:
+    case AllRounderUpgradeAvailable:
+        return Screen::SquadScreen;
+    default:
+        return std::nullopt;
+    }
+}
+
+void UIHomeScreenMatchPreparationEntry::OnButtonClick() const
+{
+    const std::optional<game::Screen> page = PageOf(mWarning);
+    if (!page)
+        return;
+    if (*page == game::Screen::TacticsSelectionScreen)
+        // The tactics screen stays loaded with the front end and would show the side it showed last.
+        UIManager::instance().Open(game::TacticsOfSide{model::PlayerOrder::Batting});
+    else
+        UIManager::instance().ChangeScreen(*page);
 }
 
 void UIHomeScreenMatchPreparationWidget::Setup(const std::vector<model::Notification>& warnings)

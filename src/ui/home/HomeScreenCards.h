@@ -1,9 +1,12 @@
 #pragma once
 
+#include "game/ports/Screen.h"
 #include "model/competitions/MatchData.h"
 #include "model/databases/CompetitionTypes.h"
 #include "model/databases/NotificationTypes.h"
 #include "ui/controls/GridList.h"
+#include "ui/widgets/UICompetitionsData.h"
+#include "ui/widgets/UILeagueData.h"
 #include "ui/widgets/UITeamData.h"
 
 namespace model
@@ -25,17 +28,27 @@ public:
     void OnStart();
     void OnEnter();
     void UpdateTime();
+    /// The competitions strip, scrolled to this card's competition once it is shown.
+    void OnTournamentsButton();
+    /// The league cards show the club's own league.
+    void SetupLeagues();
 
 private:
     void OnCreate() override;
     void OnDestroy() override { mTimer.Stop(); }
 
+    scene::Many<UILeagueData> leagueData{this, "leagueData"};
+    scene::One<UICompetitionsData> competitionsData{this, "competitionsData"};
     scene::Node claimContainer{this, "claimContainer"};
     scene::Node playNowContainer{this, "playNowContainer"};
     scene::Node upcomingContainer{this, "upcomingContainer"};
     scene::Node viewResultsContainer{this, "viewResultsContainer"};
     scene::Label nextMatchDateLabel{this, "nextMatchDateLabel"};
     scene::Label nextMatchTimerLabel{this, "nextMatchTimerLabel"};
+    scene::Button tournamentsButton{this, "tournamentsButton"};
+    /// Of the time to the next match, shown while the club has a record of the competition, and the words for none.
+    scene::Node nextMatchContainer{this, "nextMatchContainer"};
+    scene::Node noCompetitionContainer{this, "noCompetitionContainer"};
     const model::CareerCupData* mCompetitionData = nullptr;
     float mRefreshTimer = 0;
     RoutineHandle mTimer;
@@ -71,9 +84,15 @@ public:
     using Behaviour::Behaviour;
 
     void Setup(model::Notification warning);
+    /// The screen that mends the warning, or none where no screen does.
+    static std::optional<game::Screen> PageOf(model::Notification warning);
 
 private:
+    void OnCreate() override;
+    void OnButtonClick() const;
+
     scene::Label warningText{this, "warningText"};
+    scene::Button button{this, "button"};
     model::Notification mWarning{};
 };
 

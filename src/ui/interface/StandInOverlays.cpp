@@ -68,7 +68,7 @@ void StandInOverlays::Follow()
         advertTime.SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft.value_or(0)))));
     purchase.SetActive(offer.has_value());
     if (offer)
-        purchaseProduct.SetText(offer->id + "  " + offer->localizedPriceString);
+        purchaseProduct.SetText(offer->localizedTitle + "  " + offer->localizedPriceString);
     // Screens and dialogs that a reload builds again come after it.
     if (showsAdvert || offer)
         node.SetAsLastSibling();

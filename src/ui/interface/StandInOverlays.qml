@@ -48,9 +48,9 @@ Widget {
         Panel {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: -Theme.corner
+            anchors.bottomMargin: Theme.margin
             width: 560
-            height: sheet.implicitHeight + 2 * Theme.margin + Theme.corner
+            height: sheet.implicitHeight + 2 * Theme.margin
 
             Column {
                 id: sheet

@@ -116,8 +116,8 @@ void MarketplaceScreen::OnCreate()
 void MarketplaceScreen::OnStart()
 {
     allPositionsToggle.OnValueChanged(lifetime, [this](bool isOn) {
-        if (isOn && positionGridList)
-            positionGridList->SetActive(ToIndex(model::Position::Count));
+        if (isOn)
+            ShowPosition(model::Position::Count);
     });
     for (int position = 0; position < ToIndex(model::Position::Count) && position < positionToggles.size(); ++position)
     {
@@ -264,8 +264,18 @@ void MarketplaceScreen::BuildLists()
 
 void MarketplaceScreen::OnPositionToggle(model::Position position, bool isOn)
 {
-    if (isOn && positionGridList)
-        positionGridList->SetActive(ToIndex(position));
+    if (isOn)
+        ShowPosition(position);
+}
+
+void MarketplaceScreen::ShowPosition(model::Position position)
+{
+    if (!positionGridList)
+        return;
+    positionGridList->SetActive(ToIndex(position));
+    // The lists that stay may be shorter than where the view had been moved to, which would show an empty panel.
+    if (positionScroll)
+        positionScroll.ResetToTop();
 }
 
 void MarketplaceScreen::EnterRefreshing()

@@ -99,6 +99,8 @@ private:
     void BuildLists();
     void EnterRefreshing();
     void OnReloadFinished();
+    /// Shows the lists of one position, or of every position with `Position::Count`, from their top.
+    void ShowPosition(model::Position position);
     DateTime RotationTime() const;
     model::CricketerPtr CricketerOf(const model::TransferMarketItem& listing) const;
 
@@ -109,6 +111,7 @@ private:
     scene::Toggle allPositionsToggle{this, "allPositionsToggle"};
     scene::Many<scene::Node> positionContainers{this, "positionContainers"};
     scene::One<UIPlayerPositionGridList> positionGridList{this, "positionGridList"};
+    scene::ScrollView positionScroll{this, "positionScroll"};
     scene::Label refreshTimer{this, "refreshTimer"};
     scene::Label countdownTimer{this, "countdownTimer"};
     scene::Slider searchProgressBar{this, "searchProgressBar"};

@@ -78,6 +78,7 @@ GameScreen {
                 ScrollView {
                     id: view
 
+                    objectName: "positionScroll"
                     anchors { fill: parent; margins: Theme.gap }
                     visible: !noResults.visible
 

@@ -191,6 +191,7 @@ GameScreen {
                     titleId: "KVO_Settings_34"
                     icon: "shield"
                     RowLayout {
+                        objectName: "publisherLinks"
                         spacing: Theme.gap
                         Layout.fillWidth: true
                         LinkRow { objectName: "privacyPolicyButton"; icon: "policy"; textId: "KVO_Settings_35" }

@@ -70,6 +70,8 @@ void UIPersonalDataPanelWidget::Setup()
 {
     OptionsPanelWidget::Setup();
     // A link is offered only where its page has an address.
+    // Without its links their row takes no room above the panel's other buttons.
+    publisherLinks.SetActive(App::HasOutsidePage(App::kPublisherSite));
     privacyPolicyButton.SetActive(App::HasOutsidePage(App::kPublisherSite));
     termsOfServiceButton.SetActive(App::HasOutsidePage(App::kPublisherSite));
     m_RequestDeleteMetaDataButton.SetActive(App::HasOutsidePage(kPrivacyDeskAddress));

@@ -42,6 +42,7 @@ private:
     void OnTargetedAdsValueChange(bool isOn);
     static void OnShowInstructionsRevokeTargetedAds();
 
+    scene::Node publisherLinks{this, "publisherLinks"};
     scene::Button privacyPolicyButton{this, "privacyPolicyButton"};
     scene::Button termsOfServiceButton{this, "termsOfServiceButton"};
     scene::Button m_RequestDeleteMetaDataButton{this, "m_RequestDeleteMetaDataButton"};

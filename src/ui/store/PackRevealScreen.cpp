@@ -177,6 +177,7 @@ void PackRevealScreen::ResetEntryData()
         packNameLabel.SetText(Localise(kUnknownPackName));
     m_PlayersToQuicksell.clear();
     m_IsAdRevealInProgress = false;
+    mHasBonusPlayerJoined = false;
     m_HasShownBigReveal = false;
 }
 
@@ -249,9 +250,7 @@ void PackRevealScreen::SetState(State state)
         overviewGroup.SetActive(true);
         SetRevealType(m_RevealType);
         if (IsPackType(m_RevealType))
-        {
-            m_AddPlayersToSquadText.SetText(Localise(kAddPlayersToSquad, {.intValue1 = mTotalUnlockedPlayerCount}));
-        }
+            ShowPlayersJoining();
         if (mIsRevealSinglePlayer && m_SingleRevealCard)
             m_SingleRevealCard->SkipReveal();
         for (int i = 0; i < std::min<int>(mTotalUnlockedPlayerCount, m_RevealEntries.size()); ++i)
@@ -483,11 +482,33 @@ void PackRevealScreen::OnWatchAdClicked()
         lifetime.Guard([this] { m_IsAdRevealInProgress = false; }));
 }
 
+void PackRevealScreen::ShowPlayersJoining()
+{
+    m_AddPlayersToSquadText.SetText(
+        Localise(kAddPlayersToSquad, {.intValue1 = mTotalUnlockedPlayerCount + (mHasBonusPlayerJoined ? 1 : 0)}));
+}
+
 void PackRevealScreen::OnRevealBonusAdPlayer(const std::string& uid)
 {
     m_IsAdRevealInProgress = false;
     services::Services::instance().analytics.firebase.SendBasicEvent(
         services::FirebaseAnalyticsEvents::PACK_AD_WATCHED);
+    // The answer carries no new mark for the bonus card. The backend calls a card new when the squad held no other card
+    // of that player, and the squad that it sends with the answer shows that.
+    if (model::SquadManager* squad = Squad())
+        if (const model::CricketerPtr bonus = squad->GetCricketer(uid))
+        {
+            const auto copies = std::ranges::count_if(squad->cricketers(), [&](const model::CricketerPtr& card) {
+                return card->databaseId == bonus->databaseId && card->variant == bonus->variant;
+            });
+            if (copies == 1)
+                squad->AddNewPlayerStatus(uid);
+            else
+                squad->RemoveNewPlayerStatus(uid);
+            mHasBonusPlayerJoined = true;
+            if (mCurrentState == State::RevealAll && IsPackType(m_RevealType))
+                ShowPlayersJoining();
+        }
     for (UIPackRevealScreenCard* card : m_RevealEntries)
         if (card->node.activeSelf())
             card->UpdateRanking();

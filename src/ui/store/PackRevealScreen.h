@@ -90,6 +90,8 @@ private:
     void HandleContinue();
     void SetupBonusWidgets();
     void OnRevealBonusAdPlayer(const std::string& uid);
+    /// "N cricketers join your squad", the bonus card among them once it has joined.
+    void ShowPlayersJoining();
     bool IsBonusOffered() const;
 
     void HandleSellPlayers(std::function<void()> onComplete);
@@ -133,6 +135,8 @@ private:
 
     int mCurrentPlayerIndex = 0;
     int mTotalUnlockedPlayerCount = 0;
+    /// The bonus card of the advert, which joins the squad beside the pack's own.
+    bool mHasBonusPlayerJoined = false;
     int mCardRemaining = 0;
     std::function<void()> OnOpenPack;
     bool mIsRevealSinglePlayer = false;

@@ -110,6 +110,8 @@ GameScreen {
                             objectName: "m_RevealCardList"
                             height: cards.height
                             topPadding: cards.rowTop
+                            // Room for the last card's information button, which stands over its corner.
+                            rightPadding: 8
                             spacing: Theme.gap
 
                             Template { UIPackRevealScreenCard { width: cards.cardWidth } }

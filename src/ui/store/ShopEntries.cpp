@@ -118,7 +118,8 @@ void UIBaseShopEntry::Setup(std::shared_ptr<StoreProduct> product)
     const bool isOwned = shown.IsOwnedAndSingleTimePurchase();
     ownedContainer.SetActive(isOwned);
     containersToTurnOffWhenOwned.SetActive(!isOwned);
-    squadFullContainers.SetActive(HasGame() && TheGame().team().squadManager.IsSquadFull());
+    const bool isSquadFull = HasGame() && TheGame().team().squadManager.IsSquadFull();
+    squadFullContainers.SetActive(isSquadFull);
     headerLabel.SetText(shown.name());
     descriptionLabel.SetText(shown.description());
 
@@ -130,8 +131,11 @@ void UIBaseShopEntry::Setup(std::shared_ptr<StoreProduct> product)
         if (const int seasonal = shown.GetCurrencyCost(Currency::SeasonalCurrency); price.empty() && seasonal > 0)
             price = GameUtility::GetAutoScaledCurrencyString(seasonal, GameUtility::CurrencyMode::Full,
                                                              Currency::SeasonalCurrency, false, true);
-        financesButton->Setup({}, shown.GetMoneyCost(), shown.GetInfluenceCost(), price,
-                              [this] { OnPurchaseButton(); });
+        // A tile that says the squad is full does not offer it more cards.
+        const bool bringsCards = !shown.GetPacks().empty();
+        financesButton->Setup(
+            {}, shown.GetMoneyCost(), shown.GetInfluenceCost(), price, [this] { OnPurchaseButton(); }, {},
+            !(isSquadFull && bringsCards && squadFullContainers));
     }
 
     const bool hasCurrencies = shown.HasCurrencyReward();

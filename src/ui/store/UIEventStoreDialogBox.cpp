@@ -65,6 +65,13 @@ std::string ShortDuration(TimeSpan remaining)
     return GameUtility::GetSimpleTimeSpanString(remaining, true);
 }
 
+/// A delivered schedule is refused when it names an emblem or a card by anything but a number, so only a schedule
+/// made in code can get here.
+void LogUnnumbered(const model::EventStoreItem& item)
+{
+    Debug::LogErrorFormat("The event store item {0} has no numbered id", item.uid());
+}
+
 }
 
 // An item
@@ -96,7 +103,9 @@ void UIEventStoreItemEntry::Setup(const model::EventStore& event, const model::E
         miscAmountText.SetText(ScaledAmount(item.amount, Currency::Energy));
         break;
     case RewardItemType::Emblem:
-        miscImage.SetSprite(presentation::Art::Emblem(std::stoi(item.itemID)));
+        if (!item.NumberedID())
+            return LogUnnumbered(item);
+        miscImage.SetSprite(presentation::Art::Emblem(*item.NumberedID()));
         miscAmountText.SetText(std::string());
         break;
     case RewardItemType::Pack:
@@ -108,8 +117,10 @@ void UIEventStoreItemEntry::Setup(const model::EventStore& event, const model::E
         miscAmountText.SetText(ScaledAmount(item.amount, Currency::TeaBreak));
         break;
     case RewardItemType::Player:
+        if (!item.NumberedID())
+            return LogUnnumbered(item);
         if (playerData)
-            playerData->Setup(databases.playerDatabase().GetPlayerData(std::stoi(item.itemID), event.eventTheme),
+            playerData->Setup(databases.playerDatabase().GetPlayerData(*item.NumberedID(), event.eventTheme),
                               UIPlayerData::KitMode::Count);
         break;
     default:

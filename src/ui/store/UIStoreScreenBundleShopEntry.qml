@@ -57,7 +57,8 @@ Widget {
             UIPack { objectName: "m_Packs"; width: 74; height: 104; visible: false }
         }
 
-        Label { objectName: "descriptionLabel"; width: parent.width; size: 14; color: Theme.quiet; elide: Text.ElideRight }
+        // A tile keeps its width in every window, so the description takes the lines it needs.
+        Paragraph { objectName: "descriptionLabel"; width: parent.width; size: 14; color: Theme.quiet; maximumLineCount: 3; elide: Text.ElideRight }
         UIStoreBundleEntry { objectName: "storeBundleEntry"; width: parent.width }
     }
 

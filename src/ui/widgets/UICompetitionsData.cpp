@@ -1,5 +1,7 @@
 #include "ui/widgets/UICompetitionsData.h"
 
+#include "ui/widgets/UILeagueData.h"
+
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "model/competitions/CupUserData.h"
@@ -56,10 +58,7 @@ void UICompetitionsData::Setup(const model::CompetitionDatabaseEntry& competitio
     tierLabel.SetActive(isLeague);
     playoffContainersToEnable.SetActive(false);
     if (tier)
-    {
-        const int tiers = static_cast<int>(model::Databases::instance().leaguesDatabase().data.size());
-        tierLabel.SetText(std::to_string(tiers - tier->ID));
-    }
+        tierLabel.SetText(std::to_string(UILeagueData::TierNumber(tier->ID)));
     icons.SetActive(true);
     largeIcons.SetActive(true);
     containersToEnable.SetActive(true);

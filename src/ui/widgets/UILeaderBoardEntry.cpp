@@ -67,16 +67,11 @@ void UILeaderBoardEntry::Setup(const game::LeaderboardTableEntry* entry, game::L
     game::Game& game = game::Game::instance();
     const client::PlayfabAccountManager& account = client::Client::instance().playfabAccountManager;
     const bool isOwn = entry->PlayFabId == account.clientPlayfabID;
-    // The club's own row shows the flag that the club chose, which may be a nation within a country.
-    if (isOwn && account.playerProfile)
-        flag.SetSprite(presentation::Art::Flag(account.playerProfile.get()));
-    else
-    {
-        std::optional<model::CountryCode> country;
-        if (entry->Profile && entry->Profile->Locations && !entry->Profile->Locations->empty())
-            country = entry->Profile->Locations->front().CountryCode;
-        flag.SetSprite(presentation::UIFlags::GetFlag(country.value_or(model::CountryCode::GB)));
-    }
+    // The club's own row shows the flag that the club chose, which may be a nation within a country. Every other row
+    // shows the country of its profile, as the club's profile does; one without a country shows the British flag.
+    const scene::Sprite chosen =
+        presentation::Art::Flag(isOwn && account.playerProfile ? account.playerProfile.get() : entry->Profile.get());
+    flag.SetSprite(chosen.empty() ? presentation::UIFlags::GetFlag(model::CountryCode::GB) : chosen);
     const scene::Tint colour = node.GetColor(isOwn ? "playerColor" : "opponentColor");
     mPlayfabID = entry->PlayFabId;
     Write(positionLabels, PositionText(*entry), colour);

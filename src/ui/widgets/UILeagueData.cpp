@@ -38,7 +38,7 @@ std::string PlayerID()
 int UILeagueData::TierNumber(int leagueID)
 {
     const int tiers = static_cast<int>(model::Databases::instance().leaguesDatabase().data.size());
-    return tiers - 1 - leagueID;
+    return tiers - leagueID;
 }
 
 int UILeagueData::PlayoffState(int position)
@@ -64,7 +64,7 @@ void UILeagueData::Setup(int leagueID)
 
 void UILeagueData::SetupTier(int tierNumber)
 {
-    if (tierNumber != 0)
+    if (tierNumber != 1)
     {
         tierLabel.SetText(Localise(kTierText, {.intValue1 = tierNumber}));
     }
@@ -73,7 +73,8 @@ void UILeagueData::SetupTier(int tierNumber)
     tierNumberLabels.SetText(std::to_string(tierNumber));
     if (node.GetBool("colorTierLabel"))
     {
-        const scene::Tint colour = presentation::UIColors::instance().GetLeagueTierColor(tierNumber);
+        // The labels' colours are listed from the top tier, at 0.
+        const scene::Tint colour = presentation::UIColors::instance().GetLeagueTierColor(tierNumber - 1);
         tierLabel.SetColor(colour);
         tierNumberLabels.SetColor(colour);
     }

@@ -15,7 +15,7 @@ public:
     /// An id that the league table lacks changes nothing.
     void Setup(int leagueID);
 
-    /// The number that a tier is shown with: 0 for the top tier.
+    /// The number that a tier is shown with on every screen, counted from 1 for the top tier.
     static int TierNumber(int leagueID);
     /// 2 for the first four of the table, 1 for the next four and 0 for the rest.
     static int PlayoffState(int position);

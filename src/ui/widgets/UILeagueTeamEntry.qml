@@ -8,12 +8,14 @@ Widget {
 
     // The latest results beside the figures, newest first; none where the table has no room for them.
     property int matchHistoryCount: 0
+    // The width of each figure's column; a narrow table gives its clubs' names the room.
+    property real figureWidth: 48
 
     implicitWidth: 600
     implicitHeight: 52
 
     component Cell: Figure {
-        property real share: 48
+        property real share: row.figureWidth
         size: 18
         horizontalAlignment: Text.AlignHCenter
         Layout.preferredWidth: share
@@ -61,7 +63,7 @@ Widget {
         Cell { objectName: "winsLabel" }
         Cell { objectName: "drawsLabel" }
         Cell { objectName: "lossesLabel" }
-        Cell { objectName: "netRunRateLabel"; share: 72; size: 15; color: Theme.quiet }
+        Cell { objectName: "netRunRateLabel"; share: row.figureWidth * 1.5; size: 15; color: Theme.quiet }
         Row {
             spacing: 4
             visible: row.matchHistoryCount > 0
@@ -82,7 +84,7 @@ Widget {
                 }
             }
         }
-        Cell { objectName: "pointsLabel"; share: 48; size: 22; color: Theme.gold }
+        Cell { objectName: "pointsLabel"; size: 22; color: Theme.gold }
     }
     Rectangle {
         objectName: "bracketBacking"

@@ -14,6 +14,8 @@
 #include "model/databases/goals/MissionDatabase.h"
 #include "model/save/MissionUserData.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -153,10 +155,12 @@ void UIMissionsScreenWidget::Setup(int missionID, std::function<void()> onComple
 
 void UIMissionsScreenWidget::ShowProgress(const Progress& progress) const
 {
-    currentProgress.SetText(GameUtility::LabelText::IntValue(progress.current));
+    // Shown against its target, a count stops at it: eight missions done of three reads 3/3.
+    const int current = progress.target > 0 ? std::min(progress.current, progress.target) : progress.current;
+    currentProgress.SetText(GameUtility::LabelText::IntValue(current));
     targetProgress.SetText(GameUtility::LabelText::IntValue(progress.target));
-    barSlider.SetNormalizedValue(progress.target > 0 ? static_cast<float>(progress.current) / progress.target : 0);
-    barText.SetText(ProgressText(progress.current, progress.target));
+    barSlider.SetNormalizedValue(progress.target > 0 ? static_cast<float>(current) / progress.target : 0);
+    barText.SetText(ProgressText(current, progress.target));
 }
 
 void UIMissionsScreenWidget::OnClaim() const

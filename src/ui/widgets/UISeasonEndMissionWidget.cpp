@@ -11,6 +11,7 @@
 #include "model/text/Icons.h"
 #include "presentation/graphics/Art.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui
@@ -40,7 +41,8 @@ std::optional<StageProgress> StageProgress::Of(const model::EOSMissionDatabaseEn
             current = static_cast<int>(std::floor(*number));
     if (!target || !current)
         return std::nullopt;
-    return StageProgress{.current = *current, .target = *target};
+    // Every stage asks for at least its target, and shown against it a count stops there: 7 wins of 3 reads 3 of 3.
+    return StageProgress{.current = std::min(*current, *target), .target = *target};
 }
 
 void UISeasonEndMissionWidget::OnCreate()

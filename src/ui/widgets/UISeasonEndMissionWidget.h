@@ -55,6 +55,7 @@ private:
 };
 
 /// A stage's progress and target, from the first comparison of its criteria; none where either is no whole number.
+/// The progress stops at the target.
 struct StageProgress
 {
     int current = 0;

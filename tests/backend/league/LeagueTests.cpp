@@ -171,6 +171,43 @@ TEST_F(League, ScoresGoToTheirOwnersWhenThePlayerIsAwayAndATieIsADraw)
     EXPECT_EQ(backend.Stat(PlayerStatsEnum::UnbeatenStreak), 0);
 }
 
+TEST_F(League, ASideBowledOutIsChargedItsFullOversInTheTable)
+{
+    backend.clock.Advance(days(4));
+    backend.Call<AzureFunction::ResolveLeagueMatches>({{}, 3, -1});
+
+    // By cricket's rule for the net run rate: a side bowled out faced all twenty overs of a league match.
+    const auto rateOf = [](int runs, float overs, float wickets) {
+        return static_cast<float>(runs) / (wickets >= 10 ? 20 : overs);
+    };
+    const CareerLeagueData stored = season();
+    int bowledOut = 0;
+    float ownRates = 0;
+    int ownMatches = 0;
+    for (const MatchData& fixture : stored.leagueData->matchData)
+    {
+        if (!fixture.h)
+            continue;
+        const MatchHistory& result = *fixture.h;
+        const float home = rateOf(result.x, result.xO, result.xWT) - rateOf(result.y, result.yO, result.yWT);
+        EXPECT_NEAR(result.xNRR, home, 1e-4) << result.x << "-" << result.xWT << " v " << result.y << "-" << result.yWT;
+        EXPECT_EQ(result.yNRR, -result.xNRR);
+        bowledOut += std::max(result.xWT, result.yWT) >= 10;
+        if (fixture.IsPlayerMatch(backend.playerID))
+        {
+            ownRates += result.GetNetRunRate(fixture.x == backend.playerID);
+            ++ownMatches;
+        }
+    }
+    EXPECT_GT(bowledOut, 0) << "no side was bowled out";
+    ASSERT_EQ(ownMatches, 4);
+
+    // The table keeps the mean of the club's rates in its matches.
+    const auto table = stored.leagueData->BuildStandingsData(backend.playerID);
+    EXPECT_FLOAT_EQ(std::ranges::find(table, backend.playerID, &LeagueStandingsEntry::playfabID)->netRunRate,
+                    ownRates / 4);
+}
+
 TEST_F(League, NothingIsTakenEarlyOutOfTurnOrWithImpossibleFigures)
 {
     backend.With([](Career& career) {

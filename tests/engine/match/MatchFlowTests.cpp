@@ -194,6 +194,40 @@ TEST_F(MatchFlow, TheHistoryEntryTellsEachSideItsOwnInnings)
     EXPECT_EQ(match->teams()[1]->GetOversForUI(), "0.3");
 }
 
+// A side that is bowled out is charged the format's full quota of overs, five in this one, however soon it was out.
+TEST_F(MatchFlow, TheNetRunRateChargesASideBowledOutTheFullOversOfItsFormat)
+{
+    const auto repeat = [](std::vector<Outcome> balls, Outcome outcome, int times) {
+        balls.insert(balls.end(), static_cast<size_t>(times), outcome);
+        return balls;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<Outcome> home, away;
+        float homeNetRunRate;
+    } cases[] = {
+        {"4 all out in 1.5 overs, beaten by a six",
+         repeat({FourRunsBoundary}, WicketBowled, 10),
+         {SixRunsBoundary},
+         4 / 5.f - 36},
+        {"30 in the five overs, the chase 4 all out", repeat({}, SingleRun, 30),
+         repeat({FourRunsBoundary}, WicketBowled, 10), 6 - 4 / 5.f},
+        {"30 in the five overs, chased in one over", repeat({}, SingleRun, 30), repeat({}, SixRunsBoundary, 6), 6 - 36},
+    };
+    for (const auto& [what, home, away, homeNetRunRate] : cases)
+    {
+        const auto match = Begin(MatchFormatType::Tutorial);
+        for (const auto& innings : {home, away})
+            for (const Outcome ball : innings)
+                Bowl(*match, {ball});
+        ASSERT_EQ(match->state(), MatchState::Finished) << what;
+        const MatchHistoryEntry entry = BuildMatchHistoryEntry(*match);
+        EXPECT_FLOAT_EQ(entry.homeNetRunRate, homeNetRunRate) << what;
+        EXPECT_EQ(entry.awayNetRunRate, -entry.homeNetRunRate) << what;
+    }
+}
+
 TEST_F(MatchFlow, AMatchOutlivesTheClubsThatItWasMadeFrom)
 {
     const auto match = PracticeSides().Create({.seed = 9});

@@ -1,7 +1,11 @@
+#include "backend/Server.h"
+#include "backend/career/Career.h"
+#include "backend/career/Rewards.h"
 #include "foundation/util/Collections.h"
 #include "game/GameTest.h"
 #include "game/career/LeaderboardManager.h"
 #include "model/competitions/LeagueUserData.h"
+#include "model/team/Team.h"
 
 namespace game
 {
@@ -68,6 +72,32 @@ TEST_F(LeaderboardTest, TheStartReadsEveryBoardAndARefreshOnlyTheMarkedOnes)
     Refresh();
     run->Settle();
     EXPECT_EQ(CallsOf("GetLeaderboard"), 2) << "A board that was marked during a refresh is read by the next";
+}
+
+TEST_F(LeaderboardTest, ARankedValueThatArrivesByAnyCallIsReadAgainBeforeTheRowIsShown)
+{
+    const auto shownRow = [&](LeaderboardType type) {
+        std::optional<int> value;
+        boards().GetPlayerLeaderboardEntryAsync(
+            type, [&](const LeaderboardTableEntry* own) { value = own ? own->StatValue : -1; });
+        EXPECT_TRUE(run->RunUntil([&] { return value.has_value(); }));
+        return value.value_or(-1);
+    };
+    ASSERT_EQ(shownRow(XP), game().save().careerXPUserData->totalXP);
+
+    // XP that a call other than a match's brings, as a mission's claim does.
+    model::CareerXPUserData gained;
+    run->backend.server().WithCareer(game().team().playfabID, [&](backend::Career& career) {
+        backend::GrantXP(career, 30);
+        gained = career.Read<model::CareerXPUserData>();
+    });
+    game().Apply(std::make_shared<model::CareerXPUserData>(gained));
+    EXPECT_EQ(shownRow(XP), gained.totalXP);
+    EXPECT_GE(gained.totalXP, 30);
+    EXPECT_EQ(CallsOf("GetLeaderboardAroundPlayer"), 1) << "only the board whose value changed is read";
+    calls.clear();
+    EXPECT_EQ(shownRow(XP), gained.totalXP);
+    EXPECT_THAT(calls, IsEmpty()) << "a row that is up to date is shown as it is";
 }
 
 TEST_F(LeaderboardTest, ARowThatStaysWrongIsUpdatedAndReadAgainOnce)

@@ -4,7 +4,11 @@
 #include "engine/match/statistics/MatchHistory.h"
 #include "foundation/json/Serialise.h"
 #include "game/GameTest.h"
+#include "game/career/SquadService.h"
 #include "game/match/MatchManager.h"
+#include "model/team/SquadUserData.h"
+
+#include <algorithm>
 
 namespace game
 {
@@ -29,6 +33,20 @@ class MatchTest : public GameTest
 protected:
     MatchManager& matches() const { return game().matchManager; }
     bool HasSaveFile(int64_t matchID) const { return folder.Exists(SimSaveFileManager::FileNameOf(matchID)); }
+
+    /// Turns the batting and the bowling order round, unlike the automatic ones that a new club starts with, and waits
+    /// until the backend has them. Gives the two orders.
+    std::pair<std::vector<std::string>, std::vector<std::string>> TurnOrdersRound()
+    {
+        std::vector<std::string> batting = game().save().squadUserData->battingOrder;
+        std::vector<std::string> bowling = game().save().squadUserData->bowlingOrder;
+        std::ranges::reverse(batting);
+        std::ranges::reverse(bowling);
+        bool isSaved = false;
+        game().squadService.RequestSetPlayerOrder(batting, bowling, {}, [&] { isSaved = true; });
+        EXPECT_TRUE(run->RunUntil([&] { return isSaved; }));
+        return {batting, bowling};
+    }
 };
 
 }

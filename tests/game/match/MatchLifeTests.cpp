@@ -157,6 +157,74 @@ TEST_F(LeagueMatch, OrdersSurviveTheFrontEndAndClosingTheGame)
     EXPECT_EQ(ScorecardOf(*liveMatch()), ScorecardOf(*watched));
 }
 
+struct Departure
+{
+    /// The match is skipped to its end before the game is closed.
+    bool isSkipped;
+    TimeSpan absence;
+};
+
+/// However long the absence, a match that was watched and given orders is counted as the device plays it on from its
+/// file, and what the device shows is what the league stores.
+class WatchedLeagueMatch : public LeagueMatch, public testing::WithParamInterface<Departure>
+{};
+
+TEST_P(WatchedLeagueMatch, LeftWithOrdersIsCountedAsTheDevicePlaysItOn)
+{
+    ASSERT_TRUE(matches().GoToLiveMatch(fixture));
+    AwaitScreen(Screen::MatchScreen);
+    const SimDataPtr watched = game().currentMatch;
+    matches().TryPrepareSimDataForRun(*watched);
+    AttackFrom(*watched, 2);
+    ASSERT_FALSE(watched->orders.orders.empty());
+    if (GetParam().isSkipped)
+    {
+        bool isSkipped = false;
+        matches().SkipMatch_Start(watched, SkipMatchMode::Full, false, {}, [&] { isSkipped = true; });
+        ASSERT_TRUE(run->RunUntil([&] { return isSkipped; }));
+    }
+    app().OnApplicationPause(true);
+    Exit();
+    watched->CompleteMatch();
+
+    clock.Advance(GetParam().absence);
+    Relaunch();
+    ASSERT_TRUE(run->RunUntil([&] { return live().HasCompleteMatch() || season().GetPreviousMatch(userID()); }));
+    if (live().HasCompleteMatch())
+    {
+        const SimDataPtr shown = live().matchSchedule.TryGetSimData(*live().completeLiveMatch);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(ScorecardOf(*shown) == ScorecardOf(*watched)) << "the device shows another match";
+        Post(shown);
+    }
+    EXPECT_EQ(CallsOf("ResolveLeagueMatches"), 0);
+    ExpectStoredResultOf(*watched);
+    const MatchHistory stored = season().GetPreviousMatch(userID())->h.value();
+    const MatchHistoryEntry played = engine::BuildMatchHistoryEntry(*watched);
+    EXPECT_EQ(stored.xWT, played.homeWickets);
+    EXPECT_EQ(stored.yWT, played.awayWickets);
+}
+
+// Within the match's day, and past the start of the next round, when the round is overdue.
+INSTANTIATE_TEST_SUITE_P(Absences, WatchedLeagueMatch,
+                         testing::Values(Departure{false, 2h}, Departure{false, 40h}, Departure{true, 40h}));
+
+TEST_F(LeagueMatch, AMissedMatchIsSettledWithTheSideThatItBeganWith)
+{
+    // The orders change on the squad screen while the match runs unwatched: the match goes on as it began.
+    run->RunFor(2min, 10s);
+    TurnOrdersRound();
+    const auto onDevice = liveMatch()->Clone();
+    Exit();
+    onDevice->CompleteMatch();
+
+    clock.Advance(40h);
+    calls.clear();
+    Launch().EnterGame();
+    EXPECT_EQ(CallsOf("ResolveLeagueMatches"), 1);
+    ExpectStoredResultOf(*onDevice);
+}
+
 TEST_F(LeagueMatch, AFailedPostKeepsTheFileAndTheMatchIsReplayedAndPostedAgain)
 {
     const SimDataPtr played = liveMatch();

@@ -3,6 +3,7 @@
 #include "model/databases/Databases.h"
 #include "model/databases/club/TeamKitDatabase.h"
 #include "model/save/TeamCustomisationUserData.h"
+#include "model/team/TeamUserData.h"
 #include "platform/core/Compression.h"
 
 using namespace std::chrono_literals;
@@ -99,6 +100,36 @@ TEST_F(MatchSave, ALiveMatchWatchedAheadOfTheClockGoesOnByTheClockAfterARestart)
     PlayWithCommentary(*resumed, game().now());
     EXPECT_GT(resumed->currentPosition(), savedAt);
     EXPECT_LE(resumed->GetTime(), game().now() + 10s);
+}
+
+TEST_F(MatchSave, AClubRenamedDuringItsMatchIsShownUnderTheNewNameThereAndInTheFileAndPlaysOnTheSame)
+{
+    const SimDataPtr played = Begin();
+    AttackFrom(*played, 2);
+    matches().TrySaveMatch(*played);
+    const SimDataPtr untouched = Create(MatchLoadType::SaveFileOnly);
+    game().currentMatch = played;
+
+    auto renamed = std::make_shared<TeamUserData>(*game().team().teamUserData());
+    renamed->name = "Oak Hill Rovers";
+    game().Apply(renamed);
+    ASSERT_EQ(game().team().name(), "Oak Hill Rovers");
+
+    // The running match, and the one read again from the file saved before the new name.
+    const SimDataPtr resumed = Create(MatchLoadType::SaveFileOnly);
+    ASSERT_NE(resumed, nullptr);
+    for (const SimData* match : {played.get(), resumed.get()})
+    {
+        ASSERT_NE(match->FindPlayerTeam(), nullptr);
+        EXPECT_EQ(match->FindPlayerTeam()->name(), "Oak Hill Rovers");
+        EXPECT_EQ(match->GetOpponentTeam(*match->FindPlayerTeam()).name(), "Vipers");
+    }
+
+    for (const SimDataPtr& match : {played, resumed, untouched})
+        match->CompleteMatch();
+    EXPECT_EQ(ScorecardOf(*resumed), ScorecardOf(*untouched));
+    EXPECT_EQ(ScorecardOf(*played), ScorecardOf(*untouched));
+    game().currentMatch.reset();
 }
 
 TEST_F(MatchSave, TheFileIsAHeaderBehindItsLengthAndThenGzippedJson)

@@ -43,14 +43,7 @@ TEST_F(PlayerOrderMatch, TheNextLeagueMatchIsPlayedWithTheOrdersSavedBeforeIt)
     matches().OnMatchEnd(first, {});
     run->Settle();
 
-    // Orders unlike the automatic ones, which a new club starts with: both are turned round.
-    std::vector<std::string> batting = game().save().squadUserData->battingOrder;
-    std::vector<std::string> bowling = game().save().squadUserData->bowlingOrder;
-    std::ranges::reverse(batting);
-    std::ranges::reverse(bowling);
-    bool isSaved = false;
-    game().squadService.RequestSetPlayerOrder(batting, bowling, {}, [&] { isSaved = true; });
-    ASSERT_TRUE(run->RunUntil([&] { return isSaved; }));
+    const auto [batting, bowling] = TurnOrdersRound();
     ASSERT_EQ(game().save().squadUserData->battingOrder, batting);
     ASSERT_EQ(game().save().squadUserData->bowlingOrder, bowling);
 

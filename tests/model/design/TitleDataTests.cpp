@@ -112,3 +112,31 @@ TEST_F(DeliveredTitleData, TheNewestLivingSourceCountsInWhateverOrderTheyEnd)
     newestScope.reset();
     EXPECT_EQ(DesignData::instance()->statUIScale, 10);
 }
+
+TEST(TitleData, AnEventStoreThatNamesAnEmblemOrACardByAnythingButANumberIsRefused)
+{
+    const auto scheduleSelling = [](const char* type, const char* id) {
+        return std::string(R"({"timedStoreEvents":[{"eventID":"winter","items":[{"itemType":")") + type +
+               R"(","itemID":")" + id + R"("}]}]})";
+    };
+    for (const char* id : {"72", "0", " 7"})
+        EXPECT_NO_THROW(Read(TitleBlock::StoreEventDesignData, scheduleSelling("Emblem", id))) << id;
+    // A pack and tea breaks are named by their names.
+    EXPECT_NO_THROW(Read(TitleBlock::StoreEventDesignData, scheduleSelling("Pack", "premiumgold")));
+    EXPECT_NO_THROW(Read(TitleBlock::StoreEventDesignData, scheduleSelling("Fitness", "fitness")));
+
+    for (const char* type : {"Emblem", "Player"})
+        for (const char* id : {"", "gold", "7a", "7.5", "99999999999"})
+        {
+            try
+            {
+                Read(TitleBlock::StoreEventDesignData, scheduleSelling(type, id));
+                ADD_FAILURE() << type << " \"" << id << "\" was read";
+            }
+            catch (const JsonError& error)
+            {
+                EXPECT_THAT(error.what(), testing::HasSubstr("winter")) << id;
+                EXPECT_THAT(error.what(), testing::HasSubstr(std::string("\"") + id + "\"")) << id;
+            }
+        }
+}

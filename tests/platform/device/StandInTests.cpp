@@ -101,6 +101,26 @@ TEST_F(StandIns, APaidPurchaseIsDeliveredAtEveryStartUntilItIsConfirmed)
     EXPECT_EQ(receipts[0], receipts[1]);
 }
 
+TEST_F(StandIns, TheStoreNamesItsProductsAndWritesTheirPricesAsTheDevicesLanguageDoes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "$4.99"},         {"en_GB.UTF-8", "$4.99"}, {"de_DE.UTF-8", "4,99 $"},
+        {"fr_FR", "4,99 $US"}, {"it", "4,99 USD"},       {"es_ES.UTF-8", "4,99 US$"},
+    };
+    for (const auto& [locale, price] : cases)
+    {
+        machine->settings.Set("LOCALE", locale);
+        phone->purchasing.Initialize({{"tokens", 499, "A pile of tokens"}, {"pack", 1000}}, [](auto) {});
+        machine.RunFrames();
+        ASSERT_EQ(phone->purchasing.products().size(), 2u);
+        EXPECT_EQ(phone->purchasing.products()[0].localizedPriceString, price) << locale;
+        EXPECT_EQ(phone->purchasing.products()[0].localizedTitle, "A pile of tokens");
+        // A product that the catalogue gives no name goes by its id.
+        EXPECT_EQ(phone->purchasing.products()[1].localizedTitle, "pack");
+    }
+    EXPECT_EQ(phone->purchasing.products()[1].localizedPriceString, "10,00 US$");
+}
+
 TEST_F(StandIns, TheDeviceAndItsAchievementsOutlastALaunchAndADamagedFileIsSetAside)
 {
     const std::string identifier = phone->system.UniqueIdentifier();

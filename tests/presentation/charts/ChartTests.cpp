@@ -44,8 +44,12 @@ TEST(LineChart, RunsPerOverGetValueLabelsFromZeroToAbovetheTop)
 {
     const LineChart::DataGraph graphs[] = {Overs({0, 4, 12, 7}), Overs({3, 9, 1, 6})};
     const LineChart::Drawing drawing = LineChart::Draw(graphs, TwoSides(), {}, {400, 200}, {.values = 5, .series = 20});
-    EXPECT_FLOAT_EQ(drawing.bounds.yMax, 13.2f);
-    EXPECT_THAT(drawing.labels.values, ElementsAre("0", "3", "6", "9", "13"));
+    // 12 and a tenth above it make 13.2, which five labels can only read truly on steps of 4.
+    EXPECT_FLOAT_EQ(drawing.bounds.yMax, 16);
+    EXPECT_THAT(drawing.labels.values, ElementsAre("0", "4", "8", "12", "16"));
+    // Twenty labels read the overs one by one.
+    EXPECT_FLOAT_EQ(drawing.bounds.xMax, 20);
+    EXPECT_EQ(drawing.labels.series[3], "4");
     // Four points on twenty labels: every other label is shown.
     EXPECT_EQ(drawing.labels.seriesOpacity[0], 1);
     EXPECT_EQ(drawing.labels.seriesOpacity[1], 0);
@@ -57,8 +61,47 @@ TEST(LineChart, RunsPerOverGetValueLabelsFromZeroToAbovetheTop)
     EXPECT_EQ(drawing.layers[1].mesh.vertices.size(), 4u * 37);
     EXPECT_EQ(drawing.layers[0].colour, kHome);
     EXPECT_EQ(drawing.layers[2].colour, kAway);
-    // The circle of the third over's 12 runs: over 3 of 1 to 4, 12 of 13.2.
-    EXPECT_THAT(drawing.layers[1].mesh.vertices[2 * 37], Near(-200 + 400 * 2 / 3.0f, -100 + 200 * 12 / 13.2f));
+    // The circle of the third over's 12 runs: over 3 of 1 to 20, 12 of 16.
+    EXPECT_THAT(drawing.layers[1].mesh.vertices[2 * 37], Near(-200 + 400 * 2 / 19.0f, -100 + 200 * 12 / 16.0f));
+}
+
+TEST(LineChart, EachLabelReadsTheValueItsLineStandsAtAndRunsCountFromNone)
+{
+    const struct
+    {
+        std::vector<float> values;
+        bool fromZero;
+        int decimals;
+        std::vector<std::string> labels;
+    } cases[] = {
+        // Runs per over, the lowest over 2: the axis still starts at none.
+        {{8, 6, 23, 2, 8, 2}, true, 0, {"0", "7", "14", "21", "28"}},
+        // A score worm whose first over made 9.
+        {{9, 16, 38, 40, 50, 52}, true, 0, {"0", "15", "30", "45", "60"}},
+        {{120, 176}, true, 0, {"0", "50", "100", "150", "200"}},
+        // Without the rule the axis starts at the lowest value, on a whole label.
+        {{9, 16, 38}, false, 0, {"9", "17", "25", "33", "41"}},
+        {{0.5f, 1.2f}, false, 1, {"0.5", "0.7", "0.9", "1.1", "1.3"}},
+    };
+    for (const auto& c : cases)
+    {
+        LineChart::DataGraph graph;
+        for (size_t i = 0; i < c.values.size(); ++i)
+            graph.points.push_back({static_cast<float>(i + 1), c.values[i]});
+        ChartOptions options;
+        options.valueAxisFromZero = c.fromZero;
+        options.valueDecimals = c.decimals;
+        const LineChart::Drawing drawing =
+            LineChart::Draw({&graph, 1}, TwoSides(), options, {400, 200}, {.values = 5, .series = 7});
+        EXPECT_EQ(drawing.labels.values, c.labels) << c.values.back();
+        // The gridlines stand evenly from the bottom to the top of the axis.
+        for (size_t i = 0; i < drawing.labels.values.size(); ++i)
+            EXPECT_NEAR(std::stof(drawing.labels.values[i]),
+                        drawing.bounds.yMin + (drawing.bounds.yMax - drawing.bounds.yMin) * static_cast<float>(i) / 4,
+                        1e-4f);
+        for (size_t i = 0; i < drawing.labels.series.size(); ++i)
+            EXPECT_EQ(drawing.labels.series[i], std::to_string(i + 1));
+    }
 }
 
 TEST(LineChart, SeriesLabelsThinOutForFewPoints)

@@ -351,6 +351,34 @@ TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
     EXPECT_EQ(pitch.badgeCount(), 1u) << "Only the text that the sheet lacks has a badge";
 }
 
+TEST_F(PitchViewTest, AStadiumUnloadedUnderAPlayingMatchIsDrawnNoMore)
+{
+    // A reload unloads the stadium's view a frame before the match's screen, and with it the pitch's drawing, goes.
+    auto stadium = std::make_unique<scene::View3D>(window.canvas());
+    MatchPitchView drawn(*stadium, stadium->root(), playback);
+    const auto match = sides.Create({.matchMode = model::MatchMode::Live,
+                                     .matchFormatType = engine::MatchFormatType::T10,
+                                     .seed = 5,
+                                     .userSide = engine::UserSide::Home});
+    const std::shared_ptr<engine::SimData> shared(match.get(), [](engine::SimData*) {});
+    match->SetState(engine::MatchState::CoinFlip);
+    playback.OnStart(shared);
+    drawn.Prepare(*match);
+    drawn.SetRoom(80, 640);
+    ASSERT_TRUE(RunUntil([&] { return playback.routineRunning(); }));
+    const scene::Object3D& firstFigure = drawn.figureAt(0);
+    EXPECT_TRUE(firstFigure);
+
+    stadium.reset();
+    EXPECT_FALSE(firstFigure) << "What it drew went with the view";
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        drawn.SetRoom(80, 640);
+        RunFrame();
+    }
+    playback.OnReload();
+}
+
 TEST_F(PitchViewTest, AWholeMatchDrawnMakesNoMoreAsItGoesOn)
 {
     const auto match =

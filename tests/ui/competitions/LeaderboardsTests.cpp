@@ -8,6 +8,7 @@
 #include "model/design/BotDesignData.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/team/Team.h"
+#include "model/text/ProfileCountry.h"
 #include "presentation/graphics/Art.h"
 #include "presentation/graphics/UIFlags.h"
 #include "ui/competitions/leaderboards/LeaderboardSelectionScreen.h"
@@ -157,6 +158,18 @@ TEST_F(LeaderboardsTest, ARowShowsThePlaceThePodiumAndTheValueInItsOwnColour)
     // Another club without a country in its profile shows the flag of Great Britain.
     EXPECT_EQ(row.node.FindDeep("flag").GetString("sprite"),
               presentation::UIFlags::GetFlag(model::CountryCode::GB).address());
+
+    // A bot's country travels in its profile's tags, and its row shows the flag that its profile shows.
+    LeaderboardTableEntry bot;
+    bot.PlayFabId = FarBot(0);
+    bot.StatValue = 3;
+    bot.Profile = std::make_shared<model::PlayerProfile>();
+    bot.Profile->Tags = std::vector<model::PlayerProfile::Tag>{{model::MakeCountryTag(model::Country::India)}};
+    row.Setup(&bot, LeaderboardType::XP);
+    EXPECT_EQ(row.node.FindDeep("flag").GetString("sprite"), presentation::Art::Flag(bot.Profile.get()).address());
+    EXPECT_EQ(row.node.FindDeep("flag").GetString("sprite"),
+              presentation::UIFlags::GetFlag(model::Country::India).address());
+
     row.Setup(nullptr, LeaderboardType::XP);
     EXPECT_FALSE(row.node.activeSelf());
 }

@@ -3,6 +3,7 @@
 #include "model/databases/career/LeaguesDatabase.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueDialogs.h"
+#include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UILeagueTeamEntry.h"
 
 using ui::UIJoinLeagueDialogBox;
@@ -41,15 +42,22 @@ TEST_F(LeagueWidgets, TheTierCardNumbersTiersFromTheTopAndDescribesThePlayersOwn
     const scene::Label tierLabel(&card, "tierLabel");
     const scene::Label tierNumber(&card, "tierNumberLabels");
 
+    // Tiers count from 1 at the top, and the badge numbers each tier as the card does.
+    auto& badge = Place<ui::UICompetitionsData>("UICompetitionsData");
+    const scene::Label badgeNumber(&badge, "tierLabel");
     card.Setup(tiers.back().ID);
-    EXPECT_EQ(tierNumber.text(), "0");
+    badge.Setup(tiers.back());
+    EXPECT_EQ(tierNumber.text(), "1");
+    EXPECT_EQ(badgeNumber.text(), "1");
     EXPECT_EQ(tierLabel.text(), "Top tier");
     EXPECT_EQ(scene::Label(&card, "nameLabel").text(), tiers.back().GetName());
 
     const int lowest = tiers.front().ID;
     card.Setup(lowest);
-    const int number = static_cast<int>(tiers.size()) - 1 - lowest;
+    badge.Setup(tiers.front());
+    const int number = static_cast<int>(tiers.size()) - lowest;
     EXPECT_EQ(tierNumber.text(), std::to_string(number));
+    EXPECT_EQ(badgeNumber.text(), std::to_string(number));
     EXPECT_EQ(tierLabel.text(), "League tier " + std::to_string(number));
 
     card.Setup(-5);

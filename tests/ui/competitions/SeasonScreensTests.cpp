@@ -6,6 +6,7 @@
 #include "foundation/text/Formatting.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "game/economy/FinancesManager.h"
 #include "game/states/GameStateManager.h"
 #include "model/competitions/LeagueUserData.h"
 #include "ui/UiTest.h"
@@ -65,6 +66,30 @@ protected:
         GoTo(screen);
         Wait();
         return dynamic_cast<T&>(*manager->currentScreen());
+    }
+
+    /// A match whose home side won.
+    static MatchData Won(std::string home, std::string away, int round)
+    {
+        return MatchData{.x = std::move(home),
+                         .y = std::move(away),
+                         .h = MatchHistory{160, 120, true, 20, 20, 2, -2, 8, 4},
+                         .r = round};
+    }
+    /// A cup of these matches, whose losers are out.
+    static model::CupUserData Cup(std::vector<MatchData> matches)
+    {
+        model::CupUserData cup;
+        model::CareerCupData& data = cup.careerCupData.emplace();
+        data.knockoutData.matchData = std::move(matches);
+        for (const MatchData& fixture : data.knockoutData.matchData)
+        {
+            model::PlayoffRoundData round;
+            round.round = fixture.r;
+            round.loserIndex = -1;
+            data.knockoutData.roundData.push_back(round);
+        }
+        return cup;
     }
 
     static std::vector<Node> Shown(const Node& list)
@@ -330,6 +355,8 @@ TEST(SeasonSummary, CountsThePlayoffsWinsAndPaysTheirPlace)
     EXPECT_EQ(summary.wins, standings[static_cast<size_t>(at)].wins);
     EXPECT_EQ(summary.losses, standings[static_cast<size_t>(at)].losses + 1);
     EXPECT_EQ(summary.playoffState, model::PlayoffState::LeagueChampionship);
+    // The mean over the season's four matches: -1, +2.5 and -2.5 in the league, -2 in the eliminator.
+    EXPECT_FLOAT_EQ(summary.netRunRate, (-1 + 2.5f - 2.5f - 2) / 4);
     // The reward is paid by the place in the play-offs once there is one, as the backend pays it.
     const model::LeagueEndPositions positions = league.GetLeagueEndPositions("P");
     EXPECT_EQ(summary.rewardPosition,
@@ -379,28 +406,14 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
 
     // A cup of three rounds: the player won its first match and lost the semi-final; the final is still to come.
     const std::string player = Player();
-    model::CupUserData cup;
-    model::CareerCupData& data = cup.careerCupData.emplace();
-    const auto won = [](std::string home, std::string away, int round) {
-        return MatchData{.x = std::move(home),
-                         .y = std::move(away),
-                         .h = MatchHistory{160, 120, true, 20, 20, 2, -2, 8, 4},
-                         .r = round};
-    };
-    data.knockoutData.matchData = {won(player, "B", 0),
-                                   won("C", "D", 0),
-                                   won("E", "F", 0),
-                                   won("G", "H", 0),
-                                   won("C", player, 1),
-                                   won("E", "G", 1),
-                                   {.x = "C", .y = "E", .r = 2}};
-    for (size_t slot = 0; slot < data.knockoutData.matchData.size(); ++slot)
-    {
-        model::PlayoffRoundData round;
-        round.round = data.knockoutData.matchData[slot].r;
-        round.loserIndex = -1;
-        data.knockoutData.roundData.push_back(round);
-    }
+    model::CupUserData cup = Cup({Won(player, "B", 0),
+                                  Won("C", "D", 0),
+                                  Won("E", "F", 0),
+                                  Won("G", "H", 0),
+                                  Won("C", player, 1),
+                                  Won("E", "G", 1),
+                                  {.x = "C", .y = "E", .r = 2}});
+    model::CareerCupData& data = *cup.careerCupData;
     data.hasClaimedRewards = true;
     data.revealedKnockoutRound = 2;
     game().save().cupUserData = std::make_shared<model::CupUserData>(cup);
@@ -413,4 +426,49 @@ TEST_F(SeasonScreens, TheCupCardIsEmptyWithoutACupAndNamesTheRoundThatTheClubLos
     EXPECT_EQ(card.FindDeep("knockedOutRoundLabel").GetString("value"), "Semi-Final");
     // A card that had shown no panel yet says that the club is out.
     EXPECT_EQ(card.GetBehaviour<ui::UILeagueWidgetBase>()->state(), ui::UILeagueWidgetBase::State::KnockedOut);
+}
+
+TEST_F(SeasonScreens, TheCupsPrizesToClaimAreWhereTheMoneyAndInfluenceTheyPayFlyFrom)
+{
+    // The club lost the final of a cup of two rounds and has not claimed its prizes.
+    const std::string player = Player();
+    model::CupUserData cup = Cup({Won(player, "Bay", 0), Won("Cove", "Dale", 0), Won("Cove", player, 1)});
+    cup.careerCupData->revealedKnockoutRound = 2;
+    game().save().cupUserData = std::make_shared<model::CupUserData>(cup);
+
+    Open<ui::CompetitionScreen>(game::Screen::CompetitionScreen);
+    const Node card = Node(manager->currentScreen(), "leagueWidgets");
+    ASSERT_EQ(card.GetBehaviour<ui::UILeagueWidgetBase>()->state(), ui::UILeagueWidgetBase::State::ClaimRewards);
+    Shoot("competitions-claim");
+    // The runners-up win money, career XP, influence and a pack, in that order.
+    std::vector<Vector2> rows;
+    for (const Node& row : Shown(card.FindDeep("rewardsGrid")))
+    {
+        const scene::Point centre = row.canvasRect().center();
+        rows.push_back(Vector2{centre.x, centre.y});
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(scene::Label(Shown(card.FindDeep("rewardsGrid"))[0].FindDeep("headerLabel")).text(), "Money");
+    EXPECT_EQ(scene::Label(Shown(card.FindDeep("rewardsGrid"))[2].FindDeep("headerLabel")).text(), "Influence");
+
+    game::FinancesManager& wallet = game().financesManager;
+    std::map<model::Currency, std::optional<Vector2>> from;
+    const Lifetime listening;
+    wallet.OnGain.Connect(listening,
+                          [&](model::Currency currency, int, std::optional<Vector2> point) { from[currency] = point; });
+    wallet.ParseResult({.moneyAmount = wallet.money() + 6000,
+                        .influenceAmount = wallet.influence() + 20,
+                        .fansAmount = wallet.fans(),
+                        .energyAmount = wallet.energy(),
+                        .teabreakAmount = wallet.teabreak(),
+                        .seasonalCurrencyAmount = wallet.GetCurrency(model::Currency::SeasonalCurrency),
+                        .eventStoreTokenAmount = wallet.eventStoreToken(),
+                        .success = true});
+    ASSERT_TRUE(from[model::Currency::Money].has_value());
+    ASSERT_TRUE(from[model::Currency::Influence].has_value());
+    for (const auto& [currency, row] : {std::pair(model::Currency::Money, 0), std::pair(model::Currency::Influence, 2)})
+    {
+        EXPECT_NEAR(from[currency]->x, rows[row].x, 0.5f) << EnumName(currency);
+        EXPECT_NEAR(from[currency]->y, rows[row].y, 0.5f) << EnumName(currency);
+    }
 }

@@ -8,9 +8,12 @@
 #include "game/career/FitnessManager.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MissionManager.h"
+#include "game/career/NotificationsManager.h"
 #include "game/match/LiveMatchManager.h"
+#include "model/competitions/CupUserData.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
+#include "model/design/DesignData.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
@@ -24,6 +27,7 @@
 #include "presentation/graphics/Art.h"
 #include "presentation/graphics/UIFlags.h"
 
+#include "ui/competitions/CompetitionScreen.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/UIHomeScreenLeagueWidget.h"
@@ -278,6 +282,169 @@ TEST_F(HomeScreenTest, TutorialRewardsFollowTheLastOneCollected)
     }
 }
 
+TEST_F(HomeScreenTest, TheTutorialFixtureShowsOnlyTheSidesItKnowsAndItsRoundOfTheSeries)
+{
+    const auto design = model::DesignData::instance();
+    ASSERT_TRUE(design);
+    auto& card = Place<ui::UIHomeScreenTutorialFixture>("TutorialFixtureBench");
+    card.Setup(model::MatchData{.x = game().team().playfabID, .y = "", .r = 1});
+    const std::vector<scene::Node> sides = card.node.Find("teamData").Each();
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_TRUE(sides[0].activeSelf());
+    EXPECT_FALSE(sides[1].activeSelf()) << "no away side is known yet";
+    EXPECT_TRUE(card.node.Find("inProgressContainer").activeSelf());
+    EXPECT_FALSE(card.node.Find("completedContainer").activeSelf());
+    EXPECT_EQ(card.node.Find("roundLabel").GetString("value"),
+              fmt::format("2/{}", design->tutorial_matchRewards.size()));
+
+    // With the series over, the card says so and keeps the rest as it was.
+    card.Setup(std::nullopt);
+    EXPECT_FALSE(card.node.Find("inProgressContainer").activeSelf());
+    EXPECT_TRUE(card.node.Find("completedContainer").activeSelf());
+}
+
+// A cup of two rounds, whose first match day is `firstDay`: the club meets Bay in the first round.
+model::CupUserData CupFor(const std::string& player, DateTime firstDay)
+{
+    model::CupUserData cup;
+    model::CareerCupData& data = cup.careerCupData.emplace();
+    data.startTimeUTC = ToTicks(firstDay);
+    data.knockoutData.matchData = {{.x = player, .y = "Bay", .r = 0}, {.x = "Cove", .y = "Dale", .r = 0}, {.r = 1}};
+    for (const model::MatchData& fixture : data.knockoutData.matchData)
+    {
+        model::PlayoffRoundData round;
+        round.round = fixture.r;
+        round.loserIndex = -1;
+        data.knockoutData.roundData.push_back(round);
+    }
+    return cup;
+}
+
+TEST_F(HomeScreenTest, TheCupCardShowsWhatTheCupAsksOfTheClub)
+{
+    const std::string player = game().team().playfabID;
+    const DateTime today = StartOfDay(game().now());
+    const model::MatchHistory lost{100, 150, true, 20, 20, -2, 2, 4, 8};
+    const model::MatchHistory won{150, 100, true, 20, 20, 2, -2, 8, 4};
+
+    model::CupUserData finished = CupFor(player, today - std::chrono::days(1));
+    finished.careerCupData->knockoutData.matchData[0].h = lost;
+    finished.careerCupData->knockoutData.matchData[1].h = won;
+    finished.careerCupData->revealedKnockoutRound = 1;
+
+    model::CupUserData resultIn = CupFor(player, today - std::chrono::days(1));
+    // A result that the club has not seen yet, with the final to come today.
+    model::MatchHistory unseen = won;
+    unseen.g = true;
+    resultIn.careerCupData->knockoutData.matchData[0].h = unseen;
+    resultIn.careerCupData->knockoutData.matchData[1].h = won;
+    resultIn.careerCupData->knockoutData.matchData[2] = {.x = player, .y = "Cove", .r = 1};
+
+    const struct
+    {
+        const char* name;
+        std::optional<model::CupUserData> cup;
+        const char* shown;
+        bool counts;
+    } cases[] = {
+        // Prizes to collect win over the result that was lost, and no match is left to count down to.
+        {"finished", finished, "claimContainer", false},
+        {"today", CupFor(player, today), "playNowContainer", false},
+        {"later", CupFor(player, today + std::chrono::days(2)), "upcomingContainer", true},
+        {"result in", resultIn, "viewResultsContainer", false},
+        {"no cup", std::nullopt, "upcomingContainer", false},
+    };
+    auto* card = Find("competitionsButton").GetBehaviour<ui::UIHomeScreenCompetitionsButton>();
+    ASSERT_NE(card, nullptr);
+    for (const auto& c : cases)
+    {
+        if (c.cup)
+            game().save().cupUserData = std::make_shared<model::CupUserData>(*c.cup);
+        else
+            game().save().cupUserData.reset();
+        Find("competitionsButton/nextMatchTimerLabel").Set("value", std::string());
+        card->OnEnter();
+        Wait(std::chrono::milliseconds(1500));
+        for (const char* state : {"claimContainer", "playNowContainer", "upcomingContainer", "viewResultsContainer"})
+            EXPECT_EQ(Find(std::string("competitionsButton/") + state).activeSelf(), std::string_view(state) == c.shown)
+                << c.name << " " << state;
+        EXPECT_EQ(!Find("competitionsButton/nextMatchTimerLabel").GetString("value").empty(), c.counts) << c.name;
+        EXPECT_EQ(Find("competitionsButton/noCompetitionContainer").activeSelf(), !c.cup) << c.name;
+    }
+
+    // The day shown is that on which the match day ends.
+    game().save().cupUserData = std::make_shared<model::CupUserData>(CupFor(player, today + std::chrono::days(2)));
+    card->OnEnter();
+    const std::chrono::year_month_day end = DateOf(today + std::chrono::days(3));
+    EXPECT_EQ(Find("competitionsButton/nextMatchDateLabel").GetString("value"),
+              fmt::format("{:02}/{:02}", static_cast<unsigned>(end.day()), static_cast<unsigned>(end.month())));
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    Shoot("home-cup-card-later");
+
+    // The card's button opens the competitions at the cup's own page.
+    Tap(Find("competitionsButton/tournamentsButton"));
+    Wait(std::chrono::seconds(1));
+    auto* competitions = dynamic_cast<ui::CompetitionScreen*>(manager->currentScreen());
+    ASSERT_NE(competitions, nullptr);
+    const scene::Node page = competitions->node.FindDeep("leagueWidgets");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(competitions->currentPage(), 0);
+    EXPECT_EQ(page.GetBehaviour<ui::UILeagueWidgetBase>()->competition, model::Competition::Cup);
+}
+
+TEST_F(HomeScreenTest, EachWarningBeforeAMatchLeadsToTheScreenThatMendsItOrHasNoButton)
+{
+    game::NotificationsManager& badges = game().notificationsManager;
+    badges.AddNotification(model::Notification::LowFitness, 1);
+    badges.AddNotification(model::Notification::LatestNews, 1);
+    badges.RemoveNotification(model::Notification::StrategyReminder);
+    auto* card = Find("matchPreparationWidget").GetBehaviour<ui::UIHomeScreenMatchPreparationWidget>();
+    ASSERT_NE(card, nullptr);
+    card->Setup(
+        {model::Notification::StrategyReminder, model::Notification::LowFitness, model::Notification::LatestNews});
+    EXPECT_TRUE(Find("matchPreparationWidget/warningState").activeSelf());
+    EXPECT_FALSE(Find("matchPreparationWidget/noWarningState").activeSelf());
+    std::vector<scene::Node> rows;
+    for (const scene::Node& row : Find("matchPreparationWidget/gridlist").children())
+        if (row.activeSelf() && row.Find("warningText"))
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u) << "only the warnings that are up";
+    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• LowFitness");
+    EXPECT_EQ(rows[1].Find("warningText").GetString("value"), "• LatestNews");
+    EXPECT_FALSE(rows[1].Find("button").activeSelf()) << "no screen mends the news";
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    Shoot("home-match-preparation-warnings");
+    Tap(rows[0].Find("button"));
+    Wait();
+    EXPECT_EQ(EnumName(manager->currentScreen()->ScreenType()), EnumName(game::Screen::FitnessScreen));
+    manager->OnBackButton();
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+
+    // With none of the warnings up, the card says that nothing is to be put right.
+    badges.RemoveNotification(model::Notification::LowFitness);
+    card->Setup({model::Notification::LowFitness});
+    EXPECT_FALSE(Find("matchPreparationWidget/warningState").activeSelf());
+    EXPECT_TRUE(Find("matchPreparationWidget/noWarningState").activeSelf());
+    EXPECT_FALSE(rows[0].activeSelf());
+
+    const struct
+    {
+        model::Notification warning;
+        std::optional<game::Screen> page;
+    } pages[] = {
+        {model::Notification::StrategyReminder, game::Screen::TacticsSelectionScreen},
+        {model::Notification::LowCohesion, game::Screen::FieldingSelectionScreen},
+        {model::Notification::BatterUpgradeAvailable, game::Screen::SquadScreen},
+        {model::Notification::CaptainReminder, game::Screen::SetCaptainScreen},
+        {model::Notification::NewKit, std::nullopt},
+    };
+    for (const auto& p : pages)
+        EXPECT_EQ(ui::UIHomeScreenMatchPreparationEntry::PageOf(p.warning), p.page) << EnumName(p.warning);
+}
+
 TEST_F(HomeScreenTest, TheTacticsCardLeadsToTheTacticsOfItsSide)
 {
     manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Team);
@@ -362,6 +529,7 @@ TEST_F(HomeScreenTest, EachLinkOfHomeLeadsToItsScreenOnceTheClubHasALeague)
         {ui::UINavSectionType::Team, "m_BattingTacticsButton", game::Screen::TacticsSelectionScreen},
         {ui::UINavSectionType::Market, "m_TradeChallengeWidget/m_GoToButton",
          game::Screen::Trade_ChallengeSelectScreen},
+        {ui::UINavSectionType::Training, "competitionsButton/tournamentsButton", game::Screen::CompetitionScreen},
     };
     for (const auto& link : links)
     {
@@ -588,9 +756,22 @@ TEST_F(HomeScreenTest, TheRankingPageShowsTheTableAroundTheClubAndItsCareerTiers
         EXPECT_EQ(places[i], places[0] + static_cast<int>(i));
     EXPECT_EQ(own, 1);
     Wait(std::chrono::seconds(1));
-    // Every row names its club once the club has loaded.
-    for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
-        EXPECT_FALSE(row.FindDeep("teamName").GetString("value").empty());
+    // Every row names its club once the club has loaded, and a name of up to 19 letters reads whole in the narrowest
+    // window: the figures leave it the room.
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720)})
+    {
+        window->Resize(width, height);
+        Wait();
+        for (const scene::Node& row : Find("leagueProgressWidget/teamEntries").Each())
+        {
+            const scene::Node name = row.FindDeep("teamName");
+            EXPECT_FALSE(name.GetString("value").empty());
+            if (name.GetString("value").size() <= 19)
+            {
+                EXPECT_FALSE(name.GetBool("truncated")) << name.GetString("value") << " " << width;
+            }
+        }
+    }
 
     // The club's ranks carry the flag that it chose, which need not be its country's.
     const std::string chosen =

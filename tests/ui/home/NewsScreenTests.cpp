@@ -290,3 +290,34 @@ TEST_F(NewsScreenTest, ASocialPageIsOfferedOnlyWhereItsAddressIsSet)
         GoTo(game::Screen::HomeScreen);
     }
 }
+
+TEST_F(NewsScreenTest, TheNewsDialogShowsTheArticlesBannerAsTheNewsScreenDoes)
+{
+    model::NewsDataEntry pictured = Article("pictured", 6);
+    pictured.isUrgent = true;
+    pictured.banner = "MatchPreparation/Scout";
+    model::NewsDataEntry plain = Article("plain", 7);
+    plain.isUrgent = true;
+    Publish({pictured, plain});
+    Open();
+    const scene::Node header = scene::Node(&HeaderOf("pictured"), "mainNewsImage");
+    ASSERT_TRUE(header.activeSelf());
+
+    auto& dialog = manager->dialogBoxManager.GetDialog<UINewsDialogBox>();
+    for (const auto& [id, pictures] : {std::pair("pictured", true), std::pair("plain", false)})
+    {
+        const auto news = NewsScreen::SortedNews();
+        const auto article = std::ranges::find(news, std::string(id), [](const auto& item) { return item->newsID; });
+        ASSERT_NE(article, news.end()) << id;
+        dialog.ShowNews(**article);
+        Wait();
+        const scene::Node picture = dialog.node.FindDeep("image");
+        EXPECT_EQ(picture.activeSelf(), pictures) << id;
+        EXPECT_EQ(dialog.node.FindDeep("imagePlaceholder").activeSelf(), !pictures) << id;
+        if (pictures)
+        {
+            EXPECT_EQ(picture.GetString("sprite"), header.GetString("sprite"));
+            EXPECT_FALSE(picture.GetString("sprite").empty());
+        }
+    }
+}

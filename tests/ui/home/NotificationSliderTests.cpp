@@ -125,6 +125,20 @@ TEST_F(NotificationSliderTest, AMissionNoticeShowsThatMissionsRowWithoutItsButto
     EXPECT_FALSE(row.FindDeep("navButton").IsSeen());
 }
 
+TEST_F(NotificationSliderTest, AMatchPreparationNoticeStopsItsCountAtTheTargetAndReadsWhole)
+{
+    // A new club's fielders stand where they suit, so its cohesion passes the task's target of 65.
+    Slider().ShowMatchPrep(model::MatchPrepCategory::FieldersCorrectPosition);
+    Wait(std::chrono::milliseconds(300));
+    const scene::Node row = Slider().node.FindDeep("matchPrepData");
+    ASSERT_TRUE(row.IsSeen());
+    Shoot("slider-match-preparation");
+    EXPECT_EQ(scene::Label(row.FindDeep("m_TargetValue")).text(), "65");
+    EXPECT_EQ(scene::Label(row.FindDeep("m_CurrentProgressValue")).text(), "65");
+    const scene::Node description = row.FindDeep("m_DescriptionText");
+    EXPECT_FALSE(description.GetBool("truncated")) << description.GetString("value");
+}
+
 TEST_F(NotificationSliderTest, AnEmptyListChangesNothing)
 {
     Slider().ShowMissionComplete({});

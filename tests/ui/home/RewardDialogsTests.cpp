@@ -100,6 +100,45 @@ TEST_F(RewardDialogsTest, AStepPastItsTargetShowsItsTargetReachedAndAFullBar)
     EXPECT_GE(steps, 2);
 }
 
+TEST_F(RewardDialogsTest, TheHeadingNamesTheLevelThatHomeShowsAndAWaitingRewardStandsOnceBesideItsClaim)
+{
+    auto* weekly = game().save().playerUserData->playerStats.GetStats(model::StatType::WeeklyStats);
+    ASSERT_NE(weekly, nullptr);
+    weekly->AddStat(model::PlayerStatsEnum::QuickMatchWins, 1);
+    const auto level = [](int n) { return Localisation::Localise(MainText(1326), {.intValue1 = n}); };
+    const struct
+    {
+        int waiting;
+        model::WeeklyQuickMatchRewardState state;
+        int heading;
+    } cases[] = {
+        // The first step is reached as the week goes on, and the record names it: the second is being played for,
+        // as home says, and nothing waits until the week ends.
+        {0, model::WeeklyQuickMatchRewardState::InProgress, 2},
+        {-1, model::WeeklyQuickMatchRewardState::InProgress, 2},
+        // The week has ended on the first step, whose reward waits to be claimed: home shows that one.
+        {0, model::WeeklyQuickMatchRewardState::Collect, 1},
+    };
+    model::MissionUserData& missions = *game().save().missionUserData;
+    auto& dialog = Dialog<ui::UIQuickMatchRewardsDialogBox>();
+    for (const auto& c : cases)
+    {
+        missions.weeklyQuickMatchReward = c.waiting;
+        missions.weeklyQuickMatchRewardState = c.state;
+        dialog.Show();
+        Wait();
+        EXPECT_EQ(dialog.node.FindDeep("latestRank").GetString("value"), level(c.heading)) << c.waiting;
+        const bool collect = c.state == model::WeeklyQuickMatchRewardState::Collect;
+        EXPECT_EQ(dialog.node.FindDeep("showIfHasRewardContainer").activeSelf(), collect) << c.waiting;
+        int cards = 0;
+        for (const scene::Node& rank : dialog.node.FindDeep("rank").Each())
+            cards += rank.activeInHierarchy() && rank.GetString("value") == level(1);
+        EXPECT_EQ(cards, 1) << c.waiting;
+        dialog.Hide();
+        Wait();
+    }
+}
+
 TEST_F(RewardDialogsTest, TheTableOpensOnTheOwnTierAndMarksItAlone)
 {
     auto& table = Dialog<UIRewardsPerTierDialogBox>();

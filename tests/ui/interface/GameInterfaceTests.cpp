@@ -237,7 +237,11 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     store.InitiatePurchase(store.products().front().id);
     run->RunFrames(2);
     ASSERT_TRUE(sheet.activeInHierarchy());
-    EXPECT_THAT(scene::Label(&overlays, "purchaseProduct").text(), testing::HasSubstr(store.products().front().id));
+    // The sheet names the product as the store lists it, with its price, and not by the catalogue's id.
+    const device::Product& offered = store.products().front();
+    ASSERT_NE(offered.localizedTitle, offered.id);
+    EXPECT_EQ(scene::Label(&overlays, "purchaseProduct").text(),
+              offered.localizedTitle + "  " + offered.localizedPriceString);
     Shoot("StandInPurchase");
     Tap(scene::Button(&overlays, "purchaseCancel"));
     run->RunFrames(2);
@@ -267,6 +271,12 @@ TEST_F(GameInterfaceTest, ThePurchaseSheetOfTheStandInPaysOrCancels)
     {
         window->Resize(width, height);
         run->RunFrames(2);
+        // The whole sheet stands within the window.
+        const scene::Rect canvas = window->canvas().canvasRect();
+        // The panel that holds the column of the product's line.
+        const scene::Rect shown = scene::Node(&overlays, "purchaseProduct").parent().parent().canvasRect();
+        EXPECT_GE(shown.y, canvas.y) << width;
+        EXPECT_LE(shown.y + shown.height, canvas.y + canvas.height) << width;
         Shoot(fmt::format("StandInPurchase-de-{}", width));
     }
     Tap(scene::Button(&overlays, "purchaseCancel"));

@@ -101,6 +101,44 @@ TEST_F(MarketplaceTest, ASearchByPositionListsThatPositionAloneAndBackReturnsToT
     EXPECT_FALSE(OnMarketplace());
 }
 
+TEST_F(MarketplaceTest, APositionChosenAfterScrollingEveryPositionShowsThatPositionsCardsInView)
+{
+    MarketplaceScreen& shown = Open();
+    Search();
+    ASSERT_EQ(shown.state(), State::Marketplace);
+    ASSERT_TRUE(Toggle(Element("allPositionsToggle")).isOn());
+    const ScrollView view(Element("positionScroll"));
+    // A row in view lies within the panel's bounds, and not only in its lists.
+    const auto seenRowsOf = [&](model::Position position) {
+        const Rect panel = view.canvasRect();
+        int seen = 0;
+        for (const UIMarketplaceEntry* row : Rows())
+        {
+            const Rect shown = row->node.canvasRect();
+            seen += row->Player()->data().position == position && shown.y < panel.y + panel.height &&
+                    shown.y + shown.height > panel.y;
+        }
+        return seen;
+    };
+    // From the foot of every position's lists, as from anywhere in them.
+    for (const float share : {1.0f, 0.5f})
+    {
+        Tap(Element("allPositionsToggle"));
+        Wait();
+        view.SetOffset({0, view.maximumOffset().y * share});
+        Wait();
+        for (const model::Position position : {model::Position::Bowler, model::Position::WicketKeeper})
+        {
+            if (!Element("positionGridList").GetBehaviour<UIPlayerPositionGridList>()->PlayersAt(position))
+                continue;
+            Tap(Element("positionToggles").Each()[ToIndex(position)]);
+            Wait();
+            EXPECT_GT(seenRowsOf(position), 0) << EnumName(position) << " from " << share;
+            Shoot("MarketplaceChosenPosition");
+        }
+    }
+}
+
 TEST_F(MarketplaceTest, ASearchThatFindsNothingSaysSoWhereThePlayerLooks)
 {
     const std::string nothing = Localisation::Localise("KVO_Market_23");

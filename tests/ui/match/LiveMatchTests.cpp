@@ -10,6 +10,7 @@
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "game/match/MatchManager.h"
+#include "game/match/SimCommentaryManager.h"
 #include "game/states/GameStateManager.h"
 #include "game/states/QuickMatchState.h"
 #include "model/save/QuickMatchUserData.h"
@@ -118,6 +119,17 @@ protected:
     }
 
     void WatchFast() { playback().timeManager.SetSpeed(engine::SimSpeed::ExtremeFast, SpeedSource::Player); }
+
+    /// The line said last is of one of those moments, and it is the one on show.
+    void ExpectCommentaryOf(std::initializer_list<model::CommentaryGroupType> moments)
+    {
+        run->RunFrames(3);
+        const std::optional<game::SimCommentaryEntry>& said =
+            game::SimCommentaryManager::Of(match()).currentCommentary();
+        ASSERT_TRUE(said);
+        EXPECT_THAT(moments, testing::Contains(said->data->grouptype)) << said->localisedText;
+        EXPECT_EQ(TextOf("topBar/commentary/commentaryLabel"), said->localisedText);
+    }
 
     /// Every badge on show stands whole in the room between the bars, inside the window's sides.
     void ExpectEveryBadgeInTheRoom(const std::string& when)
@@ -363,6 +375,7 @@ TEST_F(LiveMatchTest, AFullSkipShowsAndPostsTheResultOnceAndTheScorecardAgrees)
     EXPECT_EQ(CallsOf("OnQuickMatchEnd"), 0);
     EXPECT_EQ(match().state(), MatchState::Finished);
     EXPECT_EQ(window->drawingCacheReleases(), releases) << "A skipped match draws no overs";
+    ExpectCommentaryOf({model::CommentaryGroupType::MatchEnd, model::CommentaryGroupType::PlayerOfTheMatch});
     Shoot("live-skip-result");
     CloseResult();
     ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() != game::Screen::MatchScreen; }, 60s));
@@ -630,6 +643,8 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
         run->RunUntil([&] { return Find("matchNotification/notification").Each()[endOfInnings].activeSelf(); }, 60s));
     EXPECT_TRUE(playback().timeManager.IsPaused()) << "held while the banner is up";
     EXPECT_FALSE(Find("topBar/skipMidMatchButton").activeSelf());
+    // The commentary speaks of the innings that the skip ended, not of the score before it.
+    ExpectCommentaryOf({model::CommentaryGroupType::InningEnd});
     WatchFast();
     // The ball that was on show when the skip came is not played on over the second innings' first ball, which has
     // not been bowled: no line of commentary is left with names it cannot fill.
@@ -1446,4 +1461,45 @@ TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)
         ASSERT_TRUE(run->RunUntil([&] { return widget->IsAnimationComplete(); }, 5s));
         EXPECT_FLOAT_EQ(container.GetFloat("opacity"), 1.f) << TextOf("topBar/commentary/commentaryLabel");
     }
+}
+
+namespace
+{
+
+TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelLeaveItsScoreClear)
+{
+    SetLanguage(GameLanguage::German);
+    PassToss();
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().GetCurrentInning().GetBallsPlayed(true) >= 8; }, 60s));
+    playback().timeManager.Pause(PauseSource::PlayerInput);
+    const std::vector<scene::Node> banners = Find("matchNotification").FindDeep("notification").Each();
+    ASSERT_GT(banners.size(), 12u);
+    const scene::Node overComplete = banners[5], four = banners[12];
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}})
+    {
+        window->Resize(width, height);
+        screen().GoToPanel(Panel::Match, true);
+        Wait();
+        EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1) << width << "x" << height;
+
+        screen().GoToPanel(Panel::Scorecard, true);
+        Wait(1s);
+        for (const scene::Node& banner : {overComplete, four})
+        {
+            banner.SetActive(true);
+            run->RunFrames(3);
+            for (const char* figure : {"scoresLabels", "runRateLabel", "overLabels", "teamToggles"})
+                for (const scene::Node& shown : Find("scorecardPanel").FindDeep(figure).Each())
+                    EXPECT_FALSE(shown.IsSeen() && Overlaps(banner.canvasRect(), shown.canvasRect()))
+                        << figure << " at " << width << "x" << height;
+            Shoot("live-scorecard-banner");
+            banner.SetActive(false);
+        }
+    }
+    window->Resize(1280, 720);
+    playback().timeManager.UnPause(PauseSource::PlayerInput);
+    SetLanguage(GameLanguage::English);
+}
+
 }

@@ -627,6 +627,41 @@ TEST_F(QuickMatchLobbyTest, TheOpponentComesWithPlayAndPlayingForEnergyGoesToThe
     EXPECT_EQ(game().gameStateManager.GetState(), model::GameStateType::QuickMatchState);
 }
 
+/// The three key players under a club's card: each shown with its rating, inside the screen and clear of another
+/// part of it.
+void ExpectKeyPlayers(const Node& card, const Node& screen, const Node& clearOf, const std::string& when)
+{
+    const std::vector<Node> players = card.FindDeep("keyPlayers").Each();
+    ASSERT_EQ(players.size(), 3u) << when;
+    const scene::Rect room = screen.canvasRect(), other = clearOf.canvasRect();
+    for (const Node& player : players)
+    {
+        const scene::Rect at = player.canvasRect();
+        EXPECT_TRUE(player.IsSeen()) << when;
+        EXPECT_FALSE(player.FindDeep("overallQualityLabels").GetString("value").empty()) << when;
+        EXPECT_TRUE(at.x >= room.x && at.y >= room.y && at.x + at.width <= room.x + room.width &&
+                    at.y + at.height <= room.y + room.height)
+            << when;
+        EXPECT_FALSE(at.x < other.x + other.width && other.x < at.x + at.width && at.y < other.y + other.height &&
+                     other.y < at.y + at.height)
+            << when;
+    }
+}
+
+TEST_F(QuickMatchLobbyTest, TheClubsKeyPlayersFillTheSideUnderItsCardInEveryWindow)
+{
+    QuickMatchScreen& screen = Open();
+    const Node opponentSide = Node(&screen, "stateContainers").Each().at(1);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2340, 1080}})
+    {
+        window->Resize(width, height);
+        Wait();
+        ExpectKeyPlayers(Find("teamData"), screen.node, opponentSide, std::to_string(width));
+    }
+    window->Resize(1280, 720);
+    Wait();
+}
+
 TEST_F(QuickMatchLobbyTest, TheTossChoicesOpenInsideTheWindowAndATapElsewhereClosesThem)
 {
     Open();
@@ -1091,6 +1126,11 @@ TEST_F(PreMatchTest, AQuickMatchComparesTheFieldingOfBothClubs)
     EXPECT_EQ(normal[1], std::to_string(lobby.nextOpponentTeam->squadManager.GetCohesion(Playstyle::Guardplay)) + "%");
     const std::vector<bool> marks = Marks(Find("fieldingNormalplay"));
     EXPECT_EQ(marks[0] || marks[1], normal[0] != normal[1]);
+    // Each club's key players stand under its card, clear of the comparison between them.
+    run->Settle();
+    Wait();
+    ExpectKeyPlayers(Find("homeTeamData"), screen.node, Find("fieldingNormalplay"), "home");
+    ExpectKeyPlayers(Find("awayTeamData"), screen.node, Find("fieldingNormalplay"), "away");
     Shoot("pre-match-quick");
 }
 

@@ -163,6 +163,19 @@ TEST_F(MissionsScreenTest, ARowClaimsItsOwnMissionOnceAndThenShowsItClaimed)
     EXPECT_FALSE(scene::Node(Rows().back(), "claimButton").IsSeen());
 }
 
+TEST_F(MissionsScreenTest, ACountPastItsTargetIsShownAtTheTarget)
+{
+    OfferToday({kClaimThreeMissions, kScoreFourHundredRuns});
+    Count(Counter::Runs, 250);
+    Count(Counter::MissionsCompleted, 8);
+    Open();
+    std::map<int, std::string> shown;
+    for (const UIMissionsScreenWidget* row : Rows())
+        shown[row->missionID()] = ProgressText(*row);
+    EXPECT_EQ(shown[kClaimThreeMissions], "3/3");
+    EXPECT_EQ(shown[kScoreFourHundredRuns], "250/400");
+}
+
 TEST_F(MissionsScreenTest, AMissionInProgressLeadsToWhereItIsPlayedOnceThatCanBeUsed)
 {
     OfferToday({kClaimThreeMissions, kTakeFifteenWickets});

@@ -123,6 +123,10 @@ TEST_F(SeasonEndScreenTest, InASeasonEachSeriesShowsItsStageAndItsLadder)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(stages[i]->state(), expected[i]) << i;
     EXPECT_EQ(Text(stages[2], "m_SliderProgressText"), "67%");
+    // Two wins against a first stage of one: shown against its target, the count stops at it.
+    EXPECT_EQ(Text(stages[0], "m_GoalText"), "1");
+    EXPECT_EQ(Text(stages[0], "m_ProgressText"), "1");
+    EXPECT_EQ(Text(stages[1], "m_ProgressText"), "2");
     EXPECT_EQ(Text(stages[3], "m_UnlockPreviousText"), "Complete level 3 first");
     EXPECT_EQ(Text(stages[4], "m_RankText"), "Level 5");
     Shoot("season-end-ladder");

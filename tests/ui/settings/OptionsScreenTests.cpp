@@ -439,6 +439,11 @@ TEST_F(OptionsScreenTest, ALinkIsOfferedOnlyWhereItsPageHasAnAddressAndAPanelOnl
     for (const char* panel : {"problemsPanel", "vipPanel", "socialPanel", "miscPanel"})
         EXPECT_FALSE(Shown(panel)) << panel;
     EXPECT_TRUE(Shown("personalDataPanel")) << "It has the player's own data besides its links";
+    // Its own buttons begin right under its heading, as in every panel, with no room left for the missing links.
+    const auto fromTop = [&](std::string_view control, std::string_view panel) {
+        return Find(control).canvasRect().y - Find(panel).canvasRect().y;
+    };
+    EXPECT_FLOAT_EQ(fromTop("requestDataButton", "personalDataPanel"), fromTop("resetButton", "tutorialPanel"));
 
     for (const auto& link : links)
     {

@@ -2,6 +2,9 @@
 #include "backend/career/Career.h"
 #include "backend/career/Rewards.h"
 #include "game/economy/PackManager.h"
+#include "model/cards/PlayerDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/save/PackUserData.h"
 #include "model/team/Team.h"
 #include "ui/UiTest.h"
 #include "ui/interface/StandInOverlays.h"
@@ -148,24 +151,57 @@ TEST_F(PackReveal, OnlyCardsStillMarkedAreSoldAndOnlyWhenThePlayerGoesOn)
     EXPECT_TRUE(SquadHolds(cards[2].uid));
 }
 
-TEST_F(PackReveal, TheBonusAdvertBringsOneMoreCardIntoTheSquad)
+TEST_F(PackReveal, TheBonusAdvertBringsOneMoreCardIntoTheSquadMarkedNewAsTheBackendCountsIt)
 {
-    Grant("silver", 1);
-    PackRevealScreen& screen = Open([](PackRevealScreen& reveal) { reveal.AddPackReveal("silver", nullptr, 1); });
-    RevealAll(screen);
-    const int squadSize = static_cast<int>(game().team().squadManager.cricketers().size());
+    // A player whom the club does not hold, and then one whom it does.
+    for (const bool clubHoldsHim : {false, true})
+    {
+        Grant("silver", 1);
+        PackRevealScreen& screen = Open([](PackRevealScreen& reveal) { reveal.AddPackReveal("silver", nullptr, 1); });
+        RevealAll(screen);
+        const model::SquadManager& squad = game().team().squadManager;
+        const int squadSize = static_cast<int>(squad.cricketers().size());
+        const scene::Node heading(&screen, "m_AddPlayersToSquadText");
+        EXPECT_EQ(heading.GetString("value"), "3 cricketers join your squad");
 
-    scene::Node bonus(&screen, "m_BonusPlayerWidget");
-    ASSERT_TRUE(bonus.activeInHierarchy());
-    screen.OnWatchAdClicked();
-    screen.OnWatchAdClicked();
-    ASSERT_TRUE(run->RunUntil([&] { return run->device.ads.SecondsLeft().has_value(); }));
-    run->RunFor(std::chrono::seconds(static_cast<int>(*run->device.ads.SecondsLeft()) + 2));
-    ASSERT_TRUE(run->RunUntil(
-        [&] { return static_cast<int>(game().team().squadManager.cricketers().size()) == squadSize + 1; }));
-    Wait();
-    EXPECT_TRUE(bonus.Find("m_PostAdState").activeInHierarchy());
-    Shoot("pack-reveal-bonus");
+        int offered = -1;
+        for (const model::CricketerPtr& card : squad.cricketers())
+            if (clubHoldsHim && card->variant == model::Variant::Base)
+                offered = card->databaseId;
+        for (const auto& player : model::Databases::instance().playerDatabase().basePlayers)
+            if (!clubHoldsHim && offered < 0 && !squad.HasCricketer(player.id))
+                offered = player.id;
+        ASSERT_GE(offered, 0);
+        run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+            career.Edit<model::PackUserData>().generatedAdPlayerID = offered;
+        });
+
+        scene::Node bonus(&screen, "m_BonusPlayerWidget");
+        ASSERT_TRUE(bonus.activeInHierarchy());
+        screen.OnWatchAdClicked();
+        screen.OnWatchAdClicked();
+        ASSERT_TRUE(run->RunUntil([&] { return run->device.ads.SecondsLeft().has_value(); }));
+        run->RunFor(std::chrono::seconds(static_cast<int>(*run->device.ads.SecondsLeft()) + 2));
+        ASSERT_TRUE(run->RunUntil([&] { return static_cast<int>(squad.cricketers().size()) == squadSize + 1; }));
+        Wait();
+        EXPECT_TRUE(bonus.Find("m_PostAdState").activeInHierarchy());
+        EXPECT_EQ(heading.GetString("value"), "4 cricketers join your squad");
+
+        // The screen shows the backend's own judgement of the card, which the pack's record keeps.
+        model::PackResultEntry joined;
+        run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+            joined = career.Read<model::PackUserData>().packsOpenHistory.back().players.back();
+        });
+        EXPECT_EQ(joined.pid, offered);
+        EXPECT_EQ(joined.isNewPlayer, !clubHoldsHim);
+        const scene::Node card = bonus.Find("m_Card");
+        EXPECT_EQ(card.FindDeep("showIfNewContainers").activeSelf(), !clubHoldsHim) << offered;
+        EXPECT_EQ(card.FindDeep("hideIfNewContainers").activeSelf(), clubHoldsHim) << offered;
+        EXPECT_EQ(squad.IsNewPlayer(joined.uid), !clubHoldsHim);
+        Shoot(clubHoldsHim ? "pack-reveal-bonus-held" : "pack-reveal-bonus");
+        screen.OnContinueRevealSequence();
+        ASSERT_TRUE(run->RunUntil([&] { return manager->currentScreen() != &screen; }));
+    }
 }
 
 TEST_F(PackReveal, CardsOpenedByTapsAndTheAdvertsBonusCardAreInTheStoredSquad)
@@ -233,6 +269,18 @@ TEST_F(PackReveal, TheOverviewFitsEveryWindowAndLanguage)
             EXPECT_LE(button.y + button.height, canvas.height) << width;
             EXPECT_LE(offer.x + offer.width, canvas.width) << width;
             EXPECT_LE(offer.y + offer.height, button.y) << width;
+            // Every card's information button is whole within the list that shows it.
+            const scene::Rect list = scene::Node(&screen, "m_Scroll").canvasRect();
+            const std::vector<scene::Node> details = ShownNodesNamed(screen.node, "m_OpenPlayerDialogButton");
+            EXPECT_FALSE(details.empty()) << width;
+            for (const scene::Node& info : details)
+            {
+                const scene::Rect shown = info.canvasRect();
+                EXPECT_GE(shown.x, list.x) << width;
+                EXPECT_GE(shown.y, list.y) << width;
+                EXPECT_LE(shown.x + shown.width, list.x + list.width) << width;
+                EXPECT_LE(shown.y + shown.height, list.y + list.height) << width;
+            }
             Shoot("pack-reveal-" + std::to_string(width) + std::string(EnumName(language)));
         }
     }

@@ -1,4 +1,5 @@
 #include "backend/Server.h"
+#include "backend/career/Cards.h"
 #include "backend/career/Career.h"
 #include "backend/career/Rewards.h"
 #include "client/Client.h"
@@ -7,13 +8,18 @@
 #include "game/economy/FinancesManager.h"
 #include "game/economy/PackManager.h"
 #include "game/economy/StoreManager.h"
+#include "model/cards/PlayerDatabase.h"
+#include "model/databases/Databases.h"
+#include "model/design/DesignData.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/design/StoreEventDesignData.h"
 #include "model/save/TeamCustomisationUserData.h"
+#include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
 #include "ui/club/ItemRevealScreen.h"
 #include "ui/framework/dialogs/UILoadingDialogBox.h"
 #include "ui/framework/dialogs/UISmallInfoDialogBox.h"
+#include "ui/framework/navigation/UIFinancesButton.h"
 #include "ui/home/dialogs/UIMissedRewardsDialogBox.h"
 #include "ui/store/PackRevealScreen.h"
 #include "ui/store/SeasonStoreScreen.h"
@@ -546,4 +552,87 @@ TEST_F(Store, ABundlesKitIsUnwrappedAfterItsPacksAndCanBeWornAtOnce)
 
     // Seen once: the next packs lead back to where the player was.
     EXPECT_FALSE(game().storeManager.TakeRevealAfterPacks());
+}
+
+TEST_F(Store, WithAFullSquadEveryTileThatBringsCardsSaysSoAndOffersNoPurchase)
+{
+    const auto tilesWithCards = [&](const StoreScreen& store) {
+        std::vector<const ui::UIBaseShopEntry*> tiles;
+        for (const char* grid : {"bundlesGrid", "packGrid"})
+            for (const scene::Node& tile : scene::Node(&store, grid).children())
+                if (const auto* entry = tile.GetBehaviour<ui::UIBaseShopEntry>();
+                    entry && tile.activeSelf() && entry->storeProduct() && !entry->storeProduct()->GetPacks().empty())
+                    tiles.push_back(entry);
+        return tiles;
+    };
+    const auto buttonOf = [](const ui::UIBaseShopEntry& tile) {
+        return tile.node.FindDeep("financesButton").GetBehaviour<ui::UIFinancesButton>();
+    };
+    // Every price can be paid, so that only the squad can turn a button off.
+    std::shared_ptr<model::SquadUserData> squad;
+    contract::FinanceModifyResult wallet;
+    run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+        career.wallet().Grant(model::Currency::Money, 1'000'000);
+        career.wallet().Grant(model::Currency::Influence, 100'000);
+        wallet = career.wallet().Result();
+    });
+    game().financesManager.ParseResult(wallet);
+    Wait();
+    ASSERT_FALSE(game().team().squadManager.IsSquadFull());
+    for (const StoreMode section : {StoreMode::Bundles, StoreMode::Packs})
+    {
+        StoreScreen& store = OpenStore(section);
+        Wait(1s);
+        ASSERT_FALSE(tilesWithCards(store).empty()) << EnumName(section);
+        for (const ui::UIBaseShopEntry* tile : tilesWithCards(store))
+        {
+            EXPECT_FALSE(tile->node.FindDeep("squadFullContainers").activeSelf()) << tile->storeProduct()->id();
+            EXPECT_TRUE(buttonOf(*tile)->IsInteractable()) << tile->storeProduct()->id();
+        }
+    }
+
+    // One card past the most that a squad should hold.
+    const int cards = static_cast<int>(game().team().squadManager.cricketers().size());
+    run->backend.server().WithCareer(app().GetPlayerID(), [&](backend::Career& career) {
+        const auto& players = model::Databases::instance().playerDatabase().basePlayers;
+        for (int index = 0; cards + index <= model::DesignData::instance()->maximumSquadSize; ++index)
+            career.cards().Add(players.at(index));
+        squad = career.Share<model::SquadUserData>();
+    });
+    game().Apply(squad);
+    run->Settle();
+    ASSERT_TRUE(game().team().squadManager.IsSquadFull());
+    for (const StoreMode section : {StoreMode::Bundles, StoreMode::Packs})
+    {
+        StoreScreen& store = OpenStore(section);
+        Wait(1s);
+        for (const ui::UIBaseShopEntry* tile : tilesWithCards(store))
+        {
+            EXPECT_TRUE(tile->node.FindDeep("squadFullContainers").activeSelf()) << tile->storeProduct()->id();
+            EXPECT_FALSE(buttonOf(*tile)->IsInteractable()) << tile->storeProduct()->id();
+        }
+        Shoot("store-squad-full-" + std::string(EnumName(section)));
+    }
+}
+
+TEST_F(Store, EveryBundleSaysWhatItIsInFullAtEverySize)
+{
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+        {
+            window->Resize(width, height);
+            StoreScreen& store = OpenStore(StoreMode::Bundles);
+            Wait(1s);
+            const std::vector<scene::Node> descriptions = ShownNodesNamed(store.node, "descriptionLabel");
+            EXPECT_FALSE(descriptions.empty());
+            for (const scene::Node& description : descriptions)
+                EXPECT_FALSE(description.GetBool("truncated"))
+                    << width << " " << EnumName(language) << ": " << description.GetString("value");
+            Shoot("store-bundles-" + std::to_string(width) + std::string(EnumName(language)));
+        }
+    }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }

@@ -4,6 +4,7 @@
 #include "backend/store/Store.h"
 #include "backend/title/TitleDataPublisher.h"
 #include "model/competitions/LeagueTeamData.h"
+#include "model/competitions/LeagueUserData.h"
 #include "model/save/SaveData.h"
 
 namespace backend
@@ -32,6 +33,9 @@ bool IsPersonal(std::string_view key)
 UserDataEntries EntriesOf(const Bot& bot, std::span<const std::string> keys)
 {
     const auto save = bot.BuildSave();
+    // Its profile counts the titles that the championships board ranks it by.
+    save->leagueUserData = std::make_shared<LeagueUserData>();
+    save->leagueUserData->championshipWins = bot.ChampionshipWins();
     UserDataEntries entries = save->ToEntries();
     entries[CricketerCollection::KeyOf(0)] = Serialise(CricketerCollection{save->squadUserData->players});
     std::erase_if(entries, [&](const auto& entry) { return !ContainsElement(keys, entry.first); });

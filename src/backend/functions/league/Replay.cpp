@@ -298,6 +298,14 @@ bool PlaysOutAsPosted(MatchHistoryEntry replayed, const MatchHistoryEntry& poste
 
 }
 
+std::shared_ptr<SaveData> RecordsAtStartOf(Career& career, const MatchData& fixture, MatchMode mode)
+{
+    const auto records = std::make_shared<SaveData>(career.Save()->Clone());
+    if (const Origins origins(career, SideAtStartOf(career, fixture, mode)); origins.start)
+        TakeSide(*records, *origins.start, origins);
+    return records;
+}
+
 Refusal CheckReplay(Career& career, const contract::RequestOnMatchEnd& request, const MatchData& fixture,
                     MatchMode mode, DateTime startTime)
 {

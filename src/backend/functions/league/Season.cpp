@@ -3,6 +3,7 @@
 #include "backend/career/Preparation.h"
 #include "backend/functions/Family.h"
 #include "backend/functions/league/Fixtures.h"
+#include "backend/functions/league/Replay.h"
 #include "backend/functions/league/Scoring.h"
 #include "engine/match/FixtureSetup.h"
 #include "engine/match/SimData.h"
@@ -38,11 +39,13 @@ Team BuildBot(Career& career, const std::string& clubID)
 
 std::unique_ptr<SimData> SetUpMatch(Career& career, const MatchData& fixture, DateTime start)
 {
+    // The user's side is the one that the match began with, as the client plays it, whatever has changed since.
     if (fixture.IsPlayerMatch(career.id()))
     {
         career.condition().Recover(start);
         return std::make_unique<SimData>(engine::SetupOfUsersFixture(fixture, MatchMode::Live, start),
-                                         *career.BuildTeam(), BuildBot(career, fixture.GetOpponentID(career.id())));
+                                         *career.BuildTeam(RecordsAtStartOf(career, fixture, MatchMode::Live)),
+                                         BuildBot(career, fixture.GetOpponentID(career.id())));
     }
 
     // Two bots never change, so without the fixture's id in the seed each of their meetings would be the same match.

@@ -44,6 +44,15 @@ float GetOversFaced(const SimTeam& side)
     return side.battingState ? side.battingState->GetOversCompletion(true) : 0;
 }
 
+/// Runs an over for the net run rate, by cricket's rule: a side that is bowled out is charged the full quota of overs
+/// of the match's format, however soon its innings ended.
+float RunRateForNetRunRate(const SimData& match, const SimTeam& side)
+{
+    if (side.wickets >= match.format.wicketsPerInning)
+        return static_cast<float>(side.runs) / static_cast<float>(match.format.oversPerInning);
+    return side.averageRunRatePerOver();
+}
+
 float GetRating(const SimData& match, const SimTeam& side)
 {
     if (match.switches.matchResultsGenerationRawTeamRatings)
@@ -73,11 +82,11 @@ MatchHistoryEntry BuildMatchHistoryEntry(const SimData& match)
         .homeOvers = GetOversFaced(home),
         .homeRuns = home.runs,
         .homeExtraRuns = home.extraRuns,
-        .homeNetRunRate = home.averageRunRatePerOver() - away.averageRunRatePerOver(),
+        .homeNetRunRate = RunRateForNetRunRate(match, home) - RunRateForNetRunRate(match, away),
         .awayOvers = GetOversFaced(away),
         .awayRuns = away.runs,
         .awayExtraRuns = away.extraRuns,
-        .awayNetRunRate = away.averageRunRatePerOver() - home.averageRunRatePerOver(),
+        .awayNetRunRate = RunRateForNetRunRate(match, away) - RunRateForNetRunRate(match, home),
         .homeWickets = home.wickets,
         .awayWickets = away.wickets,
         .homeMaxWicketsPerOver = match.GetMaxWicketsPerOver(home.team.playfabID),

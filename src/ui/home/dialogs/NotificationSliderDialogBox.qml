@@ -61,7 +61,7 @@ DialogBox {
         Notice {
             titleId: "KVO_Home_69"
             icon: "fact_check"
-            UIMatchPreparationItemEntry { objectName: "matchPrepData"; Layout.preferredWidth: 320; Layout.preferredHeight: banner.height - 8 }
+            UIMatchPreparationItemEntry { objectName: "matchPrepData"; compact: true; Layout.preferredWidth: 320; Layout.preferredHeight: banner.height - 8 }
         }
         Notice {
             titleId: "KVO_Home_70"

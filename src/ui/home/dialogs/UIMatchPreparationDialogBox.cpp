@@ -68,7 +68,9 @@ std::optional<UIMatchPreparationItemEntry::Progress> UIMatchPreparationItemEntry
         current.reset();
     }
     const float reached = current.value_or(isCompleted ? 1.0f : 0.0f);
-    return Progress{.current = static_cast<int>(std::floor(reached)), .target = statement->GetTarget().value_or(1)};
+    const int target = statement->GetTarget().value_or(1);
+    // Shown against its target, a count stops there: a cohesion of 83 against 65 reads 65 / 65.
+    return Progress{.current = std::min(static_cast<int>(std::floor(reached)), target), .target = target};
 }
 
 void UIMatchPreparationItemEntry::Setup(const model::MatchPrepDatabaseEntry& entry)

@@ -3,6 +3,11 @@ import QtQuick.Layouts
 
 // One task of the match preparation: what it asks, how far it has come, and the way to it.
 Widget {
+    id: entry
+
+    // In a notice the task speaks for itself: its words take the room of the way to it.
+    property bool compact: false
+
     implicitWidth: 560
     implicitHeight: 72
 
@@ -17,7 +22,10 @@ Widget {
             spacing: 6
             Layout.fillWidth: true
 
-            Label { objectName: "m_DescriptionText"; Layout.fillWidth: true }
+            Label { objectName: "m_DescriptionText"; Layout.fillWidth: true
+                    size: entry.compact ? 14 : 16
+                    wrapMode: entry.compact ? Text.Wrap : Text.NoWrap
+                    maximumLineCount: 2 }
             RowLayout {
                 spacing: 8
                 Layout.fillWidth: true
@@ -29,13 +37,18 @@ Widget {
             }
         }
         Icon { objectName: "m_CompleteObjects"; name: "check_circle"; color: Theme.good; size: 32 }
-        Button {
-            objectName: "m_ViewButton"
+        Item {
+            visible: !entry.compact
             Layout.preferredWidth: 150
             implicitHeight: Theme.touch
-            Label { objectName: "m_ViewButtonText"; anchors.centerIn: parent; width: parent.width - 16
-                    horizontalAlignment: Text.AlignHCenter; font.family: Theme.displayFont; font.bold: true }
-            Item { objectName: "m_IncompleteObjects" }
+
+            Button {
+                objectName: "m_ViewButton"
+                anchors.fill: parent
+                Label { objectName: "m_ViewButtonText"; anchors.centerIn: parent; width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter; font.family: Theme.displayFont; font.bold: true }
+                Item { objectName: "m_IncompleteObjects" }
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/home/dialogs/UINewsDialogBox.h"
 
+#include "ui/home/news/UINewsScreenArticle.h"
+
 #include "game/Game.h"
 #include "ui/framework/BuiltScreens.h"
 #include "ui/framework/UIManager.h"
@@ -64,8 +66,7 @@ void UINewsDialogBox::ShowArticle(int step)
     category.SetText(EnumName(article.category));
     content.SetText(article.content);
     date.SetText(DateText(article.timestampUTC));
-    // The scene cannot draw a downloaded picture, so every article shows its placeholder.
-    imagePlaceholder.SetActive(true);
+    ShowNewsPicture(article, imagePlaceholder, image, true);
 
     actionTexts.SetText(article.actionParameter.empty() ? EnumName(article.actionType) : article.actionText);
     const bool hasAction = article.actionType != model::NewsActionType::None;

@@ -39,6 +39,7 @@ private:
     scene::Label content{this, "content"};
     scene::Label date{this, "date"};
     scene::Node imagePlaceholder{this, "imagePlaceholder"};
+    scene::Image image{this, "image"};
     scene::Button leftButton{this, "leftButton"};
     scene::Button rightButton{this, "rightButton"};
     scene::Label newsCountLabel{this, "newsCountLabel"};

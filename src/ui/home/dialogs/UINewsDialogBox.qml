@@ -13,13 +13,19 @@ PanelDialog {
         Label { objectName: "date"; color: Theme.quiet }
     }
 
-    Rectangle {
-        objectName: "imagePlaceholder"
-        radius: Theme.controlCorner
-        color: Theme.sunken
+    // The article's banner, or the placeholder for one that has none.
+    Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 160
-        Icon { anchors.centerIn: parent; name: "newspaper"; size: 64; color: Theme.quiet }
+
+        Rectangle {
+            objectName: "imagePlaceholder"
+            anchors.fill: parent
+            radius: Theme.controlCorner
+            color: Theme.sunken
+            Icon { anchors.centerIn: parent; name: "newspaper"; size: 64; color: Theme.quiet }
+        }
+        Picture { objectName: "image"; anchors.fill: parent; visible: false }
     }
 
     Paragraph { objectName: "content"; Layout.fillWidth: true; maximumLineCount: 8 }

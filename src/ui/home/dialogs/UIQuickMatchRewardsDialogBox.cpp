@@ -15,6 +15,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/home/dialogs/UIRewardsPerTierDialogBox.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -72,15 +74,22 @@ void UIQuickMatchRewardsDialogBox::Show()
                 break;
             }
 
-    latestRank.SetText(Localisation::Localise(kRank, {.intValue1 = progressIndex}));
+    const int steps = ladder ? static_cast<int>(ladder->rewards.size()) : 0;
+    // While the week goes on the record names the last step reached, whose reward is paid only when the week ends: a
+    // reward waits once the week has been settled, as home's card and the quick match's tell it.
+    const bool waits = record.weeklyQuickMatchRewardState == model::WeeklyQuickMatchRewardState::Collect &&
+                       waiting >= 0 && waiting < steps;
+    // The level of the step that those cards show: the one whose reward waits, else the one being played for; once
+    // every step is reached, the last.
+    const int level = std::min(waits ? waiting : progressIndex, std::max(0, steps - 1)) + 1;
+    latestRank.SetText(Localisation::Localise(kRank, {.intValue1 = level}));
     if (ladder)
-        rewardList.Show(static_cast<int>(ladder->rewards.size()),
-                        [&](UIQuickMatchRewardEntry& entry, int i) { entry.Setup(i, &ladder->rewards[i]); });
-    for (int i = 0; ladder && i < static_cast<int>(ladder->rewards.size()); ++i)
+        rewardList.Show(steps, [&](UIQuickMatchRewardEntry& entry, int i) { entry.Setup(i, &ladder->rewards[i]); });
+    // The step whose reward waits stands beside its claim button, so the ladder goes on from the one after it.
+    for (int i = 0; i < steps; ++i)
         if (UIQuickMatchRewardEntry* entry = rewardList.FindItem(i))
-            entry->SetActive(i >= waiting);
+            entry->SetActive(!waits || i > waiting);
 
-    const bool waits = waiting >= 0 && ladder && waiting < static_cast<int>(ladder->rewards.size());
     if (waits && claimReward)
         claimReward->Setup(waiting, &ladder->rewards[waiting]);
     showIfHasRewardContainer.SetActive(waits);

@@ -20,18 +20,6 @@ std::string CategoryName(model::NewsCategory category)
     return Localisation::Localise(kCategoryNames, static_cast<int>(category));
 }
 
-/// The article's own picture, where it has one the scene can draw.
-void ShowPicture(const game::NewsItem& item, const scene::Node& placeholder, const scene::Image& picture,
-                 bool switchesPicture)
-{
-    const bool hasPicture = !item.banner.empty();
-    placeholder.SetActive(!hasPicture);
-    if (switchesPicture)
-        picture.SetActive(hasPicture);
-    if (hasPicture)
-        picture.SetSprite(presentation::Art::Picture(item.banner));
-}
-
 /// A category's mark, or the article's own icon in its place.
 void ShowMark(const game::NewsItem& item, const scene::Many<scene::Node>& categories, const scene::Node& iconContainer)
 {
@@ -58,6 +46,19 @@ std::optional<std::string> ActionTimeLeft(const game::NewsItem& item)
 
 }
 
+// The article's picture
+
+void ShowNewsPicture(const game::NewsItem& item, const scene::Node& placeholder, const scene::Image& picture,
+                     bool switchesPicture)
+{
+    const bool hasPicture = !item.banner.empty();
+    placeholder.SetActive(!hasPicture);
+    if (switchesPicture)
+        picture.SetActive(hasPicture);
+    if (hasPicture)
+        picture.SetSprite(presentation::Art::Picture(item.banner));
+}
+
 // The header
 
 void UINewsScreenArticleHeader::OnCreate()
@@ -77,7 +78,7 @@ void UINewsScreenArticleHeader::Setup(std::shared_ptr<game::NewsItem> item)
     headerTexts.SetText(news.title);
     dateTexts.SetText(UINewsDialogBox::DateText(news.timestampUTC));
     ShowArticleType(news, articleContainers);
-    ShowPicture(news, mainNewsPlaceholder, mainNewsImage, true);
+    ShowNewsPicture(news, mainNewsPlaceholder, mainNewsImage, true);
     ShowMark(news, categoryContainers, optionalNewsIconContainer);
     isNewContainer.SetActive(news.isNew);
     // Scripts and tutorials point at an article by its id.
@@ -117,7 +118,7 @@ void UINewsScreenArticleDetails::Setup(std::shared_ptr<game::NewsItem> item)
     bodyText.SetText(news.content);
     dateText.SetText(UINewsDialogBox::DateText(news.timestampUTC));
     ShowArticleType(news, articleContainers);
-    ShowPicture(news, mainNewsPlaceholder, mainNewsImage, false);
+    ShowNewsPicture(news, mainNewsPlaceholder, mainNewsImage, false);
     ShowMark(news, categoryContainers, optionalNewsIconContainer);
 
     actionTexts.SetText(news.actionParameter.empty() ? EnumName(news.actionType) : news.actionText);

@@ -8,6 +8,11 @@
 namespace ui
 {
 
+/// The article's own picture, where it has one the scene can draw, and else its placeholder. The picture is shown or
+/// hidden with it when `switchesPicture`.
+void ShowNewsPicture(const game::NewsItem& item, const scene::Node& placeholder, const scene::Image& picture,
+                     bool switchesPicture);
+
 /// One article in the list: its category, title and date, and whether it is new. Pressing it raises `OnNewsClicked`.
 class UINewsScreenArticleHeader : public scene::Behaviour
 {

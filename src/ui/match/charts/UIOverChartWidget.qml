@@ -23,5 +23,7 @@ Widget {
         objectName: "lineChart"
         anchors { left: parent.left; right: parent.right; top: legend.bottom; bottom: parent.bottom; topMargin: 8 }
         lineAddFill: widget.cumulative
+        // Runs are counted from none.
+        valueAxisFromZero: true
     }
 }

@@ -30,8 +30,8 @@ GameScreen {
             readonly property real sideWidth: (width - middleWidth) / 2 - Theme.gap
             readonly property real belowCards: 148 + Theme.gap
 
-            ClubCard { objectName: "homeTeamData"; anchors { left: parent.left; top: parent.top } width: content.sideWidth }
-            ClubCard { objectName: "awayTeamData"; anchors { right: parent.right; top: parent.top } width: content.sideWidth }
+            ClubCard { objectName: "homeTeamData"; anchors { left: parent.left; top: parent.top } width: content.sideWidth; showsKeyPlayers: quick.visible }
+            ClubCard { objectName: "awayTeamData"; anchors { right: parent.right; top: parent.top } width: content.sideWidth; showsKeyPlayers: quick.visible; alignRight: true }
 
             // The daily match and any club of the league: kick-off, the fixture, the table's figures and the latest
             // results.
@@ -110,8 +110,9 @@ GameScreen {
                     Pips { anchors.right: parent.right; pipName: "awayResult" }
                 }
             }
-            // A quick match compares the fielding only.
+            // A quick match compares the fielding only, between the clubs' key players.
             Item {
+                id: quick
                 objectName: "modeContainers"
                 anchors.fill: parent
                 visible: false
@@ -121,7 +122,7 @@ GameScreen {
             // Under the figures in the middle column, or straight under the cards when there are none.
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: daily.visible ? content.middleWidth : parent.width
+                width: content.middleWidth
                 y: content.belowCards + (daily.visible ? figures.height + Theme.gap : 0)
                 spacing: 4
                 UICompareEntry { objectName: "fieldingNormalplay"; textId: "KVO_C_Loc_9743"; width: parent.width; height: 30 }
@@ -229,6 +230,9 @@ GameScreen {
     component ClubCard: Widget {
         id: card
 
+        // Its three key players under the card, where the fixtures would stand.
+        property bool showsKeyPlayers: false
+        property bool alignRight: false
         property bool useTeamColor: false
         property bool usernameChangeColor: false
         property color playerColor: Theme.text
@@ -242,6 +246,20 @@ GameScreen {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
             width: 8
             radius: 4
+        }
+        Column {
+            visible: card.showsKeyPlayers
+            anchors { left: card.alignRight ? undefined : parent.left; right: card.alignRight ? parent.right : undefined; top: parent.bottom; topMargin: Theme.gap }
+            spacing: 8
+            Caption { textId: "KVO_Home_51"; size: 15; height: 22; width: card.width; horizontalAlignment: card.alignRight ? Text.AlignRight : Text.AlignLeft }
+            Row {
+                anchors { left: card.alignRight ? undefined : parent.left; right: card.alignRight ? parent.right : undefined }
+                spacing: 12
+                Repeater {
+                    model: 3
+                    UIPlayerData { objectName: "keyPlayers"; width: Math.min(150, (card.width - 24) / 3) }
+                }
+            }
         }
         UITeamEmblemWidget {
             id: crest

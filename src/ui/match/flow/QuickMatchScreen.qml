@@ -30,6 +30,20 @@ GameScreen {
             objectName: "teamData"
             anchors { left: parent.left; top: parent.top; topMargin: 64 }
             width: screen.cardWidth
+
+            // The club's key players under its card, who will face the opponent.
+            Column {
+                anchors { left: parent.left; top: parent.bottom; topMargin: Theme.margin }
+                spacing: 8
+                Caption { textId: "KVO_Home_51"; size: 15; height: 22 }
+                Row {
+                    spacing: 12
+                    Repeater {
+                        model: 3
+                        UIPlayerData { objectName: "keyPlayers"; showsInfo: true; width: Math.min(160, (screen.cardWidth - 24) / 3) }
+                    }
+                }
+            }
         }
 
         Heading {

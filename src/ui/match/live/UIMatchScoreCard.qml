@@ -30,13 +30,14 @@ Widget {
     Widget {
         objectName: "scoreCardTeam"
         anchors.fill: parent
+        // Beside the sides' toggles, so that the corner above it stays clear for the match's banners.
         Row {
             id: score
-            anchors { right: parent.right; top: parent.top }
+            anchors { left: parent.left; top: parent.top; leftMargin: tabs.width + 2 * Theme.gap }
             spacing: Theme.gap
             Column {
-                Figure { objectName: "scoresLabels"; anchors.right: parent.right; height: 40; size: 32; horizontalAlignment: Text.AlignRight }
-                Label { objectName: "runRateLabel"; anchors.right: parent.right; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+                Figure { objectName: "scoresLabels"; height: 40; size: 32 }
+                Label { objectName: "runRateLabel"; height: 20; size: 14; color: Theme.quiet }
             }
         }
         Row {
@@ -50,8 +51,8 @@ Widget {
     }
 
     // The innings, with its overs and balls out of the overs it has.
-    Label { objectName: "overLabels"; anchors { right: parent.right; rightMargin: 200; top: parent.top; topMargin: 6 }
-            size: 15; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+    Label { objectName: "overLabels"; anchors { left: parent.left; leftMargin: score.x + score.width + Theme.gap; top: parent.top; topMargin: 6 }
+            size: 15; color: Theme.quiet }
 
     component Header: Row {
         property var names

@@ -14,7 +14,7 @@ Widget {
         spacing: 8
         Repeater {
             model: ["KVO_C_Loc_9862", "KVO_C_Loc_9863", "KVO_C_Loc_9864", "KVO_C_Loc_9865"]
-            Chip { objectName: "sectionToggle"; group: sectionGroup; textId: modelData }
+            Chip { objectName: "sectionToggle"; tag: "dataSection" + index; group: sectionGroup; textId: modelData }
         }
     }
 

@@ -396,13 +396,19 @@ void UIMatchScreenLiveWidget::OnCurrentInningComplete()
     {
         if (UIMatchNotification* notifications = screen->notifications())
             notifications->HideAll();
-        match->TriggerCommentary(model::CommentaryGroupType::InningEnd);
+        SayTheEndOf(*match, false);
         if (!IsSkipping())
             ShowEndOfInnings();
         return;
     }
-    match->TriggerCommentary(model::CommentaryGroupType::MatchEnd);
-    match->TriggerCommentary(model::CommentaryGroupType::PlayerOfTheMatch);
+    SayTheEndOf(*match, true);
+}
+
+void UIMatchScreenLiveWidget::SayTheEndOf(engine::SimData& match, bool wholeMatch)
+{
+    match.TriggerCommentary(wholeMatch ? model::CommentaryGroupType::MatchEnd : model::CommentaryGroupType::InningEnd);
+    if (wholeMatch)
+        match.TriggerCommentary(model::CommentaryGroupType::PlayerOfTheMatch);
 }
 
 void UIMatchScreenLiveWidget::ShowEndOfInnings()

@@ -17,6 +17,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
+#include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/widgets/MatchResultText.h"
 #include "ui/widgets/MatchScoreText.h"
 
@@ -249,6 +250,14 @@ void BeforeSkip()
         playback->StopCurrentPlay();
 }
 
+/// The overs that a skip passes say nothing, so the line on show would still speak of the score before it: the
+/// commentator says the line of where the skip ended instead.
+void SayWhereTheSkipEnded(bool wholeMatch)
+{
+    if (game::Game::isActive() && game::Game::instance().currentMatch)
+        UIMatchScreenLiveWidget::SayTheEndOf(*game::Game::instance().currentMatch, wholeMatch);
+}
+
 }
 
 void UIMatchScreenTopBar::OnSkipMatchButton()
@@ -260,7 +269,10 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
-        [] { MatchScreen::OnMatchComplete(); });
+        [] {
+            SayWhereTheSkipEnded(true);
+            MatchScreen::OnMatchComplete();
+        });
 }
 
 void UIMatchScreenTopBar::OnSkipMidMatchButton()
@@ -273,6 +285,7 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true, [] { BeforeSkip(); },
         [] {
+            SayWhereTheSkipEnded(false);
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();
         });

@@ -43,7 +43,9 @@ Widget {
             width: Math.max(0, Math.min(parent.width * 0.42, parent.width - 40 - Theme.gap - scoreRow.width))
             spacing: 2
 
-            Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight; wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 12; elide: Text.ElideNone }
+            // A short line, as the first innings' format, shrinks on one line; only a chase's sentence wraps.
+            Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight
+                      wrapMode: implicitWidth > width * 1.6 ? Text.WordWrap : Text.NoWrap; fontSizeMode: Text.Fit; minimumPixelSize: 12; elide: Text.ElideNone }
             Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
         }
     }

@@ -40,6 +40,7 @@ void KVOChartBase::ReadOptions()
     };
     read("valuePaddingTopPerc", options.valuePaddingTopPerc);
     read("valuePaddingBotPerc", options.valuePaddingBotPerc);
+    read("valueAxisFromZero", options.valueAxisFromZero);
     read("valueDecimals", options.valueDecimals);
     read("seriesDecimals", options.seriesDecimals);
     read("seriesPaddingLeftPerc", options.seriesPaddingLeftPerc);

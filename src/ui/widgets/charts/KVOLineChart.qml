@@ -7,6 +7,7 @@ Widget {
     // The chart's options; see ChartOptions.
     property real valuePaddingTopPerc: 0.1
     property real valuePaddingBotPerc: 0
+    property bool valueAxisFromZero: false
     property int valueDecimals: 0
     property int seriesDecimals: 0
     property real lineWidth: 4

@@ -26,6 +26,13 @@ using Achievement = UIPlayerStatsData::Achievement;
 
 constexpr double kDaysAYear = 365;
 
+// A bot's innings, as a twenty-over side makes them.
+constexpr int kLeastBotRuns = 90;
+constexpr int kMostBotRuns = 210;
+constexpr int kWidestBotMargin = 60;
+constexpr int kWicketsAnInnings = 10;
+constexpr int kFewestWicketsInAWin = 4;
+
 /// What earns each badge: a club's age in days, or one of its counters. The streak badges read the longest run of
 /// losses, as the counters have always been kept.
 struct BadgeRule
@@ -98,8 +105,25 @@ void UIPlayerStatsData::GenerateBotStats(std::string_view botID, model::PlayerSt
     stats.AddStat(Stat::LongestWinningStreak, draw(5, 10));
     stats.AddStat(Stat::LongestLosingStreak, draw(5, 20));
     stats.AddStat(Stat::GamesPlayed, wins + losses + draws);
-    stats.AddStat(Stat::Runs, draw(wins, 3 * wins));
-    stats.AddStat(Stat::Wickets, draw(losses, 2 * losses));
+
+    // The runs and wickets add up over its matches, each a twenty-over innings a side: a won match is won by a margin,
+    // a lost one lost by one, and a draw is a tie.
+    int runs = 0;
+    int against = 0;
+    int wickets = 0;
+    for (int match = 0; match < wins + losses + draws; ++match)
+    {
+        const bool isWin = match < wins;
+        const bool isLoss = !isWin && match < wins + losses;
+        const int scored = draw(kLeastBotRuns, kMostBotRuns);
+        const int margin = draw(1, kWidestBotMargin);
+        runs += scored;
+        against += isWin ? scored - margin : isLoss ? scored + margin : scored;
+        wickets += isWin ? draw(kFewestWicketsInAWin, kWicketsAnInnings) : draw(0, kWicketsAnInnings - 1);
+    }
+    stats.AddStat(Stat::Runs, runs);
+    stats.AddStat(Stat::RunsAgainst, against);
+    stats.AddStat(Stat::Wickets, wickets);
 }
 
 bool UIPlayerStatsData::IsEarned(Achievement badge, const model::PlayerStatsContainer& stats, double ageInDays)

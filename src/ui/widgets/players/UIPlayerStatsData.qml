@@ -14,7 +14,10 @@ Widget {
         spacing: 0
         Layout.fillWidth: true
 
-        Figure { id: valueLabel; size: 24; Layout.alignment: Qt.AlignHCenter }
+        // A long figure, such as the runs of a season's matches both ways, shrinks and then elides within the room of a
+        // caption rather than crowding the figures beside it.
+        Figure { id: valueLabel; size: 24; horizontalAlignment: Text.AlignHCenter; Layout.alignment: Qt.AlignHCenter
+                 Layout.fillWidth: true; Layout.maximumWidth: 110 }
         // A long caption takes a second line rather than losing its end.
         Caption { id: caption; size: 14; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
                   horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight }

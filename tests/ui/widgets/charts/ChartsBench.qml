@@ -32,12 +32,13 @@ Widget {
                 }
             }
         }
-        KVOLineChart { objectName: "runRate"; width: left.width; height: left.lineHeight }
+        KVOLineChart { objectName: "runRate"; width: left.width; height: left.lineHeight; valueAxisFromZero: true }
         Caption { value: "Score worm"; height: 24 }
         KVOLineChart {
             objectName: "scoreWorm"
             width: left.width; height: left.lineHeight
             lineAddFill: true
+            valueAxisFromZero: true
             valueLabelCount: 4
         }
         Caption { value: "Ball by ball"; height: 24 }

@@ -219,21 +219,20 @@ TEST_F(ChartsTest, AWholeMatchDrawsEveryChartFromItsOvers)
     const int overs = static_cast<int>(OversOf(*match, 0).size());
     EXPECT_EQ(runRate.drawn(0).mesh.vertices.size(), 4u * (overs - 1));
     EXPECT_EQ(runRate.drawn(0).colour, runRate.style.ColoursOf(presentation::LineChart::Kind::Line)[0]);
-    const float fewest = std::min(presentation::LineChart::GetLowestValue(std::vector{OversGraph(*match, 0, false)}),
-                                  presentation::LineChart::GetLowestValue(std::vector{OversGraph(*match, 1, false)}));
-    EXPECT_EQ(runRate.valueLabels[0].text(), std::to_string(static_cast<int>(fewest)));
+    // Runs count from none, whatever the fewest an over made.
+    EXPECT_EQ(runRate.valueLabels[0].text(), "0");
 
-    // The worm ends at the side's total, which is the top of the value axis less its padding. Behind the home side's
-    // line and points lie the fills of both sides.
+    // The worm ends at the side's total, on an axis from none to its top label, which stands above the higher total
+    // by at least its padding. Behind the home side's line and points lie the fills of both sides.
     const KVOLineChart& worm = *bench->scoreWorm;
-    const float bottom =
-        std::min(OversGraph(*match, 0, true).points[0].y_value, OversGraph(*match, 1, true).points[0].y_value);
+    EXPECT_EQ(worm.valueLabels[0].text(), "0");
     const float total = OversGraph(*match, 0, true).points.back().y_value;
     const auto area = worm.area();
     const float highest = std::max(total, OversGraph(*match, 1, true).points.back().y_value);
-    const float top = highest + (highest - bottom) * 0.1f;
+    const float top = std::stof(worm.valueLabels[worm.valueLabels.size() - 1].text());
+    EXPECT_GE(top, highest * 1.1f - 1e-3f);
     const auto& lastPoint = worm.drawn(3).mesh.vertices.at(37 * (overs - 1));
-    EXPECT_NEAR(lastPoint.y, -area.height / 2 + area.height * (total - bottom) / (top - bottom), 0.5f);
+    EXPECT_NEAR(lastPoint.y, -area.height / 2 + area.height * total / top, 0.5f);
 
     // One bar a ball, a separator an over after the first.
     const KVOBallByBallChart& chart = *bench->ballByBall;

@@ -4,6 +4,8 @@
 #include "ui/UiTest.h"
 #include "ui/widgets/players/UIPlayerStatsData.h"
 
+#include <fmt/format.h>
+
 using namespace scene;
 using namespace ui;
 using model::PlayerStatsEnum;
@@ -62,10 +64,18 @@ TEST_F(PlayerStatsTest, ABotsFiguresComeFromItsIdAndAddUp)
     const auto get = [&](PlayerStatsEnum counter) { return first.GetStatValue(counter); };
     EXPECT_EQ(get(PlayerStatsEnum::GamesPlayed),
               get(PlayerStatsEnum::Wins) + get(PlayerStatsEnum::Losses) + get(PlayerStatsEnum::Draws));
-    EXPECT_GE(get(PlayerStatsEnum::Runs), get(PlayerStatsEnum::Wins));
-    EXPECT_LE(get(PlayerStatsEnum::Runs), 3 * get(PlayerStatsEnum::Wins));
-    EXPECT_GE(get(PlayerStatsEnum::Wickets), get(PlayerStatsEnum::Losses));
-    EXPECT_LE(get(PlayerStatsEnum::Wickets), 2 * get(PlayerStatsEnum::Losses));
+    // Its runs, both ways, and its wickets add up over its matches as twenty-over innings do, and a club that wins
+    // twice as often as it loses scores more than it concedes.
+    const int matches = get(PlayerStatsEnum::GamesPlayed);
+    for (const PlayerStatsEnum runs : {PlayerStatsEnum::Runs, PlayerStatsEnum::RunsAgainst})
+    {
+        EXPECT_GE(get(runs), 30 * matches) << EnumName(runs);
+        EXPECT_LE(get(runs), 270 * matches) << EnumName(runs);
+    }
+    ASSERT_GE(get(PlayerStatsEnum::Wins), 2 * get(PlayerStatsEnum::Losses));
+    EXPECT_GT(get(PlayerStatsEnum::Runs), get(PlayerStatsEnum::RunsAgainst));
+    EXPECT_GE(get(PlayerStatsEnum::Wickets), 4 * get(PlayerStatsEnum::Wins));
+    EXPECT_LE(get(PlayerStatsEnum::Wickets), 10 * matches);
 
     // Shown, a bot has its made-up wins whatever its record holds.
     const auto bot = Club("bot-17", {});

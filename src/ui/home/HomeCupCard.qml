@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The cup beside the league: a result to see, prizes to collect, a match today or the time to the next, and the way
+// to the cup's own page.
+Widget {
+    id: card
+
+    component State: ColumnLayout {
+        spacing: 2
+        visible: false
+        Layout.fillWidth: true
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            UICompetitionsData {
+                objectName: "competitionsData"
+                showsTierNumber: false
+                Layout.preferredWidth: 64
+                Layout.preferredHeight: 64
+                Layout.alignment: Qt.AlignTop
+            }
+            ColumnLayout {
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+
+                State {
+                    objectName: "claimContainer"
+                    Icon { name: "redeem"; color: Theme.gold }
+                    Heading { textId: "KVO_F_Frontend_10001621"; size: 18; color: Theme.gold; wrapMode: Text.Wrap
+                              Layout.fillWidth: true }
+                }
+                State {
+                    objectName: "playNowContainer"
+                    Label { textId: "KVO_Competitions_30"; color: Theme.quiet; elide: Text.ElideRight; Layout.fillWidth: true }
+                    Heading { textId: "KVO_Home_54"; size: 24; color: Theme.good; Layout.fillWidth: true }
+                }
+                State {
+                    objectName: "viewResultsContainer"
+                    Icon { name: "sports_score"; color: Theme.sky }
+                    Heading { textId: "KVO_Home_8"; size: 18; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                }
+                State {
+                    objectName: "upcomingContainer"
+                    ColumnLayout {
+                        objectName: "nextMatchContainer"
+                        spacing: 2
+                        Layout.fillWidth: true
+                        RowLayout {
+                            spacing: 8
+                            Layout.fillWidth: true
+                            Label { textId: "KVO_Competitions_30"; color: Theme.quiet; elide: Text.ElideRight
+                                    Layout.fillWidth: true }
+                            Label { objectName: "nextMatchDateLabel"; color: Theme.quiet }
+                        }
+                        Figure { objectName: "nextMatchTimerLabel"; size: 24; Layout.fillWidth: true }
+                    }
+                    Paragraph { objectName: "noCompetitionContainer"; textId: "KVO_Competitions_34"; color: Theme.quiet
+                                visible: false; Layout.fillWidth: true }
+                }
+            }
+        }
+        Button {
+            objectName: "tournamentsButton"
+            icon: "emoji_events"
+            textId: "KVO_Competitions_28"
+            Layout.fillWidth: true
+        }
+    }
+}
