@@ -421,6 +421,9 @@ bool EditApperanceScreen::AllowScreenChange(std::function<void()> resume)
 {
     if (mIsSaved || IsTutorial() || !game::Game::isActive() || (!HasEmblemChanged() && !HasKitChanged()))
         return true;
+    // Asked only whether a change would go through now, the screen answers without saving.
+    if (!resume)
+        return false;
     mLeaveAfterSaving = std::move(resume);
     Save();
     return false;

@@ -140,15 +140,11 @@ UIScreen::NavigationResult EditClubScreen::OnContinueButton()
     return NavigationResult::HandledByScreen;
 }
 
-UIScreen::NavigationResult EditClubScreen::OnBackButton()
+bool EditClubScreen::AllowScreenChange(std::function<void()> resume)
 {
-    PutCountryBack();
-    return UIScreen::OnBackButton();
-}
-
-bool EditClubScreen::AllowScreenChange(std::function<void()>)
-{
-    PutCountryBack();
+    // Asked only whether a change would go through now, the country the player is choosing stays.
+    if (resume)
+        PutCountryBack();
     return true;
 }
 

@@ -25,8 +25,7 @@ public:
     void OnStart() override;
     void OnEnter() override;
     NavigationResult OnContinueButton() override;
-    NavigationResult OnBackButton() override;
-    /// Leaving by any other way drops the edits as the back button does, and puts the country back.
+    /// Leaving by the back button or any other way drops the edits and puts the country back.
     bool AllowScreenChange(std::function<void()> resume) override;
 
     void SelectEmblem(int id);

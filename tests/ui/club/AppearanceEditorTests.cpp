@@ -212,6 +212,10 @@ TEST_F(AppearanceEditorTest, LeftByTheTopBarTheEditsAreSavedAsByTheBackButtonBef
     Side(KitsMode::Away);
     PickKit(kits[2]);
     calls.clear();
+    // Asking whether the screen could change now sends nothing.
+    EXPECT_FALSE(manager->CanChangeScreen());
+    Wait(std::chrono::seconds(2));
+    EXPECT_TRUE(calls.empty());
     manager->ChangeScreen(Screen::StoreScreen);
     run->RunFrames(2);
     EXPECT_EQ(manager->currentScreen(), screen);

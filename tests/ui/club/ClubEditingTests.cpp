@@ -190,6 +190,9 @@ TEST_F(ClubEditingTest, LeftByTheTopBarTheCountryGoesBackAsByTheBackButton)
     PickCountry(Country::India);
     EXPECT_EQ(ProfileCountry(), Country::India);
     TypeAndSubmit(Mode::Teamname, "Oak Hill");
+    // Asking whether the screen could change now leaves the player's choice as it is.
+    EXPECT_TRUE(manager->CanChangeScreen());
+    EXPECT_EQ(ProfileCountry(), Country::India);
     manager->ChangeScreen(Screen::StoreScreen);
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);

@@ -354,8 +354,12 @@ TEST_F(PlayerOrderTest, AnOverWithoutABowlerKeepsThePlayerOnTheScreenUntilAutoma
     EXPECT_EQ(editor().node.FindDeep("autoFillOvers").GetString("value"),
               "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20");
 
-    // The device's back key and any other way out keep the player here as the back button does, and say why.
+    // Asking whether the screen could change now says no, without a word to the player.
     calls.clear();
+    EXPECT_FALSE(manager->CanChangeScreen());
+    EXPECT_THAT(run->ui.smallInfos, testing::Not(testing::Contains(Localisation::Localise("KVO_Order_2"))));
+
+    // The device's back key and any other way out keep the player here as the back button does, and say why.
     window->PressBackKey();
     Wait(1s);
     EXPECT_EQ(current(), game::Screen::PlayerOrderScreen);
