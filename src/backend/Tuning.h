@@ -41,8 +41,6 @@ constexpr float kBotChampionshipsPerLevel = 0.8f;
 
 // Leagues and quick matches
 
-/// The clubs that finish a season in this many top places, play-offs included, go up a league. Nobody goes down.
-constexpr int kPromotionPlaces = 3;
 /// How far the client's idea of the server's time may be ahead when it acts on a timer.
 constexpr std::chrono::seconds kClockTolerance{30};
 constexpr int kQuickMatchEnergy = 1;

@@ -203,7 +203,6 @@ TEST(Backups, ARestoreCutShortAtAnyStepKeepsTheDamagedCareerAndOffersTheCopyAgai
         backend.server.reset();
         Edit(backend.folder, {"UPDATE entries SET json = json_set(json, '$.holdings.Money.balance', 99999)"
                               " WHERE name = 'Balances'"});
-        const std::string damaged = *backend.folder.Read(Store::kFileName);
         const std::string copy = Backups(backend.folder).NewestSound().value();
 
         ASSERT_TRUE(StoppedAt(step, [&] { Backups(backend.folder).Restore(copy); }));
@@ -217,10 +216,14 @@ TEST(Backups, ARestoreCutShortAtAnyStepKeepsTheDamagedCareerAndOffersTheCopyAgai
         EXPECT_FALSE(backend.folder.Exists(Store::kRestoringName));
         ASSERT_FALSE(StartFailure(backend));
         EXPECT_EQ(backend.Snapshot(), whole);
+        // The raised balance is in the damaged file's log alone, and the kept file opens with it.
         const auto kept = backend.folder.List(std::string(Store::kFileName) + ".");
         EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& name) {
-            return name.ends_with(".damaged") && backend.folder.Read(name) == damaged;
-        })) << "the damaged file is kept";
+            if (!name.ends_with(".damaged"))
+                return false;
+            Store store(backend.folder.PathOf(name), Store::ReadOnly{});
+            return store.ReadEntry(backend.playerID, "Balances").value_or("").find("99999") != std::string::npos;
+        })) << "the damaged file is kept with its log";
     }
 }
 

@@ -63,3 +63,18 @@ TEST(Bots, ShowOnTheirRecordsTheTitlesThatTheBoardRanksThemBy)
     ASSERT_TRUE(entries.contains("LeagueUserData"));
     EXPECT_EQ(Deserialise<LeagueUserData>(entries.at("LeagueUserData")).championshipWins, titled->StatValue);
 }
+
+TEST(Bots, AreRankedByTheRatingOfTheSideThatTheirProfileShows)
+{
+    TestBackend backend;
+    int bots = 0;
+    for (const auto& row : backend.Call<ClientCall::GetLeaderboard>({"OVR", 0, 100, {}}).Leaderboard)
+        if (const Bot* bot = Bots::Find(row.PlayFabId))
+        {
+            // The eleven picked for the bot's rating comes near it, and the figure shown is that of the eleven.
+            const Team side(bot->id, bot->BuildSave(), true);
+            EXPECT_EQ(row.StatValue, std::lround(side.GetOverall() * 10'000)) << bot->id << " rated " << bot->rating;
+            ++bots;
+        }
+    EXPECT_GT(bots, 90);
+}

@@ -12,19 +12,19 @@ from pathlib import Path
 
 PROGRAM = sys.argv.pop(1)
 
-# Writes to a career as the game does, and is killed before the log is emptied into the file.
+# Writes the statement to a career as the game does, and is killed before the log is emptied into the file.
 KILLED_WRITER = """
 import os, sqlite3, sys
 database = sqlite3.connect(sys.argv[1])
 database.execute("PRAGMA wal_autocheckpoint = 0")
-database.execute("INSERT INTO accounts VALUES ('an account that has not begun')")
+database.execute(sys.argv[2])
 database.commit()
 os._exit(0)
 """
 
 
-def run(*arguments):
-    return subprocess.run([PROGRAM, *map(str, arguments)], capture_output=True, text=True, timeout=300)
+def run(*arguments, env=None):
+    return subprocess.run([PROGRAM, *map(str, arguments)], capture_output=True, text=True, timeout=300, env=env)
 
 
 class CareerTool(unittest.TestCase):
@@ -36,8 +36,8 @@ class CareerTool(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout[-3000:] + result.stderr[-2000:])
         return json.loads(result.stdout)
 
-    def verify(self):
-        return run("--data-dir", self.folder, "--verify")
+    def verify(self, env=None):
+        return run("--data-dir", self.folder, "--verify", env=env)
 
     def test_a_career_goes_on_from_its_folder_and_keeps_its_books(self):
         first = self.play("--days", 3, "--fault-rate", 0.1)
@@ -125,30 +125,50 @@ class CareerTool(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertEqual(self.tree(), closed)
 
-        subprocess.run([sys.executable, "-c", KILLED_WRITER, self.folder / "career.db"], check=True)
+        def kill_writing(statement):
+            subprocess.run([sys.executable, "-c", KILLED_WRITER, self.folder / "career.db", statement], check=True)
+            self.assertIn(Path("career.db-wal"), self.tree())
+
+        def verify_unwritable():
+            # A folder that may not be written is checked all the same, and what is copied to read it is taken away.
+            scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+            unwritable = ["chattr", "+i", self.folder] if os.geteuid() == 0 else ["chmod", "0500", self.folder]
+            locked = subprocess.run(unwritable, capture_output=True).returncode == 0
+            try:
+                result = self.verify(env={**os.environ, "TMPDIR": str(scratch)})
+            finally:
+                subprocess.run(["chattr", "-i", self.folder] if os.geteuid() == 0 else ["chmod", "0700", self.folder],
+                               capture_output=True)
+            self.assertEqual(list(scratch.iterdir()), [])
+            return result, locked
+
+        kill_writing("INSERT INTO accounts VALUES ('an account that has not begun')")
         killed = self.tree()
-        self.assertIn(Path("career.db-wal"), killed)
-        # A folder that may not be written is checked all the same.
-        unwritable = ["chattr", "+i", self.folder] if os.geteuid() == 0 else ["chmod", "0500", self.folder]
-        locked = subprocess.run(unwritable, capture_output=True).returncode == 0
-        try:
-            result = self.verify()
-        finally:
-            subprocess.run(["chattr", "-i", self.folder] if os.geteuid() == 0 else ["chmod", "0700", self.folder],
-                           capture_output=True)
+        result, locked = verify_unwritable()
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(self.tree(), killed)
+
+        # What only the log holds is checked as the game would read it.
+        kill_writing("UPDATE entries SET json = json_set(json, '$.holdings.Money.balance', 99999)"
+                     " WHERE name = 'Balances'")
+        killed = self.tree()
+        result, locked = verify_unwritable()
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("Money is 99999", result.stdout + result.stderr)
         self.assertEqual(self.tree(), killed)
         if not locked:
             self.skipTest("the folder could not be made unwritable here")
 
     def test_a_damaged_clock_is_named_with_what_is_wrong_and_nothing_is_played(self):
         self.play("--days", 1)
-        (self.folder / "career-clock.json").write_text('{"now": 6390')
-        before = self.tree()
-        result = run("--data-dir", self.folder, "--days", 1)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(f"{self.folder / 'career-clock.json'} is damaged", result.stderr)
-        self.assertEqual(self.tree(), before)
+        for text in ('{"now": 6390', 'null', '[]', '{"days": 1}', '{"now": 0, "days": 1}', '{"now": "x", "days": 1}'):
+            with self.subTest(text):
+                (self.folder / "career-clock.json").write_text(text)
+                before = self.tree()
+                result = run("--data-dir", self.folder, "--days", 1)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{self.folder / 'career-clock.json'} is damaged", result.stderr)
+                self.assertEqual(self.tree(), before)
 
     def test_an_option_that_is_not_a_number_as_written_is_refused(self):
         for option, value in (("--fault-rate", "nan"), ("--fault-rate", "inf"), ("--fault-rate", "0x0.1"),

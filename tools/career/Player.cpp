@@ -776,14 +776,24 @@ CareerClock ReadClock(const Folder& folder)
     const auto text = folder.Read(kClockFile);
     if (!text)
         return {ToTicks(kFirstMorning), 0};
+    const auto damaged = [&](std::string_view what) {
+        return std::runtime_error(fmt::format("{} is damaged, and the career's clock cannot be read from it: {}",
+                                              folder.PathOf(kClockFile).string(), what));
+    };
     try
     {
-        return Deserialise<CareerClock>(*text);
+        // A clock that has lost its time, or holds one before the career began, would play on in the year one.
+        const Json json = Json::Parse(*text);
+        if (!json.Find("now") || !json.Find("days"))
+            throw damaged("it does not give the time and the days played");
+        const auto clock = FromJson<CareerClock>(json);
+        if (clock.now < ToTicks(kFirstMorning) || clock.days < 0)
+            throw damaged("its time is before the career's first morning, or its days are fewer than none");
+        return clock;
     }
     catch (const JsonError& error)
     {
-        throw std::runtime_error(fmt::format("{} is damaged, and the career's clock cannot be read from it: {}",
-                                             folder.PathOf(kClockFile).string(), error.what()));
+        throw damaged(error.what());
     }
 }
 

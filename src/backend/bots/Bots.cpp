@@ -67,8 +67,14 @@ std::vector<Bot> MakeRoster()
         const auto rivals = std::max<int64_t>(std::ranges::count(design.botTiers, tier) - 1, 1);
         const float standing = static_cast<float>(placed[tier]++) / static_cast<float>(rivals);
         const Team::ClubName club = BotClubName(index);
-        bots.push_back(
-            {design.botIds[index], tier, level->id, standing, RatingOf(*level, standing), club.name, club.country});
+        bots.push_back({.id = design.botIds[index],
+                        .tier = tier,
+                        .level = level->id,
+                        .standing = standing,
+                        .rating = RatingOf(*level, standing),
+                        .clubName = club.name,
+                        .country = club.country});
+        bots.back().sideRating = Team(bots.back().id, bots.back().BuildSave(), true).GetOverall();
     }
     return bots;
 }

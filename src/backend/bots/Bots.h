@@ -27,8 +27,11 @@ struct Bot
     int level = 0;
     /// Its place among the bots of its tier, from 0 for the weakest to 1 for the strongest.
     float standing = 0;
-    /// The mean overall, as shown, for which its eleven is picked.
+    /// The mean overall for which its eleven is picked.
     float rating = 0;
+    /// The overall of the eleven so picked, which comes near the rating: the figure that its profile shows, and that
+    /// the rating board ranks it by.
+    float sideRating = 0;
     std::string clubName;
     model::Country country = model::Country::England;
 

@@ -104,15 +104,26 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
-/// Keeps the file under a free name that ends in ".damaged" as well as its own, so that it stays whatever later takes
-/// its name. Where the file system has no second names for a file, the file is set aside.
-void KeepAside(const Folder& folder, const std::string& name)
+/// The free name under which the career file is kept: one that ends in ".damaged", and that none of what goes with the
+/// file has beside it either.
+std::string NameToKeep(const Folder& folder)
 {
-    std::string target = fmt::format("{}.damaged", name);
-    for (int copy = 2; folder.Exists(target); ++copy)
-        target = fmt::format("{}.{}.damaged", name, copy);
-    if (link(folder.PathOf(name).c_str(), folder.PathOf(target).c_str()) != 0)
-        folder.SetAside(name);
+    const std::string career(Store::kFileName);
+    const auto isFree = [&](const std::string& name) {
+        return !folder.Exists(name) && std::ranges::none_of(kCompanions, [&](std::string_view companion) {
+            return folder.Exists(career + std::string(companion)) && folder.Exists(name + std::string(companion));
+        });
+    };
+    std::string name = career + ".damaged";
+    for (int copy = 2; !isFree(name); ++copy)
+        name = fmt::format("{}.{}.damaged", career, copy);
+    return name;
+}
+
+void Rename(const Folder& folder, const std::string& from, const std::string& to)
+{
+    if (std::rename(folder.PathOf(from).c_str(), folder.PathOf(to).c_str()) != 0)
+        throw FileError(fmt::format("Could not rename {} to {}: {}", from, to, std::strerror(errno)));
 }
 
 bool HoldsCareer(Store& store)
@@ -201,17 +212,22 @@ void Backups::Restore(const std::string& copy) const
     // way, and the career is not played.
     WriteSynced(mDataFolder.PathOf(Store::kRestoringName), *bytes);
     Step("written");
+    // The damaged file keeps its log under its own new name, so that it opens as it was, with the writes that only its
+    // log holds. The log goes first, and is away before the copy takes the file's place, where it would be read as the
+    // copy's own.
     const std::string career(Store::kFileName);
+    const std::string kept = NameToKeep(mDataFolder);
     for (const std::string_view companion : kCompanions)
         if (const std::string name = career + std::string(companion); mDataFolder.Exists(name))
-            mDataFolder.SetAside(name);
+            Rename(mDataFolder, name, kept + std::string(companion));
+    SyncFolder(mDataFolder.root());
     Step("log set aside");
-    if (mDataFolder.Exists(career))
-        KeepAside(mDataFolder, career);
+    // A second name for the file keeps it whatever takes the first. Where the file system has none, the file is
+    // renamed, and until the copy is in place there is no career file, which a start reports as damage all the same.
+    if (mDataFolder.Exists(career) && link(mDataFolder.PathOf(career).c_str(), mDataFolder.PathOf(kept).c_str()) != 0)
+        Rename(mDataFolder, career, kept);
     Step("kept aside");
-    if (std::rename(mDataFolder.PathOf(Store::kRestoringName).c_str(), mDataFolder.PathOf(career).c_str()) != 0)
-        throw FileError(
-            fmt::format("Could not put the backup {} in the career's place: {}", copy, std::strerror(errno)));
+    Rename(mDataFolder, std::string(Store::kRestoringName), career);
     SyncFolder(mDataFolder.root());
 }
 

@@ -33,11 +33,11 @@ public:
     /// The day of a copy, as its name gives it ("2026-03-02").
     static std::string DayOf(const std::string& copy);
 
-    /// Sets the career file and its log aside, under names that end in ".damaged", and puts the copy in their place.
-    /// The copy is written whole beside the career file first, and takes its place in one step, so that there is a
-    /// career file at every moment: a restore that is cut short leaves the damaged one, with what it had written,
-    /// and the start that follows finds the career damaged and offers the copy again. Throws `StoreError` or
-    /// `FileError`; the career file is then as it was, or set aside and kept.
+    /// Keeps the career file under a name that ends in ".damaged", with its log beside it under that name (so that it
+    /// opens as it was), and puts the copy in its place. The copy is written whole and synced beside the career file
+    /// first, and takes its place in one step, so that there is a career file at every moment: a restore that is cut
+    /// short leaves the damaged one, with what it had written, and the start that follows finds the career damaged and
+    /// offers the copy again. Throws `StoreError` or `FileError`; the career file is then as it was, or kept.
     void Restore(const std::string& copy) const;
 
     /// For tests: called between the steps of a copy and of a restore, with the step's name, so that a test can end

@@ -115,11 +115,14 @@ void PlayWithCommentary(SimData& match, std::optional<DateTime> until)
 void MatchManager::OnStart()
 {
     BaseGameManager::OnStart();
-    // A club renamed while its match runs is shown under the new name from then on.
+    // A club renamed while its match runs is shown under the new name from then on: the match on show, and the
+    // league's, which runs unwatched and which home shows, as does the one before it.
     Watch<model::TeamUserData>([this](const model::TeamUserData*) {
-        if (mGame.currentMatch)
-            for (const auto& side : mGame.currentMatch->teams())
-                NameAsTheClubIsNow(side->team);
+        const MatchSchedule& schedule = mGame.liveMatchManager.matchSchedule;
+        for (const SimDataPtr& match : {mGame.currentMatch, schedule.liveMatch(), schedule.replayMatch()})
+            if (match)
+                for (const auto& side : match->teams())
+                    NameAsTheClubIsNow(side->team);
     });
     reconnectManager.CheckReconnect([this] { SetReady(); });
 }

@@ -30,6 +30,9 @@ ENUM(PositionChange, None, Up, Down);
 /// The teams in one play-off bracket.
 constexpr int kPlayoffTeamCount = 4;
 
+/// The clubs that finish a season in this many top places, play-offs included, go up a league. Nobody goes down.
+constexpr int kPromotionPlaces = 3;
+
 /// The top four play for the league championship and the next four for the open one. Positions count from 0.
 constexpr PlayoffState GetPlayoffState(int position)
 {

@@ -1,7 +1,6 @@
 #include "platform/scene/View3D.h"
 
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Graphics3D.h"
 #include "platform/scene/Window.h"
 #include "platform/scene/qt/Conversions.h"
@@ -919,9 +918,6 @@ struct View3D::Parts
     Object3D root;
     Camera3D camera;
     Connection frames;
-    /// What draws into the view, which goes with it.
-    Signal<> drawers;
-    Connection lateFrames;
     float renderScale = 1;
 
     float aspect() const
@@ -1003,13 +999,6 @@ View3D::View3D(const Node& host) : mParts(std::make_unique<Parts>())
         mParts->BeforeDraw();
         OnBeforeDraw();
     });
-    mParts->lateFrames = FrameLoop::instance().lateUpdate.Connect([this] { mParts->drawers(); });
-}
-
-Connection View3D::EveryLateFrame(std::function<void()> action)
-{
-    // One drawer that throws leaves the others to draw.
-    return mParts->drawers.Connect([action = std::move(action)] { RunAndLogExceptions(action); });
 }
 
 View3D::~View3D()

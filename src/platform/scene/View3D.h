@@ -281,11 +281,6 @@ public:
     /// After the billboards have turned, each frame.
     Signal<> OnBeforeDraw;
 
-    /// Runs the action in the late phase of each frame, after the frame's updates, for as long as the connection is
-    /// held and the view lives. Whatever draws into a view that it does not own follows the frames in this way, so
-    /// that it stops with the view, whichever of the two goes first.
-    Connection EveryLateFrame(std::function<void()> action);
-
 private:
     struct Parts;
     std::unique_ptr<Parts> mParts;

@@ -35,9 +35,9 @@ void ArtScene::OnExit()
     mRoot.SetVisible(false);
 }
 
-ArtSceneManager::ArtSceneManager() : mView(scene::Window::instance().canvas())
+ArtSceneManager::ArtSceneManager() : mView(std::make_shared<scene::View3D>(scene::Window::instance().canvas()))
 {
-    mView.SetVisible(false);
+    mView->SetVisible(false);
     mFrames = FrameLoop::instance().update.Connect([this] {
         if (mCurrentScene)
             mCurrentScene->OnUpdate();
@@ -70,7 +70,7 @@ Routine ArtSceneManager::Load()
             // The stadium is built a frame after it is asked for, as a scene that loads would be.
             co_await NextFrame();
             if (scenesSet[i] == "StadiumScene")
-                loaded[i] = std::make_unique<StadiumScene>(mView);
+                loaded[i] = std::make_unique<StadiumScene>(*mView);
         }
         scenes[i] = std::move(loaded[i]);
         if (scenes[i])
@@ -84,8 +84,8 @@ void ArtSceneManager::Enter(ArtScene& scene)
     mCurrentScene = &scene;
     scene.OnEnter();
     if (scene.activeCamera)
-        mView.SetCamera(scene.activeCamera);
-    mView.SetVisible(true);
+        mView->SetCamera(scene.activeCamera);
+    mView->SetVisible(true);
 }
 
 void ArtSceneManager::HideScene()
@@ -93,7 +93,7 @@ void ArtSceneManager::HideScene()
     if (!mCurrentScene)
         return;
     std::exchange(mCurrentScene, nullptr)->OnExit();
-    mView.SetVisible(false);
+    mView->SetVisible(false);
 }
 
 }

@@ -75,13 +75,16 @@ public:
 
     void HideScene();
 
-    scene::View3D& view() { return mView; }
+    scene::View3D& view() { return *mView; }
+    /// For what draws into the view and lives on its own, such as the match's screen: a reload unloads the view
+    /// while the screens still stand.
+    std::weak_ptr<scene::View3D> viewHandle() const { return mView; }
 
 private:
     Routine Load();
     void Enter(ArtScene& scene);
 
-    scene::View3D mView;
+    std::shared_ptr<scene::View3D> mView;
     std::vector<std::unique_ptr<ArtScene>> scenes;
     std::string mSelectedScene = scenesSet.front();
     ArtScene* mCurrentScene = nullptr;

@@ -177,8 +177,8 @@ struct MatchPitchView::FigureModels
     std::string shownKey;
 };
 
-MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimManager& playback)
-    : mView(view), mPlayback(playback), mRoot(Object3D::Create(parent, "pitchPlay")),
+MatchPitchView::MatchPitchView(std::weak_ptr<scene::View3D> view, const Object3D& parent, SimManager& playback)
+    : mView(std::move(view)), mPlayback(playback), mRoot(Object3D::Create(parent, "pitchPlay")),
       mBadgeQuad(Mesh3D::Quad(kBadgeSize, kBadgeSize)), mMarkerQuad(Mesh3D::Quad(kMarkerSize, kMarkerSize))
 {
     mPivot3D = Object3D::Create(mRoot, "camera3DPivot");
@@ -188,8 +188,7 @@ MatchPitchView::MatchPitchView(scene::View3D& view, const Object3D& parent, SimM
         camera->SetClipPlanes(5, 2000);
     SetUpCameraRigs(playback.cameraManager);
 
-    // Through the view, which may go first: a reload unloads the stadium while the match's screen is still up.
-    mLateUpdate = mView.EveryLateFrame([this] { Update(); });
+    mLateUpdate = Platform::instance().loop.lateUpdate.Connect([this] { Update(); });
 }
 
 MatchPitchView::~MatchPitchView()
@@ -298,6 +297,11 @@ const scene::Model3D* MatchPitchView::badgeAt(size_t index) const
 
 void MatchPitchView::Update()
 {
+    // A reload unloads the stadium, and what was drawn in it, while the match's screen is still up.
+    const std::shared_ptr<scene::View3D> view = mView.lock();
+    if (!view)
+        return;
+
     // From high above, badges and markers are drawn larger, so that they read as well as they do close up.
     const SimCameraManager& cameras = mPlayback.cameraManager;
     mBadgeScale = cameras.priority2D() > cameras.priority3D() ? kTopDownBadgeScale : 1;
@@ -343,7 +347,7 @@ void MatchPitchView::Update()
     for (size_t i = 0; i < trails.size(); ++i)
         UpdateTrail(*mTrails[i], *trails[i]);
 
-    UpdateCameras();
+    UpdateCameras(*view);
 }
 
 void MatchPitchView::UpdateFigure(FigureModels& models, const PitchPlayer& figure)
@@ -439,7 +443,7 @@ void MatchPitchView::UpdateTrail(TrailModels& models, const BallTrail& trail)
     models.marker.SetPosition({end.x, end.y + kMarkerHeight * mBadgeScale * (0.5f + 0.5f * rise), end.z});
 }
 
-void MatchPitchView::UpdateCameras()
+void MatchPitchView::UpdateCameras(scene::View3D& view)
 {
     const SimCameraManager& cameras = mPlayback.cameraManager;
     const bool is2D = cameras.priority2D() > cameras.priority3D();
@@ -447,7 +451,7 @@ void MatchPitchView::UpdateCameras()
     const CameraSim2D& rig2D = cameras.camera2d;
     mCamera2D.SetPosition(ToScene(rig2D.position()));
     mCamera2D.SetEulerAngles(rig2D.eulerAngles().x, rig2D.eulerAngles().y);
-    FitTopDownLens();
+    FitTopDownLens(view);
 
     const MatchCamera& rig3D = cameras.virtualCam;
     mPivot3D.SetEulerAngles(0, rig3D.yaw());
@@ -457,7 +461,7 @@ void MatchPitchView::UpdateCameras()
     mLookAt = Vec3::Lerp(mLookAt, {target.x * 0.5f, 0, target.z * 0.5f}, kLookAtFollow);
     mCamera3D.LookAt(mLookAt);
     // What the 3D camera follows stands in the middle of the room between the bars.
-    const scene::Rect area = mView.element().canvasRect();
+    const scene::Rect area = view.element().canvasRect();
     if (mRoomBottom > mRoomTop && area.height > 0)
         mCamera3D.SetLensShift(0, 0.5f - ((mRoomTop + mRoomBottom) / 2 - area.y) / area.height);
     if (area.width > 0 && area.height > 0)
@@ -476,13 +480,13 @@ void MatchPitchView::UpdateCameras()
         const scene::Camera3D& shaken = is2D ? mCamera2D : mCamera3D;
         shaken.SetPosition(shaken.position() + offset);
     }
-    mView.SetCamera(is2D ? mCamera2D : mCamera3D);
-    KeepBadgesInRoom(is2D);
+    view.SetCamera(is2D ? mCamera2D : mCamera3D);
+    KeepBadgesInRoom(view, is2D);
 }
 
-void MatchPitchView::KeepBadgesInRoom(bool is2D)
+void MatchPitchView::KeepBadgesInRoom(const scene::View3D& view, bool is2D)
 {
-    const scene::Rect area = mView.element().canvasRect();
+    const scene::Rect area = view.element().canvasRect();
     const float top = mRoomBottom > mRoomTop ? mRoomTop : area.y;
     const float bottom = mRoomBottom > mRoomTop ? mRoomBottom : area.y + area.height;
     const Vec3 up = mCamera3D.worldRotation() * Vec3::Up();
@@ -493,8 +497,8 @@ void MatchPitchView::KeepBadgesInRoom(bool is2D)
         if (!badge || !figure.visible() || is2D || area.width <= 0 || area.height <= 0)
             continue;
         const Vec3 at = badge->worldPosition();
-        const std::optional<scene::Point> seen = mView.ToCanvas(at);
-        const std::optional<scene::Point> rim = mView.ToCanvas(at + up * (kBadgeSize / 2 * mBadgeScale));
+        const std::optional<scene::Point> seen = view.ToCanvas(at);
+        const std::optional<scene::Point> rim = view.ToCanvas(at + up * (kBadgeSize / 2 * mBadgeScale));
         if (!seen || !rim)
             continue;
         // Clear of the edge by the badge's own radius, as it is drawn where it stands.
@@ -505,7 +509,7 @@ void MatchPitchView::KeepBadgesInRoom(bool is2D)
             continue;
         // Where the line of sight through the edge meets the ground at the badge's height, so that it stands on the
         // grass there; a line that never comes down to it keeps the figure's distance.
-        const auto [eye, direction] = mView.RayFromCanvas(kept);
+        const auto [eye, direction] = view.RayFromCanvas(kept);
         const float down = direction.y < -1e-4f ? (at.y - eye.y) / direction.y : -1;
         // The figure goes with it, its footprint under it; the playback puts it back where it stands every frame.
         const Vec3 moved = eye + direction * (down > 0 ? down : (at - eye).Length());
@@ -519,9 +523,9 @@ void MatchPitchView::SetRoom(float top, float bottom)
     mRoomBottom = bottom;
 }
 
-void MatchPitchView::FitTopDownLens()
+void MatchPitchView::FitTopDownLens(const scene::View3D& view)
 {
-    const scene::Rect area = mView.element().canvasRect();
+    const scene::Rect area = view.element().canvasRect();
     if (mRoomBottom <= mRoomTop || area.width <= 0 || area.height <= 0)
         return;
     // The lens is fitted as the camera would see from its distance before any zoom, so that a zoom still brings the

@@ -27,8 +27,8 @@ class MatchPitchView
 public:
     /// The playback must outlive the view, which is made before the playback starts: it gives the cameras their scene
     /// values. Everything is drawn below `parent`, which is placed on the pitch's centre. The 3D view may go first, as
-    /// a reload unloads the stadium under the match's screen: the view then draws no more.
-    MatchPitchView(scene::View3D& view, const scene::Object3D& parent, SimManager& playback);
+    /// a reload unloads the stadium under the match's screen: nothing is drawn then.
+    MatchPitchView(std::weak_ptr<scene::View3D> view, const scene::Object3D& parent, SimManager& playback);
     ~MatchPitchView();
     MatchPitchView(const MatchPitchView&) = delete;
     MatchPitchView& operator=(const MatchPitchView&) = delete;
@@ -84,12 +84,12 @@ private:
     void EnsureFigures(size_t count);
     void UpdateFigure(FigureModels& models, const PitchPlayer& figure);
     void UpdateTrail(TrailModels& models, const BallTrail& trail);
-    void UpdateCameras();
+    void UpdateCameras(scene::View3D& view);
     /// In 3D, a figure whose badge would stand off the view's sides or behind the bars over and under the pitch is
     /// drawn at the edge of the room instead, where the player still sees who is there. Top-down, the lens fits the
     /// whole ground.
-    void KeepBadgesInRoom(bool is2D);
-    void FitTopDownLens();
+    void KeepBadgesInRoom(const scene::View3D& view, bool is2D);
+    void FitTopDownLens(const scene::View3D& view);
     /// The model of a player's badge, made hidden the first time his look is asked for.
     scene::Model3D& FigureBadge(const std::string& key, const std::string& label, scene::Tint backing,
                                 scene::Tint ring);
@@ -98,7 +98,7 @@ private:
     /// The scene's values of the two camera rigs.
     static void SetUpCameraRigs(class SimCameraManager& cameras);
 
-    scene::View3D& mView;
+    std::weak_ptr<scene::View3D> mView;
     SimManager& mPlayback;
     scene::Object3D mRoot;
     scene::Mesh3D mBadgeQuad;

@@ -3,6 +3,7 @@
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
+#include "model/competitions/SeasonTypes.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/LeaguesDatabase.h"
 #include "presentation/graphics/Art.h"
@@ -16,6 +17,7 @@ namespace
 {
 
 constexpr TextId kLeagueText{"KVO_Dialog_", 1102};
+constexpr TextId kSeasonText{"KVO_Dialog_", 1117};
 
 }
 
@@ -66,6 +68,7 @@ void UILeagueInfoDialogBox::OnAllTiersButton()
 void UILeagueInfoDialogBox::Show()
 {
     UIDialogBox::Show();
+    seasonText.SetText(Localisation::Localise(kSeasonText, {.intValue1 = model::kPromotionPlaces}));
     if (!game::Game::isActive())
         return;
     const game::LeagueManager& league = game::Game::instance().leagueManager;

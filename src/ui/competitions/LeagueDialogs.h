@@ -49,6 +49,8 @@ private:
     scene::One<UILeagueData> leagueData{this, "leagueData"};
     scene::One<UICompetitionsData> competitionsData{this, "competitionsData"};
     scene::Button allTiersButton{this, "allTiersButton"};
+    /// How a season goes, with the places that go up.
+    scene::Label seasonText{this, "seasonText"};
 };
 
 }

@@ -15,7 +15,7 @@ PanelDialog {
                              Layout.bottomMargin: Theme.gap }
         UILeagueData { objectName: "leagueData"; Layout.fillWidth: true; Layout.preferredHeight: 112 }
     }
-    Paragraph { textId: "KVO_Dialog_1117"; color: Theme.quiet; Layout.fillWidth: true }
+    Paragraph { objectName: "seasonText"; color: Theme.quiet; Layout.fillWidth: true }
     Button {
         objectName: "allTiersButton"
         Layout.alignment: Qt.AlignHCenter

@@ -12,6 +12,7 @@
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/team/FieldingSetupDatabase.h"
+#include "model/team/TeamUserData.h"
 
 using namespace std::chrono_literals;
 using namespace model;
@@ -157,6 +158,17 @@ TEST_F(LeagueMatch, OrdersSurviveTheFrontEndAndClosingTheGame)
     EXPECT_EQ(ScorecardOf(*liveMatch()), ScorecardOf(*watched));
 }
 
+TEST_F(LeagueMatch, AClubRenamedWhileItsLeagueMatchRunsUnwatchedIsShownUnderTheNewName)
+{
+    // Home shows the league's match, which runs by the clock without being watched.
+    ASSERT_EQ(game().currentMatch, nullptr);
+    run->RunFor(2min, 30s);
+    auto renamed = std::make_shared<TeamUserData>(*game().team().teamUserData());
+    renamed->name = "Oak Hill Rovers";
+    game().Apply(renamed);
+    EXPECT_EQ(liveMatch()->GetPlayerTeam().name(), "Oak Hill Rovers");
+}
+
 struct Departure
 {
     /// The match is skipped to its end before the game is closed.
@@ -188,7 +200,9 @@ TEST_P(WatchedLeagueMatch, LeftWithOrdersIsCountedAsTheDevicePlaysItOn)
     watched->CompleteMatch();
 
     clock.Advance(GetParam().absence);
-    Relaunch();
+    // The calls of the start are counted: the backend is never asked to settle the match.
+    calls.clear();
+    Launch().EnterGame();
     ASSERT_TRUE(run->RunUntil([&] { return live().HasCompleteMatch() || season().GetPreviousMatch(userID()); }));
     if (live().HasCompleteMatch())
     {
@@ -208,6 +222,58 @@ TEST_P(WatchedLeagueMatch, LeftWithOrdersIsCountedAsTheDevicePlaysItOn)
 // Within the match's day, and past the start of the next round, when the round is overdue.
 INSTANTIATE_TEST_SUITE_P(Absences, WatchedLeagueMatch,
                          testing::Values(Departure{false, 2h}, Departure{false, 40h}, Departure{true, 40h}));
+
+/// The two ways by which the backend settles a watched match: its file holds no orders, as after a skip without any,
+/// or it holds orders and can no longer be read.
+class SettledByTheBackend : public LeagueMatch, public testing::WithParamInterface<bool>
+{};
+
+// Either way the league stores one result, the device shows that one, and the device plays the fixture no more.
+TEST_P(SettledByTheBackend, AWatchedMatchHasOneResult)
+{
+    const bool isFileDamaged = GetParam();
+    ASSERT_TRUE(matches().GoToLiveMatch(fixture));
+    AwaitScreen(Screen::MatchScreen);
+    const SimDataPtr watched = game().currentMatch;
+    matches().TryPrepareSimDataForRun(*watched);
+    if (isFileDamaged)
+        AttackFrom(*watched, 2);
+    else
+    {
+        bool isSkipped = false;
+        matches().SkipMatch_Start(watched, SkipMatchMode::Full, false, {}, [&] { isSkipped = true; });
+        ASSERT_TRUE(run->RunUntil([&] { return isSkipped; }));
+    }
+    app().OnApplicationPause(true);
+    Exit();
+    if (isFileDamaged)
+    {
+        const std::string name = SimSaveFileManager::FileNameOf(fixture.id);
+        folder.Write(name, folder.Read(name).value().substr(0, 1000));
+    }
+
+    // Past the start of the next round, when the round is overdue.
+    clock.Advance(40h);
+    calls.clear();
+    Launch().EnterGame();
+    run->Settle();
+    EXPECT_EQ(CallsOf("ResolveLeagueMatches"), 1);
+    const auto& fixtures = season().leagueData->matchData;
+    const auto stored =
+        std::ranges::find_if(fixtures, [&](const MatchData& one) { return one.EqualsBaseData(fixture); });
+    ASSERT_TRUE(stored != fixtures.end() && stored->h);
+    if (!isFileDamaged)
+    {
+        watched->CompleteMatch();
+        EXPECT_EQ(stored->h->GetRuns(stored->x == userID()), watched->GetPlayerTeam().runs);
+        EXPECT_EQ(stored->h->GetRuns(stored->x != userID()), watched->GetOpponentTeam().runs);
+    }
+    EXPECT_FALSE(live().completeLiveMatch && live().completeLiveMatch->EqualsBaseData(fixture))
+        << "the device holds another result of the fixture";
+    EXPECT_EQ(CallsOf("OnMatchEnd"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettledByTheBackend, testing::Values(false, true));
 
 TEST_F(LeagueMatch, AMissedMatchIsSettledWithTheSideThatItBeganWith)
 {

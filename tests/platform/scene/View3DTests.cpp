@@ -434,29 +434,6 @@ TEST_F(View, PicturesModelsAndViewsGoInAnyOrder)
     EndFrame();
 }
 
-TEST_F(View, WhatDrawsIntoAViewStopsWithItsConnectionOrWithTheView)
-{
-    auto stadium = std::make_unique<View3D>(window.canvas());
-    const View3D* drawn = stadium.get();
-    int kept = 0, dropped = 0;
-    // Each reads the view, as a drawer does every frame.
-    const Connection keeps = stadium->EveryLateFrame([&] { kept += drawn->element() ? 1 : 0; });
-    Connection drops = stadium->EveryLateFrame([&] { dropped += drawn->element() ? 1 : 0; });
-    EndFrame();
-    EXPECT_EQ(kept, 1);
-    EXPECT_EQ(dropped, 1);
-    drops.Disconnect();
-    EndFrame();
-    EXPECT_EQ(kept, 2);
-    EXPECT_EQ(dropped, 1);
-
-    // A view unloaded while what draws into it lives on, as a reload unloads the stadium under the match's screen.
-    stadium.reset();
-    EndFrame();
-    EndFrame();
-    EXPECT_EQ(kept, 2);
-}
-
 TEST_F(View, StatisticsCountWhatIsShown)
 {
     const Model3D crowd(view.root(), Mesh3D::Box({1, 1, 1}), {.color = {0.5f, 0.5f, 0.5f}}, "crowd");

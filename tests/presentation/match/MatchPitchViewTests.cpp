@@ -170,10 +170,11 @@ protected:
     TestPlatform machine;
     device::LocalDevice phone;
     scene::Window window{{.mode = WindowMode()}};
-    scene::View3D view{window.canvas()};
+    std::shared_ptr<scene::View3D> shownView = std::make_shared<scene::View3D>(window.canvas());
+    scene::View3D& view = *shownView;
     RecordingMatchScreen screen;
     SimManager playback{&screen};
-    MatchPitchView pitch{view, view.root(), playback};
+    MatchPitchView pitch{shownView, view.root(), playback};
     engine::PracticeSides sides;
 };
 
@@ -354,8 +355,8 @@ TEST_F(PitchViewTest, AMarkerShowsItsTextsCellOfTheOneSheetInItsBallsColour)
 TEST_F(PitchViewTest, AStadiumUnloadedUnderAPlayingMatchIsDrawnNoMore)
 {
     // A reload unloads the stadium's view a frame before the match's screen, and with it the pitch's drawing, goes.
-    auto stadium = std::make_unique<scene::View3D>(window.canvas());
-    MatchPitchView drawn(*stadium, stadium->root(), playback);
+    auto stadium = std::make_shared<scene::View3D>(window.canvas());
+    MatchPitchView drawn(stadium, stadium->root(), playback);
     const auto match = sides.Create({.matchMode = model::MatchMode::Live,
                                      .matchFormatType = engine::MatchFormatType::T10,
                                      .seed = 5,

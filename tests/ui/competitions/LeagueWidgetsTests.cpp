@@ -1,10 +1,13 @@
 #include "game/career/LeagueManager.h"
+#include "model/competitions/SeasonTypes.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/LeaguesDatabase.h"
 #include "ui/UiTest.h"
 #include "ui/competitions/LeagueDialogs.h"
 #include "ui/widgets/UICompetitionsData.h"
 #include "ui/widgets/UILeagueTeamEntry.h"
+
+#include <fmt/format.h>
 
 using ui::UIJoinLeagueDialogBox;
 using ui::UILeagueData;
@@ -85,6 +88,9 @@ TEST_F(LeagueWidgets, TheInfoDialogShowsThePlayersTierAndClosesFromItsButton)
     const model::LeagueDatabaseEntry* tier = game().leagueManager.GetCurrentLeagueDatabaseEntry();
     ASSERT_TRUE(tier);
     EXPECT_EQ(dialog.node.FindDeep("leagueData/nameLabel").GetString("value"), tier->GetName());
+    // It says what the card above it does not: how many places go up at the season's end.
+    EXPECT_THAT(dialog.node.FindDeep("seasonText").GetString("value"),
+                testing::HasSubstr(fmt::format("top {} at the season's end", model::kPromotionPlaces)));
     Shoot("league-info-dialog");
     SetLanguage(GameLanguage::German);
     Wait();

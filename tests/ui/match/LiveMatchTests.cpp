@@ -194,6 +194,22 @@ TEST_F(LiveMatchTest, AMatchStartsOnTheMatchPanelFromAboveAndItsControlSwitchesT
     EXPECT_FALSE(screen().is3DView());
 }
 
+TEST_F(LiveMatchTest, AStadiumUnloadedUnderAWatchedMatchLeavesTheScreenToGoWithoutIt)
+{
+    PassToss();
+    WatchFast();
+    run->RunFor(3s);
+    ASSERT_NE(screen().pitchView(), nullptr);
+    // A reload unloads the stadium a frame before the screens go: the match plays on meanwhile, and the screen may be
+    // left, without the stadium that it was entered in.
+    art.reset();
+    run->RunFor(1s);
+    EXPECT_TRUE(screen().match());
+    GoTo(game::Screen::HomeScreen, false);
+    EXPECT_EQ(MatchScreen::instance(), nullptr);
+    EXPECT_EQ(presentation::SimManager::instance(), nullptr) << "The playback stopped with the screen";
+}
+
 TEST_F(LiveMatchTest, AMatchOffersThePlayerNoDebugButton)
 {
     EXPECT_FALSE(Find("topBar/debugButton").activeSelf());

@@ -51,7 +51,7 @@ struct Board
 };
 
 constexpr Board kBoards[] = {
-    {"OVR", RatingOfPlayer, [](const Bot& bot, DateTime) { return RatingScore(bot.rating); }},
+    {"OVR", RatingOfPlayer, [](const Bot& bot, DateTime) { return RatingScore(bot.sideRating); }},
     {"XP", [](Career& career) { return career.Read<CareerXPUserData>().totalXP; },
      [](const Bot& bot, DateTime) { return bot.TotalXP(); }},
     {"CHAMPIONSHIP_WINS", [](Career& career) { return career.Read<LeagueUserData>().championshipWins; },

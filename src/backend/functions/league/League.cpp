@@ -9,6 +9,7 @@
 #include "backend/functions/league/Season.h"
 #include "backend/functions/league/SideAtStart.h"
 #include "model/competitions/PlayoffWinner.h"
+#include "model/competitions/SeasonTypes.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/databases/career/LeagueRewardsDatabase.h"
@@ -211,8 +212,8 @@ void EndSeason(Career& career)
     career.Edit<PlayerUserData>().leaguePositions.push_back(leaguePosition);
 
     const int leagueID = record.careerLeagueData->leagueID;
-    const bool isPromoted = placing < tuning::kPromotionPlaces &&
-                            leagueID != Databases::instance().leaguesDatabase().GetTopBasicLeague().ID;
+    const bool isPromoted =
+        placing < model::kPromotionPlaces && leagueID != Databases::instance().leaguesDatabase().GetTopBasicLeague().ID;
     const DateTime today = MatchTimeOnDayOf(career.now(), TimeSpan(career.Read<LeagueZone>().offsetTicks));
     BeginSeason(career, isPromoted ? leagueID + 1 : leagueID,
                 today > career.now() ? today : today + std::chrono::days(1));

@@ -172,14 +172,13 @@ void MatchScreen::OnEnter()
     mOverReleased = {-1, -1};
 
     // The stadium starts the playback when the match begins in it; without one, the screen starts it itself.
-    mStadium = presentation::ArtSceneManager::exists()
-                   ? presentation::ArtSceneManager::instance().GetScene<presentation::StadiumScene>()
-                   : nullptr;
-    if (mStadium)
+    presentation::StadiumScene* stadium = Stadium();
+    mInStadium = stadium != nullptr;
+    if (stadium)
     {
-        mStadium->startPlayback = [this] { StartPlayback(); };
-        mStadium->stopPlayback = [this] { StopPlayback(); };
-        mStadium->OnMatchStart();
+        stadium->startPlayback = [this] { StartPlayback(); };
+        stadium->stopPlayback = [this] { StopPlayback(); };
+        stadium->OnMatchStart();
     }
     else
         StartPlayback();
@@ -196,12 +195,11 @@ void MatchScreen::OnExit()
 {
     sInstance = nullptr;
     UIScreen::OnExit();
-    if (mStadium)
+    if (presentation::StadiumScene* stadium = std::exchange(mInStadium, false) ? Stadium() : nullptr)
     {
-        mStadium->OnMatchEnd();
-        mStadium->startPlayback = nullptr;
-        mStadium->stopPlayback = nullptr;
-        mStadium = nullptr;
+        stadium->OnMatchEnd();
+        stadium->startPlayback = nullptr;
+        stadium->stopPlayback = nullptr;
     }
     StopPlayback();
     RemoveToggleListeners();
@@ -212,6 +210,13 @@ void MatchScreen::OnExit()
     if (mCurrentPanel)
         mCurrentPanel->OnExit();
     mCurrentPanel = nullptr;
+}
+
+presentation::StadiumScene* MatchScreen::Stadium()
+{
+    return presentation::ArtSceneManager::exists()
+               ? presentation::ArtSceneManager::instance().GetScene<presentation::StadiumScene>()
+               : nullptr;
 }
 
 void MatchScreen::StartPlayback()
@@ -229,9 +234,9 @@ void MatchScreen::StartPlayback()
     mMatch->OnCurrentInningComplete.Connect(mMatchListeners, [this] { OnCurrentInningComplete(); });
     if (matchNotification)
         matchNotification->SetMatch(mMatch.get());
-    if (mStadium && !mPitchView)
-        mPitchView = std::make_unique<presentation::MatchPitchView>(presentation::ArtSceneManager::instance().view(),
-                                                                    mStadium->figures(), *mPlayback);
+    if (const presentation::StadiumScene* stadium = mInStadium && !mPitchView ? Stadium() : nullptr)
+        mPitchView = std::make_unique<presentation::MatchPitchView>(
+            presentation::ArtSceneManager::instance().viewHandle(), stadium->figures(), *mPlayback);
     mPlayback->OnStart(mMatch);
     PrepareDrawing();
 }

@@ -121,6 +121,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The stadium that the art scenes show, if they are loaded.
+    static presentation::StadiumScene* Stadium();
     void StartPlayback();
     void StopPlayback();
     /// Makes what the match will draw before its first ball.
@@ -176,7 +178,9 @@ private:
     Lifetime mMatchListeners;
     std::unique_ptr<presentation::SimManager> mPlayback;
     std::unique_ptr<presentation::MatchPitchView> mPitchView;
-    presentation::StadiumScene* mStadium = nullptr;
+    /// Whether the match was entered in the stadium. The stadium is looked up each time it is needed, never kept: a
+    /// reload unloads it a frame before the screens go.
+    bool mInStadium = false;
     std::shared_ptr<engine::SimData> mMatch;
 };
 
