@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "client/calls/Calls.h"
+#include "foundation/text/EmailAddress.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/career/LeaderboardManager.h"
@@ -198,7 +199,8 @@ bool PersonalDataRequestDialogBox::IsValidEmail(std::string_view address)
     if (at == std::string_view::npos || at >= address.size() || address[at] != '@')
         return false;
     const std::string_view local = address.substr(0, at);
-    return (quoted > 0 || IsDottedLocalPart(local)) && IsDomain(address.substr(at + 1));
+    // The button stays off for an address that the backend would refuse, rather than lead to an error.
+    return (quoted > 0 || IsDottedLocalPart(local)) && IsDomain(address.substr(at + 1)) && IsPlainEmailAddress(address);
 }
 
 void PersonalDataRequestDialogBox::OnStart()
