@@ -55,8 +55,9 @@ int Play(const Options& options)
     backendOptions.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &device.purchasing);
     // A career file that cannot be used is explained in the window, which offers its backup.
     backendOptions.startsOnUnusableFile = true;
+    backendOptions.hasPlayedBefore = device.system.HasUniqueIdentifier();
     backend::EmbeddedBackend backend(platform, std::move(backendOptions));
-    backend.RecoverGuest(device.system.UniqueIdentifier());
+    backend.RecoverGuest([&device] { return device.system.UniqueIdentifier(); });
 
     scene::Window window({.mode = scene::Window::Mode::Live,
                           .width = options.width,

@@ -2,6 +2,7 @@
 
 #include "backend/Server.h"
 #include "backend/Worker.h"
+#include "backend/store/Store.h"
 #include "contract/ExecuteFunction.h"
 #include "contract/ServerFunctions.h"
 #include "foundation/util/Debug.h"
@@ -88,8 +89,10 @@ struct EmbeddedBackend::State
 {
     State(Platform& platform, const BackendOptions& options)
         : clock(platform.clock),
-          folder(platform.dataFolder), circumstances{options.seed, CountryOfLocale(platform.settings.Get("LOCALE")),
-                                                     options.isPaid},
+          folder(platform.dataFolder), circumstances{.seed = options.seed,
+                                                     .country = CountryOfLocale(platform.settings.Get("LOCALE")),
+                                                     .isPaid = options.isPaid,
+                                                     .hasPlayedBefore = options.hasPlayedBefore},
           inbox(platform.loop)
     {
         Open(options.startsOnUnusableFile);
@@ -119,26 +122,25 @@ struct EmbeddedBackend::State
             return RestoreBackup(request);
         if (startFailure)
             return ErrorOfStart(request);
-        return server->Handle(request, sentAt);
+        BackendAnswer answer = server->Handle(request, sentAt);
+        if (const auto* error = std::get_if<BackendError>(&answer))
+            isDamageFound = isDamageFound || error->code == BackendErrorCode::CareerDamaged;
+        return answer;
     }
 
-    /// Whatever kept the file from opening, the career cannot begin, and the player has to be asked.
+    /// Whatever kept the file from opening, the career cannot begin, and the player has to be told why. Only damage
+    /// is answered as damage, with a backup to take its place.
     BackendError ErrorOfStart(const BackendRequest& request) const
     {
         BackendError error = ErrorOfStore(*startFailure, Backups(folder), request.operation);
-        error.code = BackendErrorCode::CareerDamaged;
-        if (CanRestore() && error.backupDay.empty())
-            if (const auto copy = Backups(folder).NewestSound())
-                error.backupDay = Backups::DayOf(*copy);
+        if (startFailure->kind != StoreError::Kind::Damaged)
+            error.code = BackendErrorCode::CareerUnusable;
         return error;
     }
 
-    /// A file in use is another copy's, and one of a newer game is whole.
-    bool CanRestore() const
-    {
-        using enum StoreError::Kind;
-        return !startFailure || (startFailure->kind != InUse && startFailure->kind != Newer);
-    }
+    /// Only a career found damaged is set aside. A file in use is another copy's, one of a newer game is whole, and
+    /// one out of reach or on a full disk is sound.
+    bool CanRestore() const { return startFailure ? startFailure->kind == StoreError::Kind::Damaged : isDamageFound; }
 
     /// Lets go of the file first, so that nothing of the damaged one is written on the way out.
     BackendAnswer RestoreBackup(const BackendRequest& request)
@@ -162,8 +164,12 @@ struct EmbeddedBackend::State
                                 .operation = request.operation};
         }
         Open(true);
+        isDamageFound = false;
         if (startFailure)
             return ErrorOfStart(request);
+        // The copy may be older than the device's id.
+        if (!deviceID.empty())
+            server->RecoverGuest(deviceID);
         Debug::LogFormat("The career was restored from {}", *copy);
         return Json(Json::Object{}).Dump();
     }
@@ -173,6 +179,10 @@ struct EmbeddedBackend::State
     const Circumstances circumstances;
     std::optional<Server> server;
     std::optional<StoreError> startFailure;
+    /// The device's id, which a restored copy may not know yet.
+    std::string deviceID;
+    /// Whether a call has found the career that opened damaged.
+    bool isDamageFound = false;
     Inbox inbox;
     /// Last, so that it has finished before the server goes.
     std::optional<Worker> worker;
@@ -215,11 +225,19 @@ void EmbeddedBackend::WaitUntilIdle()
         mState->worker->WaitUntilIdle();
 }
 
-void EmbeddedBackend::RecoverGuest(std::string_view deviceID)
+void EmbeddedBackend::RecoverGuest(const std::function<std::string()>& readDeviceID)
 {
     WaitUntilIdle();
+    try
+    {
+        mState->deviceID = readDeviceID();
+    }
+    catch (const FileError& failure)
+    {
+        return Debug::LogWarningFormat("The device's id cannot be read: {}", failure.what());
+    }
     if (mState->server)
-        mState->server->RecoverGuest(deviceID);
+        mState->server->RecoverGuest(mState->deviceID);
 }
 
 Server& EmbeddedBackend::server()

@@ -6,6 +6,7 @@
 #include "contract/BackendTransport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,8 @@ struct BackendOptions
     /// A career file that cannot be used throws from the constructor, unless this is set: the backend then answers
     /// every call with the reason, so that the game can show it, and can still restore a backup.
     bool startsOnUnusableFile = false;
+    /// The device has logged in before, so that a career file that is missing has been lost.
+    bool hasPlayedBefore = false;
 };
 
 /// The backend, running inside the game's process on the career file in the platform's data folder. Calls take effect
@@ -49,8 +52,8 @@ public:
     /// Blocks until every call sent so far has taken effect.
     void WaitUntilIdle();
     /// Gives the device's id to the file's one career when the device has lost the id that it had. Before the first
-    /// call.
-    void RecoverGuest(std::string_view deviceID);
+    /// call. An id that cannot be read is left to the login, which tells the player.
+    void RecoverGuest(const std::function<std::string()>& readDeviceID);
 
     /// For tools and tests that look behind the transport. Waits until idle; use it before the next `Send`. Throws
     /// the `StoreError` of a file that could not be used.

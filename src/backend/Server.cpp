@@ -45,9 +45,35 @@ Json RunForPlayer(const Handlers::Handler& handler, World& world, const std::str
 
 }
 
+namespace
+{
+
+CareerFault FaultOf(StoreError::Kind kind)
+{
+    switch (kind)
+    {
+        using enum StoreError::Kind;
+    case Newer:
+        return CareerFault::Newer;
+    case DiskFull:
+        return CareerFault::DiskFull;
+    case InUse:
+        return CareerFault::InUse;
+    case Inaccessible:
+        return CareerFault::Inaccessible;
+    case Damaged:
+        break;
+    }
+    return CareerFault::Damaged;
+}
+
+}
+
 BackendError ErrorOfStore(const StoreError& failure, const Backups& backups, const std::string& operation)
 {
     BackendError error{.code = BackendErrorCode::StorageFailure, .message = failure.what(), .operation = operation};
+    error.careerFault = FaultOf(failure.kind);
+    error.careerFile = failure.file.string();
     if (failure.kind == StoreError::Kind::Damaged)
     {
         error.code = BackendErrorCode::CareerDamaged;
@@ -125,10 +151,16 @@ void Server::RecoverGuest(std::string_view deviceID)
         InTransaction(mClock.UtcNow(), [&](World& world) {
             if (deviceID.empty() || world.store.AccountOf(credential))
                 return;
+            // A career that nothing logs in to any more, as when its credentials were lost, is the device's as well:
+            // a login with the new id would otherwise found a second club beside it.
+            const auto isTheDevices = [&](const std::string& account) {
+                return world.store.IsLinked(CredentialKind::CustomID, account) ||
+                       std::ranges::none_of(EnumValues<CredentialKind>(),
+                                            [&](CredentialKind kind) { return world.store.IsLinked(kind, account); });
+            };
             std::vector<std::string> careers;
             for (const std::string& account : world.store.Accounts())
-                if (world.store.ReadEntry(account, CareerDays::kRecordName) &&
-                    world.store.IsLinked(CredentialKind::CustomID, account))
+                if (world.store.ReadEntry(account, CareerDays::kRecordName) && isTheDevices(account))
                     careers.push_back(account);
             if (careers.size() != 1)
                 return;

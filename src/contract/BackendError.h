@@ -18,7 +18,11 @@ ENUM(BackendErrorCode, Success = 0, ConnectionError = 2, UnkownError = 500, Inva
      OverLimit = 1214, DataUpdateRateExceeded = 1287, ProfileDoesNotExist = 1298, AccountDeleted = 1322,
      APIConcurrentRequestLimitExceeded = 1342, EntityFileOperationPending = 1350, EntityProfileVersionMismatch = 1352,
      CloudScriptAzureFunctionsExecutionTimeLimitExceeded = 1470, CloudScriptAzureFunctionsHTTPRequestError = 1473,
-     UnknownOperation = 1600, ContentNotFound = 1601, StorageFailure = 1602, CareerDamaged = 1603);
+     UnknownOperation = 1600, ContentNotFound = 1601, StorageFailure = 1602, CareerDamaged = 1603,
+     CareerUnusable = 1604);
+
+/// Why the career cannot be played: its file is damaged, or sound but out of the game's reach.
+ENUM(CareerFault, Damaged, Newer, DiskFull, InUse, Inaccessible);
 
 /// Whether a client call that failed this way may be sent again.
 bool IsErrorCodeSafeToRetry(BackendErrorCode code);
@@ -40,6 +44,10 @@ struct BackendError
     std::string operation;
     /// For a damaged career, the day of the newest backup that can take its place, as "2026-03-02".
     std::string backupDay;
+    /// For `CareerDamaged` and `CareerUnusable`, what keeps the career from being played, and the file that it is
+    /// about.
+    CareerFault careerFault = CareerFault::Damaged;
+    std::string careerFile;
 
     /// The full report, for the log and the error dialog.
     std::string ToString() const;

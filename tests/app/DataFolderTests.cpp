@@ -1,7 +1,8 @@
-// A career's folder damaged as a power cut, a full disk, a bad sector or a curious player would leave it. For each
-// fault the game goes on with nothing lost, or says that the career is damaged within ten seconds, without a change
-// to the file and without founding a new club over it.
+// A career's folder damaged as a power cut, a full disk, a bad sector, a second copy of the game or a curious player
+// would leave it. For each fault the game goes on with nothing lost, or says within ten seconds why the career cannot
+// be played, without a change to the file and without founding a new club over it. Only damage offers a backup.
 
+#include "backend/career/Backups.h"
 #include "backend/store/Database.h"
 #include "backend/store/Store.h"
 #include "career/Verify.h"
@@ -16,8 +17,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -52,13 +55,14 @@ void WriteTree(const Folder& folder, const Tree& tree)
         folder.Write(name, bytes);
 }
 
-/// The career file and its log, which a damaged career must leave as they were.
+/// The career file and its log, which a damaged career must leave as they were. An empty log is as good as none.
 Tree CareerFiles(const Folder& folder)
 {
     Tree files;
     for (const char* name : {"career.db", "career.db-wal"})
-        if (const auto bytes = folder.Exists(name) ? folder.Read(name) : std::nullopt)
-            files.emplace(name, *bytes);
+        if (const auto bytes = fs::is_regular_file(folder.PathOf(name)) ? folder.Read(name) : std::nullopt)
+            if (name == std::string_view("career.db") || !bytes->empty())
+                files.emplace(name, *bytes);
     return files;
 }
 
@@ -124,12 +128,16 @@ Json Mistyped(const Json& json)
     return changed;
 }
 
+/// What the player must see: the career going on, or the dialog with its reason.
+using Seen = std::optional<contract::CareerFault>;
+constexpr Seen kHome = std::nullopt;
+
 struct Fault
 {
     std::string name;
     std::function<void(const Folder&)> damage;
-    /// Whether the career must be shown as damaged, where only one answer is sound.
-    std::optional<bool> isDamage;
+    /// Where only one answer is sound.
+    std::optional<Seen> seen;
 };
 
 void EditEntry(const Folder& folder, const std::string& entry,
@@ -205,6 +213,75 @@ void MakeUnwritable(const Folder& folder, bool isUnwritable)
     }
 }
 
+/// Runs statements on the career file as a tool would, with no checks of its references.
+void RunOnFile(const Folder& folder, std::initializer_list<backend::Sql> statements)
+{
+    backend::Database database(folder.PathOf(backend::Store::kFileName).string());
+    database.AllowWriting();
+    for (const backend::Sql statement : statements)
+        database.Run(statement);
+}
+
+/// Restores the newest backup in a process of its own, which ends as a kill would after the named step.
+void KillRestoreAfter(const Folder& folder, const std::string& step)
+{
+    static std::string stepToStopAt;
+    stepToStopAt = step;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        backend::Backups::betweenSteps = [](std::string_view reached) {
+            if (reached == stepToStopAt)
+                _exit(0);
+        };
+        try
+        {
+            const backend::Backups backups(folder);
+            backups.Restore(backups.NewestSound().value());
+        }
+        catch (...)
+        {}
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The restore did not reach " << step;
+}
+
+/// The lock of a second copy of the game, which holds the folder until it is let go of.
+class SecondCopy
+{
+public:
+    static void Hold(const Folder& folder)
+    {
+        const int descriptor = open(folder.PathOf("career.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0);
+        held().push_back(descriptor);
+    }
+
+    static void LetGo()
+    {
+        for (const int descriptor : held())
+            close(descriptor);
+        held().clear();
+    }
+
+private:
+    static std::vector<int>& held()
+    {
+        static std::vector<int> descriptors;
+        return descriptors;
+    }
+};
+
+/// Puts a folder in the place of a file of the folder.
+void MakeFolderOf(const Folder& folder, const std::string& name)
+{
+    folder.Remove(name);
+    fs::create_directories(folder.PathOf(name));
+}
+
 void Truncate(const Folder& folder, const std::string& name, double share)
 {
     const std::string bytes = folder.Read(name).value();
@@ -213,27 +290,84 @@ void Truncate(const Folder& folder, const std::string& name, double share)
 
 std::vector<Fault> FaultsOfFiles()
 {
+    using enum contract::CareerFault;
     const std::string career(backend::Store::kFileName);
     return {
-        {"nothing", [](const Folder&) {}, false},
+        {"nothing", [](const Folder&) {}, kHome},
         {"the file emptied",
          [=](const Folder& folder) {
              folder.Write(career, "");
              folder.Remove(career + "-wal");
          },
-         true},
-        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, true},
-        {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
-        {"the log's index a folder",
+         Damaged},
+        {"the file truncated", [=](const Folder& folder) { Truncate(folder, career, 0.5); }, Damaged},
+        // The backup of the morning knows the device by the id that it has lost since.
+        {"the file truncated and the device id gone",
          [=](const Folder& folder) {
-             folder.Remove(career + "-shm");
-             fs::create_directory(folder.PathOf(career + "-shm"));
+             Truncate(folder, career, 0.5);
+             folder.Remove("device/device-id.json");
          },
-         true},
-        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, true},
+         Damaged},
+        {"the file missing beside its backups",
+         [=](const Folder& folder) {
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 folder.Remove(career + suffix);
+         },
+         Damaged},
+        {"the file cut to a byte",
+         [=](const Folder& folder) {
+             folder.Write(career, "S");
+             folder.Remove(career + "-wal");
+         },
+         Damaged},
+        {"a restore killed between its steps",
+         [=](const Folder& folder) {
+             Truncate(folder, career, 0.5);
+             KillRestoreAfter(folder, "kept aside");
+         },
+         Damaged},
+        {"a balance raised",
+         [](const Folder& folder) {
+             EditEntry(folder, "Balances", [](const std::string& text) {
+                 const Json balances = Json::Parse(text);
+                 Json money = balances["holdings"]["Money"];
+                 money.Set("balance", money["balance"].AsInteger() + 5000);
+                 Json holdings = balances["holdings"];
+                 holdings.Set("Money", money);
+                 Json raised = balances;
+                 raised.Set("holdings", holdings);
+                 return std::optional(raised.Dump());
+             });
+         },
+         Damaged},
+        {"the records' table without its key",
+         [](const Folder& folder) {
+             RunOnFile(folder, {"CREATE TABLE loose AS SELECT * FROM entries", "DROP TABLE entries",
+                                "ALTER TABLE loose RENAME TO entries"});
+         },
+         Damaged},
+        {"a foreign trigger",
+         [](const Folder& folder) {
+             RunOnFile(folder, {"CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END"});
+         },
+         Damaged},
+        {"the log a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-wal"); }, Inaccessible},
+        {"the log truncated", [=](const Folder& folder) { Truncate(folder, career + "-wal", 0.5); }},
+        {"the log's index a folder", [=](const Folder& folder) { MakeFolderOf(folder, career + "-shm"); },
+         Inaccessible},
+        {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Inaccessible},
+        {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Inaccessible},
+        {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, InUse},
+        {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, {"PRAGMA user_version = 2"}); },
+         Newer},
+        {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM credentials"}); },
+         kHome},
+        {"the accounts emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM accounts"}); }, Damaged},
         {"the device id damaged", [](const Folder& folder) { folder.Write("device/device-id.json", "{\"trunc"); },
-         false},
-        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, false},
+         kHome},
+        {"the device id gone", [](const Folder& folder) { folder.Remove("device/device-id.json"); }, kHome},
+        {"the device id a folder", [](const Folder& folder) { MakeFolderOf(folder, "device/device-id.json"); },
+         Inaccessible},
     };
 }
 
@@ -268,6 +402,7 @@ protected:
     void TearDown() override
     {
         Exit();
+        SecondCopy::LetGo();
         MakeUnwritable(folder, false);
         LaunchTest::TearDown();
     }
@@ -277,6 +412,7 @@ protected:
     {
         SCOPED_TRACE(fault.name);
         Exit();
+        SecondCopy::LetGo();
         MakeUnwritable(folder, false);
         WriteTree(folder, pristine);
         fault.damage(folder);
@@ -289,7 +425,12 @@ protected:
         ASSERT_TRUE(isAnswered) << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
                                 << fmt::format("{}", fmt::join(LastLines(), "\n"));
         EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
-        EXPECT_EQ(ui().damagedCareer.has_value(), fault.isDamage.value_or(ui().damagedCareer.has_value()));
+        const Seen seen = ui().damagedCareer ? Seen(ui().damagedCareer->fault) : kHome;
+        if (fault.seen)
+        {
+            EXPECT_EQ(seen, *fault.seen) << "Shown: " << (seen ? EnumName(*seen) : "home") << "\n"
+                                         << fmt::format("{}", fmt::join(LastLines(), "\n"));
+        }
 
         if (!ui().damagedCareer)
         {
@@ -297,6 +438,9 @@ protected:
             EXPECT_EQ(ClubOf(game()), club) << "The career went on with something lost";
             return Exit();
         }
+        if (seen != contract::CareerFault::Damaged)
+            return JudgeSound(damaged);
+
         ++damagedCount;
         const std::string backupDay = ui().damagedCareer->backupDay;
         ASSERT_THAT(backupDay, Not(IsEmpty())) << "The day's backup was not offered\n"
@@ -315,6 +459,30 @@ protected:
         EXPECT_EQ(ClubOf(game()), club);
         Exit();
         EXPECT_THAT(career::Verify(folder.root()), IsEmpty());
+    }
+
+    /// A sound file that the game cannot use now is offered no backup, and a restore asked for all the same leaves it
+    /// where it is, as it was.
+    void JudgeSound(const Tree& files)
+    {
+        EXPECT_THAT(ui().damagedCareer->backupDay, IsEmpty());
+        if (ui().damagedCareer->fault == contract::CareerFault::Inaccessible)
+        {
+            EXPECT_THAT(ui().damagedCareer->file, Not(IsEmpty()));
+        }
+        std::optional<contract::BackendAnswer> answer;
+        run->backend.Send({.operation = std::string(contract::kRestoreBackup), .body = "{}"},
+                          [&](contract::BackendAnswer given) { answer = std::move(given); });
+        ASSERT_TRUE(run->RunUntil([&] { return answer.has_value(); }, 10s));
+        EXPECT_TRUE(std::holds_alternative<contract::BackendError>(*answer)) << "A sound career was restored over";
+        const std::string file = ui().damagedCareer->file;
+        Exit();
+        // A career's file that the backend refused is left as it was; one that it opened may have had its log taken in.
+        if (fs::path(file).filename().string().starts_with("career"))
+        {
+            EXPECT_TRUE(CareerFiles(folder) == files) << "The sound career was written to";
+        }
+        EXPECT_FALSE(folder.Exists("career.db.damaged")) << "The sound career was set aside";
     }
 
     std::vector<std::string> LastLines()
@@ -346,4 +514,21 @@ TEST_F(DataFolderFaults, EveryDamagedRecordGoesOnWithNothingLostOrIsShownAndKept
     for (const Fault& fault : FaultsOfRecords(entries))
         Judge(fault);
     EXPECT_GT(damagedCount, 0);
+}
+
+TEST_F(DataFolderFaults, ACareerLostWithItsBackupsOnADeviceThatHasPlayedIsDamageAndNeverANewClub)
+{
+    for (const char* name : {"career.db", "career.db-wal", "career.db-shm", "backups"})
+        folder.Remove(name);
+    ASSERT_TRUE(folder.Exists("device/device-id.json"));
+    calls.clear();
+
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s))
+        << "The start went on to " << EnumName(ui().currentScreen());
+    EXPECT_EQ(ui().damagedCareer->fault, contract::CareerFault::Damaged);
+    EXPECT_THAT(ui().damagedCareer->backupDay, IsEmpty());
+    EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+    Exit();
+    EXPECT_FALSE(folder.Exists("career.db"));
 }

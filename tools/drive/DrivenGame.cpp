@@ -9,12 +9,13 @@ namespace drive
 namespace
 {
 
-backend::BackendOptions Inline(const device::LocalPurchasingService& store)
+backend::BackendOptions Inline(const device::LocalDevice& device)
 {
     return {.runInline = true,
             .seed = 1,
-            .isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &store),
-            .startsOnUnusableFile = true};
+            .isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &device.purchasing),
+            .startsOnUnusableFile = true,
+            .hasPlayedBefore = device.system.HasUniqueIdentifier()};
 }
 
 scene::Window::Mode WindowMode()
@@ -25,8 +26,7 @@ scene::Window::Mode WindowMode()
 }
 
 DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
-    : clock(virtualClock), platform(clock, launch.dataFolder, launch.settings),
-      backend(platform, Inline(device.purchasing)),
+    : clock(virtualClock), platform(clock, launch.dataFolder, launch.settings), backend(platform, Inline(device)),
       window({.mode = WindowMode(), .width = launch.width, .height = launch.height}), interface(ui::GameCatalogue()),
       runner(backend, {interface, interface, stage, interface})
 {
@@ -35,7 +35,7 @@ DrivenGame::DrivenGame(VirtualClock& virtualClock, const Launch& launch)
     ui::StandInOverlays& overlays = ui::StandInOverlays::Open(device.ads, device.purchasing);
     interface.takesBackKey = [&overlays] { return overlays.TakeBackKey(); };
     device.device.application.Quitting.Connect(mLifetime, [this] { hasQuit = true; });
-    backend.RecoverGuest(device.system.UniqueIdentifier());
+    backend.RecoverGuest([this] { return device.system.UniqueIdentifier(); });
 }
 
 void DrivenGame::RunFrame()

@@ -4,6 +4,8 @@
 #include "backend/Server.h"
 #include "backend/career/Career.h"
 #include "backend/career/Wallet.h"
+#include "backend/store/Database.h"
+#include "backend/store/Store.h"
 #include "engine/match/SimData.h"
 #include "foundation/json/Serialise.h"
 #include "foundation/text/Localisation.h"
@@ -26,6 +28,10 @@
 #include <map>
 #include <random>
 #include <span>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace drive
 {
@@ -107,6 +113,8 @@ Driver::Driver(Options options) : mOptions(std::move(options)), mClock(TodayAtNi
 Driver::~Driver()
 {
     mGame.reset();
+    if (mSecondCopy >= 0)
+        close(mSecondCopy);
 }
 
 void Driver::Fail(const std::string& why) const
@@ -131,7 +139,7 @@ void Driver::Start()
     mGame->RunFrame();
 }
 
-void Driver::Restart()
+void Driver::Restart(const std::function<void()>& whileClosed)
 {
     CheckHealth();
     // As the window closes: the game is paused, then told that it quits, unless it has quit already.
@@ -145,7 +153,65 @@ void Driver::Restart()
     CheckHealth();
     mGame.reset();
     mClock.Advance(1s);
+    if (whileClosed)
+        whileClosed();
     Start();
+}
+
+void Driver::Damage(const std::string& way)
+{
+    const Folder folder(mOptions.launch.dataFolder);
+    if (way != "locked" && way != "newer" && way != "unreadable" && way != "device" && way != "cut" && way != "none")
+        Fail("damage takes locked, newer, unreadable, device, cut or none");
+
+    Restart([&] { DamageFolder(folder, way); });
+}
+
+void Driver::DamageFolder(const Folder& folder, const std::string& way)
+{
+    const std::string lock = "career.lock";
+    const std::string deviceID = "device/device-id.json";
+    const auto setVersion = [&](backend::Sql statement) {
+        backend::Database database(folder.PathOf(backend::Store::kFileName).string());
+        database.AllowWriting();
+        database.Run(statement);
+    };
+    if (mSecondCopy >= 0)
+        close(std::exchange(mSecondCopy, -1));
+    if (std::filesystem::is_directory(folder.PathOf(lock)))
+        folder.Remove(lock);
+    if (std::filesystem::is_directory(folder.PathOf(deviceID)))
+        folder.Remove(deviceID);
+    if (way != "newer" && folder.Exists(backend::Store::kFileName) &&
+        std::filesystem::file_size(folder.PathOf(backend::Store::kFileName)) > 0)
+        setVersion("PRAGMA user_version = 1");
+
+    if (way == "locked")
+    {
+        mSecondCopy = open(folder.PathOf(lock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (mSecondCopy < 0 || flock(mSecondCopy, LOCK_EX | LOCK_NB) != 0)
+            Fail("the career could not be locked");
+    }
+    else if (way == "newer")
+    {
+        setVersion("PRAGMA user_version = 2");
+    }
+    else if (way == "unreadable")
+    {
+        folder.Remove(lock);
+        std::filesystem::create_directory(folder.PathOf(lock));
+    }
+    else if (way == "device")
+    {
+        folder.Remove(deviceID);
+        std::filesystem::create_directories(folder.PathOf(deviceID));
+    }
+    else if (way == "cut")
+    {
+        folder.Remove(std::string(backend::Store::kFileName) + "-wal");
+        const std::string bytes = folder.Read(backend::Store::kFileName).value();
+        folder.Write(backend::Store::kFileName, bytes.substr(0, bytes.size() / 2));
+    }
 }
 
 void Driver::Run(const std::vector<Step>& steps)
@@ -289,6 +355,11 @@ void Driver::Do(const Step& step)
     {
         expect(0, 0, "restart");
         Restart();
+    }
+    else if (step.word == "damage")
+    {
+        expect(1, 1, "damage locked|newer|unreadable|device|cut|none");
+        Damage(given[0]);
     }
     else if (step.word == "random")
     {

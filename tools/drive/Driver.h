@@ -48,7 +48,11 @@ private:
     void CheckHealth() const;
 
     void Start();
-    void Restart();
+    /// Ends the game as closing the window does, and starts it again on the same career.
+    void Restart(const std::function<void()>& whileClosed = {});
+    /// Restarts the game with its folder damaged in the named way, once what the last damage did is put right.
+    void Damage(const std::string& way);
+    void DamageFolder(const Folder& folder, const std::string& way);
     scene::Node Find(const std::string& name) const;
     scene::Node FindShown(const std::string& name) const;
     /// Without running on, nothing that the tap asked of the backend has been answered when it returns.
@@ -113,6 +117,8 @@ private:
     /// The texts that `remember` kept, by the name of their label.
     std::map<std::string, std::string> mRemembered;
     Connection mLogConnection;
+    /// The lock of the second copy of the game that `damage locked` stands for.
+    int mSecondCopy = -1;
 };
 
 }

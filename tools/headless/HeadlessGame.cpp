@@ -15,9 +15,10 @@ using model::GameStateType;
 namespace
 {
 
-backend::BackendOptions AskingStore(backend::BackendOptions options, const device::LocalPurchasingService& store)
+backend::BackendOptions AskingStore(backend::BackendOptions options, const device::LocalDevice& device)
 {
-    options.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &store);
+    options.isPaid = std::bind_front(&device::LocalPurchasingService::IsPaid, &device.purchasing);
+    options.hasPlayedBefore = device.system.HasUniqueIdentifier();
     return options;
 }
 
@@ -25,9 +26,9 @@ backend::BackendOptions AskingStore(backend::BackendOptions options, const devic
 
 HeadlessGame::HeadlessGame(VirtualClock& virtualClock, const std::filesystem::path& dataFolder, LaunchOptions options)
     : clock(virtualClock), platform(clock, dataFolder, std::move(options.settings)),
-      backend(platform, AskingStore(options.backend, device.purchasing)), runner(backend, ui.ports())
+      backend(platform, AskingStore(options.backend, device)), runner(backend, ui.ports())
 {
-    backend.RecoverGuest(device.system.UniqueIdentifier());
+    backend.RecoverGuest([this] { return device.system.UniqueIdentifier(); });
 }
 
 void HeadlessGame::RunFrames(int count, TimeSpan frame)

@@ -28,7 +28,20 @@ public:
 
     void InitializeProvider() override
     {
-        Call<ClientCall::LoginWithCustomID>({MakeLoginRequest(), PlayfabUtilities::GetPlayfabTitleId(), GetCustomID()},
+        std::string customID;
+        try
+        {
+            customID = GetCustomID();
+        }
+        catch (const FileError& failure)
+        {
+            // Without the id the guest's career cannot be found, and a new one would be founded beside it.
+            return PlayfabUtilities::OnCareerDamaged({.code = BackendErrorCode::CareerUnusable,
+                                                      .message = failure.what(),
+                                                      .careerFault = CareerFault::Inaccessible,
+                                                      .careerFile = failure.file().string()});
+        }
+        Call<ClientCall::LoginWithCustomID>({MakeLoginRequest(), PlayfabUtilities::GetPlayfabTitleId(), customID},
                                             mLifetime, mHandlers.onLogin, {.onError = mHandlers.onError});
     }
 };

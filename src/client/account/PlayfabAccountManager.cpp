@@ -144,8 +144,15 @@ void PlayfabAccountManager::OnLogin(const LoginResult& result, AccountType type)
         RememberLogin(true);
 
     // The device follows the account that was logged in last, so the next start reaches it as a guest.
-    Call<ClientCall::LinkCustomID>({{.ForceLink = true}, LoginProvider::GetCustomID()},
-                                   {.onError = [](const BackendError&) {}});
+    try
+    {
+        Call<ClientCall::LinkCustomID>({{.ForceLink = true}, LoginProvider::GetCustomID()},
+                                       {.onError = [](const BackendError&) {}});
+    }
+    catch (const FileError& failure)
+    {
+        Debug::LogWarningFormat("The device cannot follow the account: {}", failure.what());
+    }
 
     OnLoggingIn();
     mOnAccountLogin.RaiseAndClear();

@@ -153,7 +153,7 @@ void CallRunner::OnResult(const CallPtr& call, const Json& result)
 void CallRunner::OnError(const CallPtr& call, const BackendError& error)
 {
     // Whatever the call was for, the career cannot go on until the player has chosen what to do.
-    if (error.code == BackendErrorCode::CareerDamaged)
+    if (error.code == BackendErrorCode::CareerDamaged || error.code == BackendErrorCode::CareerUnusable)
     {
         End(call);
         mDamageNotice.StopAll();

@@ -47,12 +47,15 @@ void OnCareerDamaged(const contract::BackendError& error)
 {
     Client& client = Client::instance();
     // Not at error level, which would reload the game into the same damage.
-    Debug::LogWarningFormat("The career is damaged: {}", error.ToString());
+    Debug::LogWarningFormat("The career cannot be played: {}", error.ToString());
 
     BackendCall restore{.kind = BackendCall::Kind::Direct, .name = std::string(contract::kRestoreBackup), .body = "{}"};
     restore.ending.read = [](const Json&) -> Action { return [] { Client::instance().host.ReloadGame(true); }; };
+    const bool isDamage = error.code == contract::BackendErrorCode::CareerDamaged;
     client.dialogs.Show(Dialogs::DamagedCareer{
-        .backupDay = error.backupDay,
+        .fault = isDamage ? contract::CareerFault::Damaged : error.careerFault,
+        .file = error.careerFile,
+        .backupDay = isDamage ? error.backupDay : "",
         .onRestore = [restore] { Client::instance().calls.Start(restore); },
         .onQuit = [] { Client::instance().host.Quit(); },
     });

@@ -32,10 +32,13 @@ public:
         std::function<void()> onCancel;
     };
 
-    /// The career file is damaged, as the log says in the backend's words. The player may put the named backup in its
-    /// place, or leave the game.
+    /// The career cannot be played, as the log says in the backend's words. When its file is damaged, the player may
+    /// put the named backup in its place; whatever the reason, the player may leave the game.
     struct DamagedCareer
     {
+        contract::CareerFault fault = contract::CareerFault::Damaged;
+        /// The file that cannot be read or written, for `Inaccessible`.
+        std::string file;
         /// The day of the backup that can be restored, as "2026-03-02"; empty when there is none.
         std::string backupDay;
         std::function<void()> onRestore;

@@ -33,7 +33,7 @@ File Open(const fs::path& path, const char* mode)
 
 FileError LastError(std::string_view verb, const fs::path& path)
 {
-    return FileError(fmt::format("Could not {} {}: {}", verb, path.string(), std::strerror(errno)));
+    return {fmt::format("Could not {} {}: {}", verb, path.string(), std::strerror(errno)), path};
 }
 
 bool WriteToDisk(const fs::path& path, std::string_view bytes)

@@ -14,6 +14,14 @@ class FileError : public std::runtime_error
 {
 public:
     using runtime_error::runtime_error;
+    FileError(const std::string& message, std::filesystem::path file) : runtime_error(message), mFile(std::move(file))
+    {}
+
+    /// The file that could not be used, where it is known.
+    const std::filesystem::path& file() const { return mFile; }
+
+private:
+    std::filesystem::path mFile;
 };
 
 /// A file's bytes, or nothing when there is no such file. Throws `FileError` when it is there and cannot be read.

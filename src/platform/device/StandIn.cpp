@@ -54,6 +54,11 @@ bool StandIn::SaveState(std::string_view name, const nlohmann::json& state)
     }
 }
 
+bool StandIn::HasIdentifier(std::string_view purpose)
+{
+    return Platform::instance().dataFolder.Exists(StatePath(std::string(purpose) + "-id"));
+}
+
 std::string StandIn::Identifier(std::string_view purpose)
 {
     const std::string name = std::string(purpose) + "-id";

@@ -25,6 +25,8 @@ protected:
 
     /// A GUID that is made on first use and then stays the same on this device.
     static std::string Identifier(std::string_view purpose);
+    /// Whether `Identifier` has made the identifier for the purpose, or something stands where it is kept.
+    static bool HasIdentifier(std::string_view purpose);
 
 private:
     Lifetime mLifetime;

@@ -64,6 +64,8 @@ public:
     virtual const DeviceFacts& Facts() const = 0;
     /// Stays the same for as long as the game is installed. A guest logs in with it, so it is never logged.
     virtual std::string UniqueIdentifier() const = 0;
+    /// Whether the device has its id already, as it has once it has logged in.
+    virtual bool HasUniqueIdentifier() const = 0;
     virtual void RequestAdvertisingIdentity(std::function<void(const AdvertisingIdentity&)> onAnswer) = 0;
     virtual bool IsInternetReachable() const = 0;
 
@@ -87,6 +89,7 @@ public:
 
     const DeviceFacts& Facts() const override { return facts; }
     std::string UniqueIdentifier() const override { return Identifier("device"); }
+    bool HasUniqueIdentifier() const override { return HasIdentifier("device"); }
     void RequestAdvertisingIdentity(std::function<void(const AdvertisingIdentity&)> onAnswer) override;
     bool IsInternetReachable() const override { return isOnline; }
     bool SupportsHaptics() const override { return hasHaptics; }

@@ -134,6 +134,37 @@ TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
     EXPECT_THAT(heard, ElementsAre("restore", "quit", "quit"));
 }
 
+TEST_F(DialogsTest, ACareerOutOfReachSaysWhyAndOffersNoBackup)
+{
+    using enum contract::CareerFault;
+    const std::pair<contract::CareerFault, std::string> cases[] = {
+        {InUse, "Another copy of the game is using this career"},
+        {Newer, "saved by a newer version of the game"},
+        {Inaccessible, "cannot read or write this file: check its permissions"},
+        {DiskFull, "The disk is full"},
+    };
+    ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
+    for (const auto& [fault, text] : cases)
+    {
+        SCOPED_TRACE(EnumName(fault));
+        std::vector<std::string> heard;
+        ports.Show(client::Dialogs::DamagedCareer{.fault = fault,
+                                                  .file = "/home/player/career.db",
+                                                  .backupDay = "2026-03-02",
+                                                  .onRestore = [&] { heard.push_back("restore"); },
+                                                  .onQuit = [&] { heard.push_back("quit"); }});
+        Wait();
+        EXPECT_THAT(Text(dialog, "contentText"), testing::HasSubstr(text));
+        EXPECT_THAT(Text(dialog, "contentText"), testing::Not(testing::HasSubstr("damaged")));
+        EXPECT_EQ(Text(dialog, "contentText").find("/home/player/career.db") != std::string::npos,
+                  fault == Inaccessible);
+        EXPECT_EQ(Text(dialog, "continueText"), "Quit");
+        EXPECT_FALSE(Element(dialog, "actionButtons/closeButton").activeInHierarchy());
+        TapIn(dialog, "confirmButton");
+        EXPECT_THAT(heard, ElementsAre("quit"));
+    }
+}
+
 TEST_F(DialogsTest, TheBackKeyLeavesTheDialogsThatMustBeAnsweredAndCancelsConsent)
 {
     ports.ShowNetworkError(NetworkErrorMode::NoInternetRetryAction);

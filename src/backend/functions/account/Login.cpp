@@ -2,6 +2,7 @@
 #include "backend/functions/Family.h"
 #include "backend/functions/account/Accounts.h"
 #include "backend/store/Store.h"
+#include "backend/store/StoreError.h"
 #include "backend/title/TitleDataPublisher.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Hashing.h"
@@ -63,6 +64,9 @@ LoginResult LogIn(World& world, const Credential& credential, const LoginRequest
     const std::optional<std::string> known = world.store.AccountOf(credential);
     if (!known && !request.CreateAccount)
         throw CallError(BackendErrorCode::AccountNotFound, "No account has this credential");
+    // The file's list of accounts has lost the one that the credential names, and nothing of it could be written.
+    if (known && !world.store.HasAccount(*known))
+        throw StoreError(StoreError::Kind::Damaged, world.store.path(), "a credential names an account that it lacks");
 
     Career career(world, known ? *known : OpenAccount(world, credential));
     career.CheckWhole();

@@ -41,11 +41,35 @@ void UIConfirmDialogBox::OnRequest(const client::Dialogs::DamagedCareer& offer)
     constexpr std::string_view kQuit = "KVO_Dialog_126";
     constexpr std::string_view kDamaged = "KVO_DamagedCareer_1";
     constexpr std::string_view kNoBackup = "KVO_DamagedCareer_2";
+    constexpr std::string_view kInUse = "KVO_DamagedCareer_3";
+    constexpr std::string_view kNewer = "KVO_DamagedCareer_4";
+    constexpr std::string_view kInaccessible = "KVO_DamagedCareer_5";
+    constexpr std::string_view kDiskFull = "KVO_DamagedCareer_6";
 
-    const bool hasBackup = !offer.backupDay.empty();
-    const std::string content =
-        Localisation::Localise(kDamaged) + "\n\n" +
-        (hasBackup ? Localisation::Localise(kBackupFrom) + " " + offer.backupDay : Localisation::Localise(kNoBackup));
+    using enum contract::CareerFault;
+    // Only a damaged file is offered its backup: a sound one keeps the newest progress, once its trouble is put right.
+    const bool hasBackup = offer.fault == Damaged && !offer.backupDay.empty();
+    std::string content;
+    switch (offer.fault)
+    {
+    case Damaged:
+        content = Localisation::Localise(kDamaged) + "\n\n" +
+                  (hasBackup ? Localisation::Localise(kBackupFrom) + " " + offer.backupDay
+                             : Localisation::Localise(kNoBackup));
+        break;
+    case InUse:
+        content = Localisation::Localise(kInUse);
+        break;
+    case Newer:
+        content = Localisation::Localise(kNewer);
+        break;
+    case DiskFull:
+        content = Localisation::Localise(kDiskFull);
+        break;
+    case Inaccessible:
+        content = Localisation::Localise(kInaccessible) + "\n\n" + offer.file;
+        break;
+    }
     // Without a backup, leaving is the one choice; the text says how to go on from there.
     Setup(Icon::DeviceWarning, Localisation::Localise(kTitle), content, hasBackup ? offer.onRestore : offer.onQuit,
           offer.onQuit, true, false, hasBackup);
