@@ -123,6 +123,8 @@ void EditApperanceScreen::OnEnter()
         customisation.ResetNewKitNotification();
     }
     mOnExitAction = {};
+    mLeaveAfterSaving = {};
+    mIsSaved = false;
 
     RefreshList(tutorial);
     GetCurrentSelection();
@@ -415,6 +417,18 @@ UIScreen::NavigationResult EditApperanceScreen::OnBackButton()
     return NavigationResult::HandledByScreen;
 }
 
+bool EditApperanceScreen::AllowScreenChange(std::function<void()> resume)
+{
+    if (mIsSaved || IsTutorial() || !game::Game::isActive() || (!HasEmblemChanged() && !HasKitChanged()))
+        return true;
+    // Asked only whether a change would go through now, the screen answers without saving.
+    if (!resume)
+        return false;
+    mLeaveAfterSaving = std::move(resume);
+    Save();
+    return false;
+}
+
 void EditApperanceScreen::Save()
 {
     mOnExitAction = {};
@@ -439,6 +453,12 @@ void EditApperanceScreen::Save()
 
 void EditApperanceScreen::AfterSaving()
 {
+    mIsSaved = true;
+    // A save sent twice answers twice: the second finds the screen left already.
+    if (UIManager::instance().currentScreen() != this)
+        return;
+    if (const std::function<void()> leave = std::exchange(mLeaveAfterSaving, {}))
+        return leave();
     if (IsTutorial())
     {
         if (mOnExitAction)

@@ -30,6 +30,8 @@ public:
     void OnUpdate() override;
     void OnLateUpdate() override;
     NavigationResult OnBackButton() override;
+    /// Leaving by any other way keeps the edits as the back button does: they are saved first.
+    bool AllowScreenChange(std::function<void()> resume) override;
 
     /// Becomes the kit of the kit mode shown.
     void SelectKit(int id);
@@ -128,6 +130,9 @@ private:
     int mEmblemPagingIndex = 0;
     bool mIsActive = false;
     std::function<void()> mOnExitAction;
+    /// The change of screen that waits for the save, when the screen was left by another way than its back button.
+    std::function<void()> mLeaveAfterSaving;
+    bool mIsSaved = false;
     std::string mCachedTeamName;
     std::string mInitialTeamName;
 };

@@ -140,14 +140,20 @@ UIScreen::NavigationResult EditClubScreen::OnContinueButton()
     return NavigationResult::HandledByScreen;
 }
 
-UIScreen::NavigationResult EditClubScreen::OnBackButton()
+bool EditClubScreen::AllowScreenChange(std::function<void()> resume)
 {
-    if (m_NewCountry != m_OriginalCountry)
-    {
-        UpdateFlag(m_OriginalCountry);
-        Localisation::UpdateCountryTag(m_OriginalCountry);
-    }
-    return UIScreen::OnBackButton();
+    // Asked only whether a change would go through now, the country the player is choosing stays.
+    if (resume)
+        PutCountryBack();
+    return true;
+}
+
+void EditClubScreen::PutCountryBack()
+{
+    if (m_NewCountry == m_OriginalCountry)
+        return;
+    UpdateFlag(m_OriginalCountry);
+    Localisation::UpdateCountryTag(m_OriginalCountry);
 }
 
 }

@@ -25,7 +25,8 @@ public:
     void OnStart() override;
     void OnEnter() override;
     NavigationResult OnContinueButton() override;
-    NavigationResult OnBackButton() override;
+    /// Leaving by the back button or any other way drops the edits and puts the country back.
+    bool AllowScreenChange(std::function<void()> resume) override;
 
     void SelectEmblem(int id);
     void OnNationalityButton();
@@ -33,6 +34,7 @@ public:
     void UpdateFlag(Country country);
     /// Checks the field's text as it stands, unless it is the text last checked.
     void CheckName(Mode mode);
+    void PutCountryBack();
 
     int selectedEmblemID() const { return mSelectedEmblemID; }
     Country newCountry() const { return m_NewCountry; }

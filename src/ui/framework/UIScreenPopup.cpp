@@ -1,6 +1,7 @@
 #include "ui/framework/UIScreenPopup.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/scene/Window.h"
 #include "ui/framework/UIManager.h"
 
 namespace ui
@@ -9,6 +10,9 @@ namespace ui
 void UIScreenPopup::OnCreate()
 {
     closeButtons.OnClick(lifetime, [this] { OnCloseButton(); });
+    // A press inside the popup that none of its controls takes goes nowhere: not to what lies beneath it.
+    if (scene::Window::exists())
+        scene::Window::instance().Load("Blocker", node).SetSiblingIndex(0);
 }
 
 void UIScreenPopup::Show()

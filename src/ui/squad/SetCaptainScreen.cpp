@@ -56,7 +56,11 @@ void UISetCaptainEntry::Setup(const model::CricketerPtr& player, const model::Cr
             if (view)
                 view->SetBoost(amount > 0, amount);
     }
-    confirmButton.SetIsOn(player && captain && captain->uid == player->uid);
+    const bool isChosen = player && captain && captain->uid == player->uid;
+    confirmButton.SetIsOn(isChosen);
+    // The star goes with the choice at once, though the club learns of it only when the screen is left.
+    if (playerData && player)
+        playerData->MarkCaptain(isChosen);
     // Named by its player, for the tutorials and scripts that pick one.
     if (player && !player->isUnknown())
         confirmButton.Set("tag", fmt::format("captain {}", player->visualData().initialNameAccessor()));

@@ -20,7 +20,8 @@ Widget {
     Item {
         id: place
 
-        width: 120; height: parent.height
+        // Room for the longest place, "Deep Backward Square Leg", on two lines.
+        width: 164; height: parent.height
 
         Rectangle {
             x: 6; anchors.verticalCenter: parent.verticalCenter

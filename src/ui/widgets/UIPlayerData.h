@@ -46,6 +46,8 @@ public:
     /// A card that the user does not own.
     void Setup(const model::PlayerDatabaseEntry& entry, KitMode kitMode);
     void UpdateUIPlayerData();
+    /// Marks the card as the captain, or not, ahead of the club's record: for a choice not yet sent.
+    void MarkCaptain(bool isCaptain) const { isCaptainContainers.SetActive(isCaptain); }
     void SetAllowShowStats(bool allow) { m_AllowShowStats = allow; }
     const CricketerPtr& Player() const { return mPlayer; }
 

@@ -21,6 +21,8 @@ Widget {
     property bool showsInfo: false
     // One unit of the art, which is 200 wide.
     readonly property real u: width / 200
+    // The short names under the figures: 11 units, at least 10 where three of them still leave gaps between them.
+    readonly property int captionSize: Math.max(Math.round(11 * u), Math.min(10, Math.floor(16 * u)))
     // Its texts are printed on the art and grow and shrink with it.
     readonly property bool drawnToScale: true
 
@@ -44,9 +46,10 @@ Widget {
         CardText {
             id: caption
 
-            // As wide as its text, which on the smallest cards is a little wider than the figure.
+            // As wide as its text, which on the smallest cards is a little wider than the figure, and never wider
+            // than its share of the plate: below the size that stays legible it shrinks with the card.
             anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            size: Math.max(10, Math.round(11 * parent.u))
+            size: card.captionSize
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 0.5
             inks: parent.inks
@@ -212,7 +215,7 @@ Widget {
                             objectName: "statName"
                             y: parent.height * 0.6
                             anchors.horizontalCenter: parent.horizontalCenter
-                            size: Math.max(10, Math.round(parent.height * 0.3))
+                            size: card.captionSize
                             font.capitalization: Font.AllUppercase
                             font.letterSpacing: 0.5
                             inks: colours

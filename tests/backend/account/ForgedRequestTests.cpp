@@ -98,7 +98,8 @@ TEST(ForgedRequests, WhatTheGameSendsIsStillTaken)
     TestBackend backend;
     EXPECT_EQ(backend.ErrorOfJson<AzureFunction::UpdateTutorialData>(TutorialRecord({{1, 7}, {21, -1}})),
               BackendErrorCode::Success);
-    for (const std::string_view address : {"someone@example.org", "first.last+tag@mail.example.co.uk"})
+    for (const std::string_view address : {"someone@example.org", "first.last+tag@mail.example.co.uk",
+                                           "o'neill@example.ie", "\"sam carter\"@example.com"})
         EXPECT_EQ(backend.ErrorOfJson<ClientCall::AddOrUpdateContactEmail>(Json::Object{{"EmailAddress", address}}),
                   BackendErrorCode::Success)
             << address;
@@ -107,4 +108,16 @@ TEST(ForgedRequests, WhatTheGameSendsIsStillTaken)
         EXPECT_EQ(backend.ErrorOfJson<AzureFunction::UpdateLanguageTag>(Json::Object{{"languageTag", tag}}),
                   BackendErrorCode::Success)
             << tag;
+}
+
+TEST(ForgedRequests, ALongTextInATutorialRecordIsNotKept)
+{
+    TestBackend backend;
+    const std::string text(5'000'000, 'x');
+    const Json tutorial = Json::Object{{"tutorialID", 1}, {"lastStepId", 7}, {"complete", false}, {"note", text}};
+    const Json request = Json::Object{
+        {"version", text}, {"note", text}, {"data", Json::Object{{"note", text}, {"data", Json::Array{tutorial}}}}};
+    EXPECT_EQ(backend.ErrorOfJson<AzureFunction::UpdateTutorialData>(request), BackendErrorCode::Success);
+    for (const auto& [name, entry] : backend.Snapshot())
+        EXPECT_LT(entry.size(), 100'000u) << name;
 }

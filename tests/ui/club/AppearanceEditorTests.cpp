@@ -204,6 +204,28 @@ TEST_F(AppearanceEditorTest, BackWithTheAwayKitChangedSendsBothKitsAndGoesToTheC
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::ClubScreen);
 }
 
+TEST_F(AppearanceEditorTest, LeftByTheTopBarTheEditsAreSavedAsByTheBackButtonBeforeTheScreenChanges)
+{
+    PickFirstOtherEmblem();
+    const int emblem = screen->selectedEmblemID();
+    Tab(Mode::Kits);
+    Side(KitsMode::Away);
+    PickKit(kits[2]);
+    calls.clear();
+    // Asking whether the screen could change now sends nothing.
+    EXPECT_FALSE(manager->CanChangeScreen());
+    Wait(std::chrono::seconds(2));
+    EXPECT_TRUE(calls.empty());
+    manager->ChangeScreen(Screen::StoreScreen);
+    run->RunFrames(2);
+    EXPECT_EQ(manager->currentScreen(), screen);
+    Wait(std::chrono::seconds(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RequestSetNewEmblemSelection", "RequestSetNewKitSelection"}));
+    EXPECT_EQ(record().selectedEmblemID, emblem);
+    EXPECT_EQ(record().selectedAwayKitStyleID, kits[2]);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);
+}
+
 TEST_F(AppearanceEditorTest, TheEmblemIsSentFirstAndAFailureKeepsThePlayerAndHisChoices)
 {
     const int emblemBefore = record().selectedEmblemID;

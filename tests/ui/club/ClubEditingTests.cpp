@@ -183,3 +183,21 @@ TEST_F(ClubEditingTest, BackDropsTheNamesAndTheEmblemAndPutsTheCountryBack)
     EXPECT_EQ(game().team().teamCustomisationUserData()->selectedEmblemID, emblem);
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::ClubScreen);
 }
+
+TEST_F(ClubEditingTest, LeftByTheTopBarTheCountryGoesBackAsByTheBackButton)
+{
+    calls.clear();
+    PickCountry(Country::India);
+    EXPECT_EQ(ProfileCountry(), Country::India);
+    TypeAndSubmit(Mode::Teamname, "Oak Hill");
+    // Asking whether the screen could change now leaves the player's choice as it is.
+    EXPECT_TRUE(manager->CanChangeScreen());
+    EXPECT_EQ(ProfileCountry(), Country::India);
+    manager->ChangeScreen(Screen::StoreScreen);
+    Wait();
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::StoreScreen);
+    EXPECT_EQ(CallsOf("UpdateCountryTag"), 2);
+    EXPECT_EQ(CallsOf("RequestUpdateClubDetails"), 0);
+    EXPECT_EQ(ProfileCountry(), Country::England);
+    EXPECT_EQ(game().team().teamUserData()->name, "Harbour Herons");
+}

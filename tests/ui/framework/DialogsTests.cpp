@@ -356,9 +356,13 @@ TEST(PersonalDataRequest, TheAddressMustBeOneThatMailCanReach)
 {
     for (const char* address : {"sam.carter@harbour-herons.co.uk", "\"sam carter\"@example.com", "s@ex.com"})
         EXPECT_TRUE(ui::PersonalDataRequestDialogBox::IsValidEmail(address)) << address;
-    for (const char* address : {".sam@example.com", "sam.@example.com", "sam..carter@example.com", "sam@e.com",
-                                "sam@example.c", "sam@example", "@example.com", "sam", ""})
+    for (const char* address :
+         {".sam@example.com", "sam.@example.com", "sam..carter@example.com", "sam@e.com", "sam@example.c",
+          "sam@example", "@example.com", "sam", "",
+          // The pattern takes these, but the backend keeps no such address.
+          "sam@harbour_herons.co.uk", "sam@harbour..herons.co.uk", "\"sam\x01\"@example.com", "sam@herons-.co.uk"})
         EXPECT_FALSE(ui::PersonalDataRequestDialogBox::IsValidEmail(address)) << address;
+    EXPECT_FALSE(ui::PersonalDataRequestDialogBox::IsValidEmail(std::string(250, 's') + "@example.com"));
 }
 
 TEST_F(DialogsTest, ThePersonalDataRequestWaitsForAnAddress)

@@ -245,6 +245,27 @@ TEST_F(DialogTest, APopupThatHidesItsScreenTakesPressesAndGivesTheScreenBack)
     EXPECT_TRUE(home.IsVisible());
 }
 
+TEST_F(DialogTest, APopupTakesEveryPressInsideItsBoundsAndNoneOutside)
+{
+    int pressed = 0;
+    Lifetime taps;
+    blankScreen().button.OnClick(taps, [&] { ++pressed; });
+    ui::UIScreenPopup& popup = Place<ui::UIScreenPopup>("SmallPopup");
+    popup.Show();
+    Wait();
+    ASSERT_TRUE(popup.node.canvasRect().Contains(blankScreen().button.canvasRect().center()));
+    // Blank space of the popup lies over the button: the press stays with the popup.
+    Tap(blankScreen().button);
+    Wait();
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(popup.node.activeInHierarchy());
+
+    popup.Hide();
+    Tap(blankScreen().button);
+    Wait();
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(ScreenTest, TapsGoForwardThroughScreensAndADialogAndTheBackKeyReturnsThroughThemInOrder)
 {
     // The key does what the game does with it: it closes a dialog first, and else goes back a screen.

@@ -100,9 +100,18 @@ TEST_F(SetCaptainTest, ANewCaptainIsSentOnLeavingAndTheChangeWaitsForTheBackend)
     for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
         chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
     ASSERT_TRUE(chosen);
+    const model::CricketerPtr former = game().team().GetCaptain();
+    ASSERT_TRUE(former);
+    const auto starred = [&](const model::CricketerPtr& card) {
+        return RowOf(card)->node.FindDeep("isCaptainContainers").activeSelf();
+    };
+    EXPECT_TRUE(starred(former));
     Tap(RowOf(chosen)->node.FindDeep("confirmButton"));
     run->RunFrames(2);
     EXPECT_TRUE(Toggle(RowOf(chosen)->node.FindDeep("confirmButton")).isOn());
+    // The star moves with the choice.
+    EXPECT_TRUE(starred(chosen));
+    EXPECT_FALSE(starred(former));
 
     faults = [](const std::string& name) {
         return name == "RequestSelectCaptain" ? backend::Fault::Delay(2s) : backend::Fault();

@@ -150,6 +150,31 @@ TEST_F(SquadScreenTest, AReserveSwappedInIsSavedOnceOnLeavingAndTheChangeWaitsFo
     const Node chooser = Element("swapCricketerWidget");
     ASSERT_TRUE(chooser.activeSelf());
     Shoot("squad-swap-chooser");
+    // A press on the chooser's blank panel, over a card of the screen beneath, opens nothing and keeps the choice.
+    const std::vector<Node> own = chooser.FindDeep("cricketers").Each();
+    std::optional<Point> blank;
+    const auto isBlank = [&](Point point) {
+        const auto on = [&](const Node& c) { return c.activeInHierarchy() && c.canvasRect().Contains(point); };
+        return chooser.canvasRect().Contains(point) && std::ranges::none_of(own, on) &&
+               !on(chooser.FindDeep("swapInCricketer")) && !on(chooser.FindDeep("closeButton"));
+    };
+    for (const CricketerPtr& card : squad().cricketers())
+        if (const UISquadCricketerWidget* beneath = screen.WidgetOf(card->uid))
+        {
+            const Rect rect = beneath->node.canvasRect();
+            for (int row = 1; row < 8 && !blank; ++row)
+                for (int column = 1; column < 8 && !blank; ++column)
+                    if (const Point point{rect.x + rect.width * column / 8, rect.y + rect.height * row / 8};
+                        isBlank(point))
+                        blank = point;
+        }
+    ASSERT_TRUE(blank);
+    window->PointerDown(*blank);
+    window->PointerUp(*blank);
+    Wait(1500ms);
+    EXPECT_FALSE(Element("playerDialogBox").activeSelf());
+    EXPECT_FALSE(Element("selectCricketerWidget").activeSelf());
+    EXPECT_TRUE(chooser.activeSelf());
     const std::vector<Node> candidates = chooser.FindDeep("cricketers").Each();
     const auto offered = [&](int i) { return Attach<UISquadCricketerWidget>(candidates[i])->cricketer(); };
     EXPECT_GE(offered(0)->GetOverall01(), offered(1)->GetOverall01());

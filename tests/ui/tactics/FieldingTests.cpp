@@ -567,3 +567,27 @@ TEST_F(FieldingTest, TheAutoOrderFillsThePlacesWhereTheyStandOnTheGround)
     EXPECT_EQ(widget.cohesionShown(), widget.bestCohesion());
     EXPECT_LE(team.GetPlayer(widget.shownOrder()[deep])->data().fieldingZone, FieldingZone::A);
 }
+
+TEST_F(FieldingTest, EveryPlaceInTheFieldReadsWholeBesideItsFielderInEveryLanguage)
+{
+    FieldingSetupScreen& setup = Edit(Playstyle::Powerplay);
+    const std::vector<UIFieldingSetupPlayerEntry*> rows =
+        setup.node.GetBehavioursInChildren<UIFieldingSetupPlayerEntry>();
+    ASSERT_FALSE(rows.empty());
+    const Label place(rows.front()->node.FindDeep("position"));
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::French, GameLanguage::Italian,
+                                        GameLanguage::German, GameLanguage::Spanish})
+    {
+        SetLanguage(language);
+        for (const model::FieldingPosition position : EnumValues<model::FieldingPosition>())
+        {
+            if (position == model::FieldingPosition::Count)
+                continue;
+            const std::string name = Localisation::Localise(position);
+            place.SetText(name);
+            place.ForceLayout();
+            EXPECT_FALSE(place.GetBool("truncated")) << EnumName(language) << ": " << name;
+        }
+    }
+    SetLanguage(GameLanguage::English);
+}

@@ -9,7 +9,7 @@ Widget {
     Row {
         x: 40; y: 86
         spacing: 14
-        Repeater { model: 6; UIPlayerData { objectName: "cards"; width: 120 } }
+        Repeater { model: 6; UIPlayerData { objectName: "cards"; width: 120; showsInfo: index === 5 } }
     }
     Column {
         x: 40; y: 264

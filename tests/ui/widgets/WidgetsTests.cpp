@@ -12,6 +12,7 @@
 #include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
+#include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/widgets/UIKitMakerWidget.h"
 #include "ui/widgets/UIPack.h"
 #include "ui/widgets/UIPlayerData.h"
@@ -164,6 +165,48 @@ TEST_F(WidgetsTest, AKeeperShowsHisKeepingInPlaceOfFielding)
     std::vector<bool> expected(shown.size(), false);
     expected.at(ToIndex(model::Position::Bowler)) = true;
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(WidgetsTest, TheFiguresCaptionsKeepAGapBetweenThemOnCardsOfEverySize)
+{
+    UIPlayerData& card = *bench->cards[3];
+    card.Setup(Own(0), model::KitMode::Count);
+    // The width of the smallest cards that the game shows, the list's, and a large one.
+    for (const float width : {60.0f, 80.0f, 100.0f, 120.0f, 200.0f})
+    {
+        card.node.SetSize(width, width * 1.4f);
+        RunFrame();
+        std::vector<Rect> captions;
+        for (const char* figure : {"averageBattingStat", "averageBowlingStat", "statName"})
+        {
+            const Node shown =
+                figure == std::string_view("statName") ? Find(card, figure) : Find(card, figure).children().at(0);
+            ASSERT_FALSE(shown.GetString("value").empty()) << figure;
+            captions.push_back(shown.canvasRect());
+        }
+        for (int i = 0; i + 1 < std::ssize(captions); ++i)
+        {
+            EXPECT_LT(captions[i].x + captions[i].width, captions[i + 1].x) << "card " << width << ", caption " << i;
+        }
+        if (width == 80)
+            Shoot("card-captions-small");
+    }
+}
+
+TEST_F(WidgetsTest, OnlyACardThatOffersItsInformationShowsTheButtonAndItOpensTheDialog)
+{
+    for (UIPlayerData* card : bench->cards)
+        EXPECT_EQ(Find(*card, "infoButtons").activeSelf(), card->node.GetBool("showsInfo"));
+    UIPlayerData& offering = *bench->cards[5];
+    ASSERT_TRUE(offering.node.GetBool("showsInfo"));
+    offering.Setup(Own(1), model::KitMode::Count);
+    Wait();
+    Tap(Find(offering, "infoButtons"));
+    Wait();
+    auto* info = manager->dialogBoxManager.GetDialogCached<UIPlayerInfoDialogBox>();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->IsShown());
+    EXPECT_EQ(info->player(), Own(1));
 }
 
 TEST_F(WidgetsTest, ACardInTrainingShowsWhatTheSessionAddsAndABarThatStopsAtTheTop)

@@ -2,8 +2,7 @@
 #include "backend/functions/Family.h"
 #include "backend/functions/account/Accounts.h"
 #include "backend/store/Store.h"
-
-#include <ranges>
+#include "foundation/text/EmailAddress.h"
 
 namespace backend
 {
@@ -13,49 +12,6 @@ using namespace contract;
 namespace
 {
 
-constexpr size_t kLongestEmailAddress = 254;
-constexpr size_t kLongestLocalPart = 64;
-constexpr size_t kLongestDomainLabel = 63;
-
-bool IsAsciiAlphanumeric(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-/// The name before the "@": letters, digits and the few marks that addresses use, in dot-separated runs.
-bool IsLocalPart(std::string_view local)
-{
-    constexpr std::string_view kMarks = "!#$%&'*+/=?^_`{|}~-";
-    const auto isAllowed = [&](char c) { return IsAsciiAlphanumeric(c) || c == '.' || kMarks.find(c) != kMarks.npos; };
-    return !local.empty() && local.size() <= kLongestLocalPart && std::ranges::all_of(local, isAllowed) &&
-           !local.starts_with('.') && !local.ends_with('.') && local.find("..") == local.npos;
-}
-
-/// A host name of two labels or more, each of letters, digits and inner hyphens.
-bool IsDomain(std::string_view domain)
-{
-    const auto isLabel = [](std::string_view label) {
-        const auto isAllowed = [](char c) { return IsAsciiAlphanumeric(c) || c == '-'; };
-        return !label.empty() && label.size() <= kLongestDomainLabel && std::ranges::all_of(label, isAllowed) &&
-               !label.starts_with('-') && !label.ends_with('-');
-    };
-    int labels = 0;
-    for (const auto label : std::views::split(domain, '.'))
-    {
-        if (!isLabel(std::string_view(label.begin(), label.end())))
-            return false;
-        ++labels;
-    }
-    return labels >= 2;
-}
-
-/// Plain addresses only: no spaces, no control or direction marks, nothing around the address.
-bool IsEmailAddress(std::string_view address)
-{
-    const size_t at = address.find('@');
-    return address.size() <= kLongestEmailAddress && at != address.npos && IsLocalPart(address.substr(0, at)) &&
-           IsDomain(address.substr(at + 1));
-}
 constexpr int kExportIndent = 2;
 
 std::string ExportFileOf(const std::string& accountID)
@@ -66,7 +22,7 @@ std::string ExportFileOf(const std::string& accountID)
 Nothing SetContactEmail(Career& career, const ContactEmailRequest& request)
 {
     const std::string& address = request.EmailAddress;
-    Require(IsEmailAddress(address), "That is no e-mail address");
+    Require(IsPlainEmailAddress(address), "That is no e-mail address");
     career.Edit<Account>().contactEmail = address;
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "client/calls/Calls.h"
+#include "foundation/text/EmailAddress.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/career/LeaderboardManager.h"
@@ -59,12 +60,6 @@ constexpr TextId kDeletionText = MainText(524);
 constexpr TextId kAllowNotifications = MainText(1743);
 constexpr TextId kOpenSettings = MainText(1745);
 
-bool IsLocalCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) ||
-           std::string_view("-!#$%&'*+/=?^_`{|}~").find(c) != std::string_view::npos;
-}
-
 bool IsWordCharacter(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -73,35 +68,6 @@ bool IsWordCharacter(char c)
 bool IsLetter(char c)
 {
     return std::isalpha(static_cast<unsigned char>(c));
-}
-
-/// A quoted local part: whatever lies between the quotes, where a quote, a carriage return or a backslash is escaped
-/// by a backslash. The length taken, quotes included, or 0.
-size_t QuotedLength(std::string_view text)
-{
-    if (!text.starts_with('"'))
-        return 0;
-    for (size_t i = 1; i < text.size(); ++i)
-    {
-        if (text[i] == '"')
-            return i + 1;
-        if (text[i] == '\r')
-            return 0;
-        if (text[i] == '\\')
-        {
-            if (i + 1 == text.size() || std::string_view("\"\r\\").find(text[i + 1]) == std::string_view::npos)
-                return 0;
-            ++i;
-        }
-    }
-    return 0;
-}
-
-bool IsDottedLocalPart(std::string_view local)
-{
-    if (local.empty() || local.front() == '.' || local.back() == '.' || local.find("..") != std::string_view::npos)
-        return false;
-    return std::ranges::all_of(local, [](char c) { return c == '.' || IsLocalCharacter(c); });
 }
 
 /// A name that starts and ends with a letter or digit, then a dot and a last part of two letters or more.
@@ -193,12 +159,9 @@ void GDPRDialogBox::Hide()
 
 bool PersonalDataRequestDialogBox::IsValidEmail(std::string_view address)
 {
-    const size_t quoted = QuotedLength(address);
-    const size_t at = quoted > 0 ? quoted : address.find('@');
-    if (at == std::string_view::npos || at >= address.size() || address[at] != '@')
-        return false;
-    const std::string_view local = address.substr(0, at);
-    return (quoted > 0 || IsDottedLocalPart(local)) && IsDomain(address.substr(at + 1));
+    // The name before the "@" is as the backend keeps it; the host must also end in a part of letters only. So the
+    // button stays off for an address that would be refused, rather than lead to an error.
+    return IsPlainEmailAddress(address) && IsDomain(address.substr(address.rfind('@') + 1));
 }
 
 void PersonalDataRequestDialogBox::OnStart()

@@ -95,6 +95,13 @@ bool PlayerOrderScreen::AllowScreenChange(std::function<void()> OnAllowScreenCha
 {
     if (!game::Game::isActive())
         return true;
+    // An over without a bowler keeps the player here whichever way he leaves, as the back button does, and says why.
+    if (playerOrderWidget && !playerOrderWidget->IsValid())
+    {
+        if (OnAllowScreenChange)
+            game::Game::instance().dialogs.ShowSmallInfo(Localisation::Localise("KVO_Order_2"));
+        return false;
+    }
     return !SyncingUserData(std::move(OnAllowScreenChange));
 }
 

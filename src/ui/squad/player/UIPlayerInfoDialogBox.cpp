@@ -1,8 +1,10 @@
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 
 #include "game/Game.h"
+#include "game/economy/FinancesManager.h"
 #include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
+#include "model/text/Icons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
 
@@ -14,6 +16,13 @@ namespace
 
 constexpr const char* kPaidRecoveryLabel = "KVO_C_Loc_405";
 constexpr int kPaidRecoveryInfluence = 1;
+
+/// The server takes one of the club's tea breaks while it has any, and Influence only after the last.
+bool PaysWithATeaBreak()
+{
+    return game::Game::isActive() &&
+           game::Game::instance().financesManager.CanAffordTransaction(1, model::Currency::TeaBreak);
+}
 
 }
 
@@ -50,7 +59,8 @@ void UIPlayerInfoDialogBox::Show(model::CricketerPtr inPlayer, KitMode kitMode)
     // A card without a recovery time or a listing never counts down the previous card's.
     mTimers.Forget();
     SetupFitness(*mPlayer);
-    sellContainers.SetActive(true);
+    // Only the club's own cards can be sold.
+    sellContainers.SetActive(mPlayer->isOwnedByPlayer());
     sellButton.SetInteractable(!mPlayer->IsStarter());
     SetupMarket(*mPlayer);
     RefreshTimers();
@@ -72,8 +82,13 @@ void UIPlayerInfoDialogBox::SetupFitness(const model::Cricketer& card)
     recoverFitnessContainers.SetActive(true);
     recoverFitnessWatchAdContainer.SetActive(PlayerCardState::OffersAdvertRecovery(card));
     if (recoverFitnessHCButton)
-        recoverFitnessHCButton->Setup(kPaidRecoveryLabel, 0, kPaidRecoveryInfluence, {},
+    {
+        // A price given as text is shown as it is and asks the wallet for nothing: the tea break is on the club.
+        const bool teaBreak = PaysWithATeaBreak();
+        recoverFitnessHCButton->Setup(kPaidRecoveryLabel, 0, teaBreak ? 0 : kPaidRecoveryInfluence,
+                                      teaBreak ? GameUtility::GetCurrencyIcon(model::Currency::TeaBreak) + "1" : "",
                                       lifetime.Guard([this] { OnRecoverFitness(false); }));
+    }
     if (card.fitnessUTC() != 0)
         mTimers.RememberFitness(card.fitnessUTC());
 }

@@ -170,7 +170,8 @@ void UISellPlayerDialogBox::ShowListingState()
 
 void UISellPlayerDialogBox::ShowComparableListings()
 {
-    if (!marketlacePlayerGrid.itemCount() && !game::Game::isActive())
+    // The layout may leave the comparison out, and a closed career has no market to compare with.
+    if (!marketlacePlayerGrid || !game::Game::isActive())
         return;
     const game::MarketplaceManager& market = game::Game::instance().marketplaceManager;
     std::vector<model::TransferMarketItem> listings = market.GetPlayersFromMarket(*mPlayer);

@@ -1,11 +1,14 @@
 #include "ui/squad/training/FitnessScreen.h"
 
+#include "app/App.h"
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/career/FitnessManager.h"
+#include "game/career/SquadService.h"
 #include "game/economy/FinancesManager.h"
 #include "game/ports/ScreenRequests.h"
 #include "model/design/DesignData.h"
+#include "model/team/SquadUserData.h"
 #include "model/team/Team.h"
 #include "platform/core/FrameLoop.h"
 #include "services/Services.h"
@@ -147,6 +150,16 @@ void FitnessScreen::OnCreate()
 
 void FitnessScreen::OnStart()
 {
+    // A card sold from a dialog over the list leaves the list once the squad has been built again without it.
+    if (app::App::exists())
+        app::App::instance().FollowGames(lifetime, [this](game::Game& game) {
+            game.Watch<model::SquadUserData>(lifetime, [this, &game](const model::SquadUserData*) {
+                game.squadService.WhenRebuilt(lifetime.Guard([this] {
+                    if (UIManager::exists() && UIManager::instance().currentScreen() == this)
+                        SetTeamPlayers();
+                }));
+            });
+        });
     SetupWallet();
     if (positionGridList)
         positionGridList->HideAllEntries();

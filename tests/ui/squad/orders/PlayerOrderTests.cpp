@@ -354,13 +354,28 @@ TEST_F(PlayerOrderTest, AnOverWithoutABowlerKeepsThePlayerOnTheScreenUntilAutoma
     EXPECT_EQ(editor().node.FindDeep("autoFillOvers").GetString("value"),
               "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20");
 
-    // Away by another way than the back key, the empty overs are not sent.
+    // Asking whether the screen could change now says no, without a word to the player.
     calls.clear();
+    EXPECT_FALSE(manager->CanChangeScreen());
+    EXPECT_THAT(run->ui.smallInfos, testing::Not(testing::Contains(Localisation::Localise("KVO_Order_2"))));
+
+    // The device's back key and any other way out keep the player here as the back button does, and say why.
+    window->PressBackKey();
+    Wait(1s);
+    EXPECT_EQ(current(), game::Screen::PlayerOrderScreen);
     manager->ChangeScreen(game::Screen::HomeScreen);
     Wait(1s);
-    EXPECT_EQ(current(), game::Screen::HomeScreen);
+    EXPECT_EQ(current(), game::Screen::PlayerOrderScreen);
     EXPECT_EQ(Saves(), 0);
-    EXPECT_EQ(saved().bowlingOrder, before);
+    EXPECT_EQ(editor().currentBowlingOrder(), CricketerList(20));
+    EXPECT_THAT(run->ui.smallInfos, testing::Contains(Localisation::Localise("KVO_Order_2")));
+
+    // Once the order is complete, the way is open and the order is saved.
+    Tap(editor().node.FindDeep("autoFillButton"));
+    run->RunFrames(2);
+    manager->ChangeScreen(game::Screen::HomeScreen);
+    Answered();
+    EXPECT_EQ(current(), game::Screen::HomeScreen);
     EXPECT_TRUE(manager->navigation->IsBackButtonInteractable());
 }
 

@@ -95,6 +95,9 @@ TEST_F(PlayerDialogsTest, TheInfoDialogOffersToSellOnlyAReserveAndShowsAStranger
     info.Show(stranger, model::KitMode::NationalColours);
     EXPECT_TRUE(In(info, "notFoundContainers").activeSelf());
     EXPECT_FALSE(In(info, "recoverFitnessContainers").activeSelf());
+    // A card of another club has nothing to sell.
+    EXPECT_FALSE(In(info, "sellContainers").activeInHierarchy());
+    EXPECT_FALSE(In(info, "sellButton").activeInHierarchy());
 }
 
 TEST_F(PlayerDialogsTest, TheInfoDialogsPaidRecoveryRestsTheCard)
@@ -108,12 +111,31 @@ TEST_F(PlayerDialogsTest, TheInfoDialogsPaidRecoveryRestsTheCard)
     info.Show(card, model::KitMode::Count);
     Wait();
     ASSERT_TRUE(In(info, "recoverFitnessContainers").activeInHierarchy());
+    const Label price(In(info, "recoverFitnessHCButton").FindDeep("currencyLabel"));
+    const auto& wallet = game().financesManager;
+    const int teaBreaks = wallet.teabreak(), influence = wallet.influence();
+    ASSERT_GT(teaBreaks, 0);
+    // While the club has a tea break, the server takes one: the button says so.
+    EXPECT_THAT(price.GetString("text"), testing::StartsWith(R"(<img src="image://art/Icons/Sprite4")"));
     Shoot("player-info-tired");
     Tap(In(info, "recoverFitnessHCButton").FindDeep("button"));
     ASSERT_TRUE(run->RunUntil([&] { return squad().GetCricketer(card->uid)->fitnessNum() > fitness; }));
     EXPECT_EQ(CallsOf("RequestRecoverFitness"), 1);
+    EXPECT_EQ(wallet.teabreak(), teaBreaks - 1);
+    EXPECT_EQ(wallet.influence(), influence);
     // The dialog shows the rested card.
     EXPECT_GT(info.player()->fitnessNum(), fitness);
+
+    // Without tea breaks, the price is the Influence that the server charges instead.
+    contract::FinanceModifyResult balances;
+    Behind([&](backend::Career& career) {
+        career.wallet().Charge(model::Currency::TeaBreak, career.wallet().Balance(model::Currency::TeaBreak));
+        balances = career.wallet().Result();
+    });
+    game().Apply(balances);
+    ASSERT_EQ(wallet.teabreak(), 0);
+    info.Show(squad().GetCricketer(card->uid), model::KitMode::Count);
+    EXPECT_THAT(price.GetString("text"), testing::StartsWith(R"(<img src="image://art/Icons/Sprite3")"));
 }
 
 TEST_F(PlayerDialogsTest, TheInfoDialogsAdvertRestsTheCardOnceWatched)
@@ -212,6 +234,12 @@ TEST_F(PlayerDialogsTest, TheSaleComparesTheCardWithSixToElevenListings)
     EXPECT_LE(costs.size(), 11u);
     EXPECT_TRUE(std::ranges::is_sorted(costs, std::greater<>()));
     Shoot("sell-player");
+
+    // Once the career is closed, the dialog still opens on a card without asking the market for listings.
+    const CricketerPtr card = Reserve();
+    app().EndGame();
+    EXPECT_NO_THROW(sell.Show(card, {}, {}, {}));
+    EXPECT_TRUE(sell.IsShown());
 }
 
 TEST_F(PlayerDialogsTest, AReserveSoldFromItsInfoDialogLeavesTheSquadForItsPrice)

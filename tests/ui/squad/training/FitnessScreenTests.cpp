@@ -8,6 +8,8 @@
 #include "model/team/SquadUserData.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
+#include "ui/squad/player/UIPlayerInfoDialogBox.h"
+#include "ui/squad/player/UISellPlayerDialogBox.h"
 #include "ui/squad/training/FitnessScreen.h"
 
 using namespace scene;
@@ -170,6 +172,32 @@ TEST_F(FitnessScreenTest, ATeaBreakRestoresWhatTheRowShowsAndWithoutOneTheRowLea
     run->RunFrames(3);
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::StoreScreen);
     EXPECT_EQ(CallsOf("RequestRecoverFitness"), recoveries);
+}
+
+TEST_F(FitnessScreenTest, AReserveSoldFromItsInfoDialogLeavesTheListAtOnce)
+{
+    CricketerPtr reserve;
+    for (const CricketerPtr& card : squad().cricketers())
+        if (!card->IsStarter() && !reserve)
+            reserve = card;
+    ASSERT_TRUE(reserve);
+    Tire([&](backend::Career& career) { career.condition().ChangeFitness(*reserve, -30, career.now()); });
+    FitnessScreen& shown = Open();
+    UIFitnessScreenEntry* row = RowOf(reserve);
+    ASSERT_TRUE(row);
+    Tap(Node(row, "infoButton"));
+    Wait();
+    auto& info = manager->dialogBoxManager.GetDialog<UIPlayerInfoDialogBox>();
+    ASSERT_TRUE(info.IsShown());
+    Tap(info.node.FindDeep("sellButton"));
+    Wait();
+    auto& sell = manager->dialogBoxManager.GetDialog<UISellPlayerDialogBox>();
+    ASSERT_TRUE(sell.IsShown());
+    Tap(sell.node.FindDeep("quickSellButton"));
+    ASSERT_TRUE(run->RunUntil([&] { return !squad().GetCricketer(reserve->uid); }));
+    Wait();
+    EXPECT_EQ(&screen(), &shown);
+    EXPECT_FALSE(RowOf(reserve));
 }
 
 TEST_F(FitnessScreenTest, AnAdvertRestoresTheCardOnceWatchedAndTheListIsBuiltAgain)
