@@ -118,10 +118,24 @@ TEST_F(WidgetsTest, AnOwnedCardShowsItsRatingNameCaptaincyAndFocus)
     EXPECT_TRUE(Find(card, "focusContainers").activeSelf());
     EXPECT_EQ(Text(card, "focusLabel"), "+5");
     EXPECT_TRUE(Find(card, "m_MaxFocusObjects").activeSelf());
+    // The marks show their icons, and still do when the card is filled again after another that hid them.
+    const auto icons = [&] {
+        return std::vector{Find(card, "isCaptainContainers").children().front().GetString("text"),
+                           Find(card, "m_MaxFocusObjects").GetString("text"),
+                           Find(card, "focusContainers").children().front().children().front().GetString("text")};
+    };
+    EXPECT_EQ(icons(), (std::vector<std::string>{"star", "star", "bolt"}));
 
     captain->SetFocus(0);
     card.Setup(captain, model::KitMode::Count);
     EXPECT_FALSE(Find(card, "focusContainers").activeSelf());
+    card.Setup(Own(team().GetCaptain() == Own(0) ? 1 : 0), model::KitMode::Count);
+    EXPECT_FALSE(Find(card, "isCaptainContainers").activeSelf());
+    captain->SetFocus(model::kMaxFocus);
+    card.Setup(captain, model::KitMode::Count);
+    Wait();
+    EXPECT_TRUE(Find(card, "isCaptainContainers").activeSelf());
+    EXPECT_EQ(icons(), (std::vector<std::string>{"star", "star", "bolt"}));
 }
 
 TEST_F(WidgetsTest, ACardFromTheDatabaseHasNoFocusAndTellsWhetherTheUserOwnsThePlayer)
