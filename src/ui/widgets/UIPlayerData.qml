@@ -260,14 +260,19 @@ Widget {
         }
     }
 
-    Button {
-        objectName: "infoButtons"
-        visible: card.showsInfo
+    // Made only for a card that offers it, so that a long list's cards make none. The card finds its button as it is
+    // made, so a layout gives `showsInfo` once.
+    Loader {
+        active: card.showsInfo
         // Over the corner beside the markers, where the art leaves room.
         anchors { right: parent.right; top: parent.top; margins: -8 }
         width: Theme.touch; height: Theme.touch
-        kind: "secondary"
-        iconSize: 22
-        icon: "info"
+
+        sourceComponent: Button {
+            objectName: "infoButtons"
+            kind: "secondary"
+            iconSize: 22
+            icon: "info"
+        }
     }
 }
