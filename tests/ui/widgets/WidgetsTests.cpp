@@ -524,6 +524,34 @@ TEST_F(WidgetsTest, AShirtTakesTheColoursOfItsModeAndShowsOnlyTheDetailsItsColou
     EXPECT_FALSE(details[2].activeSelf());
     portrait.SetShirtColours({});
     EXPECT_FALSE(details[0].activeSelf());
+
+    // A card filled again shows the new kit, however little of it differs from the one it showed; the same kit again
+    // changes nothing.
+    const scene::Tint blue(0, 0, 1, 1);
+    const Node body = portrait.node.Find("m_ShirtPrimary");
+    const auto worn = [](model::ShirtDetailImage detail, const scene::Tint& colour) {
+        return model::SecondaryDetailColour{detail, colour.As<Color>()};
+    };
+    const model::ShirtColours redCollar{.ShirtSecondaryDetails = {worn(model::ShirtDetailImage::Collar, red)}},
+        blueCollar{.ShirtSecondaryDetails = {worn(model::ShirtDetailImage::Collar, blue)}},
+        blueShoulders{.ShirtSecondaryDetails = {worn(model::ShirtDetailImage::ShouldersShort, blue)}},
+        blueShirt{.PrimaryColour = blue.As<Color>(), .ShirtSecondaryDetails = blueShoulders.ShirtSecondaryDetails};
+    for (const model::ShirtColours& kit : {redCollar, redCollar, blueCollar, blueShoulders, blueShirt, redCollar})
+    {
+        portrait.SetShirtColours(kit);
+        EXPECT_THAT(body.GetString("sprite"), testing::HasSubstr(scene::Tint(kit.PrimaryColour).Hex()));
+        for (int detail = 0; detail < 3; ++detail)
+        {
+            const auto found =
+                std::ranges::find(kit.ShirtSecondaryDetails, static_cast<model::ShirtDetailImage>(detail),
+                                  &model::SecondaryDetailColour::ShirtDetailImage);
+            ASSERT_EQ(details[detail].activeSelf(), found != kit.ShirtSecondaryDetails.end()) << detail;
+            if (found != kit.ShirtSecondaryDetails.end())
+            {
+                EXPECT_THAT(details[detail].GetString("sprite"), testing::HasSubstr(scene::Tint(found->Colour).Hex()));
+            }
+        }
+    }
 }
 
 TEST_F(WidgetsTest, ADetailShowsTheCareerFiguresThatThePlayerHasAndWhetherHeIsForSale)
