@@ -303,8 +303,11 @@ void UIPlayerData::SetupHistory()
             container.SetActive(false);
         return;
     }
-    const model::Team* team = mPlayer->userData() ? mPlayer->team() : nullptr;
     const std::vector<scene::Node> labels = allTimeHistoryStats.Each();
+    // A card with no place for the figures, as a long list's are, ranks nobody.
+    if (labels.empty() && containers.empty())
+        return;
+    const model::Team* team = mPlayer->userData() ? mPlayer->team() : nullptr;
     bool anyShown = false;
     for (int index = 0; index < ToIndex(model::HistoryStat::Count); ++index)
     {
