@@ -246,8 +246,11 @@ void UIPlayerData::SetupRating()
     }
     if (cardColors)
         cardColors->Setup(entry, false);
-    cardRarityBackings.SetSprite(colours.GetCardBacking(entry.variant, entry.rarity));
-    cardRarityBackings_sliced.SetSprite(colours.GetCardBacking_Sliced(entry.variant, entry.rarity));
+    // A layout carries one backing or the other, and the art of the one it lacks is not looked up.
+    if (cardRarityBackings)
+        cardRarityBackings.SetSprite(colours.GetCardBacking(entry.variant, entry.rarity));
+    if (cardRarityBackings_sliced)
+        cardRarityBackings_sliced.SetSprite(colours.GetCardBacking_Sliced(entry.variant, entry.rarity));
 
     bool isUpgrade = false;
     if ((IsOwned() || m_OverrideOwnershipRequirement) && GameIsRunning())
