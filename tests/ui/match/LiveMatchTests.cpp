@@ -1545,6 +1545,16 @@ TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelL
         screen().GoToPanel(Panel::Match, true);
         Wait();
         EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1) << width << "x" << height;
+        // A free hit's badge beside the power play's leaves it whole as well.
+        const scene::Node freeHit = Find("topBar").FindDeep("freehit");
+        ASSERT_TRUE(Find("topBar").FindDeep("powerPlay").IsSeen());
+        freeHit.SetActive(true);
+        run->RunFrames(3);
+        EXPECT_TRUE(freeHit.IsSeen());
+        EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1)
+            << "with a free hit at " << width << "x" << height;
+        Shoot("live-top-bar-free-hit-" + std::to_string(width));
+        freeHit.SetActive(false);
 
         screen().GoToPanel(Panel::Scorecard, true);
         Wait(1s);

@@ -31,8 +31,14 @@ Widget {
                 // A side that is all out writes words after its runs, which shrink rather than crowd the chase.
                 Figure { objectName: "teamScore"; height: 50; size: 46; width: Math.min(implicitWidth, scoreCard.width * 0.3) }
                 Figure { objectName: "oversLabel"; height: 50; size: 24; color: Theme.quiet; verticalAlignment: Text.AlignBottom; bottomPadding: 8 }
-                Badge { objectName: "powerPlay"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9612" }
-                Badge { objectName: "freehit"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9812"; color: Theme.sky }
+                // A free hit's badge stands under the power play's, so that the two leave the chase its room.
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    Badge { objectName: "powerPlay"; height: 22; textId: "KVO_C_Loc_9612" }
+                    Badge { objectName: "freehit"; height: 22; textId: "KVO_C_Loc_9812"; color: Theme.sky }
+                }
             }
             Slider { objectName: "oversSlider"; width: parent.width; interactable: false; height: 6; color: Theme.gold }
         }
