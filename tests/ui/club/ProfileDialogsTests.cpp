@@ -139,6 +139,11 @@ TEST_F(ProfileDialogsTest, BothProfilesShowTheClubsRecordOfAllTimeOnceTheClubHas
     model::PlayerStatsContainer bot;
     UIPlayerStatsData::GenerateBotStats(FarBot(), bot);
     EXPECT_EQ(Text(other, "winLabel"), std::to_string(bot.GetStatValue(Stat::Wins)));
+    // Its runs, past a thousand, are grouped alike where they stand alone and where they stand with those against.
+    ASSERT_GE(bot.GetStatValue(Stat::Runs), 1000);
+    const std::string runs = Text(other, "goalsScoredLabel");
+    EXPECT_NE(runs.find(','), std::string::npos) << runs;
+    EXPECT_TRUE(Text(other, "runForAgainstLabel").starts_with(runs + "-")) << Text(other, "runForAgainstLabel");
     Shoot("profile-other-record");
 }
 
