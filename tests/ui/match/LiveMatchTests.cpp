@@ -15,6 +15,7 @@
 #include "game/states/QuickMatchState.h"
 #include "model/save/QuickMatchUserData.h"
 #include "model/team/Team.h"
+#include "model/team/TeamUserData.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
@@ -609,7 +610,7 @@ TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase
     second.wickets = 10;
     run->RunFor(1200ms);
     EXPECT_EQ(TextOf("topBar/teamScore"), "150 all out");
-    EXPECT_THAT(TextOf("topBar/otherTeamScore"), testing::HasSubstr(" 165 all out ("));
+    EXPECT_THAT(TextOf("topBar/otherTeamScore"), testing::StartsWith("165 all out ("));
     // The words shrink beside the chase rather than run under it, in any window and language.
     for (const auto& [language, code] : {std::pair(GameLanguage::English, "en"), std::pair(GameLanguage::German, "de")})
     {
@@ -648,6 +649,35 @@ TEST(MatchOvers, AreWholeOversAndTheLegalBallsOfTheOneUnderWay)
 
 namespace
 {
+
+TEST_F(LiveMatchTest, TheFirstInningsScoreReadsWholeBesideTheChaseWhateverTheLengthOfTheClubsName)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipMidMatchButton"));
+    WatchFast();
+    ASSERT_TRUE(run->RunUntil([&] { return match().state() == MatchState::InningSecondHalf; }, 60s));
+    // The side that batted first takes the longest name that a club may have.
+    model::Team& first = match().inningFirstHalf().battingTeam().team;
+    const std::string longest = "Rheintaler Kricketclub";
+    if (first.isPlayerTeam)
+        game().save().teamUserData->name = longest;
+    else
+        first.data->teamUserData->name = longest, first.playfabProfile.reset();
+    ASSERT_EQ(first.name(), longest);
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080)})
+    {
+        window->Resize(width, height);
+        run->RunFor(1200ms);
+        const scene::Node score = Find("topBar/otherTeamScore");
+        const scene::Node name = Find("topBar/otherTeamName");
+        EXPECT_THAT(score.GetString("value"), testing::EndsWith("(20)")) << width;
+        EXPECT_FALSE(score.GetBool("truncated")) << score.GetString("value") << " at " << width;
+        EXPECT_LE(name.canvasRect().x + name.canvasRect().width, score.canvasRect().x + 0.5f) << width;
+        EXPECT_GE(name.canvasRect().x, Find("topBar/topLineText").canvasRect().x - 0.5f) << width;
+    }
+    window->Resize(1280, 720);
+}
 
 TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnIntoTheSecond)
 {

@@ -46,7 +46,15 @@ Widget {
             // A short line, as the first innings' format, shrinks on one line; only a chase's sentence wraps.
             Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight
                       wrapMode: implicitWidth > width * 1.6 ? Text.WordWrap : Text.NoWrap; fontSizeMode: Text.Fit; minimumPixelSize: 12; elide: Text.ElideNone }
-            Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+            // The first innings' side gives way to its score: a long club name elides, the runs and overs never do.
+            Item {
+                width: parent.width; height: 20
+                Label { id: otherScore; objectName: "otherTeamScore"; anchors.right: parent.right; height: parent.height; size: 14
+                        color: Theme.quiet; elide: Text.ElideNone }
+                Label { objectName: "otherTeamName"; anchors { right: otherScore.left; rightMargin: otherScore.text ? 4 : 0 }
+                        height: parent.height; width: Math.min(implicitWidth, Math.max(0, parent.width - otherScore.width - 4))
+                        size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+            }
         }
     }
 
