@@ -18,6 +18,7 @@
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
+#include "model/team/TeamUserData.h"
 #include "model/team/FieldingSetup.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
@@ -853,6 +854,10 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
                 EXPECT_GE(rect.x, card.x) << name << " " << width << "x" << height;
                 EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
                 EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
+                // Even the longest name that a club may take reads whole.
+                const scene::Node club = side.FindDeep("teamName");
+                EXPECT_FALSE(club.GetBool("truncated"))
+                    << club.GetString("value") << " " << name << " " << width << "x" << height;
             }
             // Each club of a fixture shows its badge, large enough to tell, inside its own side.
             for (const scene::Node& side : Find("leagueWidget/fixtureTeams").Each())
@@ -934,6 +939,7 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
         Wait();
     };
     using State = UIHomeScreenLeagueWidget::State;
+    game().save().teamUserData->name = "Rheintaler Kricketclub";
     JoinTheLeague();
     ASSERT_EQ(league->state(), State::MatchLive);
     // Well into the match, with a line of commentary.
