@@ -145,6 +145,24 @@ TEST_F(ProfileDialogsTest, BothProfilesShowTheClubsRecordOfAllTimeOnceTheClubHas
     EXPECT_NE(runs.find(','), std::string::npos) << runs;
     EXPECT_TRUE(Text(other, "runForAgainstLabel").starts_with(runs + "-")) << Text(other, "runForAgainstLabel");
     Shoot("profile-other-record");
+
+    // Every figure's caption reads whole in German in the narrowest window: a short one is not squeezed for a long
+    // one beside it.
+    SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
+    Wait();
+    for (const char* figure :
+         {"matchCountLabel", "goalsScoredLabel", "goalsSufferedLabel", "longestWinStreakLabel",
+          "longestUnbeattenStreakLabel", "averageAttendanceLabel", "championshipLabel", "openLabel", "winLossLabel",
+          "runForAgainstLabel", "quickmatchPlayedLabel", "quickmatchWinLossLabel"})
+    {
+        const scene::Node caption = other.node.FindDeep(std::string(figure) + "Caption");
+        ASSERT_TRUE(caption.activeInHierarchy()) << figure;
+        EXPECT_FALSE(caption.GetBool("truncated")) << caption.GetString("value");
+    }
+    Shoot("profile-other-record-de");
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(ProfileDialogsTest, AClubThatCannotBeLoadedSaysSo)
