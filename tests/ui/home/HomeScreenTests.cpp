@@ -411,9 +411,26 @@ TEST_F(HomeScreenTest, EachWarningBeforeAMatchLeadsToTheScreenThatMendsItOrHasNo
         if (row.activeSelf() && row.Find("warningText"))
             rows.push_back(row);
     ASSERT_EQ(rows.size(), 2u) << "only the warnings that are up";
-    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• LowFitness");
+    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• Players are short of fitness");
     EXPECT_EQ(rows[1].Find("warningText").GetString("value"), "• LatestNews");
     EXPECT_FALSE(rows[1].Find("button").activeSelf()) << "no screen mends the news";
+    // Every warning that the card lists speaks to the player in the player's language, never by its code name.
+    SetLanguage(GameLanguage::German);
+    using enum model::Notification;
+    for (const model::Notification warning :
+         {FootballerMatchSelectableCritical, LowFitness, StrategyReminder, CaptainReminder, LowCohesion,
+          NormalPlayUpgradeAvailable, PowerPlayUpgradeAvailable, FormationUpgradeAvailable, WickedKeeperUpgradeAvailable,
+          BatterUpgradeAvailable, BowlerUpgradeAvailable, AllRounderUpgradeAvailable})
+    {
+        const std::optional<TextId> text = ui::UIHomeScreenMatchPreparationEntry::TextOf(warning);
+        ASSERT_TRUE(text) << EnumName(warning);
+        EXPECT_NE(Localisation::Localise(*text).find(' '), std::string::npos) << EnumName(warning);
+    }
+    card->Setup({model::Notification::LowFitness});
+    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• Spielern fehlt Fitness");
+    SetLanguage(GameLanguage::English);
+    card->Setup(
+        {model::Notification::StrategyReminder, model::Notification::LowFitness, model::Notification::LatestNews});
     manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
     Wait();
     Shoot("home-match-preparation-warnings");
