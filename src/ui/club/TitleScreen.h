@@ -53,7 +53,7 @@ private:
     scene::Node modeContainers{this, "modeContainers"};
     scene::Label loadingLabel{this, "loadingLabel"};
     scene::Label playfabID{this, "playfabID"};
-    /// Points to the terms and the privacy policy in the settings, which link to them only where the publisher has a site.
+    /// Points to the terms and the privacy policy in the settings, which link to them only where there is a site.
     scene::Node termsNote{this, "termsNote"};
     scene::Slider loadingSlider{this, "loadingSlider"};
 

@@ -221,8 +221,8 @@ TEST_F(LeagueStandingsWidget, AfterARoundThePlayersRowMovesFromItsPlaceBeforeItT
     EXPECT_FALSE(widget.isAnimating());
 
     // Its pips, the latest first, read as the table's own columns do in the player's language.
-    for (const auto& [language, win, loss] : {std::tuple(GameLanguage::English, "W", "L"),
-                                              std::tuple(GameLanguage::German, "S", "N")})
+    for (const auto& [language, win, loss] :
+         {std::tuple(GameLanguage::English, "W", "L"), std::tuple(GameLanguage::German, "S", "N")})
     {
         SetLanguage(language);
         Wait();

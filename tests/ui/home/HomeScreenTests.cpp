@@ -18,11 +18,11 @@
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
-#include "model/team/TeamUserData.h"
 #include "model/team/FieldingSetup.h"
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
+#include "model/team/TeamUserData.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
 #include "presentation/graphics/Art.h"
@@ -419,8 +419,8 @@ TEST_F(HomeScreenTest, EachWarningBeforeAMatchLeadsToTheScreenThatMendsItOrHasNo
     using enum model::Notification;
     for (const model::Notification warning :
          {FootballerMatchSelectableCritical, LowFitness, StrategyReminder, CaptainReminder, LowCohesion,
-          NormalPlayUpgradeAvailable, PowerPlayUpgradeAvailable, FormationUpgradeAvailable, WickedKeeperUpgradeAvailable,
-          BatterUpgradeAvailable, BowlerUpgradeAvailable, AllRounderUpgradeAvailable})
+          NormalPlayUpgradeAvailable, PowerPlayUpgradeAvailable, FormationUpgradeAvailable,
+          WickedKeeperUpgradeAvailable, BatterUpgradeAvailable, BowlerUpgradeAvailable, AllRounderUpgradeAvailable})
     {
         const std::optional<TextId> text = ui::UIHomeScreenMatchPreparationEntry::TextOf(warning);
         ASSERT_TRUE(text) << EnumName(warning);
