@@ -156,8 +156,12 @@ TEST_F(ProfileDialogsTest, BothProfilesShowTheClubsRecordOfAllTimeOnceTheClubHas
           "longestUnbeattenStreakLabel", "averageAttendanceLabel", "championshipLabel", "openLabel", "winLossLabel",
           "runForAgainstLabel", "quickmatchPlayedLabel", "quickmatchWinLossLabel"})
     {
-        const scene::Node caption = other.node.FindDeep(std::string(figure) + "Caption");
+        // A figure's caption stands under it, beside it in its column.
+        const std::vector<scene::Node> column = other.node.FindDeep(figure).parent().children();
+        ASSERT_EQ(column.size(), 2u) << figure;
+        const scene::Node& caption = column[1];
         ASSERT_TRUE(caption.activeInHierarchy()) << figure;
+        ASSERT_FALSE(caption.GetString("value").empty()) << figure;
         EXPECT_FALSE(caption.GetBool("truncated")) << caption.GetString("value");
     }
     Shoot("profile-other-record-de");

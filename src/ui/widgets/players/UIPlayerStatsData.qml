@@ -19,7 +19,7 @@ Widget {
         Figure { id: valueLabel; size: 24; horizontalAlignment: Text.AlignHCenter; Layout.alignment: Qt.AlignHCenter
                  Layout.fillWidth: true; Layout.maximumWidth: 110 }
         // A long caption takes a second line rather than losing its end.
-        Caption { id: caption; objectName: valueLabel.objectName + "Caption"; size: 14; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
+        Caption { id: caption; size: 14; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 140; Layout.fillWidth: true
                   horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight }
     }
     component ResultBar: RowLayout {
