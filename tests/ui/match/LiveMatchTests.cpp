@@ -14,6 +14,7 @@
 #include "game/states/GameStateManager.h"
 #include "game/states/QuickMatchState.h"
 #include "model/save/QuickMatchUserData.h"
+#include "model/team/PlayerProfile.h"
 #include "model/team/Team.h"
 #include "model/team/TeamUserData.h"
 #include "presentation/graphics/ArtSceneManager.h"
@@ -649,35 +650,6 @@ TEST(MatchOvers, AreWholeOversAndTheLegalBallsOfTheOneUnderWay)
 
 namespace
 {
-
-TEST_F(LiveMatchTest, TheFirstInningsScoreReadsWholeBesideTheChaseWhateverTheLengthOfTheClubsName)
-{
-    PassToss();
-    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
-    Tap(Find("topBar/skipMidMatchButton"));
-    WatchFast();
-    ASSERT_TRUE(run->RunUntil([&] { return match().state() == MatchState::InningSecondHalf; }, 60s));
-    // The side that batted first takes the longest name that a club may have.
-    model::Team& first = match().inningFirstHalf().battingTeam().team;
-    const std::string longest = "Rheintaler Kricketclub";
-    if (first.isPlayerTeam)
-        game().save().teamUserData->name = longest;
-    else
-        first.data->teamUserData->name = longest, first.playfabProfile.reset();
-    ASSERT_EQ(first.name(), longest);
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2340, 1080)})
-    {
-        window->Resize(width, height);
-        run->RunFor(1200ms);
-        const scene::Node score = Find("topBar/otherTeamScore");
-        const scene::Node name = Find("topBar/otherTeamName");
-        EXPECT_THAT(score.GetString("value"), testing::EndsWith("(20)")) << width;
-        EXPECT_FALSE(score.GetBool("truncated")) << score.GetString("value") << " at " << width;
-        EXPECT_LE(name.canvasRect().x + name.canvasRect().width, score.canvasRect().x + 0.5f) << width;
-        EXPECT_GE(name.canvasRect().x, Find("topBar/topLineText").canvasRect().x - 0.5f) << width;
-    }
-    window->Resize(1280, 720);
-}
 
 TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnIntoTheSecond)
 {
@@ -1512,6 +1484,51 @@ TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)
 namespace
 {
 
+/// In the chase the first innings' score reads whole beside the power play's badge; the club's name gives way.
+TEST_F(LiveMatchTest, TheChaseKeepsTheFirstInningsScoreWholeBesideThePowerPlay)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipMidMatchButton"));
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            return match().state() == MatchState::InningSecondHalf &&
+                   match().GetCurrentInning().GetBallsPlayed(true) > 0;
+        },
+        60s));
+    // A name as long as a club's may be.
+    const engine::SimTeam& first = match().inningFirstHalf().battingTeam();
+    model::Team& club = first.team;
+    if (club.teamUserData())
+        club.data->teamUserData->name = "Kingsbridge Cricketers";
+    if (club.playfabProfile)
+    {
+        auto renamed = std::make_shared<model::PlayerProfile>(*club.playfabProfile);
+        renamed->DisplayName = "Kingsbridge Cricketers";
+        club.playfabProfile = std::move(renamed);
+    }
+    ASSERT_EQ(first.name(), "Kingsbridge Cricketers");
+    for (const auto& [language, code] : {std::pair(GameLanguage::English, "en"), std::pair(GameLanguage::German, "de")})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+        {
+            window->Resize(width, height);
+            run->RunFor(1200ms);
+            ASSERT_TRUE(Find("topBar/powerPlay").IsSeen()) << code << " " << width;
+            const scene::Node score = Find("topBar/otherTeamScore");
+            EXPECT_THAT(score.GetString("value"), testing::StartsWith(ui::MatchScoreText::ScoreOf(first) + " ("));
+            EXPECT_FALSE(score.GetBool("truncated")) << code << " " << width << ": " << score.GetString("value");
+            EXPECT_EQ(TextOf("topBar/otherTeamName"), first.name());
+            for (const char* beside : {"topBar/powerPlay", "topBar/oversLabel", "topBar/teamScore"})
+                EXPECT_FALSE(Overlaps(score.canvasRect(), Find(beside).canvasRect())) << beside << " " << width;
+            Shoot(fmt::format("chase-first-innings-{}-{}", code, width));
+        }
+    }
+    SetLanguage(GameLanguage::English);
+    window->Resize(1280, 720);
+}
+
 TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelLeaveItsScoreClear)
 {
     SetLanguage(GameLanguage::German);
@@ -1528,6 +1545,16 @@ TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelL
         screen().GoToPanel(Panel::Match, true);
         Wait();
         EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1) << width << "x" << height;
+        // A free hit's badge beside the power play's leaves it whole as well.
+        const scene::Node freeHit = Find("topBar").FindDeep("freehit");
+        ASSERT_TRUE(Find("topBar").FindDeep("powerPlay").IsSeen());
+        freeHit.SetActive(true);
+        run->RunFrames(3);
+        EXPECT_TRUE(freeHit.IsSeen());
+        EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1)
+            << "with a free hit at " << width << "x" << height;
+        Shoot("live-top-bar-free-hit-" + std::to_string(width));
+        freeHit.SetActive(false);
 
         screen().GoToPanel(Panel::Scorecard, true);
         Wait(1s);
