@@ -54,6 +54,16 @@ class CareerTool(unittest.TestCase):
         self.assertEqual(second["curve"][0]["day"], 3)
         self.assertEqual(second["ledger"]["Money"]["start"], first["ledger"]["Money"]["end"])
 
+    def test_a_career_without_our_clock_goes_on_from_now_as_the_window_left_it(self):
+        # The game's window keeps no clock of ours: its career lives on the device's time, and goes on from there.
+        self.play("--days", 2)
+        clock = self.folder / "career-clock.json"
+        played = json.loads(clock.read_text())["now"]
+        clock.unlink()
+        self.assertEqual(self.play("--days", 1)["career_days"], 1)
+        self.assertGreater(json.loads(clock.read_text())["now"], played)
+        self.assertEqual(self.verify().returncode, 0)
+
     def test_cards_sold_at_auction_are_collected(self):
         # Collecting reloads the squad while the tool goes through its reserves; the sanitizers catch a stale one.
         summary = self.play("--days", 30)

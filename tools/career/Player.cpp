@@ -1,6 +1,7 @@
 #include "career/Player.h"
 
 #include "backend/Server.h"
+#include "backend/store/Store.h"
 #include "career/Verify.h"
 #include "client/Client.h"
 #include "engine/match/SimData.h"
@@ -774,8 +775,12 @@ private:
 CareerClock ReadClock(const Folder& folder)
 {
     const auto text = folder.Read(kClockFile);
+    // A career that the game made in its window keeps no clock of ours: it lives on the device's, so it goes on from
+    // now rather than from a morning before it began.
     if (!text)
-        return {ToTicks(kFirstMorning), 0};
+        return {ToTicks(folder.Exists(backend::Store::kFileName) ? std::max(kFirstMorning, SystemClock().UtcNow())
+                                                                 : kFirstMorning),
+                0};
     const auto damaged = [&](std::string_view what) {
         return std::runtime_error(fmt::format("{} is damaged, and the career's clock cannot be read from it: {}",
                                               folder.PathOf(kClockFile).string(), what));

@@ -150,6 +150,11 @@ void Driver::Restart(const std::function<void()>& whileClosed)
         if (!std::exchange(application.IsQuitting, true))
             application.Quitting();
     }
+    StartAgain(whileClosed);
+}
+
+void Driver::StartAgain(const std::function<void()>& whileClosed)
+{
     CheckHealth();
     mGame.reset();
     mClock.Advance(1s);
@@ -241,7 +246,7 @@ void Driver::Run(const std::vector<Step>& steps)
 void Driver::Do(const Step& step)
 {
     const std::vector<std::string>& given = step.arguments;
-    if (mGame->hasQuit && step.word != "restart")
+    if (mGame->hasQuit && step.word != "restart" && step.word != "kill")
         Fail("the game has quit");
     const auto expect = [&](size_t least, size_t most, const char* usage) {
         if (given.size() < least || given.size() > most)
@@ -355,6 +360,11 @@ void Driver::Do(const Step& step)
     {
         expect(0, 0, "restart");
         Restart();
+    }
+    else if (step.word == "kill")
+    {
+        expect(0, 0, "kill");
+        StartAgain();
     }
     else if (step.word == "damage")
     {

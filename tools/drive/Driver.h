@@ -50,6 +50,8 @@ private:
     void Start();
     /// Ends the game as closing the window does, and starts it again on the same career.
     void Restart(const std::function<void()>& whileClosed = {});
+    /// Ends the game at once, with no pause and no quit, as the system ends a process, and starts it again.
+    void StartAgain(const std::function<void()>& whileClosed = {});
     /// Restarts the game with its folder damaged in the named way, once what the last damage did is put right.
     void Damage(const std::string& way);
     void DamageFolder(const Folder& folder, const std::string& way);

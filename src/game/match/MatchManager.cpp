@@ -345,8 +345,12 @@ Routine MatchManager::SkipMatch(SimDataPtr match, SkipMatchMode mode, bool showL
     engine::StopAt stop;
     if (mode == SkipMatchMode::Midway)
         stop.ball = kSecondInningsStart;
+    const size_t given = match->orders.orders.size();
     while (SkipOneSlice(*match, stop))
         co_await NextFrame();
+    // An order that waited for the next ball has been given in the skip, and the file must hold it.
+    if (match->orders.orders.size() != given)
+        TrySaveMatch(*match);
     if (const double remaining = kShortestSkipSeconds - (frame.time - startedAt); remaining > 0)
         co_await WaitForRealSeconds(static_cast<float>(remaining));
 

@@ -139,7 +139,11 @@ void MatchSchedule::TryUpdateLiveMatch(bool updateToCurrentTime)
         return;
 
     const SimDataPtr match = mLiveMatch;
+    const size_t given = match->orders.orders.size();
     PlayWithCommentary(*match, updateToCurrentTime ? std::optional(mGame.now()) : std::nullopt);
+    // An order asked for as the match screen closed is given here, and the file must hold it.
+    if (match->orders.orders.size() != given)
+        mGame.matchManager.TrySaveMatch(*match);
     if (match->state() == engine::MatchState::Finished)
         OnLiveMatchFinished(match->matchData);
 }

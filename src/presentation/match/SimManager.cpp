@@ -197,7 +197,13 @@ void SimManager::Update()
 
     std::erase_if(mActiveRoutines, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
     if (!HasActiveRoutines())
+    {
+        const size_t given = mSimData->orders.orders.size();
         mSimData->OnUpdate();
+        // A match that is killed goes on from its file, which must hold every order that the player has given.
+        if (mSimData->orders.orders.size() != given && game::Game::exists())
+            game::Game::instance().matchManager.TrySaveMatch(*mSimData, true);
+    }
 
     if (CanShowVisuals())
     {

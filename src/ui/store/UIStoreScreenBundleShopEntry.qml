@@ -17,12 +17,16 @@ Widget {
     }
 
     Column {
+        id: contents
+
         anchors { fill: parent; margins: Theme.gap }
         spacing: 8
 
-        Heading { objectName: "headerLabel"; width: parent.width; size: 22; elide: Text.ElideRight }
+        Heading { id: header; objectName: "headerLabel"; width: parent.width; size: 22; elide: Text.ElideRight }
 
         Flow {
+            id: ribbons
+
             width: parent.width
             spacing: 6
 
@@ -47,22 +51,29 @@ Widget {
             }
         }
 
+        // The packs give up some of their height when what the bundle holds would otherwise run under the price.
         Row {
+            id: packs
+
+            readonly property real room: footer.y - Theme.gap / 2 - contents.y - header.height - ribbons.height
+                                         - description.height - holds.height - 4 * contents.spacing
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 104
+            height: Math.max(64, Math.min(104, room))
             spacing: -20
 
-            UIPack { objectName: "m_Packs"; width: 74; height: 104; visible: false }
-            UIPack { objectName: "m_Packs"; width: 74; height: 104; visible: false }
-            UIPack { objectName: "m_Packs"; width: 74; height: 104; visible: false }
+            UIPack { objectName: "m_Packs"; width: packs.height * 74 / 104; height: packs.height; visible: false }
+            UIPack { objectName: "m_Packs"; width: packs.height * 74 / 104; height: packs.height; visible: false }
+            UIPack { objectName: "m_Packs"; width: packs.height * 74 / 104; height: packs.height; visible: false }
         }
 
         // A tile keeps its width in every window, so the description takes the lines it needs.
-        Paragraph { objectName: "descriptionLabel"; width: parent.width; size: 14; color: Theme.quiet; maximumLineCount: 3; elide: Text.ElideRight }
-        UIStoreBundleEntry { objectName: "storeBundleEntry"; width: parent.width }
+        Paragraph { id: description; objectName: "descriptionLabel"; width: parent.width; size: 14; color: Theme.quiet; maximumLineCount: 3; elide: Text.ElideRight }
+        UIStoreBundleEntry { id: holds; objectName: "storeBundleEntry"; width: parent.width }
     }
 
     Column {
+        id: footer
+
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         spacing: 6
 

@@ -249,6 +249,29 @@ TEST_F(MatchSave, ASkipStopsWhereItWasAskedToAndChangesNothingOfTheResult)
     EXPECT_EQ(ui().Count("ResumeMatchAfterSkip"), 2);
 }
 
+TEST_F(MatchSave, AnOrderThatASkipGivesIsInTheFileWhenTheSkipEnds)
+{
+    const SimDataPtr match = Begin();
+    const SimDataPtr untouched = match->Clone();
+    // Asked for while a ball was on show, so it is given at the skip's first ball.
+    for (engine::SimPlayer* player : match->GetPlayerTeam().players)
+        player->strategy.targetData.mentality = Mindset::Aggressive;
+    bool isDone = false;
+    matches().SkipMatch_Start(match, SkipMatchMode::Midway, false, {}, [&] { isDone = true; });
+    ASSERT_TRUE(run->RunUntil([&] { return isDone; }));
+    ASSERT_EQ(match->orders.orders.size(), 1u);
+
+    // Killed at half time.
+    matches().saveFileManager = {};
+    const SimDataPtr resumed = Create(MatchLoadType::SaveFileOnly);
+    ASSERT_TRUE(resumed);
+    resumed->CompleteMatch();
+    match->CompleteMatch();
+    untouched->CompleteMatch();
+    ASSERT_NE(ScorecardOf(*match), ScorecardOf(*untouched));
+    EXPECT_EQ(ScorecardOf(*resumed), ScorecardOf(*match));
+}
+
 TEST_F(MatchSave, TheVisitorsChangeKitOnlyWhenTheirSecondStandsFurtherFromTheHosts)
 {
     const std::vector<TeamKitDatabaseEntry>& kits = Databases::instance().teamKitDatabase().data;

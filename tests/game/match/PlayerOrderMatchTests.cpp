@@ -1,3 +1,4 @@
+#include "engine/match/SimPlayer.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/SquadService.h"
 #include "game/match/LiveMatchManager.h"
@@ -63,6 +64,26 @@ TEST_F(PlayerOrderMatch, TheNextLeagueMatchIsPlayedWithTheOrdersSavedBeforeIt)
     const std::vector<std::string> bowled = UidsOf(side.bowlerHistory);
     ASSERT_FALSE(bowled.empty());
     EXPECT_TRUE(std::ranges::equal(bowled, std::span(bowling).first(bowled.size())));
+}
+
+TEST_F(PlayerOrderMatch, AnOrderGivenToTheLiveMatchAwayFromItsScreenIsInItsFileAtOnce)
+{
+    game().leagueManager.SetupLeague({});
+    run->Settle();
+    run->RunFrames(2);
+    ASSERT_TRUE(live().HasLiveMatch());
+    const SimDataPtr match = liveMatch();
+    run->RunFor(1min);
+    ASSERT_EQ(match->state(), engine::MatchState::InningFirstHalf);
+    ASSERT_FALSE(matches().HasOrdersInSaveFile(match->matchData, MatchMode::Live));
+
+    // Asked for on the match screen while a ball was on show, and given once the screen had closed.
+    for (engine::SimPlayer* player : match->GetPlayerTeam().players)
+        player->strategy.targetData.mentality = Mindset::Aggressive;
+    run->RunFor(30s);
+    ASSERT_EQ(match->orders.orders.size(), 1u);
+    matches().saveFileManager = {};
+    EXPECT_TRUE(matches().HasOrdersInSaveFile(match->matchData, MatchMode::Live));
 }
 
 }

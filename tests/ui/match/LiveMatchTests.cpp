@@ -14,7 +14,9 @@
 #include "game/states/GameStateManager.h"
 #include "game/states/QuickMatchState.h"
 #include "model/save/QuickMatchUserData.h"
+#include "model/team/PlayerProfile.h"
 #include "model/team/Team.h"
+#include "model/team/TeamUserData.h"
 #include "presentation/graphics/ArtSceneManager.h"
 #include "presentation/graphics/GraphicsQualityManager.h"
 #include "presentation/graphics/StadiumScene.h"
@@ -609,7 +611,7 @@ TEST_F(LiveMatchTest, AResultIsByRunsForTheSideBattingFirstAndByWicketsForAChase
     second.wickets = 10;
     run->RunFor(1200ms);
     EXPECT_EQ(TextOf("topBar/teamScore"), "150 all out");
-    EXPECT_THAT(TextOf("topBar/otherTeamScore"), testing::HasSubstr(" 165 all out ("));
+    EXPECT_THAT(TextOf("topBar/otherTeamScore"), testing::StartsWith("165 all out ("));
     // The words shrink beside the chase rather than run under it, in any window and language.
     for (const auto& [language, code] : {std::pair(GameLanguage::English, "en"), std::pair(GameLanguage::German, "de")})
     {
@@ -1482,6 +1484,51 @@ TEST_F(LiveMatchTest, EachLineOfCommentaryIsShownWholeOnceItsEntranceIsComplete)
 namespace
 {
 
+/// In the chase the first innings' score reads whole beside the power play's badge; the club's name gives way.
+TEST_F(LiveMatchTest, TheChaseKeepsTheFirstInningsScoreWholeBesideThePowerPlay)
+{
+    PassToss();
+    ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
+    Tap(Find("topBar/skipMidMatchButton"));
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            return match().state() == MatchState::InningSecondHalf &&
+                   match().GetCurrentInning().GetBallsPlayed(true) > 0;
+        },
+        60s));
+    // A name as long as a club's may be.
+    const engine::SimTeam& first = match().inningFirstHalf().battingTeam();
+    model::Team& club = first.team;
+    if (club.teamUserData())
+        club.data->teamUserData->name = "Kingsbridge Cricketers";
+    if (club.playfabProfile)
+    {
+        auto renamed = std::make_shared<model::PlayerProfile>(*club.playfabProfile);
+        renamed->DisplayName = "Kingsbridge Cricketers";
+        club.playfabProfile = std::move(renamed);
+    }
+    ASSERT_EQ(first.name(), "Kingsbridge Cricketers");
+    for (const auto& [language, code] : {std::pair(GameLanguage::English, "en"), std::pair(GameLanguage::German, "de")})
+    {
+        SetLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(2340, 1080)})
+        {
+            window->Resize(width, height);
+            run->RunFor(1200ms);
+            ASSERT_TRUE(Find("topBar/powerPlay").IsSeen()) << code << " " << width;
+            const scene::Node score = Find("topBar/otherTeamScore");
+            EXPECT_THAT(score.GetString("value"), testing::StartsWith(ui::MatchScoreText::ScoreOf(first) + " ("));
+            EXPECT_FALSE(score.GetBool("truncated")) << code << " " << width << ": " << score.GetString("value");
+            EXPECT_EQ(TextOf("topBar/otherTeamName"), first.name());
+            for (const char* beside : {"topBar/powerPlay", "topBar/oversLabel", "topBar/teamScore"})
+                EXPECT_FALSE(Overlaps(score.canvasRect(), Find(beside).canvasRect())) << beside << " " << width;
+            Shoot(fmt::format("chase-first-innings-{}-{}", code, width));
+        }
+    }
+    SetLanguage(GameLanguage::English);
+    window->Resize(1280, 720);
+}
+
 TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelLeaveItsScoreClear)
 {
     SetLanguage(GameLanguage::German);
@@ -1498,6 +1545,16 @@ TEST_F(LiveMatchTest, TheFirstInningsLineStandsOnOneLineAndTheBannersOverAPanelL
         screen().GoToPanel(Panel::Match, true);
         Wait();
         EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1) << width << "x" << height;
+        // A free hit's badge beside the power play's leaves it whole as well.
+        const scene::Node freeHit = Find("topBar").FindDeep("freehit");
+        ASSERT_TRUE(Find("topBar").FindDeep("powerPlay").IsSeen());
+        freeHit.SetActive(true);
+        run->RunFrames(3);
+        EXPECT_TRUE(freeHit.IsSeen());
+        EXPECT_EQ(Find("topBar").FindDeep("topLineText").GetInt("lineCount"), 1)
+            << "with a free hit at " << width << "x" << height;
+        Shoot("live-top-bar-free-hit-" + std::to_string(width));
+        freeHit.SetActive(false);
 
         screen().GoToPanel(Panel::Scorecard, true);
         Wait(1s);

@@ -613,6 +613,24 @@ TEST_F(Store, WithAFullSquadEveryTileThatBringsCardsSaysSoAndOffersNoPurchase)
         }
         Shoot("store-squad-full-" + std::string(EnumName(section)));
     }
+    // The warning stands clear of what a bundle holds, however many lines that takes, at every size.
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}})
+    {
+        window->Resize(width, height);
+        StoreScreen& store = OpenStore(StoreMode::Bundles);
+        Wait(1s);
+        for (const ui::UIBaseShopEntry* tile : tilesWithCards(store))
+        {
+            const scene::Rect warning = tile->node.FindDeep("squadFullContainers").canvasRect();
+            const scene::Rect contents = tile->node.FindDeep("storeBundleEntry").canvasRect();
+            if (!tile->node.FindDeep("storeBundleEntry").IsSeen())
+                continue;
+            EXPECT_TRUE(warning.y >= contents.y + contents.height || warning.y + warning.height <= contents.y)
+                << tile->storeProduct()->id() << " at " << width << "x" << height;
+        }
+        Shoot("store-squad-full-bundles-" + std::to_string(width));
+    }
+    window->Resize(1280, 720);
 }
 
 TEST_F(Store, EveryBundleSaysWhatItIsInFullAtEverySize)

@@ -196,10 +196,12 @@ void UIMatchScreenTopBar::ShowScore(const engine::SimData& match)
     teamName.SetText(batting.name());
     // Runs and wickets as every score block of the match writes them, and runs only for a side that is all out.
     teamScore.SetText(MatchScoreText::ScoreOf(batting));
-    otherTeamScore.SetText(match.currentInningIndex() == 1
-                               ? fmt::format("{} {} ({})", bowling.name(), MatchScoreText::ScoreOf(bowling),
-                                             MatchScoreText::OversAndBalls(match.inningFirstHalf()))
-                               : std::string());
+    // In the chase, the first innings: the club's name, and its score apart, so that the name gives way to it.
+    const bool chasing = match.currentInningIndex() == 1;
+    otherTeamName.SetText(chasing ? bowling.name() : std::string());
+    otherTeamScore.SetText(chasing ? fmt::format("{} ({})", MatchScoreText::ScoreOf(bowling),
+                                                 MatchScoreText::OversAndBalls(match.inningFirstHalf()))
+                                   : std::string());
     powerPlay.SetActive(innings.IsPowerPlayActive());
     const engine::BallState* ball = match.GetCurrentBall();
     freehit.SetActive(ball && ball->freeHit && !ball->visualsShown);

@@ -68,6 +68,7 @@ private:
     scene::Button matchExitButton{this, "matchExitButton"};
     scene::Label teamName{this, "teamName"};
     scene::Label teamScore{this, "teamScore"};
+    scene::Label otherTeamName{this, "otherTeamName"};
     scene::Label otherTeamScore{this, "otherTeamScore"};
     scene::Label oversLabel{this, "oversLabel"};
     scene::Slider oversSlider{this, "oversSlider"};

@@ -31,14 +31,21 @@ Widget {
                 // A side that is all out writes words after its runs, which shrink rather than crowd the chase.
                 Figure { objectName: "teamScore"; height: 50; size: 46; width: Math.min(implicitWidth, scoreCard.width * 0.3) }
                 Figure { objectName: "oversLabel"; height: 50; size: 24; color: Theme.quiet; verticalAlignment: Text.AlignBottom; bottomPadding: 8 }
-                Badge { objectName: "powerPlay"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9612" }
-                Badge { objectName: "freehit"; anchors.verticalCenter: parent.verticalCenter; textId: "KVO_C_Loc_9812"; color: Theme.sky }
+                // A free hit's badge stands under the power play's, so that the two leave the chase its room.
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+
+                    Badge { objectName: "powerPlay"; height: 22; textId: "KVO_C_Loc_9612" }
+                    Badge { objectName: "freehit"; height: 22; textId: "KVO_C_Loc_9812"; color: Theme.sky }
+                }
             }
             Slider { objectName: "oversSlider"; width: parent.width; interactable: false; height: 6; color: Theme.gold }
         }
 
         // The chase takes what the score and its badges leave beside them, and shrinks into it rather than over them.
         Column {
+            id: chase
             anchors { right: parent.right; top: parent.top; rightMargin: 20; topMargin: 12 }
             width: Math.max(0, Math.min(parent.width * 0.42, parent.width - 40 - Theme.gap - scoreRow.width))
             spacing: 2
@@ -46,7 +53,14 @@ Widget {
             // A short line, as the first innings' format, shrinks on one line; only a chase's sentence wraps.
             Heading { objectName: "topLineText"; width: parent.width; height: 52; size: 22; color: Theme.gold; horizontalAlignment: Text.AlignRight
                       wrapMode: implicitWidth > width * 1.6 ? Text.WordWrap : Text.NoWrap; fontSizeMode: Text.Fit; minimumPixelSize: 12; elide: Text.ElideNone }
-            Label { objectName: "otherTeamScore"; width: parent.width; height: 20; size: 14; color: Theme.quiet; horizontalAlignment: Text.AlignRight }
+            // The first innings' score stays whole; the club's name before it takes what is left.
+            Row {
+                anchors.right: parent.right
+                spacing: 5
+                Label { objectName: "otherTeamName"; height: 20; size: 14; color: Theme.quiet; elide: Text.ElideRight
+                        width: Math.max(0, Math.min(implicitWidth, chase.width - otherScore.implicitWidth - parent.spacing)) }
+                Label { id: otherScore; objectName: "otherTeamScore"; height: 20; size: 14; color: Theme.quiet }
+            }
         }
     }
 

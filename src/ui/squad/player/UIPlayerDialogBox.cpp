@@ -82,6 +82,8 @@ void UIPlayerDialogBox::SetupFitness(const model::Cricketer& card)
     const bool isTired = card.CanRecoverFitness();
     recoverFitnessContainers.SetActive(isTired);
     m_UnfitNotification.SetActive(isTired);
+    for (int level = 0; level < std::ssize(unfitStates); ++level)
+        unfitStates[level].SetActive(isTired && level == ToIndex(card.fitness()));
     if (isTired)
     {
         recoverFitnessWatchAdContainer.SetActive(PlayerCardState::OffersAdvertRecovery(card));

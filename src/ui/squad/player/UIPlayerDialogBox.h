@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/framework/navigation/currency/UICurrencyWidget.h"
 #include "ui/squad/UISquadScreenWidgets.h"
 #include "ui/squad/player/PlayerCardState.h"
@@ -66,6 +68,9 @@ private:
     scene::Button recoverFitnessWatchAdButton{this, "recoverFitnessWatchAdButton"};
     scene::Button recoverFitnessTeaButton{this, "recoverFitnessTeaButton"};
     scene::Node m_UnfitNotification{this, "m_UnfitNotification"};
+    /// One a fitness state, in its order.
+    std::array<scene::Node, 4> unfitStates{scene::Node{this, "unfitFit"}, scene::Node{this, "unfitNormal"},
+                                           scene::Node{this, "unfitTired"}, scene::Node{this, "unfitExhausted"}};
     scene::One<UICurrencyWidget> teabreakWidget{this, "teabreakWidget"};
     /// One a `HistoryStat`.
     scene::Label matchHistories{this, "matchHistories"};

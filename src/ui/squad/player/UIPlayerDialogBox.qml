@@ -130,7 +130,11 @@ Widget {
                             Layout.preferredWidth: 110
                             Layout.preferredHeight: 24
 
-                            StateChip { anchors.fill: parent; visible: true; icon: "battery_alert"; textId: "KVO_C_Loc_27032"; tint: Theme.bad }
+                            // The card's own state, in the words and colours that the fitness screen counts it by.
+                            StateChip { objectName: "unfitFit"; anchors.fill: parent; icon: "battery_full"; textId: "KVO_Home_35"; tint: Theme.good }
+                            StateChip { objectName: "unfitNormal"; anchors.fill: parent; icon: "battery_std"; textId: "KVO_Home_36"; tint: Theme.text }
+                            StateChip { objectName: "unfitTired"; anchors.fill: parent; icon: "battery_alert"; textId: "KVO_Home_37"; tint: Theme.gold }
+                            StateChip { objectName: "unfitExhausted"; anchors.fill: parent; icon: "battery_alert"; textId: "KVO_Home_38"; tint: Theme.bad }
                         }
                     }
                     // What an hour brings, and when the next comes, each on a line of its own: beside each other they

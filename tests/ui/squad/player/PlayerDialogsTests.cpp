@@ -11,6 +11,8 @@
 #include "ui/squad/player/UIPlayerDialogBox.h"
 #include "ui/squad/player/UIPlayerInfoDialogBox.h"
 #include "ui/squad/player/UISellPlayerDialogBox.h"
+#include <array>
+#include <set>
 
 using namespace scene;
 using namespace ui;
@@ -320,6 +322,30 @@ TEST_F(PlayerDialogsTest, ATeaBreakFromTheSquadsPopupRestsTheCardAndForgetsNoCou
     popup.Show(Reserve());
     EXPECT_EQ(popup.timers().fitnessUpdateTime(), 0);
     EXPECT_FALSE(popup.timers().isFitnessCountdownRunning());
+}
+
+/// The marker of a card that is not fully fit names the card's own state, as the fitness screen counts it: a card
+/// that is only a little down is not called tired.
+TEST_F(PlayerDialogsTest, TheSquadsPopupNamesTheFitnessStateTheCardIsIn)
+{
+    UIPlayerDialogBox& popup = Popup();
+    const std::array<const char*, 4> markers{"unfitFit", "unfitNormal", "unfitTired", "unfitExhausted"};
+    std::set<model::Fitness> seen;
+    for (int matches = 1; matches <= 4 && !seen.contains(model::Fitness::Tired); ++matches)
+    {
+        TireStarters(1);
+        const CricketerPtr card = squad().starters().front();
+        ASSERT_LT(card->fitnessNum(), card->fitnessMax());
+        popup.Show(card);
+        Wait();
+        ASSERT_TRUE(In(popup, "m_UnfitNotification").activeSelf());
+        for (int level = 0; level < std::ssize(markers); ++level)
+            EXPECT_EQ(In(popup, markers[level]).activeSelf(), level == ToIndex(card->fitness()))
+                << markers[level] << " after " << matches << " matches at " << card->fitnessNum();
+        Shoot("player-popup-unfit-" + std::to_string(card->fitnessNum()));
+        seen.insert(card->fitness());
+    }
+    EXPECT_TRUE(seen.contains(model::Fitness::Normal)) << "a card a little down is met";
 }
 
 TEST_F(PlayerDialogsTest, TheSquadsPopupHandsAWatchedAdvertToItsScreen)
