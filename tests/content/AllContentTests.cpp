@@ -290,6 +290,18 @@ TEST(AllContent, GermanNamesABatterAndBowlingOneWayEverywhere)
             EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
 }
 
+TEST(AllContent, GermanNamesARunAndTheOpenChampionshipOneWayEverywhere)
+{
+    // A run is a "Run" on every German screen, the help included, and the runs chart is its "Runs-Verlauf"; the cup
+    // of the play-offs' second four is the "Offene Meisterschaft" in the trophy cabinet and in the play-offs alike.
+    const size_t german =
+        1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, GameLanguage::German) -
+                                std::begin(Localisation::supportedLanguages));
+    for (const auto& [id, row] : Sheet())
+        for (const std::string_view other : {"Läufe", "Punkteverlauf", "Open-Meisterschaft"})
+            EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
+}
+
 TEST(AllContent, TheCommentarysWordsAreTranslatedWhereTheOtherLanguagesTranslateThem)
 {
     // Cricket's loanwords (yorker, googly) stay English in every language. A word that one language leaves in English

@@ -53,6 +53,8 @@ private:
     scene::Node modeContainers{this, "modeContainers"};
     scene::Label loadingLabel{this, "loadingLabel"};
     scene::Label playfabID{this, "playfabID"};
+    /// Points to the terms and the privacy policy in the settings, which link to them only where there is a site.
+    scene::Node termsNote{this, "termsNote"};
     scene::Slider loadingSlider{this, "loadingSlider"};
 
     /// What the label shows: a drawn value, not the boot's own.

@@ -11,7 +11,7 @@ Widget {
     property bool showsRating: true
     // The badge stands above the name while there is room for one that reads; in a short card it moves beside the
     // name and the rating, and goes only when too small to tell.
-    readonly property real above: Math.min(120, height - (showsRating ? 70 : 40))
+    readonly property real above: Math.min(120, height - (showsRating ? 70 : 40) - (clubName.implicitWidth > width ? clubName.size * 1.3 : 0))
     readonly property bool beside: above < 48
     readonly property real badge: beside ? Math.min(64, height) : above
 
@@ -35,9 +35,13 @@ Widget {
             Layout.preferredHeight: side.badge
             Layout.alignment: Qt.AlignCenter
         }
+        // A long club name takes a second line rather than losing its end.
         Heading {
+            id: clubName
             objectName: "teamName"
             size: 24
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             horizontalAlignment: side.beside ? Text.AlignLeft : Text.AlignHCenter
             Layout.row: side.beside ? 0 : 1
             Layout.column: side.beside ? 1 : 0

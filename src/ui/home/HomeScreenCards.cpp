@@ -1,6 +1,7 @@
 #include "ui/home/HomeScreenCards.h"
 
 #include "foundation/text/Formatting.h"
+#include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/career/LeagueManager.h"
@@ -189,9 +190,44 @@ void UIHomeScreenMatchPreparationEntry::Setup(model::Notification warning)
 {
     mWarning = warning;
     SetActive(true);
-    warningText.SetText("• " + EnumName(warning));
+    const std::optional<TextId> text = TextOf(warning);
+    warningText.SetText("• " + (text ? Localisation::Localise(*text) : EnumName(warning)));
     // A warning that no screen mends has no way to go.
     button.SetActive(PageOf(warning).has_value());
+}
+
+std::optional<TextId> UIHomeScreenMatchPreparationEntry::TextOf(model::Notification warning)
+{
+    using enum model::Notification;
+    switch (warning)
+    {
+    case FootballerMatchSelectableCritical:
+        return MainText(7531);
+    case LowFitness:
+        return MainText(7532);
+    case StrategyReminder:
+        return MainText(7533);
+    case CaptainReminder:
+        return MainText(7534);
+    case LowCohesion:
+        return MainText(7535);
+    case NormalPlayUpgradeAvailable:
+        return MainText(7536);
+    case PowerPlayUpgradeAvailable:
+        return MainText(7537);
+    case FormationUpgradeAvailable:
+        return MainText(7538);
+    case WickedKeeperUpgradeAvailable:
+        return MainText(7539);
+    case BatterUpgradeAvailable:
+        return MainText(7540);
+    case BowlerUpgradeAvailable:
+        return MainText(7541);
+    case AllRounderUpgradeAvailable:
+        return MainText(7542);
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<game::Screen> UIHomeScreenMatchPreparationEntry::PageOf(model::Notification warning)

@@ -86,6 +86,8 @@ public:
     void Setup(model::Notification warning);
     /// The screen that mends the warning, or none where no screen does.
     static std::optional<game::Screen> PageOf(model::Notification warning);
+    /// What a warning says to the player; a kind that the card does not list has none, and shows its name.
+    static std::optional<TextId> TextOf(model::Notification warning);
 
 private:
     void OnCreate() override;

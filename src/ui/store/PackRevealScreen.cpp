@@ -27,6 +27,8 @@ using Localisation::Localise;
 
 constexpr TextId kUnknownPackName = FrontendText(10001441);
 constexpr TextId kAddPlayersToSquad = MainText(939);
+/// A single card joins in the singular, which the count's own text cannot say in any language.
+constexpr TextId kOnePlayerJoinsSquad = MainText(7530);
 /// A pack record with this bonus id offers no bonus card.
 constexpr int kNoBonusPlayer = -1;
 
@@ -484,8 +486,9 @@ void PackRevealScreen::OnWatchAdClicked()
 
 void PackRevealScreen::ShowPlayersJoining()
 {
-    m_AddPlayersToSquadText.SetText(
-        Localise(kAddPlayersToSquad, {.intValue1 = mTotalUnlockedPlayerCount + (mHasBonusPlayerJoined ? 1 : 0)}));
+    const int joining = mTotalUnlockedPlayerCount + (mHasBonusPlayerJoined ? 1 : 0);
+    m_AddPlayersToSquadText.SetText(joining == 1 ? Localise(kOnePlayerJoinsSquad)
+                                                 : Localise(kAddPlayersToSquad, {.intValue1 = joining}));
 }
 
 void PackRevealScreen::OnRevealBonusAdPlayer(const std::string& uid)

@@ -31,7 +31,7 @@ Widget {
                     border.color: Theme.edge
 
                     Figure { anchors.centerIn: parent; size: 14; color: Theme.ink
-                             value: parent.result === 2 ? "W" : parent.result === 0 ? "L" : parent.result === 1 ? "D" : "" }
+                             textId: parent.result === 2 ? "KVO_Home_91" : parent.result === 0 ? "KVO_Home_93" : parent.result === 1 ? "KVO_Home_92" : "" }
                 }
             }
         }

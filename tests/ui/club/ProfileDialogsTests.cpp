@@ -139,7 +139,34 @@ TEST_F(ProfileDialogsTest, BothProfilesShowTheClubsRecordOfAllTimeOnceTheClubHas
     model::PlayerStatsContainer bot;
     UIPlayerStatsData::GenerateBotStats(FarBot(), bot);
     EXPECT_EQ(Text(other, "winLabel"), std::to_string(bot.GetStatValue(Stat::Wins)));
+    // Its runs, past a thousand, are grouped alike where they stand alone and where they stand with those against.
+    ASSERT_GE(bot.GetStatValue(Stat::Runs), 1000);
+    const std::string runs = Text(other, "goalsScoredLabel");
+    EXPECT_NE(runs.find(','), std::string::npos) << runs;
+    EXPECT_TRUE(Text(other, "runForAgainstLabel").starts_with(runs + "-")) << Text(other, "runForAgainstLabel");
     Shoot("profile-other-record");
+
+    // Every figure's caption reads whole in German in the narrowest window: a short one is not squeezed for a long
+    // one beside it.
+    SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
+    Wait();
+    for (const char* figure :
+         {"matchCountLabel", "goalsScoredLabel", "goalsSufferedLabel", "longestWinStreakLabel",
+          "longestUnbeattenStreakLabel", "averageAttendanceLabel", "championshipLabel", "openLabel", "winLossLabel",
+          "runForAgainstLabel", "quickmatchPlayedLabel", "quickmatchWinLossLabel"})
+    {
+        // A figure's caption stands under it, beside it in its column.
+        const std::vector<scene::Node> column = other.node.FindDeep(figure).parent().children();
+        ASSERT_EQ(column.size(), 2u) << figure;
+        const scene::Node& caption = column[1];
+        ASSERT_TRUE(caption.activeInHierarchy()) << figure;
+        ASSERT_FALSE(caption.GetString("value").empty()) << figure;
+        EXPECT_FALSE(caption.GetBool("truncated")) << caption.GetString("value");
+    }
+    Shoot("profile-other-record-de");
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(ProfileDialogsTest, AClubThatCannotBeLoadedSaysSo)

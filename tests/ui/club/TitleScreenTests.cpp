@@ -45,6 +45,16 @@ TEST_F(TitleScreenTest, AfterTheBootItOpensLoggedOutOnTheFinalTextWithTheGuestWa
     EXPECT_TRUE(Shown(title, "loadingSlider"));
 }
 
+TEST_F(TitleScreenTest, TheNoteOnTheTermsStandsOnlyWhereTheSettingsLinkToThem)
+{
+    // The settings link to the terms and the privacy policy only where the publisher has a site; without one the
+    // title would send a new player to look for links that are not there.
+    EXPECT_FALSE(Shown(OpenLoggedOut(), "termsNote"));
+    run->platform.settings.Set("PUBLISHER_ADDRESS", "https://pages.example");
+    EXPECT_TRUE(Shown(OpenLoggedOut(), "termsNote"));
+    run->platform.settings.Set("PUBLISHER_ADDRESS", "");
+}
+
 TEST_F(TitleScreenTest, TheGoogleWayInIsOfferedOnlyOnAPhoneThatSignsInWithIt)
 {
     // The desktop has no platform to sign in with: the stand-in would only bring a guest's career.

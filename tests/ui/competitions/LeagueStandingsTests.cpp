@@ -219,6 +219,19 @@ TEST_F(LeagueStandingsWidget, AfterARoundThePlayersRowMovesFromItsPlaceBeforeItT
     widget.ShowEntries(false, [&] { ++completed; });
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(widget.isAnimating());
+
+    // Its pips, the latest first, read as the table's own columns do in the player's language.
+    for (const auto& [language, win, loss] :
+         {std::tuple(GameLanguage::English, "W", "L"), std::tuple(GameLanguage::German, "S", "N")})
+    {
+        SetLanguage(language);
+        Wait();
+        const std::vector<scene::Node> pips = playersRow().FindDeep("matchHistory").Each();
+        ASSERT_GE(pips.size(), 2u);
+        EXPECT_EQ(pips[0].children().front().GetString("value"), win);
+        EXPECT_EQ(pips[1].children().front().GetString("value"), loss);
+    }
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(LeagueStandingsWidget, ABracketBarOfNoHeightIsHidden)

@@ -22,6 +22,7 @@
 #include "model/team/FieldingSetupDatabase.h"
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
+#include "model/team/TeamUserData.h"
 #include "platform/core/Platform.h"
 #include "platform/device/Device.h"
 #include "presentation/graphics/Art.h"
@@ -410,9 +411,26 @@ TEST_F(HomeScreenTest, EachWarningBeforeAMatchLeadsToTheScreenThatMendsItOrHasNo
         if (row.activeSelf() && row.Find("warningText"))
             rows.push_back(row);
     ASSERT_EQ(rows.size(), 2u) << "only the warnings that are up";
-    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• LowFitness");
+    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• Players are short of fitness");
     EXPECT_EQ(rows[1].Find("warningText").GetString("value"), "• LatestNews");
     EXPECT_FALSE(rows[1].Find("button").activeSelf()) << "no screen mends the news";
+    // Every warning that the card lists speaks to the player in the player's language, never by its code name.
+    SetLanguage(GameLanguage::German);
+    using enum model::Notification;
+    for (const model::Notification warning :
+         {FootballerMatchSelectableCritical, LowFitness, StrategyReminder, CaptainReminder, LowCohesion,
+          NormalPlayUpgradeAvailable, PowerPlayUpgradeAvailable, FormationUpgradeAvailable,
+          WickedKeeperUpgradeAvailable, BatterUpgradeAvailable, BowlerUpgradeAvailable, AllRounderUpgradeAvailable})
+    {
+        const std::optional<TextId> text = ui::UIHomeScreenMatchPreparationEntry::TextOf(warning);
+        ASSERT_TRUE(text) << EnumName(warning);
+        EXPECT_NE(Localisation::Localise(*text).find(' '), std::string::npos) << EnumName(warning);
+    }
+    card->Setup({model::Notification::LowFitness});
+    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• Spielern fehlt Fitness");
+    SetLanguage(GameLanguage::English);
+    card->Setup(
+        {model::Notification::StrategyReminder, model::Notification::LowFitness, model::Notification::LatestNews});
     manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
     Wait();
     Shoot("home-match-preparation-warnings");
@@ -853,6 +871,10 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
                 EXPECT_GE(rect.x, card.x) << name << " " << width << "x" << height;
                 EXPECT_GE(rect.width, 140) << name << " " << width << "x" << height;
                 EXPECT_LE(rect.x + rect.width, card.x + card.width) << name << " " << width << "x" << height;
+                // Even the longest name that a club may take reads whole.
+                const scene::Node club = side.FindDeep("teamName");
+                EXPECT_FALSE(club.GetBool("truncated"))
+                    << club.GetString("value") << " " << name << " " << width << "x" << height;
             }
             // Each club of a fixture shows its badge, large enough to tell, inside its own side.
             for (const scene::Node& side : Find("leagueWidget/fixtureTeams").Each())
@@ -934,6 +956,7 @@ TEST_F(HomeScreenTest, EachStateOfTheLeagueCardFitsEveryWindowAndReadsInEachLang
         Wait();
     };
     using State = UIHomeScreenLeagueWidget::State;
+    game().save().teamUserData->name = "Rheintaler Kricketclub";
     JoinTheLeague();
     ASSERT_EQ(league->state(), State::MatchLive);
     // Well into the match, with a line of commentary.

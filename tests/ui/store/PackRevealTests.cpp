@@ -127,6 +127,24 @@ TEST_F(PackReveal, EnteredWithNothingToRevealItLeavesAtOnceAndIsNeverOnTheBackSt
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);
 }
 
+TEST_F(PackReveal, ASingleCardJoinsTheSquadInTheSingular)
+{
+    for (const auto& [language, heading] : {std::pair(GameLanguage::English, "One cricketer joins your squad"),
+                                            std::pair(GameLanguage::German, "Ein Spieler kommt in deinen Kader")})
+    {
+        SetLanguage(language);
+        Grant("silversingle", 1);
+        PackRevealScreen& screen =
+            Open([](PackRevealScreen& reveal) { reveal.AddPackReveal("silversingle", nullptr, 1); });
+        RevealAll(screen);
+        ASSERT_EQ(screen.cards().size(), 1u);
+        EXPECT_EQ(scene::Node(&screen, "m_AddPlayersToSquadText").GetString("value"), heading);
+        screen.OnContinueRevealSequence();
+        Wait();
+    }
+    SetLanguage(GameLanguage::English);
+}
+
 TEST_F(PackReveal, OnlyCardsStillMarkedAreSoldAndOnlyWhenThePlayerGoesOn)
 {
     Grant("silver", 1);

@@ -75,9 +75,11 @@ double AgeInDays(const model::Team& team)
     return std::chrono::duration<double, std::ratio<86400>>(age).count();
 }
 
+// Both figures of a pair are grouped as every other figure of the profile is, so that a club's runs read the same in
+// its runs and in its runs for and against.
 std::string Pair(int first, int second)
 {
-    return fmt::format("{0}-{1}", first, second);
+    return fmt::format("{0}-{1}", GameUtility::LabelText::IntValue(first), GameUtility::LabelText::IntValue(second));
 }
 
 }
