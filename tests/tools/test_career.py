@@ -7,6 +7,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -60,8 +61,12 @@ class CareerTool(unittest.TestCase):
         clock = self.folder / "career-clock.json"
         played = json.loads(clock.read_text())["now"]
         clock.unlink()
+        # Ticks of a tenth of a microsecond from the year one, as the clock file keeps them.
+        now = int(time.time() * 10_000_000) + 621_355_968_000_000_000
         self.assertEqual(self.play("--days", 1)["career_days"], 1)
-        self.assertGreater(json.loads(clock.read_text())["now"], played)
+        carried = json.loads(clock.read_text())["now"]
+        self.assertGreater(carried, played)
+        self.assertGreaterEqual(carried, now, "the career went on from before the moment it was carried on")
         self.assertEqual(self.verify().returncode, 0)
 
     def test_cards_sold_at_auction_are_collected(self):

@@ -348,9 +348,8 @@ Routine MatchManager::SkipMatch(SimDataPtr match, SkipMatchMode mode, bool showL
     const size_t given = match->orders.orders.size();
     while (SkipOneSlice(*match, stop))
         co_await NextFrame();
-    // An order that waited for the next ball has been given in the skip, and the file must hold it.
-    if (match->orders.orders.size() != given)
-        TrySaveMatch(*match);
+    // An order that waited for the next ball is given in the skip.
+    SaveNewOrders(*match, given);
     if (const double remaining = kShortestSkipSeconds - (frame.time - startedAt); remaining > 0)
         co_await WaitForRealSeconds(static_cast<float>(remaining));
 
@@ -373,6 +372,12 @@ void MatchManager::TrySaveMatch(const SimData& match, bool force)
     {
         DebugUtility::LogExceptionSilent(error);
     }
+}
+
+void MatchManager::SaveNewOrders(const SimData& match, size_t given)
+{
+    if (match.orders.orders.size() != given)
+        TrySaveMatch(match, true);
 }
 
 void MatchManager::SaveRunningMatches()

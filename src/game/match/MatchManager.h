@@ -81,6 +81,9 @@ public:
 
     /// Saves a match that has begun and has not been posted, unless it is a replay. A failure is only logged.
     void TrySaveMatch(const engine::SimData& match, bool force = true);
+    /// Saves the match at once, past the cooldown, when play has given it an order since it held `given` of them. A
+    /// match that is killed goes on from its file, and orders are few and can come a ball apart.
+    void SaveNewOrders(const engine::SimData& match, size_t given);
     /// The match that is being shown and the live one, for when the game is paused or closed.
     void SaveRunningMatches();
     /// Deletes every save file but those of the matches whose results the backend has yet to take.

@@ -141,9 +141,8 @@ void MatchSchedule::TryUpdateLiveMatch(bool updateToCurrentTime)
     const SimDataPtr match = mLiveMatch;
     const size_t given = match->orders.orders.size();
     PlayWithCommentary(*match, updateToCurrentTime ? std::optional(mGame.now()) : std::nullopt);
-    // An order asked for as the match screen closed is given here, and the file must hold it.
-    if (match->orders.orders.size() != given)
-        mGame.matchManager.TrySaveMatch(*match);
+    // An order asked for as the match screen closed is given here.
+    mGame.matchManager.SaveNewOrders(*match, given);
     if (match->state() == engine::MatchState::Finished)
         OnLiveMatchFinished(match->matchData);
 }

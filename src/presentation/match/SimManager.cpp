@@ -200,9 +200,8 @@ void SimManager::Update()
     {
         const size_t given = mSimData->orders.orders.size();
         mSimData->OnUpdate();
-        // A match that is killed goes on from its file, which must hold every order that the player has given.
-        if (mSimData->orders.orders.size() != given && game::Game::exists())
-            game::Game::instance().matchManager.TrySaveMatch(*mSimData, true);
+        if (game::Game::exists())
+            game::Game::instance().matchManager.SaveNewOrders(*mSimData, given);
     }
 
     if (CanShowVisuals())

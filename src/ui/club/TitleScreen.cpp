@@ -130,7 +130,7 @@ void TitleScreen::OnEnter()
                                       device::Device::instance().system.Facts().platform == "android");
     m_LoginWithAppleButton.SetActive(false);
     m_LoginWithFacebookButton.SetActive(false);
-    termsNote.SetActive(app::App::HasOutsidePage(app::App::kPublisherSite));
+    legalLabel.SetActive(app::App::HasOutsidePage(app::App::kPublisherSite));
 }
 
 void TitleScreen::OnExit()

@@ -51,10 +51,10 @@ private:
     scene::Button m_LoginWithAppleButton{this, "m_LoginWithAppleButton"};
     scene::Button m_LoginWithGoogleButton{this, "m_LoginWithGoogleButton"};
     scene::Node modeContainers{this, "modeContainers"};
+    /// Points to the terms and the privacy policy in the settings, which link to them only where there is a site.
+    scene::Label legalLabel{this, "legalLabel"};
     scene::Label loadingLabel{this, "loadingLabel"};
     scene::Label playfabID{this, "playfabID"};
-    /// Points to the terms and the privacy policy in the settings, which link to them only where there is a site.
-    scene::Node termsNote{this, "termsNote"};
     scene::Slider loadingSlider{this, "loadingSlider"};
 
     /// What the label shows: a drawn value, not the boot's own.

@@ -42,7 +42,7 @@ GameScreen {
     }
 
     Paragraph {
-        objectName: "termsNote"
+        objectName: "legalLabel"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin + 28 }
         width: Math.min(screen.width - 2 * Theme.margin, 720)
         textId: "KVO_C_Loc_7469"

@@ -30,7 +30,14 @@ Widget {
                     width: rows.width
                     spacing: Theme.gap
 
-                    Label { objectName: "warningText"; color: Theme.bad; elide: Text.ElideRight; Layout.fillWidth: true }
+                    // A warning in a longer language takes a second line rather than losing its end.
+                    Label {
+                        objectName: "warningText"
+                        color: Theme.bad
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        Layout.fillWidth: true
+                    }
                     Button { objectName: "button"; icon: "arrow_forward"; implicitHeight: Theme.touch }
                 }
             }

@@ -49,9 +49,9 @@ TEST_F(TitleScreenTest, TheNoteOnTheTermsStandsOnlyWhereTheSettingsLinkToThem)
 {
     // The settings link to the terms and the privacy policy only where the publisher has a site; without one the
     // title would send a new player to look for links that are not there.
-    EXPECT_FALSE(Shown(OpenLoggedOut(), "termsNote"));
+    EXPECT_FALSE(Shown(OpenLoggedOut(), "legalLabel"));
     run->platform.settings.Set("PUBLISHER_ADDRESS", "https://pages.example");
-    EXPECT_TRUE(Shown(OpenLoggedOut(), "termsNote"));
+    EXPECT_TRUE(Shown(OpenLoggedOut(), "legalLabel"));
     run->platform.settings.Set("PUBLISHER_ADDRESS", "");
 }
 

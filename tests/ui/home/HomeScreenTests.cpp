@@ -414,20 +414,53 @@ TEST_F(HomeScreenTest, EachWarningBeforeAMatchLeadsToTheScreenThatMendsItOrHasNo
     EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• Players are short of fitness");
     EXPECT_EQ(rows[1].Find("warningText").GetString("value"), "• LatestNews");
     EXPECT_FALSE(rows[1].Find("button").activeSelf()) << "no screen mends the news";
-    // Every warning that the card lists speaks to the player in the player's language, never by its code name.
+    // Every warning that the card lists speaks to the player in the player's language, never by its code name, and
+    // reads whole in the narrowest window.
     SetLanguage(GameLanguage::German);
+    window->Resize(1024, 768);
     using enum model::Notification;
-    for (const model::Notification warning :
-         {FootballerMatchSelectableCritical, LowFitness, StrategyReminder, CaptainReminder, LowCohesion,
-          NormalPlayUpgradeAvailable, PowerPlayUpgradeAvailable, FormationUpgradeAvailable,
-          WickedKeeperUpgradeAvailable, BatterUpgradeAvailable, BowlerUpgradeAvailable, AllRounderUpgradeAvailable})
+    const std::vector<model::Notification> all = {FootballerMatchSelectableCritical,
+                                                  LowFitness,
+                                                  StrategyReminder,
+                                                  CaptainReminder,
+                                                  LowCohesion,
+                                                  NormalPlayUpgradeAvailable,
+                                                  PowerPlayUpgradeAvailable,
+                                                  FormationUpgradeAvailable,
+                                                  WickedKeeperUpgradeAvailable,
+                                                  BatterUpgradeAvailable,
+                                                  BowlerUpgradeAvailable,
+                                                  AllRounderUpgradeAvailable};
+    std::vector<model::Notification> wereUp;
+    for (const model::Notification warning : all)
     {
-        const std::optional<TextId> text = ui::UIHomeScreenMatchPreparationEntry::TextOf(warning);
-        ASSERT_TRUE(text) << EnumName(warning);
-        EXPECT_NE(Localisation::Localise(*text).find(' '), std::string::npos) << EnumName(warning);
+        if (badges.HasNotification(warning))
+            wereUp.push_back(warning);
+        badges.AddNotification(warning, 1);
     }
-    card->Setup({model::Notification::LowFitness});
-    EXPECT_EQ(rows[0].Find("warningText").GetString("value"), "• Spielern fehlt Fitness");
+    card->Setup(all);
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    Wait();
+    Shoot("home-match-preparation-warnings-de");
+    std::vector<std::string> shown;
+    for (const scene::Node& row : Find("matchPreparationWidget/gridlist").children())
+        if (row.activeSelf() && row.Find("warningText"))
+        {
+            const scene::Node text = row.Find("warningText");
+            shown.push_back(text.GetString("value"));
+            EXPECT_FALSE(text.GetBool("truncated")) << shown.back();
+        }
+    ASSERT_EQ(shown.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        EXPECT_TRUE(shown[i].starts_with("• ")) << shown[i];
+        EXPECT_EQ(shown[i].find(EnumName(all[i])), std::string::npos) << shown[i];
+    }
+    EXPECT_EQ(shown[1], "• Einigen Spielern fehlt Fitness");
+    for (const model::Notification warning : all)
+        if (std::ranges::find(wereUp, warning) == wereUp.end())
+            badges.RemoveNotification(warning);
+    window->Resize(1280, 720);
     SetLanguage(GameLanguage::English);
     card->Setup(
         {model::Notification::StrategyReminder, model::Notification::LowFitness, model::Notification::LatestNews});
