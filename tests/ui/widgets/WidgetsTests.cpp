@@ -9,6 +9,7 @@
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "model/team/TrainingEffect.h"
+#include "presentation/graphics/Art.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
@@ -552,6 +553,27 @@ TEST_F(WidgetsTest, AShirtTakesTheColoursOfItsModeAndShowsOnlyTheDetailsItsColou
             }
         }
     }
+}
+
+TEST_F(WidgetsTest, ACardAndARowFilledAgainShowTheBackingOfTheirNewCard)
+{
+    // A card carries the whole backing and a row only its strip; each takes the new card's own when filled again.
+    const auto& editions = model::Databases::instance().playerDatabase().heatwavePlayers;
+    const std::shared_ptr<Cricketer> owned = Own(1), edition = Cricketer::Create(editions.at(0), true);
+    UIPlayerData& card = *bench->cards[0];
+    UIPlayerData& row = *bench->rows[0];
+    for (const std::shared_ptr<Cricketer>& player : {owned, edition, owned})
+    {
+        card.Setup(player, model::KitMode::Count);
+        row.Setup(player, model::KitMode::Count);
+        const model::PlayerDatabaseEntry& entry = player->data();
+        EXPECT_EQ(Find(card, "cardRarityBackings").GetString("sprite"),
+                  presentation::Art::CardBacking(entry.variant, entry.rarity).address());
+        EXPECT_EQ(Find(row, "cardRarityBackings_sliced").GetString("sprite"),
+                  presentation::Art::CardStrip(entry.variant, entry.rarity).address());
+    }
+    EXPECT_NE(presentation::Art::CardBacking(owned->data().variant, owned->data().rarity).address(),
+              presentation::Art::CardBacking(edition->data().variant, edition->data().rarity).address());
 }
 
 TEST_F(WidgetsTest, ADetailShowsTheCareerFiguresThatThePlayerHasAndWhetherHeIsForSale)
