@@ -246,8 +246,11 @@ void UIPlayerData::SetupRating()
     }
     if (cardColors)
         cardColors->Setup(entry, false);
-    cardRarityBackings.SetSprite(colours.GetCardBacking(entry.variant, entry.rarity));
-    cardRarityBackings_sliced.SetSprite(colours.GetCardBacking_Sliced(entry.variant, entry.rarity));
+    // A layout carries one backing or the other, and the art of the one it lacks is not looked up.
+    if (cardRarityBackings)
+        cardRarityBackings.SetSprite(colours.GetCardBacking(entry.variant, entry.rarity));
+    if (cardRarityBackings_sliced)
+        cardRarityBackings_sliced.SetSprite(colours.GetCardBacking_Sliced(entry.variant, entry.rarity));
 
     bool isUpgrade = false;
     if ((IsOwned() || m_OverrideOwnershipRequirement) && GameIsRunning())
@@ -303,8 +306,11 @@ void UIPlayerData::SetupHistory()
             container.SetActive(false);
         return;
     }
-    const model::Team* team = mPlayer->userData() ? mPlayer->team() : nullptr;
     const std::vector<scene::Node> labels = allTimeHistoryStats.Each();
+    // A card with no place for the figures, as a long list's are, ranks nobody.
+    if (labels.empty() && containers.empty())
+        return;
+    const model::Team* team = mPlayer->userData() ? mPlayer->team() : nullptr;
     bool anyShown = false;
     for (int index = 0; index < ToIndex(model::HistoryStat::Count); ++index)
     {

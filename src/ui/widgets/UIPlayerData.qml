@@ -150,14 +150,19 @@ Widget {
             Row {
                 anchors.centerIn: parent
                 spacing: 1
-                // The focus waits hidden until it shows, as a mark does.
-                Icon { name: visible ? "bolt" : ""; size: Math.round(14 * card.u); color: Theme.gold }
+                // The focus waits hidden until it first shows, and keeps its icon after, as a mark does.
+                Icon { id: bolt; size: Math.round(14 * card.u); color: Theme.gold }
+                Binding { target: bolt; property: "name"; value: "bolt"; when: bolt.visible; restoreMode: Binding.RestoreNone }
                 CardText { objectName: "focusLabel"; size: Math.round(14 * card.u); height: 20 * card.u }
             }
             Icon {
+                id: maxFocus
+
                 objectName: "m_MaxFocusObjects"
                 anchors { horizontalCenter: parent.right; verticalCenter: parent.top }
-                name: visible ? "star" : ""; size: Math.round(14 * card.u); color: Theme.gold
+                size: Math.round(14 * card.u); color: Theme.gold
+
+                Binding on name { value: "star"; when: maxFocus.visible; restoreMode: Binding.RestoreNone }
             }
         }
         Item {
@@ -255,14 +260,19 @@ Widget {
         }
     }
 
-    Button {
-        objectName: "infoButtons"
-        visible: card.showsInfo
+    // Made only for a card that offers it, so that a long list's cards make none. The card finds its button as it is
+    // made, so a layout gives `showsInfo` once.
+    Loader {
+        active: card.showsInfo
         // Over the corner beside the markers, where the art leaves room.
         anchors { right: parent.right; top: parent.top; margins: -8 }
         width: Theme.touch; height: Theme.touch
-        kind: "secondary"
-        iconSize: 22
-        icon: "info"
+
+        sourceComponent: Button {
+            objectName: "infoButtons"
+            kind: "secondary"
+            iconSize: 22
+            icon: "info"
+        }
     }
 }

@@ -26,6 +26,15 @@ scene::Sprite ShirtLayer(std::string_view name, scene::Tint colour)
     return scene::Sprite("Portraits/" + std::string(name), {colour});
 }
 
+bool SameShirt(const ShirtColours& one, const ShirtColours& other)
+{
+    return one.PrimaryColour == other.PrimaryColour &&
+           std::ranges::equal(one.ShirtSecondaryDetails, other.ShirtSecondaryDetails,
+                              [](const model::SecondaryDetailColour& a, const model::SecondaryDetailColour& b) {
+                                  return a.ShirtDetailImage == b.ShirtDetailImage && a.Colour == b.Colour;
+                              });
+}
+
 }
 
 const model::PlayerVisualsDatabaseEntry* PortraitCache::LooksOf(const Cricketer& player)
@@ -157,6 +166,9 @@ void UIPortraitWidget::SetDownloadedPortrait(const Sprite& sprite, const std::sh
 
 void UIPortraitWidget::SetShirtColours(const ShirtColours& colours)
 {
+    if (mShirtShown && SameShirt(*mShirtShown, colours))
+        return;
+    mShirtShown = colours;
     const Sprite body = ShirtLayer("Shirt", colours.PrimaryColour);
     m_ShirtPrimary.SetSprite(body);
     // Only a flattened portrait merges the layers; a list's cards are not flattened and should not build them.

@@ -7,6 +7,7 @@
 #include "platform/scene/Elements.h"
 
 #include <map>
+#include <optional>
 
 namespace ui
 {
@@ -71,6 +72,9 @@ private:
     std::string m_PortraitKey;
     std::shared_ptr<const model::Cricketer> m_Player;
     Lifetime mPortraitRequest;
+    /// The colours that the shirt's layers show, so that a card of a list filled again in the same kit, as nearly
+    /// all of a squad's cards are, leaves its layers alone.
+    std::optional<model::ShirtColours> mShirtShown;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "model/team/FitnessUserData.h"
 #include "model/team/SquadUserData.h"
 #include "model/team/TrainingEffect.h"
+#include "presentation/graphics/Art.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/UiTest.h"
 #include "ui/framework/navigation/UIFinancesButton.h"
@@ -118,10 +119,24 @@ TEST_F(WidgetsTest, AnOwnedCardShowsItsRatingNameCaptaincyAndFocus)
     EXPECT_TRUE(Find(card, "focusContainers").activeSelf());
     EXPECT_EQ(Text(card, "focusLabel"), "+5");
     EXPECT_TRUE(Find(card, "m_MaxFocusObjects").activeSelf());
+    // The marks show their icons, and still do when the card is filled again after another that hid them.
+    const auto icons = [&] {
+        return std::vector{Find(card, "isCaptainContainers").children().front().GetString("text"),
+                           Find(card, "m_MaxFocusObjects").GetString("text"),
+                           Find(card, "focusContainers").children().front().children().front().GetString("text")};
+    };
+    EXPECT_EQ(icons(), (std::vector<std::string>{"star", "star", "bolt"}));
 
     captain->SetFocus(0);
     card.Setup(captain, model::KitMode::Count);
     EXPECT_FALSE(Find(card, "focusContainers").activeSelf());
+    card.Setup(Own(team().GetCaptain() == Own(0) ? 1 : 0), model::KitMode::Count);
+    EXPECT_FALSE(Find(card, "isCaptainContainers").activeSelf());
+    captain->SetFocus(model::kMaxFocus);
+    card.Setup(captain, model::KitMode::Count);
+    Wait();
+    EXPECT_TRUE(Find(card, "isCaptainContainers").activeSelf());
+    EXPECT_EQ(icons(), (std::vector<std::string>{"star", "star", "bolt"}));
 }
 
 TEST_F(WidgetsTest, ACardFromTheDatabaseHasNoFocusAndTellsWhetherTheUserOwnsThePlayer)
@@ -510,6 +525,55 @@ TEST_F(WidgetsTest, AShirtTakesTheColoursOfItsModeAndShowsOnlyTheDetailsItsColou
     EXPECT_FALSE(details[2].activeSelf());
     portrait.SetShirtColours({});
     EXPECT_FALSE(details[0].activeSelf());
+
+    // A card filled again shows the new kit, however little of it differs from the one it showed; the same kit again
+    // changes nothing.
+    const scene::Tint blue(0, 0, 1, 1);
+    const Node body = portrait.node.Find("m_ShirtPrimary");
+    const auto worn = [](model::ShirtDetailImage detail, const scene::Tint& colour) {
+        return model::SecondaryDetailColour{detail, colour.As<Color>()};
+    };
+    const model::ShirtColours redCollar{.ShirtSecondaryDetails = {worn(model::ShirtDetailImage::Collar, red)}},
+        blueCollar{.ShirtSecondaryDetails = {worn(model::ShirtDetailImage::Collar, blue)}},
+        blueShoulders{.ShirtSecondaryDetails = {worn(model::ShirtDetailImage::ShouldersShort, blue)}},
+        blueShirt{.PrimaryColour = blue.As<Color>(), .ShirtSecondaryDetails = blueShoulders.ShirtSecondaryDetails};
+    for (const model::ShirtColours& kit : {redCollar, redCollar, blueCollar, blueShoulders, blueShirt, redCollar})
+    {
+        portrait.SetShirtColours(kit);
+        EXPECT_THAT(body.GetString("sprite"), testing::HasSubstr(scene::Tint(kit.PrimaryColour).Hex()));
+        for (int detail = 0; detail < 3; ++detail)
+        {
+            const auto found =
+                std::ranges::find(kit.ShirtSecondaryDetails, static_cast<model::ShirtDetailImage>(detail),
+                                  &model::SecondaryDetailColour::ShirtDetailImage);
+            ASSERT_EQ(details[detail].activeSelf(), found != kit.ShirtSecondaryDetails.end()) << detail;
+            if (found != kit.ShirtSecondaryDetails.end())
+            {
+                EXPECT_THAT(details[detail].GetString("sprite"), testing::HasSubstr(scene::Tint(found->Colour).Hex()));
+            }
+        }
+    }
+}
+
+TEST_F(WidgetsTest, ACardAndARowFilledAgainShowTheBackingOfTheirNewCard)
+{
+    // A card carries the whole backing and a row only its strip; each takes the new card's own when filled again.
+    const auto& editions = model::Databases::instance().playerDatabase().heatwavePlayers;
+    const std::shared_ptr<Cricketer> owned = Own(1), edition = Cricketer::Create(editions.at(0), true);
+    UIPlayerData& card = *bench->cards[0];
+    UIPlayerData& row = *bench->rows[0];
+    for (const std::shared_ptr<Cricketer>& player : {owned, edition, owned})
+    {
+        card.Setup(player, model::KitMode::Count);
+        row.Setup(player, model::KitMode::Count);
+        const model::PlayerDatabaseEntry& entry = player->data();
+        EXPECT_EQ(Find(card, "cardRarityBackings").GetString("sprite"),
+                  presentation::Art::CardBacking(entry.variant, entry.rarity).address());
+        EXPECT_EQ(Find(row, "cardRarityBackings_sliced").GetString("sprite"),
+                  presentation::Art::CardStrip(entry.variant, entry.rarity).address());
+    }
+    EXPECT_NE(presentation::Art::CardBacking(owned->data().variant, owned->data().rarity).address(),
+              presentation::Art::CardBacking(edition->data().variant, edition->data().rarity).address());
 }
 
 TEST_F(WidgetsTest, ADetailShowsTheCareerFiguresThatThePlayerHasAndWhetherHeIsForSale)

@@ -755,8 +755,15 @@ void Lettering::Write()
 
 KeptLines::Key Lettering::LayoutKey() const
 {
+    const QFont current = font();
+    if (!mFontHash || !(current == mHashedFont))
+    {
+        mHashedFont = current;
+        mFontHash = qHash(current);
+    }
     return {mValue,
-            font(),
+            current,
+            *mFontHash,
             QQuickItem::size(),
             {static_cast<int>(hAlign()) | static_cast<int>(vAlign()), elideMode(), wrapMode(), fontSizeMode(),
              minimumPixelSize()}};

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace scene
 {
@@ -212,6 +213,9 @@ public:
     {
         QString text;
         QFont font;
+        /// The font's own hash, which its lettering keeps while its font stays: hashing a font is far dearer than
+        /// comparing it, and a list's figures and names look their lines up on every fill.
+        size_t fontHash = 0;
         QSizeF room;
         /// Alignment, eliding, wrapping, fitting and the smallest size fitting may take.
         std::array<int, 5> setting{};
@@ -219,7 +223,7 @@ public:
         bool operator==(const Key&) const = default;
         friend size_t qHash(const Key& key, size_t seed = 0)
         {
-            return qHashMulti(seed, key.text, key.font, key.room.width(), key.room.height(),
+            return qHashMulti(seed, key.text, key.fontHash, key.room.width(), key.room.height(),
                               qHashRange(key.setting.begin(), key.setting.end()));
         }
     };
@@ -333,6 +337,9 @@ private:
     double mInkAlpha = 1;
     InkFollower mInk;
     QPointer<SceneServices> mServices;
+    /// The font that `mFontHash` is the hash of.
+    mutable QFont mHashedFont;
+    mutable std::optional<size_t> mFontHash;
 };
 
 /// What layouts may ask of the window, as `Scene`.
