@@ -49,8 +49,14 @@ void UIPlayerStatEntry::Setup(Stat stat, const Cricketer& player, bool useFullSt
 
 void UIPlayerStatEntry::RefreshView(bool useFullStatName)
 {
-    statName.SetText(useFullStatName ? Localisation::Localise(mStat)
-                                     : std::string(model::CricketerExtension::GetAbbreviation(mStat)));
+    // A card's fielding figure is given the same name on every fill, so the name is written only when it changes.
+    std::string name = useFullStatName ? Localisation::Localise(mStat)
+                                       : std::string(model::CricketerExtension::GetAbbreviation(mStat));
+    if (name != mShownName)
+    {
+        statName.SetText(name);
+        mShownName = std::move(name);
+    }
     const scene::Tint quality = UIColors::instance().statisticQualityGradient.Evaluate(mCurrentStat01);
     for (int group = 0; const scene::Node& marker : statContainers.Each())
         marker.SetActive(group++ == GroupOf(mStat));

@@ -34,6 +34,8 @@ private:
     scene::Image statBacking{this, "statBacking"};
     scene::Slider slider{this, "slider"};
     float mCurrentStat01 = 0;
+    /// The name last written, which only this entry writes.
+    std::string mShownName;
     const model::Cricketer* mPlayer = nullptr;
     Stat mStat = Stat::Count;
 };

@@ -163,8 +163,10 @@ void UIPlayerData::SetupPosition()
     playerPositionData.playerPositionBacking.SetColor(
         UIColors::instance().footballerPositionColors.at(ToIndex(position)));
     SetContainersActive(playerPositionData.playerPositionIcons, ToIndex(position));
-    handDominance.SetText(EnumName(mPlayer->data().handDominance));
-    m_ShortHandDominance.SetText(mPlayer->data().GetShortHandDominance());
+    if (handDominance)
+        handDominance.SetText(EnumName(mPlayer->data().handDominance));
+    if (m_ShortHandDominance)
+        m_ShortHandDominance.SetText(mPlayer->data().GetShortHandDominance());
 }
 
 void UIPlayerData::SetupFielding()
@@ -201,10 +203,15 @@ void UIPlayerData::SetupBattingZone()
 void UIPlayerData::SetupStats()
 {
     const model::PlayerDatabaseEntry& entry = mPlayer->data();
-    bowlingType.SetText(entry.GetPositionDescription());
-    const std::string abbreviation(model::CricketerExtension::GetAbbreviation(entry.bowlType));
-    bowlingTypeShort.SetText(abbreviation);
-    bowlingTypeShortBracket.SetText("(" + abbreviation + ")");
+    // As for the position's name: only the texts that the layout shows are looked up.
+    if (bowlingType)
+        bowlingType.SetText(entry.GetPositionDescription());
+    if (bowlingTypeShort || bowlingTypeShortBracket)
+    {
+        const std::string abbreviation(model::CricketerExtension::GetAbbreviation(entry.bowlType));
+        bowlingTypeShort.SetText(abbreviation);
+        bowlingTypeShortBracket.SetText("(" + abbreviation + ")");
+    }
 
     const auto fill = [this](const scene::Many<UIPlayerStatEntry>& entries, std::span<const model::Stat> stats) {
         for (int index = 0; index < std::min(entries.size(), static_cast<int>(stats.size())); ++index)
@@ -227,8 +234,10 @@ void UIPlayerData::SetupStats()
         if (fields)
             fieldingStatEntry->Setup(model::Stat::Fielding, *mPlayer, false);
     }
-    if (ToIndex(entry.position) < static_cast<int>(statContainers.items().size()))
-        SetContainersActive(statContainers, ToIndex(entry.position));
+    // The groups go by position, and a layout may carry only the first ones: a card has only the keeper's, so that
+    // a list's card filled again with a player of another trade shows or hides nothing. A position past its groups
+    // hides them all.
+    SetContainersActive(statContainers, ToIndex(entry.position));
 }
 
 void UIPlayerData::SetupRating()
@@ -279,7 +288,12 @@ void UIPlayerData::SetupFocus()
     if (!mPlayer->userData())
         return focusContainers.SetActive(false);
     const int focus = mPlayer->focus();
-    focusContainers.SetActive(showFocus && focus > 0);
+    const bool shows = showFocus && focus > 0;
+    focusContainers.SetActive(shows);
+    // The figures lie in the group, so a hidden group's are left as they are until it shows again: a long list's
+    // cards, nearly all without focus, write none.
+    if (!shows && focusContainers)
+        return;
     focusLabel.SetText(Signed(focus));
     const float share = static_cast<float>(focus) / static_cast<float>(model::kMaxFocus);
     focusSlider.SetNormalizedValue(share);

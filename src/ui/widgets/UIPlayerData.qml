@@ -228,16 +228,12 @@ Widget {
                             inkAlpha: 0.75
                         }
                     }
-                    Item {
-                        objectName: "fieldingStatContainers"
-                    }
-                    // Only a keeper's group shows his keeping.
+                    // Only a keeper's group shows his keeping. The groups go by position and the keeper's is the
+                    // first, so the card carries that one alone: a card filled again with a player of another trade
+                    // has no empty group to hide or show.
                     Item { objectName: "statContainers"; anchors.fill: parent
                         PlateFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302"; inks: colours; u: card.u }
                     }
-                    Item { objectName: "statContainers" }
-                    Item { objectName: "statContainers" }
-                    Item { objectName: "statContainers" }
                 }
             }
         }

@@ -114,13 +114,9 @@ Widget {
                         color: Qt.alpha(Theme.text, 0.75)
                     }
                 }
-                Item { objectName: "fieldingStatContainers" }
                 Item { objectName: "statContainers"; anchors.fill: parent
                     CardFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302"; ink: Theme.text }
                 }
-                Item { objectName: "statContainers" }
-                Item { objectName: "statContainers" }
-                Item { objectName: "statContainers" }
             }
         }
 

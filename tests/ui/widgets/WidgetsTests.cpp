@@ -20,6 +20,8 @@
 #include "ui/widgets/UIRewardItem.h"
 #include "ui/widgets/UIToggleOptions.h"
 
+#include <ranges>
+
 using namespace scene;
 using namespace ui;
 using model::Cricketer;
@@ -169,17 +171,83 @@ TEST_F(WidgetsTest, AKeeperShowsHisKeepingInPlaceOfFielding)
     EXPECT_EQ(Text(card, "averageWicketKeepingStat"),
               std::to_string(Cricketer::Create(*keeper)->GetStatForUI(model::StatCategory::WicketKeeping)));
 
-    // The same card filled again with a bowler shows only the bowler's group, and his fielding.
+    // The same card filled again with a bowler shows only the bowler's group, where the layout has one (the card has
+    // only the keeper's), and his fielding; and again with the keeper, the keeper's group alone.
     const auto bowler = std::ranges::find(players, model::Position::Bowler, &model::PlayerDatabaseEntry::position);
     ASSERT_NE(bowler, players.end());
-    card.Setup(*bowler, model::KitMode::Count);
-    EXPECT_TRUE(Find(card, "fieldingStatEntry").activeSelf());
-    std::vector<bool> shown;
-    for (const Node& group : card.node.Find("statContainers").Each())
-        shown.push_back(group.activeSelf());
-    std::vector<bool> expected(shown.size(), false);
-    expected.at(ToIndex(model::Position::Bowler)) = true;
-    EXPECT_EQ(shown, expected);
+    for (UIPlayerData* view : {&card, bench->rows[1]})
+        for (const model::PlayerDatabaseEntry* entry : {&*keeper, &*bowler, &*keeper})
+        {
+            view->Setup(*entry, model::KitMode::Count);
+            const bool keeps = entry->position == model::Position::WicketKeeper;
+            EXPECT_EQ(Find(*view, "fieldingStatEntry").activeSelf(), !keeps);
+            std::vector<bool> shown, expected;
+            for (const Node& group : view->node.Find("statContainers").Each())
+            {
+                shown.push_back(group.activeSelf());
+                expected.push_back(std::ssize(expected) == ToIndex(entry->position));
+            }
+            EXPECT_EQ(shown, expected) << EnumName(entry->position);
+        }
+}
+
+TEST_F(WidgetsTest, ACardFilledAgainWithAnotherShowsTheNewCardsFocusAndFielding)
+{
+    // A list's card is filled again with card after card: the focus's figures are written only while they show, and
+    // the fielding's name only when it changes, so each fill must still leave the new card's own.
+    UIPlayerData& card = *bench->cards[4];
+    const auto fielder = [&](int from) {
+        return *std::ranges::find_if(team().players() | std::views::drop(from), [](const auto& each) {
+            return each->data().position != model::Position::WicketKeeper;
+        });
+    };
+    const std::shared_ptr<Cricketer> first = fielder(0), second = fielder(std::ssize(team().players()) / 2);
+    ASSERT_NE(first, second);
+    const struct
+    {
+        std::shared_ptr<Cricketer> player;
+        int focus;
+    } fills[] = {{first, 5}, {second, 0}, {first, model::kMaxFocus}, {second, 3}, {first, 0}};
+    for (const auto& [player, focus] : fills)
+    {
+        player->SetFocus(focus);
+        card.Setup(player, model::KitMode::Count);
+        EXPECT_EQ(Find(card, "focusContainers").activeSelf(), focus > 0) << focus;
+        if (focus > 0)
+        {
+            EXPECT_EQ(Text(card, "focusLabel"), "+" + std::to_string(focus));
+        }
+        // The mark lies in the focus's group, and shows only with it.
+        EXPECT_EQ(Find(card, "m_MaxFocusObjects").activeInHierarchy(), focus == model::kMaxFocus) << focus;
+        EXPECT_EQ(Text(card, "statName"), model::CricketerExtension::GetAbbreviation(model::Stat::Fielding));
+        EXPECT_EQ(Text(card, "statValue"), std::to_string(player->stats().GetStatForUI(model::Stat::Fielding)));
+    }
+}
+
+TEST_F(WidgetsTest, AStatsNameFollowsTheStatAndTheLanguageItIsFilledIn)
+{
+    UIPlayerStatEntry& view = *bench->stats[1];
+    const Cricketer& player = *Own(0);
+    const Label name(view.node.Find("statName"));
+    const struct
+    {
+        model::Stat stat;
+        bool full;
+        GameLanguage language;
+    } cases[] = {{model::Stat::Power, true, GameLanguage::English},
+                 {model::Stat::Power, false, GameLanguage::English},
+                 {model::Stat::Accuracy, false, GameLanguage::English},
+                 {model::Stat::Accuracy, true, GameLanguage::English},
+                 {model::Stat::Accuracy, true, GameLanguage::German}};
+    for (const auto& [stat, full, language] : cases)
+    {
+        SetLanguage(language);
+        view.Setup(stat, player, full);
+        EXPECT_EQ(name.text(),
+                  full ? Localisation::Localise(stat) : std::string(model::CricketerExtension::GetAbbreviation(stat)))
+            << EnumName(stat) << " " << EnumName(language);
+    }
+    SetLanguage(GameLanguage::English);
 }
 
 TEST_F(WidgetsTest, TheFiguresCaptionsKeepAGapBetweenThemOnCardsOfEverySize)

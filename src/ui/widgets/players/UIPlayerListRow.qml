@@ -134,13 +134,9 @@ Widget {
                     color: Theme.quiet
                 }
             }
-            Item { objectName: "fieldingStatContainers" }
             Item { objectName: "statContainers"; anchors.fill: parent
                 RowFigure { objectName: "averageWicketKeepingStat"; nameId: "KVO_C_Loc_7302" }
             }
-            Item { objectName: "statContainers" }
-            Item { objectName: "statContainers" }
-            Item { objectName: "statContainers" }
         }
     }
 }
