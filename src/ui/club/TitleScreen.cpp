@@ -151,13 +151,15 @@ void TitleScreen::OnUpdate()
             playfabID.SetText(Localisation::Localise(kPlayerIDText, {.stringValue1 = id}));
         }
         mTimer += FrameLoop::instance().frame().unscaledDeltaTime;
+        mShowsFinalText = false;
         FollowProgress();
         RollLoadingText();
     }
-    else if (IsReady())
+    else if (IsReady() && !mShowsFinalText)
     {
-        if (const std::string finalText = Localisation::Localise(kFinalText); loadingLabel.text() != finalText)
-            loadingLabel.SetText(finalText);
+        // Once the boot is over the last text stands. It is written once, and follows the language from there.
+        loadingLabel.SetTextFromID(kFinalText.ToString());
+        mShowsFinalText = true;
     }
 }
 

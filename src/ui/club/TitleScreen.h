@@ -62,6 +62,8 @@ private:
     float mTimer = 0;
     float mLoadingLabelTime = 0;
     bool mRollLoadingText = true;
+    /// Whether the label shows the final text, which it then keeps until a boot rolls the texts again.
+    bool mShowsFinalText = false;
     std::vector<BootState> mStates;
     std::optional<Mode> mModeOnEnter;
     Mode mMode = Mode::Loading;

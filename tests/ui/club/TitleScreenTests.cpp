@@ -45,6 +45,19 @@ TEST_F(TitleScreenTest, AfterTheBootItOpensLoggedOutOnTheFinalTextWithTheGuestWa
     EXPECT_TRUE(Shown(title, "loadingSlider"));
 }
 
+TEST_F(TitleScreenTest, PastTheBootTheFinalTextFollowsTheLanguage)
+{
+    // The final text is written once the boot is over, not every frame: it must still follow a change of language.
+    TitleScreen& title = OpenLoggedOut();
+    const scene::Label label(title.node.FindDeep("loadingLabel"));
+    for (const GameLanguage language : {GameLanguage::German, GameLanguage::English})
+    {
+        SetLanguage(language);
+        RunFrame();
+        EXPECT_EQ(label.text(), Localisation::Localise(MainText(6))) << EnumName(language);
+    }
+}
+
 TEST_F(TitleScreenTest, TheNoteOnTheTermsStandsOnlyWhereTheSettingsLinkToThem)
 {
     // The settings link to the terms and the privacy policy only where the publisher has a site; without one the

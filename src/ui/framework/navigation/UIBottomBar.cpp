@@ -22,6 +22,10 @@ app::AppStateManager& AppStates()
 
 void UIBottomBar::OnCreate()
 {
+    // A toggle's section is fixed by the layout, and reading it by name is far dearer than asking for the page, which
+    // the menu does every frame.
+    for (const scene::Toggle& toggle : navigationToggles)
+        mToggleSections.push_back(SectionTypeOf(toggle));
     EveryFrame([this] { ShowMenuWherePagesAre(); });
 }
 
@@ -31,8 +35,8 @@ void UIBottomBar::OnStart()
     continueButtonFullScreenHitArea.OnClick(lifetime, [] { AppStates().OnContinueButton(); });
     backButton.OnClick(lifetime, [] { AppStates().OnBackButton(); });
     refreshButton.OnClick(lifetime, [] { AppStates().OnRefreshButton(); });
-    for (const scene::Toggle& toggle : navigationToggles)
-        toggle.OnValueChanged(lifetime, [this, section = SectionTypeOf(toggle)](bool isOn) {
+    for (int index = 0; index < navigationToggles.size(); ++index)
+        navigationToggles[index].OnValueChanged(lifetime, [this, section = mToggleSections[index]](bool isOn) {
             if (isOn && !mIsMarkingSection)
                 UIManager::instance().navSectionManager.SnapToSection(section);
         });
@@ -41,8 +45,8 @@ void UIBottomBar::OnStart()
 void UIBottomBar::ActivateSection(UINavSectionType section)
 {
     mIsMarkingSection = true;
-    for (const scene::Toggle& toggle : navigationToggles)
-        toggle.SetIsOn(SectionTypeOf(toggle) == section);
+    for (int index = 0; index < navigationToggles.size(); ++index)
+        navigationToggles[index].SetIsOn(mToggleSections[index] == section);
     mIsMarkingSection = false;
 }
 
@@ -51,8 +55,8 @@ void UIBottomBar::ShowMenuWherePagesAre() const
     // The menu pages the current screen's sections: over a screen without them its toggles could do nothing, and
     // none of them is the page shown. A screen's pages come and go with it.
     const UINavSectionManager& sections = UIManager::instance().navSectionManager;
-    menuContainer.SetActive(mIsMenuAskedFor && std::ranges::any_of(navigationToggles, [&](const scene::Toggle& toggle) {
-                                return sections.CanSnapTo(SectionTypeOf(toggle));
+    menuContainer.SetActive(mIsMenuAskedFor && std::ranges::any_of(mToggleSections, [&](UINavSectionType section) {
+                                return sections.CanSnapTo(section);
                             }));
 }
 

@@ -64,6 +64,8 @@ private:
     void OnCreate() override;
     void ShowMenuWherePagesAre() const;
 
+    /// Each toggle's section, in the toggles' order.
+    std::vector<UINavSectionType> mToggleSections;
     bool mIsMarkingSection = false;
     /// Whether the current screen's options ask for the menu.
     bool mIsMenuAskedFor = true;

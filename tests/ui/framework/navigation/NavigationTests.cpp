@@ -319,6 +319,21 @@ TEST_F(NavigationTest, TheMenuOfPagesIsOfferedOnlyOverAScreenThatHasThosePages)
     EXPECT_FALSE(menu.IsSeen());
 }
 
+TEST_F(NavigationTest, TheMenuFollowsPagesThatComeAndGoFromFrameToFrame)
+{
+    // Between two screens' options the menu still follows the pages as they come and go, by each toggle's section.
+    const scene::Node menu = Element("menuContainer");
+    Apply({});
+    EXPECT_FALSE(menu.IsSeen());
+    auto& pager = Place<ui::UINavSectionController>("ThreePages");
+    pager.OnStart();
+    RunFrame();
+    EXPECT_TRUE(menu.IsSeen());
+    pager.node.Destroy();
+    RunFrame();
+    EXPECT_FALSE(menu.IsSeen());
+}
+
 TEST_F(NavigationTest, ThePagerFollowsTogglesAndDragsAndTheTogglesFollowItsSnaps)
 {
     auto& pager = Place<ui::UINavSectionController>("ThreePages");
