@@ -61,7 +61,9 @@ void UICardColors::Setup(const CardColors& colors, int rarity)
     cardOVRTextColor.SetColor(colors.cardOVRTextColor);
     cardOVRImageColor.SetColor(colors.cardOVRImageColor);
     cardCohesionArrowColor.SetColor(colors.cardCohesionArrowColor);
-    cardGradients.SetGradient(colors.cardGradients.top(), colors.cardGradients.bottom());
+    // The gradient's ends are worked out, not looked up, so only for a layout that has it.
+    if (cardGradients)
+        cardGradients.SetGradient(colors.cardGradients.top(), colors.cardGradients.bottom());
 
     // A label takes one colour: the light end, for text that lies on the dark part of the card.
     const UIColors& table = UIColors::instance();
