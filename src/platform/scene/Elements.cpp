@@ -38,37 +38,25 @@ std::vector<Item*> ItemsOf(const Node& elements)
 // it through the layout's meta-object; each of those calls leaves a value it holds already alone, as `Set` does. Any
 // other element takes the value by its property.
 
-bool WriteValue(QQuickItem* element, const Node::Value& value)
+/// Gives the value to an element of the type by `write`, and says whether the element is one.
+template <class Item, auto write>
+bool WriteTo(QQuickItem* element, const Node::Value& value)
 {
-    auto* lettering = qobject_cast<Lettering*>(element);
-    if (lettering)
-        lettering->setValue(ToQt(std::get<std::string>(value)));
-    return lettering;
+    auto* target = qobject_cast<Item*>(element);
+    if (target)
+        write(*target, value);
+    return target;
 }
 
-bool WriteTextColor(QQuickItem* element, const Node::Value& value)
-{
-    auto* text = qobject_cast<QQuickText*>(element);
-    if (text)
-        text->setColor(ToQt(std::get<Tint>(value)));
-    return text;
-}
-
-bool WriteSprite(QQuickItem* element, const Node::Value& value)
-{
-    auto* art = qobject_cast<Art*>(element);
-    if (art)
-        art->setSprite(ToQt(std::get<Sprite>(value).address()));
-    return art;
-}
-
-bool WriteArtColor(QQuickItem* element, const Node::Value& value)
-{
-    auto* art = qobject_cast<Art*>(element);
-    if (art)
-        art->setColor(ToQt(std::get<Tint>(value)));
-    return art;
-}
+constexpr auto WriteValue = WriteTo<Lettering, [](Lettering& lettering, const Node::Value& value) {
+    lettering.setValue(ToQt(std::get<std::string>(value)));
+}>;
+constexpr auto WriteTextColor =
+    WriteTo<QQuickText, [](QQuickText& text, const Node::Value& value) { text.setColor(ToQt(std::get<Tint>(value))); }>;
+constexpr auto WriteSprite =
+    WriteTo<Art, [](Art& art, const Node::Value& value) { art.setSprite(ToQt(std::get<Sprite>(value).address())); }>;
+constexpr auto WriteArtColor =
+    WriteTo<Art, [](Art& art, const Node::Value& value) { art.setColor(ToQt(std::get<Tint>(value))); }>;
 
 Routine AwaitState(Animator animator, std::string state)
 {
