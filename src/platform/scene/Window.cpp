@@ -201,6 +201,8 @@ struct Window::Parts
         ForEachItem(surface.contentItem(), [&](QQuickItem* item) {
             if (const auto* image = qobject_cast<QQuickImageBase*>(item))
                 painting |= image->isVisible() && image->status() == QQuickImageBase::Loading;
+            if (const auto* art = qobject_cast<Art*>(item))
+                painting |= art->isVisible() && art->awaitsPainter();
         });
         return painting;
     }

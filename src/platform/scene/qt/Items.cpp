@@ -367,10 +367,10 @@ Art::Art()
     connect(this, &QQuickImage::verticalAlignmentChanged, this, placed);
 }
 
-bool Art::DrawsStraight() const
+bool Art::PlacedStraight() const
 {
     const bool centred = horizontalAlignment() == AlignHCenter && verticalAlignment() == AlignVCenter;
-    return !mPicture.isNull() && (fillMode() == Stretch || (fillMode() == PreserveAspectFit && centred));
+    return fillMode() == Stretch || (fillMode() == PreserveAspectFit && centred);
 }
 
 void Art::setPaintsAside(bool aside)
@@ -476,22 +476,48 @@ void Art::Show(const QString& art, const QSize& size, const QImage& picture)
     mArt = art;
     mArtSize = size;
     mPicture = picture;
+    mAwaited = false;
     if (art.isEmpty() || DrawsStraight())
     {
         if (!source().isEmpty())
             setSource({});
     }
-    else
+    else if (picture.isNull() && mPaintsAside && mPainter && PlacedStraight())
     {
-        // Art still to be painted, painted aside; art that the painter could not paint, which the image's loading
-        // reports; or art placed as only an image places it.
-        setAsynchronous(mPaintsAside && picture.isNull());
-        setSourceSize(size);
-        setSource(mServices->AddressOf(art));
+        // Art still to be painted is asked of the painter, and drawn straight when it comes: nothing is loaded, and
+        // nothing shows meanwhile, as with an image that loads.
+        if (!source().isEmpty())
+            setSource({});
+        mAwaited = true;
+        mPainter->PaintAside(art, size, this,
+                             [this, art, size](const QImage& painted) { Arrived(art, size, painted); });
     }
+    else
+        // Art that the painter could not paint, which the image's loading reports, or art placed as only an image
+        // places it.
+        Load(art, size, mPaintsAside && picture.isNull());
     update();
     if (changed)
         emit artChanged();
+}
+
+void Art::Arrived(const QString& art, const QSize& size, const QImage& painted)
+{
+    // An element given other art, or the same art again, since it asked waits for that.
+    if (!mAwaited || art != mArt || size != mArtSize)
+        return;
+    mAwaited = false;
+    if (painted.isNull())
+        return Load(art, size, true);
+    mPicture = painted;
+    update();
+}
+
+void Art::Load(const QString& art, const QSize& size, bool aside)
+{
+    setAsynchronous(aside);
+    setSourceSize(size);
+    setSource(mServices->AddressOf(art));
 }
 
 QSGNode* Art::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
@@ -927,6 +953,50 @@ void SceneServices::pressed(QQuickItem* control) const
 void SceneServices::clicked(QQuickItem* control) const
 {
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
+}
+
+ArtProvider::ArtProvider() : QQuickImageProvider(Image)
+{
+    // Two painters: enough for a list's row of new cards a frame, and no more than a phone can spare.
+    mPainters.setMaxThreadCount(2);
+}
+
+ArtProvider::~ArtProvider()
+{
+    mPainters.clear();
+    mPainters.waitForDone();
+}
+
+void ArtProvider::PaintAside(const QString& art, const QSize& requestedSize, QObject* waiter, Delivery done)
+{
+    const Key key{art, requestedSize};
+    auto painting = mPainting.find(key);
+    const bool asked = painting != mPainting.end();
+    if (!asked)
+        painting = mPainting.insert(key, {});
+    if (waiter && done)
+        painting->push_back({waiter, std::move(done)});
+    if (asked)
+        return;
+    mPainters.start(
+        [this, key] {
+            const QImage painted = Painted(key.id, key.size);
+            QMetaObject::invokeMethod(
+                &mDeliveries, [this, key, painted] { Deliver(key, painted); }, Qt::QueuedConnection);
+        },
+        waiter ? 1 : 0);
+}
+
+void ArtProvider::Deliver(const Key& key, const QImage& painted)
+{
+    const auto painting = mPainting.find(key);
+    if (painting == mPainting.end())
+        return;
+    const std::vector<Waiter> waiters = std::move(*painting);
+    mPainting.erase(painting);
+    for (const Waiter& waiter : waiters)
+        if (waiter.waiter)
+            waiter.done(painted);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
