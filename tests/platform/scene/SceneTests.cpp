@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <map>
 
 #include <ranges>
 #include <set>
@@ -82,6 +83,20 @@ struct OddGrid : Behaviour
     using Behaviour::Behaviour;
 
     RecyclingGrid<Row> grid{this, "grid"};
+};
+
+struct FlagEntry : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    Image flag{this, "flag"};
+};
+
+struct FlagGrid : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    RecyclingGrid<FlagEntry> grid{this, "grid"};
 };
 
 struct Scene : TestWindow
@@ -885,6 +900,61 @@ TEST_F(Scene, APictureThatGoesWhileItsArtIsPaintedIsHandedNothingAndTheOthersWai
     ASSERT_TRUE(window.SaveScreenshot(path));
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(PixelsOf(ui->markAlso, ui->node, shot), PixelsOf(ui->markFound, ui->node, shot));
+}
+
+TEST_F(Scene, ArtAskedForAheadOfTheScrollIsPaintedWhenItsEntryIsFilled)
+{
+    // Three columns of five rows of cells, four rows in view.
+    auto* flags = Attach<FlagGrid>(window.Load("TestArtGrid", window.canvas()));
+    const std::vector<std::string> codes = {"at", "be", "bg", "ca", "ch", "cl", "cn", "co", "cz", "de", "dk", "ee",
+                                            "eg", "es", "fi", "fr", "gr", "hr", "hu", "id", "ie", "il", "is", "it",
+                                            "kr", "lt", "lu", "lv", "ma", "mx", "my", "ng", "nl", "nz", "pe", "ph"};
+    const auto flagOf = [&](int index) { return Sprite("iso/" + codes[static_cast<size_t>(index)]); };
+    std::map<int, bool> awaited;
+    std::vector<int> prepared;
+    flags->grid.Show(
+        static_cast<int>(codes.size()),
+        [&](FlagEntry& entry, int index) {
+            entry.flag.SetSprite(flagOf(index));
+            awaited[index] = entry.flag.GetBool("awaitsPainter");
+            EXPECT_EQ(entry.flag.GetString("art"), "iso/" + codes[static_cast<size_t>(index)]);
+        },
+        [&](const FlagEntry& like, int index) {
+            like.flag.PaintAhead(flagOf(index));
+            prepared.push_back(index);
+        });
+    machine.RunFrames();
+    // The first entries were made by the fill itself, so their art could not be asked for ahead.
+    ASSERT_TRUE(awaited[0]);
+    EXPECT_THAT(prepared, testing::IsEmpty());
+
+    const auto settle = [&] {
+        const std::string path = ::testing::TempDir() + "art-ahead.png";
+        ASSERT_TRUE(window.SaveScreenshot(path));
+        // What was asked ahead is painted meanwhile, as the frames between the rows give it time.
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+    };
+    settle();
+    // Down a row at a time: the two rows below the cells are asked for once each, and each row that comes into view
+    // after them finds its art painted.
+    for (int row = 1; row <= 3; ++row)
+    {
+        flags->grid.SetOffset({0, 120.0f * row});
+        machine.RunFrames();
+        settle();
+    }
+    EXPECT_THAT(prepared, testing::ElementsAre(18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29));
+    // The row that the first move brought in was not asked ahead.
+    EXPECT_TRUE(awaited.at(15));
+    for (const int index : {18, 19, 20, 21, 22, 23})
+        EXPECT_FALSE(awaited.at(index)) << index;
+
+    // Back up: the rows above come from the painter's keeping, and the turn asks for the two rows above the view.
+    prepared.clear();
+    flags->grid.SetOffset({0, 120.0f * 2});
+    machine.RunFrames();
+    EXPECT_THAT(prepared, testing::ElementsAre(3, 4, 5, 0, 1, 2));
 }
 
 TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)

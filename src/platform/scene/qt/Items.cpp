@@ -450,16 +450,12 @@ void Art::Refresh()
     // A hidden picture that holds no art has nothing to forget; it finds its art when it shows.
     if (!mServices || (!isVisible() && mArt.isEmpty()))
         return;
-    // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
-    const auto pixels = [scale = mServices->pixelScale](double units) {
-        return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
-    };
-    const bool hasRoom = width() > 0 && height() > 0;
+    bool hasRoom = false;
+    const QSize size = PaintedSize(&hasRoom);
     const QString art = hasRoom && !mSprite.isEmpty() ? SceneServices::ArtOf(mSprite, mColor) : QString();
     // A hidden picture forgets its art rather than show stale art when it comes back, and paints only when shown.
     if (!isVisible() && art != mArt)
         return Show({}, mArtSize, {});
-    const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : mArtSize;
     // The same art at the same size: a card filled again with a colour or sprite that comes to the same picture asks
     // nothing of the painter.
     if (art == mArt && size == mArtSize)
@@ -468,6 +464,25 @@ void Art::Refresh()
     if (!art.isEmpty() && mPainter)
         picture = mPaintsAside ? mPainter->Kept(art, size) : mPainter->Painted(art, size);
     Show(art, size, picture);
+}
+
+QSize Art::PaintedSize(bool* hasRoom) const
+{
+    // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
+    const auto pixels = [scale = mServices->pixelScale](double units) {
+        return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
+    };
+    *hasRoom = width() > 0 && height() > 0;
+    return *hasRoom ? QSize(pixels(width()), pixels(height())) : mArtSize;
+}
+
+void Art::PaintAhead(const QString& sprite) const
+{
+    bool hasRoom = false;
+    if (!mServices || !mPainter || !mPaintsAside || !PlacedStraight())
+        return;
+    if (const QSize size = PaintedSize(&hasRoom); hasRoom)
+        mPainter->PaintAside(SceneServices::ArtOf(sprite, mColor), size);
 }
 
 void Art::Show(const QString& art, const QSize& size, const QImage& picture)
@@ -972,6 +987,9 @@ void ArtProvider::PaintAside(const QString& art, const QSize& requestedSize, QOb
     const Key key{art, requestedSize};
     auto painting = mPainting.find(key);
     const bool asked = painting != mPainting.end();
+    // Art asked for ahead may be painted already; an element asks only for art that it did not find.
+    if (!asked && !waiter && !Kept(art, requestedSize).isNull())
+        return;
     if (!asked)
         painting = mPainting.insert(key, {});
     if (waiter && done)

@@ -170,6 +170,9 @@ public:
     void setPreserveAspect(bool preserve);
     QString art() const { return mArt; }
     bool awaitsPainter() const { return mAwaited; }
+    /// Has the painter paint aside the art of `sprite` in this picture's colour and at its size, where it paints
+    /// aside and the art is not painted yet, so that the art is there when the picture is given the sprite.
+    void PaintAhead(const QString& sprite) const;
 
 signals:
     void artChanged();
@@ -186,6 +189,8 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData* data) override;
     void Refresh();
+    /// The size that art is painted at for this picture's room, and whether it has room.
+    QSize PaintedSize(bool* hasRoom) const;
     /// Whether the art is placed as the straight drawing places it.
     bool PlacedStraight() const;
     /// Whether the art is drawn straight: painted, and placed straight.
