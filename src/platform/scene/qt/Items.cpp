@@ -972,7 +972,8 @@ void SceneServices::clicked(QQuickItem* control) const
 
 ArtProvider::ArtProvider() : QQuickImageProvider(Image)
 {
-    // Two painters: enough for a list's row of new cards a frame, and no more than a phone can spare.
+    // Two painters: a new row of a list's cards is painted by both at once, and a phone's few processors leave one
+    // to the frame.
     mPainters.setMaxThreadCount(2);
 }
 

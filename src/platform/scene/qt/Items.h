@@ -137,8 +137,8 @@ private:
 /// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
 /// its sprite, colour or size changes, so filling it runs no script, and a hidden one paints nothing until it shows.
 /// Art that the painter holds is taken from it and drawn straight, by a texture that every picture showing the same
-/// art shares; only art that is still to be painted aside, or placed by a fill or alignment that only an image follows,
-/// is loaded as an image's source.
+/// art shares, and so is art that the painter paints aside and hands back once painted; only art placed by a fill or
+/// alignment that only an image follows, or that the painter could not paint, is loaded as an image's source.
 class Art : public QQuickImage
 {
     Q_OBJECT
