@@ -928,13 +928,9 @@ TEST_F(Scene, ArtAskedForAheadOfTheScrollIsPaintedWhenItsEntryIsFilled)
     ASSERT_TRUE(awaited[0]);
     EXPECT_THAT(prepared, testing::IsEmpty());
 
-    const auto settle = [&] {
-        const std::string path = ::testing::TempDir() + "art-ahead.png";
-        ASSERT_TRUE(window.SaveScreenshot(path));
-        // What was asked ahead is painted meanwhile, as the frames between the rows give it time.
-        QThread::msleep(300);
-        QCoreApplication::processEvents();
-    };
+    // What was asked ahead is painted meanwhile, as the frames between the rows give it time: a picture of the window
+    // waits for it.
+    const auto settle = [&] { ASSERT_TRUE(window.SaveScreenshot(::testing::TempDir() + "art-ahead.png")); };
     settle();
     // Down a row at a time: the two rows below the cells are asked for once each, and each row that comes into view
     // after them finds its art painted.

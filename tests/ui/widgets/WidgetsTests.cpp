@@ -22,7 +22,6 @@
 
 #include <map>
 #include <set>
-#include <thread>
 
 using namespace scene;
 using namespace ui;
@@ -687,10 +686,12 @@ TEST_F(WidgetsTest, ACardWhoseHeadWasAskedForAheadOfTheScrollFindsItPaintedWhenF
     Wait();
     const int columns = grid.cards.GetInt("columns");
     ASSERT_TRUE(awaited.at(0)) << "The first cards are filled as they are made";
-    // A row at a time, with the frames between giving the painter time for the rows ahead.
+    // A row at a time, with the frames between giving the painter time for the rows ahead, as a picture of the
+    // window waits for it.
+    const std::string shot = ::testing::TempDir() + "cards-ahead.png";
     for (int row = 1; row <= 4; ++row)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ASSERT_TRUE(scene::Window::instance().SaveScreenshot(shot));
         grid.cards.SetOffset({0, 250.0f * static_cast<float>(row)});
         Wait();
     }

@@ -426,6 +426,8 @@ public:
     /// for again while it is being painted is painted once for all who asked. Art that an element shows now goes
     /// before art asked for ahead, without a waiter.
     void PaintAside(const QString& art, const QSize& requestedSize, QObject* waiter = nullptr, Delivery done = {});
+    /// Whether art asked for is still being painted aside.
+    bool IsPainting() const { return !mPainting.isEmpty(); }
 
     /// What painted art is kept by: its address and size. Found without writing a text, because a list's cards ask
     /// whether their art is painted on every fill.
