@@ -360,8 +360,12 @@ public:
 Art::Art()
 {
     setFillMode(PreserveAspectFit);
-    // A placing that the art drawn straight does not follow has the image place it.
-    const auto placed = [this] { Show(mArt, mArtSize, mPicture); };
+    // A placing that the art drawn straight does not follow has the image place it. Art that was loaded meanwhile,
+    // or that was being painted aside, may be painted by now.
+    const auto placed = [this] {
+        const bool unpainted = mPicture.isNull() && !mArt.isEmpty() && mPainter;
+        Show(mArt, mArtSize, unpainted ? mPainter->Kept(mArt, mArtSize) : mPicture);
+    };
     connect(this, &QQuickImage::fillModeChanged, this, placed);
     connect(this, &QQuickImage::horizontalAlignmentChanged, this, placed);
     connect(this, &QQuickImage::verticalAlignmentChanged, this, placed);
