@@ -33,6 +33,31 @@ std::vector<Item*> ItemsOf(const Node& elements)
     return found;
 }
 
+// A list's cards write their texts, sprites and colours on every fill. An element of the scene's own types takes each
+// by a call, rather than by finding the property by its name, reading it back through a variant to compare and writing
+// it through the layout's meta-object; each of those calls leaves a value it holds already alone, as `Set` does. Any
+// other element takes the value by its property.
+
+/// Gives the value to an element of the type by `write`, and says whether the element is one.
+template <class Item, auto write>
+bool WriteTo(QQuickItem* element, const Node::Value& value)
+{
+    auto* target = qobject_cast<Item*>(element);
+    if (target)
+        write(*target, value);
+    return target;
+}
+
+constexpr auto WriteValue = WriteTo<Lettering, [](Lettering& lettering, const Node::Value& value) {
+    lettering.setValue(ToQt(std::get<std::string>(value)));
+}>;
+constexpr auto WriteTextColor =
+    WriteTo<QQuickText, [](QQuickText& text, const Node::Value& value) { text.setColor(ToQt(std::get<Tint>(value))); }>;
+constexpr auto WriteSprite =
+    WriteTo<Art, [](Art& art, const Node::Value& value) { art.setSprite(ToQt(std::get<Sprite>(value).address())); }>;
+constexpr auto WriteArtColor =
+    WriteTo<Art, [](Art& art, const Node::Value& value) { art.setColor(ToQt(std::get<Tint>(value))); }>;
+
 Routine AwaitState(Animator animator, std::string state)
 {
     animator.Play(state);
@@ -40,6 +65,16 @@ Routine AwaitState(Animator animator, std::string state)
         [&] { return !animator.activeInHierarchy() || animator.state() != state || animator.normalizedTime() >= 1; });
 }
 
+}
+
+void Label::SetText(const std::string& text) const
+{
+    Set("value", text, WriteValue);
+}
+
+void Label::SetColor(Tint colour) const
+{
+    Set("color", colour, WriteTextColor);
 }
 
 void Label::SetTextFromID(const std::string& textId) const
@@ -51,6 +86,16 @@ void Label::SetTextFromID(const std::string& textId) const
 void Label::OnLink(const Lifetime& owner, std::function<void(const std::string&)> listener) const
 {
     Report(*this, "linkTapped", owner, listener, [](const Node& label) { return label.GetString("tappedLink"); });
+}
+
+void Image::SetSprite(const Sprite& sprite) const
+{
+    Set("sprite", sprite, WriteSprite);
+}
+
+void Image::SetColor(Tint colour) const
+{
+    Set("color", colour, WriteArtColor);
 }
 
 void Image::SetGradient(Tint from, Tint to) const

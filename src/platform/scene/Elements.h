@@ -24,11 +24,11 @@ public:
     using Element::Element;
 
     /// The text may hold markup (Markup.h).
-    void SetText(const std::string& text) const { Set("value", text); }
+    void SetText(const std::string& text) const;
     /// Shows a text of the sheet, and follows changes of language until another text is set.
     void SetTextFromID(const std::string& textId) const;
     std::string text() const { return GetString("value"); }
-    void SetColor(Tint colour) const { Set("color", colour); }
+    void SetColor(Tint colour) const;
     Tint color() const { return GetColor("color"); }
     void OnLink(const Lifetime& owner, std::function<void(const std::string& link)> listener) const;
 };
@@ -39,11 +39,11 @@ class Image : public Element
 public:
     using Element::Element;
 
-    void SetSprite(const Sprite& sprite) const { Set("sprite", sprite); }
+    void SetSprite(const Sprite& sprite) const;
     /// Has the art of a sprite that the picture will be given painted aside now, in its colour and at its size, for
     /// a picture of a long list's entry whose art is painted aside.
     void PaintAhead(const Sprite& sprite) const;
-    void SetColor(Tint colour) const { Set("color", colour); }
+    void SetColor(Tint colour) const;
     Tint color() const { return GetColor("color"); }
     /// From the top to the bottom of a `Fill`.
     void SetGradient(Tint from, Tint to) const;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace scene
@@ -381,24 +382,29 @@ void Node::ForceLayout() const
         Polish(each);
 }
 
-void Node::Set(const char* property, const Value& value) const
+void Node::Set(const char* property, const Value& value, DirectWrite direct) const
 {
     // A list fills hundreds of values a frame through here, so the items are walked in place and the value is
-    // converted once. The list is held, because a write may run code that gives this node other items, and each item
-    // is checked as it comes, because a write may destroy the ones after it.
+    // converted once, and only for an element that takes it by its property. The list is held, because a write may run
+    // code that gives this node other items, and each item is checked as it comes, because a write may destroy the
+    // ones after it.
     const std::shared_ptr<const Items> held = mItems;
     if (!held)
         return;
-    const QVariant converted = ToVariant(value);
+    std::optional<QVariant> converted;
     for (QQuickItem* each : held->list)
     {
         if (!each || Attachments::IsDestroyed(each))
             continue;
+        if (direct && direct(each, value))
+            continue;
+        if (!converted)
+            converted = ToVariant(value);
         const QMetaObject* type = each->metaObject();
         const QMetaProperty target = type->property(type->indexOfProperty(property));
-        if (target.isValid() && Holds(each, target, converted))
+        if (target.isValid() && Holds(each, target, *converted))
             continue;
-        if (!target.write(each, converted))
+        if (!target.write(each, *converted))
             ReportMissing(each, property);
     }
 }

@@ -110,7 +110,12 @@ public:
     // Any property or signal of the layout. One that an element lacks is reported as a fault of the layout.
 
     /// A value that the element holds already is not written again, unless the property is a `var`.
-    void Set(const char* property, const Value& value) const;
+    void Set(const char* property, const Value& value) const { Set(property, value, nullptr); }
+    /// Gives the value straight to an element of a type that takes it by a call of its own, and says whether it did.
+    using DirectWrite = bool (*)(QQuickItem* element, const Value& value);
+    /// As `Set`, for the typed handles: an element that `direct` takes the value for is given it so, and any other
+    /// takes it by its property, as `Set` gives it.
+    void Set(const char* property, const Value& value, DirectWrite direct) const;
     bool Has(const char* property) const;
     bool GetBool(const char* property) const;
     int GetInt(const char* property) const;

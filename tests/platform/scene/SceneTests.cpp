@@ -460,6 +460,58 @@ TEST_F(Scene, AValueOfAnyKindIsLeftAloneWhenHeldAndWrittenWhenNew)
     }
 }
 
+TEST_F(Scene, ATextASpriteAndAColourReachEveryKindOfElementThatSharesAHandle)
+{
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    // The scene's own lettering and art take them by a call of their own, the layout's label and picture by their
+    // properties, each of two that share a handle in its own way.
+    const Label labels(std::vector{held.Find("lettering").item(), held.Find("score").item()});
+    const Image pictures(std::vector{ui->mark.item(), ui->flag.item()});
+    Lifetime lifetime;
+    int changes = 0;
+    for (const Node& each : labels.Each())
+        each.On("value", lifetime, [&] { ++changes; });
+    for (const auto& [text, colour, sprite] :
+         {std::tuple{"Over", Tint(0, 0, 1), "iso/gb"}, {"Out", Tint(1, 0.5f, 0), "iso/jp"}})
+    {
+        labels.SetText(text);
+        labels.SetText(text);
+        labels.SetColor(colour);
+        pictures.SetSprite(Sprite(sprite));
+        pictures.SetColor(colour);
+        for (const Label label : labels.Each())
+        {
+            EXPECT_EQ(label.text(), text) << label.name();
+            EXPECT_EQ(label.color().Hex(), colour.Hex()) << label.name();
+        }
+        for (const Image picture : pictures.Each())
+        {
+            EXPECT_EQ(picture.GetString("sprite"), sprite) << picture.name();
+            EXPECT_EQ(picture.color().Hex(), colour.Hex()) << picture.name();
+        }
+    }
+    EXPECT_EQ(changes, 4) << "a text held already was written again";
+}
+
+/// A window whose layouts a test expects to be warned of.
+struct Warned : testing::Test
+{
+    TestPlatform machine;
+    device::LocalDevice phone;
+    Window window{{.mode = Window::Mode::Offscreen}};
+};
+
+TEST_F(Warned, AnElementWithoutThePropertyThatAHandleWritesIsReported)
+{
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    Label(held.Find("caption")).SetText("Anything");
+    Image(held.Find("kinds")).SetSprite(Sprite("iso/gb"));
+    Label(held.Find("kinds")).SetColor({0, 0, 1});
+    EXPECT_THAT(window.layoutWarnings(),
+                ElementsAre("caption (QQuickText) has no value", testing::MatchesRegex("kinds .* has no sprite"),
+                            testing::MatchesRegex("kinds .* has no color")));
+}
+
 TEST_F(Scene, OneOfSeveralElementsIsShownByItsIndexAndTheOthersGetTheOpposite)
 {
     const Node steps = window.Load("TestHeldValues", window.canvas()).Find("step");

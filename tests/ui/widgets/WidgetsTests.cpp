@@ -558,6 +558,45 @@ TEST_F(WidgetsTest, AShirtTakesTheColoursOfItsModeAndShowsOnlyTheDetailsItsColou
     }
 }
 
+TEST_F(WidgetsTest, ACardFilledAgainShowsTheTextsAndColoursOfItsNewCard)
+{
+    // Its texts reach its letterings by a call of their own, and its colours reach the lines and pictures that follow
+    // them; each shows the new card's, whatever the card showed before.
+    const std::shared_ptr<Cricketer> bronze = Template(Variant::Base, model::Rarity::Bronze),
+                                     gold = Template(Variant::Base, model::Rarity::Gold);
+    UIPlayerData& card = *bench->cards[0];
+    for (const std::shared_ptr<Cricketer>& player : {bronze, gold, bronze})
+    {
+        card.Setup(player, model::KitMode::Count);
+        const presentation::CardColors& colours =
+            presentation::UIColors::instance().cardColors.at(ToIndex(player->data().rarity));
+        const Node name = Find(card, "m_InitialPlusLastNameLabels"), rating = Find(card, "overallQualityLabels");
+        EXPECT_EQ(Text(card, "m_InitialPlusLastNameLabels"), player->visualData().initialNameAccessor());
+        EXPECT_EQ(Text(card, "overallQualityLabels"), std::to_string(player->GetOverallForUI()));
+        EXPECT_EQ(name.GetColor("color").Hex(), Tint(colours.cardTextColor).Hex());
+        EXPECT_EQ(rating.GetColor("color").Hex(), Tint(colours.cardOVRTextColor).Hex());
+        // The name is shown by the line it keeps, in the name's colour.
+        std::vector<Node> lines;
+        for (const Node& line : name.children())
+            if (line.activeSelf())
+                lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].GetString("text"), player->visualData().initialNameAccessor());
+        EXPECT_EQ(lines[0].GetColor("color").Hex(), Tint(colours.cardTextColor).Hex());
+        int icons = 0;
+        for (const Image icon : Find(card, "playerPositionIcons").Each())
+        {
+            if (!icon.activeSelf())
+                continue;
+            ++icons;
+            EXPECT_EQ(icon.color().Hex(), Tint(colours.cardOVRImageColor).Hex());
+        }
+        EXPECT_EQ(icons, 1);
+    }
+    EXPECT_NE(Tint(presentation::UIColors::instance().cardColors.at(ToIndex(model::Rarity::Bronze)).cardTextColor),
+              Tint(presentation::UIColors::instance().cardColors.at(ToIndex(model::Rarity::Gold)).cardTextColor));
+}
+
 TEST_F(WidgetsTest, ACardAndARowFilledAgainShowTheBackingOfTheirNewCard)
 {
     // A card carries the whole backing and a row only its strip; each takes the new card's own when filled again.

@@ -806,12 +806,14 @@ KeptLines::Key Lettering::LayoutKey() const
         mHashedFont = current;
         mFontHash = qHash(current);
     }
-    return {mValue,
-            current,
-            *mFontHash,
-            QQuickItem::size(),
-            {static_cast<int>(hAlign()) | static_cast<int>(vAlign()), elideMode(), wrapMode(), fontSizeMode(),
-             minimumPixelSize()}};
+    KeptLines::Key key{mValue,
+                       current,
+                       *mFontHash,
+                       QQuickItem::size(),
+                       {static_cast<int>(hAlign()) | static_cast<int>(vAlign()), elideMode(), wrapMode(),
+                        fontSizeMode(), minimumPixelSize()}};
+    key.hash = key.Hash();
+    return key;
 }
 
 QQuickText* Lettering::LayOut(const KeptLines::Key& key) const

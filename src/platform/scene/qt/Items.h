@@ -238,13 +238,21 @@ public:
         QSizeF room;
         /// Alignment, eliding, wrapping, fitting and the smallest size fitting may take.
         std::array<int, 5> setting{};
+        /// Of all the above, worked out once by `Hash` as the key is made: a lettering's write looks its key up two or
+        /// three times, and compares it with the key it showed.
+        size_t hash = 0;
 
-        bool operator==(const Key&) const = default;
-        friend size_t qHash(const Key& key, size_t seed = 0)
+        size_t Hash() const
         {
-            return qHashMulti(seed, key.text, key.fontHash, key.room.width(), key.room.height(),
-                              qHashRange(key.setting.begin(), key.setting.end()));
+            return qHashMulti(0, text, fontHash, room.width(), room.height(),
+                              qHashRange(setting.begin(), setting.end()));
         }
+        bool operator==(const Key& other) const
+        {
+            return hash == other.hash && text == other.text && font == other.font && room == other.room &&
+                   setting == other.setting;
+        }
+        friend size_t qHash(const Key& key, size_t seed = 0) { return key.hash ^ seed; }
     };
 
     /// A waiting line laid out as `key` says, which is the caller's from now on, or none.
