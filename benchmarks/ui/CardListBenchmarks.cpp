@@ -52,11 +52,15 @@ public:
         step("layout_ms");
         const double filledBefore = mFilling;
         // The grid fills cards again as they come into view, long after this.
-        list.cards.Show(static_cast<int>(squad().size()), [this](ui::UIPlayerData& card, int index) {
-            const Stopwatch::time_point start = Stopwatch::now();
-            card.Setup(squad()[index], KitMode::Count);
-            mFilling += std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-        });
+        list.cards.Show(
+            static_cast<int>(squad().size()),
+            [this](ui::UIPlayerData& card, int index) {
+                const Stopwatch::time_point start = Stopwatch::now();
+                card.Setup(squad()[index], KitMode::Count);
+                mFilling += std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+            },
+            // As the game's lists of cards do.
+            [this](const ui::UIPlayerData& card, int index) { card.PrepareArt(*squad()[index]); });
         step("cards_ms");
         if (spent)
             (*spent)["of_which_filling_ms"] += mFilling - filledBefore;

@@ -104,6 +104,15 @@ void Image::SetGradient(Tint from, Tint to) const
     Set("endColor", to);
 }
 
+void Image::PaintAhead(const Sprite& sprite) const
+{
+    if (sprite.empty())
+        return;
+    const QString address = ToQt(sprite.address());
+    for (Art* picture : ItemsOf<Art>(*this))
+        picture->PaintAhead(address);
+}
+
 void Button::OnHeldChanged(const Lifetime& owner, std::function<void(bool)> listener) const
 {
     Report(*this, "isHeld", owner, listener, [](const Node& button) { return button.GetBool("isHeld"); });
@@ -253,15 +262,34 @@ Node Template::Instantiate(const Node& parent, bool isActive) const
     return component ? Window::instance().Create(*component, parent ? parent : Node::parent(), isActive) : Node();
 }
 
-void OnEntryBound(const Node& grid, const Lifetime& owner, std::function<void(const Node& entry, int index)> listener)
+namespace
+{
+
+void OnCells(const Node& grid, const Lifetime& owner, Signal<QQuickItem*, int> CellGrid::*signal,
+             std::function<void(const Node& entry, int index)> listener)
 {
     for (QQuickItem* each : grid.items())
     {
         if (auto* cells = qobject_cast<CellGrid*>(each->property("cells").value<QObject*>()))
-            cells->bound.Connect(owner, [listener](QQuickItem* entry, int index) { listener(NodeOf(entry), index); });
+            (cells->*signal).Connect(owner, [listener](QQuickItem* entry, int index) {
+                listener(NodeOf(entry), index);
+            });
         else
             qWarning("%s (%s) has no cells", qUtf8Printable(each->objectName()), each->metaObject()->className());
     }
+}
+
+}
+
+void OnEntryBound(const Node& grid, const Lifetime& owner, std::function<void(const Node& entry, int index)> listener)
+{
+    OnCells(grid, owner, &CellGrid::bound, std::move(listener));
+}
+
+void OnEntryPreparing(const Node& grid, const Lifetime& owner,
+                      std::function<void(const Node& entry, int index)> listener)
+{
+    OnCells(grid, owner, &CellGrid::preparing, std::move(listener));
 }
 
 }

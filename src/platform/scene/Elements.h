@@ -40,6 +40,9 @@ public:
     using Element::Element;
 
     void SetSprite(const Sprite& sprite) const;
+    /// Has the art of a sprite that the picture will be given painted aside now, in its colour and at its size, for
+    /// a picture of a long list's entry whose art is painted aside.
+    void PaintAhead(const Sprite& sprite) const;
     void SetColor(Tint colour) const;
     Tint color() const { return GetColor("color"); }
     /// From the top to the bottom of a `Fill`.
@@ -210,6 +213,11 @@ public:
 /// Calls the listener, for as long as the owner lives, with each entry of a `RecyclingGrid` that comes to show an
 /// index.
 void OnEntryBound(const Node& grid, const Lifetime& owner, std::function<void(const Node& entry, int index)> listener);
+/// Calls the listener, for as long as the owner lives, with each index about to come into view in a `RecyclingGrid`,
+/// a row or two ahead of the scroll, and an entry laid out as the one that will show it, which shows another index
+/// meanwhile and is only to be read.
+void OnEntryPreparing(const Node& grid, const Lifetime& owner,
+                      std::function<void(const Node& entry, int index)> listener);
 
 /// A `RecyclingGrid`: a list or grid of any length, which makes only as many entries as are in view.
 template <class Entry>
@@ -222,14 +230,22 @@ public:
             if (Entry* entry = Attach<Entry>(shown); entry && index >= 0 && index < mCount)
                 mFill(*entry, index);
         });
+        OnEntryPreparing(*this, owner->lifetime, [this](const Node& like, int index) {
+            if (const Entry* entry = mPrepare ? Attach<Entry>(like) : nullptr; entry && index >= 0 && index < mCount)
+                mPrepare(*entry, index);
+        });
     }
     RecyclingGrid(const RecyclingGrid&) = delete;
 
-    /// `fill` is called whenever an entry comes to show an index, now and as the player scrolls.
-    void Show(int count, std::function<void(Entry&, int index)> fill)
+    /// `fill` is called whenever an entry comes to show an index, now and as the player scrolls. `prepare`, where
+    /// given, is called for each index a row or two before it comes into view as the player scrolls, with an entry
+    /// laid out as the one that will show it, so that it can ask ahead for what the entry will show.
+    void Show(int count, std::function<void(Entry&, int index)> fill,
+              std::function<void(const Entry& like, int index)> prepare = {})
     {
         mCount = count;
         mFill = std::move(fill);
+        mPrepare = std::move(prepare);
         Set("entryCount", count);
         Call("refresh");
     }
@@ -237,6 +253,7 @@ public:
 private:
     int mCount = 0;
     std::function<void(Entry&, int)> mFill;
+    std::function<void(const Entry&, int)> mPrepare;
 };
 
 }

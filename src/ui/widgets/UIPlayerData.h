@@ -46,6 +46,13 @@ public:
     /// A card that the user does not own.
     void Setup(const model::PlayerDatabaseEntry& entry, KitMode kitMode);
     void UpdateUIPlayerData();
+    /// Asks ahead for the art that the card will show once filled with the player, for a list's card that shows
+    /// another player until then.
+    void PrepareArt(const model::Cricketer& player) const
+    {
+        if (portraitWidget)
+            portraitWidget->PrepareArt(player);
+    }
     /// Marks the card as the captain, or not, ahead of the club's record: for a choice not yet sent.
     void MarkCaptain(bool isCaptain) const { isCaptainContainers.SetActive(isCaptain); }
     void SetAllowShowStats(bool allow) { m_AllowShowStats = allow; }

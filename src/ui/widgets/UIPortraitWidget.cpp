@@ -55,25 +55,31 @@ std::string PortraitCache::KeyOf(const Cricketer& player)
     return looks ? looks->playfabImageKey : std::string();
 }
 
-void PortraitCache::LoadPortrait(const Cricketer& player, const Callback& callback)
+scene::Sprite PortraitCache::HeadOf(const Cricketer& player)
 {
     const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
     const std::string key = looks ? looks->playfabImageKey : std::string();
     if (key.empty())
-        return;
+        return {};
     std::map<std::string, Sprite>* kept = exists() ? &instance().mPictures : nullptr;
     if (const auto found = kept ? kept->find(key) : std::map<std::string, Sprite>::iterator();
         kept && found != kept->end())
-        return callback(key, found->second);
+        return found->second;
+    const Sprite head = presentation::Art::Head(*looks);
+    if (kept && !head.empty())
+        (*kept)[key] = head;
+    return head;
+}
 
+void PortraitCache::LoadPortrait(const Cricketer& player, const Callback& callback)
+{
+    const std::string key = KeyOf(player);
+    if (key.empty())
+        return;
     // The head is drawn at once, so the stand-in shows only where there is none: a card filled with a player seen
     // for the first time sets its picture once.
-    const Sprite head = presentation::Art::Head(*looks);
-    if (head.empty())
-        return callback(key, UIColors::instance().unknowFootballerSprite);
-    if (kept)
-        (*kept)[key] = head;
-    callback(key, head);
+    const Sprite head = HeadOf(player);
+    callback(key, head.empty() ? UIColors::instance().unknowFootballerSprite : head);
 }
 
 void UIPortraitWidget::OnCreate()
@@ -156,6 +162,12 @@ void UIPortraitWidget::SetPortrait(const std::string& key, const Sprite& sprite)
         *m_Player, mPortraitRequest.Guard([this, player = m_Player](const std::string&, const Sprite& got) {
             SetDownloadedPortrait(got, player);
         }));
+}
+
+void UIPortraitWidget::PrepareArt(const Cricketer& player) const
+{
+    if (m_PortraitHead)
+        m_PortraitHead.PaintAhead(PortraitCache::HeadOf(player));
 }
 
 void UIPortraitWidget::SetDownloadedPortrait(const Sprite& sprite, const std::shared_ptr<const Cricketer>& player)

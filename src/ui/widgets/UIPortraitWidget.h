@@ -24,6 +24,8 @@ public:
     /// A card without a portrait key gets no call. Otherwise the callback has the head at once: the kept one, or one
     /// drawn now and kept, or the unknown player for a head that could not be drawn, which is not kept.
     static void LoadPortrait(const model::Cricketer& player, const Callback& callback);
+    /// The head, kept or drawn now and kept; none for a card without a portrait key or a head that could not be drawn.
+    static Sprite HeadOf(const model::Cricketer& player);
     static bool Contains(const std::string& key) { return exists() && instance().mPictures.contains(key); }
     /// Empty for a card without looks.
     static std::string KeyOf(const model::Cricketer& player);
@@ -52,6 +54,8 @@ public:
     void SetPortrait(const std::string& key, const Sprite& sprite);
     void SetDownloadedPortrait(const Sprite& sprite, const std::shared_ptr<const model::Cricketer>& player);
     void SetShirtColours(const model::ShirtColours& colours);
+    /// Has the player's head painted aside at this portrait's size, for a card that a list will fill with him soon.
+    void PrepareArt(const model::Cricketer& player) const;
     /// The layers as one picture, the lowest first.
     static Sprite MergeImages(const std::vector<Sprite>& sprites);
 

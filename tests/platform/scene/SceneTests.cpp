@@ -4,13 +4,16 @@
 #include "support/LogCapture.h"
 #include "support/TestWindow.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
+#include <QThread>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <map>
 
 #include <ranges>
 #include <set>
@@ -70,6 +73,8 @@ struct Controls : Behaviour
     Image mark{this, "mark"};
     Image markAside{this, "markAside"};
     Image markFound{this, "markFound"};
+    Image markLoaded{this, "markLoaded"};
+    Image markAlso{this, "markAlso"};
     Mesh mesh{this, "mesh"};
 };
 
@@ -80,6 +85,20 @@ struct OddGrid : Behaviour
     RecyclingGrid<Row> grid{this, "grid"};
 };
 
+struct FlagEntry : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    Image flag{this, "flag"};
+};
+
+struct FlagGrid : Behaviour
+{
+    using Behaviour::Behaviour;
+
+    RecyclingGrid<FlagEntry> grid{this, "grid"};
+};
+
 struct Scene : TestWindow
 {
     Scene()
@@ -87,6 +106,14 @@ struct Scene : TestWindow
         hooks.clear();
         window.translate = [this](const std::string& id) { return id + language; };
         ui = Attach<Controls>(window.Load("TestControls", window.canvas()));
+    }
+
+    /// Shows a picture without art, laid out, so that the art it is given next is asked for at once.
+    void ShowEmpty(const Image& picture)
+    {
+        picture.SetSprite(Sprite());
+        picture.SetActive(true);
+        machine.RunFrames();
     }
 
     std::string language = " in English";
@@ -815,40 +842,167 @@ TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)
     EXPECT_EQ(ui->mark.GetString("art"), "iso/gb*ff8000");
 }
 
-TEST_F(Scene, ArtAlreadyPaintedIsDrawnWithoutLoadingAndLooksAsArtThatArrivedLater)
+namespace
 {
-    // Not painted yet: painted aside and loaded, and a picture of the window waits for it.
-    ui->markAside.SetActive(true);
-    machine.RunFrames();
-    EXPECT_EQ(ui->markAside.GetString("source"), "image://art/iso/jp");
-    const std::string before = ::testing::TempDir() + "art-aside.png";
-    ASSERT_TRUE(window.SaveScreenshot(before));
 
-    // Painted now, so the same art of the same size is drawn straight, in another colour too.
+/// The part of a shot of the window that an element covers.
+QImage PixelsOf(const Node& picture, const Node& window, const QImage& shot)
+{
+    const double scale = shot.width() / window.canvasRect().width;
+    const Rect at = picture.canvasRect();
+    return shot.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
+}
+
+/// Runs the window's events until `done` holds, for a few seconds at most.
+bool RunUntil(const std::function<bool()>& done)
+{
+    for (int turn = 0; turn < 500 && !done(); ++turn)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+}
+
+TEST_F(Scene, ArtNotYetPaintedIsPaintedAsideAndDrawnStraightAsAnImageDrawsIt)
+{
+    // Not painted yet: asked of the painter, with nothing loaded, and a picture of the window waits for it.
+    ShowEmpty(ui->markAside);
+    ui->markAside.SetSprite(Sprite("iso/jp"));
+    EXPECT_EQ(ui->markAside.GetString("source"), "");
+    EXPECT_EQ(ui->markAside.GetString("art"), "iso/jp");
+    EXPECT_TRUE(ui->markAside.GetBool("awaitsPainter"));
+    ui->markLoaded.SetSprite(Sprite("iso/jp"));
+    ui->markLoaded.SetActive(true);
+    const std::string path = ::testing::TempDir() + "art-aside.png";
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    EXPECT_FALSE(ui->markAside.GetBool("awaitsPainter"));
+    const auto pixels = [&](const Node& picture) {
+        return PixelsOf(picture, ui->node, QImage(QString::fromStdString(path)));
+    };
+    const QImage loaded = pixels(ui->markLoaded);
+    EXPECT_NE(loaded, pixels(ui->markFound)) << "The flag shows";
+    EXPECT_EQ(pixels(ui->markAside), loaded);
+
+    // Painted now, so the same art of the same size is drawn straight at once, in another colour too.
     ui->markFound.SetActive(true);
     machine.RunFrames();
     EXPECT_EQ(ui->markFound.GetString("source"), "");
-    EXPECT_EQ(ui->markFound.GetString("art"), "iso/jp");
-    const std::string after = ::testing::TempDir() + "art-found.png";
-    ASSERT_TRUE(window.SaveScreenshot(after));
-
-    const QImage shot(QString::fromStdString(after));
-    const double scale = shot.width() / ui->node.canvasRect().width;
-    const auto pixels = [&](const Node& picture, const QImage& from) {
-        const Rect at = picture.canvasRect();
-        return from.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
-    };
-    const QImage aside = pixels(ui->markAside, QImage(QString::fromStdString(before)));
-    EXPECT_NE(aside, pixels(ui->markFound, QImage(QString::fromStdString(before)))) << "The flag had arrived";
-    EXPECT_EQ(pixels(ui->markFound, shot), aside);
-    EXPECT_EQ(pixels(ui->markAside, shot), aside);
+    EXPECT_FALSE(ui->markFound.GetBool("awaitsPainter"));
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    EXPECT_EQ(pixels(ui->markFound), loaded);
+    EXPECT_EQ(pixels(ui->markAside), loaded);
 
     ui->markFound.SetColor({1, 0.5f, 0});
     machine.RunFrames();
     EXPECT_EQ(ui->markFound.GetString("source"), "");
     EXPECT_EQ(ui->markFound.GetString("art"), "iso/jp*ff8000");
-    ASSERT_TRUE(window.SaveScreenshot(after));
-    EXPECT_NE(pixels(ui->markFound, QImage(QString::fromStdString(after))), aside);
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    EXPECT_NE(pixels(ui->markFound), loaded);
+}
+
+TEST_F(Scene, APictureGivenOtherArtWhileItsArtIsPaintedShowsOnlyTheNewerArt)
+{
+    // The newer art is painted already and shows at once; the older comes back from the painter after it.
+    ui->markFound.SetSprite(Sprite("iso/br"));
+    ui->markFound.SetActive(true);
+    ShowEmpty(ui->markAside);
+    ShowEmpty(ui->markAlso);
+    ui->markAside.SetSprite(Sprite("iso/ke"));
+    ASSERT_TRUE(ui->markAside.GetBool("awaitsPainter"));
+    ui->markAside.SetSprite(Sprite("iso/br"));
+    EXPECT_FALSE(ui->markAside.GetBool("awaitsPainter"));
+    // Another picture that waits for the older art has it once it is back.
+    ui->markAlso.SetSprite(Sprite("iso/ke"));
+    ASSERT_TRUE(RunUntil([&] { return !ui->markAlso.GetBool("awaitsPainter"); }));
+    const std::string path = ::testing::TempDir() + "art-newer.png";
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const QImage shot(QString::fromStdString(path));
+    EXPECT_EQ(PixelsOf(ui->markAside, ui->node, shot), PixelsOf(ui->markFound, ui->node, shot));
+    EXPECT_EQ(ui->markAside.GetString("art"), "iso/br");
+
+    // Given other art that is still to be painted, and then that art again: shown once painted.
+    ui->markAside.SetSprite(Sprite("iso/ar"));
+    ui->markAside.SetSprite(Sprite("iso/br"));
+    ui->markAside.SetSprite(Sprite("iso/ar"));
+    ui->markFound.SetSprite(Sprite("iso/ar"));
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const QImage later(QString::fromStdString(path));
+    EXPECT_EQ(PixelsOf(ui->markAside, ui->node, later), PixelsOf(ui->markFound, ui->node, later));
+    EXPECT_NE(PixelsOf(ui->markAside, ui->node, later), PixelsOf(ui->markAside, ui->node, shot));
+}
+
+TEST_F(Scene, APictureThatGoesWhileItsArtIsPaintedIsHandedNothingAndTheOthersWaitingGetIt)
+{
+    // Two pictures wait for the same art, which is painted once for both.
+    ShowEmpty(ui->markAside);
+    ShowEmpty(ui->markAlso);
+    for (const Image* picture : {&ui->markAside, &ui->markAlso})
+        picture->SetSprite(Sprite("iso/se"));
+    ASSERT_TRUE(ui->markAside.GetBool("awaitsPainter"));
+    ASSERT_TRUE(ui->markAlso.GetBool("awaitsPainter"));
+    ui->markAside.Destroy();
+    machine.RunFrames();
+    ASSERT_TRUE(RunUntil([&] { return !ui->markAlso.GetBool("awaitsPainter"); }));
+    ui->markFound.SetSprite(Sprite("iso/se"));
+    ui->markFound.SetActive(true);
+    const std::string path = ::testing::TempDir() + "art-gone.png";
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    const QImage shot(QString::fromStdString(path));
+    EXPECT_EQ(PixelsOf(ui->markAlso, ui->node, shot), PixelsOf(ui->markFound, ui->node, shot));
+}
+
+TEST_F(Scene, ArtAskedForAheadOfTheScrollIsPaintedWhenItsEntryIsFilled)
+{
+    // Three columns of five rows of cells, four rows in view.
+    auto* flags = Attach<FlagGrid>(window.Load("TestArtGrid", window.canvas()));
+    const std::vector<std::string> codes = {"at", "be", "bg", "ca", "ch", "cl", "cn", "co", "cz", "de", "dk", "ee",
+                                            "eg", "es", "fi", "fr", "gr", "hr", "hu", "id", "ie", "il", "is", "it",
+                                            "kr", "lt", "lu", "lv", "ma", "mx", "my", "ng", "nl", "nz", "pe", "ph"};
+    const auto flagOf = [&](int index) { return Sprite("iso/" + codes[static_cast<size_t>(index)]); };
+    std::map<int, bool> awaited;
+    std::vector<int> prepared;
+    flags->grid.Show(
+        static_cast<int>(codes.size()),
+        [&](FlagEntry& entry, int index) {
+            entry.flag.SetSprite(flagOf(index));
+            awaited[index] = entry.flag.GetBool("awaitsPainter");
+            EXPECT_EQ(entry.flag.GetString("art"), "iso/" + codes[static_cast<size_t>(index)]);
+        },
+        [&](const FlagEntry& like, int index) {
+            like.flag.PaintAhead(flagOf(index));
+            prepared.push_back(index);
+        });
+    machine.RunFrames();
+    // The first entries were made by the fill itself, so their art could not be asked for ahead.
+    ASSERT_TRUE(awaited[0]);
+    EXPECT_THAT(prepared, testing::IsEmpty());
+
+    // What was asked ahead is painted meanwhile, as the frames between the rows give it time: a picture of the window
+    // waits for it.
+    const auto settle = [&] { ASSERT_TRUE(window.SaveScreenshot(::testing::TempDir() + "art-ahead.png")); };
+    settle();
+    // Down a row at a time: the two rows below the cells are asked for once each, and each row that comes into view
+    // after them finds its art painted.
+    for (int row = 1; row <= 3; ++row)
+    {
+        flags->grid.SetOffset({0, 120.0f * row});
+        machine.RunFrames();
+        settle();
+    }
+    EXPECT_THAT(prepared, testing::ElementsAre(18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29));
+    // The row that the first move brought in was not asked ahead.
+    EXPECT_TRUE(awaited.at(15));
+    for (const int index : {18, 19, 20, 21, 22, 23})
+        EXPECT_FALSE(awaited.at(index)) << index;
+
+    // Back up: the rows above come from the painter's keeping, and the turn asks for the two rows above the view.
+    prepared.clear();
+    flags->grid.SetOffset({0, 120.0f * 2});
+    machine.RunFrames();
+    EXPECT_THAT(prepared, testing::ElementsAre(3, 4, 5, 0, 1, 2));
 }
 
 TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)
@@ -863,18 +1017,20 @@ TEST_F(Scene, ArtDrawnStraightIsPlacedAsArtThatArrivedLater)
     };
     ui->markFound.SetSize(64, 40);
     const QImage none = shown(ui->markFound);
-    // Art that is the same neither way round, in a room that it does not fill: loaded once, then drawn straight.
-    for (const Image* picture : {&ui->markAside, &ui->markFound})
+    // Art that is the same neither way round, in a room that it does not fill: loaded by an image, painted aside,
+    // and drawn straight.
+    for (const Image* picture : {&ui->markLoaded, &ui->markAside, &ui->markFound})
     {
         picture->SetSprite(Sprite("Positions/Batter"));
         picture->SetSize(64, 40);
         picture->SetActive(true);
         machine.RunFrames();
     }
-    ASSERT_NE(ui->markAside.GetString("source"), "");
+    ASSERT_EQ(ui->markAside.GetString("source"), "");
     ASSERT_EQ(ui->markFound.GetString("source"), "");
 
-    const QImage plain = shown(ui->markAside);
+    const QImage plain = shown(ui->markLoaded);
+    EXPECT_EQ(shown(ui->markAside), plain);
     EXPECT_EQ(shown(ui->markFound), plain);
 
     const struct

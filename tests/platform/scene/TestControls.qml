@@ -10,9 +10,11 @@ Widget {
     Motion { id: motion; objectName: "animator"; defaultState: "Intro"; durations: ({ Intro: 0.2, Outro: 0.5 }) }
     ToggleGroup { id: tabs }
 
-    // The same art twice, beside the panel: once painted aside, once found painted.
+    // The same art three times, beside the panel: once painted aside, once found painted, once loaded by an image.
     Art { objectName: "markAside"; x: 880; y: 40; width: 64; height: 64; sprite: "iso/jp"; asynchronous: true; visible: false }
     Art { objectName: "markFound"; x: 1000; y: 40; width: 64; height: 64; sprite: "iso/jp"; visible: false }
+    Picture { objectName: "markLoaded"; x: 1120; y: 40; width: 64; height: 64; visible: false }
+    Art { objectName: "markAlso"; x: 1120; y: 200; width: 64; height: 64; asynchronous: true; visible: false }
     // The same figure twice: once drawn by a line that figures share, once laid out as its own.
     Lettering { objectName: "sharedFigure"; sharesLayouts: true; x: 880; y: 120; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
     Lettering { objectName: "ownFigure"; x: 1000; y: 120; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }

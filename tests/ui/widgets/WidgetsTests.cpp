@@ -20,7 +20,9 @@
 #include "ui/widgets/UIRewardItem.h"
 #include "ui/widgets/UIToggleOptions.h"
 
+#include <map>
 #include <ranges>
+#include <set>
 
 using namespace scene;
 using namespace ui;
@@ -762,6 +764,51 @@ TEST_F(WidgetsTest, FitnessIsAPercentageBelowTheTopAndTheStateAtIt)
     row.Setup(Cricketer::Create(card->data()), model::KitMode::Count);
     EXPECT_FALSE(row.node.FindDeep("fitnessEntries/fitnessContainers").activeSelf());
     EXPECT_EQ(text.GetString("value"), Localisation::Localise(model::Fitness::Fit)) << "left as it was";
+}
+
+TEST_F(WidgetsTest, ACardWhoseHeadWasAskedForAheadOfTheScrollFindsItPaintedWhenFilled)
+{
+    CardGrid& grid = Place<CardGrid>("CardGrid");
+    // Players from the end of the database, whose heads nothing has painted at a card's size before.
+    const std::vector<model::PlayerDatabaseEntry>& base = model::Databases::instance().playerDatabase().basePlayers;
+    ASSERT_GE(base.size(), 120u);
+    std::vector<std::shared_ptr<Cricketer>> players;
+    for (size_t index = base.size() - 120; index < base.size(); ++index)
+        players.push_back(Cricketer::Create(base[index]));
+    std::map<int, bool> awaited;
+    std::set<int> prepared;
+    grid.cards.Show(
+        static_cast<int>(players.size()),
+        [&](UIPlayerData& card, int index) {
+            card.Setup(players[static_cast<size_t>(index)], model::KitMode::Count);
+            const Node head = Find(card, "m_PortraitHead");
+            awaited[index] = head.GetBool("awaitsPainter");
+            EXPECT_EQ(head.GetString("art"), ui::PortraitCache::HeadOf(*players[static_cast<size_t>(index)]).address());
+        },
+        [&](const UIPlayerData& card, int index) {
+            card.PrepareArt(*players[static_cast<size_t>(index)]);
+            prepared.insert(index);
+        });
+    Wait();
+    const int columns = grid.cards.GetInt("columns");
+    ASSERT_TRUE(awaited.at(0)) << "The first cards are filled as they are made";
+    // A row at a time, with the frames between giving the painter time for the rows ahead, as a picture of the
+    // window waits for it.
+    const std::string shot = ::testing::TempDir() + "cards-ahead.png";
+    for (int row = 1; row <= 4; ++row)
+    {
+        ASSERT_TRUE(scene::Window::instance().SaveScreenshot(shot));
+        grid.cards.SetOffset({0, 250.0f * static_cast<float>(row)});
+        Wait();
+    }
+    int found = 0;
+    for (const auto& [index, waited] : awaited)
+        if (prepared.contains(index))
+        {
+            EXPECT_FALSE(waited) << index;
+            ++found;
+        }
+    EXPECT_GE(found, 2 * columns);
 }
 
 TEST_F(WidgetsTest, AGridOfCardsFollowsADragAndFillsTheCardsThatComeIntoView)

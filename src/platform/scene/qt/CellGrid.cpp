@@ -84,6 +84,8 @@ int CellGrid::rowsInView() const
 
 void CellGrid::refill()
 {
+    // What was prepared was for the entries as they were.
+    mPreparedAhead = false;
     Place(true);
 }
 
@@ -173,8 +175,44 @@ void CellGrid::Place(bool refill)
         // A pass cut short by a change leaves cells unfilled, so a refill starts again as a refill.
         if (mPlaceAgain && refillAll)
             mRefillPending = true;
+        if (!mPlaceAgain)
+        {
+            PrepareAhead(firstRow, rows, columns);
+            if (!alive)
+                return;
+        }
     } while (mPlaceAgain && mView);
     mPlacing = false;
+}
+
+void CellGrid::PrepareAhead(int firstRow, int rows, int columns)
+{
+    // Two rows: what a scroll brings into view in a frame or two, while the painter paints a row's art.
+    constexpr int kRowsAhead = 2;
+    const int before = std::exchange(mFirstRow, firstRow);
+    if (before < 0 || before == firstRow)
+        return;
+    const bool down = firstRow > before;
+    // Rows that the last move prepared already are not prepared again, unless the scroll turned.
+    const bool turned = std::exchange(mDown, down) != down;
+    const bool afresh = turned || !std::exchange(mPreparedAhead, true);
+    const int jump = afresh ? kRowsAhead : std::min(kRowsAhead, std::abs(firstRow - before));
+    const QPointer<CellGrid> alive(this);
+    for (int ahead = kRowsAhead - jump; ahead < kRowsAhead; ++ahead)
+    {
+        const int row = down ? firstRow + rows + ahead : firstRow - 1 - ahead;
+        for (int column = 0; column < columns && row >= 0; ++column)
+        {
+            const int index = row * columns + column;
+            const size_t cell = static_cast<size_t>((row % rows) * columns + column);
+            if (index >= mEntryCount || cell >= mCells.size() || !mCells[cell].entry)
+                continue;
+            QQuickItem* const entry = mCells[cell].entry.data();
+            RunAndLogExceptions([&] { preparing(entry, index); });
+            if (!alive || mPlaceAgain)
+                return;
+        }
+    }
 }
 
 void CellGrid::Fill(size_t index)

@@ -49,6 +49,10 @@ public:
     /// Hands code each entry that comes to show an index, with that index. A list fills a row of entries a frame as it
     /// scrolls, so this is called straight from the placing, without a signal of the layout between.
     Signal<QQuickItem*, int> bound;
+    /// Hands code each index about to come into view, up to two rows ahead in the direction of the scroll, once, with
+    /// an entry laid out as the one that will show it, so that code can ask ahead for what the entry will need. The
+    /// entry shows another index meanwhile and must be left as it is.
+    Signal<QQuickItem*, int> preparing;
 
 signals:
     void layoutChanged();
@@ -70,6 +74,8 @@ private:
     void DropLastCell();
     void Place(bool refill);
     void Fill(size_t index);
+    /// Prepares the rows ahead of a view that now starts at `firstRow`.
+    void PrepareAhead(int firstRow, int rows, int columns);
     void Size(const Cell& cell) const;
     static void StopWatchingTheView(QQuickItem* entry);
     int rowsInView() const;
@@ -84,6 +90,11 @@ private:
     bool mPlacing = false;
     bool mPlaceAgain = false;
     bool mRefillPending = false;
+    /// The first row in view when the grid was last placed, and which way it went to it.
+    int mFirstRow = -1;
+    bool mDown = true;
+    /// Whether the rows ahead of the view were prepared since the grid was last filled again.
+    bool mPreparedAhead = false;
 };
 
 }

@@ -360,17 +360,21 @@ public:
 Art::Art()
 {
     setFillMode(PreserveAspectFit);
-    // A placing that the art drawn straight does not follow has the image place it.
-    const auto placed = [this] { Show(mArt, mArtSize, mPicture); };
+    // A placing that the art drawn straight does not follow has the image place it. Art that was loaded meanwhile,
+    // or that was being painted aside, may be painted by now.
+    const auto placed = [this] {
+        const bool unpainted = mPicture.isNull() && !mArt.isEmpty() && mPainter;
+        Show(mArt, mArtSize, unpainted ? mPainter->Kept(mArt, mArtSize) : mPicture);
+    };
     connect(this, &QQuickImage::fillModeChanged, this, placed);
     connect(this, &QQuickImage::horizontalAlignmentChanged, this, placed);
     connect(this, &QQuickImage::verticalAlignmentChanged, this, placed);
 }
 
-bool Art::DrawsStraight() const
+bool Art::PlacedStraight() const
 {
     const bool centred = horizontalAlignment() == AlignHCenter && verticalAlignment() == AlignVCenter;
-    return !mPicture.isNull() && (fillMode() == Stretch || (fillMode() == PreserveAspectFit && centred));
+    return fillMode() == Stretch || (fillMode() == PreserveAspectFit && centred);
 }
 
 void Art::setPaintsAside(bool aside)
@@ -450,16 +454,12 @@ void Art::Refresh()
     // A hidden picture that holds no art has nothing to forget; it finds its art when it shows.
     if (!mServices || (!isVisible() && mArt.isEmpty()))
         return;
-    // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
-    const auto pixels = [scale = mServices->pixelScale](double units) {
-        return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
-    };
-    const bool hasRoom = width() > 0 && height() > 0;
+    bool hasRoom = false;
+    const QSize size = PaintedSize(&hasRoom);
     const QString art = hasRoom && !mSprite.isEmpty() ? SceneServices::ArtOf(mSprite, mColor) : QString();
     // A hidden picture forgets its art rather than show stale art when it comes back, and paints only when shown.
     if (!isVisible() && art != mArt)
         return Show({}, mArtSize, {});
-    const QSize size = hasRoom ? QSize(pixels(width()), pixels(height())) : mArtSize;
     // The same art at the same size: a card filled again with a colour or sprite that comes to the same picture asks
     // nothing of the painter.
     if (art == mArt && size == mArtSize)
@@ -470,28 +470,73 @@ void Art::Refresh()
     Show(art, size, picture);
 }
 
+QSize Art::PaintedSize(bool* hasRoom) const
+{
+    // Sizes go in steps, as `Picture`'s do, so that a picture that is being resized is not painted for every pixel.
+    const auto pixels = [scale = mServices->pixelScale](double units) {
+        return 16 * static_cast<int>(std::ceil(units * scale * 1.25 / 16));
+    };
+    *hasRoom = width() > 0 && height() > 0;
+    return *hasRoom ? QSize(pixels(width()), pixels(height())) : mArtSize;
+}
+
+void Art::PaintAhead(const QString& sprite) const
+{
+    bool hasRoom = false;
+    if (!mServices || !mPainter || !mPaintsAside || !PlacedStraight())
+        return;
+    if (const QSize size = PaintedSize(&hasRoom); hasRoom)
+        mPainter->PaintAside(SceneServices::ArtOf(sprite, mColor), size);
+}
+
 void Art::Show(const QString& art, const QSize& size, const QImage& picture)
 {
     const bool changed = art != mArt;
     mArt = art;
     mArtSize = size;
     mPicture = picture;
+    mAwaited = false;
     if (art.isEmpty() || DrawsStraight())
     {
         if (!source().isEmpty())
             setSource({});
     }
-    else
+    else if (picture.isNull() && mPaintsAside && mPainter && PlacedStraight())
     {
-        // Art still to be painted, painted aside; art that the painter could not paint, which the image's loading
-        // reports; or art placed as only an image places it.
-        setAsynchronous(mPaintsAside && picture.isNull());
-        setSourceSize(size);
-        setSource(mServices->AddressOf(art));
+        // Art still to be painted is asked of the painter, and drawn straight when it comes: nothing is loaded, and
+        // nothing shows meanwhile, as with an image that loads.
+        if (!source().isEmpty())
+            setSource({});
+        mAwaited = true;
+        mPainter->PaintAside(art, size, this,
+                             [this, art, size](const QImage& painted) { Arrived(art, size, painted); });
     }
+    else
+        // Art that the painter could not paint, which the image's loading reports, or art placed as only an image
+        // places it.
+        Load(art, size, mPaintsAside && picture.isNull());
     update();
     if (changed)
         emit artChanged();
+}
+
+void Art::Arrived(const QString& art, const QSize& size, const QImage& painted)
+{
+    // An element given other art, or the same art again, since it asked waits for that.
+    if (!mAwaited || art != mArt || size != mArtSize)
+        return;
+    mAwaited = false;
+    if (painted.isNull())
+        return Load(art, size, true);
+    mPicture = painted;
+    update();
+}
+
+void Art::Load(const QString& art, const QSize& size, bool aside)
+{
+    setAsynchronous(aside);
+    setSourceSize(size);
+    setSource(mServices->AddressOf(art));
 }
 
 QSGNode* Art::updatePaintNode(QSGNode* former, UpdatePaintNodeData* data)
@@ -929,6 +974,54 @@ void SceneServices::pressed(QQuickItem* control) const
 void SceneServices::clicked(QQuickItem* control) const
 {
     RunAndLogExceptions([&] { Window::instance().OnControlClicked(NodeOf(control)); });
+}
+
+ArtProvider::ArtProvider() : QQuickImageProvider(Image)
+{
+    // Two painters: a new row of a list's cards is painted by both at once, and a phone's few processors leave one
+    // to the frame.
+    mPainters.setMaxThreadCount(2);
+}
+
+ArtProvider::~ArtProvider()
+{
+    mPainters.clear();
+    mPainters.waitForDone();
+}
+
+void ArtProvider::PaintAside(const QString& art, const QSize& requestedSize, QObject* waiter, Delivery done)
+{
+    const Key key{art, requestedSize};
+    auto painting = mPainting.find(key);
+    const bool asked = painting != mPainting.end();
+    // Art asked for ahead may be painted already; an element asks only for art that it did not find.
+    if (!asked && !waiter && !Kept(art, requestedSize).isNull())
+        return;
+    if (!asked)
+        painting = mPainting.insert(key, {});
+    if (waiter && done)
+        painting->push_back({waiter, std::move(done)});
+    if (asked)
+        return;
+    mPainters.start(
+        [this, key] {
+            const QImage painted = Painted(key.id, key.size);
+            QMetaObject::invokeMethod(
+                &mDeliveries, [this, key, painted] { Deliver(key, painted); }, Qt::QueuedConnection);
+        },
+        waiter ? 1 : 0);
+}
+
+void ArtProvider::Deliver(const Key& key, const QImage& painted)
+{
+    const auto painting = mPainting.find(key);
+    if (painting == mPainting.end())
+        return;
+    const std::vector<Waiter> waiters = std::move(*painting);
+    mPainting.erase(painting);
+    for (const Waiter& waiter : waiters)
+        if (waiter.waiter)
+            waiter.done(painted);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQuick/private/qquickimage_p.h>
@@ -136,13 +137,15 @@ private:
 /// A picture as the theme's `Picture` draws it, for the elements of long lists: its art's address is found in C++ when
 /// its sprite, colour or size changes, so filling it runs no script, and a hidden one paints nothing until it shows.
 /// Art that the painter holds is taken from it and drawn straight, by a texture that every picture showing the same
-/// art shares; only art that is still to be painted aside, or placed by a fill or alignment that only an image follows,
-/// is loaded as an image's source.
+/// art shares, and so is art that the painter paints aside and hands back once painted; only art placed by a fill or
+/// alignment that only an image follows, or that the painter could not paint, is loaded as an image's source.
 class Art : public QQuickImage
 {
     Q_OBJECT
     /// What the painter knows the art shown by (see `SceneServices::ArtOf`), however it came; none while there is none.
     Q_PROPERTY(QString art READ art NOTIFY artChanged)
+    /// Whether the art shown waits for the painter, which paints it aside.
+    Q_PROPERTY(bool awaitsPainter READ awaitsPainter)
     /// Art that has not been painted yet is painted away from the frame and shown when ready; art already painted
     /// shows at once, without a trip to the painting thread.
     Q_PROPERTY(bool asynchronous READ paintsAside WRITE setPaintsAside NOTIFY paintsAsideChanged)
@@ -166,6 +169,10 @@ public:
     bool preserveAspect() const { return fillMode() == PreserveAspectFit; }
     void setPreserveAspect(bool preserve);
     QString art() const { return mArt; }
+    bool awaitsPainter() const { return mAwaited; }
+    /// Has the painter paint aside the art of `sprite` in this picture's colour and at its size, where it paints
+    /// aside and the art is not painted yet, so that the art is there when the picture is given the sprite.
+    void PaintAhead(const QString& sprite) const;
 
 signals:
     void artChanged();
@@ -182,16 +189,28 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* former, UpdatePaintNodeData* data) override;
     void Refresh();
-    /// Whether the art is drawn straight: painted, and placed as the straight drawing places it.
-    bool DrawsStraight() const;
-    /// Shows `art` of `size`, painted as `picture`, or by the image's source where it is none or not drawn straight.
+    /// The size that art is painted at for this picture's room, and whether it has room.
+    QSize PaintedSize(bool* hasRoom) const;
+    /// Whether the art is placed as the straight drawing places it.
+    bool PlacedStraight() const;
+    /// Whether the art is drawn straight: painted, and placed straight.
+    bool DrawsStraight() const { return !mPicture.isNull() && PlacedStraight(); }
+    /// Shows `art` of `size`, painted as `picture`; where it is none, asks the painter for it when it paints aside
+    /// and the art is placed straight, and otherwise loads it by the image's source, as it does where the art is not
+    /// drawn straight.
     void Show(const QString& art, const QSize& size, const QImage& picture);
+    /// Shows the art painted aside, if it is still the art asked for.
+    void Arrived(const QString& art, const QSize& size, const QImage& painted);
+    /// Loads the art by the image's source.
+    void Load(const QString& art, const QSize& size, bool aside);
 
     QString mSprite;
     QString mArt;
     QSize mArtSize;
     /// The art as the painter painted it, while it is drawn straight.
     QImage mPicture;
+    /// Asked of the painter, and not yet come.
+    bool mAwaited = false;
     QColor mColor = Qt::white;
     bool mPaintsAside = false;
     QObject* mInks = nullptr;
@@ -395,7 +414,9 @@ signals:
 class ArtProvider : public QQuickImageProvider
 {
 public:
-    ArtProvider() : QQuickImageProvider(Image) {}
+    ArtProvider();
+    /// Waits for the art being painted aside; what it painted is delivered to no one.
+    ~ArtProvider() override;
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     /// The art of the size asked, kept or painted now and kept; none where it cannot be painted. Art multiplied by a
@@ -406,6 +427,15 @@ public:
     QImage Kept(const QString& art, const QSize& requestedSize);
     /// Without the cache, for a texture of the 3D view.
     static QImage Paint(const QString& id, const QSize& requestedSize);
+
+    using Delivery = std::function<void(const QImage& painted)>;
+    /// Paints the art of the size asked away from the frame and keeps it. Once painted, `done` is called on this
+    /// thread with the art, or with none where it could not be painted, unless `waiter` has gone by then. Art asked
+    /// for again while it is being painted is painted once for all who asked. Art that an element shows now goes
+    /// before art asked for ahead, without a waiter.
+    void PaintAside(const QString& art, const QSize& requestedSize, QObject* waiter = nullptr, Delivery done = {});
+    /// Whether art asked for is still being painted aside.
+    bool IsPainting() const { return !mPainting.isEmpty(); }
 
     /// What painted art is kept by: its address and size. Found without writing a text, because a list's cards ask
     /// whether their art is painted on every fill.
@@ -423,10 +453,22 @@ public:
 
 private:
     void Keep(const Key& key, const QImage& image);
+    void Deliver(const Key& key, const QImage& painted);
 
     std::mutex mMutex;
     /// The cost of each is its size in KiB.
     QCache<Key, QImage> mPainted{64 * 1024};
+
+    struct Waiter
+    {
+        QPointer<QObject> waiter;
+        Delivery done;
+    };
+    /// The art being painted aside, with those waiting for it. Only the thread that asks touches it.
+    QHash<Key, std::vector<Waiter>> mPainting;
+    /// Lives on the thread that asks, which the painting threads hand what they painted.
+    QObject mDeliveries;
+    QThreadPool mPainters;
 };
 
 }

@@ -61,6 +61,12 @@ void UIPlayerGridList::OnCreate()
         if (UIPlayerInfoEntry* row = mBinder(entry))
             row->Bind(*mList[mShown[index]]);
     });
+    scene::OnEntryPreparing(cells, lifetime, [this](const scene::Node& entry, int index) {
+        if (index < 0 || index >= static_cast<int>(mShown.size()) || !mBinder)
+            return;
+        if (const UIPlayerInfoEntry* like = mBinder(entry))
+            like->Prepare(*mList[mShown[index]]);
+    });
 }
 
 void UIPlayerGridList::OnStart(bool ascending)

@@ -18,6 +18,12 @@ public:
     void Setup(model::CricketerPtr player, InfoCallback onInfo);
     /// Shows the row that has scrolled into view. A row of a kind of its own reads the rest of the row.
     virtual void Bind(const PlayerGridRow& row) { Setup(row.player, row.onInfo); }
+    /// Asks ahead for the art of a row about to scroll into view, as an entry laid out as the one that will show it.
+    void Prepare(const PlayerGridRow& row) const
+    {
+        if (row.player && playerData)
+            playerData->PrepareArt(*row.player);
+    }
 
     const model::CricketerPtr& player() const { return mPlayer; }
 
