@@ -181,8 +181,9 @@ Widget {
 
             CardText {
                 objectName: "m_InitialPlusLastNameLabels"
-                // A list's cards show the same names as it scrolls back and forth.
-                keepsLayouts: true
+                // A list's cards show the same names as it scrolls back and forth, each laid out once and drawn by
+                // every card that shows it, with nothing of the window to move or show.
+                sharesLayouts: true
                 width: parent.width
                 height: 26 * card.u
                 horizontalAlignment: Text.AlignHCenter

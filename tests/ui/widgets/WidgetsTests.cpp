@@ -642,14 +642,10 @@ TEST_F(WidgetsTest, ACardFilledAgainShowsTheTextsAndColoursOfItsNewCard)
         EXPECT_EQ(Text(card, "overallQualityLabels"), std::to_string(player->GetOverallForUI()));
         EXPECT_EQ(name.GetColor("color").Hex(), Tint(colours.cardTextColor).Hex());
         EXPECT_EQ(rating.GetColor("color").Hex(), Tint(colours.cardOVRTextColor).Hex());
-        // The name is shown by the line it keeps, in the name's colour.
-        std::vector<Node> lines;
+        // The name draws a line that it shares with every card of the same name, and shows no line of its own that
+        // a card filled before could have left behind.
         for (const Node& line : name.children())
-            if (line.activeSelf())
-                lines.push_back(line);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].GetString("text"), player->visualData().initialNameAccessor());
-        EXPECT_EQ(lines[0].GetColor("color").Hex(), Tint(colours.cardTextColor).Hex());
+            EXPECT_FALSE(line.activeSelf()) << line.GetString("text");
         int icons = 0;
         for (const Image icon : Find(card, "playerPositionIcons").Each())
         {
