@@ -227,7 +227,6 @@ void UIPlayerData::SetupStats()
     averageWicketKeepingStat.SetText(std::to_string(mPlayer->GetStatForUI(StatCategory::WicketKeeping)));
 
     const bool fields = entry.position != Position::WicketKeeper;
-    fieldingStatContainers.SetActive(fields);
     if (fieldingStatEntry)
     {
         fieldingStatEntry->SetActive(fields);

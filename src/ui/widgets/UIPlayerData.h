@@ -105,7 +105,6 @@ private:
     scene::Many<UIPlayerStatEntry> secondaryStatEntries{this, "secondaryStatEntries"};
     scene::Many<UIPlayerStatEntry> matchStatEntries{this, "matchStatEntries"};
     scene::One<UIPlayerStatEntry> fieldingStatEntry{this, "fieldingStatEntry"};
-    scene::Node fieldingStatContainers{this, "fieldingStatContainers"};
     scene::Node statContainers{this, "statContainers"};
     scene::Label averageBattingStat{this, "averageBattingStat"};
     scene::Label averageBowlingStat{this, "averageBowlingStat"};

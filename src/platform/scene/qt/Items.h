@@ -415,7 +415,8 @@ class ArtProvider : public QQuickImageProvider
 {
 public:
     ArtProvider();
-    /// Waits for the art being painted aside; what it painted is delivered to no one.
+    /// Drops the art still waiting to be painted aside and waits for the art being painted; what it painted is
+    /// delivered to no one.
     ~ArtProvider() override;
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
@@ -432,7 +433,8 @@ public:
     /// Paints the art of the size asked away from the frame and keeps it. Once painted, `done` is called on this
     /// thread with the art, or with none where it could not be painted, unless `waiter` has gone by then. Art asked
     /// for again while it is being painted is painted once for all who asked. Art that an element shows now goes
-    /// before art asked for ahead, without a waiter.
+    /// before art asked for ahead, without a waiter, that is still waiting to be painted; art asked for ahead first
+    /// and then by an element keeps its place.
     void PaintAside(const QString& art, const QSize& requestedSize, QObject* waiter = nullptr, Delivery done = {});
     /// Whether art asked for is still being painted aside.
     bool IsPainting() const { return !mPainting.isEmpty(); }
