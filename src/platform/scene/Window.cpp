@@ -201,10 +201,9 @@ struct Window::Parts
         ForEachItem(surface.contentItem(), [&](QQuickItem* item) {
             if (const auto* image = qobject_cast<QQuickImageBase*>(item))
                 painting |= image->isVisible() && image->status() == QQuickImageBase::Loading;
-            if (const auto* art = qobject_cast<Art*>(item))
-                painting |= art->isVisible() && art->awaitsPainter();
         });
-        // And the art that a list asked for ahead, which its entries show as they scroll into view.
+        // And the art being painted aside: what a picture waits for, shown or hidden, and what a list asked for ahead,
+        // which its entries show as they scroll into view. A picture waits only on art that the painter has in hand.
         if (const auto* painter = dynamic_cast<const ArtProvider*>(engine.imageProvider("art")))
             painting |= painter->IsPainting();
         return painting;
