@@ -113,6 +113,24 @@ void Image::PaintAhead(const Sprite& sprite) const
         picture->PaintAhead(address);
 }
 
+void Inks::Tell(const char* ink, Tint colour) const
+{
+    const QColor told = ToQt(colour);
+    for (QQuickItem* each : items())
+    {
+        if (InkSource* source = InkSource::Find(each, ink))
+        {
+            source->Tell(told);
+            continue;
+        }
+        // Nothing follows the colour yet: it is written as any property is, and only when it changes.
+        const QMetaObject* type = each->metaObject();
+        if (const int index = type->indexOfProperty(ink); index >= 0)
+            if (const QMetaProperty property = type->property(index); property.read(each) != QVariant(told))
+                property.write(each, told);
+    }
+}
+
 void Button::OnHeldChanged(const Lifetime& owner, std::function<void(bool)> listener) const
 {
     Report(*this, "isHeld", owner, listener, [](const Node& button) { return button.GetBool("isHeld"); });
@@ -182,8 +200,9 @@ void ScrollView::SetOffset(Point offset) const
     for (const ScrollView view : Each())
     {
         view.Call("cancelFlick");
-        view.Set("contentX", view.GetFloat("originX") + std::clamp(offset.x, 0.0f, view.maximumOffset().x));
-        view.Set("contentY", view.GetFloat("originY") + std::clamp(offset.y, 0.0f, view.maximumOffset().y));
+        const Point furthest = view.maximumOffset();
+        view.Set("contentX", view.GetFloat("originX") + std::clamp(offset.x, 0.0f, furthest.x));
+        view.Set("contentY", view.GetFloat("originY") + std::clamp(offset.y, 0.0f, furthest.y));
     }
 }
 

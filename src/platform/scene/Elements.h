@@ -51,6 +51,17 @@ public:
     float fillAmount() const { return GetFloat("fillAmount"); }
 };
 
+/// An element whose colours, each a property of its own, other elements follow by their `inks` and `ink`.
+class Inks : public Element
+{
+public:
+    using Element::Element;
+
+    /// Gives the element the colour named `ink` and those that follow it the same; an element without that colour is
+    /// left as it is, as a layout need not carry every colour that code tells.
+    void Tell(const char* ink, Tint colour) const;
+};
+
 /// A `Button`, or any `Pressable`.
 class Button : public Element
 {

@@ -27,6 +27,13 @@ std::string EntryText(const model::PlayerDatabaseEntry& entry)
 
 }
 
+void UICardColors::OnCreate()
+{
+    for (const Ink& ink : kInks)
+        if (node.Has(ink.name))
+            mInks.push_back(&ink);
+}
+
 void UICardColors::Setup(const model::PlayerDatabaseEntry& entry, bool hideRange)
 {
     const UIColors& table = UIColors::instance();
@@ -71,20 +78,9 @@ void UICardColors::Setup(const CardColors& colors, int rarity)
         OVRTextGradientColor.SetColor(table.rarityGradientLightColor.at(rarity));
     m_RaritySprites.SetActive(true, rarity);
 
-    Publish("textColor", colors.cardTextColor);
-    Publish("ovrTextColor", colors.cardOVRTextColor);
-    Publish("imageColor", colors.cardImageColor);
-    Publish("ovrImageColor", colors.cardOVRImageColor);
-}
-
-void UICardColors::Publish(const char* property, scene::Tint colour)
-{
-    if (const auto told = mPublished.find(property); told != mPublished.end() && told->second == colour)
-        return;
-    if (!node.Has(property))
-        return;
-    node.Set(property, colour);
-    mPublished.insert_or_assign(property, colour);
+    const scene::Inks inks(node);
+    for (const Ink* ink : mInks)
+        inks.Tell(ink->name, colors.*ink->colour);
 }
 
 std::string UICardColors::GetOVRRange(int tier, bool fromDatabase)

@@ -4,8 +4,6 @@
 #include "platform/scene/Elements.h"
 #include "presentation/graphics/UIColors.h"
 
-#include <map>
-
 namespace ui
 {
 
@@ -24,7 +22,18 @@ public:
     static std::string GetOVRRange(int tier, bool fromDatabase);
 
 private:
-    void Publish(const char* property, scene::Tint colour);
+    /// A colour that the layout is told, for its other elements to follow.
+    struct Ink
+    {
+        const char* name;
+        Color presentation::CardColors::*colour;
+    };
+    static constexpr Ink kInks[] = {{"textColor", &presentation::CardColors::cardTextColor},
+                                    {"ovrTextColor", &presentation::CardColors::cardOVRTextColor},
+                                    {"imageColor", &presentation::CardColors::cardImageColor},
+                                    {"ovrImageColor", &presentation::CardColors::cardOVRImageColor}};
+
+    void OnCreate() override;
 
     scene::Image cardOutlineColor{this, "cardOutlineColor"};
     scene::Image cardInsertColor{this, "cardInsertColor"};
@@ -42,9 +51,8 @@ private:
     /// One group a rarity.
     scene::Node containersToEnable{this, "containersToEnable"};
     scene::Node m_RaritySprites{this, "m_RaritySprites"};
-    /// What was last told, so that a card of the same colours filled again as a list scrolls tells its elements
-    /// nothing.
-    std::map<std::string, scene::Tint, std::less<>> mPublished;
+    /// Which of the colours it tells the layout carries, found once: a list's card tells them on every fill.
+    std::vector<const Ink*> mInks;
 };
 
 }

@@ -33,7 +33,6 @@ Widget {
                 objectName: "cardColors"
                 property color textColor: Theme.text
                 property color ovrTextColor: Theme.ink
-                property color imageColor: Theme.text
                 property color ovrImageColor: Theme.ink
             }
             Figure {

@@ -58,16 +58,16 @@ std::string PortraitCache::KeyOf(const Cricketer& player)
 scene::Sprite PortraitCache::HeadOf(const Cricketer& player)
 {
     const model::PlayerVisualsDatabaseEntry* looks = LooksOf(player);
-    const std::string key = looks ? looks->playfabImageKey : std::string();
-    if (key.empty())
+    if (!looks || looks->playfabImageKey.empty())
         return {};
-    std::map<std::string, Sprite>* kept = exists() ? &instance().mPictures : nullptr;
-    if (const auto found = kept ? kept->find(key) : std::map<std::string, Sprite>::iterator();
-        kept && found != kept->end())
-        return found->second;
+    const std::string& key = looks->playfabImageKey;
+    auto* kept = exists() ? &instance().mPictures : nullptr;
+    if (kept)
+        if (const auto found = kept->find(key); found != kept->end())
+            return found->second;
     const Sprite head = presentation::Art::Head(*looks);
     if (kept && !head.empty())
-        (*kept)[key] = head;
+        kept->emplace(key, head);
     return head;
 }
 

@@ -6,8 +6,8 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/scene/Elements.h"
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace ui
 {
@@ -33,7 +33,7 @@ public:
 private:
     static const model::PlayerVisualsDatabaseEntry* LooksOf(const model::Cricketer& player);
 
-    std::map<std::string, Sprite> mPictures;
+    std::unordered_map<std::string, Sprite> mPictures;
 };
 
 /// A cricketer's head over a shirt in the colours of his club, of his country or of an emblem picked at random.

@@ -601,20 +601,50 @@ TEST_F(Scene, ALineFollowsItsHoldersColourAndShowsTheTextGivenWhileItWasHidden)
     EXPECT_EQ(ui->otherName.GetColor("color").Hex(), "00ff00");
 }
 
+TEST_F(Scene, AColourToldByCodeReachesTheHolderAndItsLinesAndTheLayoutsOwnChangesStillDo)
+{
+    const Inks inks(ui->inks);
+    int changes = 0;
+    ui->otherName.On("color", lifetime, [&] { ++changes; });
+    inks.Tell("textColor", Tint{0, 0, 1, 1});
+    EXPECT_EQ(ui->inks.GetColor("textColor").Hex(), "0000ff");
+    EXPECT_EQ(ui->otherName.GetColor("color").Hex(), "0000ff");
+    EXPECT_EQ(ui->figure.color().Hex(), "0000ff");
+    EXPECT_NEAR(ui->figure.color().a, 0.5f, 0.01f);
+    inks.Tell("textColor", Tint{0, 0, 1, 1});
+    EXPECT_EQ(changes, 1) << "the same colour told again tells the lines nothing";
+
+    // A change of the holder's own is followed, and a colour told after it is told again, though told before.
+    ui->inks.Set("textColor", Tint{0, 1, 0, 1});
+    EXPECT_EQ(ui->otherName.GetColor("color").Hex(), "00ff00");
+    inks.Tell("textColor", Tint{0, 0, 1, 1});
+    EXPECT_EQ(ui->otherName.GetColor("color").Hex(), "0000ff");
+    EXPECT_EQ(ui->inks.GetColor("textColor").Hex(), "0000ff");
+}
+
 TEST_F(Scene, EveryLineEndsOnTheHoldersLatestColourWhenItChangesAgainAsTheLinesAreTold)
 {
-    // The first line told of blue turns the holder green at once: none of them may be left blue after that.
-    const std::vector<const Label*> lines{&ui->figure, &ui->name, &ui->otherName};
-    bool turned = false;
-    for (const Label* line : lines)
-        line->On("color", lifetime, [&] {
-            if (!std::exchange(turned, true))
-                ui->inks.Set("textColor", Tint{0, 1, 0, 1});
-        });
-    ui->inks.Set("textColor", Tint{0, 0, 1, 1});
-    ASSERT_TRUE(turned);
-    for (const Label* line : lines)
-        EXPECT_EQ(line->GetColor("color").Hex(), "00ff00") << line->name();
+    // By the holder's property, as a layout changes it, or told by code, as a card's colours are.
+    const std::vector<std::pair<const char*, std::function<void(Tint)>>> ways{
+        {"written", [&](Tint colour) { ui->inks.Set("textColor", colour); }},
+        {"told", [&](Tint colour) { Inks(ui->inks).Tell("textColor", colour); }}};
+    for (const auto& [way, give] : ways)
+    {
+        // The first line told of blue turns the holder green at once: none of them may be left blue after that.
+        give(Tint{1, 0, 0, 1});
+        const std::vector<const Label*> lines{&ui->figure, &ui->name, &ui->otherName};
+        const Lifetime listening;
+        bool turned = false;
+        for (const Label* line : lines)
+            line->On("color", listening, [&, give = give] {
+                if (!std::exchange(turned, true))
+                    give(Tint{0, 1, 0, 1});
+            });
+        give(Tint{0, 0, 1, 1});
+        ASSERT_TRUE(turned) << way;
+        for (const Label* line : lines)
+            EXPECT_EQ(line->GetColor("color").Hex(), "00ff00") << line->name() << ", " << way;
+    }
 }
 
 namespace

@@ -209,11 +209,23 @@ SceneServices* ServicesOf(QObject* element)
 
 }
 
+InkSource::InkSource(QObject* inks, QMetaProperty property) : QObject(inks), mProperty(property)
+{
+    mColour = Read();
+}
+
+InkSource* InkSource::Find(QObject* inks, const char* ink)
+{
+    for (QObject* child : inks->children())
+        if (auto* source = qobject_cast<InkSource*>(child); source && qstrcmp(source->mProperty.name(), ink) == 0)
+            return source;
+    return nullptr;
+}
+
 InkSource* InkSource::Of(QObject* inks, const QByteArray& ink)
 {
-    for (InkSource* source : inks->findChildren<InkSource*>(Qt::FindDirectChildrenOnly))
-        if (ink == source->mProperty.name())
-            return source;
+    if (InkSource* source = Find(inks, ink.constData()))
+        return source;
     const QMetaObject* type = inks->metaObject();
     const QMetaProperty property = type->property(type->indexOfProperty(ink.constData()));
     if (!property.isValid())
@@ -236,7 +248,7 @@ QColor InkSource::Read() const
 
 void InkSource::Add(const void* follower, double alpha, Apply apply)
 {
-    QColor colour = Read();
+    QColor colour = mColour;
     colour.setAlphaF(static_cast<float>(colour.alphaF() * alpha));
     apply(colour);
     mFollowers.push_back({follower, alpha, std::move(apply)});
@@ -247,17 +259,36 @@ void InkSource::Drop(const void* follower)
     std::erase_if(mFollowers, [&](const Follower& each) { return each.id == follower; });
 }
 
+void InkSource::Tell(const QColor& colour)
+{
+    if (colour == mColour)
+        return;
+    mTelling = true;
+    const bool written = mProperty.write(parent(), QVariant::fromValue(colour));
+    mTelling = false;
+    if (!written)
+        return qWarning("%s did not take its colour %s", parent()->metaObject()->className(), mProperty.name());
+    Pass(colour);
+}
+
 void InkSource::changed()
 {
-    // Read once for all that follow it: a card's text colour is followed by each of its lines. A change made while they
-    // are told is told to them all in its own pass, and this pass, which holds the older colour, ends there.
+    if (!mTelling)
+        Pass(Read());
+}
+
+void InkSource::Pass(const QColor& told)
+{
+    // Read or told once for all that follow it: a card's text colour is followed by each of its lines. A change made
+    // while they are told is told to them all in its own pass, and this pass, which holds the older colour, ends there.
+    const QColor latest = told;
+    mColour = latest;
     const unsigned pass = ++mPass;
     const QPointer<InkSource> alive(this);
-    const QColor read = Read();
     for (size_t index = 0; index < mFollowers.size(); ++index)
     {
-        QColor colour = read;
-        colour.setAlphaF(static_cast<float>(read.alphaF() * mFollowers[index].alpha));
+        QColor colour = latest;
+        colour.setAlphaF(static_cast<float>(latest.alphaF() * mFollowers[index].alpha));
         // A copy, because applying it may drop a follower.
         const Apply apply = mFollowers[index].apply;
         apply(colour);
@@ -995,7 +1026,7 @@ void ArtProvider::PaintAside(const QString& art, const QSize& requestedSize, QOb
     auto painting = mPainting.find(key);
     const bool asked = painting != mPainting.end();
     // Art asked for ahead may be painted already; an element asks only for art that it did not find.
-    if (!asked && !waiter && !Kept(art, requestedSize).isNull())
+    if (!asked && !waiter && !Kept(key).isNull())
         return;
     if (!asked)
         painting = mPainting.insert(key, {});
@@ -1033,7 +1064,11 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
 
 QImage ArtProvider::Kept(const QString& art, const QSize& requestedSize)
 {
-    const Key key{art, requestedSize};
+    return Kept(Key{art, requestedSize});
+}
+
+QImage ArtProvider::Kept(const Key& key)
+{
     const std::lock_guard lock(mMutex);
     const QImage* painted = mPainted.object(key);
     return painted ? *painted : QImage();
@@ -1041,7 +1076,8 @@ QImage ArtProvider::Kept(const QString& art, const QSize& requestedSize)
 
 QImage ArtProvider::Painted(const QString& art, const QSize& requestedSize)
 {
-    if (QImage kept = Kept(art, requestedSize); !kept.isNull())
+    const Key key{art, requestedSize};
+    if (QImage kept = Kept(key); !kept.isNull())
         return kept;
     const qsizetype tinted = art.indexOf('*');
     QImage image;
@@ -1052,7 +1088,7 @@ QImage ArtProvider::Painted(const QString& art, const QSize& requestedSize)
         Multiply(image, QColor(u'#' + art.sliced(tinted + 1)));
     // A miss is not kept: art that arrives later still shows.
     if (!image.isNull())
-        Keep({art, requestedSize}, image);
+        Keep(key, image);
     return image;
 }
 

@@ -80,8 +80,8 @@ private:
 
 class SceneServices;
 
-/// One colour of an element, `inks`, by the name of its property, read once on each change for all the elements that
-/// follow it. It lives as long as that element.
+/// One colour of an element, `inks`, by the name of its property, read once on each change, or told by code, for all
+/// the elements that follow it. It lives as long as that element.
 class InkSource : public QObject
 {
     Q_OBJECT
@@ -91,17 +91,23 @@ public:
 
     /// The source of the colour named `ink` of `inks`, made on first asking; none where `inks` has no such colour.
     static InkSource* Of(QObject* inks, const QByteArray& ink);
+    /// The source of that colour if something follows it already.
+    static InkSource* Find(QObject* inks, const char* ink);
 
     /// Calls `apply` now, and on every change of the colour, at `alpha` of its opacity, until `Drop`.
     void Add(const void* follower, double alpha, Apply apply);
     void Drop(const void* follower);
+    /// Gives the element the colour, and tells those that follow it the colour given rather than reading it back. A
+    /// list's card tells its colours on every fill.
+    void Tell(const QColor& colour);
 
 public slots:
     void changed();
 
 private:
-    InkSource(QObject* inks, QMetaProperty property) : QObject(inks), mProperty(property) {}
+    InkSource(QObject* inks, QMetaProperty property);
     QColor Read() const;
+    void Pass(const QColor& told);
 
     struct Follower
     {
@@ -111,9 +117,13 @@ private:
     };
 
     QMetaProperty mProperty;
+    /// The element's colour as last read or told.
+    QColor mColour;
     std::vector<Follower> mFollowers;
     // The number of the latest change, so that a pass of an older one stops.
     unsigned mPass = 0;
+    /// While a colour told is written, whose own notice the telling passes on.
+    bool mTelling = false;
 };
 
 /// Lets an element take one colour of another, `inks`, by the name of its property, `ink`, times `inkAlpha`. The
@@ -443,17 +453,21 @@ public:
     /// whether their art is painted on every fill.
     struct Key
     {
+        Key(QString art, QSize room)
+            : id(std::move(art)), size(room), hash(qHashMulti(0, id, size.width(), size.height()))
+        {}
+
         QString id;
         QSize size;
+        /// Found once: art asked for aside is looked for among the art being painted and the art kept, and then added.
+        size_t hash;
 
-        bool operator==(const Key&) const = default;
-        friend size_t qHash(const Key& key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.id, key.size.width(), key.size.height());
-        }
+        bool operator==(const Key& other) const { return hash == other.hash && id == other.id && size == other.size; }
+        friend size_t qHash(const Key& key, size_t seed = 0) { return key.hash ^ seed; }
     };
 
 private:
+    QImage Kept(const Key& key);
     void Keep(const Key& key, const QImage& image);
     void Deliver(const Key& key, const QImage& painted);
 

@@ -62,7 +62,6 @@ Widget {
 
                     property color textColor: Theme.text
                     property color ovrTextColor: Theme.ink
-                    property color imageColor: Theme.text
                     property color ovrImageColor: Theme.ink
                 }
                 Art { objectName: "cardRarityBackings"; anchors.fill: parent; preserveAspect: false; asynchronous: true }
