@@ -15,15 +15,10 @@ Rectangle {
     color: tint
     border { color: Qt.alpha(Theme.night, 0.6); width: 1 }
 
-    // A hidden mark lays out nothing until it first shows: a card makes five and shows only those that apply. Once
-    // laid out its icon stays, so that a list's card that shows and hides its marks as it is filled again lays out
-    // none of them anew.
-    Icon {
-        id: glyph
-
-        anchors.centerIn: parent
+    CardIcon {
+        anchors.fill: parent
+        name: marker.icon
         size: Math.round(parent.width * 0.7)
         color: parent.ink
     }
-    Binding { target: glyph; property: "name"; value: marker.icon; when: marker.visible; restoreMode: Binding.RestoreNone }
 }

@@ -149,19 +149,15 @@ Widget {
             Row {
                 anchors.centerIn: parent
                 spacing: 1
-                // The focus waits hidden until it first shows, and keeps its icon after, as a mark does.
-                Icon { id: bolt; size: Math.round(14 * card.u); color: Theme.gold }
-                Binding { target: bolt; property: "name"; value: "bolt"; when: bolt.visible; restoreMode: Binding.RestoreNone }
+                CardIcon { name: "bolt"; size: Math.round(14 * card.u); width: size; height: 20 * card.u; color: Theme.gold }
                 CardText { objectName: "focusLabel"; size: Math.round(14 * card.u); height: 20 * card.u }
             }
-            Icon {
-                id: maxFocus
-
+            CardIcon {
                 objectName: "m_MaxFocusObjects"
                 anchors { horizontalCenter: parent.right; verticalCenter: parent.top }
-                size: Math.round(14 * card.u); color: Theme.gold
-
-                Binding on name { value: "star"; when: maxFocus.visible; restoreMode: Binding.RestoreNone }
+                name: "star"
+                size: Math.round(14 * card.u); width: size; height: size
+                color: Theme.gold
             }
         }
         Item {

@@ -731,13 +731,21 @@ TEST_F(Scene, ALineInLatinLettersIsSetWithoutShapingAndAnyOtherIsShaped)
         {"Νίκος Γεωργίου", true},
         {"Ali \U0001F3CF", true},
     };
+    const auto shapes = [&] {
+        QFont font;
+        EXPECT_TRUE(font.fromString(QString::fromStdString(ui->figure.GetString("font"))));
+        return (font.styleStrategy() & QFont::PreferNoShaping) == 0;
+    };
     for (const auto& [text, shaped] : cases)
     {
         ui->figure.SetText(text);
-        QFont font;
-        ASSERT_TRUE(font.fromString(QString::fromStdString(ui->figure.GetString("font"))));
-        EXPECT_EQ((font.styleStrategy() & QFont::PreferNoShaping) != 0, !shaped) << text;
+        EXPECT_EQ(shapes(), shaped) << text;
     }
+
+    // An icon's name, in Latin letters, is drawn by the type's ligature.
+    ui->figure.Set("shaped", true);
+    ui->figure.SetText("star");
+    EXPECT_TRUE(shapes());
 }
 
 TEST_F(Scene, AKeptLineIsLaidOutOnceAndAsALetteringLaysOutItsOwnText)

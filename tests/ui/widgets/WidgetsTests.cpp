@@ -125,9 +125,9 @@ TEST_F(WidgetsTest, AnOwnedCardShowsItsRatingNameCaptaincyAndFocus)
     EXPECT_TRUE(Find(card, "m_MaxFocusObjects").activeSelf());
     // The marks show their icons, and still do when the card is filled again after another that hid them.
     const auto icons = [&] {
-        return std::vector{Find(card, "isCaptainContainers").children().front().GetString("text"),
-                           Find(card, "m_MaxFocusObjects").GetString("text"),
-                           Find(card, "focusContainers").children().front().children().front().GetString("text")};
+        return std::vector{Find(card, "isCaptainContainers").children().front().GetString("value"),
+                           Find(card, "m_MaxFocusObjects").GetString("value"),
+                           Find(card, "focusContainers").children().front().children().front().GetString("value")};
     };
     EXPECT_EQ(icons(), (std::vector<std::string>{"star", "star", "bolt"}));
 

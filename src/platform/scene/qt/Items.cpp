@@ -770,6 +770,10 @@ void Lettering::componentComplete()
     }
     Write();
     QQuickText::componentComplete();
+    // A line that shares its layouts draws one once it is complete, and a hidden one once it shows: a card's hidden
+    // marks lay out nothing as it is made. One with no text yet has nothing to draw.
+    if (mSharesLayouts && !mValue.isEmpty())
+        Write();
 }
 
 void Lettering::geometryChange(const QRectF& now, const QRectF& before)
@@ -797,8 +801,9 @@ void Lettering::updatePolish()
 void Lettering::Write()
 {
     // A hidden line waits until it shows: a card sets the figures of the trades that it does not show, and its focus
-    // while it has none, on every fill.
-    mWritten = isVisible() || !isComponentComplete();
+    // while it has none, on every fill. Until it is complete a line writes its text, which it lays out as it completes,
+    // unless it shares its layouts.
+    mWritten = isComponentComplete() ? isVisible() : !mSharesLayouts;
     if (!mWritten)
         return;
     const bool hasMarkup = mValue.contains('<');
@@ -806,8 +811,9 @@ void Lettering::Write()
     lettering.setPixelSize(std::max(1, mSize));
     // Shaping is the dearest part of laying out a text, and a list's cards change most of theirs as it scrolls: their
     // numbers, which the type sets on fixed widths without kerning, and their names and captions, in Latin letters.
-    // Those are set without it, giving up only the kerning between letters; a text of another script is shaped.
-    lettering.setStyleStrategy(IsPlainLatin(mValue) ? QFont::PreferNoShaping : QFont::PreferDefault);
+    // Those are set without it, giving up only the kerning between letters; a text of another script is shaped, and so
+    // is an icon's name.
+    lettering.setStyleStrategy(!mShaped && IsPlainLatin(mValue) ? QFont::PreferNoShaping : QFont::PreferDefault);
     setFont(lettering);
     setMinimumPixelSize(std::max(12, static_cast<int>(mSize * 0.7)));
     setFontSizeMode(wrapMode() == NoWrap && !hasMarkup ? HorizontalFit : FixedSize);

@@ -313,6 +313,8 @@ class Lettering : public QQuickText
     /// once for every such line showing the same text in the same type and room. Its own text stays empty, so nothing
     /// may read its text's size. Read when the element is complete.
     Q_PROPERTY(bool sharesLayouts MEMBER mSharesLayouts NOTIFY sharesLayoutsChanged)
+    /// Shaped whatever its letters, as the name of an icon is, which the type draws by a ligature.
+    Q_PROPERTY(bool shaped MEMBER mShaped NOTIFY shapedChanged)
     Q_PROPERTY(QString textId READ textId WRITE setTextId NOTIFY textIdChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     /// Read when the element is complete.
@@ -337,6 +339,7 @@ signals:
     void inkChanged();
     void keepsLayoutsChanged();
     void sharesLayoutsChanged();
+    void shapedChanged();
     void valueChanged();
     void textIdChanged();
     void sizeChanged();
@@ -362,6 +365,7 @@ private:
     QQuickText* mKept = nullptr;
     KeptLines::Key mKeptKey;
     bool mSharesLayouts = false;
+    bool mShaped = false;
     SharedLines::Line mShared;
     KeptLines::Key mSharedKey;
     QString mValue;
