@@ -127,7 +127,7 @@ void Inks::Tell(const char* ink, Tint colour) const
         const QMetaObject* type = each->metaObject();
         if (const int index = type->indexOfProperty(ink); index >= 0)
             if (const QMetaProperty property = type->property(index); property.read(each) != QVariant(told))
-                property.write(each, told);
+                InkSource::Give(each, property, told);
     }
 }
 

@@ -512,6 +512,18 @@ TEST_F(Warned, AnElementWithoutThePropertyThatAHandleWritesIsReported)
                             testing::MatchesRegex("kinds .* has no color")));
 }
 
+TEST_F(Warned, AColourThatAHolderDoesNotTakeIsReportedAndOneThatItLacksIsNot)
+{
+    const Node held = window.Load("TestHeldValues", window.canvas());
+    Inks(held.Find("fixedInks")).Tell("textColor", {0, 0, 1, 1});
+    Inks(held.Find("unfollowedInks")).Tell("textColor", {0, 0, 1, 1});
+    // A layout need not carry every colour that a card tells.
+    Inks(held.Find("kinds")).Tell("textColor", {0, 0, 1, 1});
+    EXPECT_EQ(Label(held.Find("fixedLine")).color().Hex(), "ff0000");
+    EXPECT_THAT(window.layoutWarnings(), ElementsAre(testing::HasSubstr("did not take its colour textColor"),
+                                                     testing::HasSubstr("did not take its colour textColor")));
+}
+
 TEST_F(Scene, OneOfSeveralElementsIsShownByItsIndexAndTheOthersGetTheOpposite)
 {
     const Node steps = window.Load("TestHeldValues", window.canvas()).Find("step");
@@ -645,6 +657,30 @@ TEST_F(Scene, EveryLineEndsOnTheHoldersLatestColourWhenItChangesAgainAsTheLinesA
         for (const Label* line : lines)
             EXPECT_EQ(line->GetColor("color").Hex(), "00ff00") << line->name() << ", " << way;
     }
+}
+
+TEST_F(Scene, ALineEndsOnTheHoldersOwnAnswerToAColourToldAndTheColourToldAfterIsNotSkipped)
+{
+    // A layout may answer a colour given by giving one of its own, as a handler of the holder's might.
+    const Lifetime listening;
+    bool turned = false;
+    ui->inks.On("textColor", listening, [&] {
+        if (!std::exchange(turned, true))
+            ui->inks.Set("textColor", Tint{0, 1, 0, 1});
+    });
+    const Inks inks(ui->inks);
+    const std::vector<const Label*> lines{&ui->figure, &ui->name, &ui->otherName};
+    inks.Tell("textColor", Tint{0, 0, 1, 1});
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(ui->inks.GetColor("textColor").Hex(), "00ff00");
+    for (const Label* line : lines)
+        EXPECT_EQ(line->GetColor("color").Hex(), "00ff00") << line->name();
+    EXPECT_EQ(Label(window.Load("TestLateLine", ui->inks)).color().Hex(), "00ff00") << "a line made after";
+
+    inks.Tell("textColor", Tint{0, 0, 1, 1});
+    EXPECT_EQ(ui->inks.GetColor("textColor").Hex(), "0000ff");
+    for (const Label* line : lines)
+        EXPECT_EQ(line->GetColor("color").Hex(), "0000ff") << line->name();
 }
 
 namespace

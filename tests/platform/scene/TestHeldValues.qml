@@ -31,6 +31,17 @@ Widget {
 
     Lettering { objectName: "lettering"; y: 80; width: 200; height: 30 }
 
+    // Holders of a colour that cannot be given, one followed by a line and one that nothing follows.
+    Item {
+        id: fixedInks
+
+        objectName: "fixedInks"
+        readonly property color textColor: "#ff0000"
+
+        Lettering { objectName: "fixedLine"; width: 40; height: 20; value: "1"; inks: fixedInks; ink: "textColor" }
+    }
+    Item { objectName: "unfollowedInks"; readonly property color textColor: "#ff0000" }
+
     // Elements of one name, of which one is shown at a time.
     Item { objectName: "step" }
     Item { objectName: "step" }

@@ -263,18 +263,28 @@ void InkSource::Tell(const QColor& colour)
 {
     if (colour == mColour)
         return;
-    mTelling = true;
-    const bool written = mProperty.write(parent(), QVariant::fromValue(colour));
-    mTelling = false;
-    if (!written)
-        return qWarning("%s did not take its colour %s", parent()->metaObject()->className(), mProperty.name());
-    Pass(colour);
+    // The notice of this write passes the colour told on; any change the layout makes as it is told is read, as its
+    // own changes are, so that the colour kept is the element's. A write that no notice follows is passed on here.
+    mTold = &colour;
+    const bool written = Give(parent(), mProperty, colour);
+    if (std::exchange(mTold, nullptr) && written)
+        Pass(colour);
+}
+
+bool InkSource::Give(QObject* inks, const QMetaProperty& property, const QColor& colour)
+{
+    if (property.write(inks, QVariant::fromValue(colour)))
+        return true;
+    qWarning("%s (%s) did not take its colour %s", qUtf8Printable(inks->objectName()), inks->metaObject()->className(),
+             property.name());
+    return false;
 }
 
 void InkSource::changed()
 {
-    if (!mTelling)
-        Pass(Read());
+    if (const QColor* told = std::exchange(mTold, nullptr))
+        return Pass(*told);
+    Pass(Read());
 }
 
 void InkSource::Pass(const QColor& told)

@@ -100,6 +100,8 @@ public:
     /// Gives the element the colour, and tells those that follow it the colour given rather than reading it back. A
     /// list's card tells its colours on every fill.
     void Tell(const QColor& colour);
+    /// Writes the colour to the element's property, reporting an element that does not take it.
+    static bool Give(QObject* inks, const QMetaProperty& property, const QColor& colour);
 
 public slots:
     void changed();
@@ -122,8 +124,8 @@ private:
     std::vector<Follower> mFollowers;
     // The number of the latest change, so that a pass of an older one stops.
     unsigned mPass = 0;
-    /// While a colour told is written, whose own notice the telling passes on.
-    bool mTelling = false;
+    /// While a colour told is written, until its own notice passes it on.
+    const QColor* mTold = nullptr;
 };
 
 /// Lets an element take one colour of another, `inks`, by the name of its property, `ink`, times `inkAlpha`. The
