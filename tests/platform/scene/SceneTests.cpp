@@ -68,6 +68,9 @@ struct Controls : Behaviour
     Label figure{this, "figure"};
     Label sharedFigure{this, "sharedFigure"};
     Label ownFigure{this, "ownFigure"};
+    Label madeFigure{this, "madeFigure"};
+    Label madeHiddenFigure{this, "madeHiddenFigure"};
+    Label sheetFigure{this, "sheetFigure"};
     Label name{this, "name"};
     Label otherName{this, "otherName"};
     Image mark{this, "mark"};
@@ -832,15 +835,24 @@ TEST_F(Scene, ALineThatKeepsItsLayoutsFollowsItsAlignmentAndElidingAndOutlivesTh
     machine.RunFrames();
 }
 
+namespace
+{
+
+/// What `figure` draws in the screenshot `shot` of the window whose canvas is `canvas`.
+QImage PixelsOf(const Node& figure, const Node& canvas, const std::string& shot)
+{
+    const QImage from(QString::fromStdString(shot));
+    const double scale = from.width() / canvas.canvasRect().width;
+    const Rect at = figure.canvasRect();
+    return from.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
+}
+
+}
+
 TEST_F(Scene, AFigureDrawnByASharedLineLooksAsOneLaidOutOnItsOwn)
 {
     const std::string shot = ::testing::TempDir() + "figures.png";
-    const auto pixels = [&](const Node& figure) {
-        const QImage from(QString::fromStdString(shot));
-        const double scale = from.width() / ui->node.canvasRect().width;
-        const Rect at = figure.canvasRect();
-        return from.copy(QRectF(at.x * scale, at.y * scale, at.width * scale, at.height * scale).toRect());
-    };
+    const auto pixels = [&](const Node& figure) { return PixelsOf(figure, ui->node, shot); };
     // Set as it fits, fitted to the room at a smaller size, and fitted and then cut short.
     for (const char* text : {"87", "7", "+1234", "1234567890123"})
     {
@@ -895,6 +907,32 @@ TEST_F(Scene, AFigureDrawnByASharedLineLooksAsOneLaidOutOnItsOwn)
         EXPECT_EQ(pixels(ui->sharedFigure), pixels(ui->ownFigure)) << what;
     }
     EXPECT_EQ(ui->sharedFigure.GetString("text"), "");
+}
+
+TEST_F(Scene, AFigureGivenItsTextAsItIsMadeDrawsASharedLineOnceCompleteAndAHiddenOneOnceShown)
+{
+    const std::string shot = ::testing::TempDir() + "made.png";
+    const Label &made = ui->madeFigure, &hidden = ui->madeHiddenFigure, &sheet = ui->sheetFigure;
+    const auto drawsAsItsOwn = [&](const Label& figure, const std::string& text) {
+        ui->ownFigure.SetText(text);
+        machine.RunFrames();
+        ASSERT_TRUE(window.SaveScreenshot(shot));
+        const QImage own = PixelsOf(ui->ownFigure, ui->node, shot);
+        QImage blank = own.copy();
+        blank.fill(own.pixel(0, 0));
+        EXPECT_NE(own, blank) << text;
+        EXPECT_EQ(PixelsOf(figure, ui->node, shot), own) << text;
+        EXPECT_EQ(figure.GetString("text"), "") << "laid out by the figure itself: " << text;
+    };
+    // A hidden one has laid out nothing of its own as it was made.
+    EXPECT_EQ(hidden.GetString("text"), "");
+    hidden.SetActive(true);
+    drawsAsItsOwn(made, "87");
+    drawsAsItsOwn(hidden, "87");
+    drawsAsItsOwn(sheet, "Nine in English");
+    language = " auf Deutsch";
+    window.OnLanguageChanged();
+    drawsAsItsOwn(sheet, "Nine auf Deutsch");
 }
 
 TEST_F(Scene, AHiddenCardPictureAsksForNoArtAndShowsOnlyItsLatestWhenShown)

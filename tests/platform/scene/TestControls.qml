@@ -18,6 +18,10 @@ Widget {
     // The same figure twice: once drawn by a line that figures share, once laid out as its own.
     Lettering { objectName: "sharedFigure"; sharesLayouts: true; x: 880; y: 120; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
     Lettering { objectName: "ownFigure"; x: 1000; y: 120; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
+    // Figures that share their layouts given their texts as they are made: shown, hidden, and by the sheet.
+    Lettering { objectName: "madeFigure"; sharesLayouts: true; value: "87"; x: 880; y: 280; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
+    Lettering { objectName: "madeHiddenFigure"; sharesLayouts: true; value: "87"; visible: false; x: 1000; y: 280; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
+    Lettering { objectName: "sheetFigure"; sharesLayouts: true; textId: "Nine"; x: 1120; y: 280; width: 72; height: 40; horizontalAlignment: Text.AlignHCenter; size: 30 }
 
     Panel {
         x: Theme.margin; y: Theme.margin; width: 760; height: 672

@@ -815,7 +815,13 @@ void Lettering::Write()
     // unless it shares its layouts.
     mWritten = isComponentComplete() ? isVisible() : !mSharesLayouts;
     if (!mWritten)
+    {
+        // A layout may give the text before it says that the line shares its layouts: that text is not laid out as the
+        // line completes.
+        if (!isComponentComplete() && !text().isEmpty())
+            setText({});
         return;
+    }
     const bool hasMarkup = mValue.contains('<');
     QFont lettering = font();
     lettering.setPixelSize(std::max(1, mSize));
