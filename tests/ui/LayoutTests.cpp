@@ -63,7 +63,9 @@ void CollectSmallTexts(const scene::Node& node, const std::string& layout, std::
     // The mindset chips share the one size that lets the longest of their three words fit, which in German is 12.
     if (node.name() == "mindsetToggle")
         return;
-    if (node.Has("size") && node.Has("textId") && node.Has("value") && node.GetInt("size") < 14)
+    // An icon, which the type draws from its name, is no text and goes with the size of its mark.
+    const bool icon = node.Has("shaped") && node.GetBool("shaped");
+    if (!icon && node.Has("size") && node.Has("textId") && node.Has("value") && node.GetInt("size") < 14)
         small.push_back(fmt::format("{}: {} at {}", layout, node.GetPath(), node.GetInt("size")));
     for (const scene::Node& child : node.children())
         CollectSmallTexts(child, layout, small);
