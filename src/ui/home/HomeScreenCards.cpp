@@ -273,7 +273,6 @@ void UIHomeScreenMatchPreparationEntry::OnButtonClick() const
 void UIHomeScreenMatchPreparationWidget::Setup(const std::vector<model::Notification>& warnings)
 {
     gridlist.HideAllEntries();
-    gridlist.ResetFromNextIndex();
     noWarningState.SetActive(true);
     warningState.SetActive(false);
     const game::NotificationsManager& badges = TheGame().notificationsManager;
@@ -289,6 +288,12 @@ void UIHomeScreenMatchPreparationWidget::Setup(const std::vector<model::Notifica
 }
 
 // The tutorial's series
+
+void UIHomeScreenTutorialReward::OnCreate()
+{
+    // A claim on the card has nothing to do, and a button that does nothing is not shown.
+    claimButton.SetActive(false);
+}
 
 void UIHomeScreenTutorialReward::Setup(int index)
 {

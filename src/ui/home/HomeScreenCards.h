@@ -126,9 +126,13 @@ public:
     State state() const { return mState; }
 
 private:
+    void OnCreate() override;
+
     scene::Many<scene::Node> stateContainers{this, "stateContainers"};
     scene::Many<scene::Node> rewardIcons{this, "rewardIcons"};
     scene::Many<scene::Label> amountTexts{this, "amountTexts"};
+    /// Never shown: the card has nothing to claim.
+    scene::Button claimButton{this, "claimButton"};
     State mState = State::Locked;
     int mIndex = 0;
 };

@@ -15,6 +15,7 @@
 #include "model/databases/career/CareerXPDatabase.h"
 #include "model/design/DesignData.h"
 #include "model/design/GlobalDataBlocks.h"
+#include "model/design/TitleDataSource.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
 #include "model/save/TrainingUserData.h"
@@ -258,16 +259,70 @@ TEST_F(HomeScreenTest, TheMissionsCardPraisesOnlyOnceNoMissionIsLeftInProgress)
               std::to_string(missions.GetCompleteMissionCount()));
 }
 
-TEST_F(HomeScreenTest, AFullCareerLevelOffersItsClaim)
+TEST_F(HomeScreenTest, TheXPCardShowsTheLevelsProgressAndOffersItsClaimOnceItIsFull)
 {
+    using State = ui::UIHomeScreenXPWidget::State;
     auto* card = Find("xpWidget").GetBehaviour<ui::UIHomeScreenXPWidget>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->state(), ui::UIHomeScreenXPWidget::State::InProgress);
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Ranking);
+    Wait();
     model::CareerXPUserData& record = *game().save().careerXPUserData;
-    record.currentLevelXP = model::Databases::instance().careerXPDatabase().GetEntry(record.tierID)->levelXP;
-    card->Setup({});
-    EXPECT_EQ(card->state(), ui::UIHomeScreenXPWidget::State::Claim);
-    EXPECT_TRUE(Find("xpWidget/claimButton").IsInteractable());
+    const int levelXP = model::Databases::instance().careerXPDatabase().GetEntry(record.tierID)->levelXP;
+    ASSERT_GE(levelXP, 4);
+    const scene::Node claim = Find("xpWidget/claimButton");
+    const std::vector<scene::Node> groups = Find("xpWidget/stateContainers").Each();
+    ASSERT_EQ(groups.size(), 2u);
+    int claims = 0;
+    const struct
+    {
+        int xp;
+        State state;
+    } cases[] = {
+        {levelXP / 4, State::InProgress},
+        {levelXP, State::Claim},
+        // More than the level holds fills the bar and no further.
+        {levelXP + 10, State::Claim},
+        // The bar moves back as well as on.
+        {levelXP / 2, State::InProgress},
+    };
+    for (const auto& c : cases)
+    {
+        record.currentLevelXP = c.xp;
+        card->Setup([&claims] { ++claims; });
+        Wait(std::chrono::milliseconds(1500));
+        EXPECT_EQ(card->state(), c.state) << c.xp;
+        EXPECT_EQ(groups[0].activeSelf(), c.state == State::InProgress) << c.xp;
+        EXPECT_EQ(groups[1].activeSelf(), c.state == State::Claim) << c.xp;
+        EXPECT_EQ(claim.IsInteractable(), c.state == State::Claim) << c.xp;
+        EXPECT_EQ(Find("xpWidget/progressValue").GetString("value"), fmt::format("<sprite=2>{}", c.xp));
+        EXPECT_EQ(Find("xpWidget/progressTargetValue").GetString("value"), fmt::format("/{}", levelXP));
+        EXPECT_NEAR(scene::Slider(Find("xpWidget/progressSlider")).normalizedValue(),
+                    std::min(static_cast<float>(c.xp) / levelXP, 1.0f), 0.01f)
+            << c.xp;
+    }
+
+    // A tap on a full level's claim raises the handler of the last set-up alone.
+    record.currentLevelXP = levelXP;
+    card->Setup([&claims] { ++claims; });
+    int laterClaims = 0;
+    card->Setup([&laterClaims] { ++laterClaims; });
+    claims = 0;
+    Tap(claim);
+    Wait();
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(laterClaims, 1);
+
+    // At the top of the career the card stays as it was, handler and all.
+    record.tierID = model::Databases::instance().careerXPDatabase().EntryCount() - 1;
+    record.currentLevelXP = 1;
+    card->Setup([&claims] { ++claims; });
+    Wait();
+    EXPECT_EQ(card->state(), State::Claim);
+    EXPECT_EQ(Find("xpWidget/progressValue").GetString("value"), fmt::format("<sprite=2>{}", levelXP));
+    Tap(claim);
+    Wait();
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(laterClaims, 2);
 }
 
 TEST_F(HomeScreenTest, TutorialRewardsFollowTheLastOneCollected)
@@ -280,6 +335,53 @@ TEST_F(HomeScreenTest, TutorialRewardsFollowTheLastOneCollected)
         card.Setup(index);
         card.SetState(2);
         EXPECT_EQ(card.state(), expected[index]) << index;
+        const std::vector<scene::Node> groups = card.node.Find("stateContainers").Each();
+        ASSERT_EQ(groups.size(), 3u);
+        for (size_t group = 0; group < groups.size(); ++group)
+            EXPECT_EQ(groups[group].activeSelf(), group == static_cast<size_t>(expected[index])) << index;
+    }
+}
+
+TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInTheSeriesIsKnown)
+{
+    using State = ui::UIHomeScreenTutorialReward::State;
+    using Type = model::FreeRewardType;
+    model::DesignData design;
+    design.tutorial_matchRewards = {{Type::SC, "2500"}, {Type::HC, "40"}, {Type::Pack, "Gold"}, {Type::Player, "12"}};
+    model::TitleDataSource source;
+    source.SetData(design);
+    const model::ScopedTitleDataSource scope(source);
+    const struct
+    {
+        int index;
+        const char* amount;
+    } cases[] = {
+        {0, "<sprite=0>+2.5k"},
+        {1, "<sprite=3>+40"},
+        {2, "x1"},
+        // A player's card tells of itself, and the amount is left as it was.
+        {3, "as it was"},
+    };
+    for (const auto& c : cases)
+    {
+        auto& card = Place<ui::UIHomeScreenTutorialReward>("TutorialRewardBench");
+        EXPECT_FALSE(card.node.Find("claimButton").activeSelf()) << "the card has nothing to claim";
+        const std::vector<scene::Node> amounts = card.node.Find("amountTexts").Each();
+        ASSERT_EQ(amounts.size(), 2u);
+        for (const scene::Node& amount : amounts)
+            scene::Label(amount).SetText("as it was");
+        card.SetState(State::Collected);
+        card.Setup(c.index);
+        EXPECT_EQ(card.state(), State::Locked) << c.index;
+        const std::vector<scene::Node> groups = card.node.Find("stateContainers").Each();
+        for (size_t group = 0; group < groups.size(); ++group)
+            EXPECT_EQ(groups[group].activeSelf(), group == 0) << c.index;
+        const std::vector<scene::Node> icons = card.node.Find("rewardIcons").Each();
+        ASSERT_EQ(icons.size(), 4u);
+        for (size_t icon = 0; icon < icons.size(); ++icon)
+            EXPECT_EQ(icons[icon].activeSelf(), icon == static_cast<size_t>(c.index)) << c.index;
+        for (const scene::Node& amount : amounts)
+            EXPECT_EQ(amount.GetString("value"), c.amount) << c.index;
     }
 }
 

@@ -7,8 +7,10 @@ Widget {
     Item { objectName: "stateContainers" }
     Item { objectName: "stateContainers" }
     Label { objectName: "amountTexts" }
+    Label { objectName: "amountTexts" }
     Item { objectName: "rewardIcons" }
     Item { objectName: "rewardIcons" }
     Item { objectName: "rewardIcons" }
     Item { objectName: "rewardIcons" }
+    Button { objectName: "claimButton" }
 }
