@@ -6,6 +6,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/interface/GameCatalogue.h"
 
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,8 @@ protected:
         ui::Catalogue catalogue = ui::GameCatalogue();
         for (const game::Screen screen : blankScreens)
             catalogue.screens.erase(screen);
+        for (const auto& [screen, layout] : layouts)
+            catalogue.screens.at(screen).layout = layout;
         for (const game::Screen screen : EnumValues<game::Screen>())
             if (screen != game::Screen::None && !catalogue.screens.contains(screen))
                 catalogue.AddScreen<BlankScreen>(screen);
@@ -164,6 +167,8 @@ protected:
     /// The framework's tests begin on a blank home screen. A fixture that tests the real one clears this in its
     /// constructor.
     std::set<game::Screen> blankScreens = {game::Screen::HomeScreen};
+    /// Screens of the game laid out by a layout of the test's own, as a strip with more pages than the game's.
+    std::map<game::Screen, std::string> layouts;
     /// The game's requests of these dialogs, by the types of their records, show in the window as well.
     std::set<std::type_index> dialogsInWindow;
     /// The game opens these screens in the window as well, as it does in play.

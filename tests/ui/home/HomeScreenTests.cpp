@@ -13,6 +13,7 @@
 #include "model/competitions/CupUserData.h"
 #include "model/databases/Databases.h"
 #include "model/databases/career/CareerXPDatabase.h"
+#include "model/databases/career/LeaguesDatabase.h"
 #include "model/design/DesignData.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/design/TitleDataSource.h"
@@ -485,6 +486,61 @@ TEST_F(HomeScreenTest, TheCupCardShowsWhatTheCupAsksOfTheClub)
     Wait();
     Shoot("home-cup-card-later");
 
+    // Beside the title stands the club's league.
+    const model::LeagueUserData* league = game().leagueManager.leagueUserData();
+    ASSERT_TRUE(league && league->careerLeagueData);
+    const model::LeagueDatabaseEntry* tier =
+        model::Databases::instance().leaguesDatabase().GetLeague(league->careerLeagueData->leagueID);
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(Find("competitionsButton/leagueData/nameLabel").GetString("value"), tier->GetName());
+
+    // With prizes to collect and with a match to come, every text of the card reads whole in each window and in
+    // German.
+    const struct
+    {
+        const char* name;
+        model::CupUserData cup;
+    } looks[] = {{"claim", finished}, {"later", CupFor(player, today + std::chrono::days(2))}};
+    const struct
+    {
+        int width, height;
+        GameLanguage language;
+        const char* name;
+    } windows[] = {{1280, 720, GameLanguage::English, "1280x720"},
+                   {1024, 768, GameLanguage::English, "1024x768"},
+                   {2340, 1080, GameLanguage::English, "2340x1080"},
+                   {1280, 720, GameLanguage::German, "1280x720-de"}};
+    for (const auto& look : looks)
+        for (const auto& shape : windows)
+        {
+            game().save().cupUserData = std::make_shared<model::CupUserData>(look.cup);
+            window->Resize(shape.width, shape.height);
+            SetLanguage(shape.language);
+            card->OnEnter();
+            card->SetupLeagues();
+            manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+            Wait();
+            std::vector<scene::Node> texts;
+            const auto collect = [&texts](const auto& self, const scene::Node& under) -> void {
+                if (!under.activeInHierarchy())
+                    return;
+                if (under.Has("truncated") && under.Has("value") && under.IsSeen() && !under.GetString("value").empty())
+                    texts.push_back(under);
+                for (const scene::Node& child : under.children())
+                    self(self, child);
+            };
+            collect(collect, Find("competitionsButton"));
+            EXPECT_GE(texts.size(), 3u) << look.name << " " << shape.name;
+            for (const scene::Node& text : texts)
+                EXPECT_FALSE(text.GetBool("truncated"))
+                    << look.name << " " << shape.name << ": " << text.GetString("value");
+            Shoot(fmt::format("home-cup-card-{}-{}", look.name, shape.name));
+        }
+    window->Resize(1280, 720);
+    SetLanguage(GameLanguage::English);
+    card->OnEnter();
+    Wait();
+
     // The card's button opens the competitions at the cup's own page.
     Tap(Find("competitionsButton/tournamentsButton"));
     Wait(std::chrono::seconds(1));
@@ -494,6 +550,72 @@ TEST_F(HomeScreenTest, TheCupCardShowsWhatTheCupAsksOfTheClub)
     ASSERT_TRUE(page);
     EXPECT_EQ(competitions->currentPage(), 0);
     EXPECT_EQ(page.GetBehaviour<ui::UILeagueWidgetBase>()->competition, model::Competition::Cup);
+    Shoot("home-cup-card-competitions");
+}
+
+TEST_F(HomeScreenTest, TheCupCardsCountdownTakesUpAMovedMatchDayWithinASecondWhileItShows)
+{
+    const DateTime today = StartOfDay(game().now());
+    game().save().cupUserData =
+        std::make_shared<model::CupUserData>(CupFor(game().team().playfabID, today + std::chrono::days(2)));
+    manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+    auto* card = Find("competitionsButton").GetBehaviour<ui::UIHomeScreenCompetitionsButton>();
+    ASSERT_NE(card, nullptr);
+    card->OnEnter();
+    const auto DayLabel = [](DateTime day) {
+        const std::chrono::year_month_day date = DateOf(day);
+        return fmt::format("{:02}/{:02}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()));
+    };
+    const scene::Node date = Find("competitionsButton/nextMatchDateLabel");
+    ASSERT_EQ(date.GetString("value"), DayLabel(today + std::chrono::days(3)));
+
+    // The cup's first match day moves two days on, and nothing sets the card up again.
+    game().save().cupUserData->careerCupData->startTimeUTC = ToTicks(today + std::chrono::days(4));
+    // While the countdown is out of sight it is left alone.
+    const scene::Node upcoming = Find("competitionsButton/upcomingContainer");
+    upcoming.SetActive(false);
+    Wait(std::chrono::milliseconds(1500));
+    EXPECT_EQ(date.GetString("value"), DayLabel(today + std::chrono::days(3)));
+    upcoming.SetActive(true);
+    Wait(std::chrono::milliseconds(1500));
+    EXPECT_EQ(date.GetString("value"), DayLabel(today + std::chrono::days(5)));
+}
+
+// Home over a competitions strip of two cup cards, where only a scroll to the cup's card brings the second in view.
+struct HomeCupStripTest : HomeScreenTest
+{
+    HomeCupStripTest() { layouts[game::Screen::CompetitionScreen] = "CupStripBench"; }
+};
+
+TEST_F(HomeCupStripTest, TheCupCardsButtonScrollsTheCompetitionsToTheCupWithOrWithoutARecord)
+{
+    const std::string player = game().team().playfabID;
+    const DateTime today = StartOfDay(game().now());
+    const std::optional<model::CupUserData> cups[] = {CupFor(player, today + std::chrono::days(2)), std::nullopt};
+    auto* card = Find("competitionsButton").GetBehaviour<ui::UIHomeScreenCompetitionsButton>();
+    ASSERT_NE(card, nullptr);
+    for (const std::optional<model::CupUserData>& cup : cups)
+    {
+        if (cup)
+            game().save().cupUserData = std::make_shared<model::CupUserData>(*cup);
+        else
+            game().save().cupUserData.reset();
+        card->OnEnter();
+        manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
+        Wait();
+        Tap(Find("competitionsButton/tournamentsButton"));
+        Wait(std::chrono::seconds(2));
+        auto* competitions = dynamic_cast<ui::CompetitionScreen*>(manager->currentScreen());
+        ASSERT_NE(competitions, nullptr);
+        EXPECT_EQ(competitions->currentPage(), 1) << cup.has_value();
+        const std::vector<scene::Node> pages = competitions->node.FindDeep("leagueWidgets").Each();
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_NEAR(pages[1].canvasRect().x, competitions->node.FindDeep("scrollRect").canvasRect().x, 1)
+            << cup.has_value();
+        manager->OnBackButton();
+        Wait();
+        ASSERT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    }
 }
 
 TEST_F(HomeScreenTest, EachWarningBeforeAMatchLeadsToTheScreenThatMendsItOrHasNoButton)
