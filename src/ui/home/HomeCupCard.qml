@@ -21,12 +21,19 @@ Widget {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            UICompetitionsData {
-                objectName: "competitionsData"
-                showsTierNumber: false
-                Layout.preferredWidth: 64
+            // Room for the round's name under the badge, which is wider than the badge.
+            Item {
+                Layout.preferredWidth: 84
                 Layout.preferredHeight: 64
                 Layout.alignment: Qt.AlignTop
+
+                UICompetitionsData {
+                    objectName: "competitionsData"
+                    showsTierNumber: false
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 64
+                    height: 64
+                }
             }
             ColumnLayout {
                 spacing: 0
