@@ -364,6 +364,26 @@ TEST_F(NavigationTest, ThePagerFollowsTogglesAndDragsAndTheTogglesFollowItsSnaps
     EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 800);
 }
 
+TEST_F(NavigationTest, APageStaysWholeInViewWhenTheWindowChangesItsSize)
+{
+    auto& pager = Place<ui::UINavSectionController>("ThreePages");
+    pager.OnStart();
+    pager.OnEnter();
+    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    manager->navSectionManager.SnapInstantly(UINavSectionType::Training);
+    Wait();
+    ASSERT_FLOAT_EQ(pager.scrollRect.offset().y, 800);
+
+    // Each page grows with the view, so the offset that showed the third page would show the end of the second.
+    for (const float height : {500.f, 300.f})
+    {
+        pager.node.SetSize(600, height);
+        Wait();
+        EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 2 * height);
+        EXPECT_TRUE(scene::Toggle(Element("tabTraining")).isOn());
+    }
+}
+
 TEST(CurrencyWidget, CountingRoundsHalvesToTheEvenNeighbour)
 {
     EXPECT_EQ(ui::UICurrencyWidget::LerpInt(0, 3, 0.5f), 2);

@@ -75,6 +75,7 @@ void UINavSectionController::OnDestroy()
 void UINavSectionController::OnUpdate()
 {
     mScrollBehaviour.OnUpdate();
+    KeepPageThroughResize();
     if (autoSnap && !m_ActivateToggleOnly && !mAnimating && !mDragging && mAutoSnapTimer > 0)
     {
         mAutoSnapTimer -= FrameLoop::instance().frame().unscaledDeltaTime;
@@ -83,6 +84,19 @@ void UINavSectionController::OnUpdate()
     }
     if (const scene::Point offset = scrollRect.offset(); std::exchange(mCulledAt, offset) != offset)
         DisableOffscreen();
+}
+
+void UINavSectionController::KeepPageThroughResize()
+{
+    // The pages take the view's size, so after the window changes its size the same offset shows parts of two pages:
+    // the active page is put back in place at once, and stays active.
+    const scene::Rect view = node.rect();
+    const std::pair size{view.width, view.height};
+    if (std::exchange(mViewSize, size).value_or(size) == size || mDragging)
+        return;
+    for (const UINavSection* section : sections)
+        if (Manager().IsSectionActive(*section))
+            return SnapInstantly(section->node);
 }
 
 void UINavSectionController::DisableOffscreen() const

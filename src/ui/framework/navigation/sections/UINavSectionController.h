@@ -44,6 +44,7 @@ private:
     void OnSnapComplete();
     void EndSnap();
     void DisableOffscreen() const;
+    void KeepPageThroughResize();
     ScrollToBehaviourKVO::Mode Axis() const;
 
     ScrollToBehaviourKVO& mScrollBehaviour = *scene::Attach<ScrollToBehaviourKVO>(node);
@@ -56,6 +57,7 @@ private:
     UINavSectionDirection mScrollDirection = UINavSectionDirection::None;
     scene::Point mDragStart;
     std::optional<scene::Point> mCulledAt;
+    std::optional<std::pair<float, float>> mViewSize;
     RoutineHandle mSnapEnd;
 };
 
