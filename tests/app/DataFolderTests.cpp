@@ -529,6 +529,63 @@ TEST_F(DataFolderFaults, ACareerLostWithItsBackupsOnADeviceThatHasPlayedIsDamage
     EXPECT_EQ(ui().damagedCareer->fault, contract::CareerFault::Damaged);
     EXPECT_THAT(ui().damagedCareer->backupDay, IsEmpty());
     EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+    const fs::path shown = fs::path(ui().damagedCareer->file).parent_path();
     Exit();
     EXPECT_FALSE(folder.Exists("career.db"));
+
+    // The way to a new career that the dialog gives: everything moved out of the folder that it shows.
+    ASSERT_EQ(shown, folder.root());
+    for (const auto& entry : fs::directory_iterator(shown))
+        fs::remove_all(entry.path());
+    Launch(Options()).EnterGame();
+    EXPECT_EQ(ui().currentScreen(), Screen::CreateTeamScreen);
+}
+
+TEST_F(DataFolderFaults, EveryCallOfAStartThatFailsInAnyWayEndsItAtHomeOnTheTitleOrInADialogThatSaysSo)
+{
+    // A new day's start makes every call that a start makes.
+    clock.Advance(24h);
+    calls.clear();
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 10s));
+    run->Settle();
+    Exit();
+    std::vector<std::string> names;
+    for (const std::string& name : calls)
+        if (std::ranges::count(names, name) == 0)
+            names.push_back(name);
+    ASSERT_THAT(names, AllOf(Contains("LoginWithCustomID"), Contains("OnNewDayLogin"), Contains("SetClientVersion")));
+
+    using enum contract::BackendErrorCode;
+    using backend::Fault;
+    const std::pair<std::string, Fault> ways[] = {
+        {"refused", Fault::Fail(InvalidRequest)},
+        {"with the store failing", Fault::Fail(StorageFailure)},
+        {"with the career damaged", Fault::Fail(CareerDamaged)},
+        {"with the career out of reach", Fault::Fail(CareerUnusable)},
+        {"with the connection lost for good", Fault::Fail(ConnectionError)},
+        {"garbled", {.rewrite = [](std::string answer) { return answer.substr(0, answer.size() / 2); }}},
+    };
+    // Home, the title's ways to log in, or a dialog that says what happened: the career's, the network's or an error's.
+    const auto isEnded = [&] {
+        return (ui().currentScreen() == Screen::HomeScreen && app().game()) ||
+               (ui().currentScreen() == Screen::TitleScreen && ui().titleMode == game::TitleMode::LoggedOut) ||
+               ui().damagedCareer || ui().networkError || !ui().errors.empty();
+    };
+    for (const std::string& name : names)
+        for (const auto& [how, fault] : ways)
+        {
+            SCOPED_TRACE(name + " " + how);
+            WriteTree(folder, pristine);
+            calls.clear();
+            faults = [&](const std::string& call) { return call == name ? fault : Fault(); };
+            Launch(Options());
+            EXPECT_TRUE(run->RunUntil(isEnded, 10s))
+                << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
+                << fmt::format("{}", fmt::join(LastLines(), "\n"));
+            EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+            faults = {};
+            ForgetErrors();
+            Exit();
+        }
 }
