@@ -13,12 +13,14 @@
 
 #include <fmt/ranges.h>
 
+#include <csignal>
 #include <ranges>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -288,6 +290,18 @@ void Truncate(const Folder& folder, const std::string& name, double share)
     folder.Write(name, bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * share)));
 }
 
+/// A disk that has room for no more than a few bytes of any file, as a full one or a quota leaves the game. Until it is
+/// lifted, a write past that size fails.
+void FillDisk(bool isFull)
+{
+    constexpr rlim_t kRoom = 4096;
+    signal(SIGXFSZ, isFull ? SIG_IGN : SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = isFull ? kRoom : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 std::vector<Fault> FaultsOfFiles()
 {
     using enum contract::CareerFault;
@@ -358,6 +372,7 @@ std::vector<Fault> FaultsOfFiles()
         {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Inaccessible},
         {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Inaccessible},
         {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, InUse},
+        {"the disk full", [](const Folder&) { FillDisk(true); }, DiskFull},
         {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, {"PRAGMA user_version = 2"}); },
          Newer},
         {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM credentials"}); },
@@ -404,6 +419,7 @@ protected:
         Exit();
         SecondCopy::LetGo();
         MakeUnwritable(folder, false);
+        FillDisk(false);
         LaunchTest::TearDown();
     }
 
@@ -414,6 +430,7 @@ protected:
         Exit();
         SecondCopy::LetGo();
         MakeUnwritable(folder, false);
+        FillDisk(false);
         WriteTree(folder, pristine);
         fault.damage(folder);
         const Tree damaged = CareerFiles(folder);
@@ -452,6 +469,7 @@ protected:
         ASSERT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s));
         // A file that only the flag keeps from being written cannot be set aside either, as the player's own could.
         MakeUnwritable(folder, false);
+        FillDisk(false);
         ui().damagedCareer->onRestore();
         ui().damagedCareer.reset();
         ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 60s));
