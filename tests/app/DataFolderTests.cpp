@@ -607,3 +607,34 @@ TEST_F(DataFolderFaults, EveryCallOfAStartThatFailsInAnyWayEndsItAtHomeOnTheTitl
             Exit();
         }
 }
+
+TEST_F(DataFolderFaults, ASignInWithTheGamesServiceFindsTheCareerWhoseCredentialsWereLostAndNeverFoundsASecond)
+{
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 10s));
+    run->device.system.facts.platform = "android";
+    client::PlayfabAccountManager* account = &app().client.playfabAccountManager;
+    account->AttemptLinkOrOfferLogin(client::AccountType::Google, {});
+    ASSERT_TRUE(run->RunUntil([&] { return account->IsAccountTypeLinked(client::AccountType::Google); }, 30s));
+    // The player logs out, and so comes to the title's ways in at the next start.
+    account->OnLogout();
+    Exit();
+    RunOnFile(folder, {"DELETE FROM credentials"});
+    calls.clear();
+
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            return run->runner.app() && app().appStateManager.bootState.playfabBootState() ==
+                                            app::AppBootState::PlayfabBootState::WaitForPlayerLogin;
+        },
+        10s));
+    run->device.system.facts.platform = "android";
+    app().client.playfabAccountManager.RecoverAccount(client::AccountType::Google, {});
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 10s))
+        << fmt::format("{}", fmt::join(LastLines(), "\n"));
+    EXPECT_THAT(calls, Contains("LoginWithGooglePlayGamesServices"));
+    EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+    run->Settle();
+    EXPECT_EQ(ClubOf(game()), club);
+}
