@@ -35,7 +35,8 @@ std::atomic<GameLanguage> theLanguage = GameLanguage::English;
 GameLanguage StartingLanguage()
 {
     const std::string savedName = Platform::instance().preferences.GetString(kLanguagePreference);
-    if (const auto saved = EnumFromName<GameLanguage>(savedName))
+    // A saved name is one of the game's languages unless the file was edited by hand; the backend takes no other.
+    if (const auto saved = EnumFromName<GameLanguage>(savedName); saved && IsValidLanguage(*saved))
         return *saved;
     const auto device = deviceLanguage();
     return device && IsValidLanguage(*device) ? *device : GameLanguage::English;

@@ -172,6 +172,20 @@ TEST_F(Replay, TheOrdersAndTheSideThatTheMatchBeganWithArePlayedAgain)
     withoutOrders.replayData = std::make_shared<MatchReplayData>(*request.replayData);
     withoutOrders.replayData->orders.reset();
     EXPECT_FALSE(Post(withoutOrders));
+
+    // The orders are the request's too, and a ball of theirs written as text is refused as any number would be.
+    RequestOnMatchEnd asText = request;
+    asText.replayData = std::make_shared<MatchReplayData>(*request.replayData);
+    Json orders = *request.replayData->orders;
+    Json list = orders["orders"];
+    Json& order = list.AsArray().front();
+    order.Set("overIndex", std::to_string(order["overIndex"].AsInteger()));
+    orders.Set("orders", std::move(list));
+    asText.replayData->orders = std::make_shared<Json>(std::move(orders));
+    const auto before = backend.Snapshot();
+    EXPECT_EQ(backend.ErrorOf<AzureFunction::OnMatchEnd>(asText), BackendErrorCode::InvalidRequest);
+    EXPECT_EQ(backend.Snapshot(), before);
+
     EXPECT_TRUE(Post(request));
 }
 

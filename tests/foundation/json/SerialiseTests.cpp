@@ -126,6 +126,25 @@ TEST(Records, ValuesOfANeighbouringKindAreConverted)
     EXPECT_THAT(Deserialise<std::vector<int>>("[2.0, 2.5, 3.5]"), ElementsAre(2, 2, 4));
 }
 
+TEST(Records, ARequestTakesANumberOnlyWrittenAsOne)
+{
+    constexpr JsonRules kRequest = JsonRules::Request;
+    for (const char* text : {R"({"fans":"12"})", R"({"founded":"123"})", R"({"rating":"0.5"})", R"({"trophies":["1"]})",
+                             R"({"kit":{"id":"3"}})"})
+        EXPECT_THROW(Deserialise<Club>(text, kRequest), JsonError) << text;
+
+    // A key is text whatever it stands for, and a text that holds digits stays a text.
+    const auto club = Deserialise<Club>(
+        R"({"fans":12,"rating":0.5,"version":"4","side":"Home","wins":{"High":1},"shirts":{"7":"12"}})", kRequest);
+    EXPECT_EQ(club.fans, 12);
+    EXPECT_EQ(club.version, "4");
+    EXPECT_EQ(club.side, Club::Side::Home);
+    EXPECT_EQ(club.wins.at(Grade::High), 1);
+    EXPECT_EQ(club.shirts.at(7), "12");
+    // Results and content read as before.
+    EXPECT_EQ(Deserialise<Club>(R"({"fans":"12"})").fans, 12);
+}
+
 TEST(Records, BadInputFailsTheWholeRead)
 {
     const std::string cases[] = {

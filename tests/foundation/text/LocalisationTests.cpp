@@ -58,7 +58,7 @@ TEST_F(LocalisationTest, TheSavedLanguageComesBeforeTheDevicesAndEnglishLast)
         const char* suffix;
     } cases[] = {
         {"fr_FR.UTF-8", "", French, "e"}, {"fr_FR.UTF-8", "German", German, "."}, {"it", "Klingon", Italian, "º"},
-        {"ca_ES", "", English, "nd"},     {"xx_XX", "", English, "nd"},
+        {"it", "Japanese", Italian, "º"}, {"ca_ES", "", English, "nd"},           {"xx_XX", "", English, "nd"},
     };
     for (const auto& c : cases)
     {

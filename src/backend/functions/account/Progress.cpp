@@ -49,7 +49,8 @@ bool IsSoundTutorialRecord(const TutorialPlayerData& record)
 Nothing UpdateTutorialData(Career& career, const RequestUpdateTutorialPlayerData& request)
 {
     Require(request.data != nullptr, "The request holds no tutorial record");
-    Require(IsSoundTutorialRecord(*request.data), "The tutorial record holds a tutorial twice, too many, or none");
+    Require(IsSoundTutorialRecord(*request.data),
+            "The tutorial record holds too many tutorials, one twice, or an id or a step below the first");
     career.Edit<TutorialPlayerData>() = *request.data;
     return {};
 }

@@ -320,7 +320,8 @@ Refusal CheckReplay(Career& career, const contract::RequestOnMatchEnd& request, 
         if (const auto refusal = TakePostedSide(origins, *posted, *records))
             return refusal;
         if (posted->orders)
-            setup.orders = FromJson<engine::SimOrdersManager>(*posted->orders);
+            // The contract passes the orders on unread, so they are read here as the rest of the request was.
+            setup.orders = FromJson<engine::SimOrdersManager>(*posted->orders, JsonRules::Request);
         if (const auto refusal = CheckOrders(setup.orders, StartersOf(*records)))
             return refusal;
     }
