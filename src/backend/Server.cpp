@@ -146,6 +146,7 @@ BackendAnswer Server::Handle(const BackendRequest& request, DateTime now)
 void Server::RecoverGuest(std::string_view deviceID)
 {
     const Credential credential{CredentialKind::CustomID, deviceID};
+    std::optional<std::string> careerOfLostCredentials;
     try
     {
         InTransaction(mClock.UtcNow(), [&](World& world) {
@@ -163,7 +164,8 @@ void Server::RecoverGuest(std::string_view deviceID)
             };
             std::vector<std::string> careers = careersWhere(
                 [&](const std::string& account) { return world.store.IsLinked(CredentialKind::CustomID, account); });
-            if (careers.empty())
+            const bool isFoundWithoutCredentials = careers.empty();
+            if (isFoundWithoutCredentials)
                 careers = careersWhere([&](const std::string& account) {
                     return std::ranges::none_of(EnumValues<CredentialKind>(), [&](CredentialKind kind) {
                         return world.store.IsLinked(kind, account);
@@ -173,7 +175,11 @@ void Server::RecoverGuest(std::string_view deviceID)
                 return;
             Debug::LogWarningFormat("The device has a new id, which now logs in to the career of {}", careers.front());
             world.store.Link(credential, careers.front());
+            if (isFoundWithoutCredentials)
+                careerOfLostCredentials = careers.front();
         });
+        // Only once it is stored.
+        mCareerOfLostCredentials = careerOfLostCredentials;
     }
     catch (const std::exception& failure)
     {
@@ -196,10 +202,11 @@ void Server::InTransaction(DateTime now, const std::function<void(World&)>& acti
 {
     KeepBackup(now);
     const model::ScopedTitleDataSource titleData(mTitleData.At(now));
-    World world{mStore, mParsedEntries, mTitleData, mFolder, mHandlers, mCircumstances, now};
+    World world{mStore, mParsedEntries, mTitleData, mFolder, mHandlers, mCircumstances, now, mCareerOfLostCredentials};
     Transaction transaction = mStore.Begin();
     action(world);
     transaction.Commit();
+    mCareerOfLostCredentials.reset();
 
     if (!world.callID.empty() && !world.isResend)
         mRecentCallIDs.push_back(world.callID);

@@ -32,7 +32,8 @@ public:
     contract::BackendAnswer Handle(const contract::BackendRequest& request) { return Handle(request, mClock.UtcNow()); }
 
     /// A guest logs in with the device's id. When the device has lost its id and made a new one, while the file holds
-    /// the one career, the career takes the new id. Never throws.
+    /// the one career, the career takes the new id. Where nothing logged in to that career any more, as when the
+    /// credentials were lost, it takes the credential of the start's login as well. Never throws.
     void RecoverGuest(std::string_view deviceID);
 
     /// Runs an action on an account's career as a call would, and stores what it changes. For tools and tests.
@@ -59,6 +60,9 @@ private:
     Handlers mHandlers;
     TitleDataPublisher mTitleData;
     std::deque<std::string> mRecentCallIDs;
+    /// The career that the device's id was given back to because nothing logged in to it any more, until the next call,
+    /// the start's login, has been stored.
+    std::optional<std::string> mCareerOfLostCredentials;
 };
 
 }

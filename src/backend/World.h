@@ -5,6 +5,7 @@
 #include "platform/core/DateTime.h"
 
 #include <optional>
+#include <string>
 
 inline namespace platform
 {
@@ -46,6 +47,8 @@ struct World
     const Handlers& handlers;
     const Circumstances& circumstances;
     DateTime now;
+    /// For the start's login: the career that nothing logged in to any more, which the device's id was given back to.
+    std::optional<std::string> careerOfLostCredentials;
     /// The id of the server function's call, when it came with one.
     std::string callID;
     bool isResend = false;

@@ -13,12 +13,14 @@
 
 #include <fmt/ranges.h>
 
+#include <csignal>
 #include <ranges>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -288,6 +290,18 @@ void Truncate(const Folder& folder, const std::string& name, double share)
     folder.Write(name, bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * share)));
 }
 
+/// A disk that has room for no more than a few bytes of any file, as a full one or a quota leaves the game. Until it is
+/// lifted, a write past that size fails.
+void FillDisk(bool isFull)
+{
+    constexpr rlim_t kRoom = 4096;
+    signal(SIGXFSZ, isFull ? SIG_IGN : SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = isFull ? kRoom : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 std::vector<Fault> FaultsOfFiles()
 {
     using enum contract::CareerFault;
@@ -358,6 +372,7 @@ std::vector<Fault> FaultsOfFiles()
         {"the lock a folder", [](const Folder& folder) { MakeFolderOf(folder, "career.lock"); }, Inaccessible},
         {"the file read-only", [](const Folder& folder) { MakeUnwritable(folder, true); }, Inaccessible},
         {"locked by a second copy", [](const Folder& folder) { SecondCopy::Hold(folder); }, InUse},
+        {"the disk full", [](const Folder&) { FillDisk(true); }, DiskFull},
         {"saved by a newer version", [](const Folder& folder) { RunOnFile(folder, {"PRAGMA user_version = 2"}); },
          Newer},
         {"the credentials emptied", [](const Folder& folder) { RunOnFile(folder, {"DELETE FROM credentials"}); },
@@ -404,6 +419,7 @@ protected:
         Exit();
         SecondCopy::LetGo();
         MakeUnwritable(folder, false);
+        FillDisk(false);
         LaunchTest::TearDown();
     }
 
@@ -414,6 +430,7 @@ protected:
         Exit();
         SecondCopy::LetGo();
         MakeUnwritable(folder, false);
+        FillDisk(false);
         WriteTree(folder, pristine);
         fault.damage(folder);
         const Tree damaged = CareerFiles(folder);
@@ -452,6 +469,7 @@ protected:
         ASSERT_TRUE(run->RunUntil([&] { return ui().damagedCareer.has_value(); }, 10s));
         // A file that only the flag keeps from being written cannot be set aside either, as the player's own could.
         MakeUnwritable(folder, false);
+        FillDisk(false);
         ui().damagedCareer->onRestore();
         ui().damagedCareer.reset();
         ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 60s));
@@ -529,6 +547,94 @@ TEST_F(DataFolderFaults, ACareerLostWithItsBackupsOnADeviceThatHasPlayedIsDamage
     EXPECT_EQ(ui().damagedCareer->fault, contract::CareerFault::Damaged);
     EXPECT_THAT(ui().damagedCareer->backupDay, IsEmpty());
     EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+    const fs::path shown = fs::path(ui().damagedCareer->file).parent_path();
     Exit();
     EXPECT_FALSE(folder.Exists("career.db"));
+
+    // The way to a new career that the dialog gives: everything moved out of the folder that it shows.
+    ASSERT_EQ(shown, folder.root());
+    for (const auto& entry : fs::directory_iterator(shown))
+        fs::remove_all(entry.path());
+    Launch(Options()).EnterGame();
+    EXPECT_EQ(ui().currentScreen(), Screen::CreateTeamScreen);
+}
+
+TEST_F(DataFolderFaults, EveryCallOfAStartThatFailsInAnyWayEndsItAtHomeOnTheTitleOrInADialogThatSaysSo)
+{
+    // A new day's start makes every call that a start makes.
+    clock.Advance(24h);
+    calls.clear();
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 10s));
+    run->Settle();
+    Exit();
+    std::vector<std::string> names;
+    for (const std::string& name : calls)
+        if (std::ranges::count(names, name) == 0)
+            names.push_back(name);
+    ASSERT_THAT(names, AllOf(Contains("LoginWithCustomID"), Contains("OnNewDayLogin"), Contains("SetClientVersion")));
+
+    using enum contract::BackendErrorCode;
+    using backend::Fault;
+    const std::pair<std::string, Fault> ways[] = {
+        {"refused", Fault::Fail(InvalidRequest)},
+        {"with the store failing", Fault::Fail(StorageFailure)},
+        {"with the career damaged", Fault::Fail(CareerDamaged)},
+        {"with the career out of reach", Fault::Fail(CareerUnusable)},
+        {"with the connection lost for good", Fault::Fail(ConnectionError)},
+        {"garbled", {.rewrite = [](std::string answer) { return answer.substr(0, answer.size() / 2); }}},
+    };
+    // Home, the title's ways to log in, or a dialog that says what happened: the career's, the network's or an error's.
+    const auto isEnded = [&] {
+        return (ui().currentScreen() == Screen::HomeScreen && app().game()) ||
+               (ui().currentScreen() == Screen::TitleScreen && ui().titleMode == game::TitleMode::LoggedOut) ||
+               ui().damagedCareer || ui().networkError || !ui().errors.empty();
+    };
+    for (const std::string& name : names)
+        for (const auto& [how, fault] : ways)
+        {
+            SCOPED_TRACE(name + " " + how);
+            WriteTree(folder, pristine);
+            calls.clear();
+            faults = [&](const std::string& call) { return call == name ? fault : Fault(); };
+            Launch(Options());
+            EXPECT_TRUE(run->RunUntil(isEnded, 10s))
+                << "The start stalled on " << EnumName(ui().currentScreen()) << "\n"
+                << fmt::format("{}", fmt::join(LastLines(), "\n"));
+            EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+            faults = {};
+            ForgetErrors();
+            Exit();
+        }
+}
+
+TEST_F(DataFolderFaults, ASignInWithTheGamesServiceFindsTheCareerWhoseCredentialsWereLostAndNeverFoundsASecond)
+{
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 10s));
+    run->device.system.facts.platform = "android";
+    client::PlayfabAccountManager* account = &app().client.playfabAccountManager;
+    account->AttemptLinkOrOfferLogin(client::AccountType::Google, {});
+    ASSERT_TRUE(run->RunUntil([&] { return account->IsAccountTypeLinked(client::AccountType::Google); }, 30s));
+    // The player logs out, and so comes to the title's ways in at the next start.
+    account->OnLogout();
+    Exit();
+    RunOnFile(folder, {"DELETE FROM credentials"});
+    calls.clear();
+
+    Launch(Options());
+    ASSERT_TRUE(run->RunUntil(
+        [&] {
+            return run->runner.app() && app().appStateManager.bootState.playfabBootState() ==
+                                            app::AppBootState::PlayfabBootState::WaitForPlayerLogin;
+        },
+        10s));
+    run->device.system.facts.platform = "android";
+    app().client.playfabAccountManager.RecoverAccount(client::AccountType::Google, {});
+    ASSERT_TRUE(run->RunUntil([&] { return ui().currentScreen() == Screen::HomeScreen && app().game(); }, 10s))
+        << fmt::format("{}", fmt::join(LastLines(), "\n"));
+    EXPECT_THAT(calls, Contains("LoginWithGooglePlayGamesServices"));
+    EXPECT_THAT(calls, Not(Contains(AnyOf("RequestNewGameUserDataSetup", "ClearPlayerUserData"))));
+    run->Settle();
+    EXPECT_EQ(ClubOf(game()), club);
 }

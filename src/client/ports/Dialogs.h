@@ -37,7 +37,7 @@ public:
     struct DamagedCareer
     {
         contract::CareerFault fault = contract::CareerFault::Damaged;
-        /// The file that cannot be read or written, for `Inaccessible`.
+        /// The file that cannot be read or written, for `Inaccessible`; the career's file, for `Damaged`.
         std::string file;
         /// The day of the backup that can be restored, as "2026-03-02"; empty when there is none.
         std::string backupDay;

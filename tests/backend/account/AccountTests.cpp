@@ -177,3 +177,22 @@ TEST(PersonalData, AnAccountIsDeletedAfterItsGracePeriodUnlessThePlayerWithdraws
     backend.sessionTicket = lastLogin.SessionTicket;
     EXPECT_EQ(backend.ErrorOf<ClientCall::GetUserInventory>(), BackendErrorCode::NotAuthenticated);
 }
+
+TEST(Login, ASignInLostWithEveryCredentialOfTheFileFindsTheCareerThatTheDeviceFoundAgain)
+{
+    TestBackend backend;
+    const std::string career = backend.playerID;
+    backend.Call<ClientCall::LinkGooglePlayGamesServicesAccount>({{}, "code"});
+    backend.server.reset();
+    backend::Database(backend.folder.PathOf(Store::kFileName).string()).Run("DELETE FROM credentials");
+    backend.Restart();
+
+    // A device that signs in with the games service logs in with it first, once its id has been given back.
+    backend.server->RecoverGuest("device");
+    const auto login = backend.Call<ClientCall::LoginWithGooglePlayGamesServices>({{true}, "code"});
+    EXPECT_FALSE(login.NewlyCreated);
+    EXPECT_EQ(login.PlayFabId, career);
+    EXPECT_EQ(backend.server->store().Accounts(), std::vector<std::string>{career});
+    // Only the start's login: a sign-in later on is another player's, with a club of its own.
+    EXPECT_TRUE(backend.Call<ClientCall::LoginWithApple>({{true}, "token"}).NewlyCreated);
+}

@@ -109,7 +109,8 @@ TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
     ui::UIConfirmDialogBox& dialog = ui::GetDialog<ui::UIConfirmDialogBox>();
     std::vector<std::string> heard;
     const auto offer = [&](std::string backupDay) {
-        ports.Show(client::Dialogs::DamagedCareer{.backupDay = std::move(backupDay),
+        ports.Show(client::Dialogs::DamagedCareer{.file = "/home/player/zembrolt/career.db",
+                                                  .backupDay = std::move(backupDay),
                                                   .onRestore = [&] { heard.push_back("restore"); },
                                                   .onQuit = [&] { heard.push_back("quit"); }});
         Wait();
@@ -127,7 +128,10 @@ TEST_F(DialogsTest, ADamagedCareerOffersItsBackupOrOnlyTheWayOut)
     Wait();
 
     offer("");
-    EXPECT_THAT(Text(dialog, "contentText"), testing::HasSubstr("To start a new career, quit and move the file"));
+    // A folder that still holds the career's backups or the device's id would not found a new club.
+    EXPECT_THAT(Text(dialog, "contentText"),
+                testing::EndsWith("To start a new career, quit and move everything in this folder to another "
+                                  "place:\n\n/home/player/zembrolt"));
     EXPECT_EQ(Text(dialog, "continueText"), "Quit");
     EXPECT_FALSE(Element(dialog, "actionButtons/closeButton").activeInHierarchy());
     TapIn(dialog, "confirmButton");

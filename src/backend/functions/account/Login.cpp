@@ -4,6 +4,7 @@
 #include "backend/store/Store.h"
 #include "backend/store/StoreError.h"
 #include "backend/title/TitleDataPublisher.h"
+#include "foundation/util/Debug.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Hashing.h"
 
@@ -78,7 +79,16 @@ LoginResult LogIn(World& world, const Credential& credential, const LoginRequest
 {
     RequireSecret(credential);
     DeleteDueAccounts(world);
-    const std::optional<std::string> known = world.store.AccountOf(credential);
+    std::optional<std::string> known = world.store.AccountOf(credential);
+    // The device's sign-in, lost with the career's other credentials, belongs to the career that the device's id was
+    // given back to: a club founded for it would stand beside that career.
+    if (!known && world.careerOfLostCredentials)
+    {
+        Debug::LogWarningFormat("A credential lost with the others now logs in to the career of {}",
+                                *world.careerOfLostCredentials);
+        world.store.Link(credential, *world.careerOfLostCredentials);
+        known = world.careerOfLostCredentials;
+    }
     if (!known && !request.CreateAccount)
         throw CallError(BackendErrorCode::AccountNotFound, "No account has this credential");
     // The file's list of accounts has lost the one that the credential names, and nothing of it could be written.

@@ -5,6 +5,8 @@
 #include "presentation/graphics/Art.h"
 #include "ui/framework/UIManager.h"
 
+#include <filesystem>
+
 namespace ui
 {
 
@@ -53,9 +55,12 @@ void UIConfirmDialogBox::OnRequest(const client::Dialogs::DamagedCareer& offer)
     switch (offer.fault)
     {
     case Damaged:
+        // What is left of a career, its backups and the device's id each keep a new club from being founded over it,
+        // so only a folder emptied of them all starts afresh.
         content = Localisation::Localise(kDamaged) + "\n\n" +
                   (hasBackup ? Localisation::Localise(kBackupFrom) + " " + offer.backupDay
-                             : Localisation::Localise(kNoBackup));
+                             : Localisation::Localise(kNoBackup) + "\n\n" +
+                                   std::filesystem::path(offer.file).parent_path().string());
         break;
     case InUse:
         content = Localisation::Localise(kInUse);
