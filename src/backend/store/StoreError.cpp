@@ -13,8 +13,9 @@ std::string Explain(StoreError::Kind kind, const std::string& file)
     {
         using enum StoreError::Kind;
     case Damaged:
-        return fmt::format("The career file {} is damaged, and has been left as it is. Your progress is kept in this "
-                           "file and its backups alone. Restore a backup from the folder \"backups\" beside it.",
+        return fmt::format("The career file {} is damaged or missing, and nothing has been changed. Your progress is "
+                           "kept in the file and its backups alone. Restore a backup from the folder \"backups\" "
+                           "beside it.",
                            file);
     case Newer:
         return fmt::format("The career file {} was saved by a newer version of the game. Update the game.", file);
