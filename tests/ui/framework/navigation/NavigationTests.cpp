@@ -382,6 +382,14 @@ TEST_F(NavigationTest, APageStaysWholeInViewWhenTheWindowChangesItsSize)
         EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 2 * height);
         EXPECT_TRUE(scene::Toggle(Element("tabTraining")).isOn());
     }
+
+    // A pager that the player scrolls freely, snapped only by its tabs, is left where it is.
+    pager.m_ActivateToggleOnly = true;
+    pager.scrollRect.SetOffset({0, 500});
+    Wait();
+    pager.node.SetSize(600, 400);
+    Wait();
+    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 500);
 }
 
 TEST(CurrencyWidget, CountingRoundsHalvesToTheEvenNeighbour)

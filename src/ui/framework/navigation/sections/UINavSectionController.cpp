@@ -88,11 +88,11 @@ void UINavSectionController::OnUpdate()
 
 void UINavSectionController::KeepPageThroughResize()
 {
-    // The pages take the view's size, so after the window changes its size the same offset shows parts of two pages:
-    // the active page is put back in place at once, and stays active.
+    // Pages that take the view's size show parts of two after the window changes its size, at the same offset: the
+    // active page is put back in place at once, and stays active. Where the player scrolls freely, the offset stays.
     const scene::Rect view = node.rect();
     const std::pair size{view.width, view.height};
-    if (std::exchange(mViewSize, size).value_or(size) == size || mDragging)
+    if (std::exchange(mViewSize, size).value_or(size) == size || mDragging || m_ActivateToggleOnly)
         return;
     for (const UINavSection* section : sections)
         if (Manager().IsSectionActive(*section))
