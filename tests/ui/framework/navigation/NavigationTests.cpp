@@ -382,14 +382,24 @@ TEST_F(NavigationTest, APageStaysWholeInViewWhenTheWindowChangesItsSize)
         EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 2 * height);
         EXPECT_TRUE(scene::Toggle(Element("tabTraining")).isOn());
     }
+}
 
-    // A pager that the player scrolls freely, snapped only by its tabs, is left where it is.
-    pager.m_ActivateToggleOnly = true;
-    pager.scrollRect.SetOffset({0, 500});
+TEST_F(NavigationTest, APageLongerThanTheViewIsLeftWhereThePlayerIsInItWhenTheWindowChangesItsSize)
+{
+    auto& pager = Place<ui::UINavSectionController>("PagesWithALongOne");
+    pager.OnStart();
+    pager.OnEnter();
+    blankScreen().RefreshNavigation();
+    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    manager->navSectionManager.SnapInstantly(UINavSectionType::Training);
     Wait();
-    pager.node.SetSize(600, 400);
+    pager.scrollRect.SetOffset({0, 1100});
     Wait();
-    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 500);
+    ASSERT_FLOAT_EQ(pager.scrollRect.offset().y, 1100);
+
+    pager.node.SetSize(600, 500);
+    Wait();
+    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 1100);
 }
 
 TEST(CurrencyWidget, CountingRoundsHalvesToTheEvenNeighbour)

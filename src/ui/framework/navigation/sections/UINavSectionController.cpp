@@ -88,15 +88,22 @@ void UINavSectionController::OnUpdate()
 
 void UINavSectionController::KeepPageThroughResize()
 {
-    // Pages that take the view's size show parts of two after the window changes its size, at the same offset: the
-    // active page is put back in place at once, and stays active. Where the player scrolls freely, the offset stays.
+    // A page as large as the view grows and shrinks with it, so after the window changes its size the same offset
+    // shows parts of two pages: the active page is put back in place at once, and stays active. A page larger than
+    // the view is one that the player scrolls through, and is left where it is.
     const scene::Rect view = node.rect();
     const std::pair size{view.width, view.height};
-    if (std::exchange(mViewSize, size).value_or(size) == size || mDragging || m_ActivateToggleOnly)
+    if (std::exchange(mViewSize, size).value_or(size) == size || mDragging)
         return;
+    const bool horizontal = IsHorizontalScroll();
     for (const UINavSection* section : sections)
         if (Manager().IsSectionActive(*section))
-            return SnapInstantly(section->node);
+        {
+            const scene::Rect page = section->node.rect();
+            if (std::abs(horizontal ? page.width - view.width : page.height - view.height) < 1)
+                SnapInstantly(section->node);
+            return;
+        }
 }
 
 void UINavSectionController::DisableOffscreen() const
