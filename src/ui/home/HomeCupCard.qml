@@ -85,31 +85,32 @@ Widget {
     }
 
     // Beside the card's title, the club's league: the other competition that it plays in.
-    Widget {
-        objectName: "leagueData"
+    HomeCardCorner {
+        Widget {
+            objectName: "leagueData"
 
-        property bool colorTierLabel: false
+            property bool colorTierLabel: false
 
-        anchors { right: parent.right; top: parent.top; topMargin: -34 }
-        width: Math.min(league.implicitWidth, card.width * 0.7)
-        height: 26
+            width: Math.min(league.implicitWidth, card.width * 0.7)
+            height: 26
 
-        RowLayout {
-            id: league
+            RowLayout {
+                id: league
 
-            anchors.fill: parent
-            spacing: 8
+                anchors.fill: parent
+                spacing: 8
 
-            Rectangle {
-                objectName: "tierBackingColors"
-                radius: 6
-                color: Theme.raised
-                Layout.preferredWidth: 26
-                Layout.preferredHeight: 26
+                Rectangle {
+                    objectName: "tierBackingColors"
+                    radius: 6
+                    color: Theme.raised
+                    Layout.preferredWidth: 26
+                    Layout.preferredHeight: 26
 
-                Picture { objectName: "icon"; anchors { fill: parent; margins: 3 } }
+                    Picture { objectName: "icon"; anchors { fill: parent; margins: 3 } }
+                }
+                Label { objectName: "nameLabel"; color: Theme.quiet; elide: Text.ElideRight; Layout.fillWidth: true }
             }
-            Label { objectName: "nameLabel"; color: Theme.quiet; elide: Text.ElideRight; Layout.fillWidth: true }
         }
     }
 }

@@ -381,9 +381,7 @@ GameScreen {
                             Item { Layout.fillHeight: true }
                             Label { textId: "KVO_Home_32"; color: Theme.good; size: 20 }
                         }
-                        Row {
-                            anchors { right: parent.right; top: parent.top; topMargin: -34 }
-                            spacing: 6
+                        HomeCardCorner {
                             Label { textId: "KVO_Home_33"; color: Theme.quiet }
                             Figure { objectName: "available"; size: 18 }
                         }
@@ -418,9 +416,7 @@ GameScreen {
                         UIChangeScreenButton { id: fitnessButton; objectName: "fitnessButton"; screenName: "FitnessScreen"
                                                icon: "favorite"; textId: "KVO_Fitness_9"
                                                anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
-                        Row {
-                            anchors { right: parent.right; top: parent.top; topMargin: -34 }
-                            spacing: 6
+                        HomeCardCorner {
                             Label { textId: "KVO_Home_39"; color: Theme.quiet }
                             Figure { objectName: "unfitPlayersLabel"; size: 18; color: Theme.bad }
                         }
