@@ -386,20 +386,23 @@ TEST_F(NavigationTest, APageStaysWholeInViewWhenTheWindowChangesItsSize)
 
 TEST_F(NavigationTest, APageLongerThanTheViewIsLeftWhereThePlayerIsInItWhenTheWindowChangesItsSize)
 {
-    auto& pager = Place<ui::UINavSectionController>("PagesWithALongOne");
+    auto& pager = Place<ui::UINavSectionController>("LongPages");
     pager.OnStart();
     pager.OnEnter();
     blankScreen().RefreshNavigation();
     const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
-    manager->navSectionManager.SnapInstantly(UINavSectionType::Training);
+    manager->navSectionManager.SnapInstantly(UINavSectionType::Team);
     Wait();
-    pager.scrollRect.SetOffset({0, 1100});
+    pager.scrollRect.SetOffset({0, 1300});
     Wait();
-    ASSERT_FLOAT_EQ(pager.scrollRect.offset().y, 1100);
+    ASSERT_FLOAT_EQ(pager.scrollRect.offset().y, 1300);
 
-    pager.node.SetSize(600, 500);
-    Wait();
-    EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 1100);
+    for (const float height : {500.f, 300.f})
+    {
+        pager.node.SetSize(600, height);
+        Wait();
+        EXPECT_FLOAT_EQ(pager.scrollRect.offset().y, 1300) << height;
+    }
 }
 
 TEST(CurrencyWidget, CountingRoundsHalvesToTheEvenNeighbour)
