@@ -146,6 +146,17 @@ protected:
         return widget;
     }
 
+    /// The texts under the node that do not fit their place.
+    static std::vector<std::string> CutTexts(const scene::Node& node)
+    {
+        std::vector<std::string> cut;
+        if (node.Has("truncated") && node.GetBool("truncated") && node.IsSeen())
+            cut.push_back(node.GetString("value"));
+        for (const scene::Node& child : node.children())
+            std::ranges::copy(CutTexts(child), std::back_inserter(cut));
+        return cut;
+    }
+
     /// Every text shown below the element, with the size its type is set at.
     static void CollectTexts(const scene::Node& node, std::vector<std::pair<std::string, int>>& texts)
     {

@@ -79,17 +79,6 @@ protected:
         return scene::Toggle(menu.node.FindDeep("jump" + std::string(screen)));
     }
 
-    /// The texts under the node that do not fit their place.
-    static std::vector<std::string> CutTexts(const scene::Node& node)
-    {
-        std::vector<std::string> cut;
-        if (node.Has("truncated") && node.GetBool("truncated") && node.IsSeen())
-            cut.push_back(node.GetString("value"));
-        for (const scene::Node& child : node.children())
-            std::ranges::copy(CutTexts(child), std::back_inserter(cut));
-        return cut;
-    }
-
     /// Starts the interface again in the language, as the tools read their texts when they are first shown.
     void RebuildIn(GameLanguage language)
     {

@@ -520,20 +520,10 @@ TEST_F(HomeScreenTest, TheCupCardShowsWhatTheCupAsksOfTheClub)
             card->SetupLeagues();
             manager->navSectionManager.SnapInstantly(ui::UINavSectionType::Training);
             Wait();
-            std::vector<scene::Node> texts;
-            const auto collect = [&texts](const auto& self, const scene::Node& under) -> void {
-                if (!under.activeInHierarchy())
-                    return;
-                if (under.Has("truncated") && under.Has("value") && under.IsSeen() && !under.GetString("value").empty())
-                    texts.push_back(under);
-                for (const scene::Node& child : under.children())
-                    self(self, child);
-            };
-            collect(collect, Find("competitionsButton"));
-            EXPECT_GE(texts.size(), 3u) << look.name << " " << shape.name;
-            for (const scene::Node& text : texts)
-                EXPECT_FALSE(text.GetBool("truncated"))
-                    << look.name << " " << shape.name << ": " << text.GetString("value");
+            std::vector<std::pair<std::string, int>> shown;
+            CollectTexts(Find("competitionsButton"), shown);
+            EXPECT_GE(shown.size(), 3u) << look.name << " " << shape.name;
+            EXPECT_THAT(CutTexts(Find("competitionsButton")), testing::IsEmpty()) << look.name << " " << shape.name;
             Shoot(fmt::format("home-cup-card-{}-{}", look.name, shape.name));
         }
     window->Resize(1280, 720);
