@@ -63,6 +63,18 @@ protected:
         return texts;
     }
 
+    /// A pager of the layout, entered as its screen enters it, with the menu offered for its pages. The pager runs each
+    /// frame while the connection that `updates` is given holds.
+    ui::UINavSectionController& EnterPager(std::string_view layout, Connection& updates)
+    {
+        auto& pager = Place<ui::UINavSectionController>(layout);
+        pager.OnStart();
+        pager.OnEnter();
+        blankScreen().RefreshNavigation();
+        updates = FrameLoop::instance().update.Connect([&pager] { pager.OnUpdate(); });
+        return pager;
+    }
+
     int FlyingIcons()
     {
         return static_cast<int>(std::ranges::count_if(bars().node.GetBehavioursInChildren<ui::UIParticle>(),
@@ -336,12 +348,8 @@ TEST_F(NavigationTest, TheMenuFollowsPagesThatComeAndGoFromFrameToFrame)
 
 TEST_F(NavigationTest, ThePagerFollowsTogglesAndDragsAndTheTogglesFollowItsSnaps)
 {
-    auto& pager = Place<ui::UINavSectionController>("ThreePages");
-    pager.OnStart();
-    pager.OnEnter();
-    // The menu is offered once the screen has its pages.
-    blankScreen().RefreshNavigation();
-    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    Connection updates;
+    auto& pager = EnterPager("ThreePages", updates);
     const auto isOn = [&](std::string_view tab) { return scene::Toggle(Element(tab)).isOn(); };
     ASSERT_TRUE(manager->navSectionManager.isNewController());
     manager->navSectionManager.SnapInstantly(UINavSectionType::Home);
@@ -366,10 +374,8 @@ TEST_F(NavigationTest, ThePagerFollowsTogglesAndDragsAndTheTogglesFollowItsSnaps
 
 TEST_F(NavigationTest, APageStaysWholeInViewWhenTheWindowChangesItsSize)
 {
-    auto& pager = Place<ui::UINavSectionController>("ThreePages");
-    pager.OnStart();
-    pager.OnEnter();
-    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    Connection updates;
+    auto& pager = EnterPager("ThreePages", updates);
     manager->navSectionManager.SnapInstantly(UINavSectionType::Training);
     Wait();
     ASSERT_FLOAT_EQ(pager.scrollRect.offset().y, 800);
@@ -386,11 +392,8 @@ TEST_F(NavigationTest, APageStaysWholeInViewWhenTheWindowChangesItsSize)
 
 TEST_F(NavigationTest, APageLongerThanTheViewIsLeftWhereThePlayerIsInItWhenTheWindowChangesItsSize)
 {
-    auto& pager = Place<ui::UINavSectionController>("LongPages");
-    pager.OnStart();
-    pager.OnEnter();
-    blankScreen().RefreshNavigation();
-    const Connection updates = FrameLoop::instance().update.Connect([&] { pager.OnUpdate(); });
+    Connection updates;
+    auto& pager = EnterPager("LongPages", updates);
     manager->navSectionManager.SnapInstantly(UINavSectionType::Team);
     Wait();
     pager.scrollRect.SetOffset({0, 1300});
