@@ -75,8 +75,10 @@ void TutorialManager::LetGo()
 
 void TutorialManager::TakeUpSetAside()
 {
+    // As the first run comes home: once the dialogs that greet the player there have closed.
     if (!mSetAside || !TutorialSceneManager::instance() ||
-        !TutorialGameUtility::IsSceneReadyToEnter(EnumName(game::Screen::HomeScreen)))
+        !TutorialGameUtility::IsSceneReadyToEnter(EnumName(game::Screen::HomeScreen)) ||
+        !TutorialGameUtility::IsDialogBoxesReadyForTutorialEvent())
         return;
     const TutorialData* tutorial = TryGetTutorialData(*std::exchange(mSetAside, std::nullopt));
     if (mTutorial || !tutorial)

@@ -28,7 +28,7 @@ namespace ui
 /// It outlives the games: each game that becomes active starts the non-sequential runner again. A reload lets go of
 /// whatever was running before it frees the interface, and keeps the progress: the screens' tutorials take up their
 /// stored steps in the next game, and the guided tutorial is taken up there again at its checkpoint once the game is
-/// home with the overlay loaded. A career that ends leaves nothing to the next.
+/// home, with the overlay loaded and no dialog shown. A career that ends leaves nothing to the next.
 class TutorialManager final : public SingleInstance<TutorialManager>, public game::Tutorial
 {
 public:
