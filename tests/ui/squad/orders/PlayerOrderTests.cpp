@@ -464,6 +464,42 @@ TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotS
     EXPECT_NE(saved().battingOrder, before);
 }
 
+TEST_F(PlayerOrderTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeaveSaves)
+{
+    GoTo(game::Screen::HomeScreen);
+    Open();
+    editor().OnBattingSwapButton(0);
+    editor().OnBattingSelectSwap(10);
+    const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
+
+    // The tutorials ask every frame. Asking sends nothing, so a save that would fail says nothing either.
+    faults = [](const std::string& name) {
+        backend::Fault fault;
+        if (name == "RequestSetPlayerOrder")
+            fault.rewrite = WithoutResult;
+        return fault;
+    };
+    calls.clear();
+    EXPECT_TRUE(manager->CanChangeScreen());
+    Answered();
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_THAT(ui().blocks, testing::IsEmpty());
+
+    // A back press just after a question is the player's leave: it saves and goes.
+    faults = [](const std::string& name) {
+        return name == "RequestSetPlayerOrder" ? backend::Fault::Delay(2s) : backend::Fault();
+    };
+    EXPECT_TRUE(manager->CanChangeScreen());
+    run->RunFrames(2);
+    manager->OnBackButton();
+    run->RunFrames(2);
+    EXPECT_FALSE(manager->CanChangeScreen()) << "a save under way holds the way out";
+    Answered();
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(current(), game::Screen::HomeScreen);
+    EXPECT_EQ(saved().battingOrder, edited);
+}
+
 TEST_F(PlayerOrderTest, EveryBowlingTypeFitsItsBowlersRowInEveryLanguageAndWindow)
 {
     Open(PlayerOrder::Bowling);
