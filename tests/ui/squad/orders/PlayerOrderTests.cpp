@@ -85,6 +85,14 @@ std::string WithoutResult(std::string answer)
     return json.Dump();
 }
 
+backend::Fault SavesLoseTheirResult(const std::string& name)
+{
+    backend::Fault fault;
+    if (name == "RequestSetPlayerOrder")
+        fault.rewrite = WithoutResult;
+    return fault;
+}
+
 bool IsLegalBowlingOrder(const std::vector<std::string>& order)
 {
     return std::ranges::none_of(order, &std::string::empty) && std::ranges::adjacent_find(order) == order.end() &&
@@ -436,12 +444,7 @@ TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotS
     const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
     const std::vector<std::string> before = saved().battingOrder;
 
-    faults = [](const std::string& name) {
-        backend::Fault fault;
-        if (name == "RequestSetPlayerOrder")
-            fault.rewrite = WithoutResult;
-        return fault;
-    };
+    faults = SavesLoseTheirResult;
     calls.clear();
     manager->ChangeScreen(game::Screen::HomeScreen);
     Answered();
@@ -473,12 +476,7 @@ TEST_F(PlayerOrderTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeave
     const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
 
     // The tutorials ask every frame. Asking sends nothing, so a save that would fail says nothing either.
-    faults = [](const std::string& name) {
-        backend::Fault fault;
-        if (name == "RequestSetPlayerOrder")
-            fault.rewrite = WithoutResult;
-        return fault;
-    };
+    faults = SavesLoseTheirResult;
     calls.clear();
     EXPECT_TRUE(manager->CanChangeScreen());
     Answered();
