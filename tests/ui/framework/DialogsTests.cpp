@@ -375,10 +375,24 @@ TEST_F(DialogsTest, ThePersonalDataRequestWaitsForAnAddress)
     dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DataRequest);
     Wait();
     const scene::Node confirm = Element(dialog, "confirmButton");
+    const scene::Node invalid = Element(dialog, "invalidAddressContainer");
     EXPECT_FALSE(confirm.IsInteractable());
+    EXPECT_FALSE(invalid.activeSelf()) << "an empty field is asked for by its notice";
+    // An address that mail cannot reach says so where it was typed, as a club's name does.
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example");
+    RunFrame();
+    EXPECT_FALSE(confirm.IsInteractable());
+    EXPECT_TRUE(invalid.activeInHierarchy());
+    EXPECT_EQ(scene::Label(invalid.Find("invalidAddressReason")).text(), "Invalid e-mail address");
+    Shoot("personal-data-invalid-address");
+    SetLanguage(GameLanguage::German);
+    RunFrame();
+    Shoot("personal-data-invalid-address-de");
+    SetLanguage(GameLanguage::English);
     scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
     RunFrame();
     EXPECT_TRUE(confirm.IsInteractable());
+    EXPECT_FALSE(invalid.activeSelf());
     Tap(confirm);
     run->Settle();
     Wait();
