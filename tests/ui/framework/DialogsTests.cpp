@@ -383,7 +383,11 @@ TEST_F(DialogsTest, ThePersonalDataRequestWaitsForAnAddress)
     RunFrame();
     EXPECT_FALSE(confirm.IsInteractable());
     EXPECT_TRUE(invalid.activeInHierarchy());
-    EXPECT_EQ(scene::Label(invalid.Find("invalidAddressReason")).text(), "Invalid e-mail address");
+    std::vector<std::pair<std::string, int>> said;
+    CollectTexts(invalid, said);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.front().first, "Invalid e-mail address");
+    EXPECT_THAT(CutTexts(invalid), testing::IsEmpty());
     Shoot("personal-data-invalid-address");
     SetLanguage(GameLanguage::German);
     RunFrame();

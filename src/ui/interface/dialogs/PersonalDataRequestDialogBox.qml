@@ -21,7 +21,7 @@ PanelDialog {
             visible: false
 
             Icon { name: "error"; size: 20; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
-            Label { objectName: "invalidAddressReason"; textId: "KVO_Dialog_1216"; size: 14; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
+            Label { textId: "KVO_Dialog_1216"; size: 14; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
         }
     }
     Button { objectName: "confirmButton"; kind: "primary"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 280; icon: "send"; textId: "KVO_Dialog_34" }
