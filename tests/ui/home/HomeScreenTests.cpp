@@ -164,6 +164,13 @@ TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
     EXPECT_TRUE(Find("m_QuickMatchCanvasGroup").IsInteractable());
     EXPECT_TRUE(Find("leagueWidget/playButton").activeInHierarchy());
     Shoot("home-match-live");
+    EXPECT_EQ(Find("leagueWidget/dailyMatchStartTimes").GetString("value"), "12:00");
+
+    // A career stored with its kick-offs a tick short of the hour is shown the hour.
+    game().save().leagueUserData->careerLeagueData->leagueData->roundData.front().startTimeUTC =
+        ToTicks(StartOfDay(game().now()) + std::chrono::hours(12)) - 1;
+    Wait(std::chrono::seconds(6));
+    EXPECT_EQ(Find("leagueWidget/dailyMatchStartTimes").GetString("value"), "12:00");
     // Past the day's match the card waits for the next one, and says when.
     Wait(std::chrono::hours(2));
     EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
