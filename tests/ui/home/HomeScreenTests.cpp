@@ -355,7 +355,8 @@ TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInThe
     using State = ui::UIHomeScreenTutorialReward::State;
     using Type = model::FreeRewardType;
     model::DesignData design;
-    design.tutorial_matchRewards = {{Type::SC, "2500"}, {Type::HC, "40"}, {Type::Pack, "Gold"}, {Type::Player, "12"}};
+    design.tutorial_matchRewards = {{Type::SC, "2500"},   {Type::HC, "40"},  {Type::Pack, "Gold"},
+                                    {Type::Player, "12"}, {Type::SC, "25k"}, {Type::HC, ""}};
     model::TitleDataSource source;
     source.SetData(design);
     const model::ScopedTitleDataSource scope(source);
@@ -369,6 +370,9 @@ TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInThe
         {2, "x1"},
         // A player's card tells of itself, and the amount is left as it was.
         {3, "as it was"},
+        // An amount that is not a whole number is not shown as another.
+        {4, ""},
+        {5, ""},
     };
     for (const auto& c : cases)
     {
@@ -387,7 +391,9 @@ TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInThe
         const std::vector<scene::Node> icons = card.node.Find("rewardIcons").Each();
         ASSERT_EQ(icons.size(), 4u);
         for (size_t icon = 0; icon < icons.size(); ++icon)
-            EXPECT_EQ(icons[icon].activeSelf(), icon == static_cast<size_t>(c.index)) << c.index;
+            EXPECT_EQ(icons[icon].activeSelf(),
+                      icon == static_cast<size_t>(design.tutorial_matchRewards[c.index].rewardType))
+                << c.index;
         for (const scene::Node& amount : amounts)
             EXPECT_EQ(amount.GetString("value"), c.amount) << c.index;
     }
