@@ -302,6 +302,17 @@ TEST(AllContent, GermanNamesARunAndTheOpenChampionshipOneWayEverywhere)
             EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
 }
 
+TEST(AllContent, AGermanTextNamesWhatItsArticlesStandFor)
+{
+    // An article that runs straight into a genitive ("nur für den des Telefons") has lost the noun between them.
+    const size_t german =
+        1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, GameLanguage::German) -
+                                std::begin(Localisation::supportedLanguages));
+    for (const auto& [id, row] : Sheet())
+        for (const std::string_view hole : {" den des ", " dem des ", " das des ", " einen des ", " einem des "})
+            EXPECT_EQ((" " + row.at(german)).find(hole), std::string::npos) << id << ": " << row.at(german);
+}
+
 TEST(AllContent, TheCommentarysWordsAreTranslatedWhereTheOtherLanguagesTranslateThem)
 {
     // Cricket's loanwords (yorker, googly) stay English in every language. A word that one language leaves in English

@@ -58,13 +58,28 @@ void HandOver(SimDataPtr match, const MatchRequest& request, const SimDataHandle
     onCreated(std::move(match));
 }
 
+/// A step of a skip, which says nothing of the balls it passes. An innings that it ends is told as it ends, as one
+/// that is watched is, while it is still the current one: a skip to the innings break would otherwise leave the line
+/// to be said of the second innings, which has not begun.
+bool SkipOneStep(SimData& match, const engine::StopAt& stop)
+{
+    const engine::MatchState before = match.state();
+    if (!match.CompleteMatchStep(stop))
+        return false;
+    const engine::MatchState after = match.state();
+    if (after != before &&
+        (after == engine::MatchState::InningFirstHalfFinished || after == engine::MatchState::Finished))
+        SimCommentaryManager::SayTheEndOf(match, after == engine::MatchState::Finished);
+    return true;
+}
+
 /// False once the skip has arrived.
 bool SkipOneSlice(SimData& match, const engine::StopAt& stop)
 {
     const ScopedVariable silence(match.runMode.liveCommentary, false);
     const Clock& clock = Platform::instance().clock;
     const TimeSpan end = clock.RealTime() + kSkipSlice;
-    while (match.CompleteMatchStep(stop))
+    while (SkipOneStep(match, stop))
         if (clock.RealTime() >= end)
             return true;
     return false;

@@ -21,6 +21,13 @@ SimCommentaryManager& SimCommentaryManager::Of(engine::SimData& match)
     return dynamic_cast<SimCommentaryManager&>(*match.commentary);
 }
 
+void SimCommentaryManager::SayTheEndOf(engine::SimData& match, bool wholeMatch)
+{
+    match.TriggerCommentary(wholeMatch ? CommentaryGroupType::MatchEnd : CommentaryGroupType::InningEnd);
+    if (wholeMatch)
+        match.TriggerCommentary(CommentaryGroupType::PlayerOfTheMatch);
+}
+
 bool SimCommentaryManager::TryTrigger(CommentaryGroupType group)
 {
     DecrementCooldowns();

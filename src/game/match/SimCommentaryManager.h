@@ -34,6 +34,9 @@ public:
 
     /// The match's commentator. A match that has none is given one.
     static SimCommentaryManager& Of(engine::SimData& match);
+    /// The match's line for the end of an innings, or for the end of the match and its player of the match, said while
+    /// the innings that ended is the current one.
+    static void SayTheEndOf(engine::SimData& match, bool wholeMatch);
 
     /// The lines must outlive it.
     SimCommentaryManager(engine::SimData& match, const model::MatchCommentaryDatabase& lines)

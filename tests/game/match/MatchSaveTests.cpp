@@ -1,10 +1,16 @@
+#include "engine/delivery/InningState.h"
+#include "engine/match/SimPlayer.h"
+#include "engine/match/SimTeam.h"
 #include "foundation/util/Color.h"
 #include "game/match/MatchFixtures.h"
+#include "game/match/SimCommentaryManager.h"
 #include "model/databases/Databases.h"
 #include "model/databases/club/TeamKitDatabase.h"
 #include "model/save/TeamCustomisationUserData.h"
 #include "model/team/TeamUserData.h"
 #include "platform/core/Compression.h"
+
+#include <fmt/format.h>
 
 using namespace std::chrono_literals;
 using namespace model;
@@ -247,6 +253,38 @@ TEST_F(MatchSave, ASkipStopsWhereItWasAskedToAndChangesNothingOfTheResult)
     EXPECT_FALSE(MatchManager::CanSkipMatch(*match, SkipMatchMode::Full));
     EXPECT_EQ(ui().Count("PauseMatchForSkip"), 2);
     EXPECT_EQ(ui().Count("ResumeMatchAfterSkip"), 2);
+}
+
+TEST_F(MatchSave, ASkipTellsEachInningsThatItEndsAsItEndedNamingTheSideThatBatted)
+{
+    MatchCommentaryDatabase lines;
+    // The one line of each end names the side that batted and its figures.
+    lines.data = {
+        {.ID = 1, .grouptype = CommentaryGroupType::InningEnd, .descriptionID = "KVO_Commentary_223"},
+        {.ID = 2, .grouptype = CommentaryGroupType::MatchEnd, .descriptionID = "KVO_Commentary_221"},
+    };
+    lines.OnLoaded();
+    const SimDataPtr match = Begin();
+    match->commentary = std::make_unique<SimCommentaryManager>(*match, lines);
+    const auto skip = [&](SkipMatchMode mode) {
+        bool isDone = false;
+        matches().SkipMatch_Start(match, mode, false, {}, [&] { isDone = true; });
+        EXPECT_TRUE(run->RunUntil([&] { return isDone; }));
+        const std::optional<SimCommentaryEntry>& said = SimCommentaryManager::Of(*match).currentCommentary();
+        return said ? said->localisedText : "nothing";
+    };
+
+    const std::string atTheBreak = skip(SkipMatchMode::Midway);
+    const engine::SimTeam& first = match->innings.at(0)->battingTeam();
+    const engine::SimPlayer& top = *first.GetTopBatter();
+    ASSERT_GT(top.statistics.runs, 0);
+    EXPECT_EQ(atTheBreak, fmt::format("{} close on {}, and {} top-scored with {}.", first.team.name(), first.runs,
+                                      top.surname(), top.statistics.runs));
+
+    const std::string atTheEnd = skip(SkipMatchMode::Full);
+    const engine::SimTeam& second = match->innings.at(1)->battingTeam();
+    EXPECT_EQ(atTheEnd, fmt::format("That's the innings. {} finish on {} for {}.", second.team.name(), second.runs,
+                                    second.wickets));
 }
 
 TEST_F(MatchSave, AnOrderThatASkipGivesIsInTheFileWhenTheSkipEnds)

@@ -654,6 +654,11 @@ namespace
 TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnIntoTheSecond)
 {
     PassToss();
+    // The one line for the innings' end names the side that batted, its runs and its top scorer's.
+    model::MatchCommentaryDatabase lines;
+    lines.data = {{.ID = 1, .grouptype = model::CommentaryGroupType::InningEnd, .descriptionID = "KVO_Commentary_223"}};
+    lines.OnLoaded();
+    match().commentary = std::make_unique<game::SimCommentaryManager>(match(), lines);
     ASSERT_TRUE(run->RunUntil([&] { return Find("topBar/skipMidMatchButton").activeSelf(); }, 20s));
     Tap(Find("topBar/skipMidMatchButton"));
     const auto endOfInnings = ToIndex(presentation::MatchNotificationType::EndOfInnings);
@@ -661,8 +666,16 @@ TEST_F(LiveMatchTest, ASkipToTheInningsBreakShowsTheEndOfTheInningsAndPlaysOnInt
         run->RunUntil([&] { return Find("matchNotification/notification").Each()[endOfInnings].activeSelf(); }, 60s));
     EXPECT_TRUE(playback().timeManager.IsPaused()) << "held while the banner is up";
     EXPECT_FALSE(Find("topBar/skipMidMatchButton").activeSelf());
-    // The commentary speaks of the innings that the skip ended, not of the score before it.
+    // The commentary speaks of the innings that the skip ended, as it ended, not of the score before it nor of the
+    // side that is to bat.
     ExpectCommentaryOf({model::CommentaryGroupType::InningEnd});
+    const engine::SimTeam& first = match().innings.at(0)->battingTeam();
+    const engine::SimPlayer& top = *first.GetTopBatter();
+    EXPECT_EQ(TextOf("topBar/commentary/commentaryLabel"),
+              fmt::format("{} close on {}, and {} top-scored with {}.", first.team.name(), first.runs, top.surname(),
+                          top.statistics.runs));
+    match().commentary.reset();
+    game::SimCommentaryManager::Of(match());
     WatchFast();
     // The ball that was on show when the skip came is not played on over the second innings' first ball, which has
     // not been bowled: no line of commentary is left with names it cannot fill.

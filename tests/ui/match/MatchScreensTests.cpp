@@ -529,15 +529,18 @@ TEST_F(MatchLoadingTest, AQuickMatchShowsBothClubsAndNoSkipAndATapRunsOnlyOnceWh
     EXPECT_EQ(Find("awayTeamData").FindDeep("teamName").GetString("value"), game().matchManager.GetAwayTeam()->name());
     Shoot("match-loading");
 
+    // Until the screen asks for the tap, nothing takes one: a tap taken while the match is made ready would be lost.
     int taps = 0;
-    Tap(Find("continueOnTapButton"));
+    EXPECT_FALSE(Find("continueOnTapButton").activeInHierarchy());
     screen.ActivateTapOnContinue([&] { ++taps; });
     EXPECT_TRUE(Find("continueOnTapContainer").activeSelf());
+    EXPECT_TRUE(Find("continueOnTapButton").activeInHierarchy());
     Shoot("match-loading-tap");
     Tap(Find("continueOnTapButton"));
     Tap(Find("continueOnTapButton"));
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(Find("loadMatchContainer").activeSelf());
+    EXPECT_FALSE(Find("continueOnTapButton").activeInHierarchy());
 }
 
 TEST_F(MatchLoadingTest, AReplayIsSkippedStraightToItsResultAndThenToTheFrontEnd)

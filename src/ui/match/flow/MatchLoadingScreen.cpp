@@ -48,8 +48,7 @@ void MatchLoadingScreen::OnStart()
 void MatchLoadingScreen::OnEnter()
 {
     UIScreen::OnEnter();
-    loadMatchContainer.SetActive(true);
-    continueOnTapContainer.SetActive(false);
+    ShowTapToContinue(false);
     mContinueTapAction = {};
     mContinueOnTap = false;
     SetupTeams();
@@ -108,10 +107,17 @@ void MatchLoadingScreen::SetRoundLabel()
     leagueRoundLabel.SetActive(true);
 }
 
+void MatchLoadingScreen::ShowTapToContinue(bool isShown)
+{
+    loadMatchContainer.SetActive(!isShown);
+    continueOnTapContainer.SetActive(isShown);
+    // The whole screen takes the tap, but only while it asks for one: a tap taken before would do nothing.
+    continueOnTapButton.SetActive(isShown);
+}
+
 void MatchLoadingScreen::ActivateTapOnContinue(Action onTap)
 {
-    loadMatchContainer.SetActive(false);
-    continueOnTapContainer.SetActive(true);
+    ShowTapToContinue(true);
     mContinueTapAction = std::move(onTap);
     mContinueOnTap = true;
 }
@@ -122,8 +128,7 @@ void MatchLoadingScreen::OnContinueTapButton()
         return;
     if (const Action onTap = std::exchange(mContinueTapAction, {}))
         onTap();
-    loadMatchContainer.SetActive(true);
-    continueOnTapContainer.SetActive(false);
+    ShowTapToContinue(false);
 }
 
 void MatchLoadingScreen::SetButtonsInteractable(bool isInteractable) const

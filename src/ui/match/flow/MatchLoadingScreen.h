@@ -34,6 +34,8 @@ private:
     void OnCreate() override;
     void SetupTeams();
     void SetRoundLabel();
+    /// The tap-to-continue view and its tap, or else the loading view.
+    void ShowTapToContinue(bool isShown);
     void OnContinueTapButton();
     void OnSkipButton();
     void OnSkipComplete();

@@ -10,6 +10,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Easing.h"
+#include "game/match/SimCommentaryManager.h"
 #include "platform/core/FrameLoop.h"
 #include "presentation/match/SimManager.h"
 #include "ui/match/live/MatchScreen.h"
@@ -396,19 +397,12 @@ void UIMatchScreenLiveWidget::OnCurrentInningComplete()
     {
         if (UIMatchNotification* notifications = screen->notifications())
             notifications->HideAll();
-        SayTheEndOf(*match, false);
+        game::SimCommentaryManager::SayTheEndOf(*match, false);
         if (!IsSkipping())
             ShowEndOfInnings();
         return;
     }
-    SayTheEndOf(*match, true);
-}
-
-void UIMatchScreenLiveWidget::SayTheEndOf(engine::SimData& match, bool wholeMatch)
-{
-    match.TriggerCommentary(wholeMatch ? model::CommentaryGroupType::MatchEnd : model::CommentaryGroupType::InningEnd);
-    if (wholeMatch)
-        match.TriggerCommentary(model::CommentaryGroupType::PlayerOfTheMatch);
+    game::SimCommentaryManager::SayTheEndOf(*match, true);
 }
 
 void UIMatchScreenLiveWidget::ShowEndOfInnings()

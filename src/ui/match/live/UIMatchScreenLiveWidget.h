@@ -64,8 +64,6 @@ public:
     void OnOutcomeApplied();
     void OnCurrentOverComplete();
     void OnCurrentInningComplete();
-    /// The commentator's line for the end of an innings, or for the end of the match and its player of the match.
-    static void SayTheEndOf(engine::SimData& match, bool wholeMatch);
     void ShowOutcomeOnPlayerWidgets(const engine::BallState& ball);
     void ShowEndOfInnings();
     void SetupBallIndicators();

@@ -10,14 +10,12 @@
 #include "foundation/text/Localisation.h"
 #include "game/Game.h"
 #include "game/match/MatchManager.h"
-#include "game/match/SimCommentaryManager.h"
 #include "game/ports/DialogRequests.h"
 #include "platform/core/Developer.h"
 #include "presentation/match/SimManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/match/live/MatchScreen.h"
 #include "ui/match/live/UIMatchNotification.h"
-#include "ui/match/live/UIMatchScreenLiveWidget.h"
 #include "ui/widgets/MatchResultText.h"
 #include "ui/widgets/MatchScoreText.h"
 
@@ -252,14 +250,6 @@ void BeforeSkip()
         playback->StopCurrentPlay();
 }
 
-/// The overs that a skip passes say nothing, so the line on show would still speak of the score before it: the
-/// commentator says the line of where the skip ended instead.
-void SayWhereTheSkipEnded(bool wholeMatch)
-{
-    if (game::Game::isActive() && game::Game::instance().currentMatch)
-        UIMatchScreenLiveWidget::SayTheEndOf(*game::Game::instance().currentMatch, wholeMatch);
-}
-
 }
 
 void UIMatchScreenTopBar::OnSkipMatchButton()
@@ -271,10 +261,7 @@ void UIMatchScreenTopBar::OnSkipMatchButton()
     mSkippedMatch = true;
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Full, true, [] { BeforeSkip(); },
-        [] {
-            SayWhereTheSkipEnded(true);
-            MatchScreen::OnMatchComplete();
-        });
+        [] { MatchScreen::OnMatchComplete(); });
 }
 
 void UIMatchScreenTopBar::OnSkipMidMatchButton()
@@ -287,7 +274,6 @@ void UIMatchScreenTopBar::OnSkipMidMatchButton()
     game::Game::instance().matchManager.SkipMatch_Start(
         game::Game::instance().currentMatch, game::SkipMatchMode::Midway, true, [] { BeforeSkip(); },
         [] {
-            SayWhereTheSkipEnded(false);
             if (MatchScreen* screen = MatchScreen::instance())
                 screen->OnSkipMidWay();
         });

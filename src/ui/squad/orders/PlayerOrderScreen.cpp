@@ -102,6 +102,9 @@ bool PlayerOrderScreen::AllowScreenChange(std::function<void()> OnAllowScreenCha
             game::Game::instance().dialogs.ShowSmallInfo(Localisation::Localise("KVO_Order_2"));
         return false;
     }
+    // Only a real leave saves: a question is answered with what a leave would find now.
+    if (!OnAllowScreenChange)
+        return !mSyncingUserData;
     return !SyncingUserData(std::move(OnAllowScreenChange));
 }
 

@@ -25,7 +25,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
-    /// Holds the change while a save is in flight, and runs `OnAllowScreenChange` once it has been answered.
+    /// Holds the change while a save is in flight, and runs `OnAllowScreenChange` once it has been answered. Asked
+    /// without an action, it saves nothing and says whether the screen could be left now.
     bool AllowScreenChange(std::function<void()> OnAllowScreenChange) override;
     NavigationResult OnBackButton() override;
     /// True while a save is in flight, after starting one when the orders have changed.

@@ -85,6 +85,14 @@ std::string WithoutResult(std::string answer)
     return json.Dump();
 }
 
+backend::Fault SavesLoseTheirResult(const std::string& name)
+{
+    backend::Fault fault;
+    if (name == "RequestSetPlayerOrder")
+        fault.rewrite = WithoutResult;
+    return fault;
+}
+
 bool IsLegalBowlingOrder(const std::vector<std::string>& order)
 {
     return std::ranges::none_of(order, &std::string::empty) && std::ranges::adjacent_find(order) == order.end() &&
@@ -436,12 +444,7 @@ TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotS
     const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
     const std::vector<std::string> before = saved().battingOrder;
 
-    faults = [](const std::string& name) {
-        backend::Fault fault;
-        if (name == "RequestSetPlayerOrder")
-            fault.rewrite = WithoutResult;
-        return fault;
-    };
+    faults = SavesLoseTheirResult;
     calls.clear();
     manager->ChangeScreen(game::Screen::HomeScreen);
     Answered();
@@ -462,6 +465,37 @@ TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotS
     EXPECT_EQ(current(), game::Screen::HomeScreen);
     EXPECT_EQ(saved().battingOrder, edited);
     EXPECT_NE(saved().battingOrder, before);
+}
+
+TEST_F(PlayerOrderTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeaveSaves)
+{
+    GoTo(game::Screen::HomeScreen);
+    Open();
+    editor().OnBattingSwapButton(0);
+    editor().OnBattingSelectSwap(10);
+    const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
+
+    // The tutorials ask every frame. Asking sends nothing, so a save that would fail says nothing either.
+    faults = SavesLoseTheirResult;
+    calls.clear();
+    EXPECT_TRUE(manager->CanChangeScreen());
+    Answered();
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_THAT(ui().blocks, testing::IsEmpty());
+
+    // A back press just after a question is the player's leave: it saves and goes.
+    faults = [](const std::string& name) {
+        return name == "RequestSetPlayerOrder" ? backend::Fault::Delay(2s) : backend::Fault();
+    };
+    EXPECT_TRUE(manager->CanChangeScreen());
+    run->RunFrames(2);
+    manager->OnBackButton();
+    run->RunFrames(2);
+    EXPECT_FALSE(manager->CanChangeScreen()) << "a save under way holds the way out";
+    Answered();
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(current(), game::Screen::HomeScreen);
+    EXPECT_EQ(saved().battingOrder, edited);
 }
 
 TEST_F(PlayerOrderTest, EveryBowlingTypeFitsItsBowlersRowInEveryLanguageAndWindow)
