@@ -171,7 +171,9 @@ void LeagueManager::CheckMatchReplay_Process()
 void LeagueManager::SetupLeague(Action onComplete)
 {
     const int opponents = RequireLeague(GetCurrentLeagueDatabaseEntry()).teamCount - 1;
-    const TimeSpan zoneOffset = client::TimeManager::ServerTimeToLocal(mGame.now()) - mGame.now();
+    // One reading of the clock: two would tell the zone a few ticks out, and the match a little before its hour.
+    const DateTime now = mGame.now();
+    const TimeSpan zoneOffset = client::TimeManager::ServerTimeToLocal(now) - now;
     Execute<AzureFunction::RequestSetupCareerLeague>(
         {{}, opponents, zoneOffset.count()}, mLifetime,
         [this, onLoaded = WhileLoading(std::move(onComplete))](const SetupCareerLeagueResult& result) {

@@ -2,6 +2,7 @@
 
 #include "foundation/text/Formatting.h"
 #include "foundation/text/Localisation.h"
+#include "foundation/text/Parsing.h"
 #include "game/Game.h"
 #include "game/career/CareerXPManager.h"
 #include "game/career/LeagueManager.h"
@@ -309,8 +310,10 @@ void UIHomeScreenTutorialReward::Setup(int index)
     {
         const model::Currency currency =
             reward.rewardType == FreeRewardType::SC ? model::Currency::Money : model::Currency::Influence;
-        amount = GameUtility::GetAutoScaledCurrencyString(std::atoi(reward.identifier.c_str()),
-                                                          GameUtility::CurrencyMode::Full, currency, true, true);
+        // An amount that does not read whole is not shown as some other amount.
+        if (const std::optional<int> figure = TryParseInt(reward.identifier))
+            amount = GameUtility::GetAutoScaledCurrencyString(*figure, GameUtility::CurrencyMode::Full, currency, true,
+                                                              true);
     }
     else if (reward.rewardType == FreeRewardType::Pack)
         amount = "x1";

@@ -75,10 +75,11 @@ LeagueProgress Progress()
     return league ? league->Progress() : LeagueProgress::LeagueStart;
 }
 
-/// "HH:mm", whatever the language.
+/// "HH:mm", whatever the language, to the nearest minute: careers joined from a device that told its zone a few
+/// ticks out keep their season's kick-offs a little before the hour.
 std::string HourAndMinute(DateTime moment)
 {
-    const SpanComponents time = ComponentsOf(TimeOfDay(moment));
+    const SpanComponents time = ComponentsOf(TimeOfDay(std::chrono::round<std::chrono::minutes>(moment)));
     return fmt::format("{:02}:{:02}", time.hours, time.minutes);
 }
 

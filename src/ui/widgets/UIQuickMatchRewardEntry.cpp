@@ -74,7 +74,13 @@ void UIQuickMatchRewardEntry::Setup(int index, const model::WeeklyQuickMatchRewa
             label.SetText(std::to_string(wins));
         for (const scene::Slider& bar : progressFill)
             bar.SetNormalizedValue(step->wins > 0 ? static_cast<float>(wins) / static_cast<float>(step->wins) : 1);
-        SetState(index == progressIndex ? State::InProgress : index < progressIndex ? State::Completed : State::Locked);
+        // The week's packs come once it has ended, and for the last step reached alone: a step passed while the week
+        // goes on shows its full bar, and no tick as though it had paid.
+        const bool settled =
+            TheGame().missionManager.data().weeklyQuickMatchRewardState == model::WeeklyQuickMatchRewardState::Collect;
+        SetState(index == progressIndex             ? State::InProgress
+                 : index < progressIndex && settled ? State::Completed
+                                                    : State::Locked);
     }
     const bool waits = WaitingReward() >= 0;
     hasRewardContiainer.SetActive(waits);

@@ -83,6 +83,29 @@ TEST_F(League, StartsOnJoiningAndThenPlaysEachEveningInThePlayersZone)
     EXPECT_EQ(backend.Snapshot(), joined);
 }
 
+TEST(LeagueEvening, AZoneTicksOutOfItsWholeMinutePlaysAtTheWholeHourAndSoDoesItsNextSeason)
+{
+    constexpr TimeSpan kTick{1};
+    for (const TimeSpan zone : {5h + 30min + kTick, 5h + 30min - 3 * kTick, -4h - kTick})
+    {
+        TestBackend backend;
+        backend.Call<AzureFunction::RequestSetupCareerLeague>({{}, 9, zone.count()});
+        const auto startOf = [&](int round) {
+            return backend.Read<LeagueUserData>().careerLeagueData->leagueData->GetMatchStartTimeUTC(round);
+        };
+        const DateTime evening = MakeDateTime(2026, 3, 3, 20) - std::chrono::round<std::chrono::minutes>(zone);
+        EXPECT_EQ(startOf(1), evening) << zone.count();
+        EXPECT_EQ(startOf(8), evening + days(7)) << zone.count();
+
+        // A career stored with such a zone is drawn its next season at the whole hour.
+        backend.With([&](Career& career) {
+            career.Edit<LeagueUserData>().careerLeagueData->progress = LeagueProgress::LeagueEnd;
+        });
+        backend.Call<AzureFunction::OnLeagueEnd>();
+        EXPECT_EQ(TimeOfDay(startOf(0) + std::chrono::round<std::chrono::minutes>(zone)), 20h) << zone.count();
+    }
+}
+
 TEST_F(League, EveryClubHostsOrVisitsEveryOtherOnceALegAndPlaysAtMostOnceARound)
 {
     for (const auto& [clubCount, legs] : {std::pair{10, 1}, {4, 2}, {5, 1}})

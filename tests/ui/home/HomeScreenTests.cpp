@@ -164,6 +164,13 @@ TEST_F(HomeScreenTest, JoiningTheLeagueShowsTheNextMatch)
     EXPECT_TRUE(Find("m_QuickMatchCanvasGroup").IsInteractable());
     EXPECT_TRUE(Find("leagueWidget/playButton").activeInHierarchy());
     Shoot("home-match-live");
+    EXPECT_EQ(Find("leagueWidget/dailyMatchStartTimes").GetString("value"), "12:00");
+
+    // A career stored with its kick-offs a tick short of the hour is shown the hour.
+    game().save().leagueUserData->careerLeagueData->leagueData->roundData.front().startTimeUTC =
+        ToTicks(StartOfDay(game().now()) + std::chrono::hours(12)) - 1;
+    Wait(std::chrono::seconds(6));
+    EXPECT_EQ(Find("leagueWidget/dailyMatchStartTimes").GetString("value"), "12:00");
     // Past the day's match the card waits for the next one, and says when.
     Wait(std::chrono::hours(2));
     EXPECT_NE(league->state(), UIHomeScreenLeagueWidget::State::LeagueStart);
@@ -348,7 +355,8 @@ TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInThe
     using State = ui::UIHomeScreenTutorialReward::State;
     using Type = model::FreeRewardType;
     model::DesignData design;
-    design.tutorial_matchRewards = {{Type::SC, "2500"}, {Type::HC, "40"}, {Type::Pack, "Gold"}, {Type::Player, "12"}};
+    design.tutorial_matchRewards = {{Type::SC, "2500"},   {Type::HC, "40"},  {Type::Pack, "Gold"},
+                                    {Type::Player, "12"}, {Type::SC, "25k"}, {Type::HC, ""}};
     model::TitleDataSource source;
     source.SetData(design);
     const model::ScopedTitleDataSource scope(source);
@@ -362,6 +370,9 @@ TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInThe
         {2, "x1"},
         // A player's card tells of itself, and the amount is left as it was.
         {3, "as it was"},
+        // An amount that is not a whole number is not shown as another.
+        {4, ""},
+        {5, ""},
     };
     for (const auto& c : cases)
     {
@@ -380,7 +391,9 @@ TEST_F(HomeScreenTest, ATutorialRewardCardShowsItsRewardLockedUntilItsPlaceInThe
         const std::vector<scene::Node> icons = card.node.Find("rewardIcons").Each();
         ASSERT_EQ(icons.size(), 4u);
         for (size_t icon = 0; icon < icons.size(); ++icon)
-            EXPECT_EQ(icons[icon].activeSelf(), icon == static_cast<size_t>(c.index)) << c.index;
+            EXPECT_EQ(icons[icon].activeSelf(),
+                      icon == static_cast<size_t>(design.tutorial_matchRewards[c.index].rewardType))
+                << c.index;
         for (const scene::Node& amount : amounts)
             EXPECT_EQ(amount.GetString("value"), c.amount) << c.index;
     }

@@ -100,6 +100,30 @@ TEST_F(RewardDialogsTest, AStepPastItsTargetShowsItsTargetReachedAndAFullBar)
     EXPECT_GE(steps, 2);
 }
 
+TEST_F(RewardDialogsTest, AStepReachedThisWeekIsNotTickedAsPaidBeforeItsRewardComes)
+{
+    using State = ui::UIQuickMatchRewardEntry::State;
+    game()
+        .save()
+        .playerUserData->playerStats.GetStats(model::StatType::WeeklyStats)
+        ->AddStat(model::PlayerStatsEnum::QuickMatchWins, 4);
+    // The week goes on, and the record names the step reached: its reward is paid once the week ends.
+    model::MissionUserData& missions = *game().save().missionUserData;
+    missions.weeklyQuickMatchReward = 1;
+    missions.weeklyQuickMatchRewardState = model::WeeklyQuickMatchRewardState::InProgress;
+    auto& dialog = Dialog<ui::UIQuickMatchRewardsDialogBox>();
+    dialog.Show();
+    Wait();
+    std::vector<State> states;
+    for (const scene::Node& step : dialog.node.FindDeep("rewardList").children())
+        if (const auto* entry = step.GetBehaviour<ui::UIQuickMatchRewardEntry>(); entry && step.activeSelf())
+            states.push_back(entry->state());
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_THAT(states, testing::Not(testing::Contains(State::Completed)));
+    EXPECT_EQ(states[2], State::InProgress);
+    Shoot("weekly-quick-match-under-way");
+}
+
 TEST_F(RewardDialogsTest, TheHeadingNamesTheLevelThatHomeShowsAndAWaitingRewardStandsOnceBesideItsClaim)
 {
     auto* weekly = game().save().playerUserData->playerStats.GetStats(model::StatType::WeeklyStats);

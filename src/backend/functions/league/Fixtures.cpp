@@ -53,6 +53,9 @@ int64_t NewFixtureID(Career& career)
 
 DateTime MatchTimeOnDayOf(DateTime moment, TimeSpan zoneOffset)
 {
+    // Zones lie whole minutes apart, and a device that tells its own from two readings of a running clock may be a
+    // few ticks out, as careers joined so are stored: the match is at the hour all the same.
+    zoneOffset = std::chrono::round<std::chrono::minutes>(zoneOffset);
     const auto design = DesignData::instance();
     return StartOfDay(moment + zoneOffset) + std::chrono::hours(design->dailyMatchStartHour) +
            std::chrono::minutes(design->dailyMatchStartMinute) - zoneOffset;

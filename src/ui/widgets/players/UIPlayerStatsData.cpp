@@ -169,7 +169,8 @@ void UIPlayerStatsData::Setup(model::Team& inTeam, StatType inType)
     winsFill.SetFillAmount(share(wins));
     drawsFill.SetFillAmount(share(draws));
     lossesFill.SetFillAmount(share(losses));
-    SetStatText(winRateLabel, total > 0 ? wins / total : 1.0f, "P0");
+    // Without a match played there is no rate to show.
+    SetStatText(winRateLabel, total > 0 ? wins / total : 0.0f, "P0");
 
     ShowAchievements(stats, AgeInDays(inTeam));
     SetForUIPlayerProfileDialogBox(inTeam, stats);

@@ -43,7 +43,8 @@ TEST_F(PlayerStatsTest, AClubWithoutResultsShowsDashesAndEmptyBars)
     stats->Setup(*Club("club", {}), model::StatType::AllTimeStats);
     EXPECT_EQ(Text("winLabel"), "-");
     EXPECT_EQ(Text("lossesLabel"), "-");
-    EXPECT_EQ(Text("winRateLabel"), "100%");
+    // No match played, no rate: a club that has yet to play has not won them all.
+    EXPECT_EQ(Text("winRateLabel"), "-");
     EXPECT_FLOAT_EQ(stats->node.FindDeep("winsFill").GetFloat("fillAmount"), 0);
 
     stats->Setup(*Club("club", {{PlayerStatsEnum::Losses, 10}, {PlayerStatsEnum::GamesPlayed, 10}}),
