@@ -375,10 +375,28 @@ TEST_F(DialogsTest, ThePersonalDataRequestWaitsForAnAddress)
     dialog.Show(ui::PersonalDataRequestDialogBox::Mode::DataRequest);
     Wait();
     const scene::Node confirm = Element(dialog, "confirmButton");
+    const scene::Node invalid = Element(dialog, "invalidAddressContainer");
     EXPECT_FALSE(confirm.IsInteractable());
+    EXPECT_FALSE(invalid.activeSelf()) << "an empty field is asked for by its notice";
+    // An address that mail cannot reach says so where it was typed, as a club's name does.
+    scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example");
+    RunFrame();
+    EXPECT_FALSE(confirm.IsInteractable());
+    EXPECT_TRUE(invalid.activeInHierarchy());
+    std::vector<std::pair<std::string, int>> said;
+    CollectTexts(invalid, said);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.front().first, "Invalid e-mail address");
+    EXPECT_THAT(CutTexts(invalid), testing::IsEmpty());
+    Shoot("personal-data-invalid-address");
+    SetLanguage(GameLanguage::German);
+    RunFrame();
+    Shoot("personal-data-invalid-address-de");
+    SetLanguage(GameLanguage::English);
     scene::InputField(Element(dialog, "emailAddressInputField")).SetText("sam.carter@example.com");
     RunFrame();
     EXPECT_TRUE(confirm.IsInteractable());
+    EXPECT_FALSE(invalid.activeSelf());
     Tap(confirm);
     run->Settle();
     Wait();

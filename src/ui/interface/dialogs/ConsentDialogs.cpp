@@ -172,7 +172,12 @@ void PersonalDataRequestDialogBox::OnStart()
 
 void PersonalDataRequestDialogBox::OnCreate()
 {
-    EveryFrame([this] { confirmButton.SetInteractable(IsValidEmail(emailAddressInputField.text())); });
+    EveryFrame([this] {
+        const std::string address = emailAddressInputField.text();
+        const bool isValid = IsValidEmail(address);
+        confirmButton.SetInteractable(isValid);
+        invalidAddressContainer.SetActive(!isValid && !address.empty());
+    });
 }
 
 void PersonalDataRequestDialogBox::Show(Mode inMode)
@@ -182,6 +187,7 @@ void PersonalDataRequestDialogBox::Show(Mode inMode)
     exportNotice.SetActive(mMode == Mode::DataRequest);
     deletionNotice.SetActive(mMode == Mode::DeleteAllData);
     confirmButton.SetInteractable(false);
+    invalidAddressContainer.SetActive(false);
     UIDialogBox::Show();
 }
 

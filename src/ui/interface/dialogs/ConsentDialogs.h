@@ -75,6 +75,8 @@ private:
 
     scene::InputField emailAddressInputField{this, "emailAddressInputField"};
     scene::Button confirmButton{this, "confirmButton"};
+    /// Says why the button is off while the field holds an address that is not valid.
+    scene::Node invalidAddressContainer{this, "invalidAddressContainer"};
     scene::Node deletionNotice{this, "deletionNotice"};
     scene::Node exportNotice{this, "exportNotice"};
     Mode mMode = Mode::DataRequest;
