@@ -182,7 +182,7 @@ void App::EndGame()
         state->OnExit(nullptr, {});
     // What the tutorial's steps have seen belongs to this career: the next one's tutorial starts from its first step.
     if (mGame)
-        tutorial.OnReload();
+        tutorial.OnCareerEnded();
     DestroyGame();
 }
 

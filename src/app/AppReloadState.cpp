@@ -71,6 +71,9 @@ void AppReloadState::UpdateState()
 void AppReloadState::PrepareScene()
 {
     mApp.MarkReloading(true);
+    // The tutorials let go of what they show before the interface goes, and take it up again in the next game.
+    if (mApp.game())
+        mApp.tutorial.OnReload();
     mApp.screens.PrepareForReset();
     mApp.stage.UnloadScenes(mAttempt.Guard([this] { SetState(State::ResetUI); }));
 }
@@ -95,8 +98,6 @@ void AppReloadState::CleanState()
     mApp.client.ClearRequests();
     mApp.stage.StopMatch();
     mApp.services.ads.OnReset();
-    if (mApp.game())
-        mApp.tutorial.OnReload();
     mApp.DestroyGame();
 }
 

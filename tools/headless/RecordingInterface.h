@@ -178,6 +178,7 @@ public:
     void StartTutorial(int tutorialID, Action onEnd) override;
     bool isTutorialActive() const override { return activeTutorial.has_value(); }
     void OnReload() override;
+    void OnCareerEnded() override { OnReload(); }
 
 private:
     void Note(std::string operation) { calls.push_back(std::move(operation)); }

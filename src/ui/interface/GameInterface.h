@@ -72,6 +72,7 @@ public:
     }
     bool isTutorialActive() const override { return mTutorials.isTutorialActive(); }
     void OnReload() override { mTutorials.OnReload(); }
+    void OnCareerEnded() override { mTutorials.OnCareerEnded(); }
 
     // Ambience: the sounds and the stadium are the stage's.
 

@@ -7,7 +7,9 @@
 #include "engine/match/SimPlayer.h"
 #include "engine/match/SimTeam.h"
 #include "engine/match/statistics/MatchHistory.h"
+#include "foundation/json/Serialise.h"
 #include "foundation/text/NumberPattern.h"
+#include "foundation/util/Random.h"
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
@@ -162,6 +164,32 @@ TEST_F(MatchScreensTest, TheResultReviewShowsTheFinishedMatchInEverySection)
     SetLanguage(GameLanguage::English);
 }
 
+TEST_F(MatchScreensTest, AMatchsResultGivesTheSameAdviceEachTimeItIsShownAsItsReplaysDoes)
+{
+    // A league match, watched to its end and then replayed, as a result not yet taken is when the game comes back.
+    const std::shared_ptr<SimData> match = PlayedMatch(7001, model::MatchMode::Live);
+    const auto advice = [&](const std::shared_ptr<SimData>& shown, int draw) {
+        // Whatever the game drew before.
+        RandomUtility::rng() = Random(draw);
+        UIPostMatchResultDialog& dialog = ShowResult(shown);
+        std::vector<std::string> lines;
+        for (const Node& widget : Node(&dialog, "m_FeedbackWidgets").Each())
+            if (widget.activeSelf())
+                lines.push_back(Text(widget, "m_FeedbackText"));
+        dialog.Hide();
+        Wait();
+        return lines;
+    };
+
+    const std::vector<std::string> first = advice(match, 1);
+    ASSERT_FALSE(first.empty());
+    for (int draw = 2; draw <= 8; ++draw)
+        EXPECT_EQ(advice(match, draw), first) << draw;
+    const std::shared_ptr<SimData> replay = game::MatchManager::CreateReplay(*match, match->matchData);
+    replay->CompleteMatch();
+    ASSERT_EQ(Serialise(engine::BuildMatchHistoryEntry(*replay)), Serialise(engine::BuildMatchHistoryEntry(*match)));
+    EXPECT_EQ(advice(replay, 9), first);
+}
 TEST_F(MatchScreensTest, TheScorecardListsEveryBatterAndEachBowlerOnceAndHidesRowsAShorterMatchLeaves)
 {
     const std::shared_ptr<SimData> match = PlayedMatch();

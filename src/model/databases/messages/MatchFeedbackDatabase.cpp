@@ -36,7 +36,8 @@ MatchFeedbackDatabase::Entries MatchFeedbackDatabase::GetApplicableFeedback(cons
 }
 
 const MatchFeedbackDatabaseEntry* MatchFeedbackDatabase::GetFeedbackElement(Entries& entries,
-                                                                            std::span<const Quality> qualities)
+                                                                            std::span<const Quality> qualities,
+                                                                            Random& random)
 {
     for (const Priority priority : {Priority::One, Priority::Two, Priority::Three})
     {
@@ -46,7 +47,7 @@ const MatchFeedbackDatabaseEntry* MatchFeedbackDatabase::GetFeedbackElement(Entr
         if (candidates.empty())
             continue;
 
-        const auto* picked = RandomUtility::GetRandomElement(candidates);
+        const auto* picked = candidates[random.Next(static_cast<int>(candidates.size()))];
         entries.erase(std::ranges::find(entries, picked->id, &MatchFeedbackDatabaseEntry::id));
         return picked;
     }

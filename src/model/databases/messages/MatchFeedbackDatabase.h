@@ -2,6 +2,7 @@
 
 #include "foundation/json/Record.h"
 #include "foundation/util/Enum.h"
+#include "foundation/util/Random.h"
 
 #include <span>
 
@@ -51,7 +52,8 @@ struct MatchFeedbackDatabase
     Entries GetApplicableFeedback(const CriteriaContext& context) const;
     /// Draws one of the best priority among those of the qualities, and takes it out of `entries` so that it is not
     /// shown twice. Null when there is none.
-    static const MatchFeedbackDatabaseEntry* GetFeedbackElement(Entries& entries, std::span<const Quality> qualities);
+    static const MatchFeedbackDatabaseEntry* GetFeedbackElement(Entries& entries, std::span<const Quality> qualities,
+                                                                Random& random = RandomUtility::rng());
 };
 
 }

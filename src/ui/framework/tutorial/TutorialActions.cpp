@@ -172,8 +172,8 @@ void TutorialActionOpenMask::OnStepEnter(const TutorialData& tutorial, const Tut
     for (TutorialMaskData& data : masksData)
         data.OnStepEnter(tutorial, step);
     mMaskInstance = useTemplatePool ? TakeInstance<UITutorialMask>(maskTemplate, true) : CreateInstance();
-    if (mMaskInstance)
-        mMaskInstance->OnTutorialStepEnter(*this);
+    if (UITutorialMask* mask = mMaskInstance.get())
+        mask->OnTutorialStepEnter(*this);
 }
 
 UITutorialMask* TutorialActionOpenMask::CreateInstance() const
@@ -183,8 +183,8 @@ UITutorialMask* TutorialActionOpenMask::CreateInstance() const
 
 bool TutorialActionOpenMask::Run(const TutorialData&, const TutorialStep&)
 {
-    if (mMaskInstance)
-        mMaskInstance->OnUpdate();
+    if (UITutorialMask* mask = mMaskInstance.get())
+        mask->OnUpdate();
     if (mIsComplete)
         return mIsCompleteResult;
     if (std::ranges::any_of(masksData, [](const TutorialMaskData& data) { return !data.IsComplete(); }))
@@ -197,10 +197,11 @@ void TutorialActionOpenMask::OnStepExit(const TutorialData&, const TutorialStep&
 {
     for (TutorialMaskData& data : masksData)
         data.OnStepExit();
-    if (!mMaskInstance)
+    UITutorialMask* mask = std::exchange(mMaskInstance, {}).get();
+    if (!mask)
         return;
-    mMaskInstance->OnTutorialStepExit();
-    ReleaseInstance(std::exchange(mMaskInstance, nullptr)->node, useTemplatePool);
+    mask->OnTutorialStepExit();
+    ReleaseInstance(mask->node, useTemplatePool);
 }
 
 // The pop-up
@@ -208,9 +209,9 @@ void TutorialActionOpenMask::OnStepExit(const TutorialData&, const TutorialStep&
 void TutorialActionOpenPopup::OnStepEnter(const TutorialData&, const TutorialStep& step)
 {
     mPopupInstance = TakeInstance<UITutorialPopup>(popupTemplate, useTemplatePool);
-    if (mPopupInstance)
+    if (UITutorialPopup* popup = mPopupInstance.get())
     {
-        mPopupInstance->OnTutorialStepEnter(*this);
+        popup->OnTutorialStepEnter(*this);
         // The coach's words never hide what the step highlights.
         std::vector<scene::Node> targets;
         for (const auto& action : step.actions)
@@ -218,7 +219,7 @@ void TutorialActionOpenPopup::OnStepEnter(const TutorialData&, const TutorialSte
                 for (const TutorialMaskData& highlight : mask->masksData)
                     if (const scene::Node target = highlight.targetPath.TryGetComponent(step.sceneName))
                         targets.push_back(target);
-        mPopupInstance->KeepClearOf(targets);
+        popup->KeepClearOf(targets);
     }
     if (!buttonActive && !tapContinue && !waitForNextStepManualTrigger)
         mIsComplete = true;
@@ -253,10 +254,10 @@ void TutorialActionOpenPopup::MarkComplete(bool force)
 
 void TutorialActionOpenPopup::OnStepExit(const TutorialData&, const TutorialStep&)
 {
-    if (mPopupInstance)
+    if (UITutorialPopup* popup = std::exchange(mPopupInstance, {}).get())
     {
-        mPopupInstance->OnTutorialStepExit();
-        ReleaseInstance(std::exchange(mPopupInstance, nullptr)->node, useTemplatePool);
+        popup->OnTutorialStepExit();
+        ReleaseInstance(popup->node, useTemplatePool);
     }
     mIsComplete = false;
     mTriggeredContinueEvent = false;
@@ -288,7 +289,7 @@ void TutorialActionWaitTutorialEvent::OnStepEnter(const TutorialData&, const Tut
     mTimeOnEnter = GameTime();
     if (TutorialManager::exists())
         TutorialManager::instance().RegisterTutorialEventListener(
-            this, [this](const TutorialEvent& event) { OnTutorialEvent(event); });
+            this, lifetime.Guard([this](const TutorialEvent& event) { OnTutorialEvent(event); }));
 }
 
 void TutorialActionWaitTutorialEvent::OnTutorialEvent(const TutorialEvent& event)

@@ -74,7 +74,7 @@ public:
 private:
     UITutorialMask* CreateInstance() const;
 
-    UITutorialMask* mMaskInstance = nullptr;
+    TutorialHeld<UITutorialMask> mMaskInstance;
     bool mIsComplete = false;
     bool mIsCompleteResult = false;
 };
@@ -117,7 +117,7 @@ public:
            continueType, rectTransformsData, tutorialEventTypeName);
 
 private:
-    UITutorialPopup* mPopupInstance = nullptr;
+    TutorialHeld<UITutorialPopup> mPopupInstance;
     bool mIsComplete = false;
     bool mTriggeredContinueEvent = false;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/json/Record.h"
 #include "foundation/util/Enum.h"
+#include "platform/core/Lifetime.h"
 
 #include <array>
 #include <memory>
@@ -30,6 +31,26 @@ struct TutorialData;
 struct TutorialStep;
 class TutorialManager;
 
+/// What a step holds from one frame to the next and does not own: the overlay that an action shows, or the action that
+/// an overlay shows. Either may go first, as a reload frees the overlay under a running step and a new asset frees
+/// the actions under a pooled overlay, so each holds the other weakly, through the other's `lifetime`.
+template <class T>
+class TutorialHeld
+{
+public:
+    TutorialHeld() = default;
+    TutorialHeld(T* held) : mHeld(held), mAlive(held ? held->lifetime.Watch() : std::weak_ptr<const void>()) {}
+
+    /// Null once it has gone.
+    T* get() const { return mAlive.expired() ? nullptr : mHeld; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* mHeld = nullptr;
+    std::weak_ptr<const void> mAlive;
+};
+
 /// One thing that a step does: show an overlay, wait for something or pause the match. The step is done in the frame
 /// in which every one of its actions answers true from `Run`.
 class ITutorialAction
@@ -39,6 +60,9 @@ public:
     virtual void OnStepEnter(const TutorialData& tutorial, const TutorialStep& step) = 0;
     virtual void OnStepExit(const TutorialData& tutorial, const TutorialStep& step) = 0;
     virtual bool Run(const TutorialData& tutorial, const TutorialStep& step) = 0;
+
+    /// Ends with the loaded asset, which owns the action.
+    Lifetime lifetime;
 };
 
 /// One step of a tutorial. It starts once its screen is current and settled, and runs its actions together.

@@ -50,10 +50,48 @@ void TutorialManager::StartTutorial(int tutorialID, Action onEnd)
 
 void TutorialManager::OnReload()
 {
-    ResetData(false, false, true);
+    // A reload that follows a reload before the tutorial was taken up keeps it set aside.
+    if (mIsTutorialActive && mTutorial)
+        mSetAside = mTutorial->id;
+    LetGo();
+}
+
+void TutorialManager::OnCareerEnded()
+{
+    mSetAside.reset();
+    LetGo();
+    checkPoints.ResetCheckPoints();
+}
+
+void TutorialManager::LetGo()
+{
+    // The running step is not left: what its actions hold of the overlay they hold weakly, and they go with the asset.
+    ResetData(true, false, true);
     TutorialDataAsset::Reload();
     nonsequential.Clear();
+    mTutorialEventQueue.clear();
     mStartedFor = nullptr;
+}
+
+void TutorialManager::TakeUpSetAside()
+{
+    // As the first run comes home: once the dialogs that greet the player there have closed.
+    if (!mSetAside || !TutorialSceneManager::instance() ||
+        !TutorialGameUtility::IsSceneReadyToEnter(EnumName(game::Screen::HomeScreen)) ||
+        !TutorialGameUtility::IsDialogBoxesReadyForTutorialEvent())
+        return;
+    const TutorialData* tutorial = TryGetTutorialData(*std::exchange(mSetAside, std::nullopt));
+    if (mTutorial || !tutorial)
+        return;
+    SelectTutorial(true, tutorial);
+    StartTutorial({}, {});
+    // Without a saved checkpoint it starts at its first: the steps before it lead the player through screens that the
+    // next game does not show again, such as the squad's reveal.
+    if (!mCheckPointData)
+        if (const auto first = std::ranges::find_if(
+                tutorial->steps, [](const TutorialStep& step) { return step.isCheckPoint && step.checkPointID >= 0; });
+            first != tutorial->steps.end())
+            SetupUpcomingStep(&*first);
 }
 
 // Queries
@@ -264,6 +302,8 @@ void TutorialManager::OnUpdate()
         mStartedFor = &game::Game::instance();
         OnStart();
     }
+    if (game::Game::isActive())
+        TakeUpSetAside();
 
     EnterUpcomingStep();
     if (mStep && mStep->Run(*mTutorial))

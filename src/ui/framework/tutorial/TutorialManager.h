@@ -25,8 +25,10 @@ namespace ui
 /// until its screen is current and settled; it runs the non-sequential tutorials beside it; and it hands the events
 /// that screens and steps raise to the listeners once the interface has settled.
 ///
-/// It outlives the games: each game that becomes active starts the non-sequential runner again, and a reload drops
-/// whatever was running.
+/// It outlives the games: each game that becomes active starts the non-sequential runner again. A reload lets go of
+/// whatever was running before it frees the interface, and keeps the progress: the screens' tutorials take up their
+/// stored steps in the next game, and the guided tutorial is taken up there again at its checkpoint once the game is
+/// home, with the overlay loaded and no dialog shown. A career that ends leaves nothing to the next.
 class TutorialManager final : public SingleInstance<TutorialManager>, public game::Tutorial
 {
 public:
@@ -44,6 +46,7 @@ public:
     void StartTutorial(int tutorialID, Action onEnd) override;
     bool isTutorialActive() const override { return IsAnyTutorialActive(); }
     void OnReload() override;
+    void OnCareerEnded() override;
 
     // Queries
 
@@ -97,6 +100,9 @@ public:
     TutorialCheckpointManager checkPoints;
 
 private:
+    /// Lets go of every tutorial, of what their steps have seen and of the events not yet delivered.
+    void LetGo();
+    void TakeUpSetAside();
     void EnterUpcomingStep();
     bool IsRegistered(const void* owner) const;
     void DeliverEvents();
@@ -113,6 +119,8 @@ private:
 
     /// The game for which the non-sequential runner last started.
     const game::Game* mStartedFor = nullptr;
+    /// The guided tutorial that a reload interrupted, for the next game to take up.
+    std::optional<int> mSetAside;
     Connection mUpdate;
     RoutineOwner mRoutines;
 };

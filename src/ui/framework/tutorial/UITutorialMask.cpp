@@ -23,7 +23,7 @@ double GameTime()
 void UITutorialMaskTargetEntry::OnCreate()
 {
     fakeButton.OnClick(lifetime, [this] {
-        if (mAction && mMaskData && mMaskData->buttonEnabled)
+        if (const TutorialMaskData* data = liveMaskData(); data && data->buttonEnabled)
             OnFakeButton();
     });
 }
@@ -64,12 +64,13 @@ void UITutorialMaskTargetEntry::OnStepExit()
     mButtonOnScreenToPress = {};
     mToggleOnScreenToPress = {};
     mTarget = {};
-    mAction = nullptr;
+    mAction = {};
 }
 
 void UITutorialMaskTargetEntry::TrySetTargetHitArea()
 {
-    mTarget = mMaskData->TryGetTarget();
+    if (const TutorialMaskData* data = liveMaskData())
+        mTarget = data->TryGetTarget();
 }
 
 void UITutorialMaskTargetEntry::TrySetSelectablePressEvent()
@@ -86,19 +87,21 @@ void UITutorialMaskTargetEntry::TrySetSelectablePressEvent()
 
 void UITutorialMaskTargetEntry::TryUpdateDimensionsToMatchTarget() const
 {
-    if (!mAction || !mMaskData || !mMaskData->useSceneTargetable || !mTarget)
+    const TutorialMaskData* data = liveMaskData();
+    if (!data || !data->useSceneTargetable || !mTarget)
         return;
-    const TutorialVector2 padding = mMaskData->GetPadding();
+    const TutorialVector2 padding = data->GetPadding();
     for (const scene::Node& rectangle : autoSizingRectTransforms)
         TutorialGameUtility::CopyTransformWithOffset(mTarget, rectangle, padding.x, padding.y);
 }
 
 void UITutorialMaskTargetEntry::OnFakeButton()
 {
-    if (!mMaskData || GameTime() < mTimeOnEnter + kPressGuardSeconds)
+    TutorialMaskData* data = liveMaskData();
+    if (!data || GameTime() < mTimeOnEnter + kPressGuardSeconds)
         return;
     InvokeSelectable();
-    mMaskData->MarkComplete();
+    data->MarkComplete();
 }
 
 void UITutorialMaskTargetEntry::InvokeSelectable() const
@@ -119,7 +122,7 @@ void UITutorialMask::OnTutorialStepEnter(TutorialActionOpenMask& action)
 
 void UITutorialMask::OnTutorialStepExit()
 {
-    mAction = nullptr;
+    mAction = {};
     for (UITutorialMaskTargetEntry* entry : masks)
         entry->OnStepExit();
 }

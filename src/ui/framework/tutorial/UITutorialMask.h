@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Elements.h"
+#include "ui/framework/tutorial/TutorialData.h"
 
 namespace ui
 {
@@ -27,6 +28,8 @@ private:
     void TryUpdateDimensionsToMatchTarget() const;
     void OnFakeButton();
     void InvokeSelectable() const;
+    /// Null once the step has ended or its action has gone.
+    TutorialMaskData* liveMaskData() const { return mAction ? mMaskData : nullptr; }
 
     scene::Node mask{this, "mask"};
     scene::Node container{this, "container"};
@@ -40,7 +43,8 @@ private:
     scene::Many<scene::Image> swappableImages{this, "swappableImage"};
     scene::Many<scene::Node> autoSizingRectTransforms{this, "autoSizingRect"};
 
-    TutorialActionOpenMask* mAction = nullptr;
+    TutorialHeld<TutorialActionOpenMask> mAction;
+    /// One of the action's, reached only through `liveMaskData()`.
     TutorialMaskData* mMaskData = nullptr;
     double mTimeOnEnter = 0;
     scene::Node mTarget;
@@ -61,7 +65,7 @@ public:
 
 private:
     scene::Many<UITutorialMaskTargetEntry> masks{this, "maskEntry"};
-    TutorialActionOpenMask* mAction = nullptr;
+    TutorialHeld<TutorialActionOpenMask> mAction;
 };
 
 }

@@ -75,13 +75,13 @@ void UITutorialPopup::KeepClearOf(const std::vector<scene::Node>& targets) const
 void UITutorialPopup::OnTutorialStepExit()
 {
     mListening.Renew();
-    mAction = nullptr;
+    mAction = {};
 }
 
 void UITutorialPopup::OnContinueButton()
 {
-    if (mAction && GameTime() >= mTimeOnEnter + kContinueGuardSeconds)
-        mAction->MarkComplete(false);
+    if (TutorialActionOpenPopup* action = mAction.get(); action && GameTime() >= mTimeOnEnter + kContinueGuardSeconds)
+        action->MarkComplete(false);
 }
 
 }

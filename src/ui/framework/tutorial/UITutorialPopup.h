@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Elements.h"
+#include "ui/framework/tutorial/TutorialData.h"
 
 namespace ui
 {
@@ -34,7 +35,7 @@ private:
     scene::Node anyTapOrButtonActive{this, "anyTapOrButtonActive"};
     scene::Node backgroundBlockers{this, "backgroundBlocker"};
 
-    TutorialActionOpenPopup* mAction = nullptr;
+    TutorialHeld<TutorialActionOpenPopup> mAction;
     double mTimeOnEnter = 0;
     /// Renewed on every entry and exit, so that each continue button holds one listener.
     Lifetime mListening;

@@ -4,6 +4,7 @@
 #include "engine/match/SimData.h"
 #include "engine/match/SimTeam.h"
 #include "engine/match/criteria/MatchCriteria.h"
+#include "foundation/util/Random.h"
 #include "game/Game.h"
 #include "game/match/LiveMatchManager.h"
 #include "game/match/MatchManager.h"
@@ -147,10 +148,12 @@ void UIPostMatchResultDialog::SetupMatchFeedback()
     const engine::SimTeam& player = mData->GetPlayerTeam();
     const engine::SimTeam& opponent = mData->GetOpponentTeam();
     const std::vector<Quality> wanted = WantedQualities(mData->HasPlayerWon(), player.runs, opponent.runs);
+    // Drawn by the match's own seed: a match's result, shown again or replayed, gives the same advice.
+    Random draw(mData->seed());
     for (UIMatchFeedbackWidget* widget : m_FeedbackWidgets)
     {
         const model::MatchFeedbackDatabaseEntry* entry =
-            model::MatchFeedbackDatabase::GetFeedbackElement(entries, wanted);
+            model::MatchFeedbackDatabase::GetFeedbackElement(entries, wanted, draw);
         if (!entry)
             break;
         widget->Setup(*entry);

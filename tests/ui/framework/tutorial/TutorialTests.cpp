@@ -318,6 +318,61 @@ TEST_F(TutorialTest, TheGuidedTutorialLeadsThroughItsPopupMaskAndEventAndEndsOnc
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TutorialTest, AReloadUnderAMaskLetsGoOfItAndTheNextGameTakesTheTutorialUpAtItsCheckpoint)
+{
+    // Reloads in a step with a mask, which has saved a checkpoint: the game reads its tutorials again in each.
+    const auto toTheMask = [&] {
+        Start(1);
+        Wait(600ms);
+        Tap(Shown("continueButton"));
+        run->RunFrames(2);
+        ASSERT_EQ(tutorials->TryGetCurrentStepID(), 11);
+        ASSERT_TRUE(Shown("fakeButton"));
+    };
+    const auto reload = [&](bool careerEnded) {
+        // The interface goes with the overlay, which the step's frames must no longer reach.
+        manager->PrepareForReset();
+        manager.reset();
+        run->RunFrames(3);
+        careerEnded ? tutorials->OnCareerEnded() : tutorials->OnReload();
+        EXPECT_FALSE(tutorials->IsAnyTutorialActive());
+        TutorialDataAsset::Use(Asset(kGuidedTutorials));
+        BuildInterface();
+        tutorials->LoadScene({});
+        Wait();
+    };
+    toTheMask();
+    reload(false);
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 11);
+    EXPECT_TRUE(tutorials->IsGuidedTutorialActive());
+
+    // The mask shown again rings the new home's button and passes the press on.
+    int presses = 0;
+    blankScreen().button.OnClick(blankScreen().lifetime, [&] { ++presses; });
+    EXPECT_NEAR(Shown("autoSizingRect").canvasRect().width, blankScreen().button.canvasRect().width + 10, 0.5);
+    Wait(1100ms);
+    Tap(blankScreen().button);
+    run->RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 12);
+
+    // A career that ends there leaves nothing for the next to take up.
+    tutorials->StopTutorial(true);
+    TutorialDataAsset::Use(Asset(kGuidedTutorials));
+    toTheMask();
+    reload(true);
+    EXPECT_FALSE(tutorials->IsAnyTutorialActive());
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), -1);
+    EXPECT_FALSE(Shown("fakeButton"));
+    EXPECT_EQ(SavedCheckpoint(), "");
+
+    // One reloaded before it saved a checkpoint is taken up at its first.
+    Start(1);
+    ASSERT_EQ(tutorials->TryGetCurrentStepID(), 10);
+    reload(false);
+    EXPECT_EQ(tutorials->TryGetCurrentStepID(), 11);
+}
+
 TEST_F(TutorialTest, AResumedTutorialStartsAtItsCheckpointWhileTheTutorialIsUnchanged)
 {
     const struct
