@@ -34,8 +34,6 @@ constexpr int kTransactionsKept = 50;
 constexpr float kBotRatingBelowTier = 7;
 constexpr float kBotRatingAboveTier = 5;
 constexpr int kBotReserves = 4;
-/// What the keenest bot has won by the end of a week.
-constexpr int kBotWeeklyQuickMatchWins = 45;
 /// For each level of the career road that a bot has behind it, at most.
 constexpr float kBotChampionshipsPerLevel = 0.8f;
 

@@ -148,11 +148,7 @@ int Bot::ChampionshipWins() const
 
 int Bot::QuickMatchWinsThisWeek(DateTime now) const
 {
-    const DateTime week = StartOfWeek(now);
-    const double keenness = DrawsFor(*this, std::to_string(ToTicks(week))).NextDouble();
-    const double shareOfWeek = TotalDays(now - week) / TotalDays(std::chrono::weeks(1));
-    // Cubed, because most clubs play a little and a few play a lot.
-    return static_cast<int>(keenness * keenness * keenness * shareOfWeek * tuning::kBotWeeklyQuickMatchWins);
+    return BotQuickMatchesOfWeek(id, StartOfWeek(now), now).wins;
 }
 
 std::span<const Bot> Bots::All()

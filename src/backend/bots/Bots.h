@@ -42,7 +42,7 @@ struct Bot
 
     int TotalXP() const;
     int ChampionshipWins() const;
-    /// Grows through the week, at another pace each week.
+    /// Grows through the week, at another pace each week, as its profile shows it.
     int QuickMatchWinsThisWeek(DateTime now) const;
 };
 

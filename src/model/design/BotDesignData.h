@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/design/TitleData.h"
+#include "platform/core/DateTime.h"
 
 #include <optional>
 #include <string>
@@ -26,5 +27,15 @@ struct BotDesignData : TitleData
 
     RECORD(BotDesignData, botIds, botTiers);
 };
+
+/// A bot's quick matches of a week so far. They grow through the week, at another pace each week.
+struct BotQuickMatchWeek
+{
+    int played = 0;
+    int wins = 0;
+};
+
+/// The figures that the quick-match board ranks a bot by, and that its profile shows: one figure, one value.
+BotQuickMatchWeek BotQuickMatchesOfWeek(std::string_view botID, DateTime weekStart, DateTime now);
 
 }

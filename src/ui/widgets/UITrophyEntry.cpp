@@ -34,6 +34,16 @@ const model::LeaguesDatabase& Leagues()
     return model::Databases::instance().leaguesDatabase();
 }
 
+/// The tier whose trophy holds the club's championships: its present league's, as the record keeps no other. The top
+/// tier has no tier above it to win promotion to, so its trophy is the one below it.
+const model::LeagueDatabaseEntry* CreditedTier(const model::LeagueUserData& league)
+{
+    const int current = league.careerLeagueData ? league.careerLeagueData->leagueID : 0;
+    if (current == Leagues().GetTopBasicLeague().ID)
+        return &Leagues().GetPenultimateBasicLeague();
+    return Leagues().GetLeague(current);
+}
+
 }
 
 void Trophy::OnCreate()
@@ -116,11 +126,7 @@ void UITrophyEntry::Setup(Competition competition, bool isTopLeague, const model
     {
         mWins = league->GetCompetitionsWon();
         leagueName.SetText(Localisation::Localise(kLeagueTrophyName));
-        // The top tier has no tier above it to win promotion to, so its trophy is the one below it.
-        const int current = league->careerLeagueData ? league->careerLeagueData->leagueID : 0;
-        const model::LeagueDatabaseEntry* shown = Leagues().GetLeague(current);
-        if (current == Leagues().GetTopBasicLeague().ID)
-            shown = &Leagues().GetPenultimateBasicLeague();
+        const model::LeagueDatabaseEntry* shown = CreditedTier(*league);
         if (competitionsData && shown)
             competitionsData->Setup(*shown);
         if (trophy && shown)
@@ -128,6 +134,11 @@ void UITrophyEntry::Setup(Competition competition, bool isTopLeague, const model
     }
     else if (!isLeague)
     {
+        // Each championship's trophy counts the titles that the club's record holds of it.
+        if (league && competition == Competition::WorldChampionship)
+            mWins = league->championshipWins;
+        else if (league && competition == Competition::OpenChampionship)
+            mWins = league->openWins;
         if (const auto* entry = model::Databases::instance().competitionsDatabase().GetCompetitionEntry(competition))
             leagueName.SetText(entry->GetName());
         if (trophy)
@@ -153,7 +164,11 @@ void UITrophyEntry::SetupLeagueTierTrophy(int leagueID, const model::Team* team)
         trophy->SetCenterPeice(leagueID);
     }
     const model::LeagueDatabaseEntry* tier = Leagues().GetLeague(leagueID);
-    if (team && team->leagueUserData() && tier)
+    const auto& league = team ? team->leagueUserData() : nullptr;
+    // The tier that the club's league trophy stands for holds its championships; no other tier has won one.
+    if (league && tier && CreditedTier(*league) == tier)
+        mWins = league->GetCompetitionsWon();
+    if (league && tier)
     {
         leagueName.SetText(tier->GetName());
         if (competitionsData)

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "client/Client.h"
 #include "game/Game.h"
+#include "game/career/LeaderboardManager.h"
 #include "model/design/BotDesignData.h"
 #include "model/save/CareerXPUserData.h"
 #include "model/save/PlayerUserData.h"
@@ -167,6 +168,25 @@ TEST_F(ProfileDialogsTest, BothProfilesShowTheClubsRecordOfAllTimeOnceTheClubHas
     Shoot("profile-other-record-de");
     window->Resize(1280, 720);
     SetLanguage(GameLanguage::English);
+}
+
+TEST_F(ProfileDialogsTest, ABotsProfileShowsTheQuickMatchWinsThatTheBoardRanksItBy)
+{
+    game().leaderboardManager.RefreshLeaderboards();
+    Wait(std::chrono::seconds(2));
+    const game::LeaderboardTables::Rows* board =
+        game().leaderboardManager.GetLeaderboard(game::LeaderboardType::QuickmatchWins);
+    ASSERT_TRUE(board && !board->empty());
+    const auto& top = board->front();
+    ASSERT_NE(top.PlayFabId, OwnID());
+    ASSERT_GT(top.StatValue, 0);
+
+    auto& other = GetDialog<UITeamProfileDialogBox>();
+    other.Open(top.PlayFabId, top.DisplayName);
+    Wait(std::chrono::seconds(2));
+    ASSERT_TRUE(other.team());
+    EXPECT_EQ(Text(other, "quickmatchWinLossLabel"), std::to_string(top.StatValue));
+    EXPECT_GE(std::stoi(Text(other, "quickmatchPlayedLabel")), top.StatValue);
 }
 
 TEST_F(ProfileDialogsTest, AClubThatCannotBeLoadedSaysSo)

@@ -54,7 +54,7 @@ protected:
 
 }
 
-TEST_F(TrophyEntries, CountBothChampionshipsOnTheLeagueTrophyAndNoneOnATier)
+TEST_F(TrophyEntries, CountBothChampionshipsOnTheLeagueTrophyAndTheTierItStandsFor)
 {
     const model::LeaguesDatabase& leagues = model::Databases::instance().leaguesDatabase();
     SetHonours(leagues.GetTopBasicLeague().ID, 3, 2);
@@ -89,6 +89,25 @@ TEST_F(TrophyEntries, CountBothChampionshipsOnTheLeagueTrophyAndNoneOnATier)
     EXPECT_TRUE(shows(*bench.tier, "noWinsContainer"));
     EXPECT_EQ(ShownPiece(*bench.tier), 2);
     EXPECT_EQ(scene::Label(bench.tier.get(), "leagueName").text(), leagues.GetLeague(2)->GetName());
+
+    // Each championship's own trophy counts its titles, and the cabinet's tier that the league trophy stands for
+    // holds them all: a title won is never called not won.
+    const struct
+    {
+        Competition competition;
+        const char* wins;
+    } championships[] = {{Competition::WorldChampionship, "3"}, {Competition::OpenChampionship, "2"}};
+    for (const auto& c : championships)
+    {
+        bench.cup->Setup(c.competition, false);
+        EXPECT_EQ(wins(*bench.cup), c.wins) << static_cast<int>(c.competition);
+        EXPECT_TRUE(shows(*bench.cup, "winsContainer")) << static_cast<int>(c.competition);
+    }
+    bench.tier->SetupLeagueTierTrophy(leagues.GetPenultimateBasicLeague().ID);
+    EXPECT_EQ(wins(*bench.tier), "5");
+    EXPECT_TRUE(shows(*bench.tier, "winsContainer"));
+    bench.tier->SetupLeagueTierTrophy(2);
+    EXPECT_EQ(wins(*bench.tier), "0");
 
     // A tier that is not the top keeps its own trophy.
     SetHonours(1, 0, 0);

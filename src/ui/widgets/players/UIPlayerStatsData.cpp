@@ -6,6 +6,7 @@
 #include "foundation/util/TextHash.h"
 #include "model/competitions/LeagueUserData.h"
 #include "model/design/BotDesignData.h"
+#include "model/design/GlobalDataBlocks.h"
 #include "model/save/PlayerUserData.h"
 #include "model/team/PlayerProfile.h"
 #include "presentation/graphics/UIColors.h"
@@ -73,6 +74,17 @@ double AgeInDays(const model::Team& team)
         return 0;
     const TimeSpan age = client::TimeManager::UTCNow() - *team.playfabProfile->Created;
     return std::chrono::duration<double, std::ratio<86400>>(age).count();
+}
+
+/// The start of the week that the game's weekly figures count, as the title data's weekly refresh ends it: whole weeks
+/// on from there when that refresh has come since it was read.
+std::optional<DateTime> StartOfThisWeek(DateTime now)
+{
+    const auto times = model::TimeGlobalData::instance();
+    if (!times || times->weeklyRefreshTimeUTC <= 0)
+        return std::nullopt;
+    const DateTime start = FromTicks(times->weeklyRefreshTimeUTC) - std::chrono::weeks(1);
+    return start + std::chrono::floor<std::chrono::weeks>(now - start);
 }
 
 // Both figures of a pair are grouped as every other figure of the profile is, so that a club's runs read the same in
@@ -144,7 +156,17 @@ void UIPlayerStatsData::Setup(model::Team& inTeam, StatType inType)
     // A bot's figures replace those of its own container, in memory only.
     model::PlayerStatsContainer& stats = held ? const_cast<model::PlayerStatsContainer&>(*held) : empty;
     if (IsBot(inTeam))
+    {
         GenerateBotStats(inTeam.playfabID, stats);
+        // Its quick matches are the week's that the quick-match board ranks it by.
+        const DateTime now = client::TimeManager::UTCNow();
+        if (const std::optional<DateTime> week = StartOfThisWeek(now))
+        {
+            const model::BotQuickMatchWeek quickMatches = model::BotQuickMatchesOfWeek(inTeam.playfabID, *week, now);
+            stats.AddStat(Stat::QuickMatchPlayed, quickMatches.played);
+            stats.AddStat(Stat::QuickMatchWins, quickMatches.wins);
+        }
+    }
 
     const std::pair<const scene::Label&, Stat> counters[] = {
         {winLabel, Stat::Wins},
