@@ -33,7 +33,9 @@ public:
 
     /// A reload has begun: nothing is sent again, and no server function's result reaches its caller any more.
     void BeginReload();
-    /// The reload's clean-up: every call that waits or is under way is dropped, and so are the file requests.
+    /// The reload's clean-up: every call that waits is sent all the same, every call under way is dropped with its
+    /// answer, and so are the file requests. The next login still reads what the calls have done, as the backend takes
+    /// calls in the order in which they are sent.
     void ClearRequests();
     bool isReloading() const { return mIsReloading; }
     /// No call waits or is under way.

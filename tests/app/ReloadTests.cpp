@@ -44,6 +44,21 @@ TEST_F(ReloadTest, TwentyReloadsLeaveNothingBehindAndDropLateAnswers)
     EXPECT_EQ(lateAnswers, 0);
 }
 
+TEST_F(ReloadTest, TheCallsThatWaitBehindTheRateLimitAreStoredBeforeTheNextLogin)
+{
+    run->RunFor(15s, 250ms);
+    for (int change = 1; change <= 14; ++change)
+        game().teamManager.UpdateClubDetails(
+            {.name = "Herons " + std::to_string(change), .username = "Sam Carter", .isTutorial = false});
+    run->RunFrames();
+    ASSERT_LT(CallsOf("RequestUpdateClubDetails"), 14) << "Some must wait";
+
+    ASSERT_TRUE(app().ReloadGame());
+    run->EnterGame();
+    EXPECT_EQ(CallsOf("RequestUpdateClubDetails"), 14);
+    EXPECT_EQ(game().team().name(), "Herons 14");
+}
+
 TEST_F(ReloadTest, AQuickMatchRewardStepSeenBeforeAReloadIsNotCelebratedAfterIt)
 {
     EXPECT_FALSE(game().quickMatchManager.NoteRewardStepShown(1)) << "The first showing only notes the step";

@@ -168,7 +168,7 @@ TEST_F(Calls, NeitherHandlerOutlivesItsOwner)
     EXPECT_FALSE(dialogs.isLoadingShown);
 }
 
-TEST_F(Calls, AReloadDropsResultsResendsAndTheQueueButNotErrors)
+TEST_F(Calls, AReloadDropsResultsAndResendsButNotErrorsAndSendsWhatWaits)
 {
     road.Fail("GetTime", Code::ConnectionError);
     GetTime();
@@ -183,10 +183,17 @@ TEST_F(Calls, AReloadDropsResultsResendsAndTheQueueButNotErrors)
     EXPECT_THAT(heard, ElementsAre("ConnectionError"));
     EXPECT_TRUE(machine.log.Contains("Ignoring callback as the game reloaded."));
 
-    SetCountry();
+    // Past the limit, in the pump's order, and without a word to the callers.
+    road.sent.clear();
+    Execute<AzureFunction::UpdateTutorialData>();
+    for (int i = 0; i < 12; ++i)
+        SetCountry();
     client->ClearRequests();
     RunSeconds(1);
-    EXPECT_THAT(road.sent, SizeIs(3));
+    std::vector<std::string> waiting(12, "UpdateCountryTag");
+    waiting.push_back("UpdateTutorialData");
+    EXPECT_EQ(SentNames(), waiting);
+    EXPECT_THAT(heard, ElementsAre("ConnectionError"));
     EXPECT_FALSE(dialogs.isLoadingShown);
 }
 

@@ -133,8 +133,11 @@ void PlayfabFunctionUtilities::ProcessQueuedCloudScriptRequests()
 
 void PlayfabFunctionUtilities::ClearRequests()
 {
-    std::exchange(mRequestQueue, {});
-    std::exchange(mRequestQueueLowPriority, {});
+    // The limit is only the client's courtesy to the server, and a call that waits behind it may hold what the player
+    // has done, as founding a club. In the order of the pump, so that the backend takes them as it would have.
+    for (std::deque<BackendCall>* queue : {&mRequestQueue, &mRequestQueueLowPriority})
+        for (BackendCall& call : std::exchange(*queue, {}))
+            mClient.calls.Start(std::move(call));
 }
 
 std::optional<BackendError> PlayfabFunctionUtilities::GetError(const Json& functionResult)

@@ -42,7 +42,7 @@ public:
 
     /// Once a frame, after everything that may make a call.
     void ProcessQueuedCloudScriptRequests();
-    /// Drops the calls that wait, without a word to their callers.
+    /// For a reload: sends the calls that wait at once, past the limit. The reload drops their answers.
     void ClearRequests();
     bool IsIdle() const { return mRequestQueue.empty() && mRequestQueueLowPriority.empty(); }
 
