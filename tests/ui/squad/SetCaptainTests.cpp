@@ -127,3 +127,31 @@ TEST_F(SetCaptainTest, ANewCaptainIsSentOnLeavingAndTheChangeWaitsForTheBackend)
     EXPECT_EQ(game().team().GetCaptainID(), chosen->uid);
     EXPECT_FALSE(ui().isLoadingShown);
 }
+
+TEST_F(SetCaptainTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeaveSendsTheCaptain)
+{
+    SetCaptainScreen& screen = Open();
+    model::CricketerPtr chosen;
+    for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
+        chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
+    ASSERT_TRUE(chosen);
+    screen.SelectPlayer(chosen);
+    run->RunFrames(2);
+
+    // The tutorials ask every frame; asking sends nothing.
+    calls.clear();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        EXPECT_TRUE(manager->CanChangeScreen());
+        run->RunFrames(1);
+    }
+    Answered();
+    EXPECT_EQ(CallsOf("RequestSelectCaptain"), 0);
+    EXPECT_NE(game().team().GetCaptainID(), chosen->uid);
+
+    manager->ChangeScreen(game::Screen::HomeScreen);
+    Answered();
+    EXPECT_EQ(CallsOf("RequestSelectCaptain"), 1);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    EXPECT_EQ(game().team().GetCaptainID(), chosen->uid);
+}
