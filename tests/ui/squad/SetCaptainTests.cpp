@@ -47,6 +47,14 @@ struct SetCaptainTest : UiTest
     {
         return game().team().squadManager.GetStarters(position).front();
     }
+    /// A batter's row, which shows without scrolling.
+    model::CricketerPtr ABatterWhoIsNotCaptain() const
+    {
+        model::CricketerPtr chosen;
+        for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
+            chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
+        return chosen;
+    }
     /// The backend sends no more than ten calls in fifteen seconds.
     void Answered() { Wait(16s); }
 };
@@ -95,10 +103,7 @@ TEST_F(SetCaptainTest, ABowlerLeadsTheBowlersAndAKeeperTheBattersBattingAndTheBo
 TEST_F(SetCaptainTest, ANewCaptainIsSentOnLeavingAndTheChangeWaitsForTheBackend)
 {
     Open();
-    // A batter's row, which shows without scrolling.
-    model::CricketerPtr chosen;
-    for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
-        chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
+    const model::CricketerPtr chosen = ABatterWhoIsNotCaptain();
     ASSERT_TRUE(chosen);
     const model::CricketerPtr former = game().team().GetCaptain();
     ASSERT_TRUE(former);
@@ -131,20 +136,14 @@ TEST_F(SetCaptainTest, ANewCaptainIsSentOnLeavingAndTheChangeWaitsForTheBackend)
 TEST_F(SetCaptainTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeaveSendsTheCaptain)
 {
     SetCaptainScreen& screen = Open();
-    model::CricketerPtr chosen;
-    for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
-        chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
+    const model::CricketerPtr chosen = ABatterWhoIsNotCaptain();
     ASSERT_TRUE(chosen);
     screen.SelectPlayer(chosen);
     run->RunFrames(2);
 
     // The tutorials ask every frame; asking sends nothing.
     calls.clear();
-    for (int frame = 0; frame < 3; ++frame)
-    {
-        EXPECT_TRUE(manager->CanChangeScreen());
-        run->RunFrames(1);
-    }
+    EXPECT_TRUE(AskedWhetherItMayBeLeft(3));
     Answered();
     EXPECT_EQ(CallsOf("RequestSelectCaptain"), 0);
     EXPECT_NE(game().team().GetCaptainID(), chosen->uid);

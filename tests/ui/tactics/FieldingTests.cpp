@@ -604,11 +604,7 @@ TEST_F(FieldingTest, AskedWhetherItMayBeLeftTheEditorAnswersAndOnlyARealLeaveSav
 
     // The tutorials ask every frame; asking sends nothing.
     calls.clear();
-    for (int frame = 0; frame < 3; ++frame)
-    {
-        EXPECT_TRUE(manager->CanChangeScreen());
-        run->RunFrames(1);
-    }
+    EXPECT_TRUE(AskedWhetherItMayBeLeft(3));
     Answered();
     EXPECT_EQ(Saves(), 0);
 
