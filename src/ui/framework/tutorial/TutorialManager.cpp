@@ -67,8 +67,8 @@ void TutorialManager::LetGo()
 {
     // The running step is not left: what its actions hold of the overlay they hold weakly, and they go with the asset.
     ResetData(true, false, true);
-    TutorialDataAsset::Reload();
     nonsequential.Clear();
+    TutorialDataAsset::Reload();
     mTutorialEventQueue.clear();
     mStartedFor = nullptr;
 }
