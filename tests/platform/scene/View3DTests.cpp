@@ -231,7 +231,6 @@ TEST_F(View, AModelThatChangesEveryFrameKeepsItsMemory)
     EXPECT_LT(ResidentMegabytes() - before, 10) << "Each frame's mesh and material replace the last";
 }
 
-
 TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
 {
     if (!IsDrawn())
