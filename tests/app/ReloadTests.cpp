@@ -71,6 +71,16 @@ TEST_F(ReloadTest, AQuickMatchRewardStepSeenBeforeAReloadIsNotCelebratedAfterIt)
     EXPECT_TRUE(game().quickMatchManager.NoteRewardStepShown(4));
 }
 
+TEST_F(ReloadTest, TheTutorialsLetGoAsTheReloadBeginsWhileTheInterfaceIsStillUp)
+{
+    // What a running step shows goes with the interface, a few frames into the reload: the tutorials must have let go
+    // of it by then.
+    ui().StartTutorial(game::Tutorial::kGuidedTutorialID, {});
+    ASSERT_TRUE(app().ReloadGame());
+    EXPECT_EQ(ui().currentScreen(), Screen::HomeScreen);
+    EXPECT_FALSE(ui().activeTutorial);
+}
+
 TEST_F(ReloadTest, ABootCanBeReloadedInAnyFrame)
 {
     for (int frames = 0; frames < 30; ++frames)

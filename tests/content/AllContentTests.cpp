@@ -132,6 +132,13 @@ const std::map<std::string, CsvRow>& Sheet()
     return sheet;
 }
 
+/// The sheet's column of a language: the id comes first, then the languages in their order.
+size_t ColumnOf(GameLanguage language)
+{
+    return 1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, language) -
+                                   std::begin(Localisation::supportedLanguages));
+}
+
 std::multiset<std::string> PlaceholdersIn(std::string_view text)
 {
     std::multiset<std::string> names;
@@ -281,9 +288,7 @@ TEST(AllContent, GermanNamesABatterAndBowlingOneWayEverywhere)
 {
     // In German the game's cricket is spoken with the game's own loanwords: a batter is a "Batter" and bowling is
     // "Bowlen", on the cards and in the match alike. A fielder's throw, "Wurf", is another thing.
-    const size_t german =
-        1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, GameLanguage::German) -
-                                std::begin(Localisation::supportedLanguages));
+    const size_t german = ColumnOf(GameLanguage::German);
     for (const auto& [id, row] : Sheet())
         for (const std::string_view other :
              {"Schlagmann", "Schlagmänner", "Schlagmanns", "Schlagleut", "Werfer", "Werfen", "Wurftaktik"})
@@ -294,9 +299,7 @@ TEST(AllContent, GermanNamesARunAndTheOpenChampionshipOneWayEverywhere)
 {
     // A run is a "Run" on every German screen, the help included, and the runs chart is its "Runs-Verlauf"; the cup
     // of the play-offs' second four is the "Offene Meisterschaft" in the trophy cabinet and in the play-offs alike.
-    const size_t german =
-        1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, GameLanguage::German) -
-                                std::begin(Localisation::supportedLanguages));
+    const size_t german = ColumnOf(GameLanguage::German);
     for (const auto& [id, row] : Sheet())
         for (const std::string_view other : {"Läufe", "Punkteverlauf", "Open-Meisterschaft"})
             EXPECT_EQ(row.at(german).find(other), std::string::npos) << id << ": " << row.at(german);
@@ -305,9 +308,7 @@ TEST(AllContent, GermanNamesARunAndTheOpenChampionshipOneWayEverywhere)
 TEST(AllContent, AGermanTextNamesWhatItsArticlesStandFor)
 {
     // An article that runs straight into a genitive ("nur für den des Telefons") has lost the noun between them.
-    const size_t german =
-        1 + static_cast<size_t>(std::ranges::find(Localisation::supportedLanguages, GameLanguage::German) -
-                                std::begin(Localisation::supportedLanguages));
+    const size_t german = ColumnOf(GameLanguage::German);
     for (const auto& [id, row] : Sheet())
         for (const std::string_view hole : {" den des ", " dem des ", " das des ", " einen des ", " einem des "})
             EXPECT_EQ((" " + row.at(german)).find(hole), std::string::npos) << id << ": " << row.at(german);

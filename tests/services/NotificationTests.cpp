@@ -131,14 +131,17 @@ TEST_F(Planner, MarksTheNextMatchTheTrainingsAndTheNextLeague)
         {{.ID = 11, .Enabled = true, .Priority = 8}, MatchFeature::MatchStart, MatchNotification::MatchStarted},
         {{.ID = 12, .Enabled = true, .Priority = 7}, MatchFeature::MatchStart, MatchNotification::MatchStarted},
         {{.ID = 13, .Enabled = true}, MatchFeature::MatchEnd, MatchNotification::MatchResult}};
-    facts.nextMatchStart = Utc(3, 14, 53);
+    // Kick-offs stored a tick short of their minute, as a season set up with a zone told a few ticks out keeps them:
+    // each is marked at its minute.
+    constexpr TimeSpan kTick{1};
+    facts.nextMatchStart = Utc(3, 14, 53) - kTick;
     EXPECT_THAT(Schedule(), ElementsAre("03-03T15:23 NewLeague"));
 
     save.leagueUserData = std::make_shared<LeagueUserData>();
     CareerLeagueData& league = save.leagueUserData->careerLeagueData.emplace();
     league.progress = LeagueProgress::Playoff;
-    league.leagueData.emplace().roundData = {{.startTimeUTC = ToTicks(Utc(1, 19))}};
-    league.playoffData.emplace().roundData = {{{.startTimeUTC = ToTicks(Utc(2, 19))}}};
+    league.leagueData.emplace().roundData = {{.startTimeUTC = ToTicks(Utc(1, 19) - kTick)}};
+    league.playoffData.emplace().roundData = {{{.startTimeUTC = ToTicks(Utc(2, 19) - kTick)}}};
     save.trainingUserData = std::make_shared<TrainingUserData>();
     for (const DateTime end : {Utc(3, 9), Utc(3, 23, 15)})
         save.trainingUserData->trainingJobs.push_back({{.timeStarted = 1, .timeCompleted = ToTicks(end)}, {}, "card"});

@@ -135,6 +135,18 @@ protected:
         run->RunFrames(3);
     }
 
+    /// Asks whether the current screen may be left, as the tutorials do, once a frame; true when every answer was yes.
+    bool AskedWhetherItMayBeLeft(int frames)
+    {
+        bool allowed = true;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            allowed &= manager->CanChangeScreen();
+            run->RunFrames(1);
+        }
+        return allowed;
+    }
+
     BlankScreen& blankScreen() { return dynamic_cast<BlankScreen&>(*manager->currentScreen()); }
 
     /// Builds a layout on the current screen. A name in it that no code has asked for fails the test.

@@ -891,10 +891,15 @@ void Driver::ReachHome(TimeSpan limit)
         const scene::Node advert = Find("advert");
         return advert && advert.IsSeen();
     };
+    // A screen just entered lets its bar swallow taps for a moment, so that a double tap does not pass through it.
+    const auto isBarCoolingDown = [&] {
+        const scene::Node blocker = Find("inputBlocker");
+        return blocker && blocker.IsSeen();
+    };
     const auto isHome = [&] {
         const ui::UIManager* manager = interface.manager();
         return manager && interface.currentScreen() == game::Screen::HomeScreen && !manager->isChangingScreen() &&
-               !manager->dialogBoxManager.IsShowingAnyDialog() && !isAdvertShown();
+               !manager->dialogBoxManager.IsShowingAnyDialog() && !isAdvertShown() && !isBarCoolingDown();
     };
     const auto quitQuestionsNo = [&] {
         const ui::UIManager* manager = interface.manager();
@@ -928,6 +933,12 @@ void Driver::ReachHome(TimeSpan limit)
         if (isAdvertShown())
         {
             mGame->RunUntil([&] { return !isAdvertShown(); }, std::chrono::milliseconds(1000));
+            continue;
+        }
+        // So is the bar's moment after home is entered, as the player's next tap comes after it.
+        if (interface.currentScreen() == game::Screen::HomeScreen && isBarCoolingDown())
+        {
+            mGame->RunUntil([&] { return !isBarCoolingDown(); }, std::chrono::milliseconds(1000));
             continue;
         }
         // A dialog over others takes the taps, so its own way on is looked for first, as a player closes what lies

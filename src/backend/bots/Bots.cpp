@@ -148,7 +148,7 @@ int Bot::ChampionshipWins() const
 
 int Bot::QuickMatchWinsThisWeek(DateTime now) const
 {
-    return BotQuickMatchesOfWeek(id, StartOfWeek(now), now).wins;
+    return BotQuickMatchWinsOfWeek(id, StartOfWeek(now), now);
 }
 
 std::span<const Bot> Bots::All()

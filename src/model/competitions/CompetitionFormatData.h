@@ -20,6 +20,14 @@ struct RoundData
     DateTime startTime() const { return FromTicks(startTimeUTC); }
 };
 
+/// The kick-off that a stored start time stands for, to the nearest minute: a season set up from a device that told its
+/// zone a few ticks out keeps its start times a moment before the hour, and its match is shown at the hour. The match
+/// itself starts at the stored time. `DateTime{}` stays `DateTime{}`.
+inline DateTime KickOffOf(DateTime storedStart)
+{
+    return std::chrono::round<std::chrono::minutes>(storedStart);
+}
+
 /// A list of fixtures: what a league and a bracket have in common. Queries answer with copies, which stay good when
 /// the record is replaced; `FindFixture` leads back to the stored fixture.
 struct CompetitionFormatData

@@ -114,18 +114,15 @@ std::optional<int> BotDesignData::IndexOf(std::string_view playerID) const
     return bot == botIds.end() ? std::nullopt : std::optional(static_cast<int>(bot - botIds.begin()));
 }
 
-BotQuickMatchWeek BotQuickMatchesOfWeek(std::string_view botID, DateTime weekStart, DateTime now)
+int BotQuickMatchWinsOfWeek(std::string_view botID, DateTime weekStart, DateTime now)
 {
     /// What the keenest bot has won by the end of a week.
     constexpr int kMostWeeklyWins = 45;
-    /// A bot loses one quick match for every two it wins.
-    constexpr int kWinsPerLoss = 2;
     const TimeSpan week = std::chrono::weeks(1);
     const double keenness = Random(TextHash(std::string(botID) + std::to_string(ToTicks(weekStart)))).NextDouble();
     const double shareOfWeek = TotalDays(std::clamp(now - weekStart, TimeSpan(), week)) / TotalDays(week);
     // Cubed, because most clubs play a little and a few play a lot.
-    const int wins = static_cast<int>(keenness * keenness * keenness * shareOfWeek * kMostWeeklyWins);
-    return {.played = wins + wins / kWinsPerLoss, .wins = wins};
+    return static_cast<int>(keenness * keenness * keenness * shareOfWeek * kMostWeeklyWins);
 }
 
 }

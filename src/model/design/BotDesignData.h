@@ -28,14 +28,8 @@ struct BotDesignData : TitleData
     RECORD(BotDesignData, botIds, botTiers);
 };
 
-/// A bot's quick matches of a week so far. They grow through the week, at another pace each week.
-struct BotQuickMatchWeek
-{
-    int played = 0;
-    int wins = 0;
-};
-
-/// The figures that the quick-match board ranks a bot by, and that its profile shows: one figure, one value.
-BotQuickMatchWeek BotQuickMatchesOfWeek(std::string_view botID, DateTime weekStart, DateTime now);
+/// A bot's quick-match wins of a week so far: the figure that the quick-match board ranks it by, and that its profile
+/// shows. They grow through the week, at another pace each week.
+int BotQuickMatchWinsOfWeek(std::string_view botID, DateTime weekStart, DateTime now);
 
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/text/StringVariableParser.h"
 #include "foundation/util/Random.h"
+#include "model/competitions/CompetitionFormatData.h"
 #include "model/competitions/LeagueUserData.h"
 #include "model/databases/messages/NotificationDatabases.h"
 #include "model/design/GlobalDataBlocks.h"
@@ -85,7 +86,7 @@ std::optional<DateTime> TimeOf(Occasion occasion, const NotificationFacts& facts
         return FromTicks(TimeGlobalData::instance()->weeklyRefreshTimeUTC);
     case Occasion::LeagueStart:
         if (const CareerLeagueData* league = CareerLeagueOf(save); league && league->leagueData)
-            return FromTicks(league->leagueData->startTimeUTC);
+            return KickOffOf(FromTicks(league->leagueData->startTimeUTC));
         break;
     case Occasion::SeasonEnd:
         if (const auto season = SeasonGlobalData::instance()->GetActiveSeason())
@@ -286,7 +287,7 @@ DateTime NotificationPlanner::EvaluateMatchTimeData(const NotificationDataBase& 
 {
     if (DEBUG_TRIGGER_OVERRIDE)
         return mNow + kDebugTriggerDelay;
-    const DateTime start = mClock.ToLocal(*mFacts.nextMatchStart);
+    const DateTime start = mClock.ToLocal(KickOffOf(*mFacts.nextMatchStart));
     switch (EnumFromName<MatchNotification>(candidate.intentData).value_or(MatchNotification::Count))
     {
     case MatchNotification::PreMatchReminder:
@@ -338,9 +339,9 @@ std::optional<DateTime> NotificationPlanner::NextLeagueTime() const
     if (!league || !league->leagueData || league->leagueData->roundData.empty())
         return std::nullopt;
     if (mSave.leagueUserData->GetLeagueEndPositions(mFacts.playerId).leaguePosition >= 2 * kPlayoffTeamCount)
-        return mClock.ToLocal(league->leagueData->roundData.back().startTime()) + days(1);
+        return mClock.ToLocal(KickOffOf(league->leagueData->roundData.back().startTime())) + days(1);
     if (league->playoffData)
-        return mClock.ToLocal(league->playoffData->GetMatchStartTimeUTC(0)) + days(2) + 1h;
+        return mClock.ToLocal(KickOffOf(league->playoffData->GetMatchStartTimeUTC(0))) + days(2) + 1h;
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "game/match/MatchRequest.h"
 #include "game/match/SimCommentaryManager.h"
 #include "game/states/GameStateManager.h"
+#include "model/competitions/CompetitionFormatData.h"
 #include "model/competitions/MatchHistoryEntry.h"
 #include "model/design/GlobalDataBlocks.h"
 #include "model/team/Team.h"
@@ -75,11 +76,10 @@ LeagueProgress Progress()
     return league ? league->Progress() : LeagueProgress::LeagueStart;
 }
 
-/// "HH:mm", whatever the language, to the nearest minute: careers joined from a device that told its zone a few
-/// ticks out keep their season's kick-offs a little before the hour.
+/// "HH:mm", whatever the language.
 std::string HourAndMinute(DateTime moment)
 {
-    const SpanComponents time = ComponentsOf(TimeOfDay(std::chrono::round<std::chrono::minutes>(moment)));
+    const SpanComponents time = ComponentsOf(TimeOfDay(moment));
     return fmt::format("{:02}:{:02}", time.hours, time.minutes);
 }
 
@@ -254,7 +254,7 @@ void UIHomeScreenLeagueWidget::ShowUpcoming()
     const game::LiveMatchManager& live = TheGame().liveMatchManager;
     dailyMatchStartDate.SetText(Localise(live.IsNextMatchToday() ? kMatchToday : kMatchNextDay));
     const DateTime start = live.GetNextMatchStartTimeLocal();
-    dailyMatchStartTimes.SetText(start == DateTime{} ? std::string() : HourAndMinute(start));
+    dailyMatchStartTimes.SetText(start == DateTime{} ? std::string() : HourAndMinute(model::KickOffOf(start)));
 }
 
 void UIHomeScreenLeagueWidget::ShowLive()

@@ -128,7 +128,8 @@ bool SetCaptainScreen::SyncingUserData(std::function<void()> action)
 
 bool SetCaptainScreen::AllowScreenChange(std::function<void()> resume)
 {
-    if (!game::Game::isActive())
+    // Only a real leave sends the captain: a question is answered without a request.
+    if (!resume || !game::Game::isActive())
         return true;
     return !SyncingUserData(std::move(resume));
 }

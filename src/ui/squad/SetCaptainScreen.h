@@ -53,7 +53,7 @@ public:
     using UIScreen::UIScreen;
 
     void OnEnter() override;
-    /// Every refused attempt sends its own request.
+    /// Every refused attempt sends its own request. Asked without an action, it sends nothing and allows the change.
     bool AllowScreenChange(std::function<void()> resume) override;
 
     void SelectPlayer(const model::CricketerPtr& player);

@@ -47,6 +47,9 @@ bool FieldingSetupScreen::AllowScreenChange(std::function<void()> resume)
 {
     if (!game::Game::isActive() || !fieldingWidget)
         return true;
+    // Only a real leave saves: a question is answered with what a leave would find now.
+    if (!resume)
+        return !fieldingWidget->isSyncingUserData();
     return !fieldingWidget->SyncingUserData(std::move(resume));
 }
 

@@ -25,6 +25,8 @@ public:
     void OnStart() override;
     void OnEnter() override;
     void OnExit() override;
+    /// Holds the change while the widget saves. Asked without an action, it saves nothing and says whether the
+    /// screen could be left now.
     bool AllowScreenChange(std::function<void()> resume) override;
 
     UIFieldingWidget* widget() const { return fieldingWidget.get(); }

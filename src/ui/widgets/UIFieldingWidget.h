@@ -40,6 +40,7 @@ public:
     void OnExit() override;
     /// True while a save runs, and the screen must wait for it. The callback runs when it has ended.
     bool SyncingUserData(Action callback);
+    bool isSyncingUserData() const { return mSyncingUserData; }
     void EnableEvents(bool value);
     void EnableAutoOrderButton(bool value) const { autoOrderContainers.SetActive(value); }
     void SetCanvasGroupsInteractable(bool value) const;

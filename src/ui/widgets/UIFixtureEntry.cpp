@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/career/LeagueManager.h"
 #include "game/ports/ScreenRequests.h"
+#include "model/competitions/CompetitionFormatData.h"
 #include "platform/core/FrameLoop.h"
 #include "presentation/graphics/UIColors.h"
 #include "ui/controls/Shell.h"
@@ -49,7 +50,7 @@ std::string UIFixtureEntry::ShortDateText(DateTime utc)
 {
     if (utc == DateTime{})
         return {};
-    const std::chrono::year_month_day date = DateOf(FrameLoop::instance().clock().ToLocal(utc));
+    const std::chrono::year_month_day date = DateOf(FrameLoop::instance().clock().ToLocal(model::KickOffOf(utc)));
     return fmt::format("{:02}/{:02}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()));
 }
 

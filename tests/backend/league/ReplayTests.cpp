@@ -46,7 +46,8 @@ protected:
         const MatchData fixture = next();
         const int money = backend.Balance(Currency::Money);
         backend.Call<AzureFunction::OnMatchEnd>(request);
-        const MatchData* posted = season().FindFixture(fixture);
+        CareerLeagueData after = season();
+        const MatchData* posted = after.FindFixture(fixture);
         const bool isTaken = posted && posted->IsMatchComplete();
         EXPECT_EQ(backend.Balance(Currency::Money) > money, isTaken);
         return isTaken;

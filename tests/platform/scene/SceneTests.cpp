@@ -1,3 +1,4 @@
+#include "headless/MemoryUse.h"
 #include "platform/scene/Elements.h"
 #include "platform/scene/Glyphs.h"
 #include "platform/scene/Markup.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <map>
 
 #include <ranges>
@@ -361,13 +361,6 @@ TEST_F(Scene, ALabelFollowsTheLanguageUntilItIsGivenAText)
     EXPECT_EQ(ui->title.text(), "Kites");
 }
 
-/// What the heap holds now, in kilobytes.
-long HeapKilobytes()
-{
-    const struct mallinfo2 now = mallinfo2();
-    return static_cast<long>((now.uordblks + now.hblkhd) / 1024);
-}
-
 TEST_F(Scene, ALabelGivenItsOwnTextAgainMakesNothingNew)
 {
     const Label score = window.Load("TestHeldValues", window.canvas()).Find("score");
@@ -431,10 +424,11 @@ TEST_F(Scene, AValueOfAnyKindIsLeftAloneWhenHeldAndWrittenWhenNew)
         {lettering, "value", std::string("Name"), std::string("Other")},
         {lettering, "size", 20, 24},
     };
-    Lifetime lifetime;
     for (const Case& each : cases)
     {
+        // Each case listens for as long as its own count lives.
         int changes = 0;
+        Lifetime lifetime;
         each.node.On(each.property, lifetime, [&] { ++changes; });
         each.node.Set(each.property, each.first);
         EXPECT_EQ(changes, 1) << each.property;

@@ -1,9 +1,7 @@
+#include "headless/MemoryUse.h"
 #include "platform/scene/View3D.h"
 #include "support/TestWindow.h"
 
-#include <malloc.h>
-
-#include <fstream>
 #include <optional>
 
 namespace
@@ -209,10 +207,7 @@ TEST_F(View, BillboardsTurnToTheCameraAtTheEndOfTheFrame)
 /// Resident memory in megabytes.
 double ResidentMegabytes()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+    return static_cast<double>(ResidentKilobytes()) / 1024;
 }
 
 TEST_F(View, AModelThatChangesEveryFrameKeepsItsMemory)
@@ -234,13 +229,6 @@ TEST_F(View, AModelThatChangesEveryFrameKeepsItsMemory)
     const double before = ResidentMegabytes();
     churn(1500);
     EXPECT_LT(ResidentMegabytes() - before, 10) << "Each frame's mesh and material replace the last";
-}
-
-/// What of the heap is in use, in kilobytes.
-long HeapKilobytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
@@ -268,17 +256,22 @@ TEST_F(View, DrawsAMarkerThatChangesItsPictureInTheSameMemory)
     EXPECT_LT(HeapKilobytes() - before, 100) << "A change of picture leaves nothing behind in the renderer";
 
     // A picture painted for the one time, as each ball's marker is, is written into the texture that the marker has, so
-    // the renderer binds nothing new; with a texture for each picture it kept more than 4 kB a picture.
-    const long beforeFresh = HeapKilobytes();
+    // the renderer binds nothing new; with a texture for each picture it kept more than 4 kB a picture. The first
+    // pictures painted so may make what any later one uses as well, so only those after them are counted.
     constexpr int kFresh = 300;
-    for (int i = 0; i < kFresh; ++i)
-    {
-        const auto shade = static_cast<uint8_t>(i);
-        marker.SetMaterial(
-            {.isLit = false, .texture = Texture3D::FromPixels(32, 32, std::vector<uint8_t>(32 * 32 * 4, shade))});
-        EndFrame();
-        window.DrawFrame();
-    }
+    const auto drawFresh = [&] {
+        for (int i = 0; i < kFresh; ++i)
+        {
+            const auto shade = static_cast<uint8_t>(i);
+            marker.SetMaterial(
+                {.isLit = false, .texture = Texture3D::FromPixels(32, 32, std::vector<uint8_t>(32 * 32 * 4, shade))});
+            EndFrame();
+            window.DrawFrame();
+        }
+    };
+    drawFresh();
+    const long beforeFresh = HeapKilobytes();
+    drawFresh();
     EXPECT_LT(HeapKilobytes() - beforeFresh, kFresh) << "A picture that nothing holds takes its texture with it";
 }
 

@@ -186,7 +186,8 @@ TEST_F(ProfileDialogsTest, ABotsProfileShowsTheQuickMatchWinsThatTheBoardRanksIt
     Wait(std::chrono::seconds(2));
     ASSERT_TRUE(other.team());
     EXPECT_EQ(Text(other, "quickmatchWinLossLabel"), std::to_string(top.StatValue));
-    EXPECT_GE(std::stoi(Text(other, "quickmatchPlayedLabel")), top.StatValue);
+    // No record counts the quick matches a bot has played: none is made up.
+    EXPECT_EQ(Text(other, "quickmatchPlayedLabel"), "-");
 }
 
 TEST_F(ProfileDialogsTest, AClubThatCannotBeLoadedSaysSo)

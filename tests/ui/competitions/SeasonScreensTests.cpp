@@ -240,7 +240,8 @@ TEST_F(SeasonScreens, TheSeasonsEndMovesOnOnlyOnceTheBackendHasPaidItsPrizes)
     Tap(continueButton);
     Wait(std::chrono::seconds(20));
     EXPECT_EQ(CallsOf("OnLeagueEnd"), 2);
-    EXPECT_EQ(screen.state(), ui::EndSeasonRewardsScreen::State::Exit);
+    // The screen has gone on to the packs, and with that it is gone.
+    EXPECT_NE(manager->currentScreen()->ScreenType(), game::Screen::EndSeasonRewardsScreen);
 }
 
 TEST_F(SeasonScreens, ASeasonsEndMetAgainAfterItWasLeftTakesThePlayerHome)

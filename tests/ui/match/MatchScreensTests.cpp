@@ -1014,7 +1014,8 @@ TEST_F(PreMatchTest, APlayoffFixtureKicksOffByThePlayoffScheduleNotTheLeagueRoun
                                   std::chrono::minutes(30) - (clock.ToLocal(now) - now);
     model::PlayoffRoundData slot;
     slot.round = 0;
-    slot.startTimeUTC = ToTicks(playoffStart);
+    // Stored a tick short of its minute, as a season set up with a zone told a few ticks out keeps it: shown at 19:30.
+    slot.startTimeUTC = ToTicks(playoffStart) - 1;
     slot.winnerIndex = -1;
     slot.loserIndex = -1;
     slot.isFinal = true;

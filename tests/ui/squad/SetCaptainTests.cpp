@@ -47,6 +47,14 @@ struct SetCaptainTest : UiTest
     {
         return game().team().squadManager.GetStarters(position).front();
     }
+    /// A batter's row, which shows without scrolling.
+    model::CricketerPtr ABatterWhoIsNotCaptain() const
+    {
+        model::CricketerPtr chosen;
+        for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
+            chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
+        return chosen;
+    }
     /// The backend sends no more than ten calls in fifteen seconds.
     void Answered() { Wait(16s); }
 };
@@ -95,10 +103,7 @@ TEST_F(SetCaptainTest, ABowlerLeadsTheBowlersAndAKeeperTheBattersBattingAndTheBo
 TEST_F(SetCaptainTest, ANewCaptainIsSentOnLeavingAndTheChangeWaitsForTheBackend)
 {
     Open();
-    // A batter's row, which shows without scrolling.
-    model::CricketerPtr chosen;
-    for (const model::CricketerPtr& batter : game().team().squadManager.GetStarters(Position::Batter))
-        chosen = !chosen && batter->uid != game().team().GetCaptainID() ? batter : chosen;
+    const model::CricketerPtr chosen = ABatterWhoIsNotCaptain();
     ASSERT_TRUE(chosen);
     const model::CricketerPtr former = game().team().GetCaptain();
     ASSERT_TRUE(former);
@@ -126,4 +131,26 @@ TEST_F(SetCaptainTest, ANewCaptainIsSentOnLeavingAndTheChangeWaitsForTheBackend)
     EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
     EXPECT_EQ(game().team().GetCaptainID(), chosen->uid);
     EXPECT_FALSE(ui().isLoadingShown);
+}
+
+TEST_F(SetCaptainTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeaveSendsTheCaptain)
+{
+    SetCaptainScreen& screen = Open();
+    const model::CricketerPtr chosen = ABatterWhoIsNotCaptain();
+    ASSERT_TRUE(chosen);
+    screen.SelectPlayer(chosen);
+    run->RunFrames(2);
+
+    // The tutorials ask every frame; asking sends nothing.
+    calls.clear();
+    EXPECT_TRUE(AskedWhetherItMayBeLeft(3));
+    Answered();
+    EXPECT_EQ(CallsOf("RequestSelectCaptain"), 0);
+    EXPECT_NE(game().team().GetCaptainID(), chosen->uid);
+
+    manager->ChangeScreen(game::Screen::HomeScreen);
+    Answered();
+    EXPECT_EQ(CallsOf("RequestSelectCaptain"), 1);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::HomeScreen);
+    EXPECT_EQ(game().team().GetCaptainID(), chosen->uid);
 }

@@ -10,6 +10,8 @@
 #include "ui/interface/StandInOverlays.h"
 #include "ui/store/PackRevealScreen.h"
 
+#include <stdexcept>
+
 using namespace std::chrono_literals;
 using game::Screen;
 using ui::PackRevealScreen;
@@ -28,12 +30,22 @@ struct PackReveal : UiTest
         });
     }
 
-    PackRevealScreen& Open(const std::function<void(PackRevealScreen&)>& handOver)
+    /// Goes to the reveal with what `handOver` gives it, which may be nothing to show.
+    void Enter(const std::function<void(PackRevealScreen&)>& handOver)
     {
         manager->ChangeScreen(Screen::PackRevealScreen, true,
                               [handOver](ui::UIScreen& screen) { handOver(dynamic_cast<PackRevealScreen&>(screen)); });
         Wait();
-        return *manager->GetScreen<PackRevealScreen>();
+    }
+
+    /// Goes to the reveal, which stays to show what it was given.
+    PackRevealScreen& Open(const std::function<void(PackRevealScreen&)>& handOver)
+    {
+        Enter(handOver);
+        PackRevealScreen* screen = manager->GetScreen<PackRevealScreen>();
+        if (!screen)
+            throw std::runtime_error("The reveal left with the packs it was given");
+        return *screen;
     }
 
     /// Taps until the overview of the current pack shows.
@@ -107,7 +119,7 @@ TEST_F(PackReveal, AResultHandedOverBelongsToTheFirstPackAndTheRestAreOpenedByRe
     manager->OnBackButton();
     Wait();
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);
-    Open([](PackRevealScreen&) {});
+    Enter([](PackRevealScreen&) {});
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);
     EXPECT_EQ(CallsOf("RequestOpenPack"), 0);
     EXPECT_EQ(game().packManager.GetUnopenedPacks(), 1);
@@ -115,7 +127,7 @@ TEST_F(PackReveal, AResultHandedOverBelongsToTheFirstPackAndTheRestAreOpenedByRe
 
 TEST_F(PackReveal, EnteredWithNothingToRevealItLeavesAtOnceAndIsNeverOnTheBackStack)
 {
-    Open([](PackRevealScreen&) {});
+    Enter([](PackRevealScreen&) {});
     EXPECT_EQ(manager->currentScreen()->ScreenType(), Screen::HomeScreen);
 
     Grant("silver", 1);

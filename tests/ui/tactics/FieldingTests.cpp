@@ -591,3 +591,25 @@ TEST_F(FieldingTest, EveryPlaceInTheFieldReadsWholeBesideItsFielderInEveryLangua
     }
     SetLanguage(GameLanguage::English);
 }
+
+TEST_F(FieldingTest, AskedWhetherItMayBeLeftTheEditorAnswersAndOnlyARealLeaveSaves)
+{
+    UIFieldingWidget& widget = *Edit(Playstyle::Powerplay).widget();
+    std::vector<std::string> swapped = widget.shownOrder();
+    const auto [close, deep] = CloseAndDeepPlaces(widget);
+    Tap(Dot(widget, close));
+    Tap(Dot(widget, deep));
+    std::swap(swapped[close], swapped[deep]);
+    ASSERT_EQ(widget.shownOrder(), swapped);
+
+    // The tutorials ask every frame; asking sends nothing.
+    calls.clear();
+    EXPECT_TRUE(AskedWhetherItMayBeLeft(3));
+    Answered();
+    EXPECT_EQ(Saves(), 0);
+
+    Back();
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(squad().GetFieldingData(Playstyle::Powerplay, squad().activePowerplay)->order, swapped);
+    EXPECT_EQ(manager->currentScreen()->ScreenType(), game::Screen::FieldingSelectionScreen);
+}

@@ -71,6 +71,8 @@ void TutorialManager::LetGo()
     TutorialDataAsset::Reload();
     mTutorialEventQueue.clear();
     mStartedFor = nullptr;
+    // The match whose clock a step may hold goes with the game.
+    matchClock = nullptr;
 }
 
 void TutorialManager::TakeUpSetAside()

@@ -93,7 +93,7 @@ public:
     void OnStart();
     void OnUpdate();
 
-    /// The clock of the match that is being shown, which a step may pause. Null without one.
+    /// The clock of the match that is being shown, which a step may pause. Null without one, and after a reload.
     engine::SimTimeManager* matchClock = nullptr;
 
     TutorialNonSequentialManager nonsequential;

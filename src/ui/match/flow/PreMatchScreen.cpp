@@ -8,6 +8,7 @@
 #include "game/career/LeagueManager.h"
 #include "game/career/MatchPreparationManager.h"
 #include "model/competitions/CareerLeagueData.h"
+#include "model/competitions/CompetitionFormatData.h"
 #include "model/competitions/LeagueData.h"
 #include "model/competitions/LeagueStandings.h"
 #include "model/competitions/SeasonTypes.h"
@@ -181,7 +182,7 @@ void PreMatchScreen::SetKickOff(bool inPlayoffs) const
     const model::CareerLeagueData* season = TheGame().leagueManager.season();
     const DateTime startUTC = season->GetMatchStartTimeUTC(matchData->r, inPlayoffs);
     const Clock& clock = Platform::instance().clock;
-    const DateTime start = clock.ToLocal(startUTC);
+    const DateTime start = clock.ToLocal(model::KickOffOf(startUTC));
     const auto day = DateOf(start);
     const auto today = DateOf(clock.ToLocal(TheGame().now()));
     const auto tomorrow = std::chrono::sys_days(today) + std::chrono::days(1);

@@ -158,14 +158,11 @@ void UIPlayerStatsData::Setup(model::Team& inTeam, StatType inType)
     if (IsBot(inTeam))
     {
         GenerateBotStats(inTeam.playfabID, stats);
-        // Its quick matches are the week's that the quick-match board ranks it by.
+        // Its quick-match wins are the week's that the quick-match board ranks it by. No record counts the quick
+        // matches it has played, so its profile shows none.
         const DateTime now = client::TimeManager::UTCNow();
         if (const std::optional<DateTime> week = StartOfThisWeek(now))
-        {
-            const model::BotQuickMatchWeek quickMatches = model::BotQuickMatchesOfWeek(inTeam.playfabID, *week, now);
-            stats.AddStat(Stat::QuickMatchPlayed, quickMatches.played);
-            stats.AddStat(Stat::QuickMatchWins, quickMatches.wins);
-        }
+            stats.AddStat(Stat::QuickMatchWins, model::BotQuickMatchWinsOfWeek(inTeam.playfabID, *week, now));
     }
 
     const std::pair<const scene::Label&, Stat> counters[] = {
@@ -223,7 +220,9 @@ void UIPlayerStatsData::SetForUIPlayerProfileDialogBox(const model::Team& team,
     const std::string runs = Pair(inStats.GetStatValue(Stat::Runs), inStats.GetStatValue(Stat::RunsAgainst));
     runForAgainstLabel.SetText(runs);
     quickmatchRunForAgainstLabel.SetText(runs);
-    quickmatchPlayedLabel.SetText(GameUtility::LabelText::IntValue(inStats.GetStatValue(Stat::QuickMatchPlayed)));
+    quickmatchPlayedLabel.SetText(IsBot(team)
+                                      ? std::string("-")
+                                      : GameUtility::LabelText::IntValue(inStats.GetStatValue(Stat::QuickMatchPlayed)));
     quickmatchWinLossLabel.SetText(GameUtility::LabelText::IntValue(inStats.GetStatValue(Stat::QuickMatchWins)));
     runRateLabel.SetText(fmt::format("{0}", 0));
 }

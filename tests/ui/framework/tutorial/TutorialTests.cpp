@@ -336,6 +336,7 @@ TEST_F(TutorialTest, AReloadUnderAMaskLetsGoOfItAndTheNextGameTakesTheTutorialUp
         run->RunFrames(3);
         careerEnded ? tutorials->OnCareerEnded() : tutorials->OnReload();
         EXPECT_FALSE(tutorials->IsAnyTutorialActive());
+        EXPECT_EQ(tutorials->matchClock, nullptr) << "The match's clock goes with the game";
         TutorialDataAsset::Use(Asset(kGuidedTutorials));
         BuildInterface();
         tutorials->LoadScene({});

@@ -51,6 +51,14 @@ struct PlayerOrderTest : UiTest
     }
     bool IsShown(const char* name) const { return editor().node.FindDeep(name).activeInHierarchy(); }
 
+    /// The edited batting order.
+    std::vector<std::string> OpenAndSwapTheFirstAndLastBatters()
+    {
+        Open();
+        editor().OnBattingSwapButton(0);
+        editor().OnBattingSelectSwap(10);
+        return Shown(editor().currentBattingOrder());
+    }
     /// Leaves for home, and lets the backend answer.
     void Leave()
     {
@@ -438,10 +446,7 @@ TEST_F(PlayerOrderTest, AFilledBowlingOrderIsSavedAndANewOpeningBowlerTakesNoPla
 
 TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotSentAgainByItself)
 {
-    Open();
-    editor().OnBattingSwapButton(0);
-    editor().OnBattingSelectSwap(10);
-    const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
+    const std::vector<std::string> edited = OpenAndSwapTheFirstAndLastBatters();
     const std::vector<std::string> before = saved().battingOrder;
 
     faults = SavesLoseTheirResult;
@@ -470,15 +475,12 @@ TEST_F(PlayerOrderTest, ASaveWhoseAnswerCannotBeReadSaysSoKeepsTheEditsAndIsNotS
 TEST_F(PlayerOrderTest, AskedWhetherItMayBeLeftTheScreenAnswersAndOnlyARealLeaveSaves)
 {
     GoTo(game::Screen::HomeScreen);
-    Open();
-    editor().OnBattingSwapButton(0);
-    editor().OnBattingSelectSwap(10);
-    const std::vector<std::string> edited = Shown(editor().currentBattingOrder());
+    const std::vector<std::string> edited = OpenAndSwapTheFirstAndLastBatters();
 
     // The tutorials ask every frame. Asking sends nothing, so a save that would fail says nothing either.
     faults = SavesLoseTheirResult;
     calls.clear();
-    EXPECT_TRUE(manager->CanChangeScreen());
+    EXPECT_TRUE(AskedWhetherItMayBeLeft(3));
     Answered();
     EXPECT_EQ(Saves(), 0);
     EXPECT_THAT(ui().blocks, testing::IsEmpty());
